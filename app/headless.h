@@ -1,0 +1,13 @@
+// The headless host: runs a room for a number of steps as fast as it can and prints a summary
+// that tests and bug reports compare.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace app {
+
+/// Runs `steps` steps (or until the game ends) and writes the summary to `out`.
+void run_headless(std::uint64_t steps, std::ostream& out);
+
+}  // namespace app

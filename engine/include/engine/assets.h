@@ -1,0 +1,123 @@
+// The asset manifest: every sprite, background, sound, font, shader, path and timeline the game
+// names, with its index from the checked-in index lists and the properties the game relies on.
+// Pixel and sample data are the media modules' business; this holds only the facts every module
+// (collisions, drawing, audio) needs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ids.h"
+
+namespace eng {
+
+enum class AssetKind { Sprite, Background, Sound, Font, Shader, Path, Timeline, Room, Object, Script };
+
+struct SpriteInfo {
+  std::string name;
+  int width = 1, height = 1;
+  double xorigin = 0, yorigin = 0;
+  int frames = 1;
+  /// Bounding box of the mask in sprite pixels, inclusive.
+  int bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
+  /// "rectangle", "ellipse" or "diamond": what precise collision tests against.
+  std::string mask_shape = "rectangle";
+  /// Placeholder colour family and label, or the generator for data sprites.
+  std::string family;
+  std::string generator;
+  double speed = 1;  ///< frames per step at image_speed 1 (kept for completeness)
+};
+
+struct BackgroundInfo {
+  std::string name;
+  int width = 1, height = 1;
+  int tile_width = 0, tile_height = 0;  ///< tile sets: the cell size (0 when not a tile set)
+  std::string family;
+};
+
+struct SoundInfo {
+  std::string name;
+  double length = 1;  ///< seconds
+  std::string file;   ///< under data/sounds/, empty when generated
+  int kind = 0;       ///< 0 effect, 1 music
+};
+
+struct FontInfo {
+  std::string name;
+  std::string face;  ///< "Hind", "DejaVu Sans", "Liberation Sans" ...
+  double size = 12;  ///< points
+  bool bold = false, italic = false;
+  int first = 32, last = 127;
+};
+
+struct ShaderInfo {
+  std::string name;
+  std::string vertex, fragment;  ///< file names under data/shaders/
+};
+
+class AssetRegistry {
+ public:
+  /// Reads the index lists (data/index/<kind>.tsv) and the manifest (data/assets.json) of a data
+  /// directory. Returns false with a debug message when a file is missing or damaged; what could be
+  /// read stays.
+  bool load(const std::string& data_dir);
+  /// Adds an entry at the given index (tests and generated content).
+  AssetIndex add_sprite(SpriteInfo info, AssetIndex index = -1);
+  AssetIndex add_background(BackgroundInfo info, AssetIndex index = -1);
+  AssetIndex add_sound(SoundInfo info, AssetIndex index = -1);
+  AssetIndex add_font(FontInfo info, AssetIndex index = -1);
+  AssetIndex add_shader(ShaderInfo info, AssetIndex index = -1);
+  /// Registers a name for a kind without properties (paths, timelines, rooms, scripts).
+  AssetIndex add_name(AssetKind kind, std::string name, AssetIndex index = -1);
+
+  const SpriteInfo* sprite(AssetIndex i) const;
+  const BackgroundInfo* background(AssetIndex i) const;
+  const SoundInfo* sound(AssetIndex i) const;
+  const FontInfo* font(AssetIndex i) const;
+  const ShaderInfo* shader(AssetIndex i) const;
+  /// Index of a name of one kind, -1 when unknown.
+  AssetIndex find(AssetKind kind, std::string_view name) const;
+  std::string name(AssetKind kind, AssetIndex i) const;
+  int count(AssetKind kind) const;
+  void clear();
+  const std::string& data_dir() const { return m_data_dir; }
+
+ private:
+  struct Names {
+    std::vector<std::string> by_index;
+  };
+  Names& names(AssetKind k);
+  const Names& names(AssetKind k) const;
+  std::vector<SpriteInfo> m_sprites;
+  std::vector<BackgroundInfo> m_backgrounds;
+  std::vector<SoundInfo> m_sounds;
+  std::vector<FontInfo> m_fonts;
+  std::vector<ShaderInfo> m_shaders;
+  Names m_names[10];
+  std::string m_data_dir;
+};
+
+AssetRegistry& assets();
+
+/// The index of an object, sprite, sound, background, font, shader, path, timeline, room or
+/// script by name; -1 when no asset has that name.
+AssetIndex asset_get_index(std::string_view name);
+
+bool sprite_exists(AssetIndex spr);
+int sprite_get_width(AssetIndex spr);
+int sprite_get_height(AssetIndex spr);
+double sprite_get_xoffset(AssetIndex spr);
+double sprite_get_yoffset(AssetIndex spr);
+int sprite_get_number(AssetIndex spr);
+int sprite_get_bbox_left(AssetIndex spr);
+int sprite_get_bbox_right(AssetIndex spr);
+int sprite_get_bbox_top(AssetIndex spr);
+int sprite_get_bbox_bottom(AssetIndex spr);
+std::string sprite_get_name(AssetIndex spr);
+bool background_exists(AssetIndex bg);
+int background_get_width(AssetIndex bg);
+int background_get_height(AssetIndex bg);
+std::string background_get_name(AssetIndex bg);
+
+}  // namespace eng

@@ -1,0 +1,361 @@
+// The instance base class: the built-in variables every instance has, the events the frame calls,
+// and the built-ins that act on "the calling instance". Game objects derive from it through the
+// game's root class and override the events they handle.
+//
+// Lifetime rules (the engine's most relied-on contract):
+// - Instances are owned by the engine. Game code keeps ids, never pointers across events.
+// - instance_create runs Create inside the call; the new instance joins no pass already running.
+// - instance_destroy runs Destroy (then Clean Up) at once; the calling event carries on and the
+//   instance gets no further events. Memory is reclaimed only between steps, so `this` stays valid
+//   until the end of the step.
+// - A deactivated instance keeps its variables and alarms, runs no events and is found by nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/ids.h"
+
+namespace eng {
+
+class Instance;
+
+namespace detail {
+void bbox_changed(Instance& inst);
+void depth_changed(Instance& inst);
+void polar_speed_changed(Instance& inst);
+void cartesian_speed_changed(Instance& inst);
+}  // namespace detail
+
+/// A built-in variable whose writes do more than store (keeping the broad phase, the draw order or
+/// the speed components right). Reads and assigns like a plain double.
+template <void (*Hook)(Instance&)>
+class Property {
+ public:
+  explicit Property(Instance* owner, double v = 0) : m_v(v), m_owner(owner) {}
+  Property(const Property&) = delete;
+  Property& operator=(const Property& o) { return *this = o.m_v; }
+  Property& operator=(double v) {
+    if (v != m_v) {
+      m_v = v;
+      Hook(*m_owner);
+    }
+    return *this;
+  }
+  operator double() const { return m_v; }
+  double get() const { return m_v; }
+  Property& operator+=(double d) { return *this = m_v + d; }
+  Property& operator-=(double d) { return *this = m_v - d; }
+  Property& operator*=(double d) { return *this = m_v * d; }
+  Property& operator/=(double d) { return *this = m_v / d; }
+  Property& operator++() { return *this = m_v + 1; }
+  Property& operator--() { return *this = m_v - 1; }
+  /// Engine use: store without running the hook.
+  void set_quiet(double v) { m_v = v; }
+
+ private:
+  double m_v;
+  Instance* m_owner;
+};
+
+using BoxProperty = Property<detail::bbox_changed>;
+using DepthProperty = Property<detail::depth_changed>;
+using PolarProperty = Property<detail::polar_speed_changed>;
+using CartesianProperty = Property<detail::cartesian_speed_changed>;
+
+inline constexpr int kAlarmCount = 12;
+
+/// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
+/// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
+/// fires.
+class Alarms {
+ public:
+  class Ref {
+   public:
+    Ref(Alarms& a, int n) : m_a(a), m_n(n) {}
+    Ref& operator=(double v) {
+      m_a.set(m_n, v);
+      return *this;
+    }
+    Ref& operator=(const Ref& r) { return *this = static_cast<double>(r); }
+    Ref& operator+=(double d) { return *this = m_a.get(m_n) + d; }
+    Ref& operator-=(double d) { return *this = m_a.get(m_n) - d; }
+    operator double() const { return m_a.get(m_n); }
+
+   private:
+    Alarms& m_a;
+    int m_n;
+  };
+
+  Alarms() { m_v.fill(-1); }
+  ~Alarms();
+  Alarms(const Alarms&) = delete;
+  Alarms& operator=(const Alarms&) = delete;
+  Ref operator[](int n) { return Ref(*this, n); }
+  double operator[](int n) const { return get(n); }
+  double get(int n) const;
+  void set(int n, double v);
+  /// Bit n is set while alarm n is above 0.
+  std::uint16_t armed() const { return m_armed; }
+  /// Counts alarm n down; true when it reached 0 (it is then already -1).
+  bool tick(int n);
+
+ private:
+  std::array<int, kAlarmCount> m_v;
+  std::uint16_t m_armed = 0;
+};
+
+/// The events the frame calls. Each has an empty default; an override replaces the parent's
+/// handler, which runs only through an explicit `Parent::event()` call. Events with a number
+/// (alarms, user events, keys, collisions) are not virtuals: a class lists them in its event table
+/// (engine/object.h), per number, so a child that handles alarm 0 still inherits alarm 1.
+#define ENG_FIXED_EVENTS(X) \
+  X(create)                 \
+  X(destroy)                \
+  X(cleanup)                \
+  X(begin_step)             \
+  X(step)                   \
+  X(end_step)               \
+  X(pre_draw)               \
+  X(draw_begin)             \
+  X(draw)                   \
+  X(draw_end)               \
+  X(post_draw)              \
+  X(draw_gui_begin)         \
+  X(draw_gui)               \
+  X(draw_gui_end)           \
+  X(game_start)             \
+  X(game_end)               \
+  X(room_start)             \
+  X(room_end)               \
+  X(animation_end)          \
+  X(path_ended)             \
+  X(async_dialog)           \
+  X(keyboard_any)           \
+  X(key_press_any)          \
+  X(key_release_any)        \
+  X(left_pressed)           \
+  X(left_button)            \
+  X(left_released)          \
+  X(right_pressed)          \
+  X(right_button)           \
+  X(right_released)         \
+  X(middle_pressed)         \
+  X(middle_button)          \
+  X(middle_released)        \
+  X(mouse_enter)            \
+  X(mouse_leave)            \
+  X(global_left_pressed)    \
+  X(global_left_button)     \
+  X(global_left_released)   \
+  X(global_right_pressed)   \
+  X(global_right_button)    \
+  X(global_right_released)  \
+  X(global_middle_pressed)  \
+  X(global_middle_button)   \
+  X(global_middle_released) \
+  X(mouse_wheel_up)         \
+  X(mouse_wheel_down)
+
+enum class Event : int {
+#define ENG_EVENT_ENUM(name) name,
+  ENG_FIXED_EVENTS(ENG_EVENT_ENUM)
+#undef ENG_EVENT_ENUM
+      Count
+};
+
+class Instance {
+ public:
+  Instance();
+  virtual ~Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+
+  // ---- events (see ENG_FIXED_EVENTS) ----
+  /// Create: runs inside instance_create, or at room start in placement order.
+  virtual void create() {}
+  /// Destroy: runs inside instance_destroy; not when a room ends.
+  virtual void destroy() {}
+  /// Clean Up: after Destroy, and when the instance leaves with its room or the game.
+  virtual void cleanup() {}
+  virtual void begin_step() {}
+  virtual void step() {}
+  virtual void end_step() {}
+  virtual void pre_draw() {}
+  virtual void draw_begin() {}
+  /// Draw: when no class in the chain defines it, the engine draws the sprite (draw_self).
+  virtual void draw() {}
+  virtual void draw_end() {}
+  virtual void post_draw() {}
+  virtual void draw_gui_begin() {}
+  virtual void draw_gui() {}
+  virtual void draw_gui_end() {}
+  /// Game Start: in the first room only, after every placed instance ran Create.
+  virtual void game_start() {}
+  virtual void game_end() {}
+  /// Room Start: after the room's creation code, for every instance, persistent ones included.
+  virtual void room_start() {}
+  /// Room End: for every instance when the room is left; no Destroy follows.
+  virtual void room_end() {}
+  /// Animation End: when image_index passes the last frame in the motion stage.
+  virtual void animation_end() {}
+  /// End of path: when a path with end action 0 reaches its end.
+  virtual void path_ended() {}
+  /// Asynchronous dialog: async_load holds the answer for this one pass.
+  virtual void async_dialog() {}
+  virtual void keyboard_any() {}
+  virtual void key_press_any() {}
+  virtual void key_release_any() {}
+  /// Instance mouse events: the pointer is over the instance's mask (visible or not).
+  virtual void left_pressed() {}
+  virtual void left_button() {}
+  virtual void left_released() {}
+  virtual void right_pressed() {}
+  virtual void right_button() {}
+  virtual void right_released() {}
+  virtual void middle_pressed() {}
+  virtual void middle_button() {}
+  virtual void middle_released() {}
+  virtual void mouse_enter() {}
+  virtual void mouse_leave() {}
+  /// Global mouse events: wherever the pointer is.
+  virtual void global_left_pressed() {}
+  virtual void global_left_button() {}
+  virtual void global_left_released() {}
+  virtual void global_right_pressed() {}
+  virtual void global_right_button() {}
+  virtual void global_right_released() {}
+  virtual void global_middle_pressed() {}
+  virtual void global_middle_button() {}
+  virtual void global_middle_released() {}
+  virtual void mouse_wheel_up() {}
+  virtual void mouse_wheel_down() {}
+
+  // ---- identity ----
+  InstanceId id = noone;
+  ObjectIndex object_index = -1;
+
+  // ---- position and motion ----
+  BoxProperty x{this};
+  BoxProperty y{this};
+  double xprevious = 0, yprevious = 0;
+  double xstart = 0, ystart = 0;
+  CartesianProperty hspeed{this};
+  CartesianProperty vspeed{this};
+  PolarProperty speed{this};
+  PolarProperty direction{this};
+  double friction = 0;
+  double gravity = 0;
+  double gravity_direction = 270;
+
+  // ---- appearance ----
+  BoxProperty sprite_index{this, -1};
+  BoxProperty mask_index{this, -1};
+  double image_index = 0;
+  double image_speed = 1;
+  BoxProperty image_xscale{this, 1};
+  BoxProperty image_yscale{this, 1};
+  BoxProperty image_angle{this, 0};
+  double image_alpha = 1;
+  double image_blend = 16777215;
+  DepthProperty depth{this, 0};
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+
+  Alarms alarm;
+
+  // ---- paths (followed in the motion stage) ----
+  AssetIndex path_index = -1;
+  double path_position = 0;
+  double path_positionprevious = 0;
+  double path_speed = 0;
+  double path_scale = 1;
+  double path_orientation = 0;
+  /// 0 stop, 1 restart, 2 continue from the end, 3 reverse.
+  double path_endaction = 0;
+
+  // ---- timelines (run after begin step) ----
+  AssetIndex timeline_index = -1;
+  double timeline_position = 0;
+  double timeline_speed = 1;
+  bool timeline_running = false;
+  bool timeline_loop = false;
+
+  // ---- computed built-ins ----
+  /// Frames of the current sprite (0 without one).
+  int image_number() const;
+  /// Sprite size scaled by image_xscale / image_yscale (0 without a sprite).
+  double sprite_width() const;
+  double sprite_height() const;
+  double sprite_xoffset() const;
+  double sprite_yoffset() const;
+  /// The mask's bounding box in room pixels, as whole-pixel edges (inclusive). An instance with
+  /// no sprite and no mask is a point at (x, y).
+  double bbox_left() const;
+  double bbox_right() const;
+  double bbox_top() const;
+  double bbox_bottom() const;
+
+  // ---- built-ins acting on the calling instance ----
+  /// Destroys this instance: Destroy and Clean Up run now, the caller carries on.
+  void instance_destroy();
+  /// Runs user event n (0-15) of this instance's class table, if any.
+  void event_user(int n);
+
+  // collisions (engine/collision.h)
+  bool place_meeting(double px, double py, InstanceId target) const;
+  bool place_free(double px, double py) const;
+  bool place_empty(double px, double py, InstanceId target = all) const;
+  InstanceId instance_place(double px, double py, InstanceId target) const;
+  /// Box to nearest box; 0 when overlapping; 1,000,000 when no instance of target exists.
+  double distance_to_object(InstanceId target) const;
+  /// From this instance's bounding box to the point; 0 inside.
+  double distance_to_point(double px, double py) const;
+
+  // motion (engine/motion.h)
+  void motion_set(double dir, double spd);
+  void motion_add(double dir, double spd);
+  void move_towards_point(double px, double py, double spd);
+  void move_snap(double hsnap, double vsnap);
+  void move_random(double hsnap, double vsnap);
+  /// Moves up to maxdist (-1 or 0: a large default) in dir until touching a solid; false if it
+  /// started in collision.
+  void move_contact_solid(double dir, double maxdist);
+  void move_outside_solid(double dir, double maxdist);
+  void move_bounce_solid(bool advanced);
+  bool mp_linear_step(double px, double py, double stepsize, bool checkall);
+  bool mp_potential_step(double px, double py, double stepsize, bool checkall);
+  /// Starts following path at spd pixels per step; absolute=false starts from the current
+  /// position.
+  void path_start(AssetIndex path, double spd, double endaction, bool absolute);
+  void path_end();
+
+  // drawing (engine/gfx.h)
+  void draw_self();
+
+  // ---- engine bookkeeping (not for game code) ----
+  bool alive_() const { return m_alive; }
+  bool active_() const { return m_active; }
+  std::uint64_t seq_() const { return m_seq; }
+
+ private:
+  friend class World;
+  friend struct InstanceAccess;
+  bool m_alive = true;
+  bool m_active = true;
+  bool m_created = false;
+  std::uint64_t m_seq = 0;
+
+ public:
+  /// Collision broad-phase bookkeeping, owned by the collision module.
+  std::int32_t broad_cells[4] = {0, -1, 0, -1};
+  bool broad_dirty = true;
+  bool broad_listed = false;
+  /// Path following state, owned by the path module.
+  double path_xstart_ = 0, path_ystart_ = 0;
+  /// Pointer-over state, owned by the input module.
+  bool mouse_over_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,239 @@
+// The object registry: every object type's index, name, parent and defaults, the events its class
+// defines, and its numbered event tables. Indices come from a checked-in index list (name -> index),
+// never from registration order, because events run by object index and saves store indices.
+//
+// Registration is one explicit call per object, in the owning subsystem's register function:
+//   reg.add<obj_Tree, obj_ResourceNode>({"obj_Tree", "spr_Tree", "", -25, true, true, false});
+// A class may declare `static void events(eng::EventTable<T>& t)` for numbered events and
+// `static void fields(eng::FieldTable<T>& t)` for fields a room may set by name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ids.h"
+#include "engine/instance.h"
+#include "engine/value.h"
+
+namespace eng {
+
+/// One row of an object's definition, as the game states it.
+struct ObjectDef {
+  std::string_view name;
+  std::string_view sprite = {};
+  std::string_view mask = {};
+  double depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+};
+
+using Handler = std::function<void(Instance&)>;
+using CollisionHandler = std::function<void(Instance& self, Instance& other)>;
+
+inline constexpr int kUserEventCount = 16;
+inline constexpr int kKeyCount = 256;
+
+/// Per-number events of one class, merged over its parent's (the class's own entry wins).
+template <class T>
+class EventTable;
+
+/// Fields a room file may set by name on a placed instance.
+template <class T>
+class FieldTable;
+
+struct ObjectInfo {
+  ObjectIndex index = -1;
+  std::string name;
+  ObjectIndex parent = -1;
+  std::string sprite_name, mask_name;
+  AssetIndex sprite = -1;
+  AssetIndex mask = -1;
+  double depth = 0;
+  bool visible = true;
+  bool solid = false;
+  bool persistent = false;
+  std::function<std::unique_ptr<Instance>()> factory;
+  /// Which fixed events some class in the chain (below the instance base) defines.
+  std::array<bool, static_cast<int>(Event::Count)> defines{};
+  std::array<Handler, kAlarmCount> alarms;
+  std::array<Handler, kUserEventCount> user_events;
+  std::unordered_map<int, Handler> key_press, key_release, keyboard;
+  /// Collision handlers keyed by the other instance's object (or an ancestor of it).
+  std::unordered_map<ObjectIndex, CollisionHandler> collisions;
+  std::unordered_map<std::string, std::function<void(Instance&, const Value&)>> fields;
+  bool registered = false;
+};
+
+template <class T>
+struct ObjectTraits {
+  /// Set when T is registered; -1 for classes that are not objects (the root classes).
+  static inline ObjectIndex index = -1;
+};
+
+/// The object index of class T (-1 when T is not a registered object).
+template <class T>
+ObjectIndex object_index_of() {
+  return ObjectTraits<T>::index;
+}
+
+class ObjectRegistry {
+ public:
+  /// Loads the index list: one "index<TAB>name" per line; '#' starts a comment. Indices are unique
+  /// and need not be contiguous. Returns false (with a debug message) on a malformed file.
+  bool load_index_list(const std::string& text);
+  /// Sets one index by hand (engine tests).
+  void set_index(std::string_view name, ObjectIndex index);
+
+  /// Registers T with parent class P (P is a registered object or a non-object root class). The
+  /// name must be in the index list. Parents must be registered before their children.
+  template <class T, class P>
+  void add(const ObjectDef& def);
+
+  const ObjectInfo* info(ObjectIndex index) const;
+  ObjectInfo* info_mut(ObjectIndex index);
+  ObjectIndex find(std::string_view name) const;
+  /// One past the highest registered index.
+  int size() const { return static_cast<int>(m_objects.size()); }
+  /// True when `index` is `ancestor` or descends from it.
+  bool is_same_or_child(ObjectIndex index, ObjectIndex ancestor) const;
+  /// Registered objects whose class defines the event, in ascending index.
+  const std::vector<ObjectIndex>& defining(Event e) const;
+  /// Registered objects with any numbered event of the kind (alarm, key, collision...).
+  const std::vector<ObjectIndex>& with_collisions() const { return m_with_collisions; }
+  /// The object itself and every registered descendant, ascending.
+  const std::vector<ObjectIndex>& family(ObjectIndex index) const;
+  /// The collision handler `self_obj` runs against an instance of `other_obj`: the one for
+  /// other_obj itself, else for its nearest ancestor; nullptr when none.
+  const CollisionHandler* collision_handler(ObjectIndex self_obj, ObjectIndex other_obj) const;
+  /// Resolves sprite and mask names through `lookup` (name -> asset index, -1 when unknown).
+  void resolve_assets(const std::function<AssetIndex(std::string_view)>& lookup);
+  /// Drops every registration and index (tests).
+  void clear();
+
+ private:
+  ObjectInfo& begin_add(const ObjectDef& def, ObjectIndex parent);
+  void finish_add(ObjectInfo& info);
+
+  std::unordered_map<std::string, ObjectIndex> m_index_of;
+  std::vector<ObjectInfo> m_objects;
+  mutable std::vector<std::vector<ObjectIndex>> m_families;
+  mutable std::vector<std::vector<const CollisionHandler*>> m_collision_cache;
+  mutable bool m_derived_valid = false;
+  std::array<std::vector<ObjectIndex>, static_cast<int>(Event::Count)> m_defining;
+  std::vector<ObjectIndex> m_with_collisions;
+  void rebuild_derived() const;
+};
+
+ObjectRegistry& objects();
+
+template <class T>
+class EventTable {
+ public:
+  explicit EventTable(ObjectInfo& info) : m_info(info) {}
+  void alarm(int n, void (T::*f)()) {
+    if (n >= 0 && n < kAlarmCount) m_info.alarms[n] = wrap(f);
+  }
+  void user_event(int n, void (T::*f)()) {
+    if (n >= 0 && n < kUserEventCount) m_info.user_events[n] = wrap(f);
+  }
+  /// Key Press of one key (fires once per press).
+  void key_press(int key, void (T::*f)()) { m_info.key_press[key] = wrap(f); }
+  /// Key Release of one key.
+  void key_release(int key, void (T::*f)()) { m_info.key_release[key] = wrap(f); }
+  /// Keyboard: every step while the key is held.
+  void keyboard(int key, void (T::*f)()) { m_info.keyboard[key] = wrap(f); }
+  /// Collision with instances of U and of U's descendants (a handler for a nearer ancestor of the
+  /// other instance's object wins).
+  template <class U>
+  void collision(void (T::*f)(U& other)) {
+    m_info.collisions[object_index_of<U>()] = [f](Instance& self, Instance& o) {
+      (static_cast<T&>(self).*f)(static_cast<U&>(o));
+    };
+  }
+
+ private:
+  static Handler wrap(void (T::*f)()) {
+    return [f](Instance& i) { (static_cast<T&>(i).*f)(); };
+  }
+  ObjectInfo& m_info;
+};
+
+template <class T>
+class FieldTable {
+ public:
+  explicit FieldTable(ObjectInfo& info) : m_info(info) {}
+  template <class M>
+  void field(const std::string& name, M T::*member) {
+    m_info.fields[name] = [member](Instance& i, const Value& v) {
+      auto& slot = static_cast<T&>(i).*member;
+      if constexpr (std::is_same_v<M, std::string>) {
+        slot = v.str();
+      } else if constexpr (std::is_same_v<M, Value>) {
+        slot = v;
+      } else if constexpr (std::is_same_v<M, bool>) {
+        slot = v.truthy();
+      } else {
+        slot = static_cast<M>(v.real());
+      }
+    };
+  }
+
+ private:
+  ObjectInfo& m_info;
+};
+
+namespace detail {
+template <class T, class = void>
+struct has_events : std::false_type {};
+template <class T>
+struct has_events<T, std::void_t<decltype(T::events(std::declval<EventTable<T>&>()))>>
+    : std::true_type {};
+template <class T, class = void>
+struct has_fields : std::false_type {};
+template <class T>
+struct has_fields<T, std::void_t<decltype(T::fields(std::declval<FieldTable<T>&>()))>>
+    : std::true_type {};
+}  // namespace detail
+
+template <class T, class P>
+void ObjectRegistry::add(const ObjectDef& def) {
+  static_assert(std::is_base_of_v<Instance, T>, "objects derive from the instance base");
+  static_assert(std::is_base_of_v<P, T>, "the parent must be a base class of the object");
+  ObjectInfo& info = begin_add(def, ObjectTraits<P>::index);
+  if (info.index < 0) return;
+  ObjectTraits<T>::index = info.index;
+  info.factory = [] { return std::unique_ptr<Instance>(new T()); };
+#define ENG_DEFINES(name) \
+  info.defines[static_cast<int>(Event::name)] = \
+      !std::is_same_v<decltype(&T::name), decltype(&Instance::name)>;
+  ENG_FIXED_EVENTS(ENG_DEFINES)
+#undef ENG_DEFINES
+  if constexpr (detail::has_events<T>::value) {
+    EventTable<T> table(info);
+    T::events(table);
+  }
+  if constexpr (detail::has_fields<T>::value) {
+    FieldTable<T> table(info);
+    T::fields(table);
+  }
+  finish_add(info);
+}
+
+// ---- by-name and by-index queries ----
+std::string object_get_name(ObjectIndex obj);
+ObjectIndex object_get_parent(ObjectIndex obj);
+bool object_is_ancestor(ObjectIndex obj, ObjectIndex ancestor);
+bool object_exists(ObjectIndex obj);
+AssetIndex object_get_sprite(ObjectIndex obj);
+double object_get_depth(ObjectIndex obj);
+bool object_get_visible(ObjectIndex obj);
+bool object_get_solid(ObjectIndex obj);
+bool object_get_persistent(ObjectIndex obj);
+
+}  // namespace eng

@@ -1,0 +1,232 @@
+// The runtime: the instance pool, the self/other context, the instance built-ins (create, destroy,
+// find, count, with, activation), the checked accessors, and the frame that runs every event stage.
+//
+// Targets: wherever a built-in takes "an object or an id", the number is read as an instance id
+// when >= 100001, `all`, `self`, `other` or `noone` when negative, and an object index otherwise
+// (children included).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ids.h"
+#include "engine/instance.h"
+#include "engine/object.h"
+
+namespace eng {
+
+// ---- context ----
+/// The instance whose event or `with` body is running (nullptr outside any).
+Instance* self_instance();
+/// `other`: the collision partner, the creator inside Create, the caller of a `with` body;
+/// the instance itself in an ordinary event.
+Instance* other_instance();
+InstanceId self_id();
+InstanceId other_id();
+
+/// Pushes a context for the lifetime of the guard (engine modules dispatching events).
+class ContextGuard {
+ public:
+  ContextGuard(Instance* self, Instance* other);
+  ~ContextGuard();
+  ContextGuard(const ContextGuard&) = delete;
+  ContextGuard& operator=(const ContextGuard&) = delete;
+};
+
+// ---- instances ----
+/// Creates an instance of obj at (x, y); Create runs inside the call with the creator as
+/// `other`. Returns the new id, or noone for an unknown object.
+InstanceId instance_create(double x, double y, ObjectIndex obj);
+template <class T>
+InstanceId instance_create(double x, double y) {
+  return instance_create(x, y, object_index_of<T>());
+}
+/// Destroys the instance(s) named by target (an id, an object, all). A deactivated instance named
+/// by its id is destroyed too, with its Destroy event. Unknown ids do nothing.
+void instance_destroy(InstanceId target);
+/// True while an active instance matches the target.
+bool instance_exists(InstanceId target);
+/// Active instances of obj and its children (or 0/1 for an id; all for `all`).
+int instance_number(InstanceId target);
+/// The n-th active instance (0-based) of target in creation order, or noone.
+InstanceId instance_find(InstanceId target, int n);
+/// Nearest / furthest by origin distance; noone when none. Ties go to the earliest created.
+InstanceId instance_nearest(double x, double y, InstanceId target);
+InstanceId instance_furthest(double x, double y, InstanceId target);
+/// Live instances in the pool, active or not.
+int instance_count();
+
+// ---- activation ----
+void instance_deactivate_object(InstanceId target);
+void instance_activate_object(InstanceId target);
+void instance_deactivate_all(bool notme);
+void instance_activate_all();
+/// Instances whose bounding box is inside (inside=true) or outside the rectangle.
+void instance_deactivate_region(double left, double top, double width, double height, bool inside,
+                                bool notme);
+void instance_activate_region(double left, double top, double width, double height, bool inside);
+
+// ---- events by hand ----
+/// Runs one fixed event of target's class now (for each matching instance).
+void event_perform(InstanceId target, Event e);
+/// Runs alarm n's handler now (without touching the alarm's count).
+void event_perform_alarm(InstanceId target, int n);
+void event_user(InstanceId target, int n);
+
+// ---- looking instances up ----
+/// The live instance with this id, active or deactivated (engine modules; game code uses as<T>).
+Instance* find_instance(InstanceId id);
+/// The active instance with this id, or nullptr.
+Instance* find_active(InstanceId id);
+
+/// Snapshot of the active instances a target names, in creation order (an id: that one).
+std::vector<Instance*> collect(InstanceId target);
+
+/// Visits every active instance the target names (in creation order, over a snapshot taken now,
+/// skipping those destroyed or deactivated before their turn) with `self` = the instance and
+/// `other` = the caller. The body may return false to stop.
+template <class F>
+void with(InstanceId target, F&& body);
+
+/// The instance as T when it is alive, active and a T; else nullptr.
+template <class T>
+T* as(InstanceId id);
+/// The earliest-created active instance of T (children included), or nullptr.
+template <class T>
+T* first();
+/// `with` over T, typed.
+template <class T, class F>
+void each(F&& body);
+
+/// Reads a member through an id or an object (the earliest-created active instance); the
+/// default when there is no such active T.
+template <class T, class M>
+M get(InstanceId target, M T::*member, M def = M{});
+/// Writes a member through an id (one instance) or an object (every active instance of it and its
+/// children); does nothing when there is none.
+template <class T, class M, class V>
+void set(InstanceId target, M T::*member, const V& value);
+
+// ---- the frame ----
+enum class Stage {
+  BeforeStep,  ///< input is applied and clocks advance, before begin step
+  BeginStep,
+  Timelines,
+  Alarms,
+  Keyboard,
+  Mouse,
+  Step,
+  Motion,
+  Async,
+  Collisions,
+  EndStep,
+  AfterEndStep,  ///< particles and sounds advance by the step clock
+  Draw,
+  Count
+};
+
+/// Engine modules plug a stage in here; one hook per module, run in registration order.
+void add_stage_hook(Stage stage, std::function<void()> fn);
+
+/// Something drawn at a depth among the instances (tile layers, particle systems). At equal depth
+/// tiles draw first, then particles, then instances.
+struct DepthDrawer {
+  std::function<double()> depth;
+  std::function<void()> draw;
+  int order = 0;  ///< 0 tiles, 1 particles
+  bool* alive = nullptr;
+};
+/// Registers a drawer; returns a handle for remove_depth_drawer.
+int add_depth_drawer(DepthDrawer d);
+void remove_depth_drawer(int handle);
+
+/// Hooks the drawing module provides to the draw stage.
+struct DrawHooks {
+  std::function<void()> begin_frame;         ///< before pre-draw
+  std::function<void(int view)> begin_view;  ///< before draw begin of a view (-1: no views)
+  std::function<void(int view)> end_view;
+  std::function<void()> begin_gui;
+  std::function<void()> end_frame;  ///< after draw GUI end
+};
+void set_draw_hooks(DrawHooks hooks);
+
+/// Runs one whole step: every stage, then room changes and memory reclaim.
+void run_step();
+/// Steps run since the program started.
+std::uint64_t step_count();
+/// Whether a stage asked the game to end (game_end).
+bool game_ended();
+/// Asks the game to end at the end of the current stage.
+void game_end();
+
+/// Drops every instance, loaded room, timeline moment and registered room code; keeps registered
+/// objects, assets and the modules' stage hooks. Tests call it between cases.
+void reset_runtime();
+
+// ======================= implementation of the templates =======================
+
+namespace detail {
+bool usable(const Instance* inst);
+}
+
+template <class F>
+void with(InstanceId target, F&& body) {
+  std::vector<Instance*> snap = collect(target);
+  Instance* caller = self_instance();
+  for (Instance* inst : snap) {
+    if (!detail::usable(inst)) continue;
+    ContextGuard guard(inst, caller);
+    if constexpr (std::is_same_v<std::invoke_result_t<F, Instance&>, bool>) {
+      if (!body(*inst)) break;
+    } else {
+      body(*inst);
+    }
+  }
+}
+
+template <class T>
+T* as(InstanceId id) {
+  Instance* inst = find_active(id);
+  return inst ? dynamic_cast<T*>(inst) : nullptr;
+}
+
+template <class T>
+T* first() {
+  ObjectIndex obj = object_index_of<T>();
+  if (obj < 0) return nullptr;
+  InstanceId id = instance_find(obj, 0);
+  return as<T>(id);
+}
+
+template <class T, class F>
+void each(F&& body) {
+  ObjectIndex obj = object_index_of<T>();
+  if (obj < 0) return;
+  with(obj, [&](Instance& i) {
+    T* t = dynamic_cast<T*>(&i);
+    if constexpr (std::is_same_v<std::invoke_result_t<F, T&>, bool>) {
+      return t ? body(*t) : true;
+    } else {
+      if (t) body(*t);
+    }
+  });
+}
+
+template <class T, class M>
+M get(InstanceId target, M T::*member, M def) {
+  InstanceId id = target >= kFirstInstanceId ? target : instance_find(target, 0);
+  T* t = as<T>(id);
+  return t ? t->*member : def;
+}
+
+template <class T, class M, class V>
+void set(InstanceId target, M T::*member, const V& value) {
+  for (Instance* inst : collect(target)) {
+    if (T* t = dynamic_cast<T*>(inst)) t->*member = value;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#include "engine/engine.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets.h"
+#include "engine/debug.h"
+#include "engine/object.h"
+
+namespace eng {
+
+namespace {
+EngineOptions& opts() {
+  static EngineOptions o;
+  return o;
+}
+}  // namespace
+
+const EngineOptions& engine_options() { return opts(); }
+
+std::string default_data_dir() {
+#ifdef THRESKED_SOURCE_DIR
+  return std::string(THRESKED_SOURCE_DIR) + "/data";
+#else
+  return "data";
+#endif
+}
+
+bool engine_init(const EngineOptions& options) {
+  opts() = options;
+  if (opts().data_dir.empty()) opts().data_dir = default_data_dir();
+  bool ok = assets().load(opts().data_dir);
+  std::ifstream in(opts().data_dir + "/index/objects.tsv", std::ios::binary);
+  if (in) {
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    ok = objects().load_index_list(ss.str()) && ok;
+  } else {
+    show_debug_message("engine: no object index list in " + opts().data_dir + "/index");
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace eng

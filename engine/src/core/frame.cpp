@@ -1,0 +1,268 @@
+// One step of the game: the event stages in their fixed order, then room changes and reclaiming
+// the memory of instances that died.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/frame.h"
+#include "core/world.h"
+#include "engine/clock.h"
+#include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+
+namespace eng {
+
+namespace detail {
+extern std::array<int, kAlarmCount> g_armed_alarms;
+}
+
+namespace {
+
+struct FrameState {
+  std::array<std::vector<std::function<void()>>, static_cast<int>(Stage::Count)> hooks;
+  std::vector<std::pair<int, DepthDrawer>> drawers;
+  int next_drawer = 1;
+  DrawHooks draw_hooks;
+  std::uint64_t steps = 0;
+  bool ended = false;
+  bool end_requested = false;
+  // Instances that draw, sorted by depth (highest first); rebuilt only when something changed.
+  std::vector<Slot> draw_order;
+  bool draw_order_dirty = true;
+};
+
+FrameState& fs() {
+  static FrameState s;
+  return s;
+}
+
+bool stop_requested() { return detail::room_change_pending() || fs().end_requested; }
+
+void run_hooks(Stage s) {
+  for (auto& fn : fs().hooks[static_cast<int>(s)]) fn();
+}
+
+void alarm_stage() {
+  for (int n = 0; n < kAlarmCount; ++n) {
+    if (detail::g_armed_alarms[n] == 0) continue;
+    world().pass_all([n](Instance& inst) {
+      if (!(inst.alarm.armed() & (1u << n))) return;
+      if (!inst.alarm.tick(n)) return;
+      const ObjectInfo* info = objects().info(inst.object_index);
+      if (info && info->alarms[n]) {
+        ContextGuard guard(&inst, &inst);
+        info->alarms[n](inst);
+      }
+    });
+  }
+}
+
+void advance_animation(Instance& inst) {
+  const int frames = inst.image_number();
+  if (frames <= 0 || inst.image_speed == 0) return;
+  inst.image_index += inst.image_speed;
+  bool ended = false;
+  if (inst.image_index >= frames) {
+    inst.image_index -= frames;
+    ended = true;
+  } else if (inst.image_index < 0) {
+    inst.image_index += frames;
+    ended = true;
+  }
+  if (ended && objects().info(inst.object_index)->defines[static_cast<int>(Event::animation_end)])
+    dispatch(inst, Event::animation_end);
+}
+
+void motion_stage() {
+  world().pass_all([](Instance& inst) {
+    inst.xprevious = inst.x;
+    inst.yprevious = inst.y;
+    if (inst.friction != 0 && inst.speed != 0) {
+      const double s = inst.speed;
+      inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
+    }
+    if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
+    if (inst.hspeed != 0) inst.x += inst.hspeed;
+    if (inst.vspeed != 0) inst.y += inst.vspeed;
+    advance_animation(inst);
+  });
+}
+
+bool draws_something(const Instance& inst) {
+  const ObjectInfo* info = objects().info(inst.object_index);
+  if (!info) return false;
+  const auto& d = info->defines;
+  auto has = [&](Event e) { return d[static_cast<int>(e)]; };
+  return has(Event::draw) || inst.sprite_index >= 0 || has(Event::pre_draw) ||
+         has(Event::draw_begin) || has(Event::draw_end) || has(Event::post_draw) ||
+         has(Event::draw_gui_begin) || has(Event::draw_gui) || has(Event::draw_gui_end);
+}
+
+const std::vector<Slot>& draw_order() {
+  FrameState& s = fs();
+  if (s.draw_order_dirty) {
+    s.draw_order.clear();
+    world().pass_all([&](Instance& inst) {
+      if (draws_something(inst)) s.draw_order.push_back({&inst, inst.seq_()});
+    });
+    std::stable_sort(s.draw_order.begin(), s.draw_order.end(),
+                     [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
+    s.draw_order_dirty = false;
+  }
+  return s.draw_order;
+}
+
+// Runs one draw event over the drawing instances by depth. Only visible instances take part.
+void draw_pass(const std::vector<Slot>& order, Event e) {
+  for (const Slot& s : order) {
+    if (!World::valid(s) || !s.inst->visible) continue;
+    const ObjectInfo* info = objects().info(s.inst->object_index);
+    if (info->defines[static_cast<int>(e)]) dispatch(*s.inst, e);
+  }
+}
+
+// The Draw event, with tile layers and particle systems interleaved by depth. An instance whose
+// chain defines no Draw is drawn by the engine.
+void draw_main(const std::vector<Slot>& order) {
+  std::vector<const DepthDrawer*> drawers;
+  for (auto& [h, d] : fs().drawers)
+    if (!d.alive || *d.alive) drawers.push_back(&d);
+  std::stable_sort(drawers.begin(), drawers.end(), [](const DepthDrawer* a, const DepthDrawer* b) {
+    const double da = a->depth(), db = b->depth();
+    return da != db ? da > db : a->order < b->order;
+  });
+  std::size_t k = 0;
+  for (const Slot& s : order) {
+    if (!World::valid(s)) continue;
+    while (k < drawers.size() && drawers[k]->depth() >= s.inst->depth) drawers[k++]->draw();
+    if (!s.inst->visible) continue;
+    const ObjectInfo* info = objects().info(s.inst->object_index);
+    if (info->defines[static_cast<int>(Event::draw)]) {
+      dispatch(*s.inst, Event::draw);
+    } else if (s.inst->sprite_index >= 0) {
+      ContextGuard guard(s.inst, s.inst);
+      s.inst->draw_self();
+    }
+  }
+  while (k < drawers.size()) drawers[k++]->draw();
+}
+
+void draw_stage() {
+  update_views();
+  FrameState& s = fs();
+  const std::vector<Slot> order = draw_order();  // events may create or destroy instances
+  if (s.draw_hooks.begin_frame) s.draw_hooks.begin_frame();
+  draw_pass(order, Event::pre_draw);
+  bool any_view = false;
+  if (view_enabled) {
+    for (int v = 0; v < kViewCount; ++v) {
+      if (!view_visible[v]) continue;
+      any_view = true;
+      view_current = v;
+      if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(v);
+      draw_pass(order, Event::draw_begin);
+      draw_main(order);
+      draw_pass(order, Event::draw_end);
+      if (s.draw_hooks.end_view) s.draw_hooks.end_view(v);
+    }
+  }
+  if (!any_view) {
+    view_current = 0;
+    if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(-1);
+    draw_pass(order, Event::draw_begin);
+    draw_main(order);
+    draw_pass(order, Event::draw_end);
+    if (s.draw_hooks.end_view) s.draw_hooks.end_view(-1);
+  }
+  draw_pass(order, Event::post_draw);
+  if (s.draw_hooks.begin_gui) s.draw_hooks.begin_gui();
+  draw_pass(order, Event::draw_gui_begin);
+  draw_pass(order, Event::draw_gui);
+  draw_pass(order, Event::draw_gui_end);
+  if (s.draw_hooks.end_frame) s.draw_hooks.end_frame();
+}
+
+// Runs one stage; false when the stage asked for a room change or the end of the game, which
+// skips the rest of the step.
+template <class F>
+bool stage(Stage st, F&& body) {
+  body();
+  run_hooks(st);
+  return !stop_requested();
+}
+
+void run_stages() {
+  auto none = [] {};
+  if (!stage(Stage::BeforeStep, none)) return;
+  if (!stage(Stage::BeginStep, [] { dispatch_all(Event::begin_step); })) return;
+  if (!stage(Stage::Timelines, [] { detail::timeline_stage(); })) return;
+  if (!stage(Stage::Alarms, alarm_stage)) return;
+  if (!stage(Stage::Keyboard, none)) return;
+  if (!stage(Stage::Mouse, none)) return;
+  if (!stage(Stage::Step, [] { dispatch_all(Event::step); })) return;
+  if (!stage(Stage::Motion, motion_stage)) return;
+  if (!stage(Stage::Async, none)) return;
+  if (!stage(Stage::Collisions, none)) return;
+  if (!stage(Stage::EndStep, [] { dispatch_all(Event::end_step); })) return;
+  if (!stage(Stage::AfterEndStep, none)) return;
+  stage(Stage::Draw, draw_stage);
+}
+
+}  // namespace
+
+namespace detail {
+void depth_changed(Instance&) { fs().draw_order_dirty = true; }
+}  // namespace detail
+
+void add_stage_hook(Stage stage, std::function<void()> fn) {
+  fs().hooks[static_cast<int>(stage)].push_back(std::move(fn));
+}
+
+int add_depth_drawer(DepthDrawer d) {
+  const int h = fs().next_drawer++;
+  fs().drawers.emplace_back(h, std::move(d));
+  return h;
+}
+
+void remove_depth_drawer(int handle) {
+  auto& v = fs().drawers;
+  v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.first == handle; }), v.end());
+}
+
+void set_draw_hooks(DrawHooks hooks) { fs().draw_hooks = std::move(hooks); }
+
+void run_step() {
+  FrameState& s = fs();
+  if (s.ended) return;
+  ++s.steps;
+  clock_control::advance_step(room_speed);
+  run_stages();
+  if (s.end_requested) {
+    detail::end_game();
+    s.ended = true;
+  } else if (detail::room_change_pending()) {
+    detail::perform_room_change();
+  }
+  world().reclaim();
+}
+
+std::uint64_t step_count() { return fs().steps; }
+bool game_ended() { return fs().ended; }
+void game_end() { fs().end_requested = true; }
+
+void reset_runtime() {
+  world().clear();
+  detail::reset_rooms();
+  detail::reset_timelines();
+  clock_control::reset();
+  // Stage hooks and draw hooks are the modules' wiring and stay; everything else starts again.
+  FrameState& s = fs();
+  auto hooks = std::move(s.hooks);
+  auto draw_hooks = std::move(s.draw_hooks);
+  s = FrameState{};
+  s.hooks = std::move(hooks);
+  s.draw_hooks = std::move(draw_hooks);
+}
+
+}  // namespace eng

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/test_support.h"
+#include "engine/clock.h"
+#include "engine/timeline.h"
+
+namespace eng::test {
+namespace {
+
+// Logs every stage it takes part in, tagged with its label.
+struct Staged : Instance {
+  std::string label = "a";
+  static void events(EventTable<Staged>& t) {
+    for (int n = 0; n < kAlarmCount; ++n) t.alarm(n, &Staged::any_alarm);
+    t.alarm(0, &Staged::alarm0);
+    t.alarm(11, &Staged::alarm11);
+  }
+  static void fields(FieldTable<Staged>& t) { t.field("label", &Staged::label); }
+  void create() override { log_event("create " + label); }
+  void begin_step() override { log_event("begin " + label); }
+  void step() override { log_event("step " + label); }
+  void end_step() override { log_event("end " + label); }
+  void draw() override { log_event("draw " + label); }
+  void draw_gui() override { log_event("gui " + label); }
+  void game_start() override { log_event("game_start " + label); }
+  void room_start() override { log_event("room_start " + label); }
+  void room_end() override { log_event("room_end " + label); }
+  void destroy() override { log_event("destroy " + label); }
+  void cleanup() override { log_event("cleanup " + label); }
+  void alarm0() { log_event("alarm0 " + label); }
+  void alarm11() { log_event("alarm11 " + label); }
+  void any_alarm() { log_event("alarm " + label); }
+};
+
+// Counts the placed instances it can see while its Create runs.
+struct Counter : Instance {
+  static inline int seen_in_create = -1;
+  void create() override { seen_in_create = instance_number(object_index_of<Staged>()); }
+};
+
+struct Animated : Instance {
+  static inline int ended = 0;
+  void animation_end() override { ++ended; }
+};
+
+struct Goer : Instance {
+  static inline AssetIndex target = -1;
+  void step() override {
+    log_event("goer step");
+    room_goto(target);
+  }
+  void end_step() override { log_event("goer end_step (must not run)"); }
+  void draw() override { log_event("goer draw (must not run)"); }
+};
+
+class FrameTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reg<Counter>("obj_Counter", 1);
+    reg<Staged>("obj_Staged", 2);
+    reg<Animated>("obj_Animated", 3);
+    reg<Goer>("obj_Goer", 4);
+  }
+  static std::vector<std::string> only(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto& e : event_log())
+      if (e.rfind(prefix, 0) == 0) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(FrameTest, RoomStartOrder) {
+  PlacedInstance a = at("obj_Staged"), b = at("obj_Staged");
+  a.fields = {{"label", Value("a")}};
+  b.fields = {{"label", Value("b")}};
+  b.name = "second";
+  register_instance_code("rm_Test", "second", [] { log_event("code " + std::to_string(self_id())); });
+  register_room_code("rm_Test", [] { log_event("room code"); });
+  start_room({at("obj_Counter"), a, b});
+  // The counter, placed first, already sees both placed Staged instances.
+  EXPECT_EQ(Counter::seen_in_create, 2);
+  // Create runs before the fields a room sets; the label is applied afterwards.
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"create a", "create a", "code 100003", "game_start a",
+                                      "game_start b", "room code", "room_start a",
+                                      "room_start b"}));
+}
+
+TEST_F(FrameTest, StagesRunInOrderWithinAStep) {
+  start_room({at("obj_Staged")});
+  event_log().clear();
+  as<Staged>(instance_find(object_index_of<Staged>(), 0))->alarm[5] = 1;
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "alarm a", "step a", "end a",
+                                                   "draw a", "gui a"}));
+}
+
+TEST_F(FrameTest, AlarmRoundingTable) {
+  start_room({at("obj_Staged")});
+  auto* s = as<Staged>(instance_find(object_index_of<Staged>(), 0));
+  const struct {
+    double set, read;
+  } cases[] = {{37.5, 38}, {22.5, 22}, {12.5, 12}, {30 * 0.666666666666667, 20},
+               {7.5, 8},   {6, 6},     {0.4, 0},   {-3, -3},
+               {2.5, 2},   {3.5, 4}};
+  for (auto& c : cases) {
+    s->alarm[3] = c.set;
+    EXPECT_EQ(s->alarm[3], c.read) << c.set;
+  }
+}
+
+TEST_F(FrameTest, AlarmsFireAfterTheirCountAndNeverAtZero) {
+  start_room({at("obj_Staged")});
+  auto* s = as<Staged>(instance_find(object_index_of<Staged>(), 0));
+  s->alarm[0] = 3;
+  s->alarm[1] = 0;
+  s->alarm[2] = -1;
+  event_log().clear();
+  std::vector<int> fired_at;
+  for (int step = 1; step <= 5; ++step) {
+    run_step();
+    if (!only("alarm").empty()) fired_at.push_back(step);
+    event_log().clear();
+  }
+  EXPECT_EQ(fired_at, std::vector<int>{3});
+  EXPECT_EQ(s->alarm[0], -1);
+  EXPECT_EQ(s->alarm[1], 0);
+}
+
+TEST_F(FrameTest, OnePassPerAlarmNumberAcrossInstances) {
+  PlacedInstance a = at("obj_Staged"), b = at("obj_Staged");
+  a.fields = {{"label", Value("a")}};
+  b.fields = {{"label", Value("b")}};
+  start_room({a, b});
+  for (Instance* i : collect(object_index_of<Staged>())) {
+    i->alarm[0] = 1;
+    i->alarm[11] = 1;
+  }
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("alarm"),
+            (std::vector<std::string>{"alarm0 a", "alarm0 b", "alarm11 a", "alarm11 b"}));
+}
+
+TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {
+  RoomData next;
+  next.name = "rm_Next";
+  next.instances = {at("obj_Staged")};
+  Goer::target = room_add(next);
+  start_room({at("obj_Goer"), at("obj_Staged")});
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(room_get_name(room), "rm_Next");
+  // The rest of the step (end step, drawing) was skipped; room end ran for everyone, nothing got a
+  // Destroy, Clean Up ran for the instance that left, and there was no second Game Start.
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"begin a", "step a", "goer step", "room_end a", "cleanup a",
+                                      "create a", "room_start a"}));
+  EXPECT_EQ(instance_number(object_index_of<Goer>()), 0);
+}
+
+TEST_F(FrameTest, PersistentInstancesCrossRooms) {
+  RoomData next;
+  next.name = "rm_Next";
+  const AssetIndex r2 = room_add(next);
+  start_room({at("obj_Staged")});
+  find_instance(instance_find(object_index_of<Staged>(), 0))->persistent = true;
+  room_goto(r2);
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(instance_number(object_index_of<Staged>()), 1);
+  EXPECT_EQ(only("room_start"), std::vector<std::string>{"room_start a"});
+}
+
+TEST_F(FrameTest, MotionAndSpeedComponents) {
+  start_room({});
+  Instance& i = *find_instance(instance_create<Animated>(0, 0));
+  i.speed = 2;
+  i.direction = 90;
+  EXPECT_NEAR(i.hspeed, 0, 1e-12);
+  EXPECT_NEAR(i.vspeed, -2, 1e-12);
+  i.hspeed = 3;
+  i.vspeed = 0;
+  EXPECT_NEAR(i.speed, 3, 1e-12);
+  EXPECT_NEAR(i.direction, 0, 1e-12);
+  run_step();
+  EXPECT_EQ(i.x, 3);
+  EXPECT_EQ(i.xprevious, 0);
+  i.friction = 1;
+  run_step();
+  EXPECT_EQ(i.speed, 2);
+  EXPECT_EQ(i.x, 5);
+  i.friction = 0;
+  i.speed = 0;
+  i.gravity = 0.5;
+  i.gravity_direction = 270;
+  run_step();
+  run_step();
+  EXPECT_NEAR(i.vspeed, 1, 1e-12);
+  EXPECT_NEAR(i.y, 1.5, 1e-12);
+}
+
+TEST_F(FrameTest, AnimationAdvancesExactlyAndEndsOnWrap) {
+  SpriteInfo s;
+  s.name = "spr_Thirteen";
+  s.frames = 13;
+  const AssetIndex spr = assets().add_sprite(s);
+  start_room({});
+  Instance& i = *find_instance(instance_create<Animated>(0, 0));
+  i.sprite_index = spr;
+  i.image_speed = 0.5;
+  Animated::ended = 0;
+  int reached_three = 0;
+  for (int step = 0; step < 52; ++step) {
+    run_step();
+    reached_three += i.image_index == 3;
+  }
+  EXPECT_EQ(Animated::ended, 2);  // 13 frames at 0.5 last 26 steps
+  EXPECT_EQ(reached_three, 2);
+  EXPECT_EQ(i.image_index, 0);
+}
+
+TEST_F(FrameTest, TimelineMomentsRunInOrderAndLoop) {
+  const AssetIndex tl = timeline_add("tml_Test");
+  timeline_moment_add(tl, 0, [] { log_event("m0 " + std::to_string(self_id())); });
+  timeline_moment_add(tl, 2, [] { log_event("m2"); });
+  start_room({});
+  Instance& i = *find_instance(instance_create<Animated>(0, 0));
+  i.timeline_index = tl;
+  i.timeline_running = true;
+  i.timeline_loop = true;
+  for (int s = 0; s < 6; ++s) run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"m0 100001", "m2", "m0 100001", "m2"}));
+  EXPECT_EQ(timeline_max_moment(tl), 2);
+}
+
+TEST_F(FrameTest, ClockAdvancesWithSteps) {
+  start_room({});
+  const double t0 = current_time();
+  for (int s = 0; s < 30; ++s) run_step();
+  EXPECT_NEAR(current_time() - t0, 1000, 1e-6);
+  EXPECT_NEAR(delta_time(), 1e6 / 30, 1e-6);
+}
+
+TEST_F(FrameTest, DrawRunsByDepthHighestFirstAndFollowsDepthChanges) {
+  PlacedInstance a = at("obj_Staged"), b = at("obj_Staged");
+  a.fields = {{"label", Value("a")}};
+  b.fields = {{"label", Value("b")}};
+  start_room({a, b});
+  auto list = collect(object_index_of<Staged>());
+  list[0]->depth = -10;
+  list[1]->depth = 10;
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("draw"), (std::vector<std::string>{"draw b", "draw a"}));
+  list[0]->depth = 20;
+  list[1]->visible = false;  // invisible instances get no draw events
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("draw"), (std::vector<std::string>{"draw a"}));
+  EXPECT_TRUE(only("gui b").empty());
+}
+
+TEST_F(FrameTest, ViewFollowsWithBordersAndStopsAtTheRoomEdge) {
+  RoomData r;
+  r.name = "rm_View";
+  r.width = 4000;
+  r.height = 3000;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.views[0].wview = 1280;
+  r.views[0].hview = 720;
+  r.views[0].object = "obj_Animated";
+  r.views[0].hborder = 1000;  // wider than half the view: keeps the instance centred
+  r.views[0].vborder = 1920;
+  r.instances = {at("obj_Animated", 2000, 1500)};
+  room_start_run(room_add(r));
+  run_step();
+  EXPECT_EQ(view_xview[0], 2000 - 640);
+  EXPECT_EQ(view_yview[0], 1500 - 360);
+  find_instance(instance_find(object_index_of<Animated>(), 0))->x = 100;
+  run_step();
+  EXPECT_EQ(view_xview[0], 0);
+}
+
+TEST_F(FrameTest, IndexListParsing) {
+  ObjectRegistry r;
+  EXPECT_TRUE(r.load_index_list("# comment\n0\tobj_A\n186\tobj_B\n\n"));
+  EXPECT_FALSE(r.load_index_list("x\tobj_C\n"));
+  EXPECT_FALSE(r.load_index_list("5\tobj_A\n"));  // a name given twice
+}
+
+}  // namespace
+}  // namespace eng::test

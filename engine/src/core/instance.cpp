@@ -1,0 +1,105 @@
+#include "engine/instance.h"
+
+#include <cmath>
+
+#include "core/world.h"
+#include "engine/assets.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace eng {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Halves go to the even neighbour, as every alarm assignment expects (37.5 -> 38, 22.5 -> 22).
+int round_steps(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+namespace detail {
+// Armed alarms per number over every instance, so the frame skips passes with nothing to count.
+std::array<int, kAlarmCount> g_armed_alarms{};
+}  // namespace detail
+
+Alarms::~Alarms() {
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (m_armed & (1u << n)) --detail::g_armed_alarms[n];
+}
+
+double Alarms::get(int n) const { return (n >= 0 && n < kAlarmCount) ? m_v[n] : -1; }
+
+void Alarms::set(int n, double v) {
+  if (n < 0 || n >= kAlarmCount || std::isnan(v)) return;
+  const int steps = round_steps(v);
+  m_v[n] = steps;
+  const bool was = m_armed & (1u << n);
+  if (steps > 0 && !was) {
+    m_armed |= static_cast<std::uint16_t>(1u << n);
+    ++detail::g_armed_alarms[n];
+  } else if (steps <= 0 && was) {
+    m_armed &= static_cast<std::uint16_t>(~(1u << n));
+    --detail::g_armed_alarms[n];
+  }
+}
+
+bool Alarms::tick(int n) {
+  if (m_v[n] <= 0) return false;
+  if (--m_v[n] > 0) return false;
+  m_v[n] = -1;
+  m_armed &= static_cast<std::uint16_t>(~(1u << n));
+  --detail::g_armed_alarms[n];
+  return true;
+}
+
+Instance::Instance() = default;
+
+namespace detail {
+
+void polar_speed_changed(Instance& inst) {
+  const double rad = inst.direction.get() * kPi / 180.0;
+  inst.hspeed.set_quiet(inst.speed.get() * std::cos(rad));
+  inst.vspeed.set_quiet(-inst.speed.get() * std::sin(rad));
+}
+
+void cartesian_speed_changed(Instance& inst) {
+  const double h = inst.hspeed.get(), v = inst.vspeed.get();
+  inst.speed.set_quiet(std::sqrt(h * h + v * v));
+  if (h != 0 || v != 0) {
+    double d = std::atan2(-v, h) * 180.0 / kPi;
+    if (d < 0) d += 360.0;
+    inst.direction.set_quiet(d);
+  }
+}
+
+}  // namespace detail
+
+int Instance::image_number() const {
+  const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(sprite_index.get()));
+  return s ? s->frames : 0;
+}
+
+double Instance::sprite_width() const {
+  const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(sprite_index.get()));
+  return s ? s->width * image_xscale.get() : 0;
+}
+
+double Instance::sprite_height() const {
+  const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(sprite_index.get()));
+  return s ? s->height * image_yscale.get() : 0;
+}
+
+double Instance::sprite_xoffset() const {
+  const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(sprite_index.get()));
+  return s ? s->xorigin : 0;
+}
+
+double Instance::sprite_yoffset() const {
+  const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(sprite_index.get()));
+  return s ? s->yorigin : 0;
+}
+
+void Instance::instance_destroy() { world().destroy(*this, true); }
+
+void Instance::event_user(int n) { eng::event_user(id, n); }
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "engine/debug.h"
+
+namespace eng {
+
+ObjectRegistry& objects() {
+  static ObjectRegistry r;
+  return r;
+}
+
+bool ObjectRegistry::load_index_list(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  int lineno = 0;
+  bool ok = true;
+  while (std::getline(in, line)) {
+    ++lineno;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    auto tab = line.find_first_of("\t ");
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    int index = -1;
+    std::string name;
+    if (tab != std::string::npos) {
+      auto [p, ec] = std::from_chars(line.data(), line.data() + tab, index);
+      name = line.substr(line.find_first_not_of("\t ", tab));
+      while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+      if (ec != std::errc() || p != line.data() + tab) index = -1;
+    }
+    if (index < 0 || name.empty() || m_index_of.count(name)) {
+      show_debug_message("object index list: bad line " + std::to_string(lineno) + ": " + line);
+      ok = false;
+      continue;
+    }
+    set_index(name, index);
+  }
+  return ok;
+}
+
+void ObjectRegistry::set_index(std::string_view name, ObjectIndex index) {
+  m_index_of[std::string(name)] = index;
+}
+
+ObjectInfo& ObjectRegistry::begin_add(const ObjectDef& def, ObjectIndex parent) {
+  static ObjectInfo rejected;
+  rejected = ObjectInfo{};
+  auto it = m_index_of.find(std::string(def.name));
+  if (it == m_index_of.end()) {
+    show_debug_message("object " + std::string(def.name) + " is not in the object index list");
+    return rejected;
+  }
+  const ObjectIndex index = it->second;
+  if (index >= static_cast<int>(m_objects.size())) m_objects.resize(index + 1);
+  ObjectInfo& info = m_objects[index];
+  info = ObjectInfo{};
+  info.index = index;
+  info.name = std::string(def.name);
+  info.parent = parent;
+  info.sprite_name = std::string(def.sprite);
+  info.mask_name = std::string(def.mask);
+  info.depth = def.depth;
+  info.visible = def.visible;
+  info.solid = def.solid;
+  info.persistent = def.persistent;
+  // Numbered events and fields are inherited per number: start from the parent's tables.
+  if (parent >= 0 && parent < static_cast<int>(m_objects.size()) && m_objects[parent].registered) {
+    const ObjectInfo& p = m_objects[parent];
+    info.alarms = p.alarms;
+    info.user_events = p.user_events;
+    info.key_press = p.key_press;
+    info.key_release = p.key_release;
+    info.keyboard = p.keyboard;
+    info.collisions = p.collisions;
+    info.fields = p.fields;
+  } else if (parent >= 0) {
+    show_debug_message("object " + info.name + " registered before its parent");
+  }
+  return info;
+}
+
+void ObjectRegistry::finish_add(ObjectInfo& info) {
+  info.registered = true;
+  for (int e = 0; e < static_cast<int>(Event::Count); ++e) {
+    auto& list = m_defining[e];
+    list.erase(std::remove(list.begin(), list.end(), info.index), list.end());
+    if (info.defines[e]) list.insert(std::upper_bound(list.begin(), list.end(), info.index), info.index);
+  }
+  auto& wc = m_with_collisions;
+  wc.erase(std::remove(wc.begin(), wc.end(), info.index), wc.end());
+  if (!info.collisions.empty()) wc.insert(std::upper_bound(wc.begin(), wc.end(), info.index), info.index);
+  m_derived_valid = false;
+}
+
+const ObjectInfo* ObjectRegistry::info(ObjectIndex index) const {
+  if (index < 0 || index >= static_cast<int>(m_objects.size())) return nullptr;
+  const ObjectInfo& i = m_objects[index];
+  return i.registered ? &i : nullptr;
+}
+
+ObjectInfo* ObjectRegistry::info_mut(ObjectIndex index) {
+  return const_cast<ObjectInfo*>(static_cast<const ObjectRegistry*>(this)->info(index));
+}
+
+ObjectIndex ObjectRegistry::find(std::string_view name) const {
+  auto it = m_index_of.find(std::string(name));
+  if (it == m_index_of.end() || !info(it->second)) return -1;
+  return it->second;
+}
+
+bool ObjectRegistry::is_same_or_child(ObjectIndex index, ObjectIndex ancestor) const {
+  for (int guard = 0; index >= 0 && guard < 4096; ++guard) {
+    if (index == ancestor) return true;
+    const ObjectInfo* i = info(index);
+    if (!i) return false;
+    index = i->parent;
+  }
+  return false;
+}
+
+const std::vector<ObjectIndex>& ObjectRegistry::defining(Event e) const {
+  return m_defining[static_cast<int>(e)];
+}
+
+void ObjectRegistry::rebuild_derived() const {
+  if (m_derived_valid) return;
+  const int n = size();
+  m_families.assign(n, {});
+  m_collision_cache.assign(n, {});
+  for (int o = 0; o < n; ++o) {
+    if (!info(o)) continue;
+    for (int a = o, guard = 0; a >= 0 && guard < 4096; ++guard) {
+      const ObjectInfo* ai = info(a);
+      if (!ai) break;
+      m_families[a].push_back(o);
+      a = ai->parent;
+    }
+  }
+  m_derived_valid = true;
+}
+
+const std::vector<ObjectIndex>& ObjectRegistry::family(ObjectIndex index) const {
+  static const std::vector<ObjectIndex> none;
+  rebuild_derived();
+  if (index < 0 || index >= static_cast<int>(m_families.size())) return none;
+  return m_families[index];
+}
+
+const CollisionHandler* ObjectRegistry::collision_handler(ObjectIndex self_obj,
+                                                          ObjectIndex other_obj) const {
+  rebuild_derived();
+  const ObjectInfo* self = info(self_obj);
+  if (!self || self->collisions.empty() || other_obj < 0 || other_obj >= size()) return nullptr;
+  auto& cache = m_collision_cache[self_obj];
+  if (cache.empty()) {
+    cache.assign(size(), nullptr);
+    for (int o = 0; o < size(); ++o) {
+      for (int a = o, guard = 0; a >= 0 && guard < 4096; ++guard) {
+        auto it = self->collisions.find(a);
+        if (it != self->collisions.end()) {
+          cache[o] = &it->second;
+          break;
+        }
+        const ObjectInfo* ai = info(a);
+        if (!ai) break;
+        a = ai->parent;
+      }
+    }
+  }
+  return cache[other_obj];
+}
+
+void ObjectRegistry::resolve_assets(const std::function<AssetIndex(std::string_view)>& lookup) {
+  for (ObjectInfo& i : m_objects) {
+    if (!i.registered) continue;
+    i.sprite = i.sprite_name.empty() ? -1 : lookup(i.sprite_name);
+    i.mask = i.mask_name.empty() ? -1 : lookup(i.mask_name);
+    if (!i.sprite_name.empty() && i.sprite < 0)
+      show_debug_message("object " + i.name + ": unknown sprite " + i.sprite_name);
+    if (!i.mask_name.empty() && i.mask < 0)
+      show_debug_message("object " + i.name + ": unknown mask " + i.mask_name);
+  }
+}
+
+void ObjectRegistry::clear() {
+  m_index_of.clear();
+  m_objects.clear();
+  m_families.clear();
+  m_collision_cache.clear();
+  for (auto& d : m_defining) d.clear();
+  m_with_collisions.clear();
+  m_derived_valid = false;
+}
+
+std::string object_get_name(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i ? i->name : "<undefined>";
+}
+
+ObjectIndex object_get_parent(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i ? (i->parent >= 0 ? i->parent : -100) : -1;
+}
+
+bool object_is_ancestor(ObjectIndex obj, ObjectIndex ancestor) {
+  const ObjectInfo* i = objects().info(obj);
+  return i && obj != ancestor && objects().is_same_or_child(i->parent, ancestor);
+}
+
+bool object_exists(ObjectIndex obj) { return objects().info(obj) != nullptr; }
+
+AssetIndex object_get_sprite(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i ? i->sprite : -1;
+}
+
+double object_get_depth(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i ? i->depth : 0;
+}
+
+bool object_get_visible(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i && i->visible;
+}
+
+bool object_get_solid(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i && i->solid;
+}
+
+bool object_get_persistent(ObjectIndex obj) {
+  const ObjectInfo* i = objects().info(obj);
+  return i && i->persistent;
+}
+
+}  // namespace eng

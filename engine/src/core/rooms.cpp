@@ -1,0 +1,386 @@
+#include "engine/rooms.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/frame.h"
+#include "core/world.h"
+#include "engine/assets.h"
+#include "engine/debug.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace eng {
+
+namespace {
+
+struct RoomState {
+  std::map<AssetIndex, RoomData> loaded;
+  std::map<AssetIndex, bool> failed;
+  std::map<std::string, RoomCode, std::less<>> room_code;
+  std::map<std::pair<std::string, std::string>, RoomCode> instance_code;
+  std::vector<std::function<void(const RoomData&)>> enter_hooks;
+  std::vector<std::function<void()>> leave_hooks;
+  AssetIndex pending = -1;
+  bool started = false;
+};
+
+RoomState& rs() {
+  static RoomState s;
+  return s;
+}
+
+double jnum(const nlohmann::json& o, const char* key, double def) {
+  auto it = o.find(key);
+  if (it == o.end()) return def;
+  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+  return it->is_number() ? it->get<double>() : def;
+}
+
+std::string jstr(const nlohmann::json& o, const char* key) {
+  auto it = o.find(key);
+  return (it != o.end() && it->is_string()) ? it->get<std::string>() : std::string();
+}
+
+Value to_value(const nlohmann::json& v) {
+  if (v.is_number()) return v.get<double>();
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_string()) return v.get<std::string>();
+  return undefined;
+}
+
+void apply_view_defs(const RoomData& r) {
+  view_enabled = r.views_enabled;
+  for (int v = 0; v < kViewCount; ++v) {
+    const ViewDef& d = r.views[v];
+    view_visible[v] = d.visible;
+    view_xview[v] = d.xview;
+    view_yview[v] = d.yview;
+    view_wview[v] = d.wview;
+    view_hview[v] = d.hview;
+    view_xport[v] = d.xport;
+    view_yport[v] = d.yport;
+    view_wport[v] = d.wport;
+    view_hport[v] = d.hport;
+    view_angle[v] = 0;
+    view_object[v] = d.object.empty() ? noone : objects().find(d.object);
+    if (view_object[v] < 0) view_object[v] = noone;
+    view_hborder[v] = d.hborder;
+    view_vborder[v] = d.vborder;
+    view_hspeed[v] = d.hspeed;
+    view_vspeed[v] = d.vspeed;
+  }
+}
+
+void apply_fields(Instance& inst, const PlacedInstance& p) {
+  const ObjectInfo* info = objects().info(inst.object_index);
+  for (auto& [name, value] : p.fields) {
+    auto it = info->fields.find(name);
+    if (it == info->fields.end()) {
+      show_debug_message("room: " + info->name + " has no field " + name);
+      continue;
+    }
+    it->second(inst, value);
+  }
+}
+
+// Enters room r: the placed instances, their Create and creation code, Game Start on the first
+// room, the room's creation code, then Room Start.
+bool enter_room(AssetIndex r) {
+  const RoomData* data = room_data(r);
+  if (!data) return false;
+  room = r;
+  room_width = data->width;
+  room_height = data->height;
+  room_speed = data->speed;
+  room_persistent = data->persistent;
+  background_colour = data->colour;
+  background_showcolour = data->show_colour;
+  background_index.fill(-1);
+  for (std::size_t i = 0; i < data->backgrounds.size() && i < background_index.size(); ++i)
+    background_index[i] = assets().find(AssetKind::Background, data->backgrounds[i]);
+  apply_view_defs(*data);
+  for (auto& hook : rs().enter_hooks) hook(*data);
+
+  std::vector<std::pair<InstanceId, const PlacedInstance*>> placed;
+  for (const PlacedInstance& p : data->instances) {
+    const ObjectIndex obj = objects().find(p.object);
+    if (obj < 0) {
+      show_debug_message("room " + data->name + ": unknown object " + p.object);
+      continue;
+    }
+    Instance* inst = world().enter(obj, p.x, p.y);
+    if (!inst) continue;
+    inst->image_xscale = p.xscale;
+    inst->image_yscale = p.yscale;
+    inst->image_angle = p.angle;
+    inst->image_blend = p.blend;
+    inst->image_alpha = p.alpha;
+    placed.emplace_back(inst->id, &p);
+  }
+  for (auto& [id, p] : placed) {
+    Instance* inst = find_instance(id);
+    if (!inst || !inst->alive_()) continue;  // an earlier Create destroyed it
+    world().run_create(*inst, nullptr);
+    if (!inst->alive_()) continue;
+    apply_fields(*inst, *p);
+    if (!p->name.empty()) {
+      auto it = rs().instance_code.find({data->name, p->name});
+      if (it != rs().instance_code.end()) {
+        ContextGuard guard(inst, inst);
+        it->second();
+      }
+    }
+  }
+  if (!rs().started) {
+    rs().started = true;
+    dispatch_all(Event::game_start);
+  }
+  if (auto it = rs().room_code.find(data->name); it != rs().room_code.end()) it->second();
+  dispatch_all(Event::room_start);
+  return true;
+}
+
+void leave_room() {
+  dispatch_all(Event::room_end);
+  for (auto& hook : rs().leave_hooks) hook();
+  for (Instance* inst : world().all_live())
+    if (!inst->persistent) world().destroy(*inst, false);
+}
+
+}  // namespace
+
+bool parse_room(std::string_view json_text, RoomData& out, std::string& error) {
+  nlohmann::json j = nlohmann::json::parse(json_text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not valid JSON";
+    return false;
+  }
+  RoomData r;
+  r.width = jnum(j, "width", 1024);
+  r.height = jnum(j, "height", 768);
+  r.speed = jnum(j, "speed", 30);
+  r.colour = jnum(j, "colour", 0);
+  r.show_colour = jnum(j, "show_colour", 1) > 0.5;
+  r.persistent = jnum(j, "persistent", 0) > 0.5;
+  r.views_enabled = jnum(j, "views_enabled", 0) > 0.5;
+  if (r.width <= 0 || r.height <= 0 || r.speed <= 0) {
+    error = "room size and speed must be positive";
+    return false;
+  }
+  if (auto v = j.find("views"); v != j.end() && v->is_array()) {
+    for (std::size_t i = 0; i < v->size() && i < static_cast<std::size_t>(kViewCount); ++i) {
+      const auto& o = (*v)[i];
+      if (!o.is_object()) continue;
+      ViewDef& d = r.views[i];
+      d.visible = jnum(o, "visible", 0) > 0.5;
+      d.xview = jnum(o, "xview", 0);
+      d.yview = jnum(o, "yview", 0);
+      d.wview = jnum(o, "wview", 1024);
+      d.hview = jnum(o, "hview", 768);
+      d.xport = jnum(o, "xport", 0);
+      d.yport = jnum(o, "yport", 0);
+      d.wport = jnum(o, "wport", d.wview);
+      d.hport = jnum(o, "hport", d.hview);
+      d.object = jstr(o, "object");
+      d.hborder = jnum(o, "hborder", 32);
+      d.vborder = jnum(o, "vborder", 32);
+      d.hspeed = jnum(o, "hspeed", -1);
+      d.vspeed = jnum(o, "vspeed", -1);
+    }
+  }
+  if (auto b = j.find("backgrounds"); b != j.end() && b->is_array())
+    for (const auto& name : *b)
+      if (name.is_string()) r.backgrounds.push_back(name.get<std::string>());
+  if (auto t = j.find("tile_layers"); t != j.end() && t->is_array()) {
+    for (const auto& layer : *t) {
+      if (!layer.is_object()) continue;
+      TileLayer tl;
+      tl.depth = jnum(layer, "depth", 1000000);
+      if (auto tiles = layer.find("tiles"); tiles != layer.end() && tiles->is_array()) {
+        for (const auto& o : *tiles) {
+          if (!o.is_object()) continue;
+          TilePlacement p;
+          p.background = jstr(o, "bg");
+          p.left = jnum(o, "left", 0);
+          p.top = jnum(o, "top", 0);
+          p.width = jnum(o, "w", 0);
+          p.height = jnum(o, "h", 0);
+          p.x = jnum(o, "x", 0);
+          p.y = jnum(o, "y", 0);
+          p.xscale = jnum(o, "xscale", 1);
+          p.yscale = jnum(o, "yscale", 1);
+          p.alpha = jnum(o, "alpha", 1);
+          tl.tiles.push_back(std::move(p));
+        }
+      }
+      r.tile_layers.push_back(std::move(tl));
+    }
+  }
+  if (auto is = j.find("instances"); is != j.end() && is->is_array()) {
+    for (const auto& o : *is) {
+      if (!o.is_object() || jstr(o, "object").empty()) {
+        error = "an instance without an object";
+        return false;
+      }
+      PlacedInstance p;
+      p.object = jstr(o, "object");
+      p.x = jnum(o, "x", 0);
+      p.y = jnum(o, "y", 0);
+      p.xscale = jnum(o, "xscale", 1);
+      p.yscale = jnum(o, "yscale", 1);
+      p.angle = jnum(o, "angle", 0);
+      p.blend = jnum(o, "blend", 16777215);
+      p.alpha = jnum(o, "alpha", 1);
+      p.name = jstr(o, "name");
+      if (auto f = o.find("fields"); f != o.end() && f->is_object())
+        for (auto& [k, v] : f->items()) p.fields.emplace_back(k, to_value(v));
+      r.instances.push_back(std::move(p));
+    }
+  }
+  out = std::move(r);
+  return true;
+}
+
+AssetIndex room_add(RoomData data, AssetIndex index) {
+  if (index < 0) index = assets().find(AssetKind::Room, data.name);
+  index = assets().add_name(AssetKind::Room, data.name, index);
+  rs().loaded[index] = std::move(data);
+  rs().failed.erase(index);
+  room_last = std::max(room_last, index);
+  return index;
+}
+
+const RoomData* room_data(AssetIndex r) {
+  auto it = rs().loaded.find(r);
+  if (it != rs().loaded.end()) return &it->second;
+  if (!room_exists(r) || rs().failed.count(r)) return nullptr;
+  const std::string name = room_get_name(r);
+  const std::string path = assets().data_dir() + "/rooms/" + name + ".json";
+  std::ifstream in(path, std::ios::binary);
+  std::string error = "cannot be read";
+  RoomData data;
+  if (in) {
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (parse_room(ss.str(), data, error)) {
+      data.name = name;
+      return &(rs().loaded[r] = std::move(data));
+    }
+  }
+  show_debug_message("room " + name + " (" + path + "): " + error);
+  rs().failed[r] = true;
+  return nullptr;
+}
+
+void register_room_code(std::string_view room_name, RoomCode code) {
+  rs().room_code[std::string(room_name)] = std::move(code);
+}
+
+void register_instance_code(std::string_view room_name, std::string_view instance, RoomCode code) {
+  rs().instance_code[{std::string(room_name), std::string(instance)}] = std::move(code);
+}
+
+void on_room_enter(std::function<void(const RoomData&)> fn) {
+  rs().enter_hooks.push_back(std::move(fn));
+}
+void on_room_leave(std::function<void()> fn) { rs().leave_hooks.push_back(std::move(fn)); }
+
+bool room_exists(AssetIndex r) {
+  return r >= 0 && r < assets().count(AssetKind::Room) &&
+         assets().name(AssetKind::Room, r) != "";
+}
+
+std::string room_get_name(AssetIndex r) { return assets().name(AssetKind::Room, r); }
+
+AssetIndex room_next(AssetIndex r) {
+  for (AssetIndex n = r + 1; n < assets().count(AssetKind::Room); ++n)
+    if (room_exists(n)) return n;
+  return -1;
+}
+
+AssetIndex room_previous(AssetIndex r) {
+  for (AssetIndex n = r - 1; n >= 0; --n)
+    if (room_exists(n)) return n;
+  return -1;
+}
+
+void room_goto(AssetIndex r) {
+  if (!room_exists(r)) {
+    show_debug_message("room_goto: no room " + std::to_string(r));
+    return;
+  }
+  rs().pending = r;
+}
+
+void room_goto_next() { room_goto(room_next(room)); }
+void room_goto_previous() { room_goto(room_previous(room)); }
+void room_restart() { room_goto(room); }
+
+bool room_start_run(AssetIndex r) {
+  if (!room_data(r)) return false;
+  return enter_room(r);
+}
+
+void update_views() {
+  if (!view_enabled) return;
+  for (int v = 0; v < kViewCount; ++v) {
+    if (!view_visible[v] || view_object[v] == noone) continue;
+    const InstanceId target = static_cast<InstanceId>(view_object[v]);
+    Instance* inst = find_active(target >= kFirstInstanceId ? target : instance_find(target, 0));
+    if (!inst) continue;
+    // A border wider than half the view keeps the followed instance centred.
+    const double hb = std::min(view_hborder[v], view_wview[v] / 2);
+    const double vb = std::min(view_vborder[v], view_hview[v] / 2);
+    double nx = view_xview[v], ny = view_yview[v];
+    if (inst->x - nx < hb) nx = inst->x - hb;
+    if (nx + view_wview[v] - inst->x < hb) nx = inst->x + hb - view_wview[v];
+    if (inst->y - ny < vb) ny = inst->y - vb;
+    if (ny + view_hview[v] - inst->y < vb) ny = inst->y + vb - view_hview[v];
+    nx = std::clamp(nx, 0.0, std::max(0.0, room_width - view_wview[v]));
+    ny = std::clamp(ny, 0.0, std::max(0.0, room_height - view_hview[v]));
+    if (view_hspeed[v] >= 0)
+      nx = view_xview[v] + std::clamp(nx - view_xview[v], -view_hspeed[v], view_hspeed[v]);
+    if (view_vspeed[v] >= 0)
+      ny = view_yview[v] + std::clamp(ny - view_yview[v], -view_vspeed[v], view_vspeed[v]);
+    view_xview[v] = nx;
+    view_yview[v] = ny;
+  }
+}
+
+namespace detail {
+
+bool room_change_pending() { return rs().pending >= 0; }
+
+void perform_room_change() {
+  const AssetIndex next = rs().pending;
+  rs().pending = -1;
+  leave_room();
+  if (!enter_room(next)) show_debug_message("room change: room " + std::to_string(next) + " failed");
+}
+
+void end_game() {
+  dispatch_all(Event::game_end);
+  for (Instance* inst : world().all_live()) world().destroy(*inst, false);
+}
+
+void reset_rooms() {
+  RoomState& s = rs();
+  s.pending = -1;
+  s.started = false;
+  s.loaded.clear();
+  s.failed.clear();
+  s.room_code.clear();
+  s.instance_code.clear();
+  room = -1;
+  room_width = room_height = 0;
+  room_speed = 30;
+  view_enabled = false;
+}
+
+}  // namespace detail
+
+}  // namespace eng

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "core/test_support.h"
+#include "engine/runtime.h"
+
+namespace eng::test {
+namespace {
+
+// ---- objects used across these tests ----
+
+struct Logger : Instance {
+  std::string tag() const { return object_get_name(object_index) + "#" + std::to_string(id); }
+  void create() override { log_event("create " + tag() + " other=" + std::to_string(other_id())); }
+  void step() override { log_event("step " + tag()); }
+  void destroy() override { log_event("destroy " + tag()); }
+};
+
+struct LoggerChild : Logger {};
+
+// Creates a Logger during its Step; the new one must not step in the same pass.
+struct Spawner : Instance {
+  void step() override {
+    log_event("step spawner");
+    instance_create(0, 0, object_index_of<Logger>());
+  }
+};
+
+// Destroys itself in Step and logs after the call: the event carries on.
+struct SelfDestroyer : Instance {
+  void step() override {
+    instance_destroy();
+    log_event("after destroy");
+  }
+  void end_step() override { log_event("end_step of a dead instance"); }
+  void destroy() override { log_event("destroyed"); }
+};
+
+struct Parent : Instance {
+  static void events(EventTable<Parent>& t) {
+    t.alarm(0, &Parent::alarm0);
+    t.alarm(1, &Parent::alarm1);
+    t.user_event(3, &Parent::user3);
+  }
+  void alarm0() { log_event("parent alarm0"); }
+  void alarm1() { log_event("parent alarm1"); }
+  void user3() { log_event("parent user3"); }
+  void draw() override {}
+};
+
+struct Child : Parent {
+  static void events(EventTable<Child>& t) { t.alarm(0, &Child::child_alarm0); }
+  void child_alarm0() { log_event("child alarm0"); }
+};
+
+struct Plain : Instance {
+  double hp = 7;
+  std::string label = "plain";
+};
+
+struct PlainChild : Plain {};
+
+class RuntimeTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    reg<Logger>("obj_Logger", 3);
+    reg<LoggerChild, Logger>("obj_LoggerChild", 1);
+    reg<Spawner>("obj_Spawner", 2);
+    reg<SelfDestroyer>("obj_SelfDestroyer", 4);
+    reg<Parent>("obj_Parent", 5);
+    reg<Child, Parent>("obj_Child", 6);
+    reg<Plain>("obj_Plain", 7);
+    reg<PlainChild, Plain>("obj_PlainChild", 8);
+    start_room({});
+    event_log().clear();
+  }
+};
+
+TEST_F(RuntimeTest, IdsCountFromTheFirstInstanceIdAndAreNeverReused) {
+  const InstanceId a = instance_create<Plain>(0, 0);
+  const InstanceId b = instance_create<Plain>(0, 0);
+  EXPECT_EQ(a, kFirstInstanceId);
+  EXPECT_EQ(b, kFirstInstanceId + 1);
+  instance_destroy(a);
+  run_step();
+  EXPECT_EQ(instance_create<Plain>(0, 0), kFirstInstanceId + 2);
+  EXPECT_EQ(instance_create(0, 0, 999), noone);
+}
+
+TEST_F(RuntimeTest, StepRunsByObjectIndexThenCreationOrder) {
+  const InstanceId l1 = instance_create<Logger>(0, 0);
+  const InstanceId c1 = instance_create<LoggerChild>(0, 0);
+  const InstanceId l2 = instance_create<Logger>(0, 0);
+  event_log().clear();
+  run_step();
+  // obj_LoggerChild has index 1, below obj_Logger's 3.
+  std::vector<std::string> want = {"step obj_LoggerChild#" + std::to_string(c1),
+                                   "step obj_Logger#" + std::to_string(l1),
+                                   "step obj_Logger#" + std::to_string(l2)};
+  EXPECT_EQ(event_log(), want);
+}
+
+TEST_F(RuntimeTest, CreateRunsInsideTheCallWithTheCreatorAsOther) {
+  const InstanceId spawner = instance_create<Spawner>(0, 0);
+  event_log().clear();
+  run_step();
+  ASSERT_EQ(event_log().size(), 2u);
+  EXPECT_EQ(event_log()[0], "step spawner");
+  EXPECT_EQ(event_log()[1].substr(0, 6), "create");
+  EXPECT_NE(event_log()[1].find("other=" + std::to_string(spawner)), std::string::npos);
+  // The Logger made during the Step pass (index 3, after the spawner) did not step.
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(std::count(event_log().begin(), event_log().end(),
+                       "step obj_Logger#" + std::to_string(spawner + 1)),
+            1);
+}
+
+TEST_F(RuntimeTest, DestroyRunsAtOnceTheEventCarriesOnAndNothingMoreRuns) {
+  const InstanceId s = instance_create<SelfDestroyer>(0, 0);
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"destroyed", "after destroy"}));
+  EXPECT_FALSE(instance_exists(s));
+  instance_destroy(s);  // a dead id does nothing
+  EXPECT_EQ(event_log().size(), 2u);
+}
+
+TEST_F(RuntimeTest, NumberedEventsAreInheritedPerNumber) {
+  const InstanceId c = instance_create<Child>(0, 0);
+  auto* child = as<Child>(c);
+  child->alarm[0] = 1;
+  child->alarm[1] = 1;
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"child alarm0", "parent alarm1"}));
+  event_log().clear();
+  event_user(c, 3);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"parent user3"}));
+}
+
+TEST_F(RuntimeTest, RegistryKnowsWhichClassesDefineDraw) {
+  const ObjectInfo* child = objects().info(object_index_of<Child>());
+  const ObjectInfo* plain = objects().info(object_index_of<Plain>());
+  EXPECT_TRUE(child->defines[static_cast<int>(Event::draw)]);  // inherited from Parent
+  EXPECT_FALSE(plain->defines[static_cast<int>(Event::draw)]);
+  EXPECT_FALSE(plain->defines[static_cast<int>(Event::step)]);
+  EXPECT_TRUE(objects().info(object_index_of<LoggerChild>())->defines[static_cast<int>(Event::step)]);
+}
+
+TEST_F(RuntimeTest, ObjectQueriesIncludeChildren) {
+  const ObjectIndex plain = object_index_of<Plain>();
+  EXPECT_TRUE(object_is_ancestor(object_index_of<PlainChild>(), plain));
+  EXPECT_FALSE(object_is_ancestor(plain, plain));
+  EXPECT_EQ(object_get_parent(object_index_of<PlainChild>()), plain);
+  EXPECT_EQ(object_get_name(plain), "obj_Plain");
+  EXPECT_EQ(asset_get_index("obj_PlainChild"), object_index_of<PlainChild>());
+  EXPECT_EQ(asset_get_index("obj_Nothing"), -1);
+
+  const InstanceId a = instance_create<PlainChild>(10, 0);
+  const InstanceId b = instance_create<Plain>(50, 0);
+  EXPECT_EQ(instance_number(plain), 2);
+  EXPECT_EQ(instance_number(object_index_of<PlainChild>()), 1);
+  EXPECT_EQ(instance_find(plain, 0), a);
+  EXPECT_EQ(instance_find(plain, 1), b);
+  EXPECT_EQ(instance_find(plain, 2), noone);
+  EXPECT_EQ(instance_nearest(45, 0, plain), b);
+  EXPECT_EQ(instance_furthest(45, 0, plain), a);
+  EXPECT_EQ(instance_nearest(0, 0, object_index_of<Logger>()), noone);
+  EXPECT_TRUE(instance_exists(a));
+  EXPECT_FALSE(instance_exists(noone));
+}
+
+TEST_F(RuntimeTest, WithVisitsASnapshotInCreationOrderAndSkipsTheFallen) {
+  std::vector<InstanceId> ids;
+  for (int i = 0; i < 4; ++i) ids.push_back(instance_create<Plain>(0, 0));
+  ids.insert(ids.begin() + 1, instance_create<PlainChild>(0, 0));  // created last
+  std::vector<InstanceId> seen;
+  const InstanceId caller = instance_create<Logger>(0, 0);
+  {
+    ContextGuard ctx(find_instance(caller), find_instance(caller));
+    with(object_index_of<Plain>(), [&](Instance& i) {
+      EXPECT_EQ(other_id(), caller);
+      EXPECT_EQ(self_id(), i.id);
+      seen.push_back(i.id);
+      if (seen.size() == 1) {
+        eng::instance_destroy(ids[2]);          // the second Plain: gone before its turn
+        instance_deactivate_object(ids[3]);     // the third: deactivated before its turn
+        instance_create<Plain>(0, 0);           // not in the snapshot
+      }
+    });
+  }
+  EXPECT_EQ(seen, (std::vector<InstanceId>{ids[0], ids[4], ids[1]}));
+  int visited = 0;
+  with(all, [&](Instance&) { return ++visited < 2; });
+  EXPECT_EQ(visited, 2);
+}
+
+TEST_F(RuntimeTest, DeactivatedInstancesKeepStateAndAreFoundByNothing) {
+  const InstanceId a = instance_create<Child>(0, 0);
+  const InstanceId b = instance_create<Child>(0, 0);
+  as<Child>(a)->alarm[0] = 2;
+  instance_deactivate_object(a);
+  EXPECT_FALSE(instance_exists(a));
+  EXPECT_EQ(instance_number(object_index_of<Child>()), 1);
+  EXPECT_EQ(as<Child>(a), nullptr);
+  EXPECT_EQ(instance_find(object_index_of<Parent>(), 0), b);
+  for (int i = 0; i < 5; ++i) run_step();
+  EXPECT_TRUE(event_log().empty());  // its alarm did not count down
+  EXPECT_EQ(find_instance(a)->alarm[0], 2);
+
+  instance_activate_object(a);
+  // Reactivation gives it a new place at the end of the creation order.
+  EXPECT_EQ(instance_find(object_index_of<Child>(), 0), b);
+  EXPECT_EQ(instance_find(object_index_of<Child>(), 1), a);
+  run_step();
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"child alarm0"}));
+}
+
+TEST_F(RuntimeTest, DestroyingADeactivatedInstanceByIdRunsItsDestroy) {
+  const InstanceId a = instance_create<Logger>(0, 0);
+  instance_deactivate_object(a);
+  event_log().clear();
+  eng::instance_destroy(a);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"destroy obj_Logger#" + std::to_string(a)}));
+  instance_activate_object(a);
+  EXPECT_FALSE(instance_exists(a));
+}
+
+TEST_F(RuntimeTest, DeactivationByRegionAndAll) {
+  const InstanceId in = instance_create<Plain>(10, 10);
+  const InstanceId out = instance_create<Plain>(300, 300);
+  instance_deactivate_region(0, 0, 100, 100, true, false);
+  EXPECT_FALSE(instance_exists(in));
+  EXPECT_TRUE(instance_exists(out));
+  instance_activate_region(0, 0, 100, 100, true);
+  EXPECT_TRUE(instance_exists(in));
+  instance_deactivate_all(false);
+  EXPECT_EQ(instance_number(all), 0);
+  instance_activate_all();
+  EXPECT_EQ(instance_number(all), 2);
+}
+
+TEST_F(RuntimeTest, ReadsAndWritesThroughIdsObjectsAndDeadIds) {
+  const InstanceId a = instance_create<Plain>(0, 0);
+  const InstanceId b = instance_create<PlainChild>(0, 0);
+  const ObjectIndex plain = object_index_of<Plain>();
+  EXPECT_EQ(get(a, &Plain::hp), 7);
+  set(plain, &Plain::hp, 3.0);  // a write through an object reaches every instance
+  EXPECT_EQ(get(a, &Plain::hp), 3);
+  EXPECT_EQ(get(b, &Plain::hp), 3);
+  as<Plain>(a)->hp = 11;
+  EXPECT_EQ(get(plain, &Plain::hp), 11);  // a read takes the earliest created
+  eng::instance_destroy(a);
+  EXPECT_EQ(get(a, &Plain::hp, -1.0), -1);
+  EXPECT_EQ(get(noone, &Plain::label), "");
+  set(a, &Plain::hp, 99.0);  // does nothing
+  EXPECT_EQ(get(plain, &Plain::hp), 3);
+  EXPECT_EQ(as<Logger>(b), nullptr);  // wrong kind
+  EXPECT_EQ(first<Plain>()->id, b);
+  int n = 0;
+  each<Plain>([&](Plain& p) { n += static_cast<int>(p.hp); });
+  EXPECT_EQ(n, 3);
+}
+
+TEST_F(RuntimeTest, ContextStackNestsThroughWithAndCreate) {
+  const InstanceId outer = instance_create<Plain>(0, 0);
+  const InstanceId inner = instance_create<Plain>(0, 0);
+  EXPECT_EQ(self_instance(), nullptr);
+  with(outer, [&](Instance&) {
+    with(inner, [&](Instance&) {
+      EXPECT_EQ(self_id(), inner);
+      EXPECT_EQ(other_id(), outer);
+      const InstanceId made = instance_create<Logger>(0, 0);
+      EXPECT_NE(event_log().back().find("other=" + std::to_string(inner)), std::string::npos);
+      EXPECT_EQ(self_id(), inner) << made;
+    });
+    EXPECT_EQ(self_id(), outer);
+  });
+  EXPECT_EQ(self_instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace eng::test

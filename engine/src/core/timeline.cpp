@@ -1,0 +1,95 @@
+#include "engine/timeline.h"
+
+#include <map>
+#include <vector>
+
+#include "core/frame.h"
+#include "core/world.h"
+#include "engine/assets.h"
+#include "engine/debug.h"
+
+namespace eng {
+
+namespace {
+struct Timeline {
+  std::multimap<double, Moment> moments;
+};
+
+std::vector<Timeline>& timelines() {
+  static std::vector<Timeline> t;
+  return t;
+}
+
+Timeline* get(AssetIndex tl) {
+  if (tl < 0 || tl >= static_cast<int>(timelines().size())) return nullptr;
+  return &timelines()[tl];
+}
+}  // namespace
+
+AssetIndex timeline_add(std::string_view name) {
+  AssetIndex i = assets().find(AssetKind::Timeline, name);
+  if (i < 0) i = assets().add_name(AssetKind::Timeline, std::string(name));
+  if (i >= static_cast<int>(timelines().size())) timelines().resize(i + 1);
+  return i;
+}
+
+void timeline_moment_add(AssetIndex tl, double at, Moment fn) {
+  if (tl >= 0 && tl >= static_cast<int>(timelines().size()) &&
+      tl < assets().count(AssetKind::Timeline))
+    timelines().resize(tl + 1);
+  Timeline* t = get(tl);
+  if (!t) {
+    show_debug_message("timeline_moment_add: unknown timeline " + std::to_string(tl));
+    return;
+  }
+  t->moments.emplace(at, std::move(fn));
+}
+
+void timeline_clear(AssetIndex tl) {
+  if (Timeline* t = get(tl)) t->moments.clear();
+}
+
+bool timeline_exists(AssetIndex tl) {
+  return tl >= 0 && tl < assets().count(AssetKind::Timeline);
+}
+
+std::string timeline_get_name(AssetIndex tl) { return assets().name(AssetKind::Timeline, tl); }
+
+double timeline_max_moment(AssetIndex tl) {
+  Timeline* t = get(tl);
+  return (t && !t->moments.empty()) ? t->moments.rbegin()->first : 0;
+}
+
+namespace detail {
+
+// Moments in [position, position + speed) run in order as the instance, then the position moves
+// on; a looping timeline starts again past its last moment.
+void timeline_stage() {
+  world().pass_all([](Instance& inst) {
+    if (inst.timeline_index < 0 || !inst.timeline_running) return;
+    Timeline* t = get(inst.timeline_index);
+    if (!t) return;
+    const double from = inst.timeline_position;
+    const double to = from + inst.timeline_speed;
+    if (inst.timeline_speed > 0) {
+      std::vector<const Moment*> due;
+      for (auto it = t->moments.lower_bound(from); it != t->moments.end() && it->first < to; ++it)
+        due.push_back(&it->second);
+      ContextGuard guard(&inst, &inst);
+      for (const Moment* m : due) {
+        if (!inst.alive_() || !inst.active_()) break;
+        (*m)();
+      }
+    }
+    if (inst.timeline_position == from) inst.timeline_position = to;
+    if (inst.timeline_loop && !t->moments.empty() &&
+        inst.timeline_position > t->moments.rbegin()->first)
+      inst.timeline_position = 0;
+  });
+}
+
+void reset_timelines() { timelines().clear(); }
+
+}  // namespace detail
+
+}  // namespace eng

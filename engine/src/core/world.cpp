@@ -1,0 +1,386 @@
+#include "core/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/debug.h"
+#include "engine/object.h"
+
+namespace eng {
+
+namespace {
+
+struct Context {
+  Instance* self;
+  Instance* other;
+};
+
+std::vector<Context>& context_stack() {
+  static std::vector<Context> s;
+  return s;
+}
+
+}  // namespace
+
+World& world() {
+  static World w;
+  return w;
+}
+
+namespace detail {
+bool usable(const Instance* inst) { return inst && inst->alive_() && inst->active_(); }
+}  // namespace detail
+
+// ---- context ----
+
+ContextGuard::ContextGuard(Instance* self, Instance* other) {
+  context_stack().push_back({self, other});
+}
+ContextGuard::~ContextGuard() { context_stack().pop_back(); }
+
+Instance* self_instance() { return context_stack().empty() ? nullptr : context_stack().back().self; }
+Instance* other_instance() {
+  return context_stack().empty() ? nullptr : context_stack().back().other;
+}
+InstanceId self_id() {
+  Instance* i = self_instance();
+  return i ? i->id : noone;
+}
+InstanceId other_id() {
+  Instance* i = other_instance();
+  return i ? i->id : noone;
+}
+
+// ---- the pool ----
+
+void World::ensure_object(ObjectIndex obj) {
+  if (obj >= static_cast<int>(m_lists.size())) m_lists.resize(obj + 1);
+}
+
+Instance* World::enter(ObjectIndex obj, double x, double y) {
+  const ObjectInfo* info = objects().info(obj);
+  if (!info || !info->factory) {
+    show_debug_message("instance_create: unknown object " + std::to_string(obj));
+    return nullptr;
+  }
+  std::unique_ptr<Instance> owned = info->factory();
+  Instance& inst = *owned;
+  inst.id = m_next_id++;
+  inst.object_index = obj;
+  inst.sprite_index.set_quiet(info->sprite);
+  inst.mask_index.set_quiet(info->mask);
+  inst.depth.set_quiet(info->depth);
+  inst.visible = info->visible;
+  inst.solid = info->solid;
+  inst.persistent = info->persistent;
+  inst.x.set_quiet(x);
+  inst.y.set_quiet(y);
+  inst.xstart = inst.xprevious = x;
+  inst.ystart = inst.yprevious = y;
+  inst.m_seq = ++m_seq;
+  ensure_object(obj);
+  m_lists[obj].push_back({&inst, inst.m_seq});
+  m_pool.emplace(inst.id, std::move(owned));
+  detail::bbox_changed(inst);
+  detail::depth_changed(inst);
+  return &inst;
+}
+
+void World::run_create(Instance& inst, Instance* creator) {
+  if (inst.m_created || !inst.m_alive) return;
+  inst.m_created = true;
+  ContextGuard guard(&inst, creator ? creator : &inst);
+  inst.create();
+}
+
+void World::destroy(Instance& inst, bool run_events) {
+  if (!inst.m_alive) return;
+  if (run_events) {
+    ContextGuard guard(&inst, self_instance() ? self_instance() : &inst);
+    inst.destroy();
+  }
+  if (!inst.m_alive) return;  // Destroy destroyed it already
+  inst.m_alive = false;
+  {
+    ContextGuard guard(&inst, &inst);
+    inst.cleanup();
+  }
+  m_stale = true;
+  detail::bbox_changed(inst);
+  detail::depth_changed(inst);
+  auto it = m_pool.find(inst.id);
+  if (it != m_pool.end()) {
+    m_dead.push_back(std::move(it->second));
+    m_pool.erase(it);
+  }
+}
+
+void World::deactivate(Instance& inst) {
+  if (!inst.m_alive || !inst.m_active) return;
+  inst.m_active = false;
+  m_stale = true;
+  detail::bbox_changed(inst);
+  detail::depth_changed(inst);
+}
+
+void World::activate(Instance& inst) {
+  if (!inst.m_alive || inst.m_active) return;
+  inst.m_active = true;
+  inst.m_seq = ++m_seq;
+  ensure_object(inst.object_index);
+  m_lists[inst.object_index].push_back({&inst, inst.m_seq});
+  detail::bbox_changed(inst);
+  detail::depth_changed(inst);
+}
+
+Instance* World::find(InstanceId id) const {
+  auto it = m_pool.find(id);
+  return it == m_pool.end() ? nullptr : it->second.get();
+}
+
+const std::vector<Slot>& World::slots(ObjectIndex obj) const {
+  static const std::vector<Slot> none;
+  if (obj < 0 || obj >= static_cast<int>(m_lists.size())) return none;
+  return m_lists[obj];
+}
+
+std::vector<Instance*> World::collect(InstanceId target) const {
+  std::vector<Instance*> out;
+  if (target == self || target == other) {
+    Instance* i = target == self ? self_instance() : other_instance();
+    if (detail::usable(i)) out.push_back(i);
+    return out;
+  }
+  if (target >= kFirstInstanceId) {
+    Instance* i = find(target);
+    if (detail::usable(i)) out.push_back(i);
+    return out;
+  }
+  std::vector<Slot> slots;
+  auto add_object = [&](ObjectIndex o) {
+    if (o < 0 || o >= static_cast<int>(m_lists.size())) return;
+    for (const Slot& s : m_lists[o])
+      if (valid(s)) slots.push_back(s);
+  };
+  if (target == all) {
+    for (std::size_t o = 0; o < m_lists.size(); ++o) add_object(static_cast<ObjectIndex>(o));
+  } else if (target >= 0) {
+    for (ObjectIndex o : objects().family(target)) add_object(o);
+  }
+  std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.seq < b.seq; });
+  out.reserve(slots.size());
+  for (const Slot& s : slots) out.push_back(s.inst);
+  return out;
+}
+
+void World::reclaim() {
+  if (m_stale) {
+    for (auto& list : m_lists) {
+      list.erase(std::remove_if(list.begin(), list.end(), [](const Slot& s) { return !valid(s); }),
+                 list.end());
+    }
+    m_stale = false;
+  }
+  m_dead.clear();
+}
+
+std::vector<Instance*> World::all_live() const {
+  std::vector<Instance*> out;
+  out.reserve(m_pool.size());
+  for (auto& [id, inst] : m_pool) out.push_back(inst.get());
+  std::sort(out.begin(), out.end(), [](Instance* a, Instance* b) { return a->id < b->id; });
+  return out;
+}
+
+void World::clear() {
+  for (auto& [id, inst] : m_pool) {
+    inst->m_alive = false;
+    m_dead.push_back(std::move(inst));
+  }
+  m_pool.clear();
+  m_lists.clear();
+  m_dead.clear();
+  m_next_id = kFirstInstanceId;
+  m_seq = 0;
+  m_stale = false;
+  context_stack().clear();
+}
+
+// ---- event dispatch ----
+
+void dispatch(Instance& inst, Event e) {
+  ContextGuard guard(&inst, &inst);
+  switch (e) {
+#define ENG_DISPATCH(name) \
+  case Event::name:        \
+    inst.name();           \
+    break;
+    ENG_FIXED_EVENTS(ENG_DISPATCH)
+#undef ENG_DISPATCH
+    case Event::Count:
+      break;
+  }
+}
+
+void dispatch_all(Event e) {
+  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); });
+}
+
+// ---- instance built-ins ----
+
+InstanceId instance_create(double x, double y, ObjectIndex obj) {
+  Instance* inst = world().enter(obj, x, y);
+  if (!inst) return noone;
+  world().run_create(*inst, self_instance());
+  return inst->id;
+}
+
+void instance_destroy(InstanceId target) {
+  if (target >= kFirstInstanceId) {
+    if (Instance* i = world().find(target)) world().destroy(*i, true);
+    return;
+  }
+  for (Instance* i : world().collect(target)) world().destroy(*i, true);
+}
+
+bool instance_exists(InstanceId target) {
+  if (target >= kFirstInstanceId || target == self || target == other)
+    return !world().collect(target).empty();
+  if (target == all) return instance_number(all) > 0;
+  for (ObjectIndex o : objects().family(target))
+    for (const Slot& s : world().slots(o))
+      if (World::valid(s)) return true;
+  return false;
+}
+
+int instance_number(InstanceId target) {
+  if (target >= kFirstInstanceId || target < 0) return static_cast<int>(world().collect(target).size());
+  int n = 0;
+  for (ObjectIndex o : objects().family(target))
+    for (const Slot& s : world().slots(o)) n += World::valid(s);
+  return n;
+}
+
+InstanceId instance_find(InstanceId target, int n) {
+  if (n < 0) return noone;
+  if (target >= 0 && target < kFirstInstanceId && objects().family(target).size() == 1) {
+    // One object without children: its own list is already in creation order.
+    int k = 0;
+    for (const Slot& s : world().slots(target))
+      if (World::valid(s) && k++ == n) return s.inst->id;
+    return noone;
+  }
+  auto list = world().collect(target);
+  return n < static_cast<int>(list.size()) ? list[n]->id : noone;
+}
+
+namespace {
+InstanceId extreme(double x, double y, InstanceId target, bool nearest) {
+  InstanceId best = noone;
+  double best_d = 0;
+  for (Instance* i : world().collect(target)) {
+    const double dx = i->x - x, dy = i->y - y;
+    const double d = dx * dx + dy * dy;
+    if (best == noone || (nearest ? d < best_d : d > best_d)) {
+      best = i->id;
+      best_d = d;
+    }
+  }
+  return best;
+}
+}  // namespace
+
+InstanceId instance_nearest(double x, double y, InstanceId target) {
+  return extreme(x, y, target, true);
+}
+InstanceId instance_furthest(double x, double y, InstanceId target) {
+  return extreme(x, y, target, false);
+}
+
+int instance_count() { return world().live_count(); }
+
+Instance* find_instance(InstanceId id) { return world().find(id); }
+Instance* find_active(InstanceId id) {
+  Instance* i = world().find(id);
+  return detail::usable(i) ? i : nullptr;
+}
+
+std::vector<Instance*> collect(InstanceId target) { return world().collect(target); }
+
+// ---- activation ----
+
+void instance_deactivate_object(InstanceId target) {
+  for (Instance* i : world().collect(target)) world().deactivate(*i);
+}
+
+void instance_activate_object(InstanceId target) {
+  if (target >= kFirstInstanceId) {
+    if (Instance* i = world().find(target)) world().activate(*i);
+    return;
+  }
+  for (Instance* i : world().all_live()) {
+    if (i->active_()) continue;
+    if (target == all || (target >= 0 && objects().is_same_or_child(i->object_index, target)))
+      world().activate(*i);
+  }
+}
+
+void instance_deactivate_all(bool notme) {
+  Instance* me = self_instance();
+  for (Instance* i : world().collect(all))
+    if (!(notme && i == me)) world().deactivate(*i);
+}
+
+void instance_activate_all() { instance_activate_object(all); }
+
+namespace {
+bool box_in_region(const Instance& i, double l, double t, double w, double h) {
+  // Touching the rectangle counts as inside, as the engine's region tests do.
+  return i.bbox_right() >= l && i.bbox_left() <= l + w && i.bbox_bottom() >= t &&
+         i.bbox_top() <= t + h;
+}
+}  // namespace
+
+void instance_deactivate_region(double left, double top, double width, double height, bool inside,
+                                bool notme) {
+  Instance* me = self_instance();
+  for (Instance* i : world().collect(all)) {
+    if (notme && i == me) continue;
+    if (box_in_region(*i, left, top, width, height) == inside) world().deactivate(*i);
+  }
+}
+
+void instance_activate_region(double left, double top, double width, double height, bool inside) {
+  for (Instance* i : world().all_live()) {
+    if (i->active_()) continue;
+    if (box_in_region(*i, left, top, width, height) == inside) world().activate(*i);
+  }
+}
+
+// ---- events by hand ----
+
+void event_perform(InstanceId target, Event e) {
+  for (Instance* i : world().collect(target)) dispatch(*i, e);
+}
+
+namespace {
+void run_numbered(InstanceId target, int n, bool alarm) {
+  for (Instance* i : world().collect(target)) {
+    const ObjectInfo* info = objects().info(i->object_index);
+    if (!info) continue;
+    const Handler* h = nullptr;
+    if (alarm && n >= 0 && n < kAlarmCount) h = &info->alarms[n];
+    if (!alarm && n >= 0 && n < kUserEventCount) h = &info->user_events[n];
+    if (h && *h) {
+      ContextGuard guard(i, self_instance() ? self_instance() : i);
+      (*h)(*i);
+    }
+  }
+}
+}  // namespace
+
+void event_perform_alarm(InstanceId target, int n) { run_numbered(target, n, true); }
+void event_user(InstanceId target, int n) { run_numbered(target, n, false); }
+
+}  // namespace eng

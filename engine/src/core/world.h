@@ -1,0 +1,104 @@
+// The instance pool behind the runtime built-ins.
+//
+// Instances live in `m_pool` (id -> owner) from creation until the end of the step in which they
+// die. Each object keeps the list of its active instances in creation order as (instance, seq)
+// slots; a slot is valid while its instance is alive, active and still carries that seq. Creating
+// or activating appends a slot with a fresh seq; destroying or deactivating only flips flags, so a
+// pass that walks the lists by index is never disturbed. Stale slots are dropped between steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/instance.h"
+#include "engine/runtime.h"
+
+namespace eng {
+
+struct Slot {
+  Instance* inst;
+  std::uint64_t seq;
+};
+
+class World {
+ public:
+  /// Allocates an instance of obj with its object defaults, enters it in the lists and gives it
+  /// an id; Create has not run. nullptr for an unknown object.
+  Instance* enter(ObjectIndex obj, double x, double y);
+  /// Runs Create (once) with `creator` as other.
+  void run_create(Instance& inst, Instance* creator);
+  void destroy(Instance& inst, bool run_events);
+  void deactivate(Instance& inst);
+  void activate(Instance& inst);
+
+  Instance* find(InstanceId id) const;
+  static bool valid(const Slot& s) {
+    return s.inst->m_alive && s.inst->m_active && s.inst->m_seq == s.seq;
+  }
+  /// Active instances of obj itself (not children), in creation order, stale slots included.
+  const std::vector<Slot>& slots(ObjectIndex obj) const;
+  /// Every active instance of target in creation order.
+  std::vector<Instance*> collect(InstanceId target) const;
+  /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
+  /// entered after the pass began.
+  template <class F>
+  void pass(const std::vector<ObjectIndex>& objs, F&& fn);
+  /// The same over every object.
+  template <class F>
+  void pass_all(F&& fn);
+
+  std::uint64_t current_seq() const { return m_seq; }
+  /// Drops stale slots and frees instances that died (between steps only).
+  void reclaim();
+  /// Every live instance, active or not (room end, hashing).
+  std::vector<Instance*> all_live() const;
+  int live_count() const { return static_cast<int>(m_pool.size()); }
+  void clear();
+
+ private:
+  void ensure_object(ObjectIndex obj);
+  std::unordered_map<InstanceId, std::unique_ptr<Instance>> m_pool;
+  std::vector<std::unique_ptr<Instance>> m_dead;
+  std::vector<std::vector<Slot>> m_lists;
+  std::vector<ObjectIndex> m_nonempty_dirty;
+  InstanceId m_next_id = kFirstInstanceId;
+  std::uint64_t m_seq = 0;
+  bool m_stale = false;
+};
+
+World& world();
+
+template <class F>
+void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
+  const std::uint64_t limit = m_seq;
+  for (ObjectIndex obj : objs) {
+    if (obj < 0 || obj >= static_cast<int>(m_lists.size())) continue;
+    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      const Slot s = m_lists[obj][i];
+      if (s.seq > limit || !valid(s)) continue;
+      fn(*s.inst);
+    }
+  }
+}
+
+template <class F>
+void World::pass_all(F&& fn) {
+  const std::uint64_t limit = m_seq;
+  for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      const Slot s = m_lists[obj][i];
+      if (s.seq > limit || !valid(s)) continue;
+      fn(*s.inst);
+    }
+  }
+}
+
+/// Runs one fixed event of an instance with the usual context (self = other = the instance).
+void dispatch(Instance& inst, Event e);
+/// Runs one fixed event for every active instance whose class defines it, by object index then
+/// creation order.
+void dispatch_all(Event e);
+
+}  // namespace eng
