@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/ids.h"
@@ -168,6 +169,9 @@ class Instance {
  public:
   Instance();
   virtual ~Instance() = default;
+  /// Instances come from size-classed slabs, so a frame's passes walk memory in creation order.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
   Instance(const Instance&) = delete;
   Instance& operator=(const Instance&) = delete;
 
@@ -231,9 +235,20 @@ class Instance {
   virtual void mouse_wheel_up() {}
   virtual void mouse_wheel_down() {}
 
+ private:
+  // Read by every pass of the frame: kept beside the identity, in the first cache line.
+  friend class World;
+  std::uint64_t m_seq = 0;
+  bool m_alive = true;
+  bool m_active = true;
+  bool m_created = false;
+
+ public:
   // ---- identity ----
   InstanceId id = noone;
   ObjectIndex object_index = -1;
+
+  Alarms alarm;
 
   // ---- position and motion ----
   BoxProperty x{this};
@@ -263,7 +278,6 @@ class Instance {
   bool solid = false;
   bool persistent = false;
 
-  Alarms alarm;
 
   // ---- paths (followed in the motion stage) ----
   AssetIndex path_index = -1;
@@ -339,15 +353,6 @@ class Instance {
   bool active_() const { return m_active; }
   std::uint64_t seq_() const { return m_seq; }
 
- private:
-  friend class World;
-  friend struct InstanceAccess;
-  bool m_alive = true;
-  bool m_active = true;
-  bool m_created = false;
-  std::uint64_t m_seq = 0;
-
- public:
   /// Collision broad-phase bookkeeping, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
   bool broad_dirty = true;

@@ -59,6 +59,7 @@ void alarm_stage() {
 }
 
 void advance_animation(Instance& inst) {
+  if (inst.sprite_index < 0 || inst.image_speed == 0) return;
   const int frames = inst.image_number();
   if (frames <= 0 || inst.image_speed == 0) return;
   inst.image_index += inst.image_speed;
@@ -76,8 +77,9 @@ void advance_animation(Instance& inst) {
 
 void motion_stage() {
   world().pass_all([](Instance& inst) {
-    inst.xprevious = inst.x;
-    inst.yprevious = inst.y;
+    // Compare first: most instances stand still, and an unwritten line stays clean in the cache.
+    if (inst.xprevious != inst.x) inst.xprevious = inst.x;
+    if (inst.yprevious != inst.y) inst.yprevious = inst.y;
     if (inst.friction != 0 && inst.speed != 0) {
       const double s = inst.speed;
       inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
@@ -196,7 +198,7 @@ void run_stages() {
   auto none = [] {};
   if (!stage(Stage::BeforeStep, none)) return;
   if (!stage(Stage::BeginStep, [] { dispatch_all(Event::begin_step); })) return;
-  if (!stage(Stage::Timelines, [] { detail::timeline_stage(); })) return;
+  if (!stage(Stage::Timelines, detail::timeline_stage)) return;
   if (!stage(Stage::Alarms, alarm_stage)) return;
   if (!stage(Stage::Keyboard, none)) return;
   if (!stage(Stage::Mouse, none)) return;

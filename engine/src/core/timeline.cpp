@@ -65,6 +65,9 @@ namespace detail {
 // Moments in [position, position + speed) run in order as the instance, then the position moves
 // on; a looping timeline starts again past its last moment.
 void timeline_stage() {
+  bool any_moments = false;
+  for (const Timeline& t : timelines()) any_moments |= !t.moments.empty();
+  if (!any_moments) return;  // nothing could run: spare the pass over every instance
   world().pass_all([](Instance& inst) {
     if (inst.timeline_index < 0 || !inst.timeline_running) return;
     Timeline* t = get(inst.timeline_index);

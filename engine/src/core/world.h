@@ -49,6 +49,12 @@ class World {
   template <class F>
   void pass_all(F&& fn);
 
+  /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
+  static void prefetch(const std::vector<Slot>& list, std::size_t i) {
+    constexpr std::size_t kAhead = 6;
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead].inst);
+  }
+
   std::uint64_t current_seq() const { return m_seq; }
   /// Drops stale slots and frees instances that died (between steps only).
   void reclaim();
@@ -76,6 +82,7 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
   for (ObjectIndex obj : objs) {
     if (obj < 0 || obj >= static_cast<int>(m_lists.size())) continue;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      prefetch(m_lists[obj], i);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
@@ -88,6 +95,7 @@ void World::pass_all(F&& fn) {
   const std::uint64_t limit = m_seq;
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      prefetch(m_lists[obj], i);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);

@@ -1,0 +1,51 @@
+// The headless host as a person runs it: same arguments, same summary; another seed, another world.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string run(const std::string& args) {
+  const std::string cmd = std::string(THRESKED_EXE) + " --headless " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 512> buf;
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  pclose(p);
+  return out;
+}
+
+std::string hash_of(const std::string& summary) {
+  const auto at = summary.find("hash = ");
+  return at == std::string::npos ? "" : summary.substr(at + 7, 16);
+}
+
+TEST(HeadlessHost, SameArgumentsGiveTheSameSummary) {
+  const std::string a = run("--room rm_Sandbox --steps 240 --seed 3");
+  const std::string b = run("--room rm_Sandbox --steps 240 --seed 3");
+  ASSERT_FALSE(hash_of(a).empty()) << a;
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("steps = 240"), std::string::npos);
+  EXPECT_NE(a.find("instances.obj_SandboxSpawner = 2"), std::string::npos);
+}
+
+TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
+  EXPECT_NE(hash_of(run("--room rm_Sandbox --steps 240 --seed 3")),
+            hash_of(run("--room rm_Sandbox --steps 240 --seed 4")));
+}
+
+TEST(HeadlessHost, AnUnknownRoomIsRefusedWithAnError) {
+  const std::string cmd = std::string(THRESKED_EXE) + " --headless --room rm_NoSuchRoom 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::array<char, 512> buf;
+  std::string out;
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  EXPECT_NE(pclose(p), 0);
+  EXPECT_NE(out.find("no room called rm_NoSuchRoom"), std::string::npos);
+}
+
+}  // namespace

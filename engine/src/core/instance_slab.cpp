@@ -1,0 +1,73 @@
+// Memory for instances: one free list per 64-byte size class, refilled from 256 KiB slabs. Slabs
+// are never returned; a game's instance count rises and falls within the same few megabytes.
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/instance.h"
+
+namespace eng {
+
+namespace {
+
+constexpr std::size_t kClass = 64;
+constexpr std::size_t kSlabBytes = 256 * 1024;
+
+struct FreeNode {
+  FreeNode* next;
+};
+
+struct SizeClass {
+  FreeNode* free = nullptr;
+  char* cursor = nullptr;
+  char* end = nullptr;
+};
+
+std::vector<SizeClass>& classes() {
+  static std::vector<SizeClass> c;
+  return c;
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every instance gets its own allocation, so a stale pointer is caught.
+void* Instance::operator new(std::size_t size) { return ::operator new(size); }
+void Instance::operator delete(void* p, std::size_t) { ::operator delete(p); }
+#else
+void* Instance::operator new(std::size_t size) {
+  const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
+  if (rounded > kSlabBytes / 4) return ::operator new(size);
+  const std::size_t k = rounded / kClass;
+  auto& cs = classes();
+  if (k >= cs.size()) cs.resize(k + 1);
+  SizeClass& c = cs[k];
+  if (c.free) {
+    FreeNode* n = c.free;
+    c.free = n->next;
+    return n;
+  }
+  if (c.cursor + rounded > c.end) {
+    c.cursor = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kClass)));
+    c.end = c.cursor + kSlabBytes;
+  }
+  void* p = c.cursor;
+  c.cursor += rounded;
+  return p;
+}
+
+void Instance::operator delete(void* p, std::size_t size) {
+  if (!p) return;
+  const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
+  if (rounded > kSlabBytes / 4) {
+    ::operator delete(p);
+    return;
+  }
+  SizeClass& c = classes()[rounded / kClass];
+  auto* n = static_cast<FreeNode*>(p);
+  n->next = c.free;
+  c.free = n;
+}
+#endif
+
+}  // namespace eng
