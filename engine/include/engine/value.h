@@ -81,12 +81,22 @@ double real(const std::string& text);
 /// A real as it is, a string read as above, undefined or an array 0.
 double real(const Value& v);
 
-inline bool is_real(const Value& v) { return v.is_real(); }
+inline bool is_real(const Value& v) {
+  return v.is_real();
+}
 /// Same as is_real: booleans, ids and indices are all reals here.
-inline bool is_numeric(const Value& v) { return v.is_real(); }
-inline bool is_string(const Value& v) { return v.is_string(); }
-inline bool is_undefined(const Value& v) { return v.is_undefined(); }
-inline bool is_array(const Value& v) { return v.is_array(); }
+inline bool is_numeric(const Value& v) {
+  return v.is_real();
+}
+inline bool is_string(const Value& v) {
+  return v.is_string();
+}
+inline bool is_undefined(const Value& v) {
+  return v.is_undefined();
+}
+inline bool is_array(const Value& v) {
+  return v.is_array();
+}
 /// "number", "string", "array" or "undefined".
 std::string_view value_type_name(const Value& v);
 
@@ -94,7 +104,8 @@ std::string_view value_type_name(const Value& v);
 // An array Value shares its elements with every copy of it: a write through array_set is seen
 // by every holder, as a script that changes its argument array changes the caller's.
 
-/// A new array of `size` copies of `fill` (size truncated; below 0 gives an empty array).
+/// A new array of `size` copies of `fill` (size truncated; below 0 gives an empty array, and so
+/// does a size over 2^24, with a debug message).
 Value array_create(double size, const Value& fill = Value(0.0));
 /// Number of elements; 0 for a value that is not an array.
 double array_length_1d(const Value& a);
