@@ -47,6 +47,16 @@ class EventTable;
 template <class T>
 class FieldTable;
 
+/// The numbered events and fields a class declares itself (before merging with its parent's).
+struct OwnTables {
+  std::array<Handler, kAlarmCount> alarms;
+  std::array<Handler, kUserEventCount> user_events;
+  std::unordered_map<int, Handler> key_press, key_release, keyboard;
+  /// Keyed by the address of the target class's index, which may be registered later.
+  std::vector<std::pair<const ObjectIndex*, CollisionHandler>> collisions;
+  std::unordered_map<std::string, std::function<void(Instance&, const Value&)>> fields;
+};
+
 struct ObjectInfo {
   ObjectIndex index = -1;
   std::string name;
@@ -61,6 +71,9 @@ struct ObjectInfo {
   std::function<std::unique_ptr<Instance>()> factory;
   /// Which fixed events some class in the chain (below the instance base) defines.
   std::array<bool, static_cast<int>(Event::Count)> defines{};
+  /// What the class declared; the tables below merge it over the parent's (own entries win).
+  OwnTables own;
+  const ObjectIndex* parent_ref = nullptr;
   std::array<Handler, kAlarmCount> alarms;
   std::array<Handler, kUserEventCount> user_events;
   std::unordered_map<int, Handler> key_press, key_release, keyboard;
@@ -91,7 +104,8 @@ class ObjectRegistry {
   void set_index(std::string_view name, ObjectIndex index);
 
   /// Registers T with parent class P (P is a registered object or a non-object root class). The
-  /// name must be in the index list. Parents must be registered before their children.
+  /// name must be in the index list. Objects may be registered in any order: parents, inherited
+  /// event tables and collision targets are resolved when the registry is first queried.
   template <class T, class P>
   void add(const ObjectDef& def);
 
@@ -105,7 +119,10 @@ class ObjectRegistry {
   /// Registered objects whose class defines the event, in ascending index.
   const std::vector<ObjectIndex>& defining(Event e) const;
   /// Registered objects with any numbered event of the kind (alarm, key, collision...).
-  const std::vector<ObjectIndex>& with_collisions() const { return m_with_collisions; }
+  const std::vector<ObjectIndex>& with_collisions() const {
+    rebuild_derived();
+    return m_with_collisions;
+  }
   /// The object itself and every registered descendant, ascending.
   const std::vector<ObjectIndex>& family(ObjectIndex index) const;
   /// The collision handler `self_obj` runs against an instance of `other_obj`: the one for
@@ -117,17 +134,18 @@ class ObjectRegistry {
   void clear();
 
  private:
-  ObjectInfo& begin_add(const ObjectDef& def, ObjectIndex parent);
+  ObjectInfo& begin_add(const ObjectDef& def, const ObjectIndex* parent_ref);
   void finish_add(ObjectInfo& info);
 
   std::unordered_map<std::string, ObjectIndex> m_index_of;
-  std::vector<ObjectInfo> m_objects;
+  mutable std::vector<ObjectInfo> m_objects;
   mutable std::vector<std::vector<ObjectIndex>> m_families;
   mutable std::vector<std::vector<const CollisionHandler*>> m_collision_cache;
   mutable bool m_derived_valid = false;
   std::array<std::vector<ObjectIndex>, static_cast<int>(Event::Count)> m_defining;
-  std::vector<ObjectIndex> m_with_collisions;
+  mutable std::vector<ObjectIndex> m_with_collisions;
   void rebuild_derived() const;
+  void merge_tables(ObjectIndex index, std::vector<char>& done) const;
 };
 
 ObjectRegistry& objects();
@@ -137,24 +155,24 @@ class EventTable {
  public:
   explicit EventTable(ObjectInfo& info) : m_info(info) {}
   void alarm(int n, void (T::*f)()) {
-    if (n >= 0 && n < kAlarmCount) m_info.alarms[n] = wrap(f);
+    if (n >= 0 && n < kAlarmCount) m_info.own.alarms[n] = wrap(f);
   }
   void user_event(int n, void (T::*f)()) {
-    if (n >= 0 && n < kUserEventCount) m_info.user_events[n] = wrap(f);
+    if (n >= 0 && n < kUserEventCount) m_info.own.user_events[n] = wrap(f);
   }
   /// Key Press of one key (fires once per press).
-  void key_press(int key, void (T::*f)()) { m_info.key_press[key] = wrap(f); }
+  void key_press(int key, void (T::*f)()) { m_info.own.key_press[key] = wrap(f); }
   /// Key Release of one key.
-  void key_release(int key, void (T::*f)()) { m_info.key_release[key] = wrap(f); }
+  void key_release(int key, void (T::*f)()) { m_info.own.key_release[key] = wrap(f); }
   /// Keyboard: every step while the key is held.
-  void keyboard(int key, void (T::*f)()) { m_info.keyboard[key] = wrap(f); }
+  void keyboard(int key, void (T::*f)()) { m_info.own.keyboard[key] = wrap(f); }
   /// Collision with instances of U and of U's descendants (a handler for a nearer ancestor of the
   /// other instance's object wins).
   template <class U>
   void collision(void (T::*f)(U& other)) {
-    m_info.collisions[object_index_of<U>()] = [f](Instance& self, Instance& o) {
+    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, [f](Instance& self, Instance& o) {
       (static_cast<T&>(self).*f)(static_cast<U&>(o));
-    };
+    });
   }
 
  private:
@@ -170,7 +188,7 @@ class FieldTable {
   explicit FieldTable(ObjectInfo& info) : m_info(info) {}
   template <class M>
   void field(const std::string& name, M T::*member) {
-    m_info.fields[name] = [member](Instance& i, const Value& v) {
+    m_info.own.fields[name] = [member](Instance& i, const Value& v) {
       auto& slot = static_cast<T&>(i).*member;
       if constexpr (std::is_same_v<M, std::string>) {
         slot = v.str();
@@ -205,7 +223,7 @@ template <class T, class P>
 void ObjectRegistry::add(const ObjectDef& def) {
   static_assert(std::is_base_of_v<Instance, T>, "objects derive from the instance base");
   static_assert(std::is_base_of_v<P, T>, "the parent must be a base class of the object");
-  ObjectInfo& info = begin_add(def, ObjectTraits<P>::index);
+  ObjectInfo& info = begin_add(def, &ObjectTraits<P>::index);
   if (info.index < 0) return;
   ObjectTraits<T>::index = info.index;
   info.factory = [] { return std::unique_ptr<Instance>(new T()); };

@@ -15,7 +15,7 @@ namespace eng {
 std::vector<std::pair<std::string, int>> instance_counts();
 /// 64-bit FNV-1a over the world state; equal worlds give equal hashes.
 std::uint64_t world_hash();
-/// Adds a contributor to the hash (data structures and other engine modules register one).
+/// Adds a contributor to the hash (engine modules with state of their own register one).
 void add_world_hash_part(void (*part)(std::uint64_t& h));
 /// Mixes bytes into a hash.
 void hash_bytes(std::uint64_t& h, const void* data, std::size_t n);

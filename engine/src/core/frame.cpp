@@ -7,6 +7,7 @@
 #include "core/frame.h"
 #include "core/world.h"
 #include "engine/clock.h"
+#include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -255,6 +256,7 @@ void game_end() { fs().end_requested = true; }
 
 void reset_runtime() {
   world().clear();
+  ds_reset_all();
   detail::reset_rooms();
   detail::reset_timelines();
   clock_control::reset();

@@ -45,7 +45,7 @@ void ObjectRegistry::set_index(std::string_view name, ObjectIndex index) {
   m_index_of[std::string(name)] = index;
 }
 
-ObjectInfo& ObjectRegistry::begin_add(const ObjectDef& def, ObjectIndex parent) {
+ObjectInfo& ObjectRegistry::begin_add(const ObjectDef& def, const ObjectIndex* parent_ref) {
   static ObjectInfo rejected;
   rejected = ObjectInfo{};
   auto it = m_index_of.find(std::string(def.name));
@@ -59,26 +59,13 @@ ObjectInfo& ObjectRegistry::begin_add(const ObjectDef& def, ObjectIndex parent) 
   info = ObjectInfo{};
   info.index = index;
   info.name = std::string(def.name);
-  info.parent = parent;
+  info.parent_ref = parent_ref;
   info.sprite_name = std::string(def.sprite);
   info.mask_name = std::string(def.mask);
   info.depth = def.depth;
   info.visible = def.visible;
   info.solid = def.solid;
   info.persistent = def.persistent;
-  // Numbered events and fields are inherited per number: start from the parent's tables.
-  if (parent >= 0 && parent < static_cast<int>(m_objects.size()) && m_objects[parent].registered) {
-    const ObjectInfo& p = m_objects[parent];
-    info.alarms = p.alarms;
-    info.user_events = p.user_events;
-    info.key_press = p.key_press;
-    info.key_release = p.key_release;
-    info.keyboard = p.keyboard;
-    info.collisions = p.collisions;
-    info.fields = p.fields;
-  } else if (parent >= 0) {
-    show_debug_message("object " + info.name + " registered before its parent");
-  }
   return info;
 }
 
@@ -89,14 +76,12 @@ void ObjectRegistry::finish_add(ObjectInfo& info) {
     list.erase(std::remove(list.begin(), list.end(), info.index), list.end());
     if (info.defines[e]) list.insert(std::upper_bound(list.begin(), list.end(), info.index), info.index);
   }
-  auto& wc = m_with_collisions;
-  wc.erase(std::remove(wc.begin(), wc.end(), info.index), wc.end());
-  if (!info.collisions.empty()) wc.insert(std::upper_bound(wc.begin(), wc.end(), info.index), info.index);
   m_derived_valid = false;
 }
 
 const ObjectInfo* ObjectRegistry::info(ObjectIndex index) const {
   if (index < 0 || index >= static_cast<int>(m_objects.size())) return nullptr;
+  if (!m_derived_valid) rebuild_derived();
   const ObjectInfo& i = m_objects[index];
   return i.registered ? &i : nullptr;
 }
@@ -125,21 +110,79 @@ const std::vector<ObjectIndex>& ObjectRegistry::defining(Event e) const {
   return m_defining[static_cast<int>(e)];
 }
 
+// Numbered events and fields are inherited per number: a class's tables start from its
+// parent's merged tables, and its own entries replace the parent's for the same number.
+void ObjectRegistry::merge_tables(ObjectIndex index, std::vector<char>& done) const {
+  if (done[index]) return;
+  done[index] = 1;  // also guards against a cycle
+  ObjectInfo& info = m_objects[index];
+  const bool has_parent = info.parent >= 0 && info.parent < static_cast<int>(m_objects.size()) &&
+                          m_objects[info.parent].registered;
+  if (has_parent) {
+    merge_tables(info.parent, done);
+    const ObjectInfo& p = m_objects[info.parent];
+    info.alarms = p.alarms;
+    info.user_events = p.user_events;
+    info.key_press = p.key_press;
+    info.key_release = p.key_release;
+    info.keyboard = p.keyboard;
+    info.collisions = p.collisions;
+    info.fields = p.fields;
+  } else {
+    info.alarms = {};
+    info.user_events = {};
+    info.key_press.clear();
+    info.key_release.clear();
+    info.keyboard.clear();
+    info.collisions.clear();
+    info.fields.clear();
+  }
+  const OwnTables& own = info.own;
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (own.alarms[n]) info.alarms[n] = own.alarms[n];
+  for (int n = 0; n < kUserEventCount; ++n)
+    if (own.user_events[n]) info.user_events[n] = own.user_events[n];
+  for (auto& [k, h] : own.key_press) info.key_press[k] = h;
+  for (auto& [k, h] : own.key_release) info.key_release[k] = h;
+  for (auto& [k, h] : own.keyboard) info.keyboard[k] = h;
+  for (auto& [target, h] : own.collisions) {
+    if (*target < 0) {
+      show_debug_message("object " + info.name + ": collision with an unregistered object");
+      continue;
+    }
+    info.collisions[*target] = h;
+  }
+  for (auto& [k, f] : own.fields) info.fields[k] = f;
+}
+
 void ObjectRegistry::rebuild_derived() const {
   if (m_derived_valid) return;
+  m_derived_valid = true;  // info() below must not recurse into here
   const int n = size();
+  for (ObjectInfo& i : m_objects) {
+    if (!i.registered) continue;
+    i.parent = i.parent_ref ? *i.parent_ref : -1;
+    if (i.parent >= 0 && (i.parent >= n || !m_objects[i.parent].registered)) {
+      show_debug_message("object " + i.name + ": its parent is not registered");
+      i.parent = -1;
+    }
+  }
+  std::vector<char> done(n, 0);
+  for (int o = 0; o < n; ++o)
+    if (m_objects[o].registered) merge_tables(o, done);
+  m_with_collisions.clear();
+  for (int o = 0; o < n; ++o)
+    if (m_objects[o].registered && !m_objects[o].collisions.empty()) m_with_collisions.push_back(o);
   m_families.assign(n, {});
   m_collision_cache.assign(n, {});
   for (int o = 0; o < n; ++o) {
-    if (!info(o)) continue;
+    if (!m_objects[o].registered) continue;
     for (int a = o, guard = 0; a >= 0 && guard < 4096; ++guard) {
-      const ObjectInfo* ai = info(a);
-      if (!ai) break;
+      if (!m_objects[a].registered) break;
       m_families[a].push_back(o);
-      a = ai->parent;
+      a = m_objects[a].parent;
     }
   }
-  m_derived_valid = true;
 }
 
 const std::vector<ObjectIndex>& ObjectRegistry::family(ObjectIndex index) const {

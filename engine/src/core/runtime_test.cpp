@@ -281,3 +281,33 @@ TEST_F(RuntimeTest, ContextStackNestsThroughWithAndCreate) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+struct LateParent : Instance {
+  static void events(EventTable<LateParent>& t) { t.alarm(1, &LateParent::a1); }
+  void a1() { log_event("late parent alarm1"); }
+};
+struct EarlyChild : LateParent {
+  static void events(EventTable<EarlyChild>& t) { t.collision<LateParent>(&EarlyChild::touch); }
+  void touch(LateParent&) {}
+};
+
+class RegistryOrderTest : public EngineTest {};
+
+TEST_F(RegistryOrderTest, ChildrenMayBeRegisteredBeforeTheirParents) {
+  reg<EarlyChild, LateParent>("obj_EarlyChild", 3);
+  reg<LateParent>("obj_LateParent", 9);
+  EXPECT_EQ(object_get_parent(3), 9);
+  EXPECT_TRUE(object_is_ancestor(3, 9));
+  ASSERT_NE(objects().collision_handler(3, 9), nullptr);  // target registered after the handler
+  EXPECT_EQ(objects().collision_handler(9, 3), nullptr);
+  start_room({});
+  find_instance(instance_create<EarlyChild>(0, 0))->alarm[1] = 1;
+  run_step();
+  EXPECT_EQ(event_log(), std::vector<std::string>{"late parent alarm1"});
+}
+
+}  // namespace
+}  // namespace eng::test

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/world.h"
+#include "engine/ds.h"
 #include "engine/object.h"
 
 namespace eng {
@@ -58,6 +59,11 @@ std::uint64_t world_hash() {
       hash_double(h, d);
     for (int n = 0; n < kAlarmCount; ++n) hash_double(h, i->alarm.get(n));
   }
+  ds_visit_all([&h](DsType kind, DsId id, const std::string& text) {
+    const int head[] = {static_cast<int>(kind), id};
+    hash_bytes(h, head, sizeof head);
+    hash_bytes(h, text.data(), text.size());
+  });
   for (auto* p : parts()) p(h);
   return h;
 }
