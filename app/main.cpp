@@ -10,6 +10,9 @@
 #include "headless.h"
 #include "options.h"
 #include "sandbox.h"
+#ifdef THRESKED_HAS_GAME
+#include "register_objects.h"
+#endif
 
 namespace {
 
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
   if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
+#ifdef THRESKED_HAS_GAME
+  game::register_game_objects();
+#endif
   app::register_sandbox_objects();
   eng::objects().resolve_assets(
       [](std::string_view name) { return eng::assets().find(eng::AssetKind::Sprite, name); });

@@ -1,0 +1,7 @@
+#include "register_objects.h"
+
+namespace game {
+
+void register_game_objects() {}
+
+}  // namespace game
