@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/debug.h"
+#include "engine/filesystem.h"
 #include "engine/object.h"
 
 namespace eng {
@@ -29,6 +30,8 @@ std::string default_data_dir() {
 bool engine_init(const EngineOptions& options) {
   opts() = options;
   if (opts().data_dir.empty()) opts().data_dir = default_data_dir();
+  set_data_dir(opts().data_dir);
+  if (!opts().user_dir.empty()) set_user_dir(opts().user_dir);
   bool ok = assets().load(opts().data_dir);
   std::ifstream in(opts().data_dir + "/index/objects.tsv", std::ios::binary);
   if (in) {

@@ -1,0 +1,78 @@
+// Where the game's files live and the file-system built-ins. A name the game passes is relative:
+// reading looks in the user's data directory, then in the included data directory; writing,
+// deleting and creating happen in the user's data directory only. Both "/" and "\" separate
+// folders, so ".\savegame\x.ini" is x.ini in the savegame folder. A name that would lead outside
+// those two directories is refused with a debug line; no built-in here ever throws.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// ---- the two directories ----------------------------------------------------------------------
+
+/// Sets the user's data directory (settings, campaign progress, saves), as `--user-dir` does; it
+/// is created when the first file is written. Empty restores the default: $XDG_DATA_HOME/thresked,
+/// else ~/.local/share/thresked.
+void set_user_dir(std::string_view dir);
+/// The user's data directory as an absolute path without a trailing separator.
+const std::string& user_dir();
+/// Sets the included data directory, as `--data` does. Empty restores the project's data/.
+void set_data_dir(std::string_view dir);
+/// The included data directory as an absolute path without a trailing separator.
+const std::string& data_dir();
+
+// ---- names typed by the player ----------------------------------------------------------------
+
+/// True when `name` names a file directly inside a folder: not empty, not made of dots only, no
+/// "/", "\" or ":", no control characters.
+bool file_name_is_safe(std::string_view name);
+/// `name` without its separators, colons and control characters; "" when nothing safe is left
+/// (so the caller can fall back to a generated name).
+std::string file_name_sanitise(std::string_view name);
+
+// ---- files and folders ------------------------------------------------------------------------
+
+/// True when a regular file of that name exists in the user or the data directory.
+bool file_exists(std::string_view name);
+/// Deletes the user directory's file; false when there was none or the name is refused.
+bool file_delete(std::string_view name);
+/// Copies a readable file (user, then data directory) to `dest` in the user directory, replacing
+/// it; missing folders of `dest` are created. False, with a debug line, on failure.
+bool file_copy(std::string_view source, std::string_view dest);
+/// Renames a file of the user directory, replacing `new_name`. False, with a debug line, on
+/// failure.
+bool file_rename(std::string_view old_name, std::string_view new_name);
+/// True when a folder of that name exists in the user or the data directory.
+bool directory_exists(std::string_view name);
+/// Creates the folder (and its parents) in the user directory; true when it exists afterwards.
+bool directory_create(std::string_view name);
+/// Deletes the user directory's folder with everything in it. The user directory itself is never
+/// deleted. False when there was no such folder or the name is refused.
+bool directory_destroy(std::string_view name);
+
+// ---- file search ------------------------------------------------------------------------------
+// One search at a time. Ordinary files are always listed; the attribute bits add kinds.
+
+inline constexpr int fa_readonly = 1;
+inline constexpr int fa_hidden = 2;  ///< also list names starting with "."
+inline constexpr int fa_sysfile = 4;
+inline constexpr int fa_volumeid = 8;
+inline constexpr int fa_directory = 16;  ///< also list folders
+inline constexpr int fa_archive = 32;
+
+/// Starts a search for `mask` ("savegame/*.ini": a folder, then a name with "*" and "?"; case
+/// matters) in the user and the data directory and returns the first name, without its folder,
+/// or "" when none matches. Names come sorted by bytes, each once, so runs repeat exactly.
+std::string file_find_first(std::string_view mask, int attributes);
+/// The next name of the search, or "" when it is used up (or none is running).
+std::string file_find_next();
+/// Ends the search; harmless when none is running.
+void file_find_close();
+
+/// Drops the open INI file and every open text file without writing them, and ends the file
+/// search (tests, game restart).
+void files_reset();
+
+}  // namespace eng

@@ -1,0 +1,205 @@
+// Where files live: name resolution and refusals, player-typed names, files and folders, and the
+// file search the save lists use.
+#include "engine/filesystem.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/ini.h"
+#include "engine/textfile.h"
+#include "files/file_test_support.h"
+
+namespace eng::test {
+namespace {
+
+TEST(PlayerFileNames, OnlyNamesDirectlyInsideAFolderAreSafe) {
+  const std::pair<std::string, bool> cases[] = {
+      {"base.ini", true},     {"my.ini.old", true},   {"New Save.ini", true},
+      {"Oh no....ini", true}, {".hidden", true},      {"", false},
+      {".", false},           {"..", false},          {"...", false},
+      {"a/b.ini", false},     {"a\\b.ini", false},    {"C:x.ini", false},
+      {"tab\there", false},   {"line\nbreak", false}, {std::string("nul\0byte", 8), false},
+  };
+  for (const auto& [name, safe] : cases) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    EXPECT_EQ(file_name_is_safe(name), safe);
+  }
+}
+
+TEST(PlayerFileNames, SanitisingKeepsWhatIsSafe) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"base.ini", "base.ini"},
+      {"..\\..\\evil.ini", "....evil.ini"},  // dots alone cannot climb without a separator
+      {"/etc/passwd", "etcpasswd"},
+      {"C:\\saves\\x", "Csavesx"},
+      {"a\tb\x7f", "ab"},
+      {"../", ""},
+      {"///", ""},
+      {"", ""},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    const std::string out = file_name_sanitise(typed);
+    EXPECT_EQ(out, kept);
+    EXPECT_TRUE(out.empty() || file_name_is_safe(out));
+  }
+}
+
+class FileSystemTest : public FilesTest {};
+
+TEST_F(FileSystemTest, NamesLeadingOutsideTheGameFoldersAreRefusedEverywhere) {
+  put(root / "outside.ini", "[s]\nk=1\n");
+  const std::string refused[] = {
+      "../outside.ini",
+      "..\\outside.ini",
+      "savegame/../../outside.ini",
+      "/etc/passwd",
+      "C:\\outside.ini",
+      (root / "outside.ini").string(),
+      "a\x01.ini",
+      "",
+      ".",
+  };
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    messages.clear();
+    EXPECT_FALSE(file_exists(name));
+    EXPECT_FALSE(file_delete(name));
+    EXPECT_FALSE(directory_create(name));
+    EXPECT_FALSE(directory_destroy(name));
+    EXPECT_FALSE(file_copy("settings.ini", name));
+    EXPECT_FALSE(file_rename(name, "x.ini"));
+    EXPECT_EQ(file_text_open_write(name), -1);
+    EXPECT_EQ(file_text_open_read(name), -1);
+    ini_open(name);
+    EXPECT_EQ(ini_current(), nullptr);
+    EXPECT_TRUE(reported("refused file name"));
+  }
+  EXPECT_EQ(file_find_first("../*.ini", 0), "");
+  EXPECT_TRUE(reported("file_find_first: refused mask"));
+  // Nothing outside was touched, and the two directories still stand.
+  EXPECT_EQ(slurp(root / "outside.ini"), "[s]\nk=1\n");
+  EXPECT_TRUE(fs::is_directory(user("")));
+  EXPECT_TRUE(fs::is_directory(data("")));
+}
+
+TEST_F(FileSystemTest, EitherSeparatorAndDotPartsNameTheSameFile) {
+  put(user("savegame/a.ini"), "x");
+  for (const char* name : {".\\savegame\\a.ini", "savegame/a.ini", "./savegame//a.ini",
+                           "savegame/sub/../a.ini", "savegame\\.\\a.ini"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(file_exists(name));
+  }
+  EXPECT_TRUE(directory_exists(".\\savegame"));
+  EXPECT_FALSE(file_exists("savegame"));  // a folder is not a file
+  EXPECT_FALSE(directory_exists("savegame/a.ini"));
+}
+
+TEST_F(FileSystemTest, ReadingFallsBackToTheDataDirectoryAndChangesStayInTheUserDirectory) {
+  put(data("dialogue.txt"), "included");
+  EXPECT_TRUE(file_exists("dialogue.txt"));
+  EXPECT_FALSE(file_delete("dialogue.txt"));
+  EXPECT_TRUE(fs::exists(data("dialogue.txt")));
+
+  ASSERT_TRUE(file_copy("dialogue.txt", "copies/dialogue.txt"));
+  EXPECT_EQ(slurp(user("copies/dialogue.txt")), "included");
+  ASSERT_TRUE(file_rename("copies/dialogue.txt", "moved.txt"));
+  EXPECT_FALSE(fs::exists(user("copies/dialogue.txt")));
+  EXPECT_EQ(slurp(user("moved.txt")), "included");
+  EXPECT_FALSE(file_rename("dialogue.txt", "x.txt"));  // only the user's own files move
+  EXPECT_FALSE(file_copy("nothing.txt", "y.txt"));
+  EXPECT_TRUE(reported("file_copy: no file \"nothing.txt\""));
+
+  EXPECT_TRUE(file_delete("moved.txt"));
+  EXPECT_FALSE(file_delete("moved.txt"));
+}
+
+TEST_F(FileSystemTest, FoldersAreCreatedAndDestroyedInTheUserDirectoryOnly) {
+  EXPECT_TRUE(directory_create("savegame/deep/er"));
+  EXPECT_TRUE(fs::is_directory(user("savegame/deep/er")));
+  put(user("savegame/deep/file.ini"), "x");
+  EXPECT_TRUE(directory_destroy("savegame"));
+  EXPECT_FALSE(fs::exists(user("savegame")));
+  EXPECT_FALSE(directory_destroy("savegame"));
+
+  fs::create_directories(data("shipped"));
+  EXPECT_TRUE(directory_exists("shipped"));
+  EXPECT_FALSE(directory_destroy("shipped"));
+  EXPECT_TRUE(fs::is_directory(data("shipped")));
+
+  // A link to a folder elsewhere goes as a link; what it points at stays.
+  fs::create_directories(root / "elsewhere");
+  put(root / "elsewhere/keep.txt", "x");
+  fs::create_directory_symlink(root / "elsewhere", user("link"));
+  EXPECT_TRUE(directory_destroy("link"));
+  EXPECT_TRUE(fs::exists(root / "elsewhere/keep.txt"));
+}
+
+TEST_F(FileSystemTest, FileSearchListsMatchingNamesOfBothDirectoriesSortedAndOnce) {
+  for (const char* name :
+       {"b.ini", "a.ini", "notes.txt", ".a.ini.tmp", ".hidden.ini", "a.ini.old"}) {
+    put(user(std::string("savegame/") + name), "x");
+  }
+  fs::create_directories(user("savegame/folder.ini"));
+  put(data("savegame/d.ini"), "x");
+  put(data("savegame/a.ini"), "x");
+
+  const auto all = [](const char* mask, int attributes) {
+    std::vector<std::string> names;
+    for (std::string n = file_find_first(mask, attributes); !n.empty(); n = file_find_next()) {
+      names.push_back(n);
+    }
+    file_find_close();
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  const std::tuple<const char*, int, Names> cases[] = {
+      {".\\savegame\\*.ini", 0, {"a.ini", "b.ini", "d.ini"}},
+      {"savegame/*.ini", fa_directory, {"a.ini", "b.ini", "d.ini", "folder.ini"}},
+      {"savegame/*.ini", fa_hidden, {".hidden.ini", "a.ini", "b.ini", "d.ini"}},
+      {"savegame/?.ini", 0, {"a.ini", "b.ini", "d.ini"}},
+      {"savegame/*", 0, {"a.ini", "a.ini.old", "b.ini", "d.ini", "notes.txt"}},
+      {"savegame/a.ini", 0, {"a.ini"}},
+      {"savegame/*.INI", 0, {}},
+      {"savegame/", 0, {}},
+      {"nofolder/*.ini", 0, {}},
+  };
+  for (const auto& [mask, attributes, expected] : cases) {
+    SCOPED_TRACE(mask);
+    EXPECT_EQ(all(mask, attributes), expected);
+  }
+  EXPECT_EQ(file_find_next(), "");  // no search running
+  file_find_close();                // harmless without one
+
+  // A new search replaces the one running.
+  EXPECT_EQ(file_find_first("savegame/*.ini", 0), "a.ini");
+  EXPECT_EQ(file_find_first("savegame/*.txt", 0), "notes.txt");
+  EXPECT_EQ(file_find_next(), "");
+}
+
+TEST_F(FileSystemTest, TheDefaultUserDirectoryFollowsXdg) {
+  const char* old_xdg = getenv("XDG_DATA_HOME");
+  const std::string saved_xdg = old_xdg ? old_xdg : "";
+  const char* old_home = getenv("HOME");
+  const std::string saved_home = old_home ? old_home : "";
+
+  setenv("HOME", (root / "home").c_str(), 1);
+  setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
+  set_user_dir("");
+  EXPECT_EQ(user_dir(), (root / "xdg" / "thresked").string());
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  set_user_dir("");
+  EXPECT_EQ(user_dir(), (root / "home" / ".local/share/thresked").string());
+  set_user_dir((root / "chosen/").string());
+  EXPECT_EQ(user_dir(), (root / "chosen").string());
+
+  if (old_xdg) {
+    setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  setenv("HOME", saved_home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace eng::test

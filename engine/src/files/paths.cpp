@@ -1,0 +1,178 @@
+// The user and data directories, name resolution inside them, and whole-file reads and writes.
+#include "files/paths.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/filesystem.h"
+
+namespace eng {
+
+namespace {
+
+using files::fs::path;
+
+std::string as_root(const path& p) {
+  std::error_code ec;
+  path abs = std::filesystem::absolute(p, ec);
+  if (ec) abs = p;
+  std::string s = abs.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string default_user_dir() {
+  // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    return as_root(path(xdg) / "thresked");
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    return as_root(path(home) / ".local" / "share" / "thresked");
+  }
+  return as_root("thresked-user");
+}
+
+std::string& user_root() {
+  static std::string r = default_user_dir();
+  return r;
+}
+
+std::string& data_root() {
+  static std::string r = as_root(default_data_dir());
+  return r;
+}
+
+void report_refused(std::string_view what, std::string_view name) {
+  show_debug_message(std::string(what) + ": refused file name \"" + std::string(name) +
+                     "\" (it leads outside the game's folders)");
+}
+
+}  // namespace
+
+void set_user_dir(std::string_view dir) {
+  user_root() = dir.empty() ? default_user_dir() : as_root(path(dir));
+}
+const std::string& user_dir() {
+  return user_root();
+}
+
+void set_data_dir(std::string_view dir) {
+  data_root() = as_root(dir.empty() ? path(default_data_dir()) : path(dir));
+}
+const std::string& data_dir() {
+  return data_root();
+}
+
+namespace files {
+
+std::optional<fs::path> relative_part(std::string_view name) {
+  std::string s(name);
+  for (char& c : s) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
+    if (c == '\\') c = '/';
+  }
+  if (!s.empty() && s[0] == '/') return std::nullopt;
+  // A drive letter ("C:/...") is an absolute path elsewhere.
+  if (s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]))) {
+    return std::nullopt;
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= s.size()) {
+    std::size_t end = s.find('/', start);
+    if (end == std::string::npos) end = s.size();
+    const std::string part = s.substr(start, end - start);
+    if (part == "..") {
+      if (parts.empty()) return std::nullopt;
+      parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  fs::path rel;
+  for (const std::string& part : parts) rel /= part;
+  return rel;
+}
+
+std::optional<fs::path> write_path(std::string_view name, std::string_view what) {
+  const std::optional<fs::path> rel = relative_part(name);
+  if (!rel || rel->empty()) {
+    report_refused(what, name);
+    return std::nullopt;
+  }
+  return fs::path(user_root()) / *rel;
+}
+
+std::vector<fs::path> read_paths(std::string_view name, std::string_view what) {
+  const std::optional<fs::path> rel = relative_part(name);
+  if (!rel || rel->empty()) {
+    report_refused(what, name);
+    return {};
+  }
+  return {fs::path(user_root()) / *rel, fs::path(data_root()) / *rel};
+}
+
+std::optional<fs::path> find_readable(std::string_view name, std::string_view what) {
+  for (const fs::path& p : read_paths(name, what)) {
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> read_whole_file(const fs::path& p) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(p, ec);
+  if (ec || size > kMaxFileBytes) return std::nullopt;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+bool write_whole_file(const fs::path& target, std::string_view bytes, std::string_view what) {
+  const auto fail = [&](const std::string& why) {
+    show_debug_message(std::string(what) + ": cannot write " + target.string() + " (" + why + ")");
+    return false;
+  };
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  if (ec) return fail(ec.message());
+  // A leading dot keeps the temporary file out of ordinary file searches (the save list).
+  const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return fail("cannot create a temporary file");
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+  // Without this, a power cut soon after the rename can leave an empty file on some systems.
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+#endif
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) fs::rename(temp, target, ec);
+  if (!ok || ec) {
+    fs::remove(temp, ec);
+    return fail(ok ? "cannot replace the file" : "write failed");
+  }
+  return true;
+}
+
+std::string_view strip_bom(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return text;
+}
+
+}  // namespace files
+}  // namespace eng
