@@ -143,6 +143,7 @@ class Alarms {
   X(right_released)         \
   X(middle_pressed)         \
   X(middle_button)          \
+  X(no_button)              \
   X(middle_released)        \
   X(mouse_enter)            \
   X(mouse_leave)            \
@@ -219,6 +220,8 @@ class Instance {
   virtual void right_released() {}
   virtual void middle_pressed() {}
   virtual void middle_button() {}
+  /// The pointer is over the instance with no button held.
+  virtual void no_button() {}
   virtual void middle_released() {}
   virtual void mouse_enter() {}
   virtual void mouse_leave() {}

@@ -7,6 +7,7 @@
 #include "engine/debug.h"
 #include "engine/filesystem.h"
 #include "engine/object.h"
+#include "input/input_module.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ bool engine_init(const EngineOptions& options) {
   if (opts().data_dir.empty()) opts().data_dir = default_data_dir();
   set_data_dir(opts().data_dir);
   if (!opts().user_dir.empty()) set_user_dir(opts().user_dir);
+  detail::install_input();
   bool ok = assets().load(opts().data_dir);
   std::ifstream in(opts().data_dir + "/index/objects.tsv", std::ios::binary);
   if (in) {

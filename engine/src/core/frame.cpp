@@ -8,6 +8,7 @@
 #include "core/world.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
+#include "input/input_module.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -257,6 +258,7 @@ void game_end() { fs().end_requested = true; }
 void reset_runtime() {
   world().clear();
   ds_reset_all();
+  detail::reset_input();
   detail::reset_rooms();
   detail::reset_timelines();
   clock_control::reset();
