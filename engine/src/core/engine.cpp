@@ -8,6 +8,7 @@
 #include "engine/filesystem.h"
 #include "engine/object.h"
 #include "input/input_module.h"
+#include "tiles/tiles_module.h"
 
 namespace eng {
 
@@ -34,6 +35,7 @@ bool engine_init(const EngineOptions& options) {
   set_data_dir(opts().data_dir);
   if (!opts().user_dir.empty()) set_user_dir(opts().user_dir);
   detail::install_input();
+  detail::install_tiles();
   bool ok = assets().load(opts().data_dir);
   std::ifstream in(opts().data_dir + "/index/objects.tsv", std::ios::binary);
   if (in) {

@@ -8,7 +8,10 @@
 #include "core/world.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
+#include "audio/audio_module.h"
 #include "input/input_module.h"
+#include "particles/particles_module.h"
+#include "tiles/tiles_module.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -259,6 +262,9 @@ void reset_runtime() {
   world().clear();
   ds_reset_all();
   detail::reset_input();
+  detail::reset_audio();
+  detail::reset_particles();
+  detail::reset_tiles();
   detail::reset_rooms();
   detail::reset_timelines();
   clock_control::reset();
@@ -266,9 +272,11 @@ void reset_runtime() {
   FrameState& s = fs();
   auto hooks = std::move(s.hooks);
   auto draw_hooks = std::move(s.draw_hooks);
+  const int next_drawer = s.next_drawer;  // a stale handle must never name a new drawer
   s = FrameState{};
   s.hooks = std::move(hooks);
   s.draw_hooks = std::move(draw_hooks);
+  s.next_drawer = next_drawer;
 }
 
 }  // namespace eng

@@ -1,0 +1,606 @@
+// Particle systems, types and emitters: the built-ins, the random start values of each particle,
+// emitter regions and the update step every system with automatic update runs after End Step.
+#include "particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/debug.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "particles/particles_module.h"
+
+namespace eng {
+
+namespace particles {
+
+namespace {
+
+// Most particles one call may make: a guard against absurd counts, not a game limit.
+constexpr int kMaxPerCall = 100000;
+
+constexpr double kDegToRad = std::numbers::pi / 180;
+
+void update_automatic() {
+  for (auto& [id, s] : store().systems)
+    if (s.automatic_update) update_system(s);
+  for (auto& s : store().effect_systems)
+    if (s) update_system(*s);
+}
+
+// A start value between min and max; no draw when they are equal.
+double pick(const Range& r) {
+  return r.min == r.max ? r.min : random_range(r.min, r.max);
+}
+
+bool wiggles(const ParticleType& t) {
+  return t.size_wiggle != 0 || t.speed_wiggle != 0 || t.direction_wiggle != 0 ||
+         t.angle_wiggle != 0;
+}
+
+Particle make_particle(const ParticleType& t, PartTypeId id, double x, double y) {
+  Particle p;
+  p.type = id;
+  p.x = x;
+  p.y = y;
+  const int life = static_cast<int>(
+      t.life.min == t.life.max ? std::trunc(t.life.min) : irandom_range(t.life.min, t.life.max));
+  p.life = std::max(1, life);
+  p.speed = pick(t.speed);
+  p.direction = pick(t.direction);
+  p.size = std::max(0.0, pick(t.size));
+  p.angle = pick(t.angle);
+  if (wiggles(t)) p.phase = random(1);
+  switch (t.colour_mode) {
+    case ColourMode::Mix:
+      p.own_colour = true;
+      p.colour = merge_colour(t.colour[0], t.colour[1], random(1));
+      break;
+    case ColourMode::Rgb:
+      p.own_colour = true;
+      p.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
+      break;
+    case ColourMode::Hsv:
+      p.own_colour = true;
+      p.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
+      break;
+    default:
+      break;
+  }
+  if (t.sprite >= 0 && t.sprite_random) {
+    const int frames = sprite_get_number(t.sprite);
+    if (frames > 1) p.frame = static_cast<int>(irandom(frames - 1));
+  }
+  return p;
+}
+
+// A value in [-1, 1] by a distribution: even, crowded at 0, or crowded at the ends.
+double spread(int distribution) {
+  if (distribution == ps_distr_linear) return random_range(-1, 1);
+  // A normal deviate (Box-Muller) at a third of the half-width, kept inside the region.
+  const double u1 = 1 - random(1);
+  const double u2 = random(1);
+  const double g =
+      std::clamp(std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2) / 3, -1.0, 1.0);
+  if (distribution == ps_distr_invgaussian) return g >= 0 ? 1 - g : -1 - g;
+  return g;
+}
+
+void region_point(const Emitter& e, double& x, double& y) {
+  const double cx = (e.xmin + e.xmax) / 2, cy = (e.ymin + e.ymax) / 2;
+  const double hx = (e.xmax - e.xmin) / 2, hy = (e.ymax - e.ymin) / 2;
+  switch (e.shape) {
+    case ps_shape_ellipse: {
+      const double a = random(2 * std::numbers::pi);
+      const double r = e.distribution == ps_distr_linear ? std::sqrt(random(1))
+                                                         : std::abs(spread(e.distribution));
+      x = cx + hx * r * std::cos(a);
+      y = cy + hy * r * std::sin(a);
+      break;
+    }
+    case ps_shape_diamond: {
+      // A square of spread values turned by 45 degrees fills |x| + |y| <= 1.
+      const double u = spread(e.distribution), v = spread(e.distribution);
+      x = cx + hx * (u + v) / 2;
+      y = cy + hy * (u - v) / 2;
+      break;
+    }
+    case ps_shape_line: {
+      const double t = (spread(e.distribution) + 1) / 2;
+      x = e.xmin + (e.xmax - e.xmin) * t;
+      y = e.ymin + (e.ymax - e.ymin) * t;
+      break;
+    }
+    default:
+      x = cx + hx * spread(e.distribution);
+      y = cy + hy * spread(e.distribution);
+      break;
+  }
+}
+
+void emit(System& s, const Emitter& e, PartTypeId type, double number) {
+  const ParticleType* t = find_type(type);
+  if (!t) return;
+  const int n = emitter_count(number);
+  for (int i = 0; i < n; ++i) {
+    double x = 0, y = 0;
+    region_point(e, x, y);
+    s.particles.push_back(make_particle(*t, type, x, y));
+  }
+}
+
+struct Spawn {
+  PartTypeId type;
+  double number;
+  double x, y;
+};
+
+// Moves one particle a step; false when its life is over.
+bool step_particle(Particle& p, const ParticleType& t) {
+  ++p.age;
+  if (p.age >= p.life) return false;
+  p.speed = std::max(0.0, p.speed + t.speed_incr);
+  p.direction += t.direction_incr;
+  p.size = std::max(0.0, p.size + t.size_incr);
+  p.angle += t.angle_incr;
+  if (t.gravity != 0) {
+    const double vx = std::cos(p.direction * kDegToRad) * p.speed +
+                      std::cos(t.gravity_direction * kDegToRad) * t.gravity;
+    const double vy = -std::sin(p.direction * kDegToRad) * p.speed -
+                      std::sin(t.gravity_direction * kDegToRad) * t.gravity;
+    p.speed = std::hypot(vx, vy);
+    if (p.speed > 0) p.direction = std::atan2(-vy, vx) / kDegToRad;
+  }
+  const double speed = std::max(0.0, p.speed + wiggle(p, t.speed_wiggle));
+  if (speed != 0) {
+    const double dir = (p.direction + wiggle(p, t.direction_wiggle)) * kDegToRad;
+    p.x += std::cos(dir) * speed;
+    p.y -= std::sin(dir) * speed;
+  }
+  return true;
+}
+
+System* system_or_null(PartSystemId ps) {
+  auto it = store().systems.find(ps);
+  return it == store().systems.end() ? nullptr : &it->second;
+}
+
+ParticleType* type_or_null(PartTypeId id) {
+  auto it = store().types.find(id);
+  return it == store().types.end() ? nullptr : &it->second;
+}
+
+Emitter* emitter_or_null(PartSystemId ps, PartEmitterId em) {
+  System* s = system_or_null(ps);
+  if (!s) return nullptr;
+  auto it = s->emitters.find(em);
+  return it == s->emitters.end() ? nullptr : &it->second;
+}
+
+// Applies a setter to a type; unknown ids do nothing, as the game sets types freely.
+template <class F>
+void with_type(PartTypeId id, F f) {
+  if (ParticleType* t = type_or_null(id)) f(*t);
+}
+
+int whole_count(double number) {
+  if (!(number > 0)) return 0;
+  if (number > kMaxPerCall) {
+    show_debug_message("particles: " + std::to_string(number) + " particles at once is too many");
+    return kMaxPerCall;
+  }
+  return static_cast<int>(number);
+}
+
+}  // namespace
+
+Store& store() {
+  static Store s;
+  static const bool hooked = [] {
+    add_stage_hook(Stage::AfterEndStep, update_automatic);
+    return true;
+  }();
+  (void)hooked;
+  return s;
+}
+
+double wiggle(const Particle& p, double amount) {
+  if (amount == 0) return 0;
+  return amount * std::sin(2 * std::numbers::pi * (p.age / kWigglePeriod + p.phase));
+}
+
+const ParticleType* find_type(PartTypeId id) {
+  const auto& table = id < 0 ? store().effect_types : store().types;
+  auto it = table.find(id);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+void attach_drawer(System& s) {
+  System* sp = &s;
+  DepthDrawer d;
+  d.depth = [sp] { return sp->depth; };
+  d.draw = [sp] {
+    if (sp->automatic_draw) draw_system(*sp);
+  };
+  d.order = 1;
+  s.drawer = add_depth_drawer(std::move(d));
+}
+
+int emitter_count(double number) {
+  if (number < 0) return random(1) < 1 / -number ? 1 : 0;
+  return whole_count(number);
+}
+
+void add_particles(System& s, PartTypeId type, double x, double y, int count,
+                   const double* colour) {
+  const ParticleType* t = find_type(type);
+  if (!t) return;
+  for (int i = 0; i < count; ++i) {
+    Particle p = make_particle(*t, type, x, y);
+    if (colour) {
+      p.own_colour = true;
+      p.colour = *colour;
+    }
+    s.particles.push_back(p);
+  }
+}
+
+void update_system(System& s) {
+  // Streamed particles take part in the update of the step that made them, as a burst made
+  // during the step's events does.
+  for (const auto& [id, e] : s.emitters)
+    if (e.stream_type != 0) emit(s, e, e.stream_type, e.stream_number);
+  std::vector<Spawn> spawns;
+  std::erase_if(s.particles, [&](Particle& p) {
+    const ParticleType* t = find_type(p.type);
+    if (!t) return true;
+    if (!step_particle(p, *t)) {
+      if (t->death_type != 0 && t->death_number != 0)
+        spawns.push_back({t->death_type, t->death_number, p.x, p.y});
+      return true;
+    }
+    if (t->step_type != 0 && t->step_number != 0)
+      spawns.push_back({t->step_type, t->step_number, p.x, p.y});
+    return false;
+  });
+  for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
+}
+
+}  // namespace particles
+
+using namespace particles;
+
+namespace detail {
+
+void reset_particles() {
+  Store& s = store();
+  for (auto& [id, sys] : s.systems) remove_depth_drawer(sys.drawer);
+  for (auto& sys : s.effect_systems)
+    if (sys) remove_depth_drawer(sys->drawer);
+  s = Store{};
+  forget_particle_textures();
+}
+
+}  // namespace detail
+
+// ---- systems ----
+
+PartSystemId part_system_create() {
+  Store& st = store();
+  const PartSystemId id = st.next_system++;
+  attach_drawer(st.systems[id]);
+  return id;
+}
+
+void part_system_destroy(PartSystemId ps) {
+  System* s = system_or_null(ps);
+  if (!s) return;
+  remove_depth_drawer(s->drawer);
+  store().systems.erase(ps);
+}
+
+bool part_system_exists(PartSystemId ps) {
+  return system_or_null(ps) != nullptr;
+}
+
+void part_system_depth(PartSystemId ps, double depth) {
+  if (System* s = system_or_null(ps)) s->depth = depth;
+}
+
+void part_system_position(PartSystemId ps, double x, double y) {
+  if (System* s = system_or_null(ps)) {
+    s->x = x;
+    s->y = y;
+  }
+}
+
+void part_system_automatic_update(PartSystemId ps, bool automatic) {
+  if (System* s = system_or_null(ps)) s->automatic_update = automatic;
+}
+
+void part_system_automatic_draw(PartSystemId ps, bool automatic) {
+  if (System* s = system_or_null(ps)) s->automatic_draw = automatic;
+}
+
+void part_system_update(PartSystemId ps) {
+  if (System* s = system_or_null(ps)) update_system(*s);
+}
+
+void part_system_drawit(PartSystemId ps) {
+  if (System* s = system_or_null(ps)) draw_system(*s);
+}
+
+void part_system_clear(PartSystemId ps) {
+  if (System* s = system_or_null(ps)) {
+    s->particles.clear();
+    s->emitters.clear();
+  }
+}
+
+// ---- particles ----
+
+void part_particles_create(PartSystemId ps, double x, double y, PartTypeId type, double number) {
+  if (System* s = system_or_null(ps)) add_particles(*s, type, x, y, whole_count(number));
+}
+
+void part_particles_create_colour(PartSystemId ps, double x, double y, PartTypeId type,
+                                  double colour, double number) {
+  if (System* s = system_or_null(ps)) add_particles(*s, type, x, y, whole_count(number), &colour);
+}
+
+void part_particles_clear(PartSystemId ps) {
+  if (System* s = system_or_null(ps)) s->particles.clear();
+}
+
+int part_particles_count(PartSystemId ps) {
+  const System* s = system_or_null(ps);
+  return s ? static_cast<int>(s->particles.size()) : 0;
+}
+
+// ---- types ----
+
+PartTypeId part_type_create() {
+  Store& st = store();
+  const PartTypeId id = st.next_type++;
+  st.types[id] = ParticleType{};
+  return id;
+}
+
+void part_type_destroy(PartTypeId type) {
+  Store& st = store();
+  if (!st.types.erase(type)) return;
+  for (auto& [id, s] : st.systems) {
+    std::erase_if(s.particles, [&](const Particle& p) { return p.type == type; });
+    for (auto& [eid, e] : s.emitters)
+      if (e.stream_type == type) e.stream_type = 0;
+  }
+}
+
+bool part_type_exists(PartTypeId type) {
+  return type_or_null(type) != nullptr;
+}
+
+void part_type_clear(PartTypeId type) {
+  with_type(type, [](ParticleType& t) { t = ParticleType{}; });
+}
+
+void part_type_shape(PartTypeId type, int shape) {
+  if (shape < pt_shape_pixel || shape > pt_shape_snow) {
+    show_debug_message("part_type_shape: no particle shape " + std::to_string(shape));
+    return;
+  }
+  with_type(type, [&](ParticleType& t) {
+    t.shape = shape;
+    t.sprite = -1;
+  });
+}
+
+void part_type_sprite(PartTypeId type, AssetIndex sprite, bool animate, bool stretch, bool random) {
+  with_type(type, [&](ParticleType& t) {
+    t.sprite = sprite_exists(sprite) ? sprite : -1;
+    t.sprite_animate = animate;
+    t.sprite_stretch = stretch;
+    t.sprite_random = random;
+  });
+}
+
+void part_type_size(PartTypeId type, double size_min, double size_max, double size_incr,
+                    double size_wiggle) {
+  with_type(type, [&](ParticleType& t) {
+    t.size = {size_min, size_max};
+    t.size_incr = size_incr;
+    t.size_wiggle = size_wiggle;
+  });
+}
+
+void part_type_scale(PartTypeId type, double xscale, double yscale) {
+  with_type(type, [&](ParticleType& t) {
+    t.xscale = xscale;
+    t.yscale = yscale;
+  });
+}
+
+void part_type_orientation(PartTypeId type, double ang_min, double ang_max, double ang_incr,
+                           double ang_wiggle, bool relative) {
+  with_type(type, [&](ParticleType& t) {
+    t.angle = {ang_min, ang_max};
+    t.angle_incr = ang_incr;
+    t.angle_wiggle = ang_wiggle;
+    t.angle_relative = relative;
+  });
+}
+
+void part_type_colour1(PartTypeId type, double colour1) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::One;
+    t.colour = {colour1, colour1, colour1};
+  });
+}
+
+void part_type_colour2(PartTypeId type, double colour1, double colour2) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::Two;
+    t.colour = {colour1, colour2, colour2};
+  });
+}
+
+void part_type_colour3(PartTypeId type, double colour1, double colour2, double colour3) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::Three;
+    t.colour = {colour1, colour2, colour3};
+  });
+}
+
+void part_type_colour_mix(PartTypeId type, double colour1, double colour2) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::Mix;
+    t.colour = {colour1, colour2, colour2};
+  });
+}
+
+void part_type_colour_rgb(PartTypeId type, double rmin, double rmax, double gmin, double gmax,
+                          double bmin, double bmax) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::Rgb;
+    t.red = {rmin, rmax};
+    t.green = {gmin, gmax};
+    t.blue = {bmin, bmax};
+  });
+}
+
+void part_type_colour_hsv(PartTypeId type, double hmin, double hmax, double smin, double smax,
+                          double vmin, double vmax) {
+  with_type(type, [&](ParticleType& t) {
+    t.colour_mode = ColourMode::Hsv;
+    t.red = {hmin, hmax};
+    t.green = {smin, smax};
+    t.blue = {vmin, vmax};
+  });
+}
+
+void part_type_alpha1(PartTypeId type, double alpha1) {
+  with_type(type, [&](ParticleType& t) {
+    t.alpha_count = 1;
+    t.alpha = {alpha1, alpha1, alpha1};
+  });
+}
+
+void part_type_alpha2(PartTypeId type, double alpha1, double alpha2) {
+  with_type(type, [&](ParticleType& t) {
+    t.alpha_count = 2;
+    t.alpha = {alpha1, alpha2, alpha2};
+  });
+}
+
+void part_type_alpha3(PartTypeId type, double alpha1, double alpha2, double alpha3) {
+  with_type(type, [&](ParticleType& t) {
+    t.alpha_count = 3;
+    t.alpha = {alpha1, alpha2, alpha3};
+  });
+}
+
+void part_type_blend(PartTypeId type, bool additive) {
+  with_type(type, [&](ParticleType& t) { t.additive = additive; });
+}
+
+void part_type_life(PartTypeId type, double life_min, double life_max) {
+  with_type(type, [&](ParticleType& t) { t.life = {life_min, life_max}; });
+}
+
+void part_type_speed(PartTypeId type, double speed_min, double speed_max, double speed_incr,
+                     double speed_wiggle) {
+  with_type(type, [&](ParticleType& t) {
+    t.speed = {speed_min, speed_max};
+    t.speed_incr = speed_incr;
+    t.speed_wiggle = speed_wiggle;
+  });
+}
+
+void part_type_direction(PartTypeId type, double dir_min, double dir_max, double dir_incr,
+                         double dir_wiggle) {
+  with_type(type, [&](ParticleType& t) {
+    t.direction = {dir_min, dir_max};
+    t.direction_incr = dir_incr;
+    t.direction_wiggle = dir_wiggle;
+  });
+}
+
+void part_type_gravity(PartTypeId type, double amount, double direction) {
+  with_type(type, [&](ParticleType& t) {
+    t.gravity = amount;
+    t.gravity_direction = direction;
+  });
+}
+
+void part_type_step(PartTypeId type, double step_number, PartTypeId step_type) {
+  with_type(type, [&](ParticleType& t) {
+    t.step_number = step_number;
+    t.step_type = step_type;
+  });
+}
+
+void part_type_death(PartTypeId type, double death_number, PartTypeId death_type) {
+  with_type(type, [&](ParticleType& t) {
+    t.death_number = death_number;
+    t.death_type = death_type;
+  });
+}
+
+// ---- emitters ----
+
+PartEmitterId part_emitter_create(PartSystemId ps) {
+  System* s = system_or_null(ps);
+  if (!s) return 0;
+  const PartEmitterId id = store().next_emitter++;
+  s->emitters[id] = Emitter{};
+  return id;
+}
+
+void part_emitter_destroy(PartSystemId ps, PartEmitterId emitter) {
+  if (System* s = system_or_null(ps)) s->emitters.erase(emitter);
+}
+
+void part_emitter_destroy_all(PartSystemId ps) {
+  if (System* s = system_or_null(ps)) s->emitters.clear();
+}
+
+bool part_emitter_exists(PartSystemId ps, PartEmitterId emitter) {
+  return emitter_or_null(ps, emitter) != nullptr;
+}
+
+void part_emitter_clear(PartSystemId ps, PartEmitterId emitter) {
+  if (Emitter* e = emitter_or_null(ps, emitter)) *e = Emitter{};
+}
+
+void part_emitter_region(PartSystemId ps, PartEmitterId emitter, double xmin, double xmax,
+                         double ymin, double ymax, int shape, int distribution) {
+  Emitter* e = emitter_or_null(ps, emitter);
+  if (!e) return;
+  e->xmin = xmin;
+  e->xmax = xmax;
+  e->ymin = ymin;
+  e->ymax = ymax;
+  e->shape = shape >= ps_shape_rectangle && shape <= ps_shape_line ? shape : ps_shape_rectangle;
+  e->distribution = distribution >= ps_distr_linear && distribution <= ps_distr_invgaussian
+                        ? distribution
+                        : ps_distr_linear;
+}
+
+void part_emitter_burst(PartSystemId ps, PartEmitterId emitter, PartTypeId type, double number) {
+  System* s = system_or_null(ps);
+  const Emitter* e = emitter_or_null(ps, emitter);
+  if (s && e) emit(*s, *e, type, number);
+}
+
+void part_emitter_stream(PartSystemId ps, PartEmitterId emitter, PartTypeId type, double number) {
+  Emitter* e = emitter_or_null(ps, emitter);
+  if (!e) return;
+  e->stream_type = type_or_null(type) ? type : 0;
+  e->stream_number = number;
+}
+
+}  // namespace eng

@@ -1,0 +1,533 @@
+// Tile layers: every tile by id, each layer's draw order and 32-pixel cell index, the quads a layer
+// draws (rebuilt only after one of its tiles changed), and the room's tiles at room start.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/debug.h"
+#include "engine/gfx.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/tiles.h"
+#include "gfx/texture_quads.h"
+#include "tiles/tiles_module.h"
+
+namespace eng {
+
+namespace tiles {
+
+namespace {
+
+constexpr double kCell = 32;
+// A tile over more cells than this is kept in its layer's list of large tiles instead, which every
+// search looks through: a room-sized backdrop tile need not fill thousands of cells.
+constexpr long long kMaxCellsPerTile = 1024;
+
+struct Tile {
+  AssetIndex background = -1;
+  double left = 0, top = 0, width = 0, height = 0;
+  double x = 0, y = 0;
+  double xscale = 1, yscale = 1;
+  double alpha = 1;
+  double blend = c_white;
+  bool visible = true;
+  double depth = 0;
+  std::uint64_t seq = 0;  ///< when it joined its layer: later draws on top
+  bool large = false;
+
+  double x0() const { return std::min(x, x + width * xscale); }
+  double x1() const { return std::max(x, x + width * xscale); }
+  double y0() const { return std::min(y, y + height * yscale); }
+  double y1() const { return std::max(y, y + height * yscale); }
+};
+
+// A run of quads sharing one background, drawn in one call.
+struct Run {
+  AssetIndex background;
+  int first, count;
+};
+
+struct Layer {
+  double depth = 0;
+  bool visible = true;
+  /// Draw order. An entry whose seq no longer matches its tile's is stale (the tile was deleted
+  /// or moved) and is skipped, so deleting costs no search; compact() drops them.
+  std::vector<std::pair<TileId, std::uint64_t>> order;
+  std::size_t live = 0;
+  std::unordered_map<std::int64_t, std::vector<TileId>> cells;
+  std::vector<TileId> large;
+  int drawer = 0;
+  bool dirty = true;
+  std::vector<gfx::QuadVertex> quads;
+  std::vector<Run> runs;
+};
+
+struct TileState {
+  std::unordered_map<TileId, Tile> tiles;
+  std::map<double, std::unique_ptr<Layer>> layers;
+  TileId next_id = kFirstTileId;
+  std::uint64_t next_seq = 1;
+};
+
+TileState& ts() {
+  static TileState s;
+  return s;
+}
+
+std::int64_t cell_key(long long cx, long long cy) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(cx) << 32) ^
+                                   (static_cast<std::uint64_t>(cy) & 0xffffffffu));
+}
+
+long long cell_of(double v) {
+  return static_cast<long long>(std::floor(v / kCell));
+}
+
+// The cells a tile covers: from its top-left cell to the cell just inside its right and bottom
+// edges, which it does not cover.
+struct CellSpan {
+  long long cx0, cy0, cx1, cy1;
+  long long count() const { return (cx1 - cx0 + 1) * (cy1 - cy0 + 1); }
+};
+
+CellSpan span_of(const Tile& t) {
+  const double x1 = std::max(t.x0(), std::nextafter(t.x1(), -INFINITY));
+  const double y1 = std::max(t.y0(), std::nextafter(t.y1(), -INFINITY));
+  return {cell_of(t.x0()), cell_of(t.y0()), cell_of(x1), cell_of(y1)};
+}
+
+template <class F>
+void each_cell(const CellSpan& s, F f) {
+  for (long long cy = s.cy0; cy <= s.cy1; ++cy)
+    for (long long cx = s.cx0; cx <= s.cx1; ++cx) f(cell_key(cx, cy));
+}
+
+void index_tile(Layer& l, TileId id, Tile& t) {
+  const CellSpan s = span_of(t);
+  t.large = s.count() > kMaxCellsPerTile;
+  if (t.large) {
+    l.large.push_back(id);
+    return;
+  }
+  each_cell(s, [&](std::int64_t key) { l.cells[key].push_back(id); });
+}
+
+void unindex_tile(Layer& l, TileId id, const Tile& t) {
+  if (t.large) {
+    std::erase(l.large, id);
+    return;
+  }
+  each_cell(span_of(t), [&](std::int64_t key) {
+    auto it = l.cells.find(key);
+    if (it == l.cells.end()) return;
+    std::erase(it->second, id);
+    if (it->second.empty()) l.cells.erase(it);
+  });
+}
+
+void draw_layer(Layer& l);
+
+Layer& layer_at(double depth) {
+  auto& slot = ts().layers[depth];
+  if (!slot) {
+    slot = std::make_unique<Layer>();
+    slot->depth = depth;
+    Layer* lp = slot.get();
+    DepthDrawer d;
+    d.depth = [lp] { return lp->depth; };
+    d.draw = [lp] {
+      if (lp->visible) draw_layer(*lp);
+    };
+    d.order = 0;
+    slot->drawer = add_depth_drawer(std::move(d));
+  }
+  return *slot;
+}
+
+Layer* find_layer(double depth) {
+  auto it = ts().layers.find(depth);
+  return it == ts().layers.end() ? nullptr : it->second.get();
+}
+
+Tile* find_tile(TileId id) {
+  auto it = ts().tiles.find(id);
+  return it == ts().tiles.end() ? nullptr : &it->second;
+}
+
+void compact(Layer& l) {
+  std::erase_if(l.order, [](const std::pair<TileId, std::uint64_t>& e) {
+    const Tile* t = find_tile(e.first);
+    return !t || t->seq != e.second;
+  });
+}
+
+void join_layer(TileId id, Tile& t, double depth) {
+  Layer& l = layer_at(depth);
+  t.depth = depth;
+  t.seq = ts().next_seq++;
+  l.order.emplace_back(id, t.seq);
+  ++l.live;
+  index_tile(l, id, t);
+  l.dirty = true;
+}
+
+void leave_layer(TileId id, Tile& t) {
+  Layer* l = find_layer(t.depth);
+  if (!l) return;
+  unindex_tile(*l, id, t);
+  --l->live;
+  l->dirty = true;
+  if (l->order.size() > 2 * l->live + 64) {
+    t.seq = 0;  // its own entry goes too
+    compact(*l);
+  }
+}
+
+// Live tiles of a layer in draw order.
+template <class F>
+void each_in_layer(const Layer& l, F f) {
+  for (const auto& [id, seq] : l.order) {
+    Tile* t = find_tile(id);
+    if (t && t->seq == seq) f(id, *t);
+  }
+}
+
+// Applies a change of a tile's covered area, keeping the cell index right.
+template <class F>
+void reshape(TileId id, F change) {
+  Tile* t = find_tile(id);
+  if (!t) return;
+  Layer* l = find_layer(t->depth);
+  if (l) unindex_tile(*l, id, *t);
+  change(*t);
+  if (l) {
+    index_tile(*l, id, *t);
+    l->dirty = true;
+  }
+}
+
+// Applies a change of how a tile looks.
+template <class F>
+void restyle(TileId id, F change) {
+  Tile* t = find_tile(id);
+  if (!t) return;
+  change(*t);
+  if (Layer* l = find_layer(t->depth)) l->dirty = true;
+}
+
+void rebuild(Layer& l) {
+  l.quads.clear();
+  l.runs.clear();
+  if (l.order.size() > 2 * l.live + 64) compact(l);
+  each_in_layer(l, [&](TileId, const Tile& t) {
+    if (!t.visible || t.alpha <= 0) return;
+    const double bw = background_get_width(t.background);
+    const double bh = background_get_height(t.background);
+    if (bw <= 0 || bh <= 0) return;
+    const float u0 = static_cast<float>(t.left / bw), v0 = static_cast<float>(t.top / bh);
+    const float u1 = static_cast<float>((t.left + t.width) / bw);
+    const float v1 = static_cast<float>((t.top + t.height) / bh);
+    const float x0 = static_cast<float>(t.x), y0 = static_cast<float>(t.y);
+    const float x1 = static_cast<float>(t.x + t.width * t.xscale);
+    const float y1 = static_cast<float>(t.y + t.height * t.yscale);
+    const std::uint32_t bgr = colour_bits(t.blend);
+    const float a = static_cast<float>(t.alpha);
+    l.quads.insert(l.quads.end(), {{x0, y0, u0, v0, bgr, a},
+                                   {x1, y0, u1, v0, bgr, a},
+                                   {x1, y1, u1, v1, bgr, a},
+                                   {x0, y1, u0, v1, bgr, a}});
+    if (l.runs.empty() || l.runs.back().background != t.background) {
+      l.runs.push_back({t.background, static_cast<int>(l.quads.size() / 4) - 1, 0});
+    }
+    ++l.runs.back().count;
+  });
+  l.dirty = false;
+}
+
+void draw_layer(Layer& l) {
+  if (l.dirty) rebuild(l);
+  for (const Run& r : l.runs) {
+    const TextureId tex = background_get_texture(r.background);
+    if (tex < 0) continue;
+    gfx::draw_quads(tex, l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4, r.count);
+  }
+}
+
+void drop_all() {
+  TileState& s = ts();
+  for (auto& [depth, l] : s.layers) remove_depth_drawer(l->drawer);
+  s.layers.clear();
+  s.tiles.clear();
+}
+
+void drop_layer(double depth) {
+  Layer* l = find_layer(depth);
+  if (!l) return;
+  each_in_layer(*l, [](TileId id, const Tile&) { ts().tiles.erase(id); });
+  remove_depth_drawer(l->drawer);
+  ts().layers.erase(depth);
+}
+
+void enter_room(const RoomData& room) {
+  drop_all();
+  for (const TileLayer& layer : room.tile_layers) {
+    for (const TilePlacement& p : layer.tiles) {
+      const AssetIndex bg = assets().find(AssetKind::Background, p.background);
+      if (bg < 0) {
+        show_debug_message("room " + room.name + ": a tile names no background \"" + p.background +
+                           "\"");
+        continue;
+      }
+      const TileId id = tile_add(bg, p.left, p.top, p.width, p.height, p.x, p.y, layer.depth);
+      if (id < 0) continue;
+      tile_set_scale(id, p.xscale, p.yscale);
+      tile_set_alpha(id, p.alpha);
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace tiles
+
+namespace detail {
+
+void install_tiles() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  on_room_enter(tiles::enter_room);
+  on_room_leave(tiles::drop_all);
+}
+
+void reset_tiles() {
+  tiles::drop_all();
+  tiles::ts().next_id = kFirstTileId;
+  tiles::ts().next_seq = 1;
+}
+
+}  // namespace detail
+
+using namespace tiles;
+
+TileId tile_add(AssetIndex background, double left, double top, double width, double height,
+                double x, double y, double depth) {
+  if (!background_exists(background)) {
+    show_debug_message("tile_add: no background " + std::to_string(background));
+    return -1;
+  }
+  if (!(width > 0 && height > 0) || !std::isfinite(x) || !std::isfinite(y) ||
+      !std::isfinite(depth)) {
+    show_debug_message("tile_add: a tile needs a size and a place");
+    return -1;
+  }
+  const TileId id = ts().next_id++;
+  Tile& t = ts().tiles[id];
+  t.background = background;
+  t.left = left;
+  t.top = top;
+  t.width = width;
+  t.height = height;
+  t.x = x;
+  t.y = y;
+  join_layer(id, t, depth);
+  return id;
+}
+
+void tile_delete(TileId tile) {
+  Tile* t = find_tile(tile);
+  if (!t) return;
+  leave_layer(tile, *t);
+  ts().tiles.erase(tile);
+}
+
+bool tile_exists(TileId tile) {
+  return find_tile(tile) != nullptr;
+}
+
+TileId tile_layer_find(double depth, double x, double y) {
+  const Layer* l = find_layer(depth);
+  if (!l) return -1;
+  TileId best = -1;
+  double best_d2 = 0;
+  std::uint64_t best_seq = 0;
+  auto consider = [&](TileId id) {
+    const Tile* t = find_tile(id);
+    if (!t || x < t->x0() || x >= t->x1() || y < t->y0() || y >= t->y1()) return;
+    const double cx = (t->x0() + t->x1()) / 2 - x, cy = (t->y0() + t->y1()) / 2 - y;
+    const double d2 = cx * cx + cy * cy;
+    if (best < 0 || d2 < best_d2 || (d2 == best_d2 && t->seq > best_seq)) {
+      best = id;
+      best_d2 = d2;
+      best_seq = t->seq;
+    }
+  };
+  if (auto it = l->cells.find(cell_key(cell_of(x), cell_of(y))); it != l->cells.end())
+    for (TileId id : it->second) consider(id);
+  for (TileId id : l->large) consider(id);
+  return best;
+}
+
+void tile_layer_delete(double depth) {
+  drop_layer(depth);
+}
+
+void tile_layer_delete_at(double depth, double x, double y) {
+  for (TileId id = tile_layer_find(depth, x, y); id >= 0; id = tile_layer_find(depth, x, y))
+    tile_delete(id);
+}
+
+void tile_layer_hide(double depth) {
+  if (Layer* l = find_layer(depth)) l->visible = false;
+}
+
+void tile_layer_show(double depth) {
+  if (Layer* l = find_layer(depth)) l->visible = true;
+}
+
+void tile_layer_shift(double depth, double dx, double dy) {
+  Layer* l = find_layer(depth);
+  if (!l) return;
+  l->cells.clear();
+  l->large.clear();
+  each_in_layer(*l, [&](TileId id, Tile& t) {
+    t.x += dx;
+    t.y += dy;
+    index_tile(*l, id, t);
+  });
+  l->dirty = true;
+}
+
+void tile_layer_depth(double depth, double new_depth) {
+  if (depth == new_depth || !find_layer(depth)) return;
+  std::vector<TileId> moving;
+  each_in_layer(*find_layer(depth), [&](TileId id, const Tile&) { moving.push_back(id); });
+  for (TileId id : moving) tile_set_depth(id, new_depth);
+  drop_layer(depth);
+}
+
+void tile_set_alpha(TileId tile, double alpha) {
+  restyle(tile, [&](Tile& t) { t.alpha = std::clamp(alpha, 0.0, 1.0); });
+}
+
+void tile_set_visible(TileId tile, bool visible) {
+  restyle(tile, [&](Tile& t) { t.visible = visible; });
+}
+
+void tile_set_position(TileId tile, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  reshape(tile, [&](Tile& t) {
+    t.x = x;
+    t.y = y;
+  });
+}
+
+void tile_set_region(TileId tile, double left, double top, double width, double height) {
+  if (!(width > 0 && height > 0)) return;
+  reshape(tile, [&](Tile& t) {
+    t.left = left;
+    t.top = top;
+    t.width = width;
+    t.height = height;
+  });
+}
+
+void tile_set_scale(TileId tile, double xscale, double yscale) {
+  if (!std::isfinite(xscale) || !std::isfinite(yscale)) return;
+  reshape(tile, [&](Tile& t) {
+    t.xscale = xscale;
+    t.yscale = yscale;
+  });
+}
+
+void tile_set_background(TileId tile, AssetIndex background) {
+  if (!background_exists(background)) return;
+  restyle(tile, [&](Tile& t) { t.background = background; });
+}
+
+void tile_set_depth(TileId tile, double depth) {
+  Tile* t = find_tile(tile);
+  if (!t || t->depth == depth || !std::isfinite(depth)) return;
+  leave_layer(tile, *t);
+  join_layer(tile, *t, depth);
+}
+
+void tile_set_blend(TileId tile, double colour) {
+  restyle(tile, [&](Tile& t) { t.blend = colour; });
+}
+
+namespace {
+template <class M>
+M get_or(TileId tile, M Tile::*member, M def) {
+  const Tile* t = find_tile(tile);
+  return t ? t->*member : def;
+}
+}  // namespace
+
+double tile_get_x(TileId tile) {
+  return get_or(tile, &Tile::x, 0.0);
+}
+double tile_get_y(TileId tile) {
+  return get_or(tile, &Tile::y, 0.0);
+}
+double tile_get_left(TileId tile) {
+  return get_or(tile, &Tile::left, 0.0);
+}
+double tile_get_top(TileId tile) {
+  return get_or(tile, &Tile::top, 0.0);
+}
+double tile_get_width(TileId tile) {
+  return get_or(tile, &Tile::width, 0.0);
+}
+double tile_get_height(TileId tile) {
+  return get_or(tile, &Tile::height, 0.0);
+}
+double tile_get_depth(TileId tile) {
+  return get_or(tile, &Tile::depth, 0.0);
+}
+double tile_get_alpha(TileId tile) {
+  return get_or(tile, &Tile::alpha, 0.0);
+}
+bool tile_get_visible(TileId tile) {
+  return get_or(tile, &Tile::visible, false);
+}
+AssetIndex tile_get_background(TileId tile) {
+  return get_or(tile, &Tile::background, -1);
+}
+double tile_get_xscale(TileId tile) {
+  return get_or(tile, &Tile::xscale, 0.0);
+}
+double tile_get_yscale(TileId tile) {
+  return get_or(tile, &Tile::yscale, 0.0);
+}
+double tile_get_blend(TileId tile) {
+  return get_or(tile, &Tile::blend, 0.0);
+}
+
+std::vector<TileId> tile_get_ids() {
+  std::vector<TileId> ids;
+  // Layers draw from the highest depth down.
+  for (auto it = ts().layers.rbegin(); it != ts().layers.rend(); ++it)
+    each_in_layer(*it->second, [&](TileId id, const Tile&) { ids.push_back(id); });
+  return ids;
+}
+
+std::vector<TileId> tile_get_ids_at_depth(double depth) {
+  std::vector<TileId> ids;
+  if (const Layer* l = find_layer(depth))
+    each_in_layer(*l, [&](TileId id, const Tile&) { ids.push_back(id); });
+  return ids;
+}
+
+int tile_get_count() {
+  return static_cast<int>(ts().tiles.size());
+}
+
+}  // namespace eng

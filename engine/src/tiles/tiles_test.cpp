@@ -1,0 +1,298 @@
+// Tiles: finding the tile under a point, source positions, layer changes, the room's tiles coming
+// and going with it, and layers drawn among instances and particle systems by depth.
+#include "engine/tiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/test_support.h"
+#include "engine/colour.h"
+#include "engine/debug.h"
+#include "engine/gfx.h"
+#include "engine/particles.h"
+#include "particles/draw_log_fixture.h"
+#include "tiles/tiles_module.h"
+
+namespace eng {
+namespace {
+
+// Tiles installed and two backgrounds to cut them from, over a plain or a drawing fixture.
+template <class Base>
+class TileFixture : public Base {
+ protected:
+  void SetUp() override {
+    detail::reset_tiles();
+    Base::SetUp();
+    detail::install_tiles();
+    BackgroundInfo env;
+    env.name = "bgd_EnvironmentTiles";
+    env.width = env.height = 256;
+    m_env = assets().add_background(env);
+    BackgroundInfo root;
+    root.name = "bgd_DeepDwellerRoot";
+    root.width = 64;
+    root.height = 32;
+    m_root = assets().add_background(root);
+  }
+  void TearDown() override {
+    detail::reset_tiles();
+    Base::TearDown();
+  }
+  AssetIndex m_env = -1, m_root = -1;
+};
+
+using TilesTest = TileFixture<test::EngineTest>;
+
+// A tile covers its left and top edges, not its right and bottom ones; stacked tiles give the one
+// laid last; overlapping ones the one whose centre is nearest.
+TEST_F(TilesTest, FindsTheTileUnderAPoint) {
+  const TileId a = tile_add(m_env, 0, 0, 32, 32, 0, 0, 300000);
+  const TileId b = tile_add(m_env, 32, 0, 32, 32, 32, 32, 300000);
+  const TileId under = tile_add(m_env, 64, 64, 32, 32, 96, 0, 300000);
+  const TileId over = tile_add(m_env, 0, 224, 32, 32, 96, 0, 300000);
+  const TileId wide = tile_add(m_env, 0, 0, 32, 32, 200, 0, 300000);
+  tile_set_scale(wide, 2, 1);
+  const TileId mirrored = tile_add(m_env, 0, 0, 32, 32, 400, 0, 300000);
+  tile_set_scale(mirrored, -1, 1);  // covers 368..400
+  const TileId left_half = tile_add(m_env, 0, 0, 32, 32, 500, 0, 300000);
+  const TileId right_half = tile_add(m_env, 0, 0, 32, 32, 516, 0, 300000);
+  const TileId backdrop = tile_add(m_env, 0, 0, 256, 256, -5000, -5000, 600000);
+  tile_set_scale(backdrop, 40, 40);
+  const TileId path = tile_add(m_root, 0, 0, 32, 32, 0, 0, 100000);
+
+  struct Case {
+    double depth, x, y;
+    TileId expected;
+  };
+  const Case cases[] = {
+      {300000, 0, 0, a},           {300000, 31.99, 31.99, a},    {300000, 32, 32, b},
+      {300000, 32, 31.99, -1},     {300000, 63.99, 63.99, b},    {300000, 64, 64, -1},
+      {300000, 100, 10, over},     {300000, 250, 5, wide},       {300000, 231, 5, wide},
+      {300000, 264, 5, -1},        {300000, 370, 5, mirrored},   {300000, 400, 5, -1},
+      {300000, 510, 5, left_half}, {300000, 530, 5, right_half}, {600000, 4000, 4000, backdrop},
+      {600000, 6000, 0, -1},       {100000, 10, 10, path},       {100000, 40, 40, -1},
+      {99999, 10, 10, -1},         {300000, -1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.depth << " (" << c.x << ", " << c.y << ")");
+    EXPECT_EQ(tile_layer_find(c.depth, c.x, c.y), c.expected);
+  }
+  EXPECT_NE(under, over);
+  tile_delete(over);
+  EXPECT_EQ(tile_layer_find(300000, 100, 10), under);
+}
+
+// The game tells tiles apart by where they were cut from their background.
+TEST_F(TilesTest, SourcePositionsAndSettings) {
+  const TileId water = tile_add(m_env, 32, 0, 32, 32, 64, 96, 300000);
+  EXPECT_GE(water, kFirstTileId);
+  EXPECT_DOUBLE_EQ(tile_get_left(tile_layer_find(300000, 70, 100)), 32);
+  EXPECT_DOUBLE_EQ(tile_get_top(water), 0);
+  EXPECT_EQ(tile_get_background(water), m_env);
+  EXPECT_DOUBLE_EQ(tile_get_x(water), 64);
+  EXPECT_DOUBLE_EQ(tile_get_y(water), 96);
+  EXPECT_DOUBLE_EQ(tile_get_width(water), 32);
+  EXPECT_DOUBLE_EQ(tile_get_depth(water), 300000);
+  EXPECT_DOUBLE_EQ(tile_get_alpha(water), 1);
+
+  tile_set_region(water, 64, 224, 32, 32);
+  tile_set_position(water, 0, 0);
+  tile_set_alpha(water, 1.5);
+  EXPECT_DOUBLE_EQ(tile_get_left(water), 64);
+  EXPECT_DOUBLE_EQ(tile_get_top(water), 224);
+  EXPECT_DOUBLE_EQ(tile_get_alpha(water), 1);
+  EXPECT_EQ(tile_layer_find(300000, 70, 100), -1);
+  EXPECT_EQ(tile_layer_find(300000, 5, 5), water);
+
+  // Deleting twice is harmless; ids are not handed out again.
+  tile_delete(water);
+  tile_delete(water);
+  EXPECT_FALSE(tile_exists(water));
+  EXPECT_FALSE(tile_exists(-1));
+  EXPECT_EQ(tile_get_background(water), -1);
+  EXPECT_EQ(tile_layer_find(300000, 5, 5), -1);
+  EXPECT_GT(tile_add(m_env, 0, 0, 32, 32, 0, 0, 300000), water);
+
+  std::vector<std::string> messages;
+  set_debug_sink([&](const std::string& m) { messages.push_back(m); });
+  EXPECT_EQ(tile_add(999, 0, 0, 32, 32, 0, 0, 0), -1);
+  EXPECT_EQ(tile_add(m_env, 0, 0, 0, 32, 0, 0, 0), -1);
+  set_debug_sink(nullptr);
+  EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(TilesTest, LayerChanges) {
+  const TileId fog1 = tile_add(m_env, 0, 0, 32, 32, 0, 0, -1000);
+  const TileId fog2 = tile_add(m_env, 0, 0, 32, 32, 32, 0, -1000);
+  const TileId crop = tile_add(m_env, 96, 0, 32, 32, 0, 0, 300000);
+  EXPECT_EQ(tile_get_ids_at_depth(-1000), (std::vector<TileId>{fog1, fog2}));
+  EXPECT_EQ(tile_get_ids(), (std::vector<TileId>{crop, fog1, fog2}));
+
+  tile_layer_hide(-1000);
+  EXPECT_EQ(tile_layer_find(-1000, 1, 1), fog1) << "hidden tiles are still found";
+  tile_layer_show(-1000);
+
+  tile_layer_shift(-1000, 100, 0);
+  EXPECT_EQ(tile_layer_find(-1000, 1, 1), -1);
+  EXPECT_EQ(tile_layer_find(-1000, 101, 1), fog1);
+  EXPECT_DOUBLE_EQ(tile_get_x(fog2), 132);
+
+  // Moving a tile to another layer lays it over that layer's tiles.
+  tile_set_depth(fog1, 300000);
+  EXPECT_DOUBLE_EQ(tile_get_depth(fog1), 300000);
+  EXPECT_EQ(tile_layer_find(-1000, 101, 1), -1);
+  EXPECT_EQ(tile_get_ids_at_depth(300000), (std::vector<TileId>{crop, fog1}));
+  tile_set_depth(fog1, -1000);
+  EXPECT_EQ(tile_get_ids_at_depth(-1000), (std::vector<TileId>{fog2, fog1}));
+
+  tile_layer_depth(-1000, -2000);
+  EXPECT_EQ(tile_get_ids_at_depth(-1000), std::vector<TileId>{});
+  EXPECT_EQ(tile_get_ids_at_depth(-2000), (std::vector<TileId>{fog2, fog1}));
+  EXPECT_DOUBLE_EQ(tile_get_depth(fog2), -2000);
+
+  tile_layer_delete_at(-2000, 101, 1);
+  EXPECT_FALSE(tile_exists(fog1));
+  EXPECT_TRUE(tile_exists(fog2));
+  tile_layer_delete(-2000);
+  EXPECT_FALSE(tile_exists(fog2));
+  EXPECT_EQ(tile_get_count(), 1);
+}
+
+// Thousands of tiles on one layer, deleted and laid again cell by cell, as the fog does.
+TEST_F(TilesTest, ManyTilesStayIndexed) {
+  std::vector<TileId> ids;
+  for (int j = 0; j < 64; ++j)
+    for (int i = 0; i < 128; ++i) ids.push_back(tile_add(m_env, 0, 0, 32, 32, i * 32, j * 32, 5));
+  for (int k = 0; k < 3; ++k)
+    for (std::size_t n = 0; n < ids.size(); n += 3) {
+      const double x = tile_get_x(ids[n]), y = tile_get_y(ids[n]);
+      tile_delete(ids[n]);
+      ids[n] = tile_add(m_env, 32, 0, 32, 32, x, y, 5);
+    }
+  EXPECT_EQ(tile_get_count(), 128 * 64);
+  EXPECT_EQ(tile_get_ids_at_depth(5).size(), ids.size());
+  for (std::size_t n = 0; n < ids.size(); n += 97)
+    EXPECT_EQ(tile_layer_find(5, tile_get_x(ids[n]) + 16, tile_get_y(ids[n]) + 16), ids[n]);
+}
+
+// A room's tiles are laid before its instances and go with it; a tile naming no background is
+// skipped with a debug line.
+TEST_F(TilesTest, RoomTilesComeAndGo) {
+  RoomData r;
+  r.name = "rm_Tiles";
+  TileLayer floor;
+  floor.depth = 300000;
+  TilePlacement water;
+  water.background = "bgd_EnvironmentTiles";
+  water.left = 32;
+  water.width = water.height = 32;
+  water.x = 64;
+  water.y = 32;
+  water.alpha = 0.5;
+  TilePlacement lost = water;
+  lost.background = "bgd_Missing";
+  floor.tiles = {water, lost};
+  r.tile_layers = {floor};
+  const AssetIndex tiled = room_add(r);
+
+  std::vector<std::string> messages;
+  set_debug_sink([&](const std::string& m) { messages.push_back(m); });
+  room_start_run(tiled);
+  set_debug_sink(nullptr);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("bgd_Missing"), std::string::npos);
+  const TileId t = tile_layer_find(300000, 64, 32);
+  ASSERT_TRUE(tile_exists(t));
+  EXPECT_DOUBLE_EQ(tile_get_left(t), 32);
+  EXPECT_DOUBLE_EQ(tile_get_alpha(t), 0.5);
+
+  const TileId laid = tile_add(m_root, 0, 0, 32, 32, 0, 0, 100000);
+  RoomData next;
+  next.name = "rm_Plain";
+  room_goto(room_add(next));
+  run_step();
+  EXPECT_FALSE(tile_exists(t));
+  EXPECT_FALSE(tile_exists(laid));
+  EXPECT_EQ(tile_get_count(), 0);
+  EXPECT_EQ(tile_layer_find(300000, 64, 32), -1);
+}
+
+// ---- drawing ----
+
+class TileDrawTest : public TileFixture<test::DrawLogTest> {
+ protected:
+  void SetUp() override {
+    TileFixture::SetUp();
+    start_room({});
+  }
+};
+
+// Layers draw among instances by depth, highest first; at equal depth tiles, then particles,
+// then instances.
+TEST_F(TileDrawTest, DrawnAmongInstancesByDepth) {
+  reg<test::Marker>("obj_Marker", 0);
+  tile_add(m_env, 0, 0, 32, 32, 300000, 0, 300000);
+  tile_add(m_root, 0, 0, 32, 32, 100000, 0, 100000);
+  tile_add(m_env, 0, 0, 32, 32, -1000, 0, -1000);
+  for (double d : {200000.0, 100000.0, 0.0, -1000.0}) {
+    const InstanceId id = instance_create(d, 0, 0);
+    find_instance(id)->depth = d;
+  }
+  const PartSystemId envir = part_system_create();
+  part_system_depth(envir, 100000);
+  part_particles_create(envir, 100000, 0, part_type_create(), 1);
+
+  const TextureId env_tex = background_get_texture(m_env);
+  const TextureId root_tex = background_get_texture(m_root);
+  std::vector<std::string> order;
+  for (const LoggedDrawCall& c : world_frame()) {
+    const std::string at = std::to_string(static_cast<int>(c.vertices[0].x));
+    if (c.texture < 0) {
+      order.push_back("instance " + at);
+    } else if (c.texture == env_tex || c.texture == root_tex) {
+      order.push_back("tiles " + at);
+    } else {
+      order.push_back("particles");
+    }
+  }
+  const std::vector<std::string> expected = {"tiles 300000", "instance 200000", "tiles 100000",
+                                             "particles",    "instance 100000", "instance 0",
+                                             "tiles -1000",  "instance -1000"};
+  EXPECT_EQ(order, expected);
+}
+
+// A tile draws its source part with its alpha and blend, from the next frame after a change; a
+// see-through or hidden tile, or a hidden layer, draws nothing.
+TEST_F(TileDrawTest, AlphaBlendAndVisibility) {
+  const TileId t = tile_add(m_env, 64, 32, 32, 32, 10, 20, 300000);
+  tile_add(m_root, 32, 0, 32, 32, 0, 0, 100000);
+  std::vector<LoggedDrawCall> log = world_frame();
+  ASSERT_EQ(log.size(), 2u);
+  ASSERT_EQ(log[0].vertices.size(), 6u);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].x, 10);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].y, 20);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].u, 0.25);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].v, 0.125);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].alpha, 1);
+
+  tile_set_alpha(t, 0.2);
+  tile_set_blend(t, c_red);
+  log = world_frame();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NEAR(log[0].vertices[0].alpha, 0.2, 1.0 / 255);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].colour, c_red);
+
+  tile_set_alpha(t, 0);
+  EXPECT_EQ(world_frame().size(), 1u);
+  tile_set_alpha(t, 1);
+  tile_set_visible(t, false);
+  EXPECT_EQ(world_frame().size(), 1u);
+  tile_set_visible(t, true);
+  tile_layer_hide(100000);
+  EXPECT_EQ(world_frame().size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
