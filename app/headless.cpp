@@ -10,13 +10,15 @@
 
 namespace app {
 
-void run_headless(std::uint64_t steps, std::ostream& out) {
+void run_headless(std::uint64_t steps, std::ostream& out,
+                  const std::function<void(std::ostream&)>& extra) {
   for (std::uint64_t i = 0; i < steps && !eng::game_ended(); ++i) eng::run_step();
   char hash[32];
   std::snprintf(hash, sizeof hash, "%016" PRIx64, eng::world_hash());
   out << "room = " << eng::room_get_name(eng::room) << "\n";
   out << "steps = " << eng::step_count() << "\n";
   for (auto& [name, n] : eng::instance_counts()) out << "instances." << name << " = " << n << "\n";
+  if (extra) extra(out);
   out << "hash = " << hash << "\n";
 }
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 
 namespace app {
 
-/// Runs `steps` steps (or until the game ends) and writes the summary to `out`.
-void run_headless(std::uint64_t steps, std::ostream& out);
+/// Runs `steps` steps (or until the game ends) and writes the summary to `out`; `extra` adds the
+/// game's own lines.
+void run_headless(std::uint64_t steps, std::ostream& out,
+                  const std::function<void(std::ostream&)>& extra = {});
 
 }  // namespace app

@@ -1,9 +1,13 @@
 // thresked: opens the game, or runs it headless for tests, replays and bug reports.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
@@ -11,6 +15,7 @@
 #include "options.h"
 #include "sandbox.h"
 #ifdef THRESKED_HAS_GAME
+#include "game/summary.h"
 #include "register_objects.h"
 #endif
 
@@ -18,9 +23,20 @@ namespace {
 
 // Without --steps a headless run lasts ten seconds of game time.
 constexpr std::uint64_t kDefaultHeadlessSteps = 300;
+// 1 January 2026, 12:00 UTC: the calendar of headless runs without a replay.
+constexpr std::int64_t kHeadlessCalendarStart = 1767268800;
 
+// Without --room the game starts in its first room; while a room has no file yet, the first room
+// that has one stands in, so the game always opens somewhere.
 eng::AssetIndex start_room(const app::Options& o) {
-  if (o.room.empty()) return eng::room_next(-1);
+  if (o.room.empty()) {
+    for (eng::AssetIndex r = eng::room_next(-1); r >= 0; r = eng::room_next(r))
+      if (std::filesystem::exists(eng::assets().data_dir() + "/rooms/" + eng::room_get_name(r) +
+                                  ".json"))
+        return r;
+    std::fprintf(stderr, "thresked: no room of the game could be read\n");
+    return -1;
+  }
   const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, o.room);
   if (r < 0) std::fprintf(stderr, "thresked: there is no room called %s\n", o.room.c_str());
   return r;
@@ -32,12 +48,36 @@ int main(int argc, char** argv) {
   app::Options o;
   if (auto code = app::parse_options(argc, argv, o)) return *code;
 
+  // A replay names the seed, the calendar and the user-directory fixture it was recorded with.
+  eng::ReplayHeader replay;
+  if (!o.input.empty()) {
+    if (std::string err = eng::replay_open(o.input); !err.empty()) {
+      std::fprintf(stderr, "thresked: %s\n", err.c_str());
+      return 2;
+    }
+    replay = eng::replay_header();
+    if (!o.seed) o.seed = replay.seed;
+    if (o.user_dir.empty() && !replay.user_dir.empty()) {
+      std::string err;
+      o.user_dir = eng::replay_copy_user_dir(replay.user_dir, err);
+      if (o.user_dir.empty()) {
+        std::fprintf(stderr, "thresked: %s\n", err.c_str());
+        return 2;
+      }
+    }
+    if (replay.calendar) eng::clock_control::set_fixed_start(*replay.calendar);
+  } else if (o.headless) {
+    // Headless runs keep a fixed calendar so the same arguments give the same game.
+    eng::clock_control::set_fixed_start(kHeadlessCalendarStart);
+  }
+
   eng::EngineOptions eo;
   eo.data_dir = o.data_dir;
   eo.user_dir = o.user_dir;
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
   if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
+  eng::audio_init(!o.headless);
 #ifdef THRESKED_HAS_GAME
   game::register_game_objects();
 #endif
@@ -49,6 +89,15 @@ int main(int argc, char** argv) {
     eng::random_set_seed(*o.seed);
   } else if (!o.headless) {
     eng::randomize();
+  }
+
+  if (!o.record.empty()) {
+    eng::ReplayHeader h = replay;
+    h.seed = static_cast<std::uint64_t>(eng::random_get_seed());
+    if (std::string err = eng::record_start(o.record, h); !err.empty()) {
+      std::fprintf(stderr, "thresked: %s\n", err.c_str());
+      return 2;
+    }
   }
 
   const eng::AssetIndex r = start_room(o);
@@ -63,6 +112,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "thresked: room %s could not be started\n", o.room.c_str());
     return 2;
   }
+#ifdef THRESKED_HAS_GAME
+  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary);
+#else
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout);
+#endif
+  eng::record_stop();
+  eng::audio_shutdown();
   return 0;
 }

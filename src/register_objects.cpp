@@ -1,7 +1,50 @@
 #include "register_objects.h"
 
+#include "game/register_game_audio.h"
+
 namespace game {
 
-void register_game_objects() {}
+void register_game();
+void register_player();
+void register_world();
+void register_settlers();
+void register_construction();
+void register_economy();
+void register_defences();
+void register_soldiers();
+void register_enemies();
+void register_enemy_command();
+void register_missions();
+void register_mission_scripting();
+void register_dialogue();
+void register_gui();
+void register_hud();
+void register_menus();
+void register_save();
+void register_render();
+void register_lighting();
+
+void register_game_objects() {
+  register_game();
+  register_game_audio();
+  register_player();
+  register_world();
+  register_settlers();
+  register_construction();
+  register_economy();
+  register_defences();
+  register_soldiers();
+  register_enemies();
+  register_enemy_command();
+  register_missions();
+  register_mission_scripting();
+  register_dialogue();
+  register_gui();
+  register_hud();
+  register_menus();
+  register_save();
+  register_render();
+  register_lighting();
+}
 
 }  // namespace game

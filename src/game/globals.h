@@ -29,6 +29,20 @@ struct Globals {
   double instantBuild = 0;
   double instantFarm = 0;
   double whipTheFish = 0;
+
+  // The chosen screen resolution (the settings panel applies it).
+  double r_width = 1920;
+  double r_height = 1080;
+
+  // Particle systems and types, made anew by every play room's set-up (scr_setup_particles).
+  int P_System = -1;        ///< over the units and structures
+  int P_System_Envir = -1;  ///< on the ground, under the instances
+  int Particle1 = -1, Particle_Blood = -1, Part_muzzle = -1, Particle_Explosion = -1,
+      Particle_Ripples = -1, Particle_TreeCut = -1, Particle_Mining = -1, Particle_Spawner = -1,
+      Black_Hole = -1, Part_EnemyOrb = -1, Part_Flame = -1, Part_Rubble = -1, Part_Sparks = -1,
+      Part_Teleport = -1, Part_Fire = -1, Part_Smoke = -1, Part_Steam = -1, Part_Heal = -1,
+      Part_ZezeruHeal = -1, Part_DemonRecall = -1, Part_ZezeruShieldBase = -1,
+      Part_ZezeruShieldTop = -1;
 };
 
 inline Globals global;

@@ -1,0 +1,23 @@
+// Construction's objects: the structure parents and the building plots.
+#include "construction/plot.h"
+#include "construction/structure.h"
+#include "engine/object.h"
+
+namespace game {
+
+void register_construction() {
+  auto& reg = eng::objects();
+  reg.add<obj_Structure, obj_Barrier>({"obj_Structure", "", "", 0, true, false, false});
+  reg.add<obj_PlayerBuilding, obj_Structure>({"obj_PlayerBuilding", "", "", 0, true, false, false});
+  reg.add<obj_PlayerStructure, obj_PlayerBuilding>(
+      {"obj_PlayerStructure", "", "", 0, true, false, false});
+  reg.add<obj_EnemyStructure, obj_Barrier>({"obj_EnemyStructure", "", "", 0, true, false, false});
+  reg.add<obj_EnemyTargetable, obj_Shadowable>(
+      {"obj_EnemyTargetable", "", "", 0, true, false, false});
+  reg.add<obj_PDestructableRubble, obj_Structure>(
+      {"obj_PDestructableRubble", "spr_DestructableRubble", "", 100, true, false, false});
+  reg.add<obj_Plot, obj_Barrier>({"obj_Plot", "spr_Plot1", "", 160, true, true, false});
+  reg.add<obj_PlotPortal, obj_Plot>({"obj_PlotPortal", "spr_Plot3", "", 160, true, true, false});
+}
+
+}  // namespace game

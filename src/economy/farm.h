@@ -1,0 +1,18 @@
+// Farms and the queued actions of the training queue.
+#pragma once
+
+#include "construction/structure.h"
+#include "world/node_flags.h"
+
+namespace game {
+
+class obj_Farm : public obj_PlayerStructure, public NodeFlags {
+ public:
+  double growRate = 0;  ///< steps for a crop to grow
+  /// A minute a crop, five seconds with the instantFarm cheat; alarm 0 counts it down.
+  void create() override;
+};
+
+class obj_QueuedAction : public GameObject {};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// Enemy units: the older per-kind enemies (demons and Zezeru) and the data-driven enemy.
+#pragma once
+
+#include "construction/structure.h"
+#include "engine/ids.h"
+
+namespace game {
+
+/// The parent of the per-kind enemies; it follows its path with the engine's path motion.
+class obj_Enemy : public GameObject {
+ public:
+  double hp = 1;
+  double faction = 1;      ///< 1 demons, 2 Zezeru (each kind's Create sets it)
+  double immobilized = 0;  ///< 1 while rooted by an area effect
+  double blood_color = 255;
+  double spread = 20;
+  double number = 5;
+};
+
+class obj_Demon : public obj_Enemy {};
+class obj_Soldier : public obj_Demon {};
+class obj_RangedEnemy : public obj_Demon {};
+/// The demon bomber: releases a bio pulse when a friendly unit or the commander comes in range.
+class obj_Bomber : public obj_Demon {
+ public:
+  double inRange = 0;
+  double maxRadius = 0;  ///< pixels
+};
+class obj_ZezeruMelee : public obj_Enemy {};
+class obj_ZezeruRanged : public obj_Enemy {};
+class obj_ZezeruShaman : public obj_Enemy {};
+
+/// The data-driven enemy: its kind, rank, faction and class select its statistics.
+class obj_GenericEnemy : public obj_EnemyTargetable {
+ public:
+  double isStationary = 0;  ///< 1 for enemies that hold a post
+  double lastImageSpeed = 0.5;
+};
+
+/// Scales a number by the difficulty holder's difficulty: Easy two thirds, Hard one and a half,
+/// Brutal twice (rounded up); Normal, or no difficulty holder, leaves it.
+double scr_modify_based_on_difficulty(double value);
+
+}  // namespace game

@@ -1,0 +1,60 @@
+// The enemy's structures: demon portals and anchors, the Zezeru buildings, enemy towers, walls
+// and turrets, and the deep dwellers' tree and growths.
+#pragma once
+
+#include "construction/structure.h"
+#include "world/barrier.h"
+
+namespace game {
+
+/// A demon portal; dawn destroys every one.
+class obj_MobSpawner : public obj_EnemyStructure {};
+class obj_DemonPortalAnchor : public obj_EnemyStructure {};
+class obj_AutoTurretEnemy : public obj_EnemyStructure {};
+class obj_DestructableRubble : public obj_EnemyStructure {};
+/// The enemy tower: it pulses when a structure or the commander is within 64 pixels.
+class obj_TowerEnemy : public obj_EnemyStructure {};
+/// The enemy tower's short pulse; the commander's own collision takes his health.
+class obj_TowerPulseEnemy : public GameObject {};
+
+/// The parent of the Zezeru buildings.
+class obj_ZezeruStructure : public obj_EnemyStructure {
+ public:
+  obj_ZezeruStructure() { faction = 2; }
+};
+class obj_ZezeruHut : public obj_ZezeruStructure {};
+class obj_ZezeruWall : public obj_ZezeruStructure {};
+class obj_ZezeruTurret : public obj_ZezeruStructure {};
+class obj_ZezeruPrison : public obj_ZezeruStructure {};
+class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {};
+class obj_ZezeruBanner : public obj_ZezeruStructure {};
+/// Demon buildings that share the Zezeru buildings' handlers.
+class obj_DemonWall : public obj_ZezeruStructure {
+ public:
+  obj_DemonWall() { faction = 1; }
+};
+class obj_DemonOxygenTower : public obj_ZezeruStructure {
+ public:
+  obj_DemonOxygenTower() { faction = 1; }
+};
+class obj_WallEnemy : public obj_ZezeruStructure {
+ public:
+  obj_WallEnemy() { faction = 1; }
+};
+
+/// A Zezeru building site; a shot of the player's side turns it into a construction node.
+class obj_ZezeruBuildingPlot : public obj_Barrier {};
+class obj_ZezeruConstructionNode : public GameObject {};
+
+/// The deep dwellers' mother tree and its growths.
+class obj_DeepDwellerTree : public obj_EnemyTargetable {
+ public:
+  obj_DeepDwellerTree() { faction = 3; }
+};
+class obj_DeepDwellerGrowth : public obj_EnemyTargetable {
+ public:
+  obj_DeepDwellerGrowth() { faction = 3; }
+  double immobilized = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Biome tile sets and silver ore.
+#include "game/biome.h"
+
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/ds.h"
+#include "engine/runtime.h"
+#include "game/controller.h"
+#include "world/mineable_block.h"
+
+namespace game {
+
+void scr_set_biome(obj_Controller& self, double biome) {
+  static constexpr const char* kTilesets[] = {"bgd_EnvironmentTiles", "bgd_SnowTiles",
+                                              "bgd_SandTiles", "bgd_SpaceshipTiles"};
+  const double b = std::trunc(biome);
+  if (b < 0 || b > 3) return;
+  self.tileset = eng::asset_get_index(kTilesets[static_cast<int>(b)]);
+}
+
+void scr_generate_silver() {
+  const eng::DsId rocks = eng::ds_list_create();
+  eng::each<obj_MineableBlock>([&](obj_MineableBlock& rock) { eng::ds_list_add(rocks, rock.id); });
+  eng::ds_list_shuffle(rocks);
+  const double eighth = eng::ds_list_size(rocks) / 8.0;
+  const eng::DsId marked = eng::ds_list_create();
+  while (eng::ds_list_size(marked) < eighth) {
+    eng::ds_list_add(marked, eng::ds_list_find_value(rocks, 0));
+    eng::ds_list_delete(rocks, 0);
+  }
+  eng::ds_list_destroy(rocks);
+  const eng::AssetIndex silver = eng::asset_get_index("spr_MineableBlockSilver");
+  for (int i = 0; i < eng::ds_list_size(marked); ++i) {
+    const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(marked, i).real());
+    if (auto* rock = eng::as<obj_MineableBlock>(id)) rock->sprite_index = silver;
+  }
+  eng::ds_list_destroy(marked);
+}
+
+}  // namespace game

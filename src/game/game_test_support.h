@@ -1,0 +1,113 @@
+// Runs the game headless for tests: a clean engine with the real data directory and every game
+// object registered, and helpers to enter a room (a file from data/rooms or one built in the test)
+// and step it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/tiles.h"
+#include "game/globals.h"
+#include "register_objects.h"
+
+namespace game::test {
+
+/// Each test starts from a fresh program: no instances, rooms, assets or globals left by the last.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all();
+    eng::EngineOptions options;
+    options.data_dir = eng::default_data_dir();
+    options.user_dir = user_dir();
+    options.headless = true;
+    eng::engine_init(options);
+    game::register_game_objects();
+  }
+
+  void TearDown() override {
+    eng::set_debug_sink(nullptr);
+    reset_all();
+  }
+
+  /// Enters a room of data/rooms by its name; false when it is not in the room list or cannot be
+  /// read.
+  bool start_room(const std::string& name) {
+    const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, name);
+    return r >= 0 && eng::room_start_run(r);
+  }
+
+  /// Enters a room made here: `placed` in placement order (objects by name).
+  eng::AssetIndex start_room(std::vector<eng::PlacedInstance> placed, double width = 2048,
+                             double height = 2048, const std::string& name = "rm_GameTest") {
+    eng::RoomData r;
+    r.name = name;
+    r.width = width;
+    r.height = height;
+    r.instances = std::move(placed);
+    const eng::AssetIndex idx = eng::room_add(std::move(r));
+    eng::room_start_run(idx);
+    return idx;
+  }
+
+  /// A placed instance of `object` at (x, y).
+  static eng::PlacedInstance at(const std::string& object, double x = 0, double y = 0) {
+    eng::PlacedInstance p;
+    p.object = object;
+    p.x = x;
+    p.y = y;
+    return p;
+  }
+
+  /// A play room: the game controller first, then `rest`.
+  static std::vector<eng::PlacedInstance> play_room(std::vector<eng::PlacedInstance> rest = {}) {
+    std::vector<eng::PlacedInstance> placed{at("obj_Controller")};
+    for (auto& p : rest) placed.push_back(std::move(p));
+    return placed;
+  }
+
+  static void step(int n = 1) {
+    for (int i = 0; i < n; ++i) eng::run_step();
+  }
+
+  /// The user directory of the test: emptied before each test, so no settings or saves of the
+  /// machine's user (or of an earlier test) are read.
+  static std::string user_dir() {
+    static const std::string dir = (std::filesystem::temp_directory_path() /
+                                    ("thresked-game-test-" + std::to_string(::getpid())))
+                                       .string();
+    return dir;
+  }
+
+  /// Collects the debug lines written while the test runs.
+  void capture_debug() {
+    eng::set_debug_sink([this](const std::string& line) { debug_lines.push_back(line); });
+  }
+  std::vector<std::string> debug_lines;
+
+ private:
+  static void reset_all() {
+    std::error_code ec;
+    std::filesystem::remove_all(user_dir(), ec);
+    std::filesystem::create_directories(user_dir(), ec);
+    eng::reset_runtime();
+    eng::objects().clear();
+    eng::assets().clear();
+    game::reset_globals();
+    // The runtime reset keeps the tile layers of a room that was never left.
+    for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);
+  }
+};
+
+}  // namespace game::test

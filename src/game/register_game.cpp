@@ -1,0 +1,17 @@
+// The game controller's subsystem: the controller, the difficulty holder and the console.
+#include "engine/object.h"
+#include "game/console.h"
+#include "game/controller.h"
+#include "game/difficulty_controller.h"
+
+namespace game {
+
+void register_game() {
+  auto& reg = eng::objects();
+  reg.add<obj_Controller, GameObject>({"obj_Controller", "", "", -100000, true, false, false});
+  reg.add<obj_DifficultyController, GameObject>(
+      {"obj_DifficultyController", "", "", 0, true, false, false});
+  reg.add<obj_Console, GameObject>({"obj_Console", "", "", 0, true, false, false});
+}
+
+}  // namespace game

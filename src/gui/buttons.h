@@ -1,0 +1,30 @@
+// Clickable game buttons: the GUI element root, the button parent with its command string, and
+// the button kinds.
+#pragma once
+
+#include <string>
+
+#include "game/game_object.h"
+
+namespace game {
+
+class obj_GuiElement : public GameObject {};
+
+/// Every clickable game button carries its command in uiControlName.
+class obj_Btn : public obj_GuiElement {
+ public:
+  std::string uiControlName;
+  double isLocked = 0;
+  double isGlowing = 0;
+  std::string hoverTitle, hoverDescription;
+};
+
+class obj_BtnMainMenu : public obj_Btn {};
+class obj_BtnSquare : public obj_Btn {};
+class obj_BtnSquareSmall : public obj_Btn {};
+class obj_BtnSquareLong : public obj_Btn {};
+/// A wide text button (the game-over buttons).
+class obj_BtnSquareSmallLong : public obj_Btn {};
+class obj_BtnSquareXLong : public obj_Btn {};
+
+}  // namespace game

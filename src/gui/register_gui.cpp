@@ -1,0 +1,27 @@
+// GUI buttons and message boxes.
+#include "engine/object.h"
+#include "gui/buttons.h"
+#include "gui/message_stack.h"
+
+namespace game {
+
+void register_gui() {
+  auto& reg = eng::objects();
+  reg.add<obj_GuiElement, GameObject>({"obj_GuiElement", "", "", 0, true, false, false});
+  reg.add<obj_Btn, obj_GuiElement>({"obj_Btn", "", "", 0, true, false, false});
+  reg.add<obj_BtnMainMenu, obj_Btn>(
+      {"obj_BtnMainMenu", "spr_BtnMainMenuMask", "", -1000, true, false, false});
+  reg.add<obj_BtnSquare, obj_Btn>({"obj_BtnSquare", "spr_BtnSquare", "", -10, true, false, false});
+  reg.add<obj_BtnSquareSmall, obj_Btn>(
+      {"obj_BtnSquareSmall", "spr_BtnSquareSmall", "", -10, true, false, false});
+  reg.add<obj_BtnSquareLong, obj_Btn>(
+      {"obj_BtnSquareLong", "spr_BtnSquareLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareSmallLong, obj_Btn>(
+      {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareXLong, obj_Btn>(
+      {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_MessageStack, GameObject>({"obj_MessageStack", "", "", 0, true, false, false});
+  reg.add<obj_MessageBox, GameObject>({"obj_MessageBox", "", "", 0, true, false, false});
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The in-game HUD.
+#include "engine/object.h"
+#include "hud/build_panel.h"
+#include "hud/cursor.h"
+#include "hud/panels.h"
+#include "hud/text_emitter.h"
+#include "hud/top_panel.h"
+
+namespace game {
+
+void register_hud() {
+  auto& reg = eng::objects();
+  reg.add<obj_TopPanel, GameObject>({"obj_TopPanel", "", "", -100001, true, false, false});
+  reg.add<obj_BuildPanel, GameObject>({"obj_BuildPanel", "", "", -100000, true, false, false});
+  reg.add<obj_ActionPanel, GameObject>({"obj_ActionPanel", "", "", 0, true, false, false});
+  reg.add<obj_LogBox, GameObject>({"obj_LogBox", "", "", 0, true, false, false});
+  reg.add<obj_Minimap, GameObject>({"obj_Minimap", "", "", 0, true, false, false});
+  reg.add<obj_SelectedInfoBox, GameObject>(
+      {"obj_SelectedInfoBox", "", "", 200, true, false, false});
+  reg.add<obj_HealthBar, GameObject>({"obj_HealthBar", "", "", -2000, true, false, false});
+  reg.add<obj_TextEmitter, GameObject>({"obj_TextEmitter", "", "", -90000, true, false, false});
+  reg.add<obj_SetTarget, GameObject>(
+      {"obj_SetTarget", "spr_SetTarget", "", -199999, true, false, false});
+  reg.add<obj_Cursor, GameObject>({"obj_Cursor", "spr_Cursor", "", -200000, true, false, false});
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// Menus: the GUI command object, the loading screen and the in-game panels.
+#include "engine/object.h"
+#include "menus/game_gui.h"
+#include "menus/loading_screen.h"
+#include "menus/panels.h"
+
+namespace game {
+
+void register_menus() {
+  auto& reg = eng::objects();
+  reg.add<obj_GameGui, GameObject>({"obj_GameGui", "", "", 0, true, false, false});
+  reg.add<obj_StoryIntroController, GameObject>(
+      {"obj_StoryIntroController", "", "", 0, true, false, false});
+  reg.add<obj_LoadingScreen, GameObject>({"obj_LoadingScreen", "", "", -1000, true, false, false});
+  reg.add<obj_PauseMenuPanel, obj_GuiElement>(
+      {"obj_PauseMenuPanel", "spr_PausePanel", "", 0, true, false, false});
+  reg.add<obj_SavegamePanel, GameObject>({"obj_SavegamePanel", "", "", 0, true, false, false});
+  reg.add<obj_LoadgamePanel, GameObject>({"obj_LoadgamePanel", "", "", 0, true, false, false});
+  reg.add<obj_SettingsPanel, GameObject>({"obj_SettingsPanel", "", "", 0, true, false, false});
+  reg.add<obj_MissionPanel, GameObject>({"obj_MissionPanel", "", "", 0, true, false, false});
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The mission controller.
+#include "missions/objective_panel.h"
+
+#include "engine/assets.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/scripts.h"
+#include "game/controller.h"
+
+namespace game {
+
+void obj_ObjectivePanel::create() {
+  stage = 0;
+  musicTheme = eng::noone;
+  loopMusic = 1;
+  restrictTheme = 0;
+  const eng::AssetIndex script = eng::asset_get_index("scr_level_" + eng::room_get_name(eng::room));
+  if (eng::script_exists(script)) eng::script_execute(script);
+}
+
+void scr_game_over() {
+  auto* c = eng::first<obj_Controller>();
+  if (!c || c->gameOver > 0.5) return;
+  c->gameOver = 1;
+  eng::instance_activate_object(c->btnGORestart);
+  eng::instance_activate_object(c->btnGOQuit);
+  // The death sound, the game-over song and the fade overlay come with their subsystems.
+  c->alarm[4] = eng::room_speed * 60;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// Render layers, fog of war and puddles.
+#include "engine/object.h"
+#include "render/fog_of_war.h"
+#include "render/puddles.h"
+#include "render/shadow_layers.h"
+
+namespace game {
+
+void register_render() {
+  auto& reg = eng::objects();
+  reg.add<obj_ShadowLayer, GameObject>({"obj_ShadowLayer", "", "", 5000, true, false, false});
+  reg.add<obj_ShadowLayerTop, GameObject>({"obj_ShadowLayerTop", "", "", -10, true, false, false});
+  reg.add<obj_MountainLayer, GameObject>({"obj_MountainLayer", "", "", -30, true, false, false});
+  reg.add<obj_FoWController, GameObject>({"obj_FoWController", "", "", 0, true, false, false});
+  reg.add<obj_PuddleController, GameObject>(
+      {"obj_PuddleController", "", "", 10000, true, false, false});
+  reg.add<obj_PUDDLE_Control, GameObject>({"obj_PUDDLE_Control", "", "", 0, true, false, false});
+  reg.add<obj_PUDDLE, GameObject>({"obj_PUDDLE", "spr_PUDDLE", "", 0, true, false, false});
+}
+
+}  // namespace game

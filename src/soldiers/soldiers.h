@@ -1,0 +1,44 @@
+// The player's soldiers, heroes and the scientist, the soldier AI controller and skills.
+#pragma once
+
+#include "engine/ids.h"
+#include "settlers/player_npc.h"
+
+namespace game {
+
+class obj_PSoldierAIController : public GameObject {};
+
+class obj_PlayerSoldier : public obj_PlayerNPC {
+ public:
+  double follow = 0;  ///< 1 while it follows the commander
+  eng::InstanceId target = eng::noone;
+  double homeX = 0, homeY = 0;  ///< the spot it walks to
+  eng::InstanceId flashlight = eng::noone;
+};
+
+class obj_HeroParent : public obj_PlayerNPC {
+ public:
+  eng::InstanceId flashlight = eng::noone;
+};
+
+class obj_Scientist : public obj_PlayerNPC {
+ public:
+  eng::InstanceId flashlight = eng::noone;
+};
+
+/// A soldier placed in the map for show.
+class obj_PlayerSoldierProp : public obj_Structure {
+ public:
+  eng::InstanceId flashlight = eng::noone;
+};
+
+/// A unit's skill; type 3 is the bio pulse.
+class obj_Skill : public GameObject {
+ public:
+  double type = 0;
+  double range = 0;     ///< pixels
+  double recharge = 0;  ///< steps
+  eng::InstanceId master = eng::noone;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+// The world's objects: resource nodes, blockers, props, wildlife and loot.
+#include "engine/object.h"
+#include "world/barrier.h"
+#include "world/drop.h"
+#include "world/mineable_block.h"
+#include "world/nodes.h"
+#include "world/props.h"
+#include "world/trees.h"
+#include "world/wildlife.h"
+
+namespace game {
+
+void register_world() {
+  auto& reg = eng::objects();
+  reg.add<obj_Shadowable, GameObject>({"obj_Shadowable", "", "", 0, true, false, false});
+  reg.add<obj_Barrier, obj_Shadowable>({"obj_Barrier", "", "", 0, true, true, false});
+  reg.add<obj_FoWWallParent, obj_Barrier>({"obj_FoWWallParent", "", "", 0, true, false, false});
+  reg.add<obj_RockWall, obj_FoWWallParent>({"obj_RockWall", "", "", 0, true, false, false});
+  reg.add<obj_Block, obj_RockWall>({"obj_Block", "spr_Block", "", -30, true, false, false});
+  reg.add<obj_BlockShip, obj_Block>(
+      {"obj_BlockShip", "spr_BlockShip", "", -30, true, false, false});
+  reg.add<obj_InvisibleBlock, obj_Block>(
+      {"obj_InvisibleBlock", "spr_PressurePlate", "", -10, false, true, false});
+  reg.add<obj_TreeThickBottom, obj_Block>(
+      {"obj_TreeThickBottom", "spr_TreeThickBottom", "", 10000, false, false, false});
+  reg.add<obj_MineableBlock, obj_RockWall>(
+      {"obj_MineableBlock", "spr_MineableBlock", "", -30, true, false, false});
+  reg.add<obj_MineableBlockSoft, obj_MineableBlock>(
+      {"obj_MineableBlockSoft", "spr_MineableBlockSoft", "", -30, true, false, false});
+  reg.add<obj_MineableBlockGold, obj_MineableBlock>(
+      {"obj_MineableBlockGold", "spr_MineableBlockGold", "", -30, true, false, false});
+  reg.add<obj_Tree, GameObject>({"obj_Tree", "spr_Tree", "", -25, true, false, false});
+  reg.add<obj_TreeParent, obj_Shadowable>(
+      {"obj_TreeParent", "spr_Tree", "", -25, true, false, false});
+  reg.add<obj_TreeThick, obj_TreeParent>(
+      {"obj_TreeThick", "spr_TreeThick", "", -25, true, true, false});
+  reg.add<obj_Fish, GameObject>({"obj_Fish", "spr_Fish", "", 1000, true, false, false});
+  reg.add<obj_BerryBush, obj_Barrier>(
+      {"obj_BerryBush", "spr_BerryBush", "", 1000, true, true, false});
+  reg.add<obj_LootCrate, obj_Barrier>(
+      {"obj_LootCrate", "spr_LootCrate", "", 60, true, false, false});
+  reg.add<obj_RubbleSearchable, obj_LootCrate>(
+      {"obj_RubbleSearchable", "spr_RubbleSearchable", "", 60, true, true, false});
+  reg.add<obj_WoodSource, obj_Barrier>(
+      {"obj_WoodSource", "spr_WoodSourceTreeDead001", "", 60, true, true, false});
+  reg.add<obj_GoldSource, obj_Barrier>(
+      {"obj_GoldSource", "spr_LootCrate", "", 60, true, true, false});
+  reg.add<obj_FoodSource, obj_Barrier>(
+      {"obj_FoodSource", "spr_WoodSourceTreeDead001", "", 60, true, true, false});
+  reg.add<obj_ObjectiveCollectable, GameObject>(
+      {"obj_ObjectiveCollectable", "", "", 0, true, false, false});
+  reg.add<obj_ObjectivePortalFragment, obj_ObjectiveCollectable>(
+      {"obj_ObjectivePortalFragment", "spr_PortalFragment", "", 0, true, false, false});
+  reg.add<obj_Note, obj_Shadowable>({"obj_Note", "spr_Note", "", 0, true, false, false});
+  reg.add<obj_MoveableStone, GameObject>(
+      {"obj_MoveableStone", "spr_Rock", "", 0, true, false, false});
+  reg.add<obj_JeepDriveAndExplode, obj_Shadowable>(
+      {"obj_JeepDriveAndExplode", "spr_JeepDriving", "", 0, true, true, false});
+  reg.add<obj_FarmhouseProp, obj_Barrier>(
+      {"obj_FarmhouseProp", "spr_Farmhouse", "", -100, true, true, false});
+  reg.add<obj_CityhouseProp, obj_Barrier>(
+      {"obj_CityhouseProp", "spr_CityHouse", "", -100, true, true, false});
+  reg.add<obj_Mansion, obj_CityhouseProp>(
+      {"obj_Mansion", "spr_Mansion", "", -100, true, false, false});
+  reg.add<obj_PropHumanCityWall, obj_Barrier>(
+      {"obj_PropHumanCityWall", "spr_HumanWallLarge", "", 0, true, true, false});
+  reg.add<obj_PropHumanCityTower, obj_Barrier>(
+      {"obj_PropHumanCityTower", "spr_HumanWallTower", "", 0, true, true, false});
+  reg.add<obj_PropCastleWallSnowy, obj_Barrier>(
+      {"obj_PropCastleWallSnowy", "spr_CastleWallSnowy", "", 0, true, true, false});
+  reg.add<obj_PropMarbleWall, obj_Barrier>(
+      {"obj_PropMarbleWall", "spr_MarbleWall", "", 0, true, true, false});
+  reg.add<obj_CargoCrate01, obj_Barrier>(
+      {"obj_CargoCrate01", "spr_CargoCrate01", "", -100, true, true, false});
+  reg.add<obj_CargoCrate02, obj_Barrier>(
+      {"obj_CargoCrate02", "spr_CargoCrate02", "", -100, true, true, false});
+  reg.add<obj_AmbientBeetle, obj_EnemyTargetable>(
+      {"obj_AmbientBeetle", "spr_AmbientBeetle", "", 0, true, false, false});
+  reg.add<obj_AmbientDeer, obj_EnemyTargetable>(
+      {"obj_AmbientDeer", "spr_AmbientDeer", "", 0, true, false, false});
+  reg.add<obj_Drop, GameObject>({"obj_Drop", "spr_Pistol", "", 0, true, false, false});
+}
+
+}  // namespace game
