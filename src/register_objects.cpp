@@ -1,5 +1,7 @@
 #include "register_objects.h"
 
+#include "engine/assets.h"
+#include "engine/object.h"
 #include "game/register_game_audio.h"
 
 namespace game {
@@ -45,6 +47,9 @@ void register_game_objects() {
   register_save();
   register_render();
   register_lighting();
+  // Objects name their sprites and masks; the indices come from the loaded manifest.
+  eng::objects().resolve_assets(
+      [](std::string_view name) { return eng::assets().find(eng::AssetKind::Sprite, name); });
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Registers every object of the game, subsystem by subsystem.
+// Registers every object of the game, subsystem by subsystem, once the engine has loaded the
+// asset manifest (their sprites and masks are looked up by name).
 #pragma once
 
 namespace game {

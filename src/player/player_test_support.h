@@ -20,23 +20,9 @@
 
 namespace game::test {
 
+// Input, like everything else, starts afresh in every test: the runtime reset lets go of keys.
 class PlayerTest : public AudioTest {
  protected:
-  void SetUp() override {
-    AudioTest::SetUp();
-    // Objects take their sprites and masks by name, as the program does after registering them.
-    eng::objects().resolve_assets(
-        [](std::string_view name) { return eng::assets().find(eng::AssetKind::Sprite, name); });
-  }
-  void TearDown() override {
-    // Let go of every key and forget the releases, so the next test starts with none.
-    for (int key : m_held) eng::window_input::key_up(key);
-    m_held.clear();
-    step();
-    eng::io_clear();
-    AudioTest::TearDown();
-  }
-
   /// A play room with the commander at (x, y), then `rest`; returns the commander after the
   /// room's first step.
   obj_Player& start_commander(double x, double y, std::vector<eng::PlacedInstance> rest = {}) {
@@ -51,15 +37,9 @@ class PlayerTest : public AudioTest {
   static obj_Controller& controller() { return *eng::first<obj_Controller>(); }
 
   /// The key goes down at the next step and stays down.
-  void hold(int key) {
-    eng::window_input::key_down(key);
-    m_held.push_back(key);
-  }
+  static void hold(int key) { eng::window_input::key_down(key); }
   /// The key goes up at the next step.
-  void let_go(int key) {
-    eng::window_input::key_up(key);
-    m_held.erase(std::remove(m_held.begin(), m_held.end(), key), m_held.end());
-  }
+  static void let_go(int key) { eng::window_input::key_up(key); }
   /// Down at the next step, up at the one after.
   void tap(int key) {
     hold(key);
@@ -80,9 +60,6 @@ class PlayerTest : public AudioTest {
   static T& the() {
     return *eng::first<T>();
   }
-
- private:
-  std::vector<int> m_held;
 };
 
 }  // namespace game::test
