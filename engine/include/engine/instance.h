@@ -336,8 +336,8 @@ class Instance {
   void move_towards_point(double px, double py, double spd);
   void move_snap(double hsnap, double vsnap);
   void move_random(double hsnap, double vsnap);
-  /// Moves up to maxdist (-1 or 0: a large default) in dir until touching a solid; false if it
-  /// started in collision.
+  /// Moves up to maxdist (-1 or 0: a large default) in dir until touching a solid; does not move
+  /// when it starts in collision.
   void move_contact_solid(double dir, double maxdist);
   void move_outside_solid(double dir, double maxdist);
   void move_bounce_solid(bool advanced);

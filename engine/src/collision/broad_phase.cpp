@@ -1,0 +1,231 @@
+// The spatial hash of instance boxes and the bookkeeping that keeps it in step with the world.
+#include "collision/broad_phase.h"
+
+#include "collision/collision_module.h"
+#include "core/world.h"
+
+namespace eng::collision {
+
+namespace {
+
+// Instance::broad_cells holds the listed cell range {x0, x1, y0, y1}; these markers (x1 < x0)
+// tell the other states apart. A new instance carries the class default, {0, -1, 0, -1}.
+constexpr std::int32_t kFresh = -1;     // never seen by the broad phase
+constexpr std::int32_t kUnlisted = -2;  // seen, not listed (dead, deactivated or queued)
+constexpr std::int32_t kBig = -3;       // listed in the list every query scans
+
+// A box over more cells than this goes to the big list instead of the cells.
+constexpr std::int64_t kMaxCellsPerEntry = 1024;
+
+void mark(Instance& inst, std::int32_t marker) {
+  inst.broad_cells[0] = 0;
+  inst.broad_cells[1] = marker;
+  inst.broad_cells[2] = 0;
+  inst.broad_cells[3] = marker;
+}
+
+// A marker is {0, m, 0, m}: x1 < x0, which no listed range has.
+bool has_marker(const Instance& inst, std::int32_t marker) {
+  return inst.broad_cells[0] == 0 && inst.broad_cells[1] == marker;
+}
+
+bool is_fresh(const Instance& inst) {
+  return !inst.broad_listed && has_marker(inst, kFresh);
+}
+
+void erase_entry(std::vector<Entry>& list, const Instance* inst) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].inst == inst) {
+      list[i] = list.back();
+      list.pop_back();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+BroadPhase& broad_phase() {
+  static BroadPhase b;
+  return b;
+}
+
+std::size_t BroadPhase::hash(int cx, int cy) {
+  std::uint64_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B97F4A7C15ull;
+  h ^= static_cast<std::uint32_t>(cy) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+BroadPhase::Cell* BroadPhase::find_cell(int cx, int cy) {
+  if (m_cells.empty()) return nullptr;
+  const std::size_t mask = m_cells.size() - 1;
+  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
+    Cell& c = m_cells[i];
+    if (!c.used) return nullptr;
+    if (c.cx == cx && c.cy == cy) return &c;
+  }
+}
+
+BroadPhase::Cell& BroadPhase::cell(int cx, int cy) {
+  if ((m_used + 1) * 2 > m_cells.size()) rehash(std::max<std::size_t>(1024, m_cells.size() * 2));
+  const std::size_t mask = m_cells.size() - 1;
+  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
+    Cell& c = m_cells[i];
+    if (!c.used) {
+      c.used = true;
+      c.cx = cx;
+      c.cy = cy;
+      ++m_used;
+      return c;
+    }
+    if (c.cx == cx && c.cy == cy) return c;
+  }
+}
+
+void BroadPhase::rehash(std::size_t capacity) {
+  std::vector<Cell> old = std::move(m_cells);
+  m_cells.clear();
+  m_cells.resize(capacity);
+  const std::size_t mask = capacity - 1;
+  for (Cell& c : old) {
+    if (!c.used) continue;
+    std::size_t i = hash(c.cx, c.cy) & mask;
+    while (m_cells[i].used) i = (i + 1) & mask;
+    m_cells[i] = std::move(c);
+  }
+}
+
+void BroadPhase::drop_all() {
+  m_cells.clear();
+  m_used = 0;
+  m_big.clear();
+  m_queue.clear();
+  m_counts.clear();
+  m_max_id = 0;
+  m_last_seq = 0;
+}
+
+// The creation counter only grows while the world lives; a smaller value means it was cleared.
+void BroadPhase::sync_epoch() {
+  const std::uint64_t seq = world().current_seq();
+  if (seq < m_last_seq) drop_all();
+  m_last_seq = seq;
+}
+
+void BroadPhase::changed(Instance& inst) {
+  ++m_changes;
+  // Already queued: the common case of a moving instance, kept to a few tests.
+  if (inst.broad_dirty && !is_fresh(inst) && inst.alive_() && inst.active_()) return;
+  if (inst.id < kFirstInstanceId) return;  // not in the world
+  sync_epoch();
+  if (is_fresh(inst)) {
+    detail::install_collisions();
+    // Ids only grow while the world lives, and every instance is seen first as it enters.
+    if (inst.id <= m_max_id) drop_all();
+    m_max_id = inst.id;
+    mark(inst, kUnlisted);
+    inst.broad_dirty = false;
+  }
+  if (!inst.alive_() || !inst.active_()) {
+    // Leave now: after this step its memory may be freed.
+    if (inst.broad_dirty) {
+      flush();
+    } else {
+      remove(inst);
+    }
+    return;
+  }
+  if (!inst.broad_dirty) {
+    inst.broad_dirty = true;
+    m_queue.push_back(&inst);
+  }
+}
+
+void BroadPhase::flush() {
+  sync_epoch();
+  for (std::size_t i = 0; i < m_queue.size(); ++i) {
+    // The queue follows the order of the writes, which is mostly the order instances sit in
+    // memory; fetching ahead hides the misses.
+    if (i + 4 < m_queue.size()) __builtin_prefetch(m_queue[i + 4]);
+    Instance* inst = m_queue[i];
+    inst->broad_dirty = false;
+    if (inst->alive_() && inst->active_()) {
+      update(*inst);
+    } else {
+      remove(*inst);
+    }
+  }
+  m_queue.clear();
+}
+
+void BroadPhase::remove(Instance& inst) {
+  if (!inst.broad_listed) return;
+  if (has_marker(inst, kBig)) {
+    erase_entry(m_big, &inst);
+  } else {
+    for (int cy = inst.broad_cells[2]; cy <= inst.broad_cells[3]; ++cy)
+      for (int cx = inst.broad_cells[0]; cx <= inst.broad_cells[1]; ++cx)
+        if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, &inst);
+  }
+  inst.broad_listed = false;
+  mark(inst, kUnlisted);
+  --m_counts[inst.object_index];
+}
+
+void BroadPhase::update(Instance& inst) {
+  const Mask m = mask_at(inst, inst.x, inst.y);
+  const Entry entry{&inst, m.box, inst.object_index, m.exact};
+  const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
+  const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
+  const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
+  std::int32_t* cells = inst.broad_cells;
+  if (inst.broad_listed) {
+    const bool same = big ? has_marker(inst, kBig)
+                          : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
+    if (same) {
+      // Same cells: refresh the copies of the box in place.
+      auto refresh = [&](std::vector<Entry>& list) {
+        for (Entry& e : list) {
+          if (e.inst == &inst) {
+            e = entry;
+            break;
+          }
+        }
+      };
+      if (big) {
+        refresh(m_big);
+      } else {
+        for (int cy = y0; cy <= y1; ++cy)
+          for (int cx = x0; cx <= x1; ++cx)
+            if (Cell* c = find_cell(cx, cy)) refresh(c->entries);
+      }
+      return;
+    }
+    remove(inst);
+  }
+  if (big) {
+    m_big.push_back(entry);
+    mark(inst, kBig);
+  } else {
+    for (int cy = y0; cy <= y1; ++cy)
+      for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(entry);
+    cells[0] = x0;
+    cells[1] = x1;
+    cells[2] = y0;
+    cells[3] = y1;
+  }
+  inst.broad_listed = true;
+  if (inst.object_index >= static_cast<int>(m_counts.size()))
+    m_counts.resize(inst.object_index + 1);
+  ++m_counts[inst.object_index];
+}
+
+}  // namespace eng::collision
+
+namespace eng::detail {
+
+void bbox_changed(Instance& inst) {
+  collision::broad_phase().changed(inst);
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,108 @@
+// The collision broad phase: a spatial hash of 64-pixel cells holding every active instance's
+// box, so a query looks only at the instances near it.
+//
+// It is kept valid incrementally: a write to a position, sprite, mask, scale or angle (and every
+// create, destroy, activation and deactivation) calls detail::bbox_changed, which only queues the
+// instance; the queue is applied before the next query. An instance that dies or is deactivated
+// leaves at once, while its memory is still valid, so nothing here ever points at a freed
+// instance. A cleared world (reset_runtime) is noticed from the instance ids and creation counter
+// starting again, and everything is dropped without being touched.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "collision/mask.h"
+#include "engine/instance.h"
+
+namespace eng::collision {
+
+/// One instance's place in a cell, with what queries filter on before touching the instance.
+struct Entry {
+  Instance* inst;
+  Box box;
+  ObjectIndex obj;
+  bool exact;
+};
+
+class BroadPhase {
+ public:
+  static constexpr int kCellShift = 6;  ///< cells of 64 x 64 pixels
+
+  /// An instance's box may have changed, or it entered or left the active set.
+  void changed(Instance& inst);
+  /// Applies the queued changes.
+  void flush();
+  /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
+  /// to stop. Flushes first. fn must not change boxes.
+  template <class F>
+  void query(const Box& q, F&& fn);
+  /// Active instances of exactly this object.
+  int count(ObjectIndex obj) const {
+    return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
+  }
+  /// Counts calls of changed(): equal counts mean no box has moved in between.
+  std::uint64_t changes() const { return m_changes; }
+  /// Forgets everything without touching any instance.
+  void drop_all();
+
+ private:
+  /// A slot of the open-addressing table; the cell lives in the slot itself, so a lookup
+  /// touches one slot and then the cell's entries.
+  struct Cell {
+    int cx = 0, cy = 0;
+    bool used = false;
+    std::vector<Entry> entries;
+  };
+  void sync_epoch();
+  void remove(Instance& inst);
+  void update(Instance& inst);
+  Cell* find_cell(int cx, int cy);
+  Cell& cell(int cx, int cy);
+  void rehash(std::size_t capacity);
+  static std::size_t hash(int cx, int cy);
+
+  std::vector<Cell> m_cells;  ///< power-of-two sized table, linear probing; never emptied
+  std::size_t m_used = 0;
+  std::vector<Entry> m_big;  ///< boxes over too many cells, seen by every query
+  std::vector<Instance*> m_queue;
+  std::vector<int> m_counts;
+  InstanceId m_max_id = 0;
+  std::uint64_t m_last_seq = 0;
+  std::uint64_t m_changes = 0;
+};
+
+BroadPhase& broad_phase();
+
+// ======================= implementation of the template =======================
+
+template <class F>
+void BroadPhase::query(const Box& q, F&& fn) {
+  flush();
+  for (const Entry& e : m_big)
+    if (boxes_overlap(e.box, q) && !fn(e)) return;
+  if (m_used == 0) return;
+  const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
+  const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
+  // An entry spanning several cells is reported from the first cell where it meets the query.
+  auto visit = [&](const Cell& c) {
+    for (const Entry& e : c.entries) {
+      if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
+          c.cy != std::max(e.box.t >> kCellShift, y0))
+        continue;
+      if (boxes_overlap(e.box, q) && !fn(e)) return false;
+    }
+    return true;
+  };
+  const std::int64_t area = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
+  if (area > static_cast<std::int64_t>(m_used)) {
+    for (const Cell& c : m_cells)
+      if (c.used && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return;
+    return;
+  }
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx)
+      if (const Cell* c = find_cell(cx, cy); c && !visit(*c)) return;
+}
+
+}  // namespace eng::collision

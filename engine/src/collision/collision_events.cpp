@@ -1,0 +1,213 @@
+// The collision stage of the frame: every instance whose class handles collisions meets the
+// instances its mask overlaps, in event order on both sides.
+//
+// For each receiving object (ascending index) and each of its instances (creation order), the
+// partners are the other active instances whose masks overlap it and for whose object (or an
+// ancestor of it) the class has a handler; the nearest ancestor's handler runs, partners in event
+// order. Each side of a contact runs its own handler in its own object's turn. Before a handler
+// runs the pair is checked again (an earlier handler may have moved or destroyed either); when
+// either is solid both go back to their previous positions first, and the pair still counts as
+// touching for the other side's turn in this stage. Instances created during the stage take no
+// part in it.
+#include <algorithm>
+#include <vector>
+
+#include "collision/broad_phase.h"
+#include "collision/collision_module.h"
+#include "collision/targets.h"
+#include "core/world.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace eng {
+
+namespace {
+
+using collision::Entry;
+using collision::Mask;
+
+struct Pair {
+  Instance* self;
+  Instance* other;
+};
+
+Mask mask_of(const Instance& inst) {
+  return collision::mask_at(inst, inst.x, inst.y);
+}
+
+Mask mask_of(const Entry& e) {
+  if (!e.exact) return mask_of(*e.inst);
+  Mask m;
+  m.box = e.box;
+  return m;
+}
+
+class CollisionStage {
+ public:
+  void run();
+
+ private:
+  void collect_partner_objects(ObjectIndex receiver);
+  void from_receivers(ObjectIndex receiver);
+  void from_partners(ObjectIndex receiver);
+  bool fire(ObjectIndex receiver, Instance& self, Instance& other);
+  bool separated(const Instance* a, const Instance* b) const;
+  bool touching(const Instance& a, const Instance& b) const;
+
+  std::uint64_t m_limit = 0;
+  std::uint64_t m_checked_at = 0;  ///< broad-phase change count when the contacts were found
+  std::vector<ObjectIndex> m_partner_objects;
+  std::vector<char> m_seen;
+  std::vector<Instance*> m_partners;
+  std::vector<Pair> m_pairs;
+  std::vector<Pair> m_separated;  ///< pairs the solid response moved apart in this stage
+};
+
+void CollisionStage::run() {
+  const std::vector<ObjectIndex>& receivers = objects().with_collisions();
+  if (receivers.empty()) return;
+  collision::BroadPhase& broad = collision::broad_phase();
+  m_limit = world().current_seq();
+  m_separated.clear();
+  for (ObjectIndex receiver : receivers) {
+    broad.flush();  // counts follow what earlier handlers destroyed
+    const int receiving = broad.count(receiver);
+    if (receiving == 0) continue;
+    collect_partner_objects(receiver);
+    int partners = 0;
+    for (ObjectIndex o : m_partner_objects) partners += broad.count(o);
+    if (partners == 0) continue;
+    // Query from the smaller side: a thousand buildings against one pulse ask once, not a
+    // thousand times.
+    if (partners < receiving) {
+      from_partners(receiver);
+    } else {
+      from_receivers(receiver);
+    }
+  }
+}
+
+// Every object for which the receiver has a handler: the handlers' objects and their children.
+void CollisionStage::collect_partner_objects(ObjectIndex receiver) {
+  m_partner_objects.clear();
+  m_seen.assign(objects().size(), 0);
+  for (const auto& [target, handler] : objects().info(receiver)->collisions) {
+    for (ObjectIndex o : objects().family(target)) {
+      if (m_seen[o]) continue;
+      m_seen[o] = 1;
+      m_partner_objects.push_back(o);
+    }
+  }
+}
+
+void CollisionStage::from_receivers(ObjectIndex receiver) {
+  // By index: handlers may create instances of the receiver, which grows the list.
+  for (std::size_t i = 0; i < world().slots(receiver).size(); ++i) {
+    const Slot s = world().slots(receiver)[i];
+    if (s.seq > m_limit || !World::valid(s)) continue;
+    Instance& self = *s.inst;
+    const Mask mine = mask_of(self);
+    m_partners.clear();
+    collision::broad_phase().query(mine.box, [&](const Entry& e) {
+      Instance* other = e.inst;
+      if (other != &self && objects().collision_handler(receiver, e.obj) &&
+          other->seq_() <= m_limit && masks_meet(mine, mask_of(e)))
+        m_partners.push_back(other);
+      return true;
+    });
+    m_checked_at = collision::broad_phase().changes();
+    for (const Pair& p : m_separated) {
+      Instance* partner = p.self == &self ? p.other : p.other == &self ? p.self : nullptr;
+      if (partner && objects().collision_handler(receiver, partner->object_index) &&
+          std::find(m_partners.begin(), m_partners.end(), partner) == m_partners.end())
+        m_partners.push_back(partner);
+    }
+    std::sort(m_partners.begin(), m_partners.end(),
+              [](const Instance* a, const Instance* b) { return collision::earlier(*a, *b); });
+    for (Instance* other : m_partners)
+      if (!fire(receiver, self, *other)) break;
+  }
+}
+
+void CollisionStage::from_partners(ObjectIndex receiver) {
+  m_pairs.clear();
+  for (ObjectIndex o : m_partner_objects) {
+    for (const Slot& s : world().slots(o)) {
+      if (s.seq > m_limit || !World::valid(s)) continue;
+      Instance* other = s.inst;
+      const Mask theirs = mask_of(*other);
+      collision::broad_phase().query(theirs.box, [&](const Entry& e) {
+        Instance* self = e.inst;
+        if (e.obj == receiver && self != other && self->seq_() <= m_limit &&
+            masks_meet(mask_of(e), theirs))
+          m_pairs.push_back({self, other});
+        return true;
+      });
+    }
+  }
+  for (const Pair& p : m_separated) {
+    for (const Pair& pair : {p, Pair{p.other, p.self}}) {
+      if (pair.self->object_index != receiver ||
+          !objects().collision_handler(receiver, pair.other->object_index))
+        continue;
+      if (std::find_if(m_pairs.begin(), m_pairs.end(), [&](const Pair& q) {
+            return q.self == pair.self && q.other == pair.other;
+          }) == m_pairs.end())
+        m_pairs.push_back(pair);
+    }
+  }
+  m_checked_at = collision::broad_phase().changes();
+  std::sort(m_pairs.begin(), m_pairs.end(), [](const Pair& a, const Pair& b) {
+    if (a.self != b.self) return a.self->seq_() < b.self->seq_();
+    return collision::earlier(*a.other, *b.other);
+  });
+  for (const Pair& p : m_pairs) fire(receiver, *p.self, *p.other);
+}
+
+// Runs one handler if the pair still touches; false once `self` can take no more events.
+bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other) {
+  if (!detail::usable(&self)) return false;
+  if (!detail::usable(&other) || !touching(self, other)) return true;
+  const CollisionHandler* handler = objects().collision_handler(receiver, other.object_index);
+  if (!handler) return true;
+  if (self.solid || other.solid) {
+    self.x = self.xprevious;
+    self.y = self.yprevious;
+    other.x = other.xprevious;
+    other.y = other.yprevious;
+    if (!separated(&self, &other)) m_separated.push_back({&self, &other});
+  }
+  ContextGuard guard(&self, &other);
+  (*handler)(self, other);
+  return detail::usable(&self);
+}
+
+bool CollisionStage::separated(const Instance* a, const Instance* b) const {
+  for (const Pair& p : m_separated)
+    if ((p.self == a && p.other == b) || (p.self == b && p.other == a)) return true;
+  return false;
+}
+
+// Contacts were found touching; only a moved box can have parted them since.
+bool CollisionStage::touching(const Instance& a, const Instance& b) const {
+  if (collision::broad_phase().changes() == m_checked_at) return true;
+  return masks_meet(mask_of(a), mask_of(b)) || separated(&a, &b);
+}
+
+}  // namespace
+
+namespace detail {
+
+void install_collisions() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  add_stage_hook(Stage::Collisions, [] {
+    static CollisionStage stage;
+    stage.run();
+  });
+}
+
+}  // namespace detail
+
+}  // namespace eng

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "collision/collision_test_support.h"
+
+namespace eng::test {
+namespace {
+
+std::string name_of(const Instance& i) {
+  return object_get_name(i.object_index) + "#" + std::to_string(i.id);
+}
+
+// obj_Projectile and its children obj_Shot and obj_MeleeCone; obj_Animal handles both the
+// projectile and the cone; obj_Barrel handles projectiles; projectiles handle barrels.
+struct Barrel;
+struct Projectile : Instance {
+  bool destroy_on_hit = false;
+  static void events(EventTable<Projectile>& t);
+  void hit_barrel(Barrel& other);
+};
+struct Shot : Projectile {};
+struct MeleeCone : Projectile {};
+
+struct Barrel : Instance {
+  bool destroy_other = false;
+  static void events(EventTable<Barrel>& t) { t.collision<Projectile>(&Barrel::hit); }
+  void hit(Projectile& p) {
+    log_event("barrel " + name_of(p) + " other=" + std::to_string(other_id()) + " at " +
+              std::to_string(static_cast<int>(x)));
+    if (destroy_other) eng::instance_destroy(p.id);
+  }
+};
+
+void Projectile::events(EventTable<Projectile>& t) {
+  t.collision<Barrel>(&Projectile::hit_barrel);
+}
+void Projectile::hit_barrel(Barrel& other) {
+  log_event(name_of(*this) + " hits " + name_of(other));
+  if (destroy_on_hit) instance_destroy();
+}
+
+struct Animal : Instance {
+  static void events(EventTable<Animal>& t) {
+    t.collision<Projectile>(&Animal::by_projectile);
+    t.collision<MeleeCone>(&Animal::by_cone);
+  }
+  void by_projectile(Projectile& p) { log_event("animal projectile " + name_of(p)); }
+  void by_cone(MeleeCone& c) { log_event("animal cone " + name_of(c)); }
+};
+
+class CollisionEventTest : public CollisionTest {
+ protected:
+  void SetUp() override {
+    CollisionTest::SetUp();
+    reg<Projectile>("obj_Projectile", 3);
+    reg<Shot, Projectile>("obj_Shot", 4);
+    reg<MeleeCone, Projectile>("obj_MeleeCone", 2);
+    reg<Barrel>("obj_Barrel", 5);
+    reg<Animal>("obj_Animal", 6);
+    cell = sprite("spr_Cell", 32, 32);
+    start_room({});
+  }
+  template <class T>
+  T& spawn(double x, double y) {
+    return static_cast<T&>(make(object_index_of<T>(), x, y, cell));
+  }
+  AssetIndex cell = -1;
+};
+
+// The handler for the other instance's own object wins over its ancestor's.
+TEST_F(CollisionEventTest, NearestAncestorHandlerRuns) {
+  spawn<Animal>(0, 0);
+  MeleeCone& cone = spawn<MeleeCone>(8, 8);
+  Shot& shot = spawn<Shot>(16, 16);
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"animal cone " + name_of(cone),
+                                                   "animal projectile " + name_of(shot)}));
+}
+
+// Both sides run their own handler in their own object's turn (ascending index); partners come
+// by object index, then creation order; and it repeats every step of contact.
+TEST_F(CollisionEventTest, BothSidesEveryStepInEventOrder) {
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  Shot& shot = spawn<Shot>(4, 0);
+  Projectile& first = spawn<Projectile>(8, 0);
+  Projectile& second = spawn<Projectile>(12, 0);
+  const std::vector<std::string> one_step = {
+      name_of(first) + " hits " + name_of(barrel),
+      name_of(second) + " hits " + name_of(barrel),
+      name_of(shot) + " hits " + name_of(barrel),
+      "barrel " + name_of(first) + " other=" + std::to_string(first.id) + " at 0",
+      "barrel " + name_of(second) + " other=" + std::to_string(second.id) + " at 0",
+      "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 0",
+  };
+  run_step();
+  EXPECT_EQ(event_log(), one_step);
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(event_log(), one_step);
+  event_log().clear();
+  shot.x = 32;  // the next cell: no contact
+  first.instance_destroy();
+  second.visible = false;  // invisible instances still collide
+  run_step();
+  EXPECT_EQ(event_log(), (std::vector<std::string>{name_of(second) + " hits " + name_of(barrel),
+                                                   "barrel " + name_of(second) + " other=" +
+                                                       std::to_string(second.id) + " at 0"}));
+}
+
+// Once one side destroys the other, the second handler does not run for it.
+TEST_F(CollisionEventTest, DestroyedPartnerIsSkipped) {
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  Projectile& p = spawn<Projectile>(0, 0);
+  p.destroy_on_hit = true;
+  const std::string hit = name_of(p) + " hits " + name_of(barrel);
+  run_step();  // p is freed after the step
+  EXPECT_EQ(event_log(), (std::vector<std::string>{hit}));
+
+  event_log().clear();
+  Shot& s1 = spawn<Shot>(0, 0);
+  Shot& s2 = spawn<Shot>(0, 0);
+  barrel.destroy_other = true;
+  instance_deactivate_object(s2.id);  // deactivated instances collide with nothing
+  const InstanceId s1_id = s1.id;
+  const std::vector<std::string> expected = {
+      name_of(s1) + " hits " + name_of(barrel),
+      "barrel " + name_of(s1) + " other=" + std::to_string(s1_id) + " at 0"};
+  run_step();
+  EXPECT_EQ(event_log(), expected);
+  EXPECT_FALSE(instance_exists(s1_id));
+}
+
+// When either instance is solid, both go back to where they were before the step's motion, and
+// then the handler runs.
+TEST_F(CollisionEventTest, SolidResponseMovesBothBack) {
+  Barrel& barrel = spawn<Barrel>(40, 0);
+  barrel.solid = true;
+  barrel.hspeed = -2;
+  Shot& shot = spawn<Shot>(0, 0);
+  shot.hspeed = 4;
+  for (int i = 0; i < 6; ++i) run_step();
+  // Contact first comes when the shot reaches 8 (box 8..39) and the barrel 38: both go back.
+  EXPECT_EQ(shot.x, 4);
+  EXPECT_EQ(barrel.x, 30 + 8);
+  ASSERT_FALSE(event_log().empty());
+  EXPECT_EQ(event_log().back(),
+            "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+}
+
+// A collision stage with thousands of receivers but one partner asks from the partner's side;
+// the result is the same.
+TEST_F(CollisionEventTest, FewPartnersManyReceivers) {
+  for (int i = 0; i < 50; ++i) spawn<Barrel>(i * 40, 0);
+  Shot& shot = spawn<Shot>(200, 0);
+  run_step();
+  const std::string barrel_line_prefix = "barrel " + name_of(shot);
+  int barrel_lines = 0;
+  for (const std::string& line : event_log())
+    barrel_lines += line.rfind(barrel_line_prefix, 0) == 0;
+  EXPECT_EQ(barrel_lines, 1);  // the barrel on 200
+}
+
+}  // namespace
+}  // namespace eng::test

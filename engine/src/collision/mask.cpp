@@ -1,0 +1,186 @@
+// Mask geometry: the mask sprite's box scaled and turned about the origin, cut to whole pixels,
+// and the rows of a shaped or turned mask.
+#include "collision/mask.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/assets.h"
+
+namespace eng::collision {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+struct Interval {
+  double lo = -kInf, hi = kInf;
+  bool empty() const { return lo > hi; }
+};
+
+// Narrows `in` to the X where -1 <= a X + b <= 1.
+void clamp_linear(Interval& in, double a, double b) {
+  if (std::abs(a) < 1e-12) {
+    if (std::abs(b) > 1) in = {1, 0};
+    return;
+  }
+  double x0 = (-1 - b) / a, x1 = (1 - b) / a;
+  if (x0 > x1) std::swap(x0, x1);
+  in.lo = std::max(in.lo, x0);
+  in.hi = std::min(in.hi, x1);
+}
+
+const SpriteInfo* mask_sprite(const Instance& inst) {
+  if (inst.mask_index >= 0)
+    if (const SpriteInfo* s = assets().sprite(static_cast<AssetIndex>(inst.mask_index.get())))
+      return s;
+  if (inst.sprite_index >= 0)
+    return assets().sprite(static_cast<AssetIndex>(inst.sprite_index.get()));
+  return nullptr;
+}
+
+// The manifest's names differ in their first letter; anything else is a rectangle.
+Shape shape_of(const SpriteInfo& s) {
+  const char first = s.mask_shape.empty() ? 'r' : s.mask_shape[0];
+  return first == 'e' ? Shape::Ellipse : first == 'd' ? Shape::Diamond : Shape::Rectangle;
+}
+
+// cos and sin of an angle in degrees, exact at multiples of 90 so turned boxes keep whole edges.
+void turn(double degrees, double& c, double& s, bool& square) {
+  double a = std::fmod(degrees, 360.0);
+  if (a < 0) a += 360.0;
+  square = true;
+  if (a == 0) {
+    c = 1, s = 0;
+  } else if (a == 90) {
+    c = 0, s = 1;
+  } else if (a == 180) {
+    c = -1, s = 0;
+  } else if (a == 270) {
+    c = 0, s = -1;
+  } else {
+    c = std::cos(a * kDegToRad), s = std::sin(a * kDegToRad);
+    square = false;
+  }
+}
+
+}  // namespace
+
+Mask mask_at(const Instance& inst, double x, double y) {
+  Mask m;
+  const SpriteInfo* s = mask_sprite(inst);
+  if (!s || s->bbox_right < s->bbox_left || s->bbox_bottom < s->bbox_top) {
+    const int px = floor_pixel(x), py = floor_pixel(y);
+    m.box = {px, py, px, py};
+    return m;
+  }
+  // Mask edges relative to the origin; the right and bottom pixels are included, so the
+  // continuous box runs to right + 1.
+  const double ul = s->bbox_left - s->xorigin, ur = s->bbox_right + 1 - s->xorigin;
+  const double vt = s->bbox_top - s->yorigin, vb = s->bbox_bottom + 1 - s->yorigin;
+  const double xs = inst.image_xscale, ys = inst.image_yscale;
+  double c = 1, sn = 0;
+  bool square = true;
+  double minx, maxx, miny, maxy;
+  if (inst.image_angle == 0) {  // most instances: no turn to work out
+    minx = std::min(ul * xs, ur * xs);
+    maxx = std::max(ul * xs, ur * xs);
+    miny = std::min(vt * ys, vb * ys);
+    maxy = std::max(vt * ys, vb * ys);
+  } else {
+    turn(inst.image_angle, c, sn, square);
+    minx = miny = kInf;
+    maxx = maxy = -kInf;
+    for (double u : {ul, ur}) {
+      for (double v : {vt, vb}) {
+        const double sx = u * xs, sy = v * ys;
+        // Angles turn anticlockwise on screen, where y grows down.
+        const double rx = sx * c + sy * sn, ry = -sx * sn + sy * c;
+        minx = std::min(minx, rx);
+        maxx = std::max(maxx, rx);
+        miny = std::min(miny, ry);
+        maxy = std::max(maxy, ry);
+      }
+    }
+  }
+  m.box.l = floor_pixel(x + minx);
+  m.box.t = floor_pixel(y + miny);
+  m.box.r = std::max(m.box.l, floor_pixel(x + maxx) - 1);
+  m.box.b = std::max(m.box.t, floor_pixel(y + maxy) - 1);
+  m.m_shape = shape_of(*s);
+  m.exact = (m.m_shape == Shape::Rectangle && square) || xs == 0 || ys == 0;
+  if (!m.exact) {
+    m.m_x = x;
+    m.m_y = y;
+    m.m_cos = c;
+    m.m_sin = sn;
+    m.m_inv_xs = 1 / xs;
+    m.m_inv_ys = 1 / ys;
+    m.m_cu = (ul + ur) / 2;
+    m.m_hu = (ur - ul) / 2;
+    m.m_cv = (vt + vb) / 2;
+    m.m_hv = (vb - vt) / 2;
+  }
+  return m;
+}
+
+Span Mask::span(int row) const {
+  if (row < box.t || row > box.b) return {};
+  if (exact) return {box.l, box.r};
+  // Along the row's pixel centres (X, Y): p = a1 X + b1 and q = a2 X + b2 in mask space.
+  const double dy = row + 0.5 - m_y;
+  const double a1 = m_cos * m_inv_xs / m_hu;
+  const double b1 = ((-m_x * m_cos - dy * m_sin) * m_inv_xs - m_cu) / m_hu;
+  const double a2 = m_sin * m_inv_ys / m_hv;
+  const double b2 = ((-m_x * m_sin + dy * m_cos) * m_inv_ys - m_cv) / m_hv;
+  Interval in;
+  switch (m_shape) {
+    case Shape::Rectangle:
+      clamp_linear(in, a1, b1);
+      clamp_linear(in, a2, b2);
+      break;
+    case Shape::Diamond:  // |p| + |q| <= 1 is |p + q| <= 1 and |p - q| <= 1
+      clamp_linear(in, a1 + a2, b1 + b2);
+      clamp_linear(in, a1 - a2, b1 - b2);
+      break;
+    case Shape::Ellipse: {
+      const double a = a1 * a1 + a2 * a2, b = 2 * (a1 * b1 + a2 * b2);
+      const double c = b1 * b1 + b2 * b2 - 1;
+      const double disc = b * b - 4 * a * c;
+      if (disc < 0) return {};
+      const double root = std::sqrt(disc);
+      in = {(-b - root) / (2 * a), (-b + root) / (2 * a)};
+      break;
+    }
+  }
+  if (in.empty()) return {};
+  // Pixel col is covered when its centre col + 0.5 lies in the interval.
+  const Span cols{ceil_pixel(in.lo - 0.5), floor_pixel(in.hi - 0.5)};
+  return intersect(cols, {box.l, box.r});
+}
+
+bool masks_meet(const Mask& a, const Mask& b) {
+  if (!boxes_overlap(a.box, b.box)) return false;
+  if (a.exact && b.exact) return true;
+  return mask_meets_rows(a, b.box.t, b.box.b, [&](int row) { return b.span(row); });
+}
+
+}  // namespace eng::collision
+
+namespace eng {
+
+double Instance::bbox_left() const {
+  return collision::box_at(*this, x, y).l;
+}
+double Instance::bbox_top() const {
+  return collision::box_at(*this, x, y).t;
+}
+double Instance::bbox_right() const {
+  return collision::box_at(*this, x, y).r;
+}
+double Instance::bbox_bottom() const {
+  return collision::box_at(*this, x, y).b;
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+// Collision masks placed in the room: the whole-pixel bounding box and, for shaped or turned
+// masks, the pixel rows the shape covers.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/instance.h"
+
+namespace eng::collision {
+
+/// The closed rectangle of whole pixels [l, r] x [t, b].
+struct Box {
+  int l = 0, t = 0, r = -1, b = -1;
+};
+
+inline bool boxes_overlap(const Box& a, const Box& b) {
+  return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b;
+}
+
+/// A run of pixel columns lo..hi on one row; empty when lo > hi.
+struct Span {
+  int lo = 0, hi = -1;
+  bool empty() const { return lo > hi; }
+};
+
+inline Span intersect(Span a, Span b) {
+  return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
+}
+
+enum class Shape : std::uint8_t { Rectangle, Ellipse, Diamond };
+
+class Mask {
+ public:
+  Box box;
+  /// Every pixel of the box belongs to the mask, so shape tests reduce to box tests.
+  bool exact = true;
+
+  /// The pixel columns of the mask on pixel row `row` (empty outside the box).
+  Span span(int row) const;
+  bool covers(int col, int row) const {
+    const Span s = span(row);
+    return col >= s.lo && col <= s.hi;
+  }
+
+ private:
+  friend Mask mask_at(const Instance& inst, double x, double y);
+  Shape m_shape = Shape::Rectangle;
+  // Room -> mask space: p = (u - cu) / hu, q = (v - cv) / hv, where (u, v) is the room point
+  // relative to the origin, turned back and unscaled; the shape is |p|, |q| <= 1 for a rectangle.
+  double m_x = 0, m_y = 0, m_cos = 1, m_sin = 0, m_inv_xs = 1, m_inv_ys = 1;
+  double m_cu = 0, m_cv = 0, m_hu = 1, m_hv = 1;
+};
+
+/// The mask of inst as if it stood at (x, y).
+Mask mask_at(const Instance& inst, double x, double y);
+/// Only its box: the same edges as mask_at, without the shape.
+inline Box box_at(const Instance& inst, double x, double y) {
+  return mask_at(inst, x, y).box;
+}
+
+/// Whether two masks share a pixel.
+bool masks_meet(const Mask& a, const Mask& b);
+
+/// Whether a mask shares a pixel with a region given by its spans over the rows first..last
+/// (`region(row)` returns the region's columns on that row).
+template <class Region>
+bool mask_meets_rows(const Mask& m, int first, int last, Region&& region) {
+  first = std::max(first, m.box.t);
+  last = std::min(last, m.box.b);
+  for (int row = first; row <= last; ++row)
+    if (!intersect(m.span(row), region(row)).empty()) return true;
+  return false;
+}
+
+/// Converts a real pixel coordinate to an int without overflow (rooms are far smaller).
+inline int to_pixel(double v) {
+  constexpr double kLimit = 1 << 29;
+  if (!(v > -kLimit)) return -(1 << 29);  // also NaN
+  if (v > kLimit) return 1 << 29;
+  return static_cast<int>(v);
+}
+inline int floor_pixel(double v) {
+  return to_pixel(std::floor(v));
+}
+inline int ceil_pixel(double v) {
+  return to_pixel(std::ceil(v));
+}
+
+}  // namespace eng::collision

@@ -1,0 +1,261 @@
+// The collision and distance queries: the calling instance's (place_meeting, distance_to_object
+// ...) and the free ones (collision_point, collision_rectangle ...).
+#include <algorithm>
+#include <cmath>
+
+#include "collision/targets.h"
+#include "engine/collision.h"
+
+namespace eng {
+
+namespace collision {
+
+Target resolve(InstanceId target) {
+  Target t;
+  Instance* one = nullptr;
+  if (target >= kFirstInstanceId) {
+    one = find_active(target);
+  } else if (target == self) {
+    one = self_instance();
+  } else if (target == other) {
+    one = other_instance();
+  } else if (target == all) {
+    t.kind = Target::Kind::All;
+    return t;
+  } else if (target >= 0) {
+    t.kind = Target::Kind::Object;
+    t.obj = target;
+    return t;
+  }
+  if (detail::usable(one)) {
+    t.kind = Target::Kind::One;
+    t.one = one;
+  }
+  return t;
+}
+
+}  // namespace collision
+
+namespace {
+
+using collision::Box;
+using collision::ceil_pixel;
+using collision::floor_pixel;
+using collision::Mask;
+using collision::Span;
+using collision::Target;
+
+constexpr double kNoInstanceDistance = 1000000;
+
+double gap(double lo, double hi, double v) {
+  return std::max({0.0, lo - v, v - hi});
+}
+
+double box_gap(const Box& a, const Box& b) {
+  const double dx = std::max({0, b.l - a.r, a.l - b.r});
+  const double dy = std::max({0, b.t - a.b, a.t - b.b});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double point_gap(const Box& a, double px, double py) {
+  const double dx = gap(a.l, a.r, px), dy = gap(a.t, a.b, py);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether the segment meets the closed box (Liang-Barsky clipping).
+bool segment_meets(const Box& b, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - b.l, b.r - x1, y1 - b.t, b.b - y1};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The pixels of a shaped mask that the segment passes, sampled every half pixel.
+bool segment_meets_shape(const Mask& m, double x1, double y1, double x2, double y2) {
+  const double len = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  const int n = std::clamp(static_cast<int>(std::ceil(len * 2)), 1, 1 << 20);
+  for (int i = 0; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    if (m.covers(floor_pixel(x1 + (x2 - x1) * t + 0.5), floor_pixel(y1 + (y2 - y1) * t + 0.5)))
+      return true;
+  }
+  return false;
+}
+
+bool box_contains(const Box& b, double px, double py) {
+  return px >= b.l && px <= b.r && py >= b.t && py <= b.b;
+}
+
+bool point_hits(const Mask& m, double px, double py, bool precise) {
+  if (!box_contains(m.box, px, py)) return false;
+  return !precise || m.exact || m.covers(floor_pixel(px + 0.5), floor_pixel(py + 0.5));
+}
+
+// A query region given by its box test and, for precise tests of shaped masks, its rows.
+template <class BoxTest, class Rows>
+InstanceId query(const Box& near, InstanceId target, bool precise, bool notme, BoxTest&& box_test,
+                 int first_row, int last_row, Rows&& rows) {
+  const Instance* skip = notme ? self_instance() : nullptr;
+  Instance* hit =
+      collision::first_hit(collision::resolve(target), near, skip, [&](Instance&, const Mask& m) {
+        if (!box_test(m.box)) return false;
+        if (!precise || m.exact) return true;
+        return collision::mask_meets_rows(m, first_row, last_row, rows);
+      });
+  return hit ? hit->id : noone;
+}
+
+Box point_box(double px, double py) {
+  return {floor_pixel(px), floor_pixel(py), ceil_pixel(px), ceil_pixel(py)};
+}
+
+InstanceId point_query(double x, double y, InstanceId target, bool precise, const Instance* skip) {
+  Instance* hit =
+      collision::first_hit(collision::resolve(target), point_box(x, y), skip,
+                           [&](Instance&, const Mask& m) { return point_hits(m, x, y, precise); });
+  return hit ? hit->id : noone;
+}
+
+// Columns of the disc (or of an ellipse with radii rx, ry) on one pixel row.
+Span ellipse_row(double cx, double cy, double rx, double ry, int row) {
+  const double dy = (row - cy) / ry;
+  if (std::abs(dy) > 1) return {};
+  const double w = rx * std::sqrt(1 - dy * dy);
+  return {ceil_pixel(cx - w), floor_pixel(cx + w)};
+}
+
+}  // namespace
+
+// ---- the calling instance's queries ----
+
+bool Instance::place_meeting(double px, double py, InstanceId target) const {
+  const Mask me = collision::mask_at(*this, px, py);
+  return collision::any_hit(collision::resolve(target), me.box, this,
+                            [&](Instance&, const Mask& m) { return masks_meet(me, m); });
+}
+
+bool Instance::place_free(double px, double py) const {
+  const Mask me = collision::mask_at(*this, px, py);
+  Target everything;
+  everything.kind = Target::Kind::All;
+  return !collision::any_hit(everything, me.box, this, [&](Instance& inst, const Mask& m) {
+    return inst.solid && masks_meet(me, m);
+  });
+}
+
+bool Instance::place_empty(double px, double py, InstanceId target) const {
+  return !place_meeting(px, py, target);
+}
+
+InstanceId Instance::instance_place(double px, double py, InstanceId target) const {
+  const Mask me = collision::mask_at(*this, px, py);
+  Instance* hit = collision::first_hit(collision::resolve(target), me.box, this,
+                                       [&](Instance&, const Mask& m) { return masks_meet(me, m); });
+  return hit ? hit->id : noone;
+}
+
+double Instance::distance_to_point(double px, double py) const {
+  return point_gap(collision::box_at(*this, x, y), px, py);
+}
+
+double Instance::distance_to_object(InstanceId target) const {
+  const Target t = collision::resolve(target);
+  const Box me = collision::box_at(*this, x, y);
+  double best = kNoInstanceDistance;
+  bool found = false;
+  auto consider = [&](const Instance& inst) {
+    if (&inst == this || (found && best == 0)) return;
+    const double d = box_gap(me, collision::box_at(inst, inst.x, inst.y));
+    if (!found || d < best) best = d;
+    found = true;
+  };
+  collision::for_each_named(t, consider);
+  return best;
+}
+
+// ---- free queries ----
+
+InstanceId instance_position(double x, double y, InstanceId target) {
+  return point_query(x, y, target, true, nullptr);
+}
+
+bool position_meeting(double x, double y, InstanceId target) {
+  return instance_position(x, y, target) != noone;
+}
+
+InstanceId collision_point(double x, double y, InstanceId target, bool precise, bool notme) {
+  return point_query(x, y, target, precise, notme ? self_instance() : nullptr);
+}
+
+InstanceId collision_rectangle(double x1, double y1, double x2, double y2, InstanceId target,
+                               bool precise, bool notme) {
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  const Box near{floor_pixel(l), floor_pixel(t), ceil_pixel(r), ceil_pixel(b)};
+  return query(
+      near, target, precise, notme,
+      [&](const Box& m) { return m.l <= r && m.r >= l && m.t <= b && m.b >= t; }, ceil_pixel(t),
+      floor_pixel(b),
+      [&](int) {
+        return Span{ceil_pixel(l), floor_pixel(r)};
+      });
+}
+
+InstanceId collision_circle(double x, double y, double r, InstanceId target, bool precise,
+                            bool notme) {
+  if (!(r >= 0)) return noone;
+  if (r == 0) return collision_point(x, y, target, precise, notme);
+  const Box near{floor_pixel(x - r), floor_pixel(y - r), ceil_pixel(x + r), ceil_pixel(y + r)};
+  return query(
+      near, target, precise, notme, [&](const Box& m) { return point_gap(m, x, y) <= r; },
+      ceil_pixel(y - r), floor_pixel(y + r), [&](int row) { return ellipse_row(x, y, r, r, row); });
+}
+
+InstanceId collision_ellipse(double x1, double y1, double x2, double y2, InstanceId target,
+                             bool precise, bool notme) {
+  const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+  const double rx = std::abs(x2 - x1) / 2, ry = std::abs(y2 - y1) / 2;
+  // A flat ellipse is the segment along its one axis.
+  if (rx == 0 || ry == 0)
+    return collision_line(cx - rx, cy - ry, cx + rx, cy + ry, target, precise, notme);
+  const Box near{floor_pixel(cx - rx), floor_pixel(cy - ry), ceil_pixel(cx + rx),
+                 ceil_pixel(cy + ry)};
+  return query(
+      near, target, precise, notme,
+      [&](const Box& m) {
+        // Scaling x by 1 / rx and y by 1 / ry turns the ellipse into the unit disc.
+        const double dx = gap(m.l, m.r, cx) / rx, dy = gap(m.t, m.b, cy) / ry;
+        return dx * dx + dy * dy <= 1;
+      },
+      ceil_pixel(cy - ry), floor_pixel(cy + ry),
+      [&](int row) { return ellipse_row(cx, cy, rx, ry, row); });
+}
+
+InstanceId collision_line(double x1, double y1, double x2, double y2, InstanceId target,
+                          bool precise, bool notme) {
+  const Box near{floor_pixel(std::min(x1, x2)), floor_pixel(std::min(y1, y2)),
+                 ceil_pixel(std::max(x1, x2)), ceil_pixel(std::max(y1, y2))};
+  const Instance* skip = notme ? self_instance() : nullptr;
+  Instance* hit =
+      collision::first_hit(collision::resolve(target), near, skip, [&](Instance&, const Mask& m) {
+        if (!segment_meets(m.box, x1, y1, x2, y2)) return false;
+        return !precise || m.exact || segment_meets_shape(m, x1, y1, x2, y2);
+      });
+  return hit ? hit->id : noone;
+}
+
+}  // namespace eng

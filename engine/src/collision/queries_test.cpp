@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "collision/collision_test_support.h"
+#include "engine/collision.h"
+
+namespace eng::test {
+namespace {
+
+struct Barrier : Instance {};
+struct Wall : Barrier {};
+struct Unit : Instance {};
+
+class QueryTest : public CollisionTest {
+ protected:
+  void SetUp() override {
+    CollisionTest::SetUp();
+    barrier = reg<Barrier>("obj_Barrier", 1);
+    wall = reg<Wall, Barrier>("obj_Wall", 2);
+    unit = reg<Unit>("obj_Unit", 3);
+    cell = sprite("spr_Cell", 32, 32);
+  }
+  ObjectIndex barrier = -1, wall = -1, unit = -1;
+  AssetIndex cell = -1;
+};
+
+TEST_F(QueryTest, DistancesBetweenBoxes) {
+  struct Case {
+    const char* what;
+    double bx, by;
+    bool point_masks;
+    double expected;
+  };
+  const Case cases[] = {
+      {"overlapping", 16, 16, false, 0},
+      {"in the next cell: one pixel apart", 32, 0, false, 1},
+      {"two cells right", 64, 0, false, 33},
+      {"diagonal", 64, 64, false, 33 * std::sqrt(2.0)},
+      {"point masks: the cut positions' distance", 13.9, 7.9, true, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_runtime();
+    const AssetIndex spr = c.point_masks ? -1 : cell;
+    Instance& a = make(unit, c.point_masks ? 10.7 : 0, c.point_masks ? 3.2 : 0, spr);
+    Instance& b = make(wall, c.bx, c.by, spr);
+    EXPECT_DOUBLE_EQ(a.distance_to_object(wall), c.expected);
+    EXPECT_DOUBLE_EQ(a.distance_to_object(b.id), c.expected);
+    EXPECT_DOUBLE_EQ(b.distance_to_object(a.id), c.expected);
+  }
+}
+
+TEST_F(QueryTest, DistanceToNothingOrToItselfIsAMillion) {
+  Instance& a = make(unit, 0, 0, cell);
+  EXPECT_EQ(a.distance_to_object(a.id), 1000000);
+  EXPECT_EQ(a.distance_to_object(unit), 1000000);  // its own object: only itself
+  EXPECT_EQ(a.distance_to_object(wall), 1000000);  // no instance
+  EXPECT_EQ(a.distance_to_object(noone), 1000000);
+  Instance& w = make(wall, 100, 0, cell);
+  EXPECT_EQ(a.distance_to_object(barrier), 69);  // a parent finds its children
+  instance_deactivate_object(wall);
+  EXPECT_EQ(a.distance_to_object(wall), 1000000);
+  instance_activate_object(wall);
+  make(wall, 40, 0, cell);  // the nearest of several counts
+  EXPECT_EQ(a.distance_to_object(wall), 9);
+  EXPECT_EQ(a.distance_to_object(all), 9);
+  eng::instance_destroy(w.id);
+  EXPECT_EQ(a.distance_to_object(w.id), 1000000);
+}
+
+TEST_F(QueryTest, DistanceToPoint) {
+  Instance& a = make(unit, 0, 0, cell);
+  EXPECT_EQ(a.distance_to_point(10, 31), 0);
+  EXPECT_EQ(a.distance_to_point(40, 10), 9);
+  EXPECT_EQ(a.distance_to_point(-5, 10), 5);
+  EXPECT_DOUBLE_EQ(a.distance_to_point(40, 40), 9 * std::sqrt(2.0));
+}
+
+// Queries against a wall on the cell (0, 0) .. (31, 31), asked by a unit on (100, 0).
+TEST_F(QueryTest, RegionQueries) {
+  Instance& w = make(wall, 0, 0, cell);
+  Instance& u = make(unit, 100, 0, cell);
+  ContextGuard as_unit(&u, &u);
+  struct Case {
+    const char* what;
+    std::function<InstanceId()> query;
+    InstanceId expected;
+  };
+  const InstanceId none = noone;
+  const Case cases[] = {
+      {"point inside", [=, this] { return collision_point(16, 16, all, false, false); }, w.id},
+      {"point on the last pixel", [=, this] { return collision_point(31, 31, all, false, false); },
+       w.id},
+      {"point just past it", [=, this] { return collision_point(31.5, 10, all, false, false); },
+       none},
+      {"point on the caller, notme",
+       [=, this] { return collision_point(110, 5, all, false, true); }, none},
+      {"point on the caller", [=, this] { return collision_point(110, 5, all, false, false); },
+       u.id},
+      {"rectangle, corners reversed",
+       [=, this] { return collision_rectangle(40, 40, 20, 20, all, false, false); }, w.id},
+      {"rectangle touching the last pixel",
+       [=, this] { return collision_rectangle(31, 31, 35, 35, wall, false, false); }, w.id},
+      {"rectangle in the gap",
+       [=, this] { return collision_rectangle(35, 0, 60, 60, all, false, false); }, none},
+      {"circle reaching 9 pixels",
+       [=, this] { return collision_circle(40, 16, 9, wall, false, false); }, w.id},
+      {"circle short by one", [=, this] { return collision_circle(40, 16, 8, wall, false, false); },
+       none},
+      {"line across the wall",
+       [=, this] { return collision_line(-10, 16, 50, 16, all, false, true); }, w.id},
+      {"line beside it", [=, this] { return collision_line(40, -10, 40, 50, all, false, true); },
+       none},
+      {"line from the caller, notme",
+       [=, this] { return collision_line(110, 10, 60, 10, all, false, true); }, none},
+      {"line from the caller",
+       [=, this] { return collision_line(110, 10, 60, 10, all, false, false); }, u.id},
+      {"ellipse reaching the wall",
+       [=, this] { return collision_ellipse(20, 0, 60, 40, wall, false, false); }, w.id},
+      {"narrow ellipse short of it",
+       [=, this] { return collision_ellipse(35, 0, 45, 40, wall, false, false); }, none},
+      {"flat ellipse is a segment",
+       [=, this] { return collision_ellipse(20, 10, 60, 10, wall, false, false); }, w.id},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.query(), c.expected);
+  }
+}
+
+TEST_F(QueryTest, TargetsAreReadAsEverywhere) {
+  Instance& w = make(wall, 0, 0, cell);
+  Instance& u = make(unit, 0, 0, cell);
+  ContextGuard as_unit(&u, &w);
+  EXPECT_EQ(collision_point(5, 5, barrier, false, false), w.id);  // children included
+  EXPECT_EQ(collision_point(5, 5, w.id, false, false), w.id);
+  EXPECT_EQ(collision_point(5, 5, self, false, false), u.id);
+  EXPECT_EQ(collision_point(5, 5, other, false, false), w.id);
+  EXPECT_EQ(collision_point(5, 5, noone, false, false), noone);
+  EXPECT_EQ(collision_circle(5, 5, 10, noone, false, false), noone);
+  // Several match: the first by object index, then creation order.
+  Instance& w2 = make(wall, 0, 0, cell);
+  EXPECT_EQ(collision_point(5, 5, all, false, false), w.id);
+  instance_deactivate_object(w.id);
+  EXPECT_EQ(collision_point(5, 5, all, false, false), w2.id);
+  EXPECT_EQ(collision_point(5, 5, w.id, false, false), noone);
+  eng::instance_destroy(w2.id);
+  EXPECT_EQ(collision_point(5, 5, all, false, false), u.id);
+  EXPECT_EQ(collision_point(5, 5, 99, false, false), noone);  // no such object
+}
+
+// Precise tests use the mask's shape: the corners of a disc's box are outside it.
+TEST_F(QueryTest, PreciseTestsUseTheShape) {
+  const AssetIndex circle = sprite("spr_LargeCircle", 128, 128, 64, 64, "ellipse");
+  Instance& c = make(wall, 300, 300, circle);
+  EXPECT_EQ(collision_circle(360, 360, 4, wall, false, false), c.id);
+  EXPECT_EQ(collision_circle(360, 360, 4, wall, true, false), noone);
+  EXPECT_EQ(collision_point(360, 300, wall, true, false), c.id);
+  EXPECT_EQ(collision_point(350, 350, wall, true, false), noone);
+  EXPECT_EQ(collision_rectangle(350, 350, 370, 370, wall, true, false), noone);
+  EXPECT_EQ(collision_rectangle(340, 340, 370, 370, wall, true, false), c.id);
+  EXPECT_EQ(collision_line(240, 240, 250, 250, wall, true, false), noone);
+  EXPECT_EQ(collision_line(240, 300, 250, 300, wall, true, false), c.id);
+  EXPECT_EQ(collision_ellipse(350, 350, 370, 370, wall, true, false), noone);
+  // instance_position and position_meeting always go by the shape.
+  EXPECT_EQ(instance_position(350, 350, wall), noone);
+  EXPECT_TRUE(position_meeting(300, 300, all));
+}
+
+TEST_F(QueryTest, PlacingTheCallersMask) {
+  Instance& w = make(wall, 64, 0, cell);
+  Instance& u = make(unit, 0, 0, cell);
+  EXPECT_FALSE(u.place_meeting(32, 0, wall));
+  EXPECT_TRUE(u.place_meeting(33, 0, wall));
+  EXPECT_TRUE(u.place_meeting(33, 0, barrier));
+  EXPECT_EQ(u.instance_place(40, 0, all), w.id);
+  EXPECT_EQ(u.instance_place(0, 0, all), noone);  // never itself
+  EXPECT_FALSE(u.place_meeting(0, 0, u.id));
+  EXPECT_TRUE(u.place_free(40, 0));  // the wall is not solid
+  EXPECT_FALSE(u.place_empty(40, 0));
+  EXPECT_FALSE(u.place_empty(40, 0, wall));
+  EXPECT_TRUE(u.place_empty(40, 0, unit));
+  w.solid = true;
+  EXPECT_FALSE(u.place_free(40, 0));
+  EXPECT_TRUE(u.place_free(32, 0));
+}
+
+// The broad phase follows every change of position, sprite, scale and activity; a brute-force
+// scan over every instance must give the same answer for each query.
+TEST_F(QueryTest, BroadPhaseAgreesWithAScanOfEveryInstance) {
+  const AssetIndex big = sprite("spr_Big", 200, 90, 100, 45);
+  std::uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<InstanceId> ids;
+  for (int i = 0; i < 400; ++i)
+    ids.push_back(make(i % 2 ? wall : unit, next(2000) - 200, next(2000) - 200, cell).id);
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (int q = 0; q < 200; ++q) {
+      const double x1 = next(2400) - 300, y1 = next(2400) - 300;
+      const double x2 = x1 + next(150), y2 = y1 + next(150);
+      InstanceId expected = noone;
+      for (Instance* i : collect(wall)) {
+        if (i->bbox_left() <= x2 && i->bbox_right() >= x1 && i->bbox_top() <= y2 &&
+            i->bbox_bottom() >= y1) {
+          expected = i->id;
+          break;  // collect gives creation order, and every match is a wall
+        }
+      }
+      ASSERT_EQ(collision_rectangle(x1, y1, x2, y2, wall, false, false), expected) << q;
+    }
+  };
+  check("placed");
+  for (std::size_t i = 0; i < ids.size(); i += 3) {
+    Instance* inst = find_instance(ids[i]);
+    inst->x += next(300) - 150;
+    inst->y = next(2000);
+  }
+  for (std::size_t i = 1; i < ids.size(); i += 7) find_instance(ids[i])->sprite_index = big;
+  for (std::size_t i = 5; i < ids.size(); i += 11) {
+    find_instance(ids[i])->image_xscale = 30;
+    find_instance(ids[i])->image_yscale = 30;
+  }
+  check("moved, resized and grown past the cell limit");
+  for (std::size_t i = 2; i < ids.size(); i += 5) eng::instance_destroy(ids[i]);
+  for (std::size_t i = 4; i < ids.size(); i += 9) instance_deactivate_object(ids[i]);
+  check("some destroyed, some deactivated");
+  instance_activate_all();
+  check("reactivated");
+}
+
+// Clearing the world between runs must leave nothing behind that a later query would touch.
+TEST_F(QueryTest, SurvivesAClearedWorld) {
+  Instance& a = make(wall, 0, 0, cell);
+  a.x = 8;  // queued, not yet applied
+  reset_runtime();
+  EXPECT_EQ(collision_point(10, 10, all, false, false), noone);
+  Instance& b = make(wall, 0, 0, cell);
+  b.x = 4;
+  reset_runtime();
+  Instance& c = make(wall, 50, 50, cell);
+  EXPECT_EQ(collision_point(60, 60, all, false, false), c.id);
+  EXPECT_EQ(collision_point(10, 10, all, false, false), noone);
+}
+
+}  // namespace
+}  // namespace eng::test

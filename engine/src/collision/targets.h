@@ -1,0 +1,108 @@
+// Reading a target argument (an id, all, self, other, noone or an object with its children) and
+// finding the instances it names near a box, for the collision queries and the path grids.
+#pragma once
+
+#include "collision/broad_phase.h"
+#include "collision/mask.h"
+#include "core/world.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+
+namespace eng::collision {
+
+struct Target {
+  enum class Kind { None, One, All, Object };
+  Kind kind = Kind::None;
+  Instance* one = nullptr;  ///< Kind::One: an active instance
+  ObjectIndex obj = -1;     ///< Kind::Object
+};
+
+Target resolve(InstanceId target);
+
+/// Whether the instance (of object obj) is one that t names.
+inline bool matches(const Target& t, const Instance& inst, ObjectIndex obj) {
+  switch (t.kind) {
+    case Target::Kind::None:
+      return false;
+    case Target::Kind::One:
+      return t.one == &inst;
+    case Target::Kind::All:
+      return true;
+    case Target::Kind::Object:
+      return objects().is_same_or_child(obj, t.obj);
+  }
+  return false;
+}
+
+/// Whether a is earlier than b in event order: object index, then creation order.
+inline bool earlier(const Instance& a, const Instance& b) {
+  return a.object_index != b.object_index ? a.object_index < b.object_index : a.seq_() < b.seq_();
+}
+
+/// Calls fn(Instance&) for every active instance named by t, in event order.
+template <class F>
+void for_each_named(const Target& t, F&& fn) {
+  switch (t.kind) {
+    case Target::Kind::None:
+      break;
+    case Target::Kind::One:
+      fn(*t.one);
+      break;
+    case Target::Kind::All:
+      world().pass_all(fn);
+      break;
+    case Target::Kind::Object:
+      for (ObjectIndex o : objects().family(t.obj))
+        for (const Slot& s : world().slots(o))
+          if (World::valid(s)) fn(*s.inst);
+      break;
+  }
+}
+
+/// Calls fn(Instance&, const Mask&) for every active instance named by t whose box overlaps q,
+/// except `skip`; fn returns false to stop.
+template <class F>
+void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) {
+  if (t.kind == Target::Kind::None) return;
+  if (t.kind == Target::Kind::One) {
+    if (t.one == skip) return;
+    const Mask m = mask_at(*t.one, t.one->x, t.one->y);
+    if (boxes_overlap(m.box, q)) fn(*t.one, m);
+    return;
+  }
+  broad_phase().query(q, [&](const Entry& e) {
+    Instance& inst = *e.inst;
+    if (&inst == skip || !matches(t, inst, e.obj)) return true;
+    if (e.exact) {
+      Mask m;
+      m.box = e.box;
+      return static_cast<bool>(fn(inst, m));
+    }
+    return static_cast<bool>(fn(inst, mask_at(inst, inst.x, inst.y)));
+  });
+}
+
+/// The first instance (in event order) named by t near q, other than skip, for which
+/// hit(Instance&, const Mask&) holds; nullptr when none.
+template <class Hit>
+Instance* first_hit(const Target& t, const Box& q, const Instance* skip, Hit&& hit) {
+  Instance* best = nullptr;
+  for_each_near(t, q, skip, [&](Instance& inst, const Mask& m) {
+    if ((!best || earlier(inst, *best)) && hit(inst, m)) best = &inst;
+    return true;
+  });
+  return best;
+}
+
+/// Whether any instance named by t near q, other than skip, satisfies hit(Instance&, const Mask&).
+template <class Hit>
+bool any_hit(const Target& t, const Box& q, const Instance* skip, Hit&& hit) {
+  bool found = false;
+  for_each_near(t, q, skip, [&](Instance& inst, const Mask& m) {
+    found = hit(inst, m);
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace eng::collision

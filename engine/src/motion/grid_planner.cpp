@@ -1,0 +1,284 @@
+// Path-planning grids and the mp_grid_* built-ins. The search is A* with a binary heap over flat
+// arrays kept between calls, so planning a route allocates nothing once the buffers have grown to
+// the largest grid.
+#include "motion/grid_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "collision/targets.h"
+#include "engine/debug.h"
+#include "motion/paths.h"
+
+namespace eng {
+
+namespace planner {
+
+namespace {
+
+// Step costs in thousandths of a cell: straight 1, diagonal close to the square root of 2.
+constexpr std::uint32_t kStraight = 1000;
+constexpr std::uint32_t kDiagonal = 1414;
+// A grid larger than this is refused: it would not fit a room and only wastes memory.
+constexpr std::int64_t kMaxCells = std::int64_t{1} << 24;
+
+std::vector<std::unique_ptr<Grid>>& grids() {
+  static std::vector<std::unique_ptr<Grid>> g;
+  return g;
+}
+
+struct Open {
+  std::uint32_t f, g;
+  std::int32_t cell;
+};
+
+// The heap's top is the lowest f; among equals the deepest node (highest g), which walks straight
+// across open ground instead of widening a front; then the lowest cell, so routes never depend on
+// anything but the grid.
+struct Worse {
+  bool operator()(const Open& a, const Open& b) const {
+    if (a.f != b.f) return a.f > b.f;
+    if (a.g != b.g) return a.g < b.g;
+    return a.cell > b.cell;
+  }
+};
+
+struct Scratch {
+  std::vector<std::uint32_t> cost;    // best cost so far, valid where seen == stamp
+  std::vector<std::uint32_t> seen;    // stamp of the search that reached the cell
+  std::vector<std::uint32_t> closed;  // stamp of the search that expanded the cell
+  std::vector<std::int32_t> parent;
+  std::vector<Open> heap;
+  std::uint32_t stamp = 0;
+
+  // A fresh search without clearing the arrays: stamps from earlier searches no longer match.
+  void prepare(std::size_t cells) {
+    if (cost.size() < cells) {
+      cost.resize(cells);
+      seen.assign(cells, 0);
+      closed.assign(cells, 0);
+      parent.resize(cells);
+      stamp = 0;
+    }
+    if (++stamp == 0) {
+      std::fill(seen.begin(), seen.end(), 0);
+      std::fill(closed.begin(), closed.end(), 0);
+      stamp = 1;
+    }
+    heap.clear();
+  }
+};
+
+Scratch& scratch() {
+  static Scratch s;
+  return s;
+}
+
+std::uint32_t estimate(int dx, int dy) {
+  dx = std::abs(dx);
+  dy = std::abs(dy);
+  const int diag = std::min(dx, dy);
+  return kStraight * static_cast<std::uint32_t>(std::max(dx, dy) - diag) +
+         kDiagonal * static_cast<std::uint32_t>(diag);
+}
+
+int cell_of(double v, double origin, double size) {
+  const double c = std::floor((v - origin) / size);
+  if (!(c > -1e9)) return -1;  // also NaN
+  return c < 1e9 ? static_cast<int>(c) : 1 << 30;
+}
+
+}  // namespace
+
+int Grid::column(double x) const {
+  return cell_of(x, left, cellw);
+}
+int Grid::row(double y) const {
+  return cell_of(y, top, cellh);
+}
+
+Grid* find(MpGridId id) {
+  auto& g = grids();
+  return id >= 0 && id < static_cast<MpGridId>(g.size()) ? g[id].get() : nullptr;
+}
+
+bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
+            std::vector<std::int32_t>& out) {
+  static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+  static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  Scratch& s = scratch();
+  s.prepare(static_cast<std::size_t>(g.w) * g.h);
+  const std::int32_t start = sy * g.w + sx, goal = gy * g.w + gx;
+  s.seen[start] = s.stamp;
+  s.cost[start] = 0;
+  s.parent[start] = -1;
+  s.heap.push_back({estimate(gx - sx, gy - sy), 0, start});
+  const int directions = diagonal ? 8 : 4;
+  while (!s.heap.empty()) {
+    std::pop_heap(s.heap.begin(), s.heap.end(), Worse{});
+    const Open cur = s.heap.back();
+    s.heap.pop_back();
+    if (s.closed[cur.cell] == s.stamp || cur.g != s.cost[cur.cell]) continue;  // a stale entry
+    s.closed[cur.cell] = s.stamp;
+    if (cur.cell == goal) {
+      out.clear();
+      for (std::int32_t c = goal; c >= 0; c = s.parent[c]) out.push_back(c);
+      std::reverse(out.begin(), out.end());
+      return true;
+    }
+    const int cx = cur.cell % g.w, cy = cur.cell / g.w;
+    for (int d = 0; d < directions; ++d) {
+      const int nx = cx + kDx[d], ny = cy + kDy[d];
+      if (!g.inside(nx, ny) || g.is_blocked(nx, ny)) continue;
+      // A diagonal step may not cut the corner of a blocked cell.
+      if (d >= 4 && (g.is_blocked(nx, cy) || g.is_blocked(cx, ny))) continue;
+      const std::int32_t n = ny * g.w + nx;
+      if (s.closed[n] == s.stamp) continue;
+      const std::uint32_t cost = cur.g + (d >= 4 ? kDiagonal : kStraight);
+      if (s.seen[n] == s.stamp && s.cost[n] <= cost) continue;
+      s.seen[n] = s.stamp;
+      s.cost[n] = cost;
+      s.parent[n] = cur.cell;
+      s.heap.push_back({cost + estimate(gx - nx, gy - ny), cost, n});
+      std::push_heap(s.heap.begin(), s.heap.end(), Worse{});
+    }
+  }
+  return false;
+}
+
+}  // namespace planner
+
+// ---- the built-ins ----
+
+namespace {
+
+planner::Grid* grid_or_report(MpGridId id, const char* what) {
+  planner::Grid* g = planner::find(id);
+  if (!g) show_debug_message(std::string(what) + ": " + std::to_string(id) + " is not a grid");
+  return g;
+}
+
+// Marks (or frees) the cells between two room points, edges included; cells off the grid are
+// skipped.
+void set_area(planner::Grid& g, double x1, double y1, double x2, double y2, bool blocked) {
+  const int c0 = std::max(0, g.column(std::min(x1, x2))),
+            c1 = std::min(g.w - 1, g.column(std::max(x1, x2)));
+  const int r0 = std::max(0, g.row(std::min(y1, y2))),
+            r1 = std::min(g.h - 1, g.row(std::max(y1, y2)));
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) g.set(c, r, blocked);
+}
+
+}  // namespace
+
+MpGridId mp_grid_create(double left, double top, double hcells, double vcells, double cellw,
+                        double cellh) {
+  const double w = std::trunc(hcells), h = std::trunc(vcells);
+  if (!(w >= 1 && h >= 1 && cellw > 0 && cellh > 0) ||
+      w * h > static_cast<double>(planner::kMaxCells)) {
+    show_debug_message("mp_grid_create: no grid of " + std::to_string(hcells) + " x " +
+                       std::to_string(vcells) + " cells of " + std::to_string(cellw) + " x " +
+                       std::to_string(cellh));
+    return -1;
+  }
+  auto g = std::make_unique<planner::Grid>();
+  g->left = left;
+  g->top = top;
+  g->cellw = cellw;
+  g->cellh = cellh;
+  g->w = static_cast<int>(w);
+  g->h = static_cast<int>(h);
+  g->blocked.assign(static_cast<std::size_t>(g->w) * g->h, 0);
+  planner::grids().push_back(std::move(g));
+  return static_cast<MpGridId>(planner::grids().size() - 1);
+}
+
+void mp_grid_destroy(MpGridId grid) {
+  if (grid_or_report(grid, "mp_grid_destroy")) planner::grids()[grid].reset();
+}
+
+void mp_grid_clear_all(MpGridId grid) {
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_all"))
+    std::fill(g->blocked.begin(), g->blocked.end(), 0);
+}
+
+void mp_grid_clear_cell(MpGridId grid, double h, double v) {
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_cell"))
+    g->set(static_cast<int>(std::floor(h)), static_cast<int>(std::floor(v)), false);
+}
+
+void mp_grid_add_cell(MpGridId grid, double h, double v) {
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_add_cell"))
+    g->set(static_cast<int>(std::floor(h)), static_cast<int>(std::floor(v)), true);
+}
+
+void mp_grid_clear_rectangle(MpGridId grid, double x1, double y1, double x2, double y2) {
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_rectangle"))
+    set_area(*g, x1, y1, x2, y2, false);
+}
+
+void mp_grid_add_rectangle(MpGridId grid, double x1, double y1, double x2, double y2) {
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_add_rectangle"))
+    set_area(*g, x1, y1, x2, y2, true);
+}
+
+void mp_grid_add_instances(MpGridId grid, InstanceId target, bool prec) {
+  planner::Grid* g = grid_or_report(grid, "mp_grid_add_instances");
+  if (!g) return;
+  collision::for_each_named(collision::resolve(target), [&](Instance& inst) {
+    const collision::Mask m = collision::mask_at(inst, inst.x, inst.y);
+    if (!prec || m.exact) {
+      set_area(*g, m.box.l, m.box.t, m.box.r, m.box.b, true);
+      return;
+    }
+    const int c0 = std::max(0, g->column(m.box.l)), c1 = std::min(g->w - 1, g->column(m.box.r));
+    const int r0 = std::max(0, g->row(m.box.t)), r1 = std::min(g->h - 1, g->row(m.box.b));
+    for (int r = r0; r <= r1; ++r) {
+      // The pixels whose cell is (c, r): from the cell's first whole pixel to the next cell's.
+      const int top = collision::ceil_pixel(g->top + r * g->cellh);
+      const int bottom = collision::ceil_pixel(g->top + (r + 1) * g->cellh) - 1;
+      for (int c = c0; c <= c1; ++c) {
+        const collision::Span cols{collision::ceil_pixel(g->left + c * g->cellw),
+                                   collision::ceil_pixel(g->left + (c + 1) * g->cellw) - 1};
+        if (collision::mask_meets_rows(m, top, bottom, [&](int) { return cols; }))
+          g->set(c, r, true);
+      }
+    }
+  });
+}
+
+double mp_grid_get_cell(MpGridId grid, double h, double v) {
+  const planner::Grid* g = grid_or_report(grid, "mp_grid_get_cell");
+  if (!g) return -1;
+  const int c = static_cast<int>(std::floor(h)), r = static_cast<int>(std::floor(v));
+  return g->inside(c, r) && !g->is_blocked(c, r) ? 0 : -1;
+}
+
+bool mp_grid_path(MpGridId grid, AssetIndex path, double xstart, double ystart, double xgoal,
+                  double ygoal, bool allowdiag) {
+  const planner::Grid* g = grid_or_report(grid, "mp_grid_path");
+  paths::Path* p = paths::find(path);
+  if (!g) return false;
+  if (!p) {
+    show_debug_message("mp_grid_path: " + std::to_string(path) + " is not a path");
+    return false;
+  }
+  const int sx = g->column(xstart), sy = g->row(ystart);
+  const int gx = g->column(xgoal), gy = g->row(ygoal);
+  if (!g->inside(sx, sy) || !g->inside(gx, gy) || g->is_blocked(sx, sy) || g->is_blocked(gx, gy))
+    return false;
+  static std::vector<std::int32_t> route;
+  if (!planner::search(*g, sx, sy, gx, gy, allowdiag, route)) return false;
+  p->clear();
+  p->add({xstart, ystart, 100});
+  for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+    const int c = route[i] % g->w, r = route[i] / g->w;
+    p->add({g->left + (c + 0.5) * g->cellw, g->top + (r + 0.5) * g->cellh, 100});
+  }
+  p->add({xgoal, ygoal, 100});
+  return true;
+}
+
+}  // namespace eng

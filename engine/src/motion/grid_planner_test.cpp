@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "collision/collision_test_support.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
+#include "engine/motion.h"
+
+namespace eng::test {
+namespace {
+
+struct Rock : Instance {};
+struct Boulder : Rock {};
+
+using Points = std::vector<std::pair<double, double>>;
+
+class GridTest : public CollisionTest {
+ protected:
+  void SetUp() override {
+    CollisionTest::SetUp();
+    rock = reg<Rock>("obj_Rock", 0);
+    boulder = reg<Boulder, Rock>("obj_Boulder", 1);
+    cell = sprite("spr_Cell", 32, 32);
+    path = path_add();
+  }
+  void TearDown() override {
+    path_delete(path);
+    for (MpGridId g : made) mp_grid_destroy(g);
+    CollisionTest::TearDown();
+  }
+  MpGridId grid(int w, int h, double left = 0, double top = 0) {
+    const MpGridId g = mp_grid_create(left, top, w, h, 32, 32);
+    made.push_back(g);
+    return g;
+  }
+  Points points() const {
+    Points out;
+    for (int i = 0; i < path_get_number(path); ++i)
+      out.emplace_back(path_get_point_x(path, i), path_get_point_y(path, i));
+    return out;
+  }
+  /// Blocks the cells marked '#' (row by row from the top).
+  void draw(MpGridId g, const std::vector<std::string>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (std::size_t c = 0; c < rows[r].size(); ++c)
+        if (rows[r][c] == '#') mp_grid_add_cell(g, c, r);
+  }
+  ObjectIndex rock = -1, boulder = -1;
+  AssetIndex cell = -1, path = -1;
+  std::vector<MpGridId> made;
+};
+
+// A grid over a 100 x 70 room: floor(100 / 32) + 1 by floor(70 / 32) + 1 cells. Boxes reaching
+// past it mark only the cells inside; cells outside read as blocked and ignore every change.
+TEST_F(GridTest, CellsAtTheRoomsEdge) {
+  const MpGridId g = grid(4, 3);
+  make(rock, 96, 64, cell);                   // the corner cell (3, 2)
+  make(rock, 112, 0, cell).image_xscale = 2;  // 112..175: column 3 only
+  make(boulder, -20, 32, cell);               // -20..11: column 0 (children count)
+  mp_grid_add_instances(g, rock, false);
+  const std::vector<std::string> expected = {"...#", "#...", "...#"};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(mp_grid_get_cell(g, c, r), expected[r][c] == '#' ? -1 : 0) << c << "," << r;
+  EXPECT_EQ(mp_grid_get_cell(g, 4, 0), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, -1, 0), -1);
+  mp_grid_add_cell(g, std::floor(-10 / 32.0), 1);  // x = -10 changes nothing
+  mp_grid_clear_cell(g, 7, 7);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), 0);
+}
+
+TEST_F(GridTest, MarkingIsPlainSetAndClear) {
+  const MpGridId g = grid(6, 6);
+  Instance& a = make(rock, 32, 32, cell);  // exactly the cell (1, 1)
+  mp_grid_add_instances(g, a.id, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 2, 1), 0);  // a box ending on the border does not spill over
+  a.x = 33;
+  mp_grid_add_instances(g, a.id, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 2, 1), -1);
+  mp_grid_add_cell(g, 1, 1);  // marking twice and clearing once frees the cell
+  mp_grid_clear_cell(g, 1, 1);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), 0);
+  mp_grid_add_rectangle(g, 100, 100, 70, 70);  // corners in any order: cells 2..3
+  EXPECT_EQ(mp_grid_get_cell(g, 2, 2), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 3, 3), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 4, 4), 0);
+  mp_grid_clear_rectangle(g, 64, 64, 64, 64);
+  EXPECT_EQ(mp_grid_get_cell(g, 2, 2), 0);
+  EXPECT_EQ(mp_grid_get_cell(g, 3, 3), -1);
+  mp_grid_clear_all(g);
+  EXPECT_EQ(mp_grid_get_cell(g, 3, 3), 0);
+  EXPECT_EQ(mp_grid_get_cell(g, 2, 1), 0);
+}
+
+// With prec, a disc marks only the cells its shape covers: not the corners of its box.
+TEST_F(GridTest, PreciseMarkingFollowsTheShape) {
+  make(rock, 0, 0, sprite("spr_Disc", 96, 96, 0, 0, "ellipse"));
+  const MpGridId coarse = mp_grid_create(0, 0, 8, 8, 12, 12);
+  const MpGridId fine = mp_grid_create(0, 0, 8, 8, 12, 12);
+  made.push_back(coarse);
+  made.push_back(fine);
+  mp_grid_add_instances(coarse, rock, false);
+  mp_grid_add_instances(fine, rock, true);
+  EXPECT_EQ(mp_grid_get_cell(coarse, 0, 0), -1);
+  EXPECT_EQ(mp_grid_get_cell(fine, 0, 0), 0);
+  EXPECT_EQ(mp_grid_get_cell(fine, 7, 7), 0);
+  EXPECT_EQ(mp_grid_get_cell(fine, 1, 0), -1);
+  EXPECT_EQ(mp_grid_get_cell(fine, 4, 4), -1);
+}
+
+// The route runs from the start point through the centres of the cells between to the goal.
+TEST_F(GridTest, RouteThroughCellCentres) {
+  const MpGridId g = grid(10, 10);
+  ASSERT_TRUE(mp_grid_path(g, path, 5, 20, 110, 12, true));
+  EXPECT_EQ(points(), (Points{{5, 20}, {48, 16}, {80, 16}, {110, 12}}));
+  ASSERT_TRUE(mp_grid_path(g, path, 5, 5, 20, 25, true));  // one cell: start and goal only
+  EXPECT_EQ(points(), (Points{{5, 5}, {20, 25}}));
+  EXPECT_EQ(path_get_point_speed(path, 0), 100);
+}
+
+TEST_F(GridTest, DiagonalStepsAndCorners) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> map;
+    bool diagonal;
+    bool found;
+    double length;  // from centre (16, 16) to centre (112, 112)
+  };
+  const double d = 32 * std::sqrt(2.0);
+  const Case cases[] = {
+      {"open, diagonal", {"....", "....", "....", "...."}, true, true, 3 * d},
+      {"open, straight only", {"....", "....", "....", "...."}, false, true, 6 * 32},
+      {"a corner is not cut", {".#..", "....", "....", "...."}, true, true, 64 + 2 * d},
+      {"boxed in at the corner", {".#..", "#...", "....", "...."}, true, false, 0},
+      {"wall across", {"....", "####", "....", "...."}, true, false, 0},
+      {"detour round a wall", {"....", "###.", "....", "...."}, true, true, 6 * 32},
+      {"blocked goal", {"....", "....", "....", "...#"}, true, false, 0},
+      {"blocked start", {"#...", "....", "....", "...."}, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MpGridId g = grid(4, 4);
+    draw(g, c.map);
+    path_clear_points(path);
+    path_add_point(path, 1, 2, 100);  // a failed plan leaves this point alone
+    EXPECT_EQ(mp_grid_path(g, path, 16, 16, 112, 112, c.diagonal), c.found);
+    if (c.found) {
+      EXPECT_NEAR(path_get_length(path), c.length, 1e-9);
+    } else {
+      EXPECT_EQ(points(), (Points{{1, 2}}));
+    }
+  }
+}
+
+TEST_F(GridTest, OutsideTheGridOrBadIds) {
+  const MpGridId g = grid(4, 4, 64, 64);  // a grid that does not start at the room's corner
+  EXPECT_FALSE(mp_grid_path(g, path, 10, 10, 100, 100, true));  // start left of it
+  EXPECT_TRUE(mp_grid_path(g, path, 70, 70, 100, 100, true));
+  EXPECT_FALSE(mp_grid_path(g, path + 1000, 70, 70, 100, 100, true));
+  EXPECT_FALSE(mp_grid_path(-1, path, 70, 70, 100, 100, true));
+  EXPECT_EQ(mp_grid_create(0, 0, 0, 10, 32, 32), -1);
+  mp_grid_destroy(g);
+  made.clear();
+  EXPECT_EQ(mp_grid_get_cell(g, 0, 0), -1);
+}
+
+// The debug view draws in red and leaves the draw colour as the game set it.
+TEST_F(GridTest, DrawingLeavesTheColour) {
+  const MpGridId g = grid(4, 4);
+  draw(g, {"#..#"});
+  draw_set_colour(c_blue);
+  mp_grid_draw(g);
+  EXPECT_EQ(draw_get_colour(), c_blue);
+}
+
+}  // namespace
+}  // namespace eng::test

@@ -1,0 +1,179 @@
+// Following a path in the frame's motion stage: path_start, path_end, and each step's move along
+// the path with its end actions and End of path event.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "collision/targets.h"
+#include "core/world.h"
+#include "engine/debug.h"
+#include "engine/math.h"
+#include "engine/motion.h"
+#include "motion/paths.h"
+
+namespace eng {
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+enum class EndAction { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
+
+// Ids of the instances that started a path, so the stage need not visit every instance.
+std::vector<InstanceId>& followers() {
+  static std::vector<InstanceId> f;
+  return f;
+}
+
+struct Placement {
+  double x, y;
+};
+
+// Where a point of the path lies for this instance: the path turned by path_orientation and
+// scaled by path_scale about its first point, which lies at (path_xstart_, path_ystart_).
+Placement place(const Instance& inst, const paths::Path& p, const paths::Sample& s) {
+  const paths::PathPoint& first = p.points().front();
+  const double dx = (s.x - first.x) * inst.path_scale, dy = (s.y - first.y) * inst.path_scale;
+  const double c = std::cos(inst.path_orientation * kDegToRad);
+  const double sn = std::sin(inst.path_orientation * kDegToRad);
+  return {inst.path_xstart_ + dx * c + dy * sn, inst.path_ystart_ - dx * sn + dy * c};
+}
+
+void move_to(Instance& inst, const paths::Path& p, double pos) {
+  const Placement at = place(inst, p, p.at(pos));
+  inst.x = at.x;
+  inst.y = at.y;
+}
+
+void face(Instance& inst, double from_x, double from_y) {
+  if (inst.x != from_x || inst.y != from_y)
+    inst.direction = point_direction(from_x, from_y, inst.x, inst.y);
+}
+
+void reach_end(Instance& inst, const paths::Path& p, bool forward, double over) {
+  const double end = forward ? 1 : 0;
+  const double again = std::min(over, 1.0);  // how far into the next lap
+  switch (static_cast<EndAction>(static_cast<int>(inst.path_endaction))) {
+    case EndAction::Restart:
+      inst.path_position = forward ? again : 1 - again;
+      move_to(inst, p, inst.path_position);
+      break;
+    case EndAction::Continue: {
+      // The next lap starts where this one ended.
+      const Placement from = place(inst, p, p.at(1 - end)), to = place(inst, p, p.at(end));
+      inst.path_xstart_ += to.x - from.x;
+      inst.path_ystart_ += to.y - from.y;
+      inst.path_position = forward ? again : 1 - again;
+      move_to(inst, p, inst.path_position);
+      break;
+    }
+    case EndAction::Reverse:
+      inst.path_speed = -inst.path_speed;
+      inst.path_position = forward ? 1 - again : again;
+      move_to(inst, p, inst.path_position);
+      break;
+    case EndAction::Stop:
+    default:
+      inst.path_position = end;
+      inst.path_index = -1;
+      break;
+  }
+  const ObjectInfo* info = objects().info(inst.object_index);
+  if (info && info->defines[static_cast<int>(Event::path_ended)]) dispatch(inst, Event::path_ended);
+}
+
+void follow(Instance& inst) {
+  const paths::Path* p = paths::find(inst.path_index);
+  if (!p) {
+    inst.path_index = -1;
+    return;
+  }
+  if (p->points().empty()) return;
+  inst.path_positionprevious = inst.path_position;
+  const double pos = std::clamp(inst.path_position, 0.0, 1.0);
+  const double speed = inst.path_speed;
+  const double from_x = inst.x, from_y = inst.y;
+  if (speed == 0) {
+    move_to(inst, *p, pos);
+    return;
+  }
+  const double length = p->length() * std::abs(inst.path_scale);
+  const double step = speed * p->at(pos).speed / 100;
+  const double next = length > 0 ? pos + step / length : (speed > 0 ? 1 : 0);
+  const bool forward = speed > 0;
+  // Positions add up in steps of a fraction: allow for the rounding of their sum.
+  constexpr double kEndTolerance = 1e-9;
+  if (forward ? next < 1 - kEndTolerance : next > kEndTolerance) {
+    inst.path_position = next;
+    move_to(inst, *p, next);
+    face(inst, from_x, from_y);
+    return;
+  }
+  move_to(inst, *p, forward ? 1 : 0);
+  face(inst, from_x, from_y);
+  reach_end(inst, *p, forward, std::max(0.0, forward ? next - 1 : -next));
+}
+
+// The motion stage's path step, for every follower in event order.
+void path_stage() {
+  std::vector<InstanceId>& ids = followers();
+  std::vector<Instance*> moving;
+  std::erase_if(ids, [&](InstanceId id) {
+    Instance* inst = find_instance(id);
+    if (!inst || inst->path_index < 0) return true;
+    if (inst->active_()) moving.push_back(inst);
+    return false;
+  });
+  std::sort(moving.begin(), moving.end(),
+            [](const Instance* a, const Instance* b) { return collision::earlier(*a, *b); });
+  for (Instance* inst : moving)
+    if (detail::usable(inst) && inst->path_index >= 0) follow(*inst);
+}
+
+void install_path_following() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  add_stage_hook(Stage::Motion, path_stage);
+}
+
+}  // namespace
+
+void Instance::path_start(AssetIndex path, double spd, double endaction, bool absolute) {
+  const paths::Path* p = paths::find(path);
+  if (!p) {
+    show_debug_message("path_start: " + std::to_string(path) + " is not a path");
+    return;
+  }
+  install_path_following();
+  if (std::find(followers().begin(), followers().end(), id) == followers().end())
+    followers().push_back(id);
+  path_index = path;
+  path_speed = spd;
+  path_endaction = endaction;
+  path_position = spd < 0 ? 1 : 0;
+  path_positionprevious = path_position;
+  if (p->points().empty()) {
+    path_xstart_ = x;
+    path_ystart_ = y;
+    return;
+  }
+  const paths::PathPoint& first = p->points().front();
+  path_xstart_ = first.x;
+  path_ystart_ = first.y;
+  if (absolute) {
+    move_to(*this, *p, path_position);
+  } else {
+    // Shift the path so that its starting position lies under the instance.
+    const Placement at = place(*this, *p, p->at(path_position));
+    path_xstart_ += x - at.x;
+    path_ystart_ += y - at.y;
+  }
+}
+
+void Instance::path_end() {
+  path_index = -1;
+}
+
+}  // namespace eng

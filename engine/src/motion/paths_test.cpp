@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "collision/collision_test_support.h"
+#include "engine/motion.h"
+
+namespace eng::test {
+namespace {
+
+struct Walker : Instance {
+  static inline int ended = 0;
+  void path_ended() override { ++ended; }
+};
+
+class PathTest : public CollisionTest {
+ protected:
+  void SetUp() override {
+    CollisionTest::SetUp();
+    walker = reg<Walker>("obj_Walker", 0);
+    start_room({});
+    Walker::ended = 0;
+  }
+  void TearDown() override {
+    for (AssetIndex p : made) path_delete(p);
+    CollisionTest::TearDown();
+  }
+  AssetIndex path(std::vector<std::pair<double, double>> points, double speed = 100) {
+    const AssetIndex p = path_add();
+    made.push_back(p);
+    for (auto [x, y] : points) path_add_point(p, x, y, speed);
+    return p;
+  }
+  Walker& walker_at(double x, double y) {
+    return static_cast<Walker&>(*find_instance(instance_create(x, y, walker)));
+  }
+  ObjectIndex walker = -1;
+  std::vector<AssetIndex> made;
+};
+
+TEST_F(PathTest, PointsLengthAndPositions) {
+  const AssetIndex p = path({{0, 0}, {0, 68}});
+  EXPECT_TRUE(path_exists(p));
+  EXPECT_EQ(path_get_number(p), 2);
+  EXPECT_EQ(path_get_length(p), 68);
+  EXPECT_EQ(path_get_y(p, 0.5), 34);
+  EXPECT_EQ(path_get_y(p, -1), 0);  // before the start: the first point
+  EXPECT_EQ(path_get_y(p, 2), 68);  // past the end: the last
+  EXPECT_EQ(path_get_point_y(p, 1), 68);
+  EXPECT_EQ(path_get_point_speed(p, 0), 100);
+  EXPECT_EQ(path_get_point_x(p, 2), -1);
+
+  const AssetIndex square = path({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  EXPECT_EQ(path_get_length(square), 30);
+  path_set_closed(square, true);
+  EXPECT_EQ(path_get_length(square), 40);
+  EXPECT_EQ(path_get_x(square, 0.875), 0);
+  EXPECT_EQ(path_get_y(square, 0.875), 5);  // on the closing side
+
+  // A smooth path keeps its end points and cuts the corners.
+  const AssetIndex corner = path({{0, 0}, {100, 0}, {100, 100}});
+  path_set_kind(corner, 1);
+  EXPECT_EQ(path_get_x(corner, 0), 0);
+  EXPECT_EQ(path_get_y(corner, 1), 100);
+  EXPECT_LT(path_get_length(corner), 200);
+  EXPECT_GT(path_get_length(corner), 100 * std::sqrt(2.0));
+
+  const AssetIndex copy = path_duplicate(p);
+  made.push_back(copy);
+  path_clear_points(p);
+  EXPECT_EQ(path_get_length(p), 0);
+  EXPECT_EQ(path_get_length(copy), 68);
+
+  path_delete(p);
+  EXPECT_FALSE(path_exists(p));
+  EXPECT_EQ(path_get_length(p), -1);
+  EXPECT_EQ(path_get_length(-1), -1);
+  EXPECT_EQ(path_get_x(-1, 0), -1);
+  EXPECT_EQ(path_get_number(12345), -1);
+  EXPECT_NE(path_add(), p);  // indices are never reused
+}
+
+// The walk-out: (0, 0) to (0, 68) at speed factor 100, relative, stop at the end, 4 px a step.
+TEST_F(PathTest, RelativeWalkOut) {
+  const AssetIndex p = path({{0, 0}, {0, 68}});
+  Walker& w = walker_at(100, 50);
+  w.path_start(p, 4, 0, false);
+  EXPECT_EQ(w.x, 100);
+  EXPECT_EQ(w.y, 50);
+  for (int i = 0; i < 16; ++i) run_step();
+  EXPECT_EQ(w.y, 50 + 64);
+  EXPECT_EQ(w.direction, 270);
+  EXPECT_EQ(Walker::ended, 0);
+  run_step();
+  EXPECT_EQ(w.x, 100);
+  EXPECT_EQ(w.y, 118);
+  EXPECT_EQ(Walker::ended, 1);
+  EXPECT_EQ(w.path_index, -1);
+  EXPECT_EQ(w.path_position, 1);
+  run_step();
+  EXPECT_EQ(w.y, 118);
+  EXPECT_EQ(Walker::ended, 1);
+}
+
+// A path from (0, 0) to (40, 0), started relative at (100, 100) at 10 px a step, reaches its
+// end in the fourth step; what follows depends on the end action.
+TEST_F(PathTest, EndActions) {
+  struct Case {
+    const char* what;
+    double action;
+    std::vector<double> xs;  // after steps 1, 2, ...
+    int ended_after_8;
+  };
+  const Case cases[] = {
+      {"stop", 0, {110, 120, 130, 140, 140, 140, 140, 140}, 1},
+      {"restart", 1, {110, 120, 130, 100, 110, 120, 130, 100}, 2},
+      {"continue", 2, {110, 120, 130, 140, 150, 160, 170, 180}, 2},
+      {"reverse", 3, {110, 120, 130, 140, 130, 120, 110, 100}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_runtime();
+    start_room({});
+    Walker::ended = 0;
+    const AssetIndex p = path({{0, 0}, {40, 0}});
+    Walker& w = walker_at(100, 100);
+    w.path_start(p, 10, c.action, false);
+    for (double x : c.xs) {
+      run_step();
+      EXPECT_NEAR(w.x, x, 1e-9);
+      EXPECT_EQ(w.y, 100);
+    }
+    EXPECT_EQ(Walker::ended, c.ended_after_8);
+  }
+}
+
+TEST_F(PathTest, StartsAndSpeeds) {
+  const AssetIndex p = path({{200, 200}, {240, 200}});
+  Walker& a = walker_at(0, 0);
+  a.path_start(p, 10, 0, true);  // absolute: put on the path
+  EXPECT_EQ(a.x, 200);
+  EXPECT_EQ(a.y, 200);
+
+  Walker& back = walker_at(0, 0);
+  back.path_start(p, -10, 0, false);  // a negative speed runs from the end
+  EXPECT_EQ(back.path_position, 1);
+  run_step();
+  EXPECT_EQ(back.x, -10);
+  EXPECT_EQ(back.direction, 180);
+  for (int i = 0; i < 3; ++i) run_step();
+  EXPECT_EQ(back.x, -40);
+  EXPECT_EQ(Walker::ended, 2);  // both reached their ends in the fourth step
+
+  Walker& paused = walker_at(0, 0);
+  paused.path_start(p, 10, 0, false);
+  paused.path_speed = 0;  // rests and raises no event
+  for (int i = 0; i < 6; ++i) run_step();
+  EXPECT_EQ(paused.x, 0);
+  paused.path_speed = 20;  // and resumes
+  run_step();
+  EXPECT_EQ(paused.x, 20);
+  paused.path_position = 0.75;  // a written position takes effect at the next step
+  run_step();
+  EXPECT_EQ(paused.x, 40);
+  EXPECT_EQ(Walker::ended, 3);
+
+  Walker& ended = walker_at(0, 0);
+  ended.path_start(p, 10, 0, false);
+  run_step();
+  ended.path_end();  // no End of path event
+  run_step();
+  EXPECT_EQ(ended.x, 10);
+  EXPECT_EQ(Walker::ended, 3);
+}
+
+TEST_F(PathTest, ScaledAndTurnedPaths) {
+  const AssetIndex p = path({{0, 0}, {40, 0}});
+  Walker& w = walker_at(100, 100);
+  w.path_orientation = 90;  // the path turned to point up the screen
+  w.path_scale = 2;
+  w.path_start(p, 20, 0, false);
+  run_step();
+  EXPECT_NEAR(w.x, 100, 1e-9);
+  EXPECT_NEAR(w.y, 80, 1e-9);
+  for (int i = 0; i < 3; ++i) run_step();
+  EXPECT_NEAR(w.y, 20, 1e-9);
+  EXPECT_EQ(Walker::ended, 1);
+}
+
+TEST_F(PathTest, DeletedPathStopsItsFollowers) {
+  const AssetIndex p = path({{0, 0}, {40, 0}});
+  Walker& w = walker_at(0, 0);
+  w.path_start(p, 10, 0, false);
+  run_step();
+  path_delete(p);
+  run_step();
+  EXPECT_EQ(w.x, 10);
+  EXPECT_EQ(w.path_index, -1);
+  EXPECT_EQ(Walker::ended, 0);
+  w.path_start(p, 10, 0, false);  // reported, nothing starts
+  EXPECT_EQ(w.path_index, -1);
+}
+
+}  // namespace
+}  // namespace eng::test
