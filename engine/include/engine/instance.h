@@ -28,18 +28,24 @@ void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
 }  // namespace detail
 
+namespace detail {
+/// Where each property member sits inside Instance, so a property finds its instance without
+/// storing a pointer (instances stay small: every pass of the frame walks them all).
+inline std::ptrdiff_t g_property_offset[16];
+}  // namespace detail
+
 /// A built-in variable whose writes do more than store (keeping the broad phase, the draw order or
 /// the speed components right). Reads and assigns like a plain double.
-template <void (*Hook)(Instance&)>
+template <void (*Hook)(Instance&), int Slot>
 class Property {
  public:
-  explicit Property(Instance* owner, double v = 0) : m_v(v), m_owner(owner) {}
+  explicit Property(double v = 0) : m_v(v) {}
   Property(const Property&) = delete;
   Property& operator=(const Property& o) { return *this = o.m_v; }
   Property& operator=(double v) {
     if (v != m_v) {
       m_v = v;
-      Hook(*m_owner);
+      Hook(owner());
     }
     return *this;
   }
@@ -55,14 +61,20 @@ class Property {
   void set_quiet(double v) { m_v = v; }
 
  private:
+  Instance& owner() {
+    return *reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
+                                        detail::g_property_offset[Slot]);
+  }
   double m_v;
-  Instance* m_owner;
 };
 
-using BoxProperty = Property<detail::bbox_changed>;
-using DepthProperty = Property<detail::depth_changed>;
-using PolarProperty = Property<detail::polar_speed_changed>;
-using CartesianProperty = Property<detail::cartesian_speed_changed>;
+template <int Slot>
+using BoxProperty = Property<detail::bbox_changed, Slot>;
+template <int Slot>
+using PolarProperty = Property<detail::polar_speed_changed, Slot>;
+template <int Slot>
+using CartesianProperty = Property<detail::cartesian_speed_changed, Slot>;
+using DepthProperty = Property<detail::depth_changed, 15>;
 
 inline constexpr int kAlarmCount = 12;
 
@@ -251,36 +263,36 @@ class Instance {
   InstanceId id = noone;
   ObjectIndex object_index = -1;
 
-  Alarms alarm;
-
-  // ---- position and motion ----
-  BoxProperty x{this};
-  BoxProperty y{this};
+  // ---- position and motion (read by every motion pass: kept together) ----
+  BoxProperty<0> x;
+  BoxProperty<1> y;
   double xprevious = 0, yprevious = 0;
-  double xstart = 0, ystart = 0;
-  CartesianProperty hspeed{this};
-  CartesianProperty vspeed{this};
-  PolarProperty speed{this};
-  PolarProperty direction{this};
+  CartesianProperty<2> hspeed;
+  CartesianProperty<3> vspeed;
+  PolarProperty<4> speed;
+  PolarProperty<5> direction;
   double friction = 0;
   double gravity = 0;
+  BoxProperty<6> sprite_index{-1};
+  double image_index = 0;
+  double image_speed = 1;
+
+  Alarms alarm;
+
+  double xstart = 0, ystart = 0;
   double gravity_direction = 270;
 
   // ---- appearance ----
-  BoxProperty sprite_index{this, -1};
-  BoxProperty mask_index{this, -1};
-  double image_index = 0;
-  double image_speed = 1;
-  BoxProperty image_xscale{this, 1};
-  BoxProperty image_yscale{this, 1};
-  BoxProperty image_angle{this, 0};
+  BoxProperty<7> mask_index{-1};
+  BoxProperty<8> image_xscale{1};
+  BoxProperty<9> image_yscale{1};
+  BoxProperty<10> image_angle{0};
   double image_alpha = 1;
   double image_blend = 16777215;
-  DepthProperty depth{this, 0};
+  DepthProperty depth{0};
   bool visible = true;
   bool solid = false;
   bool persistent = false;
-
 
   // ---- paths (followed in the motion stage) ----
   AssetIndex path_index = -1;

@@ -51,7 +51,23 @@ bool Alarms::tick(int n) {
   return true;
 }
 
-Instance::Instance() = default;
+Instance::Instance() {
+  // Every instance has the same layout; recording the offsets again costs a few stores.
+  const char* base = reinterpret_cast<const char*>(this);
+  auto at = [base](const void* member) { return reinterpret_cast<const char*>(member) - base; };
+  detail::g_property_offset[0] = at(&x);
+  detail::g_property_offset[1] = at(&y);
+  detail::g_property_offset[2] = at(&hspeed);
+  detail::g_property_offset[3] = at(&vspeed);
+  detail::g_property_offset[4] = at(&speed);
+  detail::g_property_offset[5] = at(&direction);
+  detail::g_property_offset[6] = at(&sprite_index);
+  detail::g_property_offset[7] = at(&mask_index);
+  detail::g_property_offset[8] = at(&image_xscale);
+  detail::g_property_offset[9] = at(&image_yscale);
+  detail::g_property_offset[10] = at(&image_angle);
+  detail::g_property_offset[15] = at(&depth);
+}
 
 namespace detail {
 
