@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
@@ -14,6 +15,7 @@
 #include "headless.h"
 #include "options.h"
 #include "sandbox.h"
+#include "window.h"
 #ifdef THRESKED_HAS_GAME
 #include "game/summary.h"
 #include "register_objects.h"
@@ -102,21 +104,39 @@ int main(int argc, char** argv) {
 
   const eng::AssetIndex r = start_room(o);
   if (r < 0) return 2;
+  // Drawing starts before the first room: Create events may already make surfaces and shaders.
   if (!o.headless) {
-    std::fprintf(stderr,
-                 "thresked: windowed play needs the drawing backend, which this build lacks; "
-                 "run with --headless\n");
-    return 1;
+    if (!app::open_window()) return 1;
+  } else {
+    eng::GfxOptions g;
+    g.display_width = replay.display_width;
+    g.display_height = replay.display_height;
+    const auto kind = o.screenshot.empty() ? eng::BackendKind::Null : eng::BackendKind::HeadlessGl;
+    if (!eng::gfx_start(kind, g)) {
+      std::fprintf(stderr, "thresked: --screenshot needs headless OpenGL: %s\n",
+                   eng::gfx_start_error().c_str());
+      return 1;
+    }
   }
   if (!eng::room_start_run(r)) {
     std::fprintf(stderr, "thresked: room %s could not be started\n", o.room.c_str());
     return 2;
+  }
+  if (!o.headless) {
+    const int code = app::run_windowed();
+    eng::record_stop();
+    eng::audio_shutdown();
+    return code;
   }
 #ifdef THRESKED_HAS_GAME
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary);
 #else
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout);
 #endif
+  if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
+    std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
+    return 1;
+  }
   eng::record_stop();
   eng::audio_shutdown();
   return 0;

@@ -22,6 +22,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
+  // A screenshot is taken of a headless run.
+  if (!o.screenshot.empty()) o.headless = true;
   return std::nullopt;
 }
 

@@ -161,26 +161,31 @@ void draw_stage() {
   const std::vector<Slot> order = draw_order();  // events may create or destroy instances
   if (s.draw_hooks.begin_frame) s.draw_hooks.begin_frame();
   draw_pass(order, Event::pre_draw);
+  // One view (-1: the room without views): the view's matrices go back before each event kind,
+  // since a Draw Begin may leave its own.
+  auto draw_view = [&](int v) {
+    for (Event e : {Event::draw_begin, Event::draw, Event::draw_end}) {
+      if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(v);
+      if (e == Event::draw) {
+        draw_main(order);
+      } else {
+        draw_pass(order, e);
+      }
+    }
+    if (s.draw_hooks.end_view) s.draw_hooks.end_view(v);
+  };
   bool any_view = false;
   if (view_enabled) {
     for (int v = 0; v < kViewCount; ++v) {
       if (!view_visible[v]) continue;
       any_view = true;
       view_current = v;
-      if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(v);
-      draw_pass(order, Event::draw_begin);
-      draw_main(order);
-      draw_pass(order, Event::draw_end);
-      if (s.draw_hooks.end_view) s.draw_hooks.end_view(v);
+      draw_view(v);
     }
   }
   if (!any_view) {
     view_current = 0;
-    if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(-1);
-    draw_pass(order, Event::draw_begin);
-    draw_main(order);
-    draw_pass(order, Event::draw_end);
-    if (s.draw_hooks.end_view) s.draw_hooks.end_view(-1);
+    draw_view(-1);
   }
   draw_pass(order, Event::post_draw);
   if (s.draw_hooks.begin_gui) s.draw_hooks.begin_gui();

@@ -1,0 +1,171 @@
+// Batching: draws that share all their state are merged into one backend draw, in order.
+// Every state setter flushes first, so the batch always belongs to the state in force.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/colour.h"
+#include "gfx/gfx_module.h"
+
+namespace eng::gfx {
+
+namespace {
+
+// A batch this long is sent even if the next draw could join it.
+constexpr std::size_t kMaxBatchVertices = 60000;
+
+bool mergeable(Prim p) {
+  return p == Prim::TriangleList || p == Prim::LineList || p == Prim::PointList;
+}
+
+StageBinding stage_binding(int stage, TextureId texture) {
+  const Module& mod = m();
+  StageBinding b;
+  const TextureEntry* t = texture_at(texture);
+  if (!t) t = texture_at(mod.white);
+  b.texture = t ? t->handle : 0;
+  b.repeat = mod.state.repeat[stage];
+  b.linear = mod.state.linear[stage];
+  return b;
+}
+
+// A draw that reads the target it draws into reads a copy taken just before.
+void avoid_reading_target(DrawCall& call, TextureId target_texture) {
+  Module& mod = m();
+  const TextureEntry* target = texture_at(target_texture);
+  if (!target || !mod.backend->has_pixels()) return;
+  const int handle = target->handle, w = target->width, h = target->height;
+  bool reads_target = false;
+  for (const StageBinding& s : call.stages) reads_target = reads_target || s.texture == handle;
+  if (!reads_target) return;
+  const TextureEntry* copy = texture_at(mod.self_copy);
+  if (!copy || copy->width != w || copy->height != h) {
+    texture_release(mod.self_copy);
+    mod.self_copy = texture_add(w, h, nullptr, true);
+    copy = texture_at(mod.self_copy);
+    if (!copy) return;
+  }
+  mod.backend->copy_texture(handle, 0, 0, w, h, copy->handle, 0, 0);
+  for (StageBinding& s : call.stages)
+    if (s.texture == handle) s.texture = copy->handle;
+}
+
+DrawCall snapshot(Prim prim, TextureId texture) {
+  Module& mod = m();
+  const DrawState& st = mod.state;
+  const TargetFrame& target = current_target();
+  const TextureEntry* t = texture_at(target.texture);
+  DrawCall call;
+  call.target = t ? t->handle : 0;
+  call.target_width = t ? t->width : 0;
+  call.target_height = t ? t->height : 0;
+  call.viewport = target.viewport;
+  call.prim = prim;
+  call.stages[0] = stage_binding(0, texture);
+  for (int s = 1; s < kStageCount; ++s) call.stages[s] = stage_binding(s, st.stage_texture[s]);
+  avoid_reading_target(call, target.texture);
+  call.program = mod.default_program;
+  if (const ShaderEntry* sh = current_shader()) {
+    call.program = sh->program;
+    call.uniforms = &sh->uniforms;
+  }
+  call.world = to_floats(st.world);
+  call.view = to_floats(target.view);
+  call.projection = to_floats(target.projection);
+  const Matrix wv = matrix_multiply(st.world, target.view);
+  call.world_view = to_floats(wv);
+  call.world_view_projection = to_floats(matrix_multiply(wv, target.projection));
+  call.blend = st.blend;
+  call.blend_src = st.blend_src;
+  call.blend_dst = st.blend_dst;
+  call.alpha_test = st.alpha_test;
+  call.alpha_ref = static_cast<float>(st.alpha_ref);
+  call.cull = st.cull;
+  call.colour_mask = st.colour_mask;
+  call.target_surface = target.surface;
+  call.texture_id = texture_at(texture) ? texture : -1;
+  call.shader_index = st.shader;
+  return call;
+}
+
+}  // namespace
+
+const VertexLayout& batch_layout() {
+  static const VertexLayout layout{{{AttrUsage::Position, AttrType::Float3, 0, 0},
+                                    {AttrUsage::Colour, AttrType::UByte4, 12, 0},
+                                    {AttrUsage::TexCoord, AttrType::Float2, 16, 0}},
+                                   static_cast<int>(sizeof(Vertex)),
+                                   0};
+  return layout;
+}
+
+Vertex make_vertex(double x, double y, double u, double v, double colour, double alpha) {
+  const std::uint32_t bits = colour_bits(colour);
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  return {static_cast<float>(x),
+          static_cast<float>(y),
+          0.0f,
+          static_cast<std::uint8_t>(bits & 0xFF),
+          static_cast<std::uint8_t>((bits >> 8) & 0xFF),
+          static_cast<std::uint8_t>((bits >> 16) & 0xFF),
+          static_cast<std::uint8_t>(std::lround(a * 255)),
+          static_cast<float>(u),
+          static_cast<float>(v)};
+}
+
+void flush() {
+  Module& mod = m();
+  // Taking the snapshot may make a scratch texture, which must not flush again.
+  if (mod.batch.empty() || !mod.backend || mod.flushing) return;
+  mod.flushing = true;
+  DrawCall call = snapshot(mod.batch_prim, mod.batch_texture);
+  call.layout = &batch_layout();
+  call.vertices = mod.batch.data();
+  call.vertex_count = static_cast<int>(mod.batch.size());
+  mod.backend->draw(call);
+  mod.batch.clear();
+  mod.flushing = false;
+}
+
+void submit(Prim prim, TextureId texture, const Vertex* vertices, int count) {
+  Module& mod = m();
+  if (count <= 0 || !mod.backend) return;
+  if (!mod.batch.empty() && (prim != mod.batch_prim || texture != mod.batch_texture ||
+                             !mergeable(prim) || mod.batch.size() + count > kMaxBatchVertices))
+    flush();
+  mod.batch_prim = prim;
+  mod.batch_texture = texture;
+  mod.batch.insert(mod.batch.end(), vertices, vertices + count);
+  if (!mergeable(prim) || mod.logging) flush();
+}
+
+void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, const void* data,
+                   int buffer, int count) {
+  Module& mod = m();
+  if (count <= 0 || !mod.backend) return;
+  flush();
+  DrawCall call = snapshot(prim, texture);
+  call.layout = &layout;
+  call.vertices = data;
+  call.buffer = buffer;
+  call.vertex_count = count;
+  mod.backend->draw(call);
+}
+
+void quad(TextureId texture, const std::array<double, 8>& c, double u0, double v0, double u1,
+          double v1, const std::array<double, 4>& colours, double alpha) {
+  const Vertex tl = make_vertex(c[0], c[1], u0, v0, colours[0], alpha);
+  const Vertex tr = make_vertex(c[2], c[3], u1, v0, colours[1], alpha);
+  const Vertex br = make_vertex(c[4], c[5], u1, v1, colours[2], alpha);
+  const Vertex bl = make_vertex(c[6], c[7], u0, v1, colours[3], alpha);
+  // Both triangles run clockwise on screen for positive scales, so culling keeps them.
+  const Vertex v[6] = {tl, tr, br, tl, br, bl};
+  submit(Prim::TriangleList, texture, v, 6);
+}
+
+}  // namespace eng::gfx
+
+namespace eng {
+void gfx_flush() {
+  gfx::flush();
+}
+}  // namespace eng

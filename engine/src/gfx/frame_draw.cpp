@@ -1,0 +1,196 @@
+// The drawing side of the frame: the application surface cleared to the room's colour, each visible
+// view drawn through its port, the application surface presented on the screen (letterboxed,
+// through the shader in force when Post Draw ends), then the GUI layer at the GUI size.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/colour.h"
+#include "engine/input.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/shaders.h"
+#include "engine/surfaces.h"
+#include "gfx/gfx_module.h"
+#include "platform/platform.h"
+
+namespace eng::gfx {
+
+namespace {
+
+// The application surface follows the room (or its views' ports) until the game sizes it itself.
+bool g_app_surface_pinned = false;
+
+void port_bounds(int& w, int& h) {
+  w = h = 0;
+  if (view_enabled) {
+    for (int v = 0; v < kViewCount; ++v) {
+      if (!view_visible[v]) continue;
+      w = std::max(w, static_cast<int>(view_xport[v] + view_wport[v]));
+      h = std::max(h, static_cast<int>(view_yport[v] + view_hport[v]));
+    }
+  }
+  if (w <= 0 || h <= 0) {
+    w = static_cast<int>(room_width);
+    h = static_cast<int>(room_height);
+  }
+}
+
+const SurfaceEntry& app() {
+  return m().surfaces[application_surface];
+}
+
+void begin_frame() {
+  if (!g_app_surface_pinned) {
+    int w, h;
+    port_bounds(w, h);
+    if (w > 0 && h > 0) size_application_surface(w, h);
+  }
+  const SurfaceEntry& a = app();
+  set_base_target(a.texture, application_surface, ortho_view(0, 0, a.width, a.height, 0),
+                  ortho_projection(a.width, a.height), {0, 0, a.width, a.height});
+  if (background_showcolour) draw_clear(background_colour);
+}
+
+// Also safe to call again between the events of one view: it only puts the view's matrices back.
+void begin_view(int v) {
+  const SurfaceEntry& a = app();
+  if (v >= 0) {
+    set_base_target(
+        a.texture, application_surface,
+        ortho_view(view_xview[v], view_yview[v], view_wview[v], view_hview[v], view_angle[v]),
+        ortho_projection(view_wview[v], view_hview[v]),
+        {static_cast<int>(view_xport[v]), static_cast<int>(view_yport[v]),
+         static_cast<int>(view_wport[v]), static_cast<int>(view_hport[v])});
+  } else {
+    set_base_target(a.texture, application_surface, ortho_view(0, 0, room_width, room_height, 0),
+                    ortho_projection(room_width, room_height), {0, 0, a.width, a.height});
+  }
+}
+
+void end_view(int) {
+  flush();
+}
+
+void gui_size(double& w, double& h) {
+  const DisplayState& d = m().display;
+  w = d.gui_w > 0 ? d.gui_w : app().width;
+  h = d.gui_h > 0 ? d.gui_h : app().height;
+}
+
+// Keeps the screen texture at the window's size.
+void size_screen() {
+  Module& mod = m();
+  int w, h;
+  screen_size(w, h);
+  const TextureEntry* s = texture_at(mod.screen);
+  if (s && s->width == w && s->height == h) return;
+  texture_release(mod.screen);
+  mod.screen = texture_add(w, h, nullptr, true);
+}
+
+// The application surface onto the screen: blending, the alpha test and culling off, white at
+// alpha 1, through the shader in force.
+void present_world() {
+  Module& mod = m();
+  size_screen();
+  const TextureEntry* s = texture_at(mod.screen);
+  if (!s) return;
+  const int sw = s->width, sh = s->height;
+  set_base_target(mod.screen, -1, ortho_view(0, 0, sw, sh, 0), ortho_projection(sw, sh),
+                  {0, 0, sw, sh});
+  draw_clear(c_black);  // the letterbox bars
+  DrawState saved = mod.state;
+  mod.state.world = identity();
+  mod.state.blend = false;
+  mod.state.alpha_test = false;
+  mod.state.cull = false;
+  mod.state.colour_mask = {true, true, true, true};
+  const PictureRect r = picture_rect();
+  quad(app().texture,
+       {r.left, r.top, r.left + r.width, r.top, r.left + r.width, r.top + r.height, r.left,
+        r.top + r.height},
+       0, 0, 1, 1, {c_white, c_white, c_white, c_white}, 1);
+  flush();
+  saved.shader = mod.state.shader;
+  mod.state = std::move(saved);
+}
+
+void begin_gui() {
+  present_world();
+  shader_reset();  // the GUI layer is never graded or lit
+  double gw, gh;
+  gui_size(gw, gh);
+  const PictureRect r = picture_rect();
+  set_base_target(
+      m().screen, -1, ortho_view(0, 0, gw, gh, 0), ortho_projection(gw, gh),
+      {static_cast<int>(std::lround(r.left)), static_cast<int>(std::lround(r.top)),
+       static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))});
+  update_pointer_transform();
+}
+
+void end_frame() {
+  flush();
+  m().frame_finished = true;
+}
+
+}  // namespace
+
+void screen_size(int& w, int& h) {
+  const Module& mod = m();
+  const DisplayState& d = mod.display;
+  if (mod.window) {
+    mod.window->drawable_size(w, h);
+  } else if (d.fullscreen) {
+    w = d.display_w, h = d.display_h;
+  } else {
+    w = d.window_w, h = d.window_h;
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+}
+
+PictureRect picture_rect() {
+  int sw, sh;
+  screen_size(sw, sh);
+  const double aw = app().width, ah = app().height;
+  const double scale = std::min(sw / aw, sh / ah);
+  const double w = aw * scale, h = ah * scale;
+  return {(sw - w) / 2, (sh - h) / 2, w, h};
+}
+
+void update_pointer_transform() {
+  // Headless runs keep the input module's own mapping (window, port and GUI pixels coincide).
+  if (!m().window) return;
+  const PictureRect r = picture_rect();
+  double gw, gh;
+  gui_size(gw, gh);
+  PointerTransform t;
+  t.left = r.left;
+  t.top = r.top;
+  t.port_per_pixel_x = app().width / r.width;
+  t.port_per_pixel_y = app().height / r.height;
+  t.gui_per_pixel_x = gw / r.width;
+  t.gui_per_pixel_y = gh / r.height;
+  set_pointer_transform(t);
+}
+
+void pin_application_surface(bool pinned) {
+  g_app_surface_pinned = pinned;
+}
+
+void install_frame_hooks() {
+  DrawHooks hooks;
+  hooks.begin_frame = begin_frame;
+  hooks.begin_view = begin_view;
+  hooks.end_view = end_view;
+  hooks.begin_gui = begin_gui;
+  hooks.end_frame = end_frame;
+  set_draw_hooks(std::move(hooks));
+  static bool room_hook = false;
+  if (!room_hook) {
+    room_hook = true;
+    on_room_enter([](const RoomData&) { g_app_surface_pinned = false; });
+  }
+}
+
+}  // namespace eng::gfx

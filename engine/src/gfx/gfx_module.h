@@ -1,0 +1,252 @@
+// The drawing module's state: every value the game can read back (draw state, matrices, the target
+// stack) and every drawing object (textures, surfaces, shaders, vertex formats and buffers, byte
+// buffers), plus the batch of vertices waiting for the backend. One instance, reached by m().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/gfx.h"
+#include "engine/shaders.h"
+#include "gfx/backend.h"
+
+namespace eng::gfx {
+
+class PlatformWindow;
+class HeadlessContext;
+
+/// The vertex the engine's own draws use (layout batch_layout()).
+struct Vertex {
+  float x, y, z;
+  std::uint8_t r, g, b, a;
+  float u, v;
+};
+const VertexLayout& batch_layout();
+
+struct TextureEntry {
+  int handle = 0;  ///< the backend's
+  int width = 0, height = 0;
+  bool alive = false;
+  bool target = false;
+};
+
+struct SurfaceEntry {
+  TextureId texture = -1;
+  int width = 0, height = 0;
+  bool alive = false;
+};
+
+struct ShaderEntry {
+  std::string name;       ///< the asset it was read for
+  bool loaded = false;    ///< both sources were read
+  bool compiled = false;  ///< loaded and (with pixels) compiled and linked
+  bool forced_fail = false;
+  int program = 0;
+  std::vector<UniformSlot> uniforms;  ///< declared in the sources (samplers included)
+  std::vector<std::string> samplers;  ///< sampler i reads stage i + 1
+  std::string vertex_source, fragment_source;
+};
+
+struct UniformHandle {
+  int shader = -1;
+  int slot = -1;
+};
+
+struct VertexFormatEntry {
+  VertexLayout layout;
+  bool alive = false;
+};
+
+struct VertexBufferEntry {
+  bool alive = false;
+  int format = -1;
+  std::vector<std::uint8_t> data;
+  int count = 0;
+  bool building = false;
+  int next_attr = 0;  ///< the attribute of the vertex being written
+  bool frozen = false;
+  int backend = 0;  ///< uploaded copy of a frozen buffer
+};
+
+struct ByteBuffer {
+  bool alive = false;
+  std::vector<std::uint8_t> bytes;
+};
+
+/// A drawing target: a texture, and the view, projection and viewport that go with it.
+struct TargetFrame {
+  TextureId texture = -1;
+  int surface = -1;  ///< -1 for the screen
+  Matrix view{}, projection{};
+  Viewport viewport;
+};
+
+struct DrawState {
+  double colour = 0;
+  double alpha = 1;
+  double font = -1;
+  int halign = 0, valign = 0;
+  int circle_precision = 24;
+  bool blend = true;
+  int blend_src = bm_src_alpha, blend_dst = bm_inv_src_alpha;
+  bool alpha_test = false;
+  double alpha_ref = 0;
+  bool cull = false;
+  std::array<bool, 4> colour_mask{true, true, true, true};
+  int shader = -1;
+  std::array<TextureId, kStageCount> stage_texture;
+  std::array<bool, kStageCount> repeat{}, linear{};
+  Matrix world{};
+  std::vector<Matrix> world_stack;
+  DrawState() { stage_texture.fill(-1); }
+};
+
+struct DisplayState {
+  int display_w = 1920, display_h = 1080;
+  int window_w = 1920, window_h = 1080;  ///< as asked for (headless: as set)
+  bool window_size_set = false;          ///< else the window follows the virtual display
+  bool fullscreen = false;
+  std::string caption;
+  double gui_w = -1, gui_h = -1;  ///< -1: the application surface's size
+};
+
+struct Module {
+  bool started = false;
+  std::unique_ptr<HeadlessContext> context;
+  std::unique_ptr<PlatformWindow> window;
+  std::unique_ptr<Backend> backend;
+  BackendKind kind = BackendKind::Null;
+  std::string start_error;
+  bool logging = false;
+  std::vector<LoggedDrawCall> log;
+
+  DrawState state;
+  DisplayState display;
+
+  std::vector<TextureEntry> textures;  ///< index = id; 0 is never used
+  std::vector<SurfaceEntry> surfaces;  ///< index = id; 0 is the application surface
+  std::vector<TargetFrame> target_stack;
+  TargetFrame base;             ///< the frame's own target, under the stack
+  TextureId screen = -1;        ///< what the window shows
+  bool frame_finished = false;  ///< the screen holds a whole frame (screenshots)
+  TextureId white = -1;         ///< 1x1 opaque white, for untextured draws
+  TextureId self_copy = -1;     ///< scratch copy of a target that is also read by its own draw
+
+  /// Textures made for an asset index, with the name they were made for: an index that names
+  /// another asset since (tests load manifests of their own) gets its textures made again.
+  struct AssetTextures {
+    std::string name;
+    std::vector<TextureId> textures;  ///< one per frame
+  };
+  std::unordered_map<int, AssetTextures> sprite_frames;
+  std::unordered_map<int, AssetTextures> background_textures;
+  std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
+
+  int default_program = 0;
+  std::vector<ShaderEntry> shaders;  ///< index = shader asset index
+  std::vector<UniformHandle> uniform_handles;
+
+  std::vector<VertexFormatEntry> formats;
+  bool format_open = false;
+  VertexLayout format_in_progress;
+  std::vector<VertexBufferEntry> vertex_buffers;
+  std::vector<ByteBuffer> byte_buffers;
+
+  std::vector<Vertex> batch;
+  bool flushing = false;
+  Prim batch_prim = Prim::TriangleList;
+  TextureId batch_texture = -1;
+
+  bool prim_open = false;
+  Prim prim_kind = Prim::TriangleList;
+  TextureId prim_texture = -1;
+  std::vector<Vertex> prim_vertices;
+
+  int fail_surface_creates = 0;
+};
+
+Module& m();
+
+// ---- module life (gfx_module.cpp) ----
+/// Drops every object and starts over on `backend` (the application surface, the screen and the
+/// white texture are made again).
+void reset_module(std::unique_ptr<Backend> backend, BackendKind kind);
+void release_module();
+
+// ---- textures (textures.cpp) ----
+TextureId texture_add(int width, int height, const std::uint8_t* rgba, bool target);
+void texture_release(TextureId id);
+const TextureEntry* texture_at(TextureId id);
+/// The frame's texture, made on first use from data/sprites/<name>.png or a placeholder.
+TextureId sprite_frame_texture(int sprite, int frame);
+TextureId background_texture(int background);
+/// Frame index for a subimage: floored, modulo the frame count; -1 is the caller's image_index.
+int sprite_frame_of(int sprite, double subimage);
+
+// ---- batching and submission (batch.cpp) ----
+/// Sends the batch to the backend. Every change of state that a draw depends on calls this first.
+void flush();
+/// Adds vertices to the batch (texture -1: none); draws of another kind or texture flush first.
+void submit(Prim prim, TextureId texture, const Vertex* vertices, int count);
+/// Draws a buffer's vertices as they are (vertex_submit).
+void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, const void* data,
+                   int buffer, int count);
+Vertex make_vertex(double x, double y, double u, double v, double colour, double alpha);
+/// A textured quad: corners top-left, top-right, bottom-right, bottom-left with UV (u0, v0)-(u1,
+/// v1) spread over them, one colour per corner.
+void quad(TextureId texture, const std::array<double, 8>& corners, double u0, double v0, double u1,
+          double v1, const std::array<double, 4>& colours, double alpha);
+
+// ---- targets (surfaces.cpp) ----
+const TargetFrame& current_target();
+/// Sets the frame's own target (the application surface or the screen) and clears the stack.
+void set_base_target(TextureId texture, int surface, const Matrix& view, const Matrix& projection,
+                     const Viewport& viewport);
+/// The view and projection of the current target changed (d3d_set_projection_ortho, matrix_set).
+void set_target_view(const Matrix& view);
+void set_target_projection(const Matrix& projection);
+void lose_all_surfaces();
+/// Rebuilds the application surface at a size (it is never lost).
+void size_application_surface(int width, int height);
+
+// ---- shaders (shaders.cpp) ----
+void load_shaders();
+/// The engine's own program, for draws while no shader is set; 0 when it did not compile.
+int compile_default_program();
+/// The complete sources a backend compiles: prelude, the game's source, epilogue.
+std::string full_vertex_source(const std::string& body);
+std::string full_fragment_source(const std::string& body);
+/// Uniforms declared in a source (after its prelude).
+void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out);
+const ShaderEntry* current_shader();
+
+// ---- matrices (matrices.cpp) ----
+/// Sine and cosine of degrees, exact at multiples of 90 so that quarter turns keep whole numbers.
+void sin_cos_degrees(double degrees, double& s, double& c);
+Matrix identity();
+Matrix ortho_view(double x, double y, double w, double h, double angle);
+Matrix ortho_projection(double w, double h);
+std::array<float, 16> to_floats(const Matrix& mat);
+
+// ---- the frame (frame_draw.cpp) ----
+void install_frame_hooks();
+/// The window or virtual screen size the screen target has.
+void screen_size(int& w, int& h);
+PictureRect picture_rect();
+void update_pointer_transform();
+/// The game sized the application surface itself (surface_resize): it keeps that size until the
+/// next room instead of following the views' ports.
+void pin_application_surface(bool pinned);
+
+// ---- PNG files (png_io.cpp) ----
+bool load_png(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba);
+bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba);
+/// Reads a target's pixels (zeros without pixels).
+std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, int h);
+
+}  // namespace eng::gfx

@@ -1,0 +1,47 @@
+// PNG files: sprite strips and backgrounds in, screenshots and saved surfaces out (stb_image).
+#include <cstdio>
+
+#include "engine/debug.h"
+#include "gfx/gfx_module.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+// Static copies, so that another module using stb cannot clash with these.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace eng::gfx {
+
+bool load_png(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;  // no file: the caller makes a placeholder
+  int channels = 0;
+  stbi_uc* data = stbi_load_from_file(f, &width, &height, &channels, 4);
+  std::fclose(f);
+  if (!data) {
+    show_debug_message("images: " + path + " is not a readable PNG (" + stbi_failure_reason() +
+                       ")");
+    return false;
+  }
+  rgba.assign(data, data + static_cast<std::size_t>(width) * height * 4);
+  stbi_image_free(data);
+  return true;
+}
+
+bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba) {
+  if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
+    show_debug_message("images: could not write " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng::gfx

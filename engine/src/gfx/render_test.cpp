@@ -1,0 +1,559 @@
+// Pixels on headless OpenGL: where sprites land, blending, surfaces, shaders, culling, depth order,
+// read back from targets. Expected values come from the conventions and blend formulas, not from a
+// first run.
+#include <cmath>
+
+#include "engine/colour.h"
+#include "engine/debug.h"
+#include "engine/engine.h"
+#include "engine/shaders.h"
+#include "gfx/gfx_test_support.h"
+#include "gfx/texture_quads.h"
+
+namespace eng::test {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+
+// A 2 x 2 sprite with one colour per texel: red, green on top; blue, white below.
+Rgba quadrant(int, int x, int y) {
+  if (y == 0) return x == 0 ? kRed : kGreen;
+  return x == 0 ? kBlue : kWhite;
+}
+
+class RenderTest : public GlGfxTest {
+ protected:
+  void SetUp() override {
+    GlGfxTest::SetUp();
+    if (IsSkipped()) return;
+    data.sprite("spr_Quad", 2, 2, 1, 1, 1, quadrant);
+    data.sprite("spr_Frames", 1, 1, 3, 0, 0, [](int f, int, int) {
+      return f == 0 ? kRed : f == 1 ? kGreen : kBlue;
+    });
+    data.load();
+  }
+  TestData data;
+};
+
+struct Placement {
+  const char* what;
+  double x, y, xscale, yscale, rot;
+  // Pixel -> expected colour; the rest of the 8 x 8 target stays clear.
+  std::vector<std::pair<std::pair<int, int>, Rgba>> expect;
+};
+
+TEST_F(RenderTest, SpriteLandsByOriginScaleAndRotation) {
+  const std::vector<Placement> cases = {
+      {"at its origin",
+       4,
+       4,
+       1,
+       1,
+       0,
+       {{{3, 3}, kRed}, {{4, 3}, kGreen}, {{3, 4}, kBlue}, {{4, 4}, kWhite}}},
+      {"scaled by 2 about the origin",
+       4,
+       4,
+       2,
+       2,
+       0,
+       {{{2, 2}, kRed},
+        {{3, 3}, kRed},
+        {{4, 2}, kGreen},
+        {{5, 3}, kGreen},
+        {{2, 5}, kBlue},
+        {{5, 5}, kWhite},
+        {{1, 1}, kClear},
+        {{6, 6}, kClear}}},
+      {"mirrored by a negative x scale",
+       4,
+       4,
+       -1,
+       1,
+       0,
+       {{{4, 3}, kRed}, {{3, 3}, kGreen}, {{4, 4}, kBlue}, {{3, 4}, kWhite}}},
+      // 90 degrees counter-clockwise on screen: the top row turns to the left column.
+      {"turned by 90",
+       4,
+       4,
+       1,
+       1,
+       90,
+       {{{3, 4}, kRed}, {{3, 3}, kGreen}, {{4, 4}, kBlue}, {{4, 3}, kWhite}}},
+      {"turned by -90",
+       4,
+       4,
+       1,
+       1,
+       -90,
+       {{{4, 3}, kRed}, {{4, 4}, kGreen}, {{3, 3}, kBlue}, {{3, 4}, kWhite}}},
+      {"at a fraction of a pixel (texel centres decide)",
+       4.25,
+       4.25,
+       1,
+       1,
+       0,
+       {{{3, 3}, kRed}, {{4, 4}, kWhite}}},
+  };
+  for (const Placement& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int s = target(8, 8);
+    draw_sprite_ext(0, 0, c.x, c.y, c.xscale, c.yscale, c.rot, c_white, 1);
+    surface_reset_target();
+    int lit = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) lit += pixel(s, x, y).a > 0;
+    for (const auto& [at, colour] : c.expect)
+      EXPECT_EQ(pixel(s, at.first, at.second), colour) << "pixel " << at.first << "," << at.second;
+    EXPECT_EQ(lit, std::abs(c.xscale * c.yscale) * 4);
+    surface_free(s);
+  }
+}
+
+TEST_F(RenderTest, AlphaAppliesToColourAndAlphaAlike) {
+  const int s = target(4, 4);
+  draw_sprite_ext(0, 0, 1, 1, 1, 1, 0, c_white, 0.5);
+  surface_reset_target();
+  // Over transparent black: colour 255 x 0.5, alpha 0.5 x 0.5 (no premultiplication).
+  EXPECT_TRUE(near(pixel(s, 0, 0), {128, 0, 0, 64}));
+}
+
+TEST_F(RenderTest, SubimagesWrapAndTintMultiplies) {
+  const int s = target(4, 1);
+  draw_sprite(1, 4, 0, 0);                             // 4 mod 3 = frame 1
+  draw_sprite(1, -1.5, 1, 0);                          // floor(-1.5) = -2, mod 3 = frame 1
+  draw_sprite_ext(1, 2.9, 2, 0, 1, 1, 0, c_black, 1);  // frame 2 as a silhouette
+  draw_sprite_ext(1, 0, 3, 0, 1, 1, 0, -1, 1);         // colour -1 is white: untinted
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), kGreen);
+  EXPECT_EQ(pixel(s, 1, 0), kGreen);
+  EXPECT_EQ(pixel(s, 2, 0), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(s, 3, 0), kRed);
+}
+
+struct BlendCase {
+  const char* what;
+  std::function<void()> set;
+  Rgba dest;  // the surface is cleared to this first
+  Rgba src;   // drawn as a filled rectangle in this colour and alpha
+  Rgba want;
+};
+
+TEST_F(RenderTest, BlendModesAndFactors) {
+  auto mode = [](int m) { return [m] { draw_set_blend_mode(m); }; };
+  auto ext = [](int s, int d) { return [s, d] { draw_set_blend_mode_ext(s, d); }; };
+  const std::vector<BlendCase> cases = {
+      {"normal", mode(bm_normal), {0, 0, 0, 255}, {255, 255, 255, 128}, {128, 128, 128, 191}},
+      {"add (alpha too, clamped)",
+       mode(bm_add),
+       {100, 0, 0, 255},
+       {100, 100, 100, 255},
+       {200, 100, 100, 255}},
+      {"subtract cuts a see-through hole",
+       mode(bm_subtract),
+       {0, 0, 0, 255},
+       {255, 255, 255, 255},
+       {0, 0, 0, 0}},
+      {"max", mode(bm_max), {200, 50, 0, 255}, {100, 100, 100, 255}, {222, 130, 100, 255}},
+      {"multiply (zero, src colour)",
+       ext(bm_zero, bm_src_colour),
+       {200, 100, 50, 255},
+       {128, 255, 0, 255},
+       {100, 100, 0, 255}},
+      {"coverage (one, inv src alpha): a + d(1 - a)",
+       ext(bm_one, bm_inv_src_alpha),
+       {0, 0, 0, 128},
+       {0, 0, 0, 128},
+       {0, 0, 0, 192}},
+      {"replace (one, zero)",
+       ext(bm_one, bm_zero),
+       {9, 9, 9, 255},
+       {10, 20, 30, 40},
+       {10, 20, 30, 40}},
+      {"inv dest alpha",
+       ext(bm_inv_dest_alpha, bm_one),
+       {0, 0, 0, 64},
+       {200, 200, 200, 255},
+       {150, 150, 150, 255}},
+      {"blending off replaces",
+       [] { draw_enable_alphablend(false); },
+       {9, 9, 9, 255},
+       {10, 20, 30, 40},
+       {10, 20, 30, 40}},
+  };
+  for (const BlendCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int s = target(2, 2);
+    draw_clear_alpha(make_colour_rgb(c.dest.r, c.dest.g, c.dest.b), c.dest.a / 255.0);
+    c.set();
+    draw_set_colour(make_colour_rgb(c.src.r, c.src.g, c.src.b));
+    draw_set_alpha(c.src.a / 255.0);
+    draw_rectangle(0, 0, 1, 1, false);
+    draw_set_blend_mode(bm_normal);
+    draw_enable_alphablend(true);
+    draw_set_alpha(1);
+    surface_reset_target();
+    EXPECT_TRUE(near(pixel(s, 1, 1), c.want));
+    surface_free(s);
+  }
+}
+
+TEST_F(RenderTest, AlphaTestKeepsOnlyAlphaAboveTheReference) {
+  const int s = target(3, 1);
+  draw_set_alpha_test(true);
+  draw_set_alpha_test_ref_value(16);
+  draw_set_colour(c_white);
+  const double alphas[3] = {16, 17, 255};
+  for (int i = 0; i < 3; ++i) {
+    draw_set_alpha(alphas[i] / 255);
+    draw_point(i, 0);
+  }
+  draw_set_alpha(1);
+  draw_set_alpha_test(false);
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0).a, 0);
+  EXPECT_GT(pixel(s, 1, 0).a, 0);
+  EXPECT_EQ(pixel(s, 2, 0), kWhite);
+  EXPECT_EQ(draw_get_alpha_test_ref_value(), 16);
+}
+
+TEST_F(RenderTest, RectangleCornersAreInclusive) {
+  const int s = target(6, 6);
+  draw_set_colour(c_red);
+  draw_rectangle(1, 1, 4, 4, true);  // a 1-pixel frame of the 4 x 4 box
+  draw_set_colour(c_lime);
+  draw_rectangle(2, 2, 3, 3, false);
+  surface_reset_target();
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool frame =
+          (x == 1 || x == 4 || y == 1 || y == 4) && x >= 1 && x <= 4 && y >= 1 && y <= 4;
+      const bool inside = x >= 2 && x <= 3 && y >= 2 && y <= 3;
+      EXPECT_EQ(pixel(s, x, y), inside ? kGreen : frame ? kRed : kClear) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RenderTest, SurfaceRoundTripKeepsBytesAndOrientation) {
+  // A depth packed into a colour must come back byte for byte.
+  const int a = target(4, 4);
+  const double depth = 123 + 45 * 256 + 67 * 65536;
+  draw_set_colour(depth);
+  draw_point(0, 0);  // row 0 is the top
+  draw_set_colour(c_blue);
+  draw_point(3, 3);
+  surface_reset_target();
+  EXPECT_EQ(surface_getpixel(a, 0, 0), depth);
+
+  const int b = target(8, 8);
+  draw_surface(a, 2, 1);
+  draw_surface_ext(a, 8, 8, -1, -1, 0, c_white, 1);  // turned over: a's (0, 0) lands at (7, 7)
+  surface_reset_target();
+  EXPECT_EQ(surface_getpixel(b, 2, 1), depth);
+  EXPECT_EQ(pixel(b, 5, 4), kBlue);
+  EXPECT_EQ(surface_getpixel(b, 7, 7), depth);
+
+  surface_copy_part(b, 0, 0, a, 3, 3, 1, 1);
+  EXPECT_EQ(pixel(b, 0, 0), kBlue);
+
+  // A surface drawn into itself reads what it held before the draw.
+  surface_set_target(a);
+  draw_surface(a, 1, 0);
+  surface_reset_target();
+  EXPECT_EQ(surface_getpixel(a, 1, 0), depth);
+  EXPECT_EQ(surface_getpixel(a, 0, 0), depth);
+}
+
+TEST_F(RenderTest, SurfaceTargetRestoresTheViewAndProjection) {
+  const int outer = target(16, 8);
+  const Matrix proj = matrix_get(matrix_projection);
+  const Matrix want = matrix_build(0, 0, 0, 0, 0, 0, 2.0 / 16, -2.0 / 8, 1);
+  for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(proj[i], want[i]) << i;
+  const int inner = surface_create(4, 4);
+  surface_set_target(inner);
+  draw_clear_alpha(c_white, 1);
+  surface_reset_target();
+  // Back on the outer surface with its own projection: (15, 7) is still its bottom-right pixel.
+  draw_set_colour(c_red);
+  draw_point(15, 7);
+  surface_reset_target();
+  EXPECT_EQ(pixel(outer, 15, 7), kRed);
+  EXPECT_EQ(pixel(inner, 3, 3), kWhite);
+}
+
+TEST_F(RenderTest, TextureRepeatWrapsNegativeCoordinates) {
+  // u = -0.25 with repeat on reads u = 0.75 (the right texel); clamped it reads the left one.
+  const TextureId tex = sprite_get_texture(0, 0);
+  for (bool repeat : {true, false}) {
+    SCOPED_TRACE(repeat ? "repeat" : "clamp");
+    const int s = target(1, 1);
+    texture_set_repeat(repeat);
+    draw_set_colour(c_white);
+    draw_primitive_begin_texture(pr_trianglestrip, tex);
+    draw_vertex_texture(0, 0, -0.25, 0.25);
+    draw_vertex_texture(1, 0, -0.25, 0.25);
+    draw_vertex_texture(0, 1, -0.25, 0.25);
+    draw_vertex_texture(1, 1, -0.25, 0.25);
+    draw_primitive_end();
+    texture_set_repeat(false);
+    surface_reset_target();
+    EXPECT_EQ(pixel(s, 0, 0), repeat ? kGreen : kRed);
+    surface_free(s);
+  }
+}
+
+TEST_F(RenderTest, CullingDropsTrianglesThatRunCounterClockwiseOnScreen) {
+  const int s = target(8, 4);
+  d3d_set_culling(true);
+  draw_set_colour(c_white);
+  // Clockwise on screen (right, then down): kept.
+  draw_triangle(0, 0, 4, 0, 0, 4, false);
+  // Counter-clockwise: dropped.
+  draw_triangle(4, 0, 4, 4, 8, 0, false);
+  // Sprites at positive scales always stay; mirrored ones turn counter-clockwise.
+  draw_sprite_ext(0, 0, 1, 3, 1, 1, 0, c_white, 1);
+  draw_sprite_ext(0, 0, 6, 3, -1, 1, 0, c_white, 1);
+  d3d_set_culling(false);
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), kWhite);
+  EXPECT_EQ(pixel(s, 6, 0), kClear);
+  EXPECT_EQ(pixel(s, 1, 3), kWhite);
+  EXPECT_EQ(pixel(s, 5, 3), kClear);
+}
+
+constexpr const char* kPassVertex = R"(out vec2 v_uv;
+void main() {
+  gl_Position = u_WorldViewProjection * vec4(in_Position, 1.0);
+  v_uv = in_TextureCoord;
+}
+)";
+
+TEST_F(RenderTest, ShaderUniformsAndStagesChangeTheOutput) {
+  data.shader("sh_Tint", kPassVertex, R"(in vec2 v_uv;
+uniform vec4 uTint;  // multiplies the texel
+uniform sampler2D uSecond;
+uniform float uMix[2];
+void main() {
+  vec4 second = texture(uSecond, vec2(0.75, 0.75));
+  out_Colour = mix(texture(u_BaseTexture, v_uv) * uTint, second, uMix[1]);
+}
+)");
+  data.load();
+  const int sh = 0;
+  ASSERT_TRUE(shader_is_compiled(sh));
+  const double tint = shader_get_uniform(sh, "uTint");
+  const double mix = shader_get_uniform(sh, "uMix");
+  EXPECT_EQ(shader_get_uniform(sh, "uNothing"), -1);
+  EXPECT_EQ(shader_get_sampler_index(sh, "uSecond"), 1);
+
+  const int s = target(3, 1);
+  shader_set(sh);
+  shader_set_uniform_f(tint, 1, 0, 0, 1);
+  draw_sprite(1, 2, 0, 0);  // blue texel times red: black
+  shader_set_uniform_f(tint, 1, 1, 1, 0.5);
+  draw_sprite(1, 0, 1, 0);  // red at half alpha
+  texture_set_stage(1, sprite_get_texture(0, 0));
+  shader_set_uniform_f_array(mix, std::vector<double>{0, 1});
+  draw_sprite(1, 0, 2, 0);  // the second stage's bottom-right texel: white
+  shader_reset();
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), (Rgba{0, 0, 0, 255}));
+  EXPECT_TRUE(near(pixel(s, 1, 0), {128, 0, 0, 64}));
+  EXPECT_EQ(pixel(s, 2, 0), kWhite);
+}
+
+TEST_F(RenderTest, ShadersSeeRowZeroAtClipTop) {
+  // Shaders that read the scene turn a clip position into a texture coordinate as u = x/2 + 0.5,
+  // v = 1 - (y/2 + 0.5): on every target both must find the same (top-left) pixel.
+  data.shader("sh_Screen", R"(out vec2 v_screen;
+void main() {
+  gl_Position = u_WorldViewProjection * vec4(in_Position, 1.0);
+  v_screen = vec2(gl_Position.x / 2.0 + 0.5, 1.0 - (gl_Position.y / 2.0 + 0.5));
+}
+)",
+              R"(in vec2 v_screen;
+uniform sampler2D uScene;
+void main() { out_Colour = texture(uScene, v_screen); }
+)");
+  data.load();
+  const int scene = target(4, 4);
+  draw_set_colour(c_red);
+  draw_point(0, 0);
+  surface_reset_target();
+  const int out = target(4, 4);
+  shader_set(0);
+  texture_set_stage(shader_get_sampler_index(0, "uScene"), surface_get_texture(scene));
+  draw_rectangle(0, 0, 3, 3, false);
+  shader_reset();
+  surface_reset_target();
+  EXPECT_EQ(pixel(out, 0, 0), kRed);
+  EXPECT_EQ(pixel(out, 3, 3), kClear);
+}
+
+TEST_F(RenderTest, AGameShaderHonoursTheAlphaTest) {
+  data.shader("sh_Plain", kPassVertex, R"(in vec2 v_uv;
+void main() { out_Colour = vec4(1.0, 1.0, 1.0, 16.0 / 255.0); }
+)");
+  data.load();
+  const int s = target(1, 1);
+  shader_set(0);
+  draw_set_alpha_test(true);
+  draw_set_alpha_test_ref_value(16);
+  draw_sprite(1, 0, 0, 0);
+  draw_set_alpha_test(false);
+  shader_reset();
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), kClear);
+}
+
+TEST_F(RenderTest, ABrokenShaderReportsNotCompiled) {
+  data.shader("sh_Broken", kPassVertex, "void main() { out_Colour = undeclared; }\n");
+  data.load();
+  std::string messages;
+  set_debug_sink([&](const std::string& m) { messages += m; });
+  EXPECT_FALSE(shader_is_compiled(0));
+  shader_set(0);
+  set_debug_sink(nullptr);
+  EXPECT_EQ(shader_current(), -1);
+  EXPECT_NE(messages.find("sh_Broken"), std::string::npos);
+}
+
+class obj_Swatch : public Instance {};
+class obj_Front : public Instance {};
+
+TEST_F(RenderTest, InstancesDrawByDepthThroughTheFrame) {
+  ObjectDef back;
+  back.sprite = "spr_Frames";
+  back.depth = 10;
+  ObjectDef front = back;
+  front.depth = -10;
+  reg<obj_Swatch>("obj_Swatch", 0, back);
+  reg<obj_Front>("obj_Front", 1, front);
+  objects().resolve_assets(
+      [](std::string_view name) { return assets().find(AssetKind::Sprite, name); });
+  // The front one is created first, so creation order alone would put it underneath.
+  PlacedInstance f = at("obj_Front", 5, 5), b = at("obj_Swatch", 5, 5);
+  f.xscale = f.yscale = b.xscale = b.yscale = 4;
+  start_room({f, b});
+  each<obj_Front>([](obj_Front& i) { i.image_speed = 0, i.image_index = 1; });
+  each<obj_Swatch>([](obj_Swatch& i) { i.image_speed = 0; });
+  background_showcolour = true;
+  background_colour = c_blue;
+  run_step();
+  EXPECT_EQ(pixel(application_surface, 6, 6), kGreen);  // the front's frame 1
+  EXPECT_EQ(pixel(application_surface, 0, 0), kBlue);   // the room's colour
+  // A depth change takes effect from the next step.
+  each<obj_Front>([](obj_Front& i) { i.depth = 20; });
+  run_step();
+  EXPECT_EQ(pixel(application_surface, 6, 6), kRed);
+}
+
+TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {
+  gfx_start(BackendKind::HeadlessGl, {.display_width = 64, .display_height = 32});
+  start_room({});
+  room_width = 32, room_height = 32;
+  background_colour = c_red;
+  run_step();
+  const auto path = data.dir() / "shot.png";
+  ASSERT_TRUE(save_screenshot(path.string()));
+  int w, h;
+  std::vector<std::uint8_t> px;
+  ASSERT_TRUE(gfx::load_png(path.string(), w, h, px));
+  ASSERT_EQ(w, 64);
+  ASSERT_EQ(h, 32);
+  auto at = [&](int x, int y) {
+    const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  EXPECT_EQ(at(0, 0), (Rgba{0, 0, 0, 255}));  // bar
+  EXPECT_EQ(at(16, 16), kRed);
+  EXPECT_EQ(at(47, 31), kRed);
+  EXPECT_EQ(at(48, 0), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, PlaceholdersAreOpaqueOverTheirBoundingBox) {
+  TestData d;
+  d.sprite("spr_Hut", 12, 10, 2, 0, 0, nullptr, ", \"bbox\": [2, 1, 9, 8], \"family\": \"huts\"");
+  d.sprite("spr_Tree", 12, 10, 1, 0, 0, nullptr, ", \"family\": \"trees\"");
+  d.load();
+  const int s = target(36, 10);
+  draw_sprite(0, 0, 0, 0);
+  draw_sprite(0, 1, 12, 0);
+  draw_sprite(1, 0, 24, 0);
+  surface_reset_target();
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool in_box = x >= 2 && x <= 9 && y >= 1 && y <= 8;
+      EXPECT_EQ(pixel(s, x, y).a, in_box ? 255 : 0) << x << "," << y;
+    }
+  }
+  // The frame number tells the frames apart; the family colour tells the sprites apart.
+  bool frames_differ = false;
+  for (int y = 1; y <= 8; ++y)
+    for (int x = 2; x <= 9; ++x)
+      frames_differ = frames_differ || pixel(s, x, y) != pixel(s, x + 12, y);
+  EXPECT_TRUE(frames_differ);
+  EXPECT_NE(pixel(s, 5, 5), pixel(s, 29, 5));
+}
+
+TEST_F(RenderTest, BufferGetSurfaceCopiesRowsFromTheTop) {
+  const int s = target(2, 2);
+  draw_set_colour(make_colour_rgb(1, 2, 3));
+  draw_set_alpha(4 / 255.0);
+  draw_enable_alphablend(false);
+  draw_point(1, 1);
+  draw_enable_alphablend(true);
+  draw_set_alpha(1);
+  surface_reset_target();
+  const int b = buffer_create(16, buffer_fixed, 4);
+  buffer_get_surface(b, s, 0, 0, 0);
+  // The fourth pixel: red, green, blue, alpha bytes, so a little-endian word reads 0xAABBGGRR.
+  EXPECT_EQ(buffer_peek(b, 12, buffer_u32).real(), 0x04030201);
+  EXPECT_EQ(buffer_peek(b, 0, buffer_u32).real(), 0);
+}
+
+TEST_F(RenderTest, TexturesFromMemoryDrawAndUpdate) {
+  // The path the text, particle and tile modules take (texture_quads.h).
+  const std::uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 128};
+  const int tex = gfx::texture_create(2, 1, px);
+  ASSERT_GT(tex, 0);
+  const int s = target(4, 1);
+  texture_set_stage(7, sprite_get_texture(0, 0));  // leaves another unit active
+  auto draw_at = [tex](float x) {
+    const gfx::QuadVertex q[4] = {{x, 0, 0, 0, 0xFFFFFF, 1},
+                                  {x + 2, 0, 1, 0, 0xFFFFFF, 1},
+                                  {x + 2, 1, 1, 1, 0xFFFFFF, 1},
+                                  {x, 1, 0, 1, 0xFFFFFF, 1}};
+    gfx::draw_quads(tex, q, 1);
+  };
+  draw_at(0);
+  gfx_flush();
+  const std::uint8_t green[4] = {0, 255, 0, 255};
+  gfx::texture_update(tex, 1, 0, 1, 1, green);
+  draw_at(2);
+  surface_reset_target();
+  texture_set_stage(7, -1);
+  EXPECT_EQ(pixel(s, 0, 0), kRed);
+  EXPECT_TRUE(near(pixel(s, 1, 0), {0, 0, 128, 64}));  // straight alpha 128 over clear
+  EXPECT_EQ(pixel(s, 2, 0), kRed);
+  EXPECT_EQ(pixel(s, 3, 0), kGreen);
+  gfx::texture_free(tex);
+  EXPECT_EQ(gfx::texture_width(tex), 0);
+}
+
+TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
+  ASSERT_TRUE(assets().load(default_data_dir()));
+  gfx_start(BackendKind::HeadlessGl);
+  const std::string dir = default_data_dir() + "/shaders/";
+  for (int i = 0; i < assets().count(AssetKind::Shader); ++i) {
+    const ShaderInfo* info = assets().shader(i);
+    if (!info || !std::filesystem::exists(dir + info->vertex) ||
+        !std::filesystem::exists(dir + info->fragment))
+      continue;  // not written yet
+    EXPECT_TRUE(shader_is_compiled(i)) << info->name;
+  }
+}
+
+}  // namespace
+}  // namespace eng::test

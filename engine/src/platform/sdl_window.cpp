@@ -1,0 +1,276 @@
+// The window of windowed play: SDL2 with an OpenGL 3.3 core context, its events passed on to the
+// input module as virtual-key codes, window pixels and UTF-8 text.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/input.h"
+#include "platform/platform.h"
+
+namespace eng::gfx {
+
+namespace {
+
+int virtual_key(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return vk_f1 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_BACKSPACE:
+      return vk_backspace;
+    case SDLK_TAB:
+      return vk_tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return vk_enter;
+    case SDLK_ESCAPE:
+      return vk_escape;
+    case SDLK_SPACE:
+      return vk_space;
+    case SDLK_PAGEUP:
+      return vk_pageup;
+    case SDLK_PAGEDOWN:
+      return vk_pagedown;
+    case SDLK_END:
+      return vk_end;
+    case SDLK_HOME:
+      return vk_home;
+    case SDLK_LEFT:
+      return vk_left;
+    case SDLK_UP:
+      return vk_up;
+    case SDLK_RIGHT:
+      return vk_right;
+    case SDLK_DOWN:
+      return vk_down;
+    case SDLK_PRINTSCREEN:
+      return vk_printscreen;
+    case SDLK_INSERT:
+      return vk_insert;
+    case SDLK_DELETE:
+      return vk_delete;
+    case SDLK_PAUSE:
+      return vk_pause;
+    case SDLK_LSHIFT:
+      return vk_lshift;
+    case SDLK_RSHIFT:
+      return vk_rshift;
+    case SDLK_LCTRL:
+      return vk_lcontrol;
+    case SDLK_RCTRL:
+      return vk_rcontrol;
+    case SDLK_LALT:
+      return vk_lalt;
+    case SDLK_RALT:
+      return vk_ralt;
+    case SDLK_KP_0:
+      return vk_numpad0;
+    case SDLK_KP_1:
+      return vk_numpad1;
+    case SDLK_KP_2:
+      return vk_numpad2;
+    case SDLK_KP_3:
+      return vk_numpad3;
+    case SDLK_KP_4:
+      return vk_numpad4;
+    case SDLK_KP_5:
+      return vk_numpad5;
+    case SDLK_KP_6:
+      return vk_numpad6;
+    case SDLK_KP_7:
+      return vk_numpad7;
+    case SDLK_KP_8:
+      return vk_numpad8;
+    case SDLK_KP_9:
+      return vk_numpad9;
+    case SDLK_KP_MULTIPLY:
+      return vk_multiply;
+    case SDLK_KP_PLUS:
+      return vk_add;
+    case SDLK_KP_MINUS:
+      return vk_subtract;
+    case SDLK_KP_PERIOD:
+      return vk_decimal;
+    case SDLK_KP_DIVIDE:
+      return vk_divide;
+    case SDLK_SEMICOLON:
+      return vk_semicolon;
+    case SDLK_EQUALS:
+      return vk_equals;
+    case SDLK_COMMA:
+      return vk_comma;
+    case SDLK_MINUS:
+      return vk_minus;
+    case SDLK_PERIOD:
+      return vk_period;
+    case SDLK_SLASH:
+      return vk_slash;
+    case SDLK_BACKQUOTE:
+      return vk_backquote;
+    case SDLK_LEFTBRACKET:
+      return vk_lbracket;
+    case SDLK_BACKSLASH:
+      return vk_backslash;
+    case SDLK_RIGHTBRACKET:
+      return vk_rbracket;
+    case SDLK_QUOTE:
+      return vk_quote;
+  }
+  return vk_nokey;
+}
+
+int mouse_button(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT:
+      return mb_left;
+    case SDL_BUTTON_RIGHT:
+      return mb_right;
+    case SDL_BUTTON_MIDDLE:
+      return mb_middle;
+  }
+  return mb_none;
+}
+
+class SdlWindow final : public PlatformWindow {
+ public:
+  SdlWindow(SDL_Window* w, SDL_GLContext c) : m_window(w), m_context(c) { SDL_StartTextInput(); }
+  // SDL's video subsystem and the OpenGL library stay loaded for the process: unloading the
+  // drivers leaves their allocations unaccounted for, and the OS frees them at exit anyway.
+  ~SdlWindow() override {
+    SDL_StopTextInput();
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+  }
+
+  bool pump_events() override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          window_input::close();
+          m_open = false;
+          break;
+        case SDL_KEYDOWN:
+          if (int vk = virtual_key(e.key.keysym.sym)) window_input::key_down(vk, e.key.repeat != 0);
+          break;
+        case SDL_KEYUP:
+          if (int vk = virtual_key(e.key.keysym.sym)) window_input::key_up(vk);
+          break;
+        case SDL_TEXTINPUT:
+          window_input::text(e.text.text);
+          break;
+        case SDL_MOUSEMOTION:
+          pointer(e.motion.x, e.motion.y);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          pointer(e.button.x, e.button.y);
+          if (int b = mouse_button(e.button.button)) window_input::button_down(b);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          pointer(e.button.x, e.button.y);
+          if (int b = mouse_button(e.button.button)) window_input::button_up(b);
+          break;
+        case SDL_MOUSEWHEEL: {
+          const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+          if (notches != 0) window_input::wheel(notches);
+          break;
+        }
+      }
+    }
+    return m_open;
+  }
+
+  void swap() override { SDL_GL_SwapWindow(m_window); }
+
+  void drawable_size(int& width, int& height) override {
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+  }
+
+  void display_size(int& width, int& height) override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0) {
+      width = mode.w;
+      height = mode.h;
+    }
+  }
+
+  void set_size(int width, int height) override { SDL_SetWindowSize(m_window, width, height); }
+
+  void set_fullscreen(bool full) override {
+    SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  void set_caption(const std::string& caption) override {
+    SDL_SetWindowTitle(m_window, caption.c_str());
+  }
+
+  void center() override {
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+
+ private:
+  // The picture is laid out in drawable pixels, which differ from window points on HiDPI screens.
+  void pointer(int x, int y) {
+    int ww, wh, dw, dh;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GL_GetDrawableSize(m_window, &dw, &dh);
+    window_input::pointer(ww > 0 ? x * static_cast<double>(dw) / ww : x,
+                          wh > 0 ? y * static_cast<double>(dh) / wh : y);
+  }
+
+  SDL_Window* m_window;
+  SDL_GLContext m_context;
+  bool m_open = true;
+};
+
+}  // namespace
+
+std::unique_ptr<PlatformWindow> open_window(int width, int height, bool fullscreen,
+                                            const std::string& caption, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing; only take one if asked to.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+      !(asked && !std::strcmp(asked, driver))) {
+    error = "no display to open a window on";
+    return nullptr;
+  }
+  // Held once more than the windows hold it, so closing the window keeps the driver loaded.
+  static const bool gl_loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!gl_loaded) {
+    error = std::string("no OpenGL library for the window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The picture is drawn off screen and copied in; the window needs no depth or samples.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* w = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+  if (!w) {
+    error = std::string("the window could not be opened (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_GLContext c = SDL_GL_CreateContext(w);
+  if (!c) {
+    error = std::string("no OpenGL 3.3 context for the window (") + SDL_GetError() + ")";
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  // The main loop paces the steps itself.
+  SDL_GL_SetSwapInterval(0);
+  return std::make_unique<SdlWindow>(w, c);
+}
+
+}  // namespace eng::gfx
