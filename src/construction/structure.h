@@ -18,8 +18,12 @@ class obj_PlayerStructure : public obj_PlayerBuilding {};
 /// The enemy's buildings: Zezeru structures, mob spawners, towers, turrets and rubble.
 class obj_EnemyStructure : public obj_Barrier {
  public:
-  obj_EnemyStructure() { startHealth = hp = 50; }
   double faction = 1;
+  /// The barrier's Create, then 50 hit points.
+  void create() override {
+    obj_Barrier::create();
+    startHealth = hp = 50;
+  }
 };
 
 /// The data-driven enemy, the deep dwellers and the wildlife.

@@ -1,5 +1,7 @@
 // The economy's objects.
 #include "economy/farm.h"
+#include "economy/hubs.h"
+#include "economy/wharf.h"
 #include "engine/object.h"
 
 namespace game {
@@ -8,6 +10,11 @@ void register_economy() {
   auto& reg = eng::objects();
   reg.add<obj_Farm, obj_PlayerStructure>(
       {"obj_Farm", "spr_FarmSmall", "", 6000, true, true, false});
+  reg.add<obj_PlayerResourceHub, obj_PlayerStructure>(
+      {"obj_PlayerResourceHub", "", "", 0, true, true, false});
+  reg.add<obj_LumberCamp, obj_PlayerResourceHub>(
+      {"obj_LumberCamp", "spr_LumberCamp", "", -5, true, true, false});
+  reg.add<obj_Wharf, obj_PlayerResourceHub>({"obj_Wharf", "spr_Wharf", "", -5, true, true, false});
   reg.add<obj_QueuedAction, GameObject>({"obj_QueuedAction", "", "", 0, true, false, false});
 }
 

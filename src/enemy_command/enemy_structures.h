@@ -3,6 +3,8 @@
 #pragma once
 
 #include "construction/structure.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
 #include "world/barrier.h"
 
 namespace game {
@@ -42,8 +44,18 @@ class obj_WallEnemy : public obj_ZezeruStructure {
   obj_WallEnemy() { faction = 1; }
 };
 
-/// A Zezeru building site; a shot of the player's side turns it into a construction node.
-class obj_ZezeruBuildingPlot : public obj_Barrier {};
+/// A Zezeru building site; a shot of the player's side turns it into a construction node. It
+/// clears the placeholder trees, trunk blockers, fish and stones it overlaps (not the grown trees).
+class obj_ZezeruBuildingPlot : public obj_Barrier {
+ public:
+  static void events(eng::EventTable<obj_ZezeruBuildingPlot>& t);
+
+ private:
+  template <class Cleared>
+  void clear(Cleared& other) {
+    eng::instance_destroy(other.id);
+  }
+};
 class obj_ZezeruConstructionNode : public GameObject {};
 
 /// The deep dwellers' mother tree and its growths.

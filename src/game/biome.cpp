@@ -5,8 +5,11 @@
 
 #include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
+#include "game/music.h"
 #include "world/mineable_block.h"
 
 namespace game {
@@ -17,6 +20,7 @@ void scr_set_biome(obj_Controller& self, double biome) {
   const double b = std::trunc(biome);
   if (b < 0 || b > 3) return;
   self.tileset = eng::asset_get_index(kTilesets[static_cast<int>(b)]);
+  scr_set_biome_ambience(b);
 }
 
 void scr_generate_silver() {
@@ -33,7 +37,11 @@ void scr_generate_silver() {
   const eng::AssetIndex silver = eng::asset_get_index("spr_MineableBlockSilver");
   for (int i = 0; i < eng::ds_list_size(marked); ++i) {
     const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(marked, i).real());
-    if (auto* rock = eng::as<obj_MineableBlock>(id)) rock->sprite_index = silver;
+    auto* rock = eng::as<obj_MineableBlock>(id);
+    if (!rock) continue;
+    rock->sprite_index = silver;
+    // Every kind of rock has its own gold from its Create; only one without gets silver's.
+    if (eng::real_eq(rock->goldGive, 0)) rock->goldGive = eng::round(20 + eng::random(15));
   }
   eng::ds_list_destroy(marked);
 }

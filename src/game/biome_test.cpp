@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets.h"
+#include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
+#include "game/music.h"
+#include "game/sound.h"
 #include "world/mineable_block.h"
 
 namespace game {
@@ -48,6 +52,38 @@ TEST_F(BiomeTest, SilverKeepsTheRocksGoldYield) {
     EXPECT_LE(r.goldGive, 70);
   });
   EXPECT_EQ(silver_rocks(), 1);
+}
+
+TEST_F(BiomeTest, SilverGivesGoldOnlyToARockWithoutAny) {
+  std::vector<eng::PlacedInstance> rocks;
+  for (int i = 0; i < 8; ++i) rocks.push_back(at("obj_MineableBlock", 32.0 * i, 0));
+  start_room(play_room(rocks));
+  eng::each<obj_MineableBlock>([](obj_MineableBlock& r) {
+    r.goldGive = 0;
+    r.sprite_index = eng::asset_get_index("spr_MineableBlock");
+  });
+  scr_generate_silver();
+  const eng::AssetIndex silver = eng::asset_get_index("spr_MineableBlockSilver");
+  eng::each<obj_MineableBlock>([&](obj_MineableBlock& r) {
+    if (r.sprite_index != silver) {
+      EXPECT_EQ(r.goldGive, 0);
+      return;
+    }
+    EXPECT_GE(r.goldGive, 20);
+    EXPECT_LE(r.goldGive, 35);
+    EXPECT_EQ(r.goldGive, eng::round(r.goldGive));
+  });
+  EXPECT_EQ(silver_rocks(), 1);
+}
+
+TEST_F(BiomeTest, EveryBiomePlaysTheGrasslandAmbienceFromOneList) {
+  start_room(play_room());
+  const auto& ambience = *eng::first<obj_AmbientMusicController>();
+  EXPECT_EQ(ambience.ambTrackDay, sound_asset("sfx_AmbientGrassLandLoopTrack"));
+  EXPECT_EQ(ambience.ambTrackNight, ambience.ambTrackDay);
+  EXPECT_EQ(ambience.amblistNight, ambience.amblistDay);
+  EXPECT_GE(
+      eng::ds_list_find_index(ambience.amblistDay, sound_asset("sfx_AmbientGrassLandVoice001")), 0);
 }
 
 TEST_F(BiomeTest, BiomeChoosesTheGroundTileSet) {

@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr double kRisePerStep = 1;         ///< pixels
+constexpr double kRisePerStep = 1;         ///< pixels, up and to the right
 constexpr double kFadePerStep = 1.0 / 15;  ///< gone by the 45th step
 constexpr double kFadeAfter = 30;          ///< steps
 constexpr double kGoneAfter = 45;          ///< steps
@@ -25,6 +25,7 @@ void obj_TextEmitter::create() {
 }
 
 void obj_TextEmitter::step() {
+  x += kRisePerStep;
   y -= kRisePerStep;
   if (fading) image_alpha -= kFadePerStep;
 }

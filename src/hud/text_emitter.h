@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// Rises, fades after 30 steps and is gone after 45.
+/// Drifts up and to the right, fades after 30 steps and is gone after 45.
 class obj_TextEmitter : public GameObject {
  public:
   std::string text;

@@ -9,9 +9,7 @@ namespace game {
 class obj_Flashlight : public obj_Light {
  public:
   eng::InstanceId owner = eng::noone;  ///< set by the creator right after creating it
-  /// The beam and the glow around the carrier: lighting-library lights, made active. The library
-  /// keeps no lights yet, so both stay -1.
-  double light = -1;
+  /// The glow around the carrier, a lighting-library light; the beam is the inherited `light`.
   double circleLight = -1;
   /// Follows the owner's position and facing; gone when the owner is.
   void step() override;

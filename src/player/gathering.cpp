@@ -11,6 +11,8 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "player/player.h"
+#include "settlers/thresk.h"
+#include "world/fish.h"
 #include "world/mineable_block.h"
 #include "world/node_flags.h"
 #include "world/nodes.h"
@@ -94,6 +96,21 @@ void player_gather(obj_Player& self) {
                                global.*effect.particle, kEffectParticles);
     effect.sound();
   }
+}
+
+void obj_Player::gather_tick() {
+  alarm[6] = gatherTime;
+  canGather = 1;
+  if (!eng::is_true(gathering)) return;
+  const NodeFlags* flags = node_flags(target);
+  // A target that is neither a node nor spent (a structure being worked) still takes strokes.
+  const bool gone = target == eng::noone || !eng::instance_exists(target) ||
+                    (flags && eng::is_true(flags->isThresked));
+  if (!gone && eng::is_true(scr_player_in_range_to_thresk(target))) {
+    scr_thresk_node(id, target, 1);
+    return;
+  }
+  scr_player_stop_gathering();
 }
 
 void scr_player_stop_gathering() {

@@ -73,9 +73,10 @@ void obj_PlayerUpgradesController::create() {
 }
 
 void obj_Player::events(eng::EventTable<obj_Player>& t) {
-  // Alarms 1 to 6 are armed at Create and count down, but their work (footsteps, regeneration,
-  // fog, follower spots, the gather tick) is not handled yet; nor are the mouse and F1.
+  // Alarms 1 to 5 are armed at Create and count down, but their work (footsteps, regeneration,
+  // fog, follower spots) is not handled yet; nor are the mouse and F1.
   t.alarm(0, &obj_Player::end_cool_down);
+  t.alarm(6, &obj_Player::gather_tick);
   t.key_press('V', &obj_Player::start_roll);
 }
 

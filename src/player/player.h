@@ -87,6 +87,9 @@ class obj_Player : public GameObject, public FowRevealer {
   static void events(eng::EventTable<obj_Player>& t);
 
   void end_cool_down() { canShoot = 1; }  ///< alarm 0
+  /// Alarm 6, every gatherTime steps: one work stroke on the target while he is gathering, or the
+  /// end of the work when the target is gone, spent or out of reach (player/gathering.cpp).
+  void gather_tick();
   void start_roll();                      ///< V pressed
 
  private:

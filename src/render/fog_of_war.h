@@ -1,11 +1,21 @@
 // The fog of war: the controller's grid of fog tiles and the instances that reveal it.
 #pragma once
 
+#include "engine/ids.h"
 #include "game/game_object.h"
 
 namespace game {
 
-class obj_FoWController : public GameObject {};
+/// One per play room, created by the game controller.
+class obj_FoWController : public GameObject {
+ public:
+  /// One cell per 32-pixel square of the room, -1 until something marks it; the sight lines take
+  /// a cell holding 1 as opaque and any other value as clear.
+  eng::DsId fowGrid = -1;
+
+  void create() override;
+  void cleanup() override;
+};
 
 /// What an instance that lifts the fog keeps: its radius in fog cells and the cell it last
 /// revealed from.

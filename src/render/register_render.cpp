@@ -1,5 +1,6 @@
 // Render layers, fog of war and puddles.
 #include "engine/object.h"
+#include "render/building_collapse.h"
 #include "render/fog_of_war.h"
 #include "render/puddles.h"
 #include "render/shadow_layers.h"
@@ -11,6 +12,9 @@ void register_render() {
   reg.add<obj_ShadowLayer, GameObject>({"obj_ShadowLayer", "", "", 5000, true, false, false});
   reg.add<obj_ShadowLayerTop, GameObject>({"obj_ShadowLayerTop", "", "", -10, true, false, false});
   reg.add<obj_MountainLayer, GameObject>({"obj_MountainLayer", "", "", -30, true, false, false});
+  reg.add<obj_ForestLayer, GameObject>({"obj_ForestLayer", "", "", -30, true, false, false});
+  reg.add<obj_PSystemBuildingCollapse, GameObject>(
+      {"obj_PSystemBuildingCollapse", "", "", -30, true, false, false});
   reg.add<obj_FoWController, GameObject>({"obj_FoWController", "", "", 0, true, false, false});
   reg.add<obj_PuddleController, GameObject>(
       {"obj_PuddleController", "", "", 10000, true, false, false});

@@ -15,7 +15,19 @@ class obj_PlayerNPC : public obj_PlayerBuilding {
   double number = 5;            ///< and most decals
   double dailyCost = 0;         ///< 1 once the unit has paid its famine charge
   eng::InstanceId infoBox = eng::noone;
+
+  // Gathering: a stroke every gatherTime steps (alarm 5) pays gatherMod times the node's yield
+  // into the loads carried home.
+  double gatherMod = 1;
+  double gatherTime = 60;  ///< steps between strokes
+  double canGather = 1;
+  double resCount = 0;                       ///< the load carried home
+  double resCount2 = 0;                      ///< the second load: food from a tree
+  eng::InstanceId textEmitter = eng::noone;  ///< the floating text of the last stroke
 };
+
+/// A miner; its resCount is the gold it carries home.
+class obj_Miner : public obj_PlayerNPC {};
 
 /// A fisherman; at the end of its gathering animation it holds the last frame unless the
 /// whipTheFish cheat is on.

@@ -3,10 +3,9 @@
 
 #include "engine/ids.h"
 #include "settlers/player_npc.h"
+#include "soldiers/psoldier_grid.h"
 
 namespace game {
-
-class obj_PSoldierAIController : public GameObject {};
 
 class obj_PlayerSoldier : public obj_PlayerNPC {
  public:

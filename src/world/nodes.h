@@ -1,4 +1,4 @@
-// Resource nodes besides trees and rocks: fish, berry bushes, loot crates and the opening sources.
+// Resource nodes besides trees, rocks and fish: berry bushes, loot crates and the opening sources.
 #pragma once
 
 #include <string>
@@ -8,15 +8,10 @@
 
 namespace game {
 
-/// Food in water.
-class obj_Fish : public GameObject, public NodeFlags {
- public:
-  double foodBank = 40;
-};
-
 class obj_BerryBush : public obj_Barrier, public NodeFlags {
  public:
   double foodBank = 0;
+  double foodGive = 0;  ///< food of one stroke, before the gatherer's gatherMod
 };
 
 /// A loot cache: a shot of the player's side opens it for resGive of resType.

@@ -1,7 +1,9 @@
 // The world's objects: resource nodes, blockers, props, wildlife and loot.
 #include "engine/object.h"
 #include "world/barrier.h"
+#include "world/deep_water.h"
 #include "world/drop.h"
+#include "world/fish.h"
 #include "world/mineable_block.h"
 #include "world/nodes.h"
 #include "world/props.h"
@@ -21,20 +23,72 @@ void register_world() {
       {"obj_BlockShip", "spr_BlockShip", "", -30, true, false, false});
   reg.add<obj_InvisibleBlock, obj_Block>(
       {"obj_InvisibleBlock", "spr_PressurePlate", "", -10, false, true, false});
-  reg.add<obj_TreeThickBottom, obj_Block>(
-      {"obj_TreeThickBottom", "spr_TreeThickBottom", "", 10000, false, false, false});
+  reg.add<obj_Cliff, obj_Barrier>({"obj_Cliff", "spr_Cliff", "", 0, true, false, false});
+  reg.add<obj_BlockBase, GameObject>(
+      {"obj_BlockBase", "spr_BlockBase", "", 100, true, false, false});
   reg.add<obj_MineableBlock, obj_RockWall>(
       {"obj_MineableBlock", "spr_MineableBlock", "", -30, true, false, false});
   reg.add<obj_MineableBlockSoft, obj_MineableBlock>(
       {"obj_MineableBlockSoft", "spr_MineableBlockSoft", "", -30, true, false, false});
   reg.add<obj_MineableBlockGold, obj_MineableBlock>(
       {"obj_MineableBlockGold", "spr_MineableBlockGold", "", -30, true, false, false});
+  // Trees.
   reg.add<obj_Tree, GameObject>({"obj_Tree", "spr_Tree", "", -25, true, false, false});
   reg.add<obj_TreeParent, obj_Shadowable>(
       {"obj_TreeParent", "spr_Tree", "", -25, true, false, false});
+  reg.add<obj_DeadTree, obj_TreeParent>(
+      {"obj_DeadTree", "spr_TreeSnow", "", -25, true, false, false});
   reg.add<obj_TreeThick, obj_TreeParent>(
       {"obj_TreeThick", "spr_TreeThick", "", -25, true, true, false});
-  reg.add<obj_Fish, GameObject>({"obj_Fish", "spr_Fish", "", 1000, true, false, false});
+  reg.add<obj_TreeThickBottom, obj_Block>(
+      {"obj_TreeThickBottom", "spr_TreeThickBottom", "", 10000, false, false, false});
+  reg.add<obj_TreeGrassland001, obj_TreeParent>(
+      {"obj_TreeGrassland001", "spr_TreeGrassland001", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland002, obj_TreeParent>(
+      {"obj_TreeGrassland002", "spr_TreeGrassland002", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland003, obj_TreeParent>(
+      {"obj_TreeGrassland003", "spr_TreeGrassland003", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland004, obj_TreeParent>(
+      {"obj_TreeGrassland004", "spr_TreeGrassland004", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland005, obj_TreeParent>(
+      {"obj_TreeGrassland005", "spr_TreeGrassland005", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland006, obj_TreeParent>(
+      {"obj_TreeGrassland006", "spr_TreeGrassland006", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland007, obj_TreeParent>(
+      {"obj_TreeGrassland007", "spr_TreeGrassland007", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland008, obj_TreeParent>(
+      {"obj_TreeGrassland008", "spr_TreeGrassland008", "", -25, true, false, false});
+  reg.add<obj_TreeGrassland009, obj_TreeParent>(
+      {"obj_TreeGrassland009", "spr_TreeGrassland009", "", -25, true, false, false});
+  reg.add<obj_TreeSnow001, obj_TreeParent>(
+      {"obj_TreeSnow001", "spr_TreeSnow", "", -25, true, false, false});
+  reg.add<obj_TreeSnow002, obj_TreeParent>(
+      {"obj_TreeSnow002", "spr_TreeSnowAlt", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland001, obj_TreeThick>(
+      {"obj_TreeThickGrassland001", "spr_TreeThickGrassland001", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland002, obj_TreeThick>(
+      {"obj_TreeThickGrassland002", "spr_TreeThickGrassland002", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland003, obj_TreeThick>(
+      {"obj_TreeThickGrassland003", "spr_TreeThickGrassland003", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland004, obj_TreeThick>(
+      {"obj_TreeThickGrassland004", "spr_TreeThickGrassland004", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland005, obj_TreeThick>(
+      {"obj_TreeThickGrassland005", "spr_TreeThickGrassland005", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland006, obj_TreeThick>(
+      {"obj_TreeThickGrassland006", "spr_TreeGrassland006", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland007, obj_TreeThick>(
+      {"obj_TreeThickGrassland007", "spr_TreeThickGrassland007", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland008, obj_TreeThick>(
+      {"obj_TreeThickGrassland008", "spr_TreeThickGrassland008", "", -25, true, false, false});
+  reg.add<obj_TreeThickGrassland009, obj_TreeThick>(
+      {"obj_TreeThickGrassland009", "spr_TreeThickGrassland009", "", -25, true, false, false});
+  reg.add<obj_TreeGrasslandForest001, obj_TreeThick>(
+      {"obj_TreeGrasslandForest001", "spr_TreeThickGrassland008", "", -25, true, false, false});
+  reg.add<obj_TreeFakeGrasslandForest001, obj_TreeThick>(
+      {"obj_TreeFakeGrasslandForest001", "spr_TreeThickGrassland008", "", -25, true, false, false});
+  reg.add<obj_Fish, GameObject>({"obj_Fish", "spr_Fish", "spr_Wall", 1000, true, false, false});
+  reg.add<obj_DeepWater, obj_Barrier>(
+      {"obj_DeepWater", "spr_FogReveal", "", 0, true, false, false});
   reg.add<obj_BerryBush, obj_Barrier>(
       {"obj_BerryBush", "spr_BerryBush", "", 1000, true, true, false});
   reg.add<obj_LootCrate, obj_Barrier>(

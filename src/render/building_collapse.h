@@ -1,0 +1,24 @@
+// The dust-and-rock burst left where a building or a tree is removed.
+#pragma once
+
+#include "engine/object.h"
+#include "engine/particles.h"
+#include "game/game_object.h"
+
+namespace game {
+
+/// Bursts dust and rock once over the square from (x - 33, y - 32) to (x + 31, y + 32) from a
+/// particle system of its own, and is gone two seconds later with it.
+class obj_PSystemBuildingCollapse : public GameObject {
+ public:
+  eng::PartSystemId system = 0;
+  eng::PartTypeId dust = 0, rock = 0;
+
+  void create() override;
+  /// The system and its types go with the burst, also when the room ends.
+  void cleanup() override;
+  static void events(eng::EventTable<obj_PSystemBuildingCollapse>& t);
+  void expire() { instance_destroy(); }  ///< alarm 0
+};
+
+}  // namespace game

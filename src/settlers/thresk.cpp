@@ -1,0 +1,142 @@
+// One gather stroke on a node, for the commander and the settlers alike.
+#include "settlers/thresk.h"
+
+#include <string>
+
+#include "construction/plot.h"
+#include "engine/collision.h"
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "engine/value.h"
+#include "game/controller.h"
+#include "hud/text_emitter.h"
+#include "player/player.h"
+#include "settlers/player_npc.h"
+#include "world/fish.h"
+#include "world/mineable_block.h"
+#include "world/nodes.h"
+#include "world/trees.h"
+
+namespace game {
+namespace {
+
+// Where the floating text of a stroke appears, from the node's position (pixels).
+constexpr double kTreeTextX = 64;
+constexpr double kTreeWoodTextY = 32;
+constexpr double kTreeFoodTextY = 48;
+constexpr double kNodeTextOffset = 16;
+// Work a commander's stroke takes off a plot, and the steps to his next stroke there.
+constexpr double kPlotWork = 5;
+constexpr double kPlotStrokeSteps = 5;
+
+/// Who makes the stroke: the commander or a settler; the fields a stroke reads and writes.
+struct Gatherer {
+  obj_Player* commander = nullptr;
+  obj_PlayerNPC* settler = nullptr;
+
+  double gather_mod() const {
+    if (commander) return commander->gatherMod;
+    return settler ? settler->gatherMod : 1;
+  }
+};
+
+/// Pays one amount: the commander's into the stock, a settler's into the load `load`.
+void pay(const Gatherer& g, double isPlayer, const std::string& key, double amount,
+         double obj_PlayerNPC::*load) {
+  if (eng::real_eq(isPlayer, 1)) {
+    add_to_stock(key, amount);
+  } else if (g.settler) {
+    g.settler->*load += amount;
+  }
+}
+
+void stroke_tree(const Gatherer& g, double isPlayer, obj_TreeParent& tree) {
+  const double wood = eng::round(g.gather_mod() * tree.woodGive);
+  pay(g, isPlayer, "wood", wood, &obj_PlayerNPC::resCount);
+  tree.woodBank -= wood;
+  floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeWoodTextY, "wood", wood);
+  if (!eng::real_gt(tree.foodBank, 0)) return;
+  const double food = eng::round(g.gather_mod() * tree.foodGive);
+  pay(g, isPlayer, "food", food, &obj_PlayerNPC::resCount2);
+  tree.foodBank -= food;
+  floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeFoodTextY, "food", food);
+}
+
+/// Fish and berry bushes: food, with the text kept by a settler.
+template <class Node>
+void stroke_food(const Gatherer& g, double isPlayer, Node& node) {
+  const double food = eng::round(g.gather_mod() * node.foodGive);
+  pay(g, isPlayer, "food", food, &obj_PlayerNPC::resCount);
+  node.foodBank -= food;
+  const eng::InstanceId text =
+      floating_resource_text(node.x + kNodeTextOffset, node.y + kNodeTextOffset, "food", food);
+  if (g.settler) g.settler->textEmitter = text;
+}
+
+void stroke_plot(const Gatherer& g, double isPlayer, obj_Plot& plot) {
+  if (!eng::real_eq(isPlayer, 1) || !g.commander) return;
+  plot.buildTime -= kPlotWork;
+  g.commander->alarm[6] = kPlotStrokeSteps;
+}
+
+}  // namespace
+
+double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double isPlayer) {
+  Gatherer g{eng::as<obj_Player>(gatherer), eng::as<obj_PlayerNPC>(gatherer)};
+  if (g.commander) {
+    if (!eng::real_eq(isPlayer, 1)) g.commander->alarm[5] = g.commander->gatherTime;
+    g.commander->canGather = 0;
+  } else if (g.settler) {
+    if (!eng::real_eq(isPlayer, 1)) g.settler->alarm[5] = g.settler->gatherTime;
+    g.settler->canGather = 0;
+  }
+  if (node == eng::noone) return -1;
+
+  auto* flags = dynamic_cast<NodeFlags*>(eng::find_active(node));
+  if (!flags || eng::is_true(flags->isThresked)) return -1;
+
+  // The tree test is made only while trees stand, as the kinds are tried in this order.
+  if (eng::instance_exists(eng::object_index_of<obj_TreeParent>()) &&
+      eng::as<obj_TreeParent>(node)) {
+    stroke_tree(g, isPlayer, *eng::as<obj_TreeParent>(node));
+  } else if (auto* fish = eng::as<obj_Fish>(node)) {
+    stroke_food(g, isPlayer, *fish);
+  } else if (auto* bush = eng::as<obj_BerryBush>(node)) {
+    stroke_food(g, isPlayer, *bush);
+  } else if (auto* rock = eng::as<obj_MineableBlock>(node)) {
+    // Rock pays nothing by the stroke; its gold comes when it breaks.
+    rock->stoneBank -= eng::round(g.gather_mod() * rock->stoneGive);
+  } else if (auto* plot = eng::as<obj_Plot>(node)) {
+    stroke_plot(g, isPlayer, *plot);
+  }
+  // A farm's own events decide what its work brings.
+
+  eng::event_user(node, 0);
+  return 0;
+}
+
+void add_to_stock(const std::string& key, double amount) {
+  const eng::DsId stock =
+      eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::itemMap, eng::DsId{-1});
+  if (!eng::ds_exists(stock, eng::ds_type_map)) return;
+  eng::ds_map_set(stock, key, eng::ds_map_find_value(stock, key).real() + amount);
+}
+
+eng::InstanceId floating_resource_text(double x, double y, const std::string& resource,
+                                       double amount) {
+  const eng::InstanceId text = eng::instance_create<obj_TextEmitter>(x, y);
+  if (auto* t = eng::as<obj_TextEmitter>(text)) {
+    t->resource = resource;
+    t->text = eng::string(amount);
+  }
+  return text;
+}
+
+double scr_distance_to_player_less_than(const eng::Instance& self, double distance) {
+  const eng::ObjectIndex player = eng::object_index_of<obj_Player>();
+  if (!eng::instance_exists(player)) return 0;
+  return eng::real_lt(self.distance_to_object(player), distance) ? 1 : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The parents of the map objects: shadow casters, barriers and sight blockers.
+#include "world/barrier.h"
+
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "lighting/glr.h"
+#include "lighting/lights.h"
+#include "render/fog_of_war.h"
+#include "render/shadow_layers.h"
+#include "soldiers/psoldier_grid.h"
+
+namespace game {
+namespace {
+
+constexpr double kShadowSize = 10;  // pixels
+constexpr double kFogCell = 32;     // pixels
+
+/// Friendly units walk with the soldiers, so they are no obstacle in their grid.
+bool is_friendly_unit(eng::ObjectIndex obj) {
+  const eng::ObjectIndex npc = eng::objects().find("obj_PlayerNPC");
+  return npc >= 0 && eng::objects().is_same_or_child(obj, npc);
+}
+
+}  // namespace
+
+void obj_Shadowable::events(eng::EventTable<obj_Shadowable>& t) {
+  t.alarm(11, &obj_Shadowable::register_shadow);
+}
+
+void obj_Shadowable::create() {
+  hasShadow = 0;
+  shadSize = kShadowSize;
+  shadowSpriteOverride = eng::noone;
+  alarm[11] = 1;
+}
+
+void obj_Shadowable::register_shadow() {
+  if (eng::is_true(hasShadow)) scr_add_to_chunk(id, 0);
+}
+
+void obj_Shadowable::destroy() {
+  scr_remove_from_chunk(id, 0);
+  // A static light keeps the shadows it computed, this caster's among them, wherever it stands.
+  eng::each<obj_Light>([](obj_Light& lamp) {
+    if (eng::ds_exists(lamp.light, eng::ds_type_list) &&
+        eng::is_true(glr_light_get_static(lamp.light)))
+      lamp.refreshStatic = 1;
+  });
+}
+
+void obj_Barrier::create() {
+  originAtCenter = 0;
+  if (!is_friendly_unit(object_index)) scr_add_instance_to_psoldier_grid(id);
+  hp = 1;
+  startHealth = 1;
+  targetedBy = 0;
+  isTargeted = 0;
+  obj_Shadowable::create();
+}
+
+void obj_Barrier::destroy() {
+  obj_Shadowable::destroy();
+  scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_FoWWallParent::create() {
+  obj_Barrier::create();
+  fowGrid = eng::get(eng::object_index_of<obj_FoWController>(), &obj_FoWController::fowGrid,
+                     eng::DsId{-1});
+  mark_sight(1);
+}
+
+void obj_FoWWallParent::destroy() {
+  obj_Barrier::destroy();
+  mark_sight(0);
+}
+
+void obj_FoWWallParent::mark_sight(double value) {
+  // A room without fog (menus, tests) has no grid to mark.
+  if (eng::ds_exists(fowGrid, eng::ds_type_grid))
+    eng::ds_grid_set(fowGrid, eng::floor(x / kFogCell), eng::floor(y / kFogCell), value);
+}
+
+}  // namespace game
