@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/system.h"
 
 namespace app {
 
@@ -25,6 +27,8 @@ int run_windowed() {
   Clock::time_point next = Clock::now();
   Clock::time_point second = next;
   int frames = 0;
+  const std::string caption = eng::window_get_caption();
+  bool overlay_was_shown = false;
   while (!eng::game_ended()) {
     eng::window_pump_events();
     eng::run_step();
@@ -41,9 +45,20 @@ int run_windowed() {
     }
     ++frames;
     if (const auto elapsed = Clock::now() - second; elapsed >= std::chrono::seconds(1)) {
-      eng::clock_control::set_measured_fps(frames / std::chrono::duration<double>(elapsed).count());
+      const double measured = frames / std::chrono::duration<double>(elapsed).count();
+      eng::clock_control::set_measured_fps(measured);
       frames = 0;
       second = Clock::now();
+      // The frame-time overlay: the measured rate in the caption while it is on.
+      if (eng::debug_overlay_shown()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "  [%.1f fps, %.1f ms]", measured, 1000.0 / measured);
+        eng::window_set_caption(caption + text);
+        overlay_was_shown = true;
+      } else if (overlay_was_shown) {
+        eng::window_set_caption(caption);
+        overlay_was_shown = false;
+      }
     }
   }
   eng::gfx_stop();

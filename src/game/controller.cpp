@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/system.h"
 #include "engine/value.h"
 #include "game/biome.h"
 #include "game/day_cycle.h"
@@ -112,6 +113,8 @@ void obj_Controller::create() {
   yRatio = eng::view_hview[v] / 1080;
 
   scr_apply_settings();
+  // No cursor sprite, and the system pointer hidden: the game draws its own cursor.
+  eng::action_set_cursor(-1, 0);
 }
 
 void obj_Controller::create_controllers() {
