@@ -93,8 +93,12 @@ double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double is
   }
   if (node == eng::noone) return -1;
 
-  auto* flags = dynamic_cast<NodeFlags*>(eng::find_active(node));
-  if (!flags || eng::is_true(flags->isThresked)) return -1;
+  eng::Instance* target = eng::find_active(node);
+  if (!target) return -1;
+  // Kinds without node flags (a structure being worked) are never spent.
+  if (const auto* flags = dynamic_cast<const NodeFlags*>(target);
+      flags && eng::is_true(flags->isThresked))
+    return -1;
 
   // The tree test is made only while trees stand, as the kinds are tried in this order.
   if (eng::instance_exists(eng::object_index_of<obj_TreeParent>()) &&

@@ -1,0 +1,54 @@
+// A recorded game played back headless: the commander walks to a tree on the play-test map and
+// chops it by hand, and the wood shows in the run's summary.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The replay lies in the data folder beside this file's folder.
+const std::string kChopTree =
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "replays" /
+     "chop_tree.txt")
+        .string();
+
+std::string run(const std::string& args) {
+  const std::string cmd = std::string(THRESKED_EXE) + " --headless " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 512> buf;
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  pclose(p);
+  return out;
+}
+
+std::string chop(int steps) {
+  return run("--room rm_PlayTest --input " + kChopTree + " --steps " + std::to_string(steps));
+}
+
+bool has_line(const std::string& summary, const std::string& line) {
+  return summary.find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
+  ASSERT_TRUE(std::filesystem::exists(kChopTree)) << kChopTree;
+  // The right button comes up in step 46; the first stroke is the next step's, then one every
+  // two seconds.
+  EXPECT_TRUE(has_line(chop(46), "itemMap.wood = 0"));
+  EXPECT_TRUE(has_line(chop(47), "itemMap.wood = 10"));
+  EXPECT_TRUE(has_line(chop(106), "itemMap.wood = 10"));
+  const std::string summary = chop(200);
+  EXPECT_TRUE(has_line(summary, "itemMap.wood = 30")) << summary;
+  EXPECT_TRUE(has_line(summary, "itemMap.gold = 0"));
+}
+
+TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
+  EXPECT_TRUE(has_line(run("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
+  EXPECT_EQ(chop(200), chop(200));
+}
+
+}  // namespace
