@@ -49,3 +49,20 @@ TEST(HeadlessHost, AnUnknownRoomIsRefusedWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two days of the test map: dusk at 20:00 and dawn at 06:00 by the top bar's clock (one clock
+// minute every 8 steps), and at each dawn the colony of one eats 60 food.
+TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
+  const std::string out = run("--room rm_PlayTest --steps 23100");
+  EXPECT_NE(out.find("dayChange.1 = dusk at step 6720\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 200 -> 140, famine 0\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("dayChange.3 = dusk at step 18240\n"), std::string::npos);
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 140 -> 80, famine 0\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "game/music.h"
 #include "hud/text_emitter.h"
 #include "hud/top_panel.h"
@@ -96,7 +97,9 @@ void recall_demons() {
 
 void dawn() {
   global.Day = 1;
+  const double food_before = eng::ds_map_find_value(stock(), "food").real();
   eat();
+  note_day_change(true, food_before, eng::ds_map_find_value(stock(), "food").real());
   eng::each<obj_Player>([](obj_Player& player) { player.dailyCost = 0; });
   eng::each<obj_PlayerSoldier>([](obj_PlayerSoldier& soldier) { soldier.dailyCost = 0; });
   if (obj_Player* player = commander())
@@ -112,6 +115,7 @@ void dawn() {
 
 void dusk() {
   global.Day = 0;
+  note_day_change(false, 0, 0);
   change_music_for_time_of_day(0);
   set_shadow_lighting(kDuskLighting);
   eng::each<obj_PortalController>([](obj_PortalController& portals) { portals.alarm[0] = 1; });

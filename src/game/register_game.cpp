@@ -6,12 +6,15 @@
 
 namespace game {
 
+void register_play_test_room();
+
 void register_game() {
   auto& reg = eng::objects();
   reg.add<obj_Controller, GameObject>({"obj_Controller", "", "", -100000, true, false, false});
   reg.add<obj_DifficultyController, GameObject>(
       {"obj_DifficultyController", "", "", 0, true, false, false});
   reg.add<obj_Console, GameObject>({"obj_Console", "", "", 0, true, false, false});
+  register_play_test_room();
 }
 
 }  // namespace game

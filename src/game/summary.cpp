@@ -1,6 +1,8 @@
 #include "game/summary.h"
 
+#include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "engine/ds.h"
 #include "engine/value.h"
@@ -14,7 +16,22 @@ namespace {
 void line(std::ostream& out, const char* name, double v) {
   out << name << " = " << eng::string(v) << "\n";
 }
+
+struct DayChange {
+  std::uint64_t step;
+  bool dawn;
+  double food_before, food_after, famine;
+};
+
+std::vector<DayChange>& day_changes() {
+  static std::vector<DayChange> log;
+  return log;
+}
 }  // namespace
+
+void note_day_change(bool dawn, double food_before, double food_after) {
+  day_changes().push_back({eng::step_count(), dawn, food_before, food_after, global.Famine});
+}
 
 void write_summary(std::ostream& out) {
   line(out, "Health", global.Health);
@@ -24,6 +41,15 @@ void write_summary(std::ostream& out) {
   line(out, "Famine", global.Famine);
   line(out, "Paused", global.Paused);
   line(out, "difficulty", global.difficulty);
+  int n = 0;
+  for (const DayChange& c : day_changes()) {
+    out << "dayChange." << ++n << " = " << (c.dawn ? "dawn" : "dusk") << " at step " << c.step;
+    if (c.dawn) {
+      out << ", food " << eng::string(c.food_before) << " -> " << eng::string(c.food_after)
+          << ", famine " << eng::string(c.famine);
+    }
+    out << "\n";
+  }
   const obj_Controller* ctrl = eng::first<obj_Controller>();
   if (!ctrl || !eng::ds_exists(ctrl->itemMap, eng::ds_type_map)) return;
   for (eng::Value key = eng::ds_map_find_first(ctrl->itemMap); !key.is_undefined();
