@@ -24,17 +24,17 @@ std::string hash_of(const std::string& summary) {
 }
 
 TEST(HeadlessHost, SameArgumentsGiveTheSameSummary) {
-  const std::string a = run("--room rm_Sandbox --steps 240 --seed 3");
-  const std::string b = run("--room rm_Sandbox --steps 240 --seed 3");
+  const std::string a = run("--room rm_PlayTest --steps 240 --seed 3");
+  const std::string b = run("--room rm_PlayTest --steps 240 --seed 3");
   ASSERT_FALSE(hash_of(a).empty()) << a;
   EXPECT_EQ(a, b);
   EXPECT_NE(a.find("steps = 240"), std::string::npos);
-  EXPECT_NE(a.find("instances.obj_SandboxSpawner = 2"), std::string::npos);
+  EXPECT_NE(a.find("instances.obj_Controller = 1"), std::string::npos);
 }
 
 TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
-  EXPECT_NE(hash_of(run("--room rm_Sandbox --steps 240 --seed 3")),
-            hash_of(run("--room rm_Sandbox --steps 240 --seed 4")));
+  EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 3")),
+            hash_of(run("--room rm_PlayTest --steps 240 --seed 4")));
 }
 
 TEST(HeadlessHost, AnUnknownRoomIsRefusedWithAnError) {

@@ -14,12 +14,9 @@
 #include "engine/rooms.h"
 #include "headless.h"
 #include "options.h"
-#include "sandbox.h"
 #include "window.h"
-#ifdef THRESKED_HAS_GAME
 #include "game/summary.h"
 #include "register_objects.h"
-#endif
 
 namespace {
 
@@ -80,12 +77,7 @@ int main(int argc, char** argv) {
   eo.seed = o.seed.value_or(0);
   if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
   eng::audio_init(!o.headless);
-#ifdef THRESKED_HAS_GAME
   game::register_game_objects();
-#endif
-  app::register_sandbox_objects();
-  eng::objects().resolve_assets(
-      [](std::string_view name) { return eng::assets().find(eng::AssetKind::Sprite, name); });
 
   if (o.seed) {
     eng::random_set_seed(*o.seed);
@@ -128,11 +120,7 @@ int main(int argc, char** argv) {
     eng::audio_shutdown();
     return code;
   }
-#ifdef THRESKED_HAS_GAME
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary);
-#else
-  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout);
-#endif
   if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
     std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
     return 1;
