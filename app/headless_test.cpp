@@ -1,22 +1,13 @@
 // The headless host as a person runs it: same arguments, same summary; another seed, another world.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "run_thresked.h"
 
 namespace {
 
-std::string run(const std::string& args) {
-  const std::string cmd = std::string(THRESKED_EXE) + " --headless " + args + " 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 512> buf;
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  pclose(p);
-  return out;
-}
+std::string run(const std::string& args) { return app::test::run_headless(args); }
 
 std::string hash_of(const std::string& summary) {
   const auto at = summary.find("hash = ");
@@ -38,14 +29,9 @@ TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
 }
 
 TEST(HeadlessHost, AnUnknownRoomIsRefusedWithAnError) {
-  const std::string cmd = std::string(THRESKED_EXE) + " --headless --room rm_NoSuchRoom 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::array<char, 512> buf;
-  std::string out;
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  EXPECT_NE(pclose(p), 0);
-  EXPECT_NE(out.find("no room called rm_NoSuchRoom"), std::string::npos);
+  const auto r = app::test::run_thresked("--headless --room rm_NoSuchRoom", true);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.out.find("no room called rm_NoSuchRoom"), std::string::npos);
 }
 
 }  // namespace

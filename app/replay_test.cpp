@@ -2,10 +2,10 @@
 // chops it by hand, and the wood shows in the run's summary.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "run_thresked.h"
 
 namespace {
 
@@ -15,19 +15,10 @@ const std::string kChopTree =
      "chop_tree.txt")
         .string();
 
-std::string run(const std::string& args) {
-  const std::string cmd = std::string(THRESKED_EXE) + " --headless " + args + " 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  std::array<char, 512> buf;
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  pclose(p);
-  return out;
-}
+using app::test::run_headless;
 
 std::string chop(int steps) {
-  return run("--room rm_PlayTest --input " + kChopTree + " --steps " + std::to_string(steps));
+  return run_headless("--room rm_PlayTest --input " + kChopTree + " --steps " + std::to_string(steps));
 }
 
 bool has_line(const std::string& summary, const std::string& line) {
@@ -47,7 +38,7 @@ TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
 }
 
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
-  EXPECT_TRUE(has_line(run("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
+  EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
   EXPECT_EQ(chop(200), chop(200));
 }
 

@@ -1,0 +1,33 @@
+// Test helper: runs the built thresked executable and returns what it printed.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace app::test {
+
+struct RunResult {
+  std::string out;
+  int status = -1;
+};
+
+/// Runs `thresked <args>` (stderr to /dev/null unless `with_stderr`) and collects its output.
+inline RunResult run_thresked(const std::string& args, bool with_stderr = false) {
+  const std::string cmd =
+      std::string(THRESKED_EXE) + " " + args + (with_stderr ? " 2>&1" : " 2>/dev/null");
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf;
+  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  r.status = pclose(p);
+  return r;
+}
+
+/// A headless run's summary.
+inline std::string run_headless(const std::string& args) {
+  return run_thresked("--headless " + args).out;
+}
+
+}  // namespace app::test
