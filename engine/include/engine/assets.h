@@ -87,6 +87,8 @@ class AssetRegistry {
   struct Names {
     std::vector<std::string> by_index;
   };
+  template <class T>
+  AssetIndex add_entry(AssetKind kind, std::vector<T>& table, T info, AssetIndex index);
   Names& names(AssetKind k);
   const Names& names(AssetKind k) const;
   std::vector<SpriteInfo> m_sprites;

@@ -102,30 +102,28 @@ AssetIndex AssetRegistry::add_name(AssetKind kind, std::string name, AssetIndex 
   return index;
 }
 
+template <class T>
+AssetIndex AssetRegistry::add_entry(AssetKind kind, std::vector<T>& table, T info,
+                                    AssetIndex index) {
+  if (index < 0) index = find(kind, info.name);
+  index = add_name(kind, info.name, index);
+  return place(table, std::move(info), index);
+}
+
 AssetIndex AssetRegistry::add_sprite(SpriteInfo info, AssetIndex index) {
-  if (index < 0) index = find(AssetKind::Sprite, info.name);
-  index = add_name(AssetKind::Sprite, info.name, index);
-  return place(m_sprites, std::move(info), index);
+  return add_entry(AssetKind::Sprite, m_sprites, std::move(info), index);
 }
 AssetIndex AssetRegistry::add_background(BackgroundInfo info, AssetIndex index) {
-  if (index < 0) index = find(AssetKind::Background, info.name);
-  index = add_name(AssetKind::Background, info.name, index);
-  return place(m_backgrounds, std::move(info), index);
+  return add_entry(AssetKind::Background, m_backgrounds, std::move(info), index);
 }
 AssetIndex AssetRegistry::add_sound(SoundInfo info, AssetIndex index) {
-  if (index < 0) index = find(AssetKind::Sound, info.name);
-  index = add_name(AssetKind::Sound, info.name, index);
-  return place(m_sounds, std::move(info), index);
+  return add_entry(AssetKind::Sound, m_sounds, std::move(info), index);
 }
 AssetIndex AssetRegistry::add_font(FontInfo info, AssetIndex index) {
-  if (index < 0) index = find(AssetKind::Font, info.name);
-  index = add_name(AssetKind::Font, info.name, index);
-  return place(m_fonts, std::move(info), index);
+  return add_entry(AssetKind::Font, m_fonts, std::move(info), index);
 }
 AssetIndex AssetRegistry::add_shader(ShaderInfo info, AssetIndex index) {
-  if (index < 0) index = find(AssetKind::Shader, info.name);
-  index = add_name(AssetKind::Shader, info.name, index);
-  return place(m_shaders, std::move(info), index);
+  return add_entry(AssetKind::Shader, m_shaders, std::move(info), index);
 }
 
 const SpriteInfo* AssetRegistry::sprite(AssetIndex i) const { return at(m_sprites, i); }
