@@ -122,6 +122,7 @@ const std::vector<Slot>& draw_order() {
 
 // Runs one draw event over the drawing instances by depth. Only visible instances take part.
 void draw_pass(const std::vector<Slot>& order, Event e) {
+  if (objects().defining(e).empty()) return;
   for (const Slot& s : order) {
     if (!World::valid(s) || !s.inst->visible) continue;
     const ObjectInfo* info = objects().info(s.inst->object_index);
