@@ -28,10 +28,21 @@ TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
             hash_of(run("--room rm_PlayTest --steps 240 --seed 4")));
 }
 
-TEST(HeadlessHost, AnUnknownRoomIsRefusedWithAnError) {
-  const auto r = app::test::run_thresked("--headless --room rm_NoSuchRoom", true);
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.out.find("no room called rm_NoSuchRoom"), std::string::npos);
+TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--room rm_NoSuchRoom", "no room called rm_NoSuchRoom"},
+      {"--steps abc", "--steps: Value abc not in range 1 to"},
+      {"--steps 0", "--steps: Value 0 not in range 1 to"},
+      {"--input /no/such/replay.txt", "--input: File does not exist"},
+  };
+  for (const auto& c : cases) {
+    const auto r = app::test::run_thresked(std::string("--headless ") + c.args, true);
+    EXPECT_NE(r.status, 0) << c.args;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
 }
 
 }  // namespace

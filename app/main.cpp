@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!eng::room_start_run(r)) {
-    std::fprintf(stderr, "thresked: room %s could not be started\n", o.room.c_str());
+    std::fprintf(stderr, "thresked: room %s could not be started\n", eng::room_get_name(r).c_str());
     return 2;
   }
   if (!o.headless) {
