@@ -4,12 +4,18 @@
 
 namespace app {
 
+namespace {
+// Far beyond any run (over a thousand years of play); a bound keeps CLI11's range message short.
+constexpr std::uint64_t kMaxSteps = std::uint64_t{1} << 40;
+}  // namespace
+
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
   CLI::App cli{"Thresked: build a colony, hold it through the night."};
   cli.add_flag("--headless", o.headless, "run without a window (tests, replays, bug reports)");
   cli.add_flag("--windowed", o.windowed, "play in a window instead of full screen");
   cli.add_option("--room", o.room, "start in this room instead of the main menu");
-  cli.add_option("--steps", o.steps, "stop after this many steps")->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 40));
+  cli.add_option("--steps", o.steps, "stop after this many steps")
+      ->check(CLI::Range(std::uint64_t{1}, kMaxSteps));
   cli.add_option("--seed", o.seed, "seed of the random generator");
   cli.add_option("--input", o.input, "replay this input file")->check(CLI::ExistingFile);
   cli.add_option("--record", o.record, "record the input of this game to a file");
