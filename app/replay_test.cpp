@@ -9,11 +9,11 @@
 
 namespace {
 
-// The replay lies in the data folder beside this file's folder.
-const std::string kChopTree =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "replays" /
-     "chop_tree.txt")
-        .string();
+// The replays lie in the source tree's data folder (a compiler cache may make __FILE__ relative).
+std::string replay(const char* name) {
+  return (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / name).string();
+}
+const std::string kChopTree = replay("chop_tree.txt");
 
 using app::test::run_headless;
 
