@@ -37,6 +37,11 @@ class obj_GenericEnemy : public obj_EnemyTargetable {
   double lastImageSpeed = 0.5;
 };
 
+/// Sets the enemy's path speed and walking animation again from its own state (run for every
+/// enemy when the game resumes).
+// Stand-in: the older enemy kinds do not walk yet, so there is nothing to set again.
+inline void ensoldier_move(obj_Enemy& /*self*/) {}
+
 /// Scales a number by the difficulty holder's difficulty: Easy two thirds, Hard one and a half,
 /// Brutal twice (rounded up); Normal, or no difficulty holder, leaves it.
 double scr_modify_based_on_difficulty(double value);
