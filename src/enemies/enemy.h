@@ -3,8 +3,11 @@
 
 #include "construction/structure.h"
 #include "engine/ids.h"
+#include "engine/object.h"
 
 namespace game {
+
+class obj_AoE;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -15,6 +18,12 @@ class obj_Enemy : public GameObject {
   double blood_color = 255;
   double spread = 20;
   double number = 5;
+
+  static void events(eng::EventTable<obj_Enemy>& t);
+
+ private:
+  void touched_area_effect(obj_AoE& effect);
+  void end_root() { immobilized = 0; }  ///< alarm 5
 };
 
 class obj_Demon : public obj_Enemy {};
@@ -35,6 +44,12 @@ class obj_GenericEnemy : public obj_EnemyTargetable {
  public:
   double isStationary = 0;  ///< 1 for enemies that hold a post
   double lastImageSpeed = 0.5;
+  double immobilized = 0;  ///< 1 while rooted; no alarm of its own frees it
+
+  static void events(eng::EventTable<obj_GenericEnemy>& t);
+
+ private:
+  void touched_area_effect(obj_AoE& effect);
 };
 
 /// Sets the enemy's path speed and walking animation again from its own state (run for every
