@@ -57,6 +57,11 @@ class obj_GenericEnemy : public obj_EnemyTargetable {
 // Stand-in: the older enemy kinds do not walk yet, so there is nothing to set again.
 inline void ensoldier_move(obj_Enemy& /*self*/) {}
 
+/// A battalion of demons (its make-up chosen by the current `Level`) or of the Zezeru at (x, y).
+// Stand-in: battalions do not march yet, so nothing is spawned.
+inline void scr_create_demon_battalion(double /*x*/, double /*y*/) {}
+inline void scr_create_zezeru_battalion(double /*x*/, double /*y*/) {}
+
 /// Scales a number by the difficulty holder's difficulty: Easy two thirds, Hard one and a half,
 /// Brutal twice (rounded up); Normal, or no difficulty holder, leaves it.
 double scr_modify_based_on_difficulty(double value);

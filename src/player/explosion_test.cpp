@@ -134,15 +134,16 @@ TEST_F(ExplosionTest, TheCommanderLosesThirtySixToSeventyTwoButNothingWhileRolli
     step(2);
     return 1000 - global.Health;
   };
+  // A hundred blasts: each of the six armour draws (0 to 5 tenths off) is all but certain to come.
   int hurt = 0;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 100; ++i) {
     const double lost = loss(1);
     EXPECT_GE(lost, 36);
     EXPECT_LE(lost, 72);
     hurt += lost > 36;
   }
   EXPECT_GT(hurt, 0);
-  EXPECT_LT(hurt, 20);  // a draw of 5 tenths of armour leaves 36
+  EXPECT_LT(hurt, 100);  // a draw of 5 tenths of armour leaves 36
   EXPECT_EQ(loss(0), 0);
   controller().playerMode = kModeRoll;
   EXPECT_EQ(loss(1), 0);
