@@ -42,4 +42,20 @@ TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
   EXPECT_EQ(chop(200), chop(200));
 }
 
+// Ammunition from the console, then every weapon in turn by the number keys and the mouse.
+TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
+  const std::string fight = "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") +
+                            " --steps 260";
+  const std::string summary = run_headless(fight);
+  for (const char* line : {
+           "weaponMap.assaultRifle = 269",  // 299 from the console, 30 fired in two seconds
+           "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
+           "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
+           "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
+           "projectilesMade.obj_Projectile = 44",      // 2 pistol, 30 rifle, 10 pellets, 2 sniper
+       })
+    EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
+  EXPECT_EQ(run_headless(fight), summary);
+}
+
 }  // namespace
