@@ -18,7 +18,8 @@ const std::string kChopTree = replay("chop_tree.txt");
 using app::test::run_headless;
 
 std::string chop(int steps) {
-  return run_headless("--room rm_PlayTest --input " + kChopTree + " --steps " + std::to_string(steps));
+  return run_headless("--room rm_PlayTest --input " + kChopTree + " --steps " +
+                      std::to_string(steps));
 }
 
 bool has_line(const std::string& summary, const std::string& line) {
@@ -44,8 +45,8 @@ TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
 
 // Ammunition from the console, then every weapon in turn by the number keys and the mouse.
 TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
-  const std::string fight = "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") +
-                            " --steps 260";
+  const std::string fight =
+      "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") + " --steps 260";
   const std::string summary = run_headless(fight);
   for (const char* line : {
            "weaponMap.assaultRifle = 269",  // 299 from the console, 30 fired in two seconds

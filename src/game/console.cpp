@@ -25,8 +25,8 @@ namespace game {
 namespace {
 
 constexpr double kRows = 20;
-constexpr double kMargin = 10;     // pixels
-constexpr double kRowPadding = 12; // pixels added to a line's height
+constexpr double kMargin = 10;      // pixels
+constexpr double kRowPadding = 12;  // pixels added to a line's height
 constexpr double kOpacity = 0.8;
 constexpr const char* kTestSave = "test_file.ini";
 
@@ -124,8 +124,8 @@ void obj_Console::toggle() {
 void obj_Console::draw_gui_end() {
   eng::draw_set_font(eng::asset_get_index("fnt_Console"));
   const double h = eng::view_hview[0];
-  console_draw(*this, h / 4, 0, h / 2, eng::c_black, eng::make_colour_rgb(64, 64, 64),
-               eng::c_white, eng::c_yellow, kOpacity);
+  console_draw(*this, h / 4, 0, h / 2, eng::c_black, eng::make_colour_rgb(64, 64, 64), eng::c_white,
+               eng::c_yellow, kOpacity);
 }
 
 double console_init(obj_Console& self, double rows, const std::string& sep) {
@@ -186,12 +186,14 @@ double console_commands(obj_Console& self, const std::vector<std::string>& field
   if (word == "powerball") hand_out(6000, 3000, 300, 500);
   if (word == "sparechange") hand_out(500, 300, 30, 50);
   if (word == "gui")
-    eng::set(controller, &obj_Controller::hideGUI, toggled(eng::get(controller, &obj_Controller::hideGUI)));
+    eng::set(controller, &obj_Controller::hideGUI,
+             toggled(eng::get(controller, &obj_Controller::hideGUI)));
   if (word == "debug") eng::show_debug_overlay(true);
   if (word == "byebug") eng::show_debug_overlay(false);
   if (word == "killme") global.Health = 0;
   if (word == "zezeru") {
-    eng::with(eng::object_index_of<obj_ZezeruController>(), [](eng::Instance& z) { z.alarm[0] = 1; });
+    eng::with(eng::object_index_of<obj_ZezeruController>(),
+              [](eng::Instance& z) { z.alarm[0] = 1; });
   }
   const eng::ObjectIndex enemy = eng::object_index_of<obj_GenericEnemy>();
   if (word == "count_enemies") print(self, eng::string(eng::instance_number(enemy)));
@@ -207,7 +209,8 @@ double console_commands(obj_Console& self, const std::vector<std::string>& field
     scr_create_zezeru_battalion(eng::real(fields[1]), eng::real(fields[2]));
   if (word == "exit") console_toggle(self);
   if (word == "whipthefish") global.whipTheFish = toggled(global.whipTheFish);
-  if (word == "rome" || word == "romewasbuiltinaday") global.instantBuild = toggled(global.instantBuild);
+  if (word == "rome" || word == "romewasbuiltinaday")
+    global.instantBuild = toggled(global.instantBuild);
   if (word == "farmislove") global.instantFarm = toggled(global.instantFarm);
   if (word == "location") {
     if (const obj_Player* p = commander()) print(self, eng::string(p->x) + "," + eng::string(p->y));
@@ -257,7 +260,8 @@ double console_draw(obj_Console& self, double x, double y, double w, double bar,
   eng::draw_set_colour(text);
   eng::draw_text(x + kMargin + eng::string_width("> "), input_y + lh / 2, self.console_string);
   eng::draw_set_alpha(self.console_cursor_alpha);
-  eng::draw_text(x + kMargin + eng::string_width("> " + self.console_string), input_y + lh / 2, "|");
+  eng::draw_text(x + kMargin + eng::string_width("> " + self.console_string), input_y + lh / 2,
+                 "|");
   eng::draw_set_alpha(1);
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);

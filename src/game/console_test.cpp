@@ -30,15 +30,11 @@ class ConsoleTest : public PlayerTest {
     tap(eng::vk_enter);
     step();
   }
-  std::string history(int i) {
-    return eng::ds_list_find_value(console().console_history, i).str();
-  }
+  std::string history(int i) { return eng::ds_list_find_value(console().console_history, i).str(); }
   static double stock(const char* key) {
     return eng::ds_map_find_value(controller().itemMap, key).real();
   }
-  static double ammo(const char* key) {
-    return eng::ds_map_find_value(me().weaponMap, key).real();
-  }
+  static double ammo(const char* key) { return eng::ds_map_find_value(me().weaponMap, key).real(); }
 };
 
 TEST_F(ConsoleTest, TypedLinesRunTheirCommandsAndGoIntoTheHistory) {

@@ -80,11 +80,11 @@ class obj_Controller : public GameObject {
  private:
   // Keys (game/controller_input.cpp).
   template <int Weapon>
-  void pick_weapon();          ///< keys 1 to 5
-  void toggle_garrison();      ///< G
-  void toggle_save_panel();    ///< Page Down
-  void escape();               ///< leaves build mode, closes the info box, or pauses
-  void show_info_box(bool on); ///< of infoBoxTarget
+  void pick_weapon();           ///< keys 1 to 5
+  void toggle_garrison();       ///< G
+  void toggle_save_panel();     ///< Page Down
+  void escape();                ///< leaves build mode, closes the info box, or pauses
+  void show_info_box(bool on);  ///< of infoBoxTarget
   static void register_input(eng::EventTable<obj_Controller>& t);
 
   void reset_per_game_globals();

@@ -33,7 +33,8 @@ bool console_open() {
 
 /// A room without a build panel counts as one that is closed.
 bool build_panel_open() {
-  return eng::real_eq(eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::leftX, 1.0), 0);
+  return eng::real_eq(eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::leftX, 1.0),
+                      0);
 }
 
 eng::InstanceId under_mouse(const char* object) {

@@ -39,7 +39,8 @@ class ControllerInputTest : public WorldTest {
       auto* box = eng::as<obj_SelectedInfoBox>(eng::instance_create<obj_SelectedInfoBox>(0, 0));
       box->visible = false;
       box->btnlist = eng::ds_list_create();
-      eng::ds_list_add(box->btnlist, eng::instance_create(0, 0, eng::objects().find("obj_BtnSquare")));
+      eng::ds_list_add(box->btnlist,
+                       eng::instance_create(0, 0, eng::objects().find("obj_BtnSquare")));
       s->infoBox = box->id;
     }
     step();
@@ -55,11 +56,13 @@ class ControllerInputTest : public WorldTest {
 
 TEST_F(ControllerInputTest, NumberKeysPickWeaponsWhileTheBuildPanelAndConsoleAreClosed) {
   obj_Player& p = start_commander(kX, kY);
-  for (const char* key : {"assaultRifle", "shotgun", "rifle"}) eng::ds_map_replace(p.weaponMap, key, 5);
+  for (const char* key : {"assaultRifle", "shotgun", "rifle"})
+    eng::ds_map_replace(p.weaponMap, key, 5);
   const struct {
     int key;
     double weapon;
-  } cases[] = {{'3', kAssaultRifle}, {'1', kSword}, {'4', kShotgun}, {'5', kSniperRifle}, {'2', kPistol}};
+  } cases[] = {
+      {'3', kAssaultRifle}, {'1', kSword}, {'4', kShotgun}, {'5', kSniperRifle}, {'2', kPistol}};
   for (const auto& c : cases) {
     press(c.key);
     EXPECT_EQ(p.weapon, c.weapon) << static_cast<char>(c.key);

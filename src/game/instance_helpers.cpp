@@ -14,8 +14,8 @@
 namespace game {
 
 namespace {
-constexpr double kViewMargin = 96;        // pixels
-constexpr double kRoomMarginRight = 92;   // pixels; the other three sides keep 96
+constexpr double kViewMargin = 96;       // pixels
+constexpr double kRoomMarginRight = 92;  // pixels; the other three sides keep 96
 constexpr double kTurnPerMicrosecond = 1.0 / 100000;
 
 /// Every active instance of obj (children included), in creation order.
@@ -136,7 +136,8 @@ double scr_gradually_turn(eng::InstanceId inst, eng::InstanceId target, double t
   const double dir = eng::point_direction(self->x, self->y, to->x, to->y);
   const double ang = self->image_angle;
   double d = ang - dir;
-  if (eng::real_gt(eng::abs(d), 180)) d = eng::real_gt(ang, dir) ? -((360 - ang) + dir) : (360 - dir) + ang;
+  if (eng::real_gt(eng::abs(d), 180))
+    d = eng::real_gt(ang, dir) ? -((360 - ang) + dir) : (360 - dir) + ang;
   const double band = 30 * a;
   if (eng::real_gt(d, band)) {
     self->image_angle = ang - s * eng::delta_time();
@@ -148,7 +149,8 @@ double scr_gradually_turn(eng::InstanceId inst, eng::InstanceId target, double t
 
 eng::DsId instance_queue_by_distance(double x, double y, eng::InstanceId obj) {
   const eng::DsId queue = eng::ds_priority_create();
-  visit(obj, [&](eng::Instance& i) { eng::ds_priority_add(queue, i.id, i.distance_to_point(x, y)); });
+  visit(obj,
+        [&](eng::Instance& i) { eng::ds_priority_add(queue, i.id, i.distance_to_point(x, y)); });
   return queue;
 }
 
@@ -156,9 +158,9 @@ eng::DsId instance_queue_by_summed_distance(double x1, double y1, double x2, dou
                                             eng::InstanceId obj) {
   const eng::DsId queue = eng::ds_priority_create();
   visit(obj, [&](eng::Instance& i) {
-    eng::ds_priority_add(queue, i.id,
-                         eng::point_distance(i.x, i.y, x1, y1) +
-                             0.5 * eng::point_distance(i.x, i.y, x2, y2));
+    eng::ds_priority_add(
+        queue, i.id,
+        eng::point_distance(i.x, i.y, x1, y1) + 0.5 * eng::point_distance(i.x, i.y, x2, y2));
   });
   return queue;
 }

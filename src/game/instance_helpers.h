@@ -55,7 +55,11 @@ eng::DsId instance_queue_by_distance(double x, double y, eng::InstanceId obj);
 eng::DsId instance_queue_by_summed_distance(double x1, double y1, double x2, double y2,
                                             eng::InstanceId obj);
 /// Shadows are drawn by the shadow layers; these two are kept for the callers. Both return 0.
-inline double draw_shadows() { return 0; }
-inline double scr_add_shadow() { return 0; }
+inline double draw_shadows() {
+  return 0;
+}
+inline double scr_add_shadow() {
+  return 0;
+}
 
 }  // namespace game

@@ -24,7 +24,8 @@ class InstanceHelpersTest : public GameTest {
   void start_rocks() {
     start_room(play_room({at("obj_MineableBlock", 320, 320), at("obj_MineableBlockSoft", 384, 320),
                           at("obj_MineableBlock", 448, 320), at("obj_MineableBlock", 512, 320)}));
-    for (eng::Instance* i : eng::collect(eng::object_index_of<obj_MineableBlock>())) rocks.push_back(i->id);
+    for (eng::Instance* i : eng::collect(eng::object_index_of<obj_MineableBlock>()))
+      rocks.push_back(i->id);
   }
   std::vector<eng::InstanceId> rocks;
 
@@ -75,8 +76,9 @@ TEST_F(InstanceHelpersTest, AListOfOneKindLeavesOutDerivedKinds) {
 }
 
 TEST_F(InstanceHelpersTest, AListOfAParentWithoutInstancesTakesItsFirstChildsKind) {
-  start_room(play_room({at("obj_MineableBlockSoft", 320, 320), at("obj_MineableBlockGold", 384, 320),
-                        at("obj_MineableBlockSoft", 448, 320)}));
+  start_room(
+      play_room({at("obj_MineableBlockSoft", 320, 320), at("obj_MineableBlockGold", 384, 320),
+                 at("obj_MineableBlockSoft", 448, 320)}));
   const eng::DsId child = scr_obj_to_list(eng::object_index_of<obj_MineableBlock>());
   EXPECT_EQ(eng::ds_list_size(child), 2);
   eng::ds_list_destroy(child);
@@ -117,7 +119,8 @@ TEST_F(InstanceHelpersTest, NearestOfGivesTheSecondOnATieOrAMissingFirst) {
 
 TEST_F(InstanceHelpersTest, OnScreenBoundsAndParity) {
   start_room(play_room({at("obj_MineableBlock", 0, 0)}));
-  eng::Instance& rock = *eng::find_active(eng::instance_find(eng::object_index_of<obj_MineableBlock>(), 0));
+  eng::Instance& rock =
+      *eng::find_active(eng::instance_find(eng::object_index_of<obj_MineableBlock>(), 0));
   const double left = eng::view_xview[0];
   struct ViewCase {
     double x;
@@ -165,7 +168,7 @@ TEST_F(InstanceHelpersTest, AGradualTurnTakesTheShortWayAndStopsInsideItsBand) {
   me.image_angle = 350;
   EXPECT_EQ(scr_gradually_turn(turner, target, 10, 0.5), 0);
   EXPECT_NEAR(me.image_angle, 350 + per_call, 1e-9);  // counter-clockwise, past 360 if need be
-  me.image_angle = 20;  // 10 degrees off, inside the 15-degree band
+  me.image_angle = 20;                                // 10 degrees off, inside the 15-degree band
   scr_gradually_turn(turner, target, 10, 0.5);
   EXPECT_EQ(me.image_angle, 20);
   me.image_angle = 40;

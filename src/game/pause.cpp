@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "enemies/enemy.h"
 #include "engine/instance.h"
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
-#include "enemies/enemy.h"
 #include "game/controller.h"
 #include "game/game_object.h"
 #include "game/globals.h"
@@ -70,8 +70,7 @@ void thaw() {
     if (eng::real_eq(p.speed, 0)) p.speed = p.ss;
   });
   eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.path_speed = u.moveSpeed; });
-  eng::set(eng::object_index_of<obj_Controller>(), &obj_Controller::buildMode,
-           std::string("none"));
+  eng::set(eng::object_index_of<obj_Controller>(), &obj_Controller::buildMode, std::string("none"));
   eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.image_speed = u.lastImageSpeed; });
   eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.image_speed = e.lastImageSpeed; });
 }

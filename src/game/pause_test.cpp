@@ -29,8 +29,8 @@ class PauseTest : public WorldTest {
 };
 
 TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
-  obj_Player& p = start_commander(kX, kY, {at("obj_PlayerSoldier", 300, 300),
-                                           at("obj_GenericEnemy", 1200, 300)});
+  obj_Player& p = start_commander(
+      kX, kY, {at("obj_PlayerSoldier", 300, 300), at("obj_GenericEnemy", 1200, 300)});
   obj_PlayerSoldier& soldier = the<obj_PlayerSoldier>();
   obj_GenericEnemy& enemy = the<obj_GenericEnemy>();
   soldier.moveSpeed = 1.5;
@@ -98,7 +98,7 @@ TEST_F(PauseTest, ResumingEndsPlacementAndInstancesMadeWhilePausedRunOn) {
   ASSERT_EQ(global.Paused, 0);
   EXPECT_EQ(controller().buildMode, "none");
   EXPECT_EQ(shot.speed, 4);
-  EXPECT_GT(shot.alarm[0], 0);  // never frozen, so its lifetime runs on
+  EXPECT_GT(shot.alarm[0], 0);        // never frozen, so its lifetime runs on
   EXPECT_EQ(declared.alarm[0], 300);  // the lifetime it held when it declared
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ds.h"
-#include "engine/value.h"
 #include "engine/runtime.h"
+#include "engine/value.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "player/player.h"
@@ -80,7 +80,8 @@ void write_summary(std::ostream& out) {
          key = eng::ds_map_find_next(map, key))
       out << prefix << key.str() << " = " << eng::string(eng::ds_map_find_value(map, key)) << "\n";
   };
-  if (const obj_Controller* ctrl = eng::first<obj_Controller>()) map_lines("itemMap.", ctrl->itemMap);
+  if (const obj_Controller* ctrl = eng::first<obj_Controller>())
+    map_lines("itemMap.", ctrl->itemMap);
   if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());

@@ -28,7 +28,8 @@ void show_only(int shown) {
 /// Moves view 0 by `by` along one axis, kept inside [0, limit]; twice with Shift held.
 void scroll(double& pos, double by, double limit) {
   const int moves = eng::keyboard_check(eng::vk_shift) ? 2 : 1;
-  for (int i = 0; i < moves; ++i) pos = by > 0 ? eng::min(pos + by, limit) : eng::max(pos + by, 0.0);
+  for (int i = 0; i < moves; ++i)
+    pos = by > 0 ? eng::min(pos + by, limit) : eng::max(pos + by, 0.0);
 }
 
 }  // namespace

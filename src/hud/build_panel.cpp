@@ -22,7 +22,8 @@ void toggleBuildMenu() {
   if (eng::is_true(global.Paused) ||
       eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled)))
     return;
-  eng::each<obj_BuildPanel>([](obj_BuildPanel& p) { p.leftX = eng::real_eq(p.leftX, 0) ? kClosedLeftX : 0; });
+  eng::each<obj_BuildPanel>(
+      [](obj_BuildPanel& p) { p.leftX = eng::real_eq(p.leftX, 0) ? kClosedLeftX : 0; });
 }
 
 }  // namespace game

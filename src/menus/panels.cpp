@@ -7,7 +7,8 @@
 namespace game {
 
 void scr_toggle_pause_menu() {
-  eng::each<obj_PauseMenuPanel>([](obj_PauseMenuPanel& p) { p.isOpen = eng::is_true(p.isOpen) ? 0 : 1; });
+  eng::each<obj_PauseMenuPanel>(
+      [](obj_PauseMenuPanel& p) { p.isOpen = eng::is_true(p.isOpen) ? 0 : 1; });
 }
 
 void scr_toggle_save_menu(obj_SavegamePanel& self) {

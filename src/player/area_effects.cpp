@@ -12,8 +12,8 @@
 
 namespace game {
 namespace {
-constexpr double kEffectScale = 3;   // a 96-pixel circle unless its maker says otherwise
-constexpr double kOrbSpeed = 8;      // pixels per step
+constexpr double kEffectScale = 3;  // a 96-pixel circle unless its maker says otherwise
+constexpr double kOrbSpeed = 8;     // pixels per step
 constexpr double kOrbSeconds = 3;
 constexpr double kDemons = 1;
 }  // namespace
@@ -54,8 +54,8 @@ void obj_AoEOrb::create() {
   strength = 0;
   size = 1;
   // With no data-driven enemy to aim at, the orb stays where it is made and bursts there in time.
-  if (const eng::Instance* target = eng::find_active(
-          eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>())))
+  if (const eng::Instance* target =
+          eng::find_active(eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>())))
     move_towards_point(target->x, target->y, kOrbSpeed);
   alarm[0] = eng::room_speed * kOrbSeconds;
   image_angle = direction;

@@ -52,10 +52,10 @@ class obj_AoEOrb : public GameObject {
 /// the step it ends included. No faction test: it always hurts the player's side.
 class obj_BioPulse : public GameObject {
  public:
-  double radius = 32;     ///< pixels
-  double growSpeed = 5;   ///< pixels and degrees a step
-  double maxRadius = 128; ///< pixels; its creator sets its own
-  double damage = 10;     ///< each step, from each victim inside
+  double radius = 32;      ///< pixels
+  double growSpeed = 5;    ///< pixels and degrees a step
+  double maxRadius = 128;  ///< pixels; its creator sets its own
+  double damage = 10;      ///< each step, from each victim inside
 
   void create() override;
   void step() override;

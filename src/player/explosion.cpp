@@ -72,7 +72,8 @@ void obj_EnemyExplosion::create() {
   eng::instance_create<obj_Flash>(x, y);
   light = eng::instance_create<obj_Light>(x, y);
   eng::part_particles_create(global.P_System, x, y, global.Particle_Explosion, kParticles);
-  if (eng::is_true(in_view(*this))) eng::audio_play_sound(sound_asset("sfx_Explosion001"), 0, false);
+  if (eng::is_true(in_view(*this)))
+    eng::audio_play_sound(sound_asset("sfx_Explosion001"), 0, false);
 }
 
 void obj_EnemyExplosion::destroy() {

@@ -29,11 +29,12 @@ class ExplosionTest : public PlayerTest {
  protected:
   /// One victim of each kind, 300 pixels apart on a row, and the commander below them.
   void start_victims() {
-    start_commander(600, 900, {at("obj_Barrel", 300, 300), at("obj_PlayerSoldier", 600, 300),
-                               at("obj_ZezeruHut", 900, 300), at("obj_Soldier", 1200, 300),
-                               at("obj_ZezeruMelee", 1500, 300), at("obj_Fish", 300, 600),
-                               at("obj_MineableBlock", 608, 608), at("obj_TreeGrassland001", 900, 600),
-                               at("obj_GenericEnemy", 1200, 600)});
+    start_commander(600, 900,
+                    {at("obj_Barrel", 300, 300), at("obj_PlayerSoldier", 600, 300),
+                     at("obj_ZezeruHut", 900, 300), at("obj_Soldier", 1200, 300),
+                     at("obj_ZezeruMelee", 1500, 300), at("obj_Fish", 300, 600),
+                     at("obj_MineableBlock", 608, 608), at("obj_TreeGrassland001", 900, 600),
+                     at("obj_GenericEnemy", 1200, 600)});
     the<obj_Soldier>().faction = 1;
     the<obj_ZezeruMelee>().faction = 2;
     the<obj_GenericEnemy>().faction = 1;
@@ -56,9 +57,11 @@ class ExplosionTest : public PlayerTest {
     e->alarm[0] = 2;
   }
   static std::vector<eng::Instance*> victims() {
-    return {&the<obj_Barrel>(), &the<obj_PlayerSoldier>(), &the<obj_ZezeruHut>(),
-            &the<obj_Soldier>(), &the<obj_ZezeruMelee>(), &the<obj_Fish>(),
-            &the<obj_MineableBlock>(), &the<obj_TreeParent>(), &the<obj_GenericEnemy>(), &me()};
+    return {&the<obj_Barrel>(),        &the<obj_PlayerSoldier>(),
+            &the<obj_ZezeruHut>(),     &the<obj_Soldier>(),
+            &the<obj_ZezeruMelee>(),   &the<obj_Fish>(),
+            &the<obj_MineableBlock>(), &the<obj_TreeParent>(),
+            &the<obj_GenericEnemy>(),  &me()};
   }
   struct Losses {
     double building, unit, enemy_building, demon, zezeru, fish, rock, tree, data_enemy;
@@ -75,10 +78,14 @@ class ExplosionTest : public PlayerTest {
     the<obj_TreeParent>().woodBank = 1000;
     the<obj_GenericEnemy>().hp = 1000;
     blast_everyone(owner, radius);
-    return {1000 - the<obj_Barrel>().hp,         1000 - the<obj_PlayerSoldier>().hp,
-            1000 - the<obj_ZezeruHut>().hp,      1000 - the<obj_Soldier>().hp,
-            1000 - the<obj_ZezeruMelee>().hp,    1000 - the<obj_Fish>().foodBank,
-            1000 - the<obj_MineableBlock>().stoneBank, 1000 - the<obj_TreeParent>().woodBank,
+    return {1000 - the<obj_Barrel>().hp,
+            1000 - the<obj_PlayerSoldier>().hp,
+            1000 - the<obj_ZezeruHut>().hp,
+            1000 - the<obj_Soldier>().hp,
+            1000 - the<obj_ZezeruMelee>().hp,
+            1000 - the<obj_Fish>().foodBank,
+            1000 - the<obj_MineableBlock>().stoneBank,
+            1000 - the<obj_TreeParent>().woodBank,
             1000 - the<obj_GenericEnemy>().hp};
   }
 };
@@ -114,9 +121,7 @@ TEST_F(ExplosionTest, TheOwnerDecidesWhomItSparesAndEachKindLosesItsShare) {
 
 TEST_F(ExplosionTest, ABuildingBroughtToZeroTakesNoFurtherBlow) {
   start_victims();
-  const struct {
-    double hp, after;
-  } cases[] = {{36, 0}, {100, -8}, {72, 0}, {0, 0}};
+  const struct { double hp, after; } cases[] = {{36, 0}, {100, -8}, {72, 0}, {0, 0}};
   for (const auto& c : cases) {
     the<obj_Barrel>().hp = c.hp;
     blast_everyone(1);
@@ -156,7 +161,8 @@ TEST_F(ExplosionTest, ItLivesOneStepWithItsFlashLightParticlesAndABangOnlyOnScre
   const eng::InstanceId light = eng::get(blast, &obj_EnemyExplosion::light);
   EXPECT_TRUE(eng::instance_exists(light));
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Flash>()), 1);
-  EXPECT_GE(eng::instance_number(eng::object_index_of<obj_Light>()), lights + 2);  // flash's own too
+  EXPECT_GE(eng::instance_number(eng::object_index_of<obj_Light>()),
+            lights + 2);  // flash's own too
   EXPECT_EQ(eng::part_particles_count(global.P_System), 20);
   EXPECT_TRUE(playing("sfx_Explosion001"));
   step();

@@ -188,7 +188,9 @@ TEST_F(MovementTest, ARollCostsExactly25StaminaAndNeedsAtLeastThat) {
     EXPECT_EQ(controller().playerMode, c.rolls ? kModeRoll : 0);
     EXPECT_EQ(p.stamina, c.after);
     step(kRollSteps);
-    if (!c.rolls) EXPECT_EQ(p.y, kY);
+    if (!c.rolls) {
+      EXPECT_EQ(p.y, kY);
+    }
   }
 }
 

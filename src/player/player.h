@@ -75,8 +75,8 @@ class obj_Player : public GameObject, public FowRevealer {
   double dirr = 0;
   eng::InstanceId cone = eng::noone;
   eng::InstanceId emit = eng::noone;
-  eng::AssetIndex walkoutPath = -1;  ///< walks him out of a teleporter after a rescue
-  double dir = 0;                    ///< degrees; the last follower spot's direction
+  eng::AssetIndex walkoutPath = -1;          ///< walks him out of a teleporter after a rescue
+  double dir = 0;                            ///< degrees; the last follower spot's direction
   eng::InstanceId groupTarget = eng::noone;  ///< the enemy the F1 key sent the followers at
 
   // Ground tile under him, written by the ground-speed and path-tile tests.
@@ -110,7 +110,7 @@ class obj_Player : public GameObject, public FowRevealer {
   /// Alarm 6, every gatherTime steps: one work stroke on the target while he is gathering, or the
   /// end of the work when the target is gone, spent or out of reach (player/gathering.cpp).
   void gather_tick();
-  void start_roll();                      ///< V pressed
+  void start_roll();  ///< V pressed
 
  private:
   void follow_with_listener();

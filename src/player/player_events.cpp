@@ -1,6 +1,8 @@
 // The commander's timers (footsteps, regeneration, fog, follower spots), his mouse and F1 orders,
 // the two contacts that hurt or disarm him, and his drawing.
 #include "construction/build_mode.h"
+#include "construction/path_tiles.h"
+#include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"
@@ -15,8 +17,6 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
-#include "construction/path_tiles.h"
-#include "enemy_command/enemy_structures.h"
 #include "hud/cursor.h"
 #include "player/gathering.h"
 #include "player/player.h"
@@ -27,14 +27,14 @@
 namespace game {
 namespace {
 
-constexpr double kRegenSeconds = 5;  // between two regeneration ticks, before the boosts
-constexpr double kRegenCeiling = 100;  // regeneration stops below this, whatever maxHealth is
+constexpr double kRegenSeconds = 5;       // between two regeneration ticks, before the boosts
+constexpr double kRegenCeiling = 100;     // regeneration stops below this, whatever maxHealth is
 constexpr double kFollowerDistance = 64;  // pixels from the commander
 constexpr double kFollowerFan = 20;       // degrees between neighbouring spots
 constexpr double kPulseDamage = 15;
-constexpr double kPulseRoll = 20;        // irandom(20) against the armour
-constexpr double kStoneAhead = 9;        // pixels: where a carried stone is put down
-constexpr double kShadowOffset = 3;      // pixels left and down
+constexpr double kPulseRoll = 20;    // irandom(20) against the armour
+constexpr double kStoneAhead = 9;    // pixels: where a carried stone is put down
+constexpr double kShadowOffset = 3;  // pixels left and down
 constexpr double kShadowAlpha = 0.5;
 constexpr double kWoundTintAlpha = 0.5;  // at zero health
 
@@ -91,7 +91,8 @@ void obj_Player::fog_tick() {
 void obj_Player::place_followers() {
   if (moved_since_footstep()) {
     for (int i = 0; i < eng::ds_list_size(followers);) {
-      const auto follower = static_cast<eng::InstanceId>(eng::ds_list_find_value(followers, i).real());
+      const auto follower =
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(followers, i).real());
       if (eng::instance_exists(follower)) {
         ++i;
       } else {
@@ -99,7 +100,8 @@ void obj_Player::place_followers() {
       }
     }
     for (int i = 0; i < eng::ds_list_size(followers); ++i) {
-      const auto follower = static_cast<eng::InstanceId>(eng::ds_list_find_value(followers, i).real());
+      const auto follower =
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(followers, i).real());
       const double spot = i + 1;
       // Spot 1 straight behind him, then alternately to either side, further out each pair.
       dir = eng::point_direction(x, y, stepX, stepY);

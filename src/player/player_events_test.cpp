@@ -49,9 +49,9 @@ class CommanderEventsTest : public WorldTest {
 struct ClickCase {
   const char* name;
   double weapon;
-  int shots;          // projectiles a click makes
-  int cool_down;      // steps before the next click fires
-  const char* ammo;   // nullptr: needs none
+  int shots;         // projectiles a click makes
+  int cool_down;     // steps before the next click fires
+  const char* ammo;  // nullptr: needs none
 };
 
 TEST_F(CommanderEventsTest, AClickFiresTheWeaponInHandAndTheCoolDownHolds) {
@@ -66,7 +66,9 @@ TEST_F(CommanderEventsTest, AClickFiresTheWeaponInHandAndTheCoolDownHolds) {
     clear_shots();
     click_at(kAimX, kAimY);
     EXPECT_EQ(shots(), c.shots);
-    if (c.ammo) EXPECT_EQ(rounds(c.ammo), 49);
+    if (c.ammo) {
+      EXPECT_EQ(rounds(c.ammo), 49);
+    }
     clear_shots();
     click_at(kAimX, kAimY);  // pressed two steps after the first: still cooling down
     EXPECT_EQ(shots(), 0);
@@ -124,7 +126,9 @@ TEST_F(CommanderEventsTest, TheFiringGuardAndTheStructureRule) {
       {"lost", [](CommanderEventsTest&) { controller().gameOver = 1; }, 0},
       {"cutscene", [](CommanderEventsTest&) { controller().cutsceneActive = 1; }, 0},
       {"over a building",
-       [](CommanderEventsTest&) { eng::instance_create(kAimX - 48, kAimY - 48, eng::objects().find("obj_Teleporter")); },
+       [](CommanderEventsTest&) {
+         eng::instance_create(kAimX - 48, kAimY - 48, eng::objects().find("obj_Teleporter"));
+       },
        0},
       {"over a building with Ctrl",
        [](CommanderEventsTest&) {
@@ -133,7 +137,9 @@ TEST_F(CommanderEventsTest, TheFiringGuardAndTheStructureRule) {
        },
        1},
       {"over a button",
-       [](CommanderEventsTest&) { eng::instance_create(kAimX - 8, kAimY - 8, eng::objects().find("obj_BtnSquare")); },
+       [](CommanderEventsTest&) {
+         eng::instance_create(kAimX - 8, kAimY - 8, eng::objects().find("obj_BtnSquare"));
+       },
        0},
   };
   start();
@@ -221,8 +227,8 @@ struct RegenCase {
 };
 
 TEST_F(CommanderEventsTest, RegenerationStopsBelowAHundredAndItsPeriodShrinksWithBoosts) {
-  const RegenCase cases[] = {{98, 100, 99}, {99, 100, 99}, {98.5, 100, 99.5},
-                             {150, 200, 150}, {120, 100, 100}};
+  const RegenCase cases[] = {
+      {98, 100, 99}, {99, 100, 99}, {98.5, 100, 99.5}, {150, 200, 150}, {120, 100, 100}};
   obj_Player& p = start();
   for (const RegenCase& c : cases) {
     global.Health = c.health;

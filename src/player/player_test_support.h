@@ -71,7 +71,8 @@ class PlayerTest : public AudioTest {
   /// He turns to `angle` at the end of the next step: the mouse goes `distance` pixels that way
   /// from him. One step.
   static void face(double angle, double distance = 300) {
-    point_room(me().x + eng::lengthdir_x(distance, angle), me().y + eng::lengthdir_y(distance, angle));
+    point_room(me().x + eng::lengthdir_x(distance, angle),
+               me().y + eng::lengthdir_y(distance, angle));
     step();
   }
 
