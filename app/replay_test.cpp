@@ -59,4 +59,13 @@ TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
   EXPECT_EQ(run_headless(fight), summary);
 }
 
+// The console's "killme" with no teleporter on the map: the game is lost.
+TEST(ReplayTest, AScriptedDeathWithoutATeleporterLosesTheGame) {
+  const std::string summary =
+      run_headless("--room rm_PlayTest --input " + replay("scripted_death.txt") + " --steps 60");
+  EXPECT_TRUE(has_line(summary, "Health = 0")) << summary;
+  EXPECT_TRUE(has_line(summary, "gameOver = 1")) << summary;
+  EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 60"), "gameOver = 0"));
+}
+
 }  // namespace

@@ -80,8 +80,10 @@ void write_summary(std::ostream& out) {
          key = eng::ds_map_find_next(map, key))
       out << prefix << key.str() << " = " << eng::string(eng::ds_map_find_value(map, key)) << "\n";
   };
-  if (const obj_Controller* ctrl = eng::first<obj_Controller>())
+  if (const obj_Controller* ctrl = eng::first<obj_Controller>()) {
+    line(out, "gameOver", ctrl->gameOver);
     map_lines("itemMap.", ctrl->itemMap);
+  }
   if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
