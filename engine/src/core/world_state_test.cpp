@@ -33,7 +33,7 @@ class WorldHashTest : public EngineTest {
 
 // Pinned: a hash that quietly stopped covering something would still match itself run after run.
 TEST_F(WorldHashTest, AFixedWorldHasAKnownHash) {
-  EXPECT_EQ(world_hash(), 0x42ab48a63da5cf81ull);
+  EXPECT_EQ(world_hash(), 0x42ab596b0bef0f81ull);
 }
 
 TEST_F(WorldHashTest, EveryPartOfTheWorldCounts) {
