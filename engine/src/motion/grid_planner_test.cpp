@@ -176,7 +176,9 @@ TEST_F(GridTest, OutsideTheGridOrBadIds) {
 // Dijkstra search with the planner's step rules; -1 when there is none.
 double shortest_route(const std::vector<char>& blocked, int w, int h, int from, int to,
                       bool diagonal) {
-  auto free_at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && !blocked[y * w + x]; };
+  auto free_at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && !blocked[y * w + x];
+  };
   std::vector<double> dist(blocked.size(), std::numeric_limits<double>::infinity());
   using Item = std::pair<double, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
