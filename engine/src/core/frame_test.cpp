@@ -90,6 +90,14 @@ struct Sleeper : Instance {
   void create() override { instance_deactivate_object(object_index_of<Staged>()); }
 };
 
+// Wakes every Staged instance in its Create.
+struct Waker : Instance {
+  void create() override {
+    instance_activate_object(object_index_of<Staged>());
+    log_event("woken");
+  }
+};
+
 class FrameTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -104,6 +112,7 @@ class FrameTest : public EngineTest {
     reg<Newcomer>("obj_Newcomer", 6);
     reg<Hatchery>("obj_Hatchery", 7);
     reg<Sleeper>("obj_Sleeper", 8);
+    reg<Waker>("obj_Waker", 10);
   }
   static std::vector<std::string> only(const std::string& prefix) {
     std::vector<std::string> out;
@@ -249,6 +258,15 @@ TEST_F(FrameTest, APlacedInstanceDeactivatedBeforeItsCreateRunsItWhenWoken) {
   instance_deactivate_object(staged);
   instance_activate_object(staged);
   EXPECT_EQ(event_log().size(), 2u);
+}
+
+// Woken again before its turn, it simply runs Create in its turn.
+TEST_F(FrameTest, APlacedInstanceWokenBeforeItsTurnRunsCreateInItsTurn) {
+  PlacedInstance b = at("obj_Staged");
+  b.fields = {{"label", Value("b")}};
+  start_room({at("obj_Sleeper"), at("obj_Waker"), b});
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"woken", "create a", "game_start b",
+                                                   "room_start b"}));
 }
 
 TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {

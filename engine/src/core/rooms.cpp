@@ -379,11 +379,9 @@ void end_game() {
 }
 
 void run_deferred_create(Instance& inst) {
+  // One woken before its turn in the room's start has no entry yet: its turn will come.
   auto it = rs().deferred_create.find(inst.id);
-  if (it == rs().deferred_create.end()) {
-    world().run_create(inst, nullptr);
-    return;
-  }
+  if (it == rs().deferred_create.end()) return;
   const auto [room_name, placed] = std::move(it->second);
   rs().deferred_create.erase(it);
   create_placed(inst, room_name, placed);

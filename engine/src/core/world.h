@@ -115,8 +115,8 @@ void World::pass_all_upto(std::uint64_t limit, F&& fn) {
 void dispatch(Instance& inst, Event e, Instance* other = nullptr);
 
 namespace detail {
-/// Runs Create (with a placed instance's fields and creation code) for an instance activated
-/// before its Create ran.
+/// Runs the Create, field values and creation code of a placed instance that was deactivated
+/// before its turn in the room's start and is now activated.
 void run_deferred_create(Instance& inst);
 }  // namespace detail
 /// Runs one fixed event for every active instance whose class defines it, by object index then
