@@ -9,7 +9,8 @@
 
 namespace {
 
-// The replays lie in the source tree's data folder (a compiler cache may make __FILE__ relative).
+// The replays lie in the project's data folder (named from the source tree, since a compiler
+// cache may leave __FILE__ relative to the build folder).
 std::string replay(const char* name) {
   return (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / name).string();
 }
