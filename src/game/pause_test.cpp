@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.h"
+#include "engine/motion.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
@@ -100,6 +101,27 @@ TEST_F(PauseTest, ResumingEndsPlacementAndInstancesMadeWhilePausedRunOn) {
   EXPECT_EQ(shot.speed, 4);
   EXPECT_GT(shot.alarm[0], 0);        // never frozen, so its lifetime runs on
   EXPECT_EQ(declared.alarm[0], 300);  // the lifetime it held when it declared
+}
+
+TEST_F(PauseTest, PausingEndsEnemyPathsWhichTheResumeDoesNotRestart) {
+  start_commander(kX, kY, {at("obj_Soldier", 1200, 300), at("obj_GenericEnemy", 1200, 600)});
+  const eng::AssetIndex path = eng::path_add();
+  eng::path_add_point(path, 0, 0, 100);
+  eng::path_add_point(path, 400, 0, 100);
+  obj_Soldier& demon = the<obj_Soldier>();
+  obj_GenericEnemy& enemy = the<obj_GenericEnemy>();
+  demon.path_start(path, 2, 0, false);
+  enemy.path_start(path, 2, 0, false);
+  step();
+  escape();
+  EXPECT_EQ(demon.path_index, -1);
+  EXPECT_EQ(enemy.path_index, -1);
+  const double x = demon.x;
+  escape();
+  step(5);
+  EXPECT_EQ(demon.x, x);
+  EXPECT_EQ(enemy.path_index, -1);
+  eng::path_delete(path);
 }
 
 TEST_F(PauseTest, ARequestForTheStateInForceChangesNothing) {
