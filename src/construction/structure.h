@@ -2,15 +2,34 @@
 // obj_PlayerBuilding, every friendly unit), the enemy's buildings, and the targetable enemies.
 #pragma once
 
+#include <string>
+
+#include "engine/ids.h"
 #include "hud/info_box_owner.h"
 #include "world/barrier.h"
 
 namespace game {
 
-/// Everything enemies can hit; a projectile or explosion lowers `hp` directly.
+/// Everything enemies can hit; a projectile or explosion lowers `hp` directly. Its Create makes
+/// the hidden health bar and info box that its Destroy removes; a child that overrides either
+/// calls this class's handler, or they are never made or are left behind.
 class obj_Structure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 0;  ///< 0 the player
+  double level = 1;
+  double maxLevel = 2;
+  double xp = 0;
+  double canLevelWithXP = 0;  ///< 1 when the info box shows XP and level
+  double targetPriority = 1;  ///< weight when enemies choose a target
+  eng::InstanceId light = eng::noone;
+  double showOnMinimap = 1;
+  std::string title;
+  std::string desc;
+  eng::AssetIndex sprite = eng::noone;  ///< the info box's picture
+  eng::InstanceId healthBar = eng::noone;
+
+  void create() override;
+  void destroy() override;
 };
 
 class obj_PlayerBuilding : public obj_Structure {};
@@ -36,5 +55,8 @@ class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
 
 /// The player's barricade.
 class obj_PDestructableRubble : public obj_Structure {};
+
+/// The selectable's defaults: title and description "NULL", no picture, frame 0.
+void scr_init_selectable(obj_Structure& self);
 
 }  // namespace game

@@ -15,6 +15,14 @@ void register_economy() {
   reg.add<obj_LumberCamp, obj_PlayerResourceHub>(
       {"obj_LumberCamp", "spr_LumberCamp", "", -5, true, true, false});
   reg.add<obj_Wharf, obj_PlayerResourceHub>({"obj_Wharf", "spr_Wharf", "", -5, true, true, false});
+  reg.add<obj_MiningCamp, obj_PlayerResourceHub>(
+      {"obj_MiningCamp", "spr_MiningCamp", "", -5, true, true, false});
+  reg.add<obj_Granary, obj_PlayerResourceHub>(
+      {"obj_Granary", "spr_Granary", "", -5, true, true, false});
+  reg.add<obj_Workshop, obj_PlayerResourceHub>(
+      {"obj_Workshop", "spr_Workshop", "", -5, true, true, false});
+  reg.add<obj_Barracks, obj_PlayerResourceHub>(
+      {"obj_Barracks", "spr_Barracks", "", -5, true, true, false});
   reg.add<obj_QueuedAction, GameObject>({"obj_QueuedAction", "", "", 0, true, false, false});
 }
 

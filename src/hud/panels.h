@@ -14,9 +14,14 @@ class obj_Minimap : public GameObject {};
 /// The info box of a selectable instance, held in the owner's infoBox.
 class obj_SelectedInfoBox : public GameObject {
  public:
-  eng::DsId btnlist = eng::noone;  ///< its command buttons, or noone
+  eng::InstanceId master = eng::noone;  ///< the unit or structure it shows
+  eng::DsId btnlist = eng::noone;       ///< its command buttons, or noone
 };
 
-class obj_HealthBar : public GameObject {};
+/// A unit's or structure's health bar, shown while visible.
+class obj_HealthBar : public GameObject {
+ public:
+  eng::InstanceId master = eng::noone;  ///< the owner
+};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The settlers' objects.
 #include "engine/object.h"
 #include "settlers/player_npc.h"
+#include "settlers/states.h"
 
 namespace game {
 
@@ -10,6 +11,28 @@ void register_settlers() {
   reg.add<obj_Fisherman, obj_PlayerNPC>(
       {"obj_Fisherman", "spr_FishermanWalk01", "", 100, true, false, false});
   reg.add<obj_Miner, obj_PlayerNPC>({"obj_Miner", "spr_MinerWalk01", "", 100, true, false, false});
+
+  reg.add<obj_State, GameObject>({"obj_State", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCAnyState, obj_State>(
+      {"obj_StatePlayerNPCAnyState", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCWalkout, obj_State>(
+      {"obj_StatePlayerNPCWalkout", "", "", 0, false, false, false});
+  reg.add<obj_StatePlayerNPCLookForHome, obj_State>(
+      {"obj_StatePlayerNPCLookForHome", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCSeekResource, obj_State>(
+      {"obj_StatePlayerNPCSeekResource", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCGoToResource, obj_State>(
+      {"obj_StatePlayerNPCGoToResource", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCGather, obj_State>(
+      {"obj_StatePlayerNPCGather", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCReturnHome, obj_State>(
+      {"obj_StatePlayerNPCReturnHome", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCRunAway, obj_State>(
+      {"obj_StatePlayerNPCRunAway", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCGoToGarrison, obj_State>(
+      {"obj_StatePlayerNPCGoToGarrison", "", "", 0, true, false, false});
+  reg.add<obj_StatePlayerNPCDying, obj_State>(
+      {"obj_StatePlayerNPCDying", "", "", 0, true, false, false});
 }
 
 }  // namespace game

@@ -7,20 +7,29 @@
 
 namespace game {
 
-class obj_PlayerSoldier : public obj_PlayerNPC {
+/// Soldiers, heroes and the scientist are no workers: their Create drops the settler states.
+template <class Base>
+class NoWorkCycle : public Base {
  public:
-  double follow = 0;  ///< 1 while it follows the commander
-  eng::InstanceId target = eng::noone;
+  void create() override {
+    Base::create();
+    this->drop_states();
+  }
+};
+
+class obj_PlayerSoldier : public NoWorkCycle<obj_PlayerNPC> {
+ public:
+  double follow = 0;            ///< 1 while it follows the commander
   double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
-class obj_HeroParent : public obj_PlayerNPC {
+class obj_HeroParent : public NoWorkCycle<obj_PlayerNPC> {
  public:
   eng::InstanceId flashlight = eng::noone;
 };
 
-class obj_Scientist : public obj_PlayerNPC {
+class obj_Scientist : public NoWorkCycle<obj_PlayerNPC> {
  public:
   eng::InstanceId flashlight = eng::noone;
 };

@@ -125,6 +125,7 @@ TEST_F(MineableBlockTest, TheGoldGoesToTheCommandersTargetElseToAMinerCloseByEls
     const eng::InstanceId miner =
         c.miner_gap > 0 ? eng::instance_create<obj_Miner>(rock.x + 16 + c.miner_gap, rock.y + 16)
                         : eng::noone;
+    if (auto* m = eng::as<obj_Miner>(miner)) m->gatherMod = 1;  // a stroke as strong as his
     me().target = c.commanders_target ? rock.id : eng::noone;
     const double gold = rock.goldGive, before = stock("gold");
     rock.stoneBank = 10;
