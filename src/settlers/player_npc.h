@@ -23,6 +23,7 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
   double lastHealth = 0;  ///< hp at the end of the last step; a drop bleeds
   double startSpeed = 2;  ///< pixels per step on plain ground
   double moveSpeed = 2;   ///< the path speed now
+  double tx = 0, ty = 0;  ///< the tileset corner of the last ground tile looked at under it
   double xpToLevel = 0;
   eng::AssetIndex path = eng::noone;  ///< the path being followed, owned
   // Gathering: a stroke every gatherTime steps (alarm 5) pays gatherMod times the node's yield

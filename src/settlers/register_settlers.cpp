@@ -9,8 +9,9 @@ void register_settlers() {
   auto& reg = eng::objects();
   reg.add<obj_PlayerNPC, obj_PlayerBuilding>({"obj_PlayerNPC", "", "", 0, true, false, false});
   reg.add<obj_Fisherman, obj_PlayerNPC>(
-      {"obj_Fisherman", "spr_FishermanWalk01", "", 100, true, false, false});
-  reg.add<obj_Miner, obj_PlayerNPC>({"obj_Miner", "spr_MinerWalk01", "", 100, true, false, false});
+      {"obj_Fisherman", "spr_FishermanWalk01", "spr_UnitMask", 100, true, false, false});
+  reg.add<obj_Miner, obj_PlayerNPC>(
+      {"obj_Miner", "spr_MinerWalk01", "spr_UnitMask", 100, true, false, false});
 
   reg.add<obj_State, GameObject>({"obj_State", "", "", 0, true, false, false});
   reg.add<obj_StatePlayerNPCAnyState, obj_State>(

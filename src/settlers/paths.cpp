@@ -1,0 +1,83 @@
+// Routes of friendly units.
+#include "settlers/paths.h"
+
+#include <cmath>
+
+#include "engine/math.h"
+#include "engine/motion.h"
+#include "engine/runtime.h"
+#include "settlers/player_npc.h"
+#include "soldiers/psoldier_grid.h"
+#include "world/barrier.h"
+
+namespace game {
+namespace {
+
+constexpr double kCell = 32;  ///< pixels
+constexpr double kStopAtEnd = 0;
+
+double cell(double px) {
+  return std::floor(px / kCell);
+}
+
+bool is_friendly(const obj_Barrier& b) {
+  return dynamic_cast<const obj_PlayerNPC*>(&b) != nullptr;
+}
+
+/// A new path in `path`. The route it replaces is never followed again, so it is freed now.
+eng::AssetIndex fresh_path(obj_PlayerNPC& self) {
+  if (self.path != eng::noone && eng::path_exists(self.path) && self.path_index != self.path)
+    eng::path_delete(self.path);
+  self.path = eng::path_add();
+  return self.path;
+}
+
+void start_route(obj_PlayerNPC& self) {
+  self.path_start(self.path, self.moveSpeed, kStopAtEnd, false);
+}
+
+}  // namespace
+
+double scr_find_path(obj_PlayerNPC& self, eng::InstanceId target, double dx, double dy) {
+  const eng::Instance* t = eng::find_active(target);
+  if (!t) return -1;
+  const double gx = t->x + dx, gy = t->y + dy;
+  eng::mp_grid_clear_all(self.blockGrid);
+  eng::each<obj_Barrier>([&](obj_Barrier& b) {
+    if (!is_friendly(b)) eng::mp_grid_add_instances(self.blockGrid, b.id, false);
+  });
+  eng::mp_grid_clear_cell(self.blockGrid, cell(gx), cell(gy));
+  eng::mp_grid_clear_cell(self.blockGrid, cell(self.x), cell(self.y));
+  fresh_path(self);
+  if (eng::mp_grid_path(self.blockGrid, self.path, self.x, self.y, gx, gy, true)) start_route(self);
+  return 0;
+}
+
+double scr_check_for_path_to_obj(obj_PlayerNPC& self, eng::InstanceId target,
+                                 double freeTargetCell) {
+  const eng::Instance* t = eng::find_active(target);
+  if (!t) return 0;
+  eng::mp_grid_clear_all(self.blockGrid);
+  eng::mp_grid_add_instances(self.blockGrid, eng::object_index_of<obj_Barrier>(), false);
+  eng::each<obj_PlayerNPC>(
+      [&](obj_PlayerNPC& u) { eng::mp_grid_clear_cell(self.blockGrid, cell(u.x), cell(u.y)); });
+  if (eng::real_eq(freeTargetCell, 1))
+    eng::mp_grid_clear_cell(self.blockGrid, cell(t->x), cell(t->y));
+  if (self.path != eng::noone && eng::path_exists(self.path))
+    eng::path_clear_points(self.path);
+  else
+    self.path = eng::path_add();
+  return eng::mp_grid_path(self.blockGrid, self.path, self.x, self.y, t->x, t->y, true) ? 1 : 0;
+}
+
+eng::AssetIndex scr_find_path_coords(obj_PlayerNPC& self, double gx, double gy) {
+  fresh_path(self);
+  const auto* ai = eng::first<obj_PSoldierAIController>();
+  if (ai && eng::mp_grid_path(ai->blockgridWalls, self.path, self.x, self.y, gx, gy, true)) {
+    start_route(self);
+    if (eng::path_get_length(self.path) > 0) self.sprite_index = self.spriteWalk;
+  }
+  return self.path;
+}
+
+}  // namespace game
