@@ -75,7 +75,13 @@ int main(int argc, char** argv) {
   eo.user_dir = o.user_dir;
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
-  if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
+  if (!eng::engine_init(eo)) {
+    if (!eng::engine_data_error().empty()) {
+      std::fprintf(stderr, "thresked: %s\n", eng::engine_data_error().c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "thresked: some game data could not be read\n");
+  }
   eng::audio_init(!o.headless);
   game::register_game_objects();
 
@@ -111,7 +117,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!eng::room_start_run(r)) {
-    std::fprintf(stderr, "thresked: room %s could not be started\n", eng::room_get_name(r).c_str());
+    std::string why = eng::room_load_error(r);
+    if (why.empty()) why = "room " + eng::room_get_name(r) + " could not be started";
+    std::fprintf(stderr, "thresked: %s\n", why.c_str());
     return 2;
   }
   if (!o.headless) {
