@@ -26,6 +26,9 @@ TEST(HeadlessHost, SameArgumentsGiveTheSameSummary) {
 TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
   EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 3")),
             hash_of(run("--room rm_PlayTest --steps 240 --seed 4")));
+  // The largest seed still differs from its neighbour.
+  EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740992")),
+            hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740991")));
 }
 
 TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
@@ -37,11 +40,22 @@ TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
       {"--steps abc", "--steps: Value abc not in range 1 to"},
       {"--steps 0", "--steps: Value 0 not in range 1 to"},
       {"--input /no/such/replay.txt", "--input: File does not exist"},
+      {"--seed -1", "--seed: Value -1 not in range 0 to 9007199254740992"},
+      {"--seed 18446744073709551616", "--seed: Value 18446744073709551616 not in range"},
+      // Above 2^53 two seeds would be the same real, and so the same game.
+      {"--seed 9007199254740993", "--seed: Value 9007199254740993 not in range"},
+      {"--room ''", "--room: a name is needed"},
+      // The picture's target is checked before the game runs, not after.
+      {"--steps 100000 --screenshot ''", "--screenshot: a name is needed"},
+      {"--steps 100000 --screenshot /no/such/folder/shot.png",
+       "--screenshot: there is no folder /no/such/folder to write the picture in"},
+      {"--steps 100000 --screenshot /tmp", "--screenshot: /tmp is a folder"},
   };
   for (const auto& c : cases) {
     const auto r = app::test::run_thresked(std::string("--headless ") + c.args, true);
     EXPECT_NE(r.status, 0) << c.args;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out.find("hash = "), std::string::npos) << "the game ran: " << c.args;
   }
 }
 

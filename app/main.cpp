@@ -41,6 +41,15 @@ eng::AssetIndex start_room(const app::Options& o) {
   return r;
 }
 
+// The copy of a replay's user-directory fixture goes when the game ends, however main returns.
+struct RemovedAtExit {
+  std::string path;
+  ~RemovedAtExit() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
 
   // A replay names the seed, the calendar and the user-directory fixture it was recorded with.
   eng::ReplayHeader replay;
+  RemovedAtExit user_dir_copy;
   if (!o.input.empty()) {
     if (std::string err = eng::replay_open(o.input); !err.empty()) {
       std::fprintf(stderr, "thresked: %s\n", err.c_str());
@@ -58,11 +68,12 @@ int main(int argc, char** argv) {
     if (!o.seed) o.seed = replay.seed;
     if (o.user_dir.empty() && !replay.user_dir.empty()) {
       std::string err;
-      o.user_dir = eng::replay_copy_user_dir(replay.user_dir, err);
+      o.user_dir = eng::replay_copy_user_dir(err);
       if (o.user_dir.empty()) {
         std::fprintf(stderr, "thresked: %s\n", err.c_str());
         return 2;
       }
+      user_dir_copy.path = o.user_dir;
     }
     if (replay.calendar) eng::clock_control::set_fixed_start(*replay.calendar);
   } else if (o.headless) {
