@@ -1,6 +1,7 @@
 // The headless host as a person runs it: same arguments, same summary; another seed, another world.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "run_thresked.h"
@@ -74,6 +75,26 @@ TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 140 -> 80, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Only the last step of a screenshot run is drawn; the game it plays is the one without pixels.
+TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
+  const std::string shot = ::testing::TempDir() + "thresked-headless-shot.png";
+  std::remove(shot.c_str());
+  const std::string with = run("--room rm_PlayTest --steps 90 --seed 5 --screenshot " + shot);
+  EXPECT_EQ(with, run("--room rm_PlayTest --steps 90 --seed 5"));
+  std::FILE* f = std::fopen(shot.c_str(), "rb");
+  ASSERT_NE(f, nullptr) << with;
+  unsigned char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_EQ(magic[1], 'P');
+  EXPECT_EQ(magic[2], 'N');
+  std::remove(shot.c_str());
 }
 
 }  // namespace

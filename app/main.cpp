@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
     eng::audio_shutdown();
     return code;
   }
-  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary);
+  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary,
+                    !o.screenshot.empty());
   if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
     std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
     return 1;

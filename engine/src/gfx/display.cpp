@@ -9,6 +9,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
+#include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "platform/platform.h"
 
@@ -59,6 +60,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.fail_surface_creates = 0;
   mod.log.clear();
   mod.frame_finished = false;
+  mod.frame_pixels = true;
   mod.self_copy = -1;
 
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
@@ -174,8 +176,14 @@ bool save_screenshot(const std::string& path) {
   return gfx::save_png(path, w, h, px.data());
 }
 
+void gfx_set_frame_pixels(bool on) {
+  gfx::flush();
+  m().frame_pixels = on;
+}
+
 bool screen_save(const std::string& filename) {
-  return save_screenshot(filename);
+  const auto target = files::write_path(filename, "screen_save");
+  return target && save_screenshot(target->string());
 }
 
 bool window_pump_events() {
