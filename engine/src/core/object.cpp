@@ -28,7 +28,8 @@ bool ObjectRegistry::load_index_list(const std::string& text, std::string* refus
     std::string name;
     if (tab != std::string::npos) {
       auto [p, ec] = std::from_chars(line.data(), line.data() + tab, index);
-      name = line.substr(line.find_first_not_of("\t ", tab));
+      if (const auto at = line.find_first_not_of("\t ", tab); at != std::string::npos)
+        name = line.substr(at);
       while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
       if (ec != std::errc() || p != line.data() + tab) index = -1;
     }
