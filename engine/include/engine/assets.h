@@ -68,6 +68,9 @@ class AssetRegistry {
   /// a manifest number outside its stated range (assets.cpp, data/README.md), refuses that file:
   /// load_error() then says which file and what is wrong.
   bool load(const std::string& data_dir);
+  /// Reads an index list's text (named `file` in messages) for one kind; "" or what is wrong with
+  /// it (nothing is added then).
+  std::string load_index_list(AssetKind kind, const std::string& text, const std::string& file);
   /// Reads a manifest's text; "" or what is wrong with it (nothing is added then).
   std::string load_manifest(std::string_view text);
   /// Why the last load refused a file ("" when none was refused).

@@ -190,10 +190,7 @@ bool AssetRegistry::load(const std::string& data_dir) {
     std::string text;
     const std::string file = data_dir + "/index/" + kind_file(k) + ".tsv";
     if (!read_file(file, text)) continue;  // a kind the game has none of yet
-    std::string error;
-    const auto entries = parse_index_list(text, file, error);
-    if (!error.empty()) return refuse(error);
-    for (auto& [index, name] : entries) add_name(k, name, index);
+    if (std::string error = load_index_list(k, text, file); !error.empty()) return refuse(error);
   }
   const std::string manifest_file = data_dir + "/assets.json";
   std::string manifest;
@@ -201,6 +198,15 @@ bool AssetRegistry::load(const std::string& data_dir) {
   const std::string error = load_manifest(manifest);
   if (!error.empty()) return refuse(manifest_file + ": " + error);
   return m_missing_names == 0;
+}
+
+std::string AssetRegistry::load_index_list(AssetKind kind, const std::string& text,
+                                           const std::string& file) {
+  std::string error;
+  const auto entries = parse_index_list(text, file, error);
+  if (!error.empty()) return error;
+  for (auto& [index, name] : entries) add_name(kind, name, index);
+  return "";
 }
 
 std::string AssetRegistry::load_manifest(std::string_view text) {
