@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "thresked: some game data could not be read\n");
   }
-  eng::audio_init(!o.headless);
   game::register_game_objects();
 
   if (o.seed) {
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
   if (r < 0) return 2;
   // Drawing starts before the first room: Create events may already make surfaces and shaders.
   if (!o.headless) {
-    if (!app::open_window()) return 1;
+    if (!app::open_window(o.windowed)) return 1;
   } else {
     eng::GfxOptions g;
     g.display_width = replay.display_width;
@@ -127,6 +126,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Sound starts once there is a window to play in, so a run that cannot open one stops first.
+  eng::audio_init(!o.headless);
   if (!eng::room_start_run(r)) {
     std::string why = eng::room_load_error(r);
     if (why.empty()) why = "room " + eng::room_get_name(r) + " could not be started";

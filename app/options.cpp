@@ -46,7 +46,7 @@ const CLI::Validator kNotEmpty(
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
   CLI::App cli{"Thresked: build a colony, hold it through the night."};
   cli.add_flag("--headless", o.headless, "run without a window (tests, replays, bug reports)");
-  cli.add_flag("--windowed", o.windowed, "play in a window instead of full screen");
+  cli.add_flag("--windowed", o.windowed, "never go full screen, whatever the settings say");
   cli.add_option("--room", o.room, "start in this room instead of the first one")
       ->check(kNotEmpty);
   cli.add_option("--steps", o.steps, "stop after this many steps")

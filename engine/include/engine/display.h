@@ -28,6 +28,8 @@ struct GfxOptions {
   bool draw_log = false;
   /// The window's caption until window_set_caption.
   std::string caption = "Thresked";
+  /// The window never goes full screen: window_set_fullscreen(true) is then ignored (--windowed).
+  bool keep_windowed = false;
 };
 
 /// Starts (or restarts) the drawing module on a backend and hooks it into the frame; call it
@@ -80,6 +82,8 @@ void display_set_gui_size(double width, double height);
 double window_get_width();
 double window_get_height();
 void window_set_size(double width, double height);
+/// Full screen on or off; asking for full screen does nothing when the run keeps to a window
+/// (GfxOptions::keep_windowed).
 void window_set_fullscreen(bool full);
 bool window_get_fullscreen();
 void window_set_caption(const std::string& caption);

@@ -105,6 +105,7 @@ bool gfx_start(BackendKind kind, const GfxOptions& options) {
   mod.display.window_w = mod.display.display_w;
   mod.display.window_h = mod.display.display_h;
   mod.display.caption = options.caption;
+  mod.display.keep_windowed = options.keep_windowed;
   mod.logging = options.draw_log && kind == BackendKind::Null;
   mod.start_error.clear();
 
@@ -271,6 +272,7 @@ void window_set_size(double width, double height) {
 }
 
 void window_set_fullscreen(bool full) {
+  if (full && m().display.keep_windowed) return;
   m().display.fullscreen = full;
   if (m().window) m().window->set_fullscreen(full);
   gfx::update_pointer_transform();

@@ -111,6 +111,7 @@ struct DisplayState {
   int window_w = 1920, window_h = 1080;  ///< as asked for (headless: as set)
   bool window_size_set = false;          ///< else the window follows the virtual display
   bool fullscreen = false;
+  bool keep_windowed = false;  ///< --windowed: full screen is never taken
   std::string caption;
   double gui_w = -1, gui_h = -1;  ///< -1: the application surface's size
 };

@@ -322,3 +322,20 @@ TEST_F(GfxStateTest, ByteBuffersPeekInsideOnly) {
 
 }  // namespace
 }  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(GfxWindowed, AWindowKeptWindowedNeverGoesFullScreen) {
+  gfx_start(BackendKind::Null, {.keep_windowed = true});
+  window_set_fullscreen(true);
+  EXPECT_FALSE(window_get_fullscreen());
+  gfx_start(BackendKind::Null);
+  window_set_fullscreen(true);
+  EXPECT_TRUE(window_get_fullscreen());
+  window_set_fullscreen(false);
+  EXPECT_FALSE(window_get_fullscreen());
+}
+
+}  // namespace
+}  // namespace eng::test
