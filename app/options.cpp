@@ -40,26 +40,26 @@ std::string refused_combination(const Options& o) {
 
 const CLI::Validator kNotEmpty(
     [](std::string& v) { return v.empty() ? std::string("a name is needed") : std::string(); },
-    "NAME");
+    "");
 }  // namespace
 
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
   CLI::App cli{"Thresked: build a colony, hold it through the night."};
-  cli.add_flag("--headless", o.headless, "run without a window (tests, replays, bug reports)");
+  cli.add_flag("--headless", o.headless, "run without a window as fast as possible and print a summary");
   cli.add_flag("--windowed", o.windowed, "never go full screen, whatever the settings say");
-  cli.add_option("--room", o.room, "start in this room instead of the first one")
+  cli.add_option("--room", o.room, "start in this room (else the first room with a file)")
       ->check(kNotEmpty);
-  cli.add_option("--steps", o.steps, "stop after this many steps")
+  cli.add_option("--steps", o.steps, "headless: stop after this many steps (300 unless given)")
       ->check(CLI::Range(std::uint64_t{1}, kMaxSteps));
   cli.add_option("--seed", o.seed, "seed of the random generator (a run with one repeats exactly)")
       ->check(CLI::Range(std::uint64_t{0}, eng::kMaxSeed));
-  cli.add_option("--input", o.input, "replay this input file")->check(CLI::ExistingFile);
-  cli.add_option("--record", o.record, "record the input of this game to a file");
+  cli.add_option("--input", o.input, "play the input of this replay file")->check(CLI::ExistingFile);
+  cli.add_option("--record", o.record, "record the input of this game to a replay file");
   cli.add_option("--screenshot", o.screenshot, "write the last step's picture to a PNG (headless)")
       ->needs("--steps")
       ->check(kNotEmpty);
-  cli.add_option("--user-dir", o.user_dir, "where settings and saves live");
-  cli.add_option("--data", o.data_dir, "where the game's data lives")->check(CLI::ExistingDirectory);
+  cli.add_option("--user-dir", o.user_dir, "keep settings and saves in this folder");
+  cli.add_option("--data", o.data_dir, "read the game's data from this folder")->check(CLI::ExistingDirectory);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
