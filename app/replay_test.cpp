@@ -12,11 +12,7 @@
 
 namespace {
 
-// The replay lies in the data folder beside this file's folder.
-const std::string kChopTree =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "replays" /
-     "chop_tree.txt")
-        .string();
+const std::string kChopTree = std::string(THRESKED_DATA_DIR) + "/replays/chop_tree.txt";
 
 using app::test::run_headless;
 

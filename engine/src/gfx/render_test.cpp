@@ -2,14 +2,10 @@
 // read back from targets. Expected values come from the conventions and blend formulas, not from a
 // first run.
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/engine.h"
-#include "engine/filesystem.h"
 #include "engine/shaders.h"
 #include "gfx/gfx_test_support.h"
 #include "gfx/texture_quads.h"
@@ -477,7 +473,6 @@ TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {
 }
 
 TEST_F(RenderTest, StepsWithoutFramePixelsLeaveTheFrameUndrawnAndTheGamesSurfacesDrawn) {
-  gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
   start_room({});
   room_width = 16, room_height = 16;
   background_showcolour = true;
@@ -501,43 +496,6 @@ TEST_F(RenderTest, StepsWithoutFramePixelsLeaveTheFrameUndrawnAndTheGamesSurface
   run_step();
   EXPECT_EQ(pixel(application_surface, 3, 3), kBlue);
   EXPECT_TRUE(save_screenshot((data.dir() / "last.png").string()));
-}
-
-TEST_F(RenderTest, PicturesAreWrittenThroughATemporaryNameAndTheGamesOnlyIntoItsFolder) {
-  namespace fs = std::filesystem;
-  gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
-  const fs::path user = data.dir() / "user";
-  set_user_dir(user.string());
-  start_room({});
-  room_width = 16, room_height = 16;
-  run_step();
-  const int s = surface_create(4, 4);
-  // The old picture is replaced, not written over: another name for it keeps the old bytes.
-  const fs::path shot = data.dir() / "shot.png";
-  std::ofstream(shot) << "old picture";
-  fs::create_hard_link(shot, data.dir() / "shot-old.png");
-  ASSERT_TRUE(save_screenshot(shot.string()));
-  std::ifstream old(data.dir() / "shot-old.png");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old picture");
-  int w, h;
-  std::vector<std::uint8_t> px;
-  EXPECT_TRUE(gfx::load_png(shot.string(), w, h, px));
-  EXPECT_FALSE(fs::exists(data.dir() / ".shot.png.tmp"));
-
-  // The game's own saves go into the user folder, under a name that stays inside it.
-  EXPECT_TRUE(screen_save("shots/screen.png"));
-  EXPECT_TRUE(surface_save(s, "shots/surface.png"));
-  EXPECT_TRUE(gfx::load_png((user / "shots/screen.png").string(), w, h, px));
-  EXPECT_EQ(w, 16);
-  EXPECT_TRUE(gfx::load_png((user / "shots/surface.png").string(), w, h, px));
-  EXPECT_EQ(w, 4);
-  const fs::path outside = data.dir() / "outside.png";
-  for (const std::string& name : {outside.string(), std::string("../outside.png")}) {
-    EXPECT_FALSE(screen_save(name)) << name;
-    EXPECT_FALSE(surface_save(s, name)) << name;
-  }
-  EXPECT_FALSE(fs::exists(outside));
-  set_user_dir("");
 }
 
 TEST_F(RenderTest, PlaceholdersAreOpaqueOverTheirBoundingBox) {

@@ -298,12 +298,12 @@ bool surface_save(double surface, const std::string& filename) {
     show_debug_message("surface_save: no surface " + string(surface));
     return false;
   }
+  const auto target = files::write_path(filename, "surface_save");
+  if (!target) return false;
   if (!m().backend->has_pixels()) {
     show_debug_message("surface_save: this run draws no pixels");
     return false;
   }
-  const auto target = files::write_path(filename, "surface_save");
-  if (!target) return false;
   const auto px = gfx::read_target(s->texture, 0, 0, s->width, s->height);
   return gfx::save_png(target->string(), s->width, s->height, px.data());
 }
