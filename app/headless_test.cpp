@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "run_thresked.h"
@@ -95,6 +96,13 @@ TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
   EXPECT_EQ(magic[1], 'P');
   EXPECT_EQ(magic[2], 'N');
   std::remove(shot.c_str());
+
+  // A bare file name is written in the current folder.
+  const std::string dir = ::testing::TempDir() + "thresked-shot-here";
+  const std::string cmd = "mkdir -p " + dir + " && cd " + dir + " && " + THRESKED_EXE +
+                          " --room rm_PlayTest --steps 5 --screenshot here.png >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(std::remove((dir + "/here.png").c_str()), 0) << "no picture in " << dir;
 }
 
 }  // namespace
