@@ -22,9 +22,9 @@ const fs::path kData = THRESKED_DATA_DIR;
 class DamagedData : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("thresked-damaged-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    dir_ = fs::temp_directory_path() / ("thresked-damaged-" + std::to_string(unit->random_seed()) +
+                                        "-" + unit->current_test_info()->name());
     fs::remove_all(dir_);
     fs::copy(kData, dir_, fs::copy_options::recursive);
   }

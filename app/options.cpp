@@ -33,7 +33,8 @@ std::string refused_combination(const Options& o) {
     const bool same = fs::exists(o.record, ec)
                           ? fs::equivalent(o.record, o.input, ec)
                           : fs::weakly_canonical(o.record, ec) == fs::weakly_canonical(o.input, ec);
-    if (same) return "--record: " + o.record + " is the replay --input plays; record to another file";
+    if (same)
+      return "--record: " + o.record + " is the replay --input plays; record to another file";
   }
   return "";
 }
@@ -45,7 +46,8 @@ const CLI::Validator kNotEmpty(
 
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
   CLI::App cli{"Thresked: build a colony, hold it through the night."};
-  cli.add_flag("--headless", o.headless, "run without a window as fast as possible and print a summary");
+  cli.add_flag("--headless", o.headless,
+               "run without a window as fast as possible and print a summary");
   cli.add_flag("--windowed", o.windowed, "never go full screen, whatever the settings say");
   cli.add_option("--room", o.room, "start in this room (else the first room with a file)")
       ->check(kNotEmpty);
@@ -53,13 +55,15 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
       ->check(CLI::Range(std::uint64_t{1}, kMaxSteps));
   cli.add_option("--seed", o.seed, "seed of the random generator (a run with one repeats exactly)")
       ->check(CLI::Range(std::uint64_t{0}, eng::kMaxSeed));
-  cli.add_option("--input", o.input, "play the input of this replay file")->check(CLI::ExistingFile);
+  cli.add_option("--input", o.input, "play the input of this replay file")
+      ->check(CLI::ExistingFile);
   cli.add_option("--record", o.record, "record the input of this game to a replay file");
   cli.add_option("--screenshot", o.screenshot, "write the last step's picture to a PNG (headless)")
       ->needs("--steps")
       ->check(kNotEmpty);
   cli.add_option("--user-dir", o.user_dir, "keep settings and saves in this folder");
-  cli.add_option("--data", o.data_dir, "read the game's data from this folder")->check(CLI::ExistingDirectory);
+  cli.add_option("--data", o.data_dir, "read the game's data from this folder")
+      ->check(CLI::ExistingDirectory);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -50,9 +50,10 @@ namespace fs = std::filesystem;
 class ReplayFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    const auto* unit = ::testing::UnitTest::GetInstance();
     folder_ = fs::temp_directory_path() /
-              ("thresked-replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("thresked-replay-" + std::to_string(unit->random_seed()) + "-" +
+               unit->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "tmp");
     fs::create_directories(folder_ / "fixture" / "savegame");
@@ -88,8 +89,9 @@ TEST_F(ReplayFolder, AFixtureOutsideTheReplaysFolderIsRefused) {
     const auto r = app::test::run_thresked(
         "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
     EXPECT_NE(r.status, 0) << dir;
-    EXPECT_NE(r.out.find(replay + " line 2: user-dir wants a folder inside the replay's own folder"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(replay + " line 2: user-dir wants a folder inside the replay's own folder"),
+        std::string::npos)
         << r.out;
   }
 }

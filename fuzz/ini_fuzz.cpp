@@ -8,7 +8,8 @@
 #include "engine/ini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  eng::IniFile ini = eng::IniFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  eng::IniFile ini = eng::IniFile::parse(input);
   ini.read_real("Settings", "Volume", 1);
   ini.read_string("Campaign", "Level", "");
   ini.write_string("Settings", "Volume", std::string("0.5"));

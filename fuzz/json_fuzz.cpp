@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   eng::set_debug_sink([](const std::string&) {});
-  const eng::DsId map = eng::json_decode(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const eng::DsId map = eng::json_decode(input);
   if (map < 0) return 0;
   const std::string text = eng::json_encode(map);
   const eng::DsId again = eng::json_decode(text);

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A recording names its fixture from its own folder, as the recorder does.
   eng::ReplayHeader header = script.header;
   if (!header.user_dir.empty())
-    header.user_dir = std::filesystem::path(header.user_dir).lexically_relative("/replays").string();
+    header.user_dir =
+        std::filesystem::path(header.user_dir).lexically_relative("/replays").string();
   std::string out = eng::input::format_header(header);
   for (const auto& [step, s] : script.steps) out += eng::input::format_frame(step, s.frame);
   eng::input::ReplayScript again;

@@ -66,7 +66,7 @@ class AssetRegistry {
   /// directory. Returns false with a debug message when a file is missing or damaged or names an
   /// asset the lists lack; what could be read stays. A list index outside 0 to kMaxAssetIndex, or
   /// a manifest number outside its stated range (assets.cpp, data/README.md), refuses that file:
-  /// load_error() then says which file and what is wrong.
+  /// load_error() then says which file and what is wrong (not printed: the caller reports it).
   bool load(const std::string& data_dir);
   /// Reads an index list's text (named `file` in messages) for one kind; "" or what is wrong with
   /// it (nothing is added then).

@@ -100,7 +100,8 @@ void room_goto_previous();
 void room_restart();
 AssetIndex room_next(AssetIndex r);
 AssetIndex room_previous(AssetIndex r);
-/// Enters the first room of a run now (outside any step): Game Start runs in it.
+/// Enters the first room of a run now (outside any step): Game Start runs in it. False when the
+/// room's file cannot be read; room_load_error says why, for the caller to report.
 bool room_start_run(AssetIndex r);
 
 // ---- the current room (read by the game as plain variables) ----

@@ -180,9 +180,9 @@ void AssetRegistry::clear() {
 bool AssetRegistry::load(const std::string& data_dir) {
   m_data_dir = data_dir;
   m_load_error.clear();
+  // A refused file is the caller's to report (engine_data_error), in one line.
   const auto refuse = [&](std::string why) {
     m_load_error = std::move(why);
-    show_debug_message("assets: " + m_load_error);
     return false;
   };
   for (AssetKind k : {AssetKind::Sprite, AssetKind::Background, AssetKind::Sound, AssetKind::Font,

@@ -37,8 +37,11 @@ bool ObjectRegistry::load_index_list(const std::string& text, std::string* refus
       const std::string why = "line " + std::to_string(lineno) + ": index " +
                               std::to_string(index) + " is outside 0 to " +
                               std::to_string(kMaxAssetIndex);
-      show_debug_message("object index list " + why);
-      if (refused) *refused = why;
+      if (refused) {
+        *refused = why;
+      } else {
+        show_debug_message("object index list " + why);
+      }
       return false;
     }
     if (index < 0 || name.empty() || m_index_of.count(name)) {

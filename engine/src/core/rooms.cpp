@@ -271,7 +271,11 @@ AssetIndex room_add(RoomData data, AssetIndex index) {
   return index;
 }
 
-const RoomData* room_data(AssetIndex r) {
+namespace {
+
+// Room r's data, reading its file on first use. A file that cannot be read is remembered with
+// the reason, which goes to the debug output when `report` is set.
+const RoomData* load_room(AssetIndex r, bool report) {
   auto it = rs().loaded.find(r);
   if (it != rs().loaded.end()) return &it->second;
   if (!room_exists(r) || rs().failed.count(r)) return nullptr;
@@ -290,9 +294,13 @@ const RoomData* room_data(AssetIndex r) {
   }
   std::string& why = rs().failed[r];
   why = "room " + name + " (" + path + "): " + error;
-  show_debug_message(why);
+  if (report) show_debug_message(why);
   return nullptr;
 }
+
+}  // namespace
+
+const RoomData* room_data(AssetIndex r) { return load_room(r, true); }
 
 std::string room_load_error(AssetIndex r) {
   auto it = rs().failed.find(r);
@@ -344,7 +352,7 @@ void room_goto_previous() { room_goto(room_previous(room)); }
 void room_restart() { room_goto(room); }
 
 bool room_start_run(AssetIndex r) {
-  if (!room_data(r)) return false;
+  if (!load_room(r, false)) return false;
   return enter_room(r);
 }
 

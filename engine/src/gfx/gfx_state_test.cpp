@@ -356,8 +356,9 @@ std::string file_text(const fs::path& p) {
 }
 
 TEST_F(GfxStateTest, PicturesGoThroughATemporaryNameAndTheGamesOnlyIntoItsUserFolder) {
-  const fs::path dir = fs::path(::testing::TempDir()) /
-                       ("thresked-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path dir =
+      fs::path(::testing::TempDir()) /
+      ("thresked-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The old picture is replaced, not written over: another name for it keeps the old bytes.
