@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
   eo.user_dir = o.user_dir;
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
+  eo.debug = o.debug;
   if (!eng::engine_init(eo)) {
     if (!eng::engine_data_error().empty()) {
       std::fprintf(stderr, "thresked: %s\n", eng::engine_data_error().c_str());

@@ -49,6 +49,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   cli.add_flag("--headless", o.headless,
                "run without a window as fast as possible and print a summary");
   cli.add_flag("--windowed", o.windowed, "never go full screen, whatever the settings say");
+  cli.add_flag("--debug", o.debug, "debug mode: check script arguments and report misuse");
   cli.add_option("--room", o.room, "start in this room (else the first room with a file)")
       ->check(kNotEmpty);
   cli.add_option("--steps", o.steps, "headless: stop after this many steps (300 unless given)")

@@ -12,7 +12,10 @@
 
 namespace {
 
-const std::string kChopTree = std::string(THRESKED_DATA_DIR) + "/replays/chop_tree.txt";
+// The replay lies in the project's data folder (named from the source tree, since a compiler
+// cache may leave __FILE__ relative to the build folder).
+const std::string kChopTree =
+    (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / "chop_tree.txt").string();
 
 using app::test::run_headless;
 
