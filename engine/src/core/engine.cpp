@@ -23,10 +23,14 @@ const EngineOptions& engine_options() { return opts(); }
 
 bool debug_mode() { return opts().debug; }
 
+namespace {
+// Why engine_init refused a data file, "" when it refused none.
 std::string& data_error() {
   static std::string e;
   return e;
 }
+}  // namespace
+
 const std::string& engine_data_error() { return data_error(); }
 
 std::string default_data_dir() {
