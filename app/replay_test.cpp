@@ -2,7 +2,10 @@
 // chops it by hand, and the wood shows in the run's summary.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "run_thresked.h"
@@ -67,6 +70,77 @@ TEST(ReplayTest, AScriptedDeathWithoutATeleporterLosesTheGame) {
   EXPECT_TRUE(has_line(summary, "Health = 0")) << summary;
   EXPECT_TRUE(has_line(summary, "gameOver = 1")) << summary;
   EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 60"), "gameOver = 0"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    folder_ = fs::temp_directory_path() /
+              ("thresked-replay-" + std::to_string(unit->random_seed()) + "-" +
+               unit->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "tmp");
+    fs::create_directories(folder_ / "fixture" / "savegame");
+    std::ofstream(folder_ / "fixture" / "savegame" / "test_file.ini") << "[a]\nb=1\n";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string write_replay(const std::string& text) {
+    const fs::path p = folder_ / "r.replay";
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    return p.string();
+  }
+  fs::path folder_;
+};
+
+TEST_F(ReplayFolder, TheFixtureCopyIsRemovedWhenTheGameEnds) {
+  const std::string replay = write_replay("replay 1\nuser-dir fixture\n@1 key down vk_right\n");
+  // The copy is made in the temporary folder, here one of the test's own.
+  const std::string tmp = (folder_ / "tmp").string();
+  const char* was = std::getenv("TMPDIR");
+  const std::string saved = was ? was : "";
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const auto r = app::test::run_thresked(
+      "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+  was ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "the user-directory copy stayed behind";
+  EXPECT_TRUE(fs::exists(folder_ / "fixture" / "savegame" / "test_file.ini"));
+}
+
+TEST_F(ReplayFolder, AFixtureOutsideTheReplaysFolderIsRefused) {
+  for (const char* dir : {"\"/\"", "/tmp", "../fixture"}) {
+    const std::string replay = write_replay(std::string("replay 1\nuser-dir ") + dir + "\n");
+    const auto r = app::test::run_thresked(
+        "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+    EXPECT_NE(r.status, 0) << dir;
+    EXPECT_NE(
+        r.out.find(replay + " line 2: user-dir wants a folder inside the replay's own folder"),
+        std::string::npos)
+        << r.out;
+  }
+}
+
+TEST_F(ReplayFolder, RecordingOverTheReplayBeingPlayedIsRefused) {
+  const std::string text = "replay 1\n@1 key down vk_right\n";
+  const std::string replay = write_replay(text);
+  const std::string other_spelling = (folder_ / "fixture" / ".." / "r.replay").string();
+  for (const std::string& record : {replay, other_spelling}) {
+    const auto r = app::test::run_thresked(
+        "--headless --room rm_PlayTest --steps 3 --input " + replay + " --record " + record, true);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("--record: " + record + " is the replay --input plays"),
+              std::string::npos)
+        << r.out;
+    std::ifstream in(replay);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the replay is intact";
+  }
 }
 
 }  // namespace
