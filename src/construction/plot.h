@@ -1,6 +1,7 @@
-// Building plots: a building under construction, activated when its build time runs out.
+// Building plots: a building under construction, activated when its work is done.
 #pragma once
 
+#include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "world/barrier.h"
@@ -12,22 +13,69 @@ class obj_TreeParent;
 class obj_TreeThickBottom;
 class obj_Fish;
 class obj_MoveableStone;
+class obj_GlowMushroom;
+class obj_EnemyExplosion;
+class obj_Enemy;
 
-/// A building under construction. It clears the trees, trunk blockers, fish and stones it
-/// overlaps.
+/// The site of a placed building, which waits deactivated in `buildTarget` until the plot's work
+/// (in steps of a worker's gatherTime) is done; then the plot wakes it and removes itself. A plot
+/// clears trees, trunk blockers, fish, stones and glowing mushrooms from its footprint, and an
+/// enemy or an enemy explosion that touches it wipes it out with its building.
 class obj_Plot : public obj_Barrier, public NodeFlags {
  public:
-  double buildTime = 0;  ///< work left; each commander stroke takes 5
+  eng::InstanceId buildTarget = eng::noone;  ///< the building under construction
+  double initBuildTime = 0;                  ///< the plot's work, scaled by its width at alarm 0
+  double buildTime = 0;                      ///< work still missing
+  double maxTime = 0;                        ///< all its work: the progress bar's whole
+  double finishedConstruction = 0;           ///< 1 once the building has been woken
+  double faction = 0;
 
+  /// A wall of its own as the default building, deactivated at once; the placement that made the
+  /// plot puts its own building in its place within the same event.
+  void create() override;
+  /// An unfinished building goes with the plot.
+  void destroy() override;
+  void step() override;
+  void draw() override;
+  /// The commander starts building it by hand when it is in his reach.
+  void right_released() override;
+  /// Demolish mode cancels it; nothing is refunded.
+  void left_released() override;
   static void events(eng::EventTable<obj_Plot>& t);
+
+  /// Alarm 0: the work scaled by the sprite's width in 32-pixel cells.
+  void scale_work();
+  /// User event 0, after every stroke: completes the plot when its work is done or instantBuild
+  /// is on.
+  void check_completion();
 
  private:
   template <class Cleared>
   void clear(Cleared& other) {
     eng::instance_destroy(other.id);
   }
+  template <class Enemy>
+  void wiped_out(Enemy& /*enemy*/) {
+    instance_destroy();
+  }
 };
 
-class obj_PlotPortal : public obj_Plot {};
+/// The mission's portal plot: a plot in kind and fields only.
+/// Stand-in: its own events come with the mission plot; until then it has none of the plot's.
+class obj_PlotPortal : public obj_Plot {
+ public:
+  void create() override { obj_Barrier::create(); }
+  void destroy() override { obj_Barrier::destroy(); }
+  void step() override {}
+  void draw() override { draw_self(); }
+  void right_released() override {}
+  void left_released() override {}
+  static void events(eng::EventTable<obj_PlotPortal>& t);
+
+ private:
+  void ignore() {}
+  template <class Other>
+  void ignore_contact(Other& /*other*/) {}
+};
 
 }  // namespace game

@@ -3,8 +3,20 @@
 #pragma once
 
 #include "construction/structure.h"
+#include "engine/ids.h"
 
 namespace game {
+
+/// The wall: one cell of defence, the default building of every plot.
+/// Stand-in: its light, the tower bound to it, its info-box buttons and its mark in the enemy grid
+/// come with the defences; it has its health, levels, title and description.
+class obj_Wall : public obj_PlayerStructure {
+ public:
+  double upgradeGoldCost = 0;
+  double upgradeWoodCost = 30;
+  eng::InstanceId tower = eng::noone;
+  void create() override;
+};
 
 class obj_TowerParent : public obj_PlayerStructure {};
 class obj_Tower : public obj_TowerParent {};
@@ -17,10 +29,8 @@ class obj_Barrel : public obj_Structure {};
 class obj_ImmTurret : public obj_PlayerBuilding {};
 
 /// The player's teleporter; the commander's rescue leads to the first one.
-class obj_Teleporter : public obj_PlayerStructure {
- public:
-  double level = 1;  ///< 1 when built; its upgrade raises it
-};
+/// Its level (1 when built) is the structure's; its upgrade raises it.
+class obj_Teleporter : public obj_PlayerStructure {};
 
 /// City-wall segments: every projectile that touches one bursts and is destroyed.
 class obj_HumanWallLarge : public obj_Structure {};

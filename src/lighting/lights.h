@@ -46,4 +46,8 @@ class obj_Flash : public obj_Light {
 
 class obj_SearchlightLight : public obj_Light {};
 
+/// A decorative glowing mushroom.
+/// Stand-in: its glow comes with the map's light sources; it stands and draws only.
+class obj_GlowMushroom : public GameObject {};
+
 }  // namespace game

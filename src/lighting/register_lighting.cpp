@@ -9,6 +9,8 @@ namespace game {
 
 void register_lighting() {
   auto& reg = eng::objects();
+  reg.add<obj_GlowMushroom, GameObject>(
+      {"obj_GlowMushroom", "spr_GlowMushroom", "", 0, true, false, false});
   reg.add<obj_BrightnessShader, GameObject>(
       {"obj_BrightnessShader", "", "", 1100000, true, false, false});
   reg.add<obj_zovov_controller, GameObject>(
