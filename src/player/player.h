@@ -55,9 +55,10 @@ class obj_Player : public GameObject, public FowRevealer {
   double regenRate = 1;
   double canShoot = 1;  ///< fire latch: cleared by a shot, set again by alarm 0
   double gatherMod = 1;
-  double stepX = 0, stepY = 0;  ///< position at the last footstep tick
-  double xt = 0, yt = 0;        ///< where the audio listener looks
-  double dailyCost = 1;         ///< today's famine charge is paid
+  eng::InstanceId textEmitter = eng::noone;  ///< the floating text of his last stroke
+  double stepX = 0, stepY = 0;               ///< position at the last footstep tick
+  double xt = 0, yt = 0;                     ///< where the audio listener looks
+  double dailyCost = 1;                      ///< today's famine charge is paid
   double originAtCenter = 1;
   eng::InstanceId flashlight = eng::noone;
   double blood_color = 255;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "construction/plot.h"
+#include "economy/farm.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -29,6 +30,7 @@ constexpr double kNodeTextOffset = 16;
 // Work a commander's stroke takes off a plot, and the steps to his next stroke there.
 constexpr double kPlotWork = 5;
 constexpr double kPlotStrokeSteps = 5;
+constexpr double kRipeField = 4;  ///< the field's last growth picture
 
 /// Who makes the stroke: the commander or a settler; the fields a stroke reads and writes.
 struct Gatherer {
@@ -38,6 +40,11 @@ struct Gatherer {
   double gather_mod() const {
     if (commander) return commander->gatherMod;
     return settler ? settler->gatherMod : 1;
+  }
+  /// The gatherer keeps the last text its strokes made.
+  void keep_text(eng::InstanceId text) const {
+    if (commander) commander->textEmitter = text;
+    if (settler) settler->textEmitter = text;
   }
 };
 
@@ -55,29 +62,32 @@ void stroke_tree(const Gatherer& g, double isPlayer, obj_TreeParent& tree) {
   const double wood = eng::round(g.gather_mod() * tree.woodGive);
   pay(g, isPlayer, "wood", wood, &obj_PlayerNPC::resCount);
   tree.woodBank -= wood;
-  floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeWoodTextY, "wood", wood);
+  g.keep_text(floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeWoodTextY, "wood", wood));
   if (!eng::real_gt(tree.foodBank, 0)) return;
   const double food = eng::round(g.gather_mod() * tree.foodGive);
   pay(g, isPlayer, "food", food, &obj_PlayerNPC::resCount2);
   tree.foodBank -= food;
-  floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeFoodTextY, "food", food);
+  g.keep_text(floating_resource_text(tree.x + kTreeTextX, tree.y + kTreeFoodTextY, "food", food));
 }
 
-/// Fish and berry bushes: food, with the text kept by a settler.
+/// Fish, ripe fields and berry bushes: food.
 template <class Node>
 void stroke_food(const Gatherer& g, double isPlayer, Node& node) {
   const double food = eng::round(g.gather_mod() * node.foodGive);
   pay(g, isPlayer, "food", food, &obj_PlayerNPC::resCount);
   node.foodBank -= food;
-  const eng::InstanceId text =
-      floating_resource_text(node.x + kNodeTextOffset, node.y + kNodeTextOffset, "food", food);
-  if (g.settler) g.settler->textEmitter = text;
+  g.keep_text(
+      floating_resource_text(node.x + kNodeTextOffset, node.y + kNodeTextOffset, "food", food));
 }
 
+/// The commander works 5 units off every 5 steps; a builder its gatherTime every gatherTime.
 void stroke_plot(const Gatherer& g, double isPlayer, obj_Plot& plot) {
-  if (!eng::real_eq(isPlayer, 1) || !g.commander) return;
-  plot.buildTime -= kPlotWork;
-  g.commander->alarm[6] = kPlotStrokeSteps;
+  if (eng::real_eq(isPlayer, 1) && g.commander) {
+    plot.buildTime -= kPlotWork;
+    g.commander->alarm[6] = kPlotStrokeSteps;
+  } else if (g.settler) {
+    plot.buildTime -= g.settler->gatherTime;
+  }
 }
 
 }  // namespace
@@ -106,6 +116,10 @@ double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double is
     stroke_tree(g, isPlayer, *eng::as<obj_TreeParent>(node));
   } else if (auto* fish = eng::as<obj_Fish>(node)) {
     stroke_food(g, isPlayer, *fish);
+  } else if (auto* farm = eng::as<obj_Farm>(node)) {
+    // An unripe field gives nothing and is not told of the stroke.
+    if (!eng::real_eq(farm->image_index, kRipeField)) return -1;
+    stroke_food(g, isPlayer, *farm);
   } else if (auto* bush = eng::as<obj_BerryBush>(node)) {
     stroke_food(g, isPlayer, *bush);
   } else if (auto* rock = eng::as<obj_MineableBlock>(node)) {
@@ -114,7 +128,6 @@ double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double is
   } else if (auto* plot = eng::as<obj_Plot>(node)) {
     stroke_plot(g, isPlayer, *plot);
   }
-  // A farm's own events decide what its work brings.
 
   eng::event_user(node, 0);
   return 0;
