@@ -123,13 +123,13 @@ TEST_F(ControllerInputTest, PendingOrdersEndWithTheNextClickEvenForAUnitThatIsGo
   click_at(300, 900);
   EXPECT_EQ(controller().cursorMode, 0);
 
-  // A right click orders the selected unit: the marker at the point, the order mode over.
+  // A right click with a building shown gives no order: no marker, the order mode stays.
   click_at(905, 405);
   const int markers = eng::instance_number(marker);
   controller().cursorMode = 2;
   click_at(300, 900, eng::mb_right);
-  EXPECT_EQ(eng::instance_number(marker), markers + 1);
-  EXPECT_EQ(controller().cursorMode, 0);
+  EXPECT_EQ(eng::instance_number(marker), markers);
+  EXPECT_EQ(controller().cursorMode, 2);
 }
 
 TEST_F(ControllerInputTest, EscapeLeavesBuildModeThenClosesTheBoxThenPausesAndResumes) {

@@ -26,6 +26,7 @@ class obj_PlayerSoldier : public NoWorkCycle<obj_PlayerNPC> {
 
 class obj_HeroParent : public NoWorkCycle<obj_PlayerNPC> {
  public:
+  double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
