@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -367,9 +368,23 @@ std::pair<double, double> alternate(const std::function<double()>& a,
   return {median(ta), median(tb)};
 }
 
+// `horde_bench engine towards|potential N ROOM STEPS`: only the engine's side of one case, for a
+// profiler.
+int run_engine_only(char** argv) {
+  g_potential = std::strcmp(argv[2], "potential") == 0;
+  g_room = std::atof(argv[4]);
+  setup_engine(std::atoi(argv[3]));
+  const int steps = std::atoi(argv[5]);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) eng::run_step();
+  std::printf("%.3f ms a step\n", seconds_since(t0) * 1000 / steps);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::strcmp(argv[1], "engine") == 0) return run_engine_only(argv);
   if (argc > 1 && std::strcmp(argv[1], "quick") == 0) g_repetitions = 3;
   std::printf("horde: %d walls, enemies 16 x 16 at %.0f px a step, medians of %d runs\n", kWalls,
               kSpeed, g_repetitions);

@@ -68,6 +68,31 @@ class Property {
   double m_v;
 };
 
+/// A built-in flag whose writes do more than store (solid keeps the broad phase's copy right).
+/// Reads and assigns like a plain bool.
+template <void (*Hook)(Instance&), int Slot>
+class FlagProperty {
+ public:
+  explicit FlagProperty(bool v = false) : m_v(v) {}
+  FlagProperty(const FlagProperty&) = delete;
+  FlagProperty& operator=(const FlagProperty& o) { return *this = o.m_v; }
+  FlagProperty& operator=(bool v) {
+    if (v != m_v) {
+      m_v = v;
+      Hook(*reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
+                                        detail::g_property_offset[Slot]));
+    }
+    return *this;
+  }
+  operator bool() const { return m_v; }
+  bool get() const { return m_v; }
+  /// Engine use: store without running the hook.
+  void set_quiet(bool v) { m_v = v; }
+
+ private:
+  bool m_v;
+};
+
 template <int Slot>
 using BoxProperty = Property<detail::bbox_changed, Slot>;
 template <int Slot>
@@ -291,7 +316,8 @@ class Instance {
   double image_blend = 16777215;
   DepthProperty depth{0};
   bool visible = true;
-  bool solid = false;
+  /// Solid instances stop movers (place_free) and are put back by collisions.
+  FlagProperty<detail::bbox_changed, 11> solid{false};
   bool persistent = false;
 
   // ---- paths (followed in the motion stage) ----
@@ -372,6 +398,7 @@ class Instance {
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
   bool broad_dirty = true;
   bool broad_listed = false;
+  std::int32_t broad_record = -1;
   /// Path following state, owned by the path module.
   double path_xstart_ = 0, path_ystart_ = 0;
   /// Pointer-over state, owned by the input module.

@@ -33,9 +33,9 @@ bool is_fresh(const Instance& inst) {
   return !inst.broad_listed && has_marker(inst, kFresh);
 }
 
-void erase_entry(std::vector<Entry>& list, const Instance* inst) {
+void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].inst == inst) {
+    if (list[i] == record) {
       list[i] = list.back();
       list.pop_back();
       return;
@@ -99,6 +99,8 @@ void BroadPhase::drop_all() {
   m_cells.clear();
   m_used = 0;
   m_big.clear();
+  m_records.clear();
+  m_free.clear();
   m_queue.clear();
   m_counts.clear();
   m_max_id = 0;
@@ -158,15 +160,30 @@ void BroadPhase::flush() {
   m_queue.clear();
 }
 
+std::int32_t BroadPhase::new_record(const Entry& e) {
+  if (m_free.empty()) {
+    m_records.push_back(e);
+    return static_cast<std::int32_t>(m_records.size() - 1);
+  }
+  const std::int32_t r = m_free.back();
+  m_free.pop_back();
+  m_records[r] = e;
+  return r;
+}
+
 void BroadPhase::remove(Instance& inst) {
   if (!inst.broad_listed) return;
+  const std::int32_t record = inst.broad_record;
   if (has_marker(inst, kBig)) {
-    erase_entry(m_big, &inst);
+    erase_entry(m_big, record);
   } else {
     for (int cy = inst.broad_cells[2]; cy <= inst.broad_cells[3]; ++cy)
       for (int cx = inst.broad_cells[0]; cx <= inst.broad_cells[1]; ++cx)
-        if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, &inst);
+        if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, record);
   }
+  m_records[record].inst = nullptr;
+  m_free.push_back(record);
+  inst.broad_record = -1;
   inst.broad_listed = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
@@ -174,7 +191,7 @@ void BroadPhase::remove(Instance& inst) {
 
 void BroadPhase::update(Instance& inst) {
   const Mask m = mask_at(inst, inst.x, inst.y);
-  const Entry entry{&inst, m.box, inst.object_index, m.exact};
+  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid};
   const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
   const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
@@ -183,32 +200,19 @@ void BroadPhase::update(Instance& inst) {
     const bool same = big ? has_marker(inst, kBig)
                           : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
     if (same) {
-      // Same cells: refresh the copies of the box in place.
-      auto refresh = [&](std::vector<Entry>& list) {
-        for (Entry& e : list) {
-          if (e.inst == &inst) {
-            e = entry;
-            break;
-          }
-        }
-      };
-      if (big) {
-        refresh(m_big);
-      } else {
-        for (int cy = y0; cy <= y1; ++cy)
-          for (int cx = x0; cx <= x1; ++cx)
-            if (Cell* c = find_cell(cx, cy)) refresh(c->entries);
-      }
+      m_records[inst.broad_record] = entry;
       return;
     }
     remove(inst);
   }
+  const std::int32_t record = new_record(entry);
+  inst.broad_record = record;
   if (big) {
-    m_big.push_back(entry);
+    m_big.push_back(record);
     mark(inst, kBig);
   } else {
     for (int cy = y0; cy <= y1; ++cy)
-      for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(entry);
+      for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(record);
     cells[0] = x0;
     cells[1] = x1;
     cells[2] = y0;

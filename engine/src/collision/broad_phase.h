@@ -1,6 +1,10 @@
 // The collision broad phase: a spatial hash of 64-pixel cells holding every active instance's
 // box, so a query looks only at the instances near it.
 //
+// Each listed instance has one record (its box and what queries filter on) in a dense array; the
+// cells hold record numbers. A move that stays within the same cells only rewrites the record,
+// without looking up a cell, which is what nearly every move of a crowd does.
+//
 // It is kept valid incrementally: a write to a position, sprite, mask, scale or angle (and every
 // create, destroy, activation and deactivation) calls detail::bbox_changed, which only queues the
 // instance; the queue is applied before the next query. An instance that dies or is deactivated
@@ -17,12 +21,13 @@
 
 namespace eng::collision {
 
-/// One instance's place in a cell, with what queries filter on before touching the instance.
+/// One listed instance, with what queries filter on before touching the instance.
 struct Entry {
   Instance* inst;
   Box box;
   ObjectIndex obj;
   bool exact;
+  bool solid;
 };
 
 class BroadPhase {
@@ -52,9 +57,10 @@ class BroadPhase {
   struct Cell {
     int cx = 0, cy = 0;
     bool used = false;
-    std::vector<Entry> entries;
+    std::vector<std::int32_t> entries;  ///< record numbers
   };
   void sync_epoch();
+  std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
   Cell* find_cell(int cx, int cy);
@@ -64,7 +70,9 @@ class BroadPhase {
 
   std::vector<Cell> m_cells;  ///< power-of-two sized table, linear probing; never emptied
   std::size_t m_used = 0;
-  std::vector<Entry> m_big;  ///< boxes over too many cells, seen by every query
+  std::vector<Entry> m_records;      ///< by record number; a free one has no instance
+  std::vector<std::int32_t> m_free;  ///< record numbers to reuse
+  std::vector<std::int32_t> m_big;   ///< boxes over too many cells, seen by every query
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
   InstanceId m_max_id = 0;
@@ -79,14 +87,15 @@ BroadPhase& broad_phase();
 template <class F>
 void BroadPhase::query(const Box& q, F&& fn) {
   flush();
-  for (const Entry& e : m_big)
-    if (boxes_overlap(e.box, q) && !fn(e)) return;
+  for (std::int32_t r : m_big)
+    if (const Entry& e = m_records[r]; boxes_overlap(e.box, q) && !fn(e)) return;
   if (m_used == 0) return;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
-    for (const Entry& e : c.entries) {
+    for (std::int32_t r : c.entries) {
+      const Entry& e = m_records[r];
       if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
           c.cy != std::max(e.box.t >> kCellShift, y0))
         continue;

@@ -10,6 +10,10 @@
 // touching for the other side's turn in this stage. Instances created during the stage take no
 // part in it.
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "collision/broad_phase.h"
@@ -29,6 +33,21 @@ using collision::Mask;
 struct Pair {
   Instance* self;
   Instance* other;
+  bool operator==(const Pair&) const = default;
+};
+
+// Either way round, the same pair.
+struct UnorderedPairHash {
+  std::size_t operator()(const Pair& p) const {
+    const auto a = reinterpret_cast<std::uintptr_t>(p.self);
+    const auto b = reinterpret_cast<std::uintptr_t>(p.other);
+    return std::hash<std::uintptr_t>()(a ^ b) ^ std::hash<std::uintptr_t>()(a < b ? a : b);
+  }
+};
+struct UnorderedPairEqual {
+  bool operator()(const Pair& p, const Pair& q) const {
+    return (p.self == q.self && p.other == q.other) || (p.self == q.other && p.other == q.self);
+  }
 };
 
 Mask mask_of(const Instance& inst) {
@@ -60,7 +79,11 @@ class CollisionStage {
   std::vector<char> m_seen;
   std::vector<Instance*> m_partners;
   std::vector<Pair> m_pairs;
-  std::vector<Pair> m_separated;  ///< pairs the solid response moved apart in this stage
+  /// Pairs the solid response moved apart in this stage, in the order it did, and the same
+  /// pairs found by either instance.
+  std::vector<Pair> m_separated;
+  std::unordered_set<Pair, UnorderedPairHash, UnorderedPairEqual> m_separated_pairs;
+  std::unordered_multimap<const Instance*, Instance*> m_separated_from;
 };
 
 void CollisionStage::run() {
@@ -69,6 +92,8 @@ void CollisionStage::run() {
   collision::BroadPhase& broad = collision::broad_phase();
   m_limit = world().current_seq();
   m_separated.clear();
+  m_separated_pairs.clear();
+  m_separated_from.clear();
   for (ObjectIndex receiver : receivers) {
     broad.flush();  // counts follow what earlier handlers destroyed
     const int receiving = broad.count(receiver);
@@ -116,9 +141,10 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
       return true;
     });
     m_checked_at = collision::broad_phase().changes();
-    for (const Pair& p : m_separated) {
-      Instance* partner = p.self == &self ? p.other : p.other == &self ? p.self : nullptr;
-      if (partner && objects().collision_handler(receiver, partner->object_index) &&
+    const auto [first, last] = m_separated_from.equal_range(&self);
+    for (auto it = first; it != last; ++it) {
+      Instance* partner = it->second;
+      if (objects().collision_handler(receiver, partner->object_index) &&
           std::find(m_partners.begin(), m_partners.end(), partner) == m_partners.end())
         m_partners.push_back(partner);
     }
@@ -145,14 +171,11 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       });
     }
   }
+  // Pairs still touching were found again; the sort brings those copies together.
   for (const Pair& p : m_separated) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
-      if (pair.self->object_index != receiver ||
-          !objects().collision_handler(receiver, pair.other->object_index))
-        continue;
-      if (std::find_if(m_pairs.begin(), m_pairs.end(), [&](const Pair& q) {
-            return q.self == pair.self && q.other == pair.other;
-          }) == m_pairs.end())
+      if (pair.self->object_index == receiver &&
+          objects().collision_handler(receiver, pair.other->object_index))
         m_pairs.push_back(pair);
     }
   }
@@ -161,6 +184,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     if (a.self != b.self) return a.self->seq_() < b.self->seq_();
     return collision::earlier(*a.other, *b.other);
   });
+  m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end()), m_pairs.end());
   for (const Pair& p : m_pairs) fire(receiver, *p.self, *p.other);
 }
 
@@ -175,7 +199,11 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
     self.y = self.yprevious;
     other.x = other.xprevious;
     other.y = other.yprevious;
-    if (!separated(&self, &other)) m_separated.push_back({&self, &other});
+    if (m_separated_pairs.insert({&self, &other}).second) {
+      m_separated.push_back({&self, &other});
+      m_separated_from.emplace(&self, &other);
+      m_separated_from.emplace(&other, &self);
+    }
   }
   ContextGuard guard(&self, &other);
   (*handler)(self, other);
@@ -183,9 +211,7 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
 }
 
 bool CollisionStage::separated(const Instance* a, const Instance* b) const {
-  for (const Pair& p : m_separated)
-    if ((p.self == a && p.other == b) || (p.self == b && p.other == a)) return true;
-  return false;
+  return m_separated_pairs.count({const_cast<Instance*>(a), const_cast<Instance*>(b)}) > 0;
 }
 
 // Contacts were found touching; only a moved box can have parted them since.

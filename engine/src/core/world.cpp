@@ -72,7 +72,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   inst.mask_index.set_quiet(info->mask);
   inst.depth.set_quiet(info->depth);
   inst.visible = info->visible;
-  inst.solid = info->solid;
+  inst.solid.set_quiet(info->solid);
   inst.persistent = info->persistent;
   inst.x.set_quiet(x);
   inst.y.set_quiet(y);
