@@ -399,6 +399,8 @@ class Instance {
   bool broad_dirty = true;
   bool broad_listed = false;
   std::int32_t broad_record = -1;
+  /// The broad phase's change count at this instance's last box change.
+  std::uint64_t broad_changed_at = 0;
   /// Path following state, owned by the path module.
   double path_xstart_ = 0, path_ystart_ = 0;
   /// Pointer-over state, owned by the input module.

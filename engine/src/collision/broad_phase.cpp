@@ -115,7 +115,7 @@ void BroadPhase::sync_epoch() {
 }
 
 void BroadPhase::changed(Instance& inst) {
-  ++m_changes;
+  inst.broad_changed_at = ++m_changes;
   // Already queued: the common case of a moving instance, kept to a few tests.
   if (inst.broad_dirty && !is_fresh(inst) && inst.alive_() && inst.active_()) return;
   if (inst.id < kFirstInstanceId) return;  // not in the world

@@ -48,6 +48,10 @@ class BroadPhase {
   }
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
+  /// Whether the instance's box is as it was when changes() gave `count`.
+  static bool unchanged_since(const Instance& inst, std::uint64_t count) {
+    return inst.broad_changed_at <= count;
+  }
   /// Forgets everything without touching any instance.
   void drop_all();
 

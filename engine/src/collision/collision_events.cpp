@@ -11,9 +11,6 @@
 // part in it.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "collision/broad_phase.h"
@@ -36,18 +33,97 @@ struct Pair {
   bool operator==(const Pair&) const = default;
 };
 
-// Either way round, the same pair.
-struct UnorderedPairHash {
-  std::size_t operator()(const Pair& p) const {
-    const auto a = reinterpret_cast<std::uintptr_t>(p.self);
-    const auto b = reinterpret_cast<std::uintptr_t>(p.other);
-    return std::hash<std::uintptr_t>()(a ^ b) ^ std::hash<std::uintptr_t>()(a < b ? a : b);
+std::size_t pointer_hash(const void* p) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) *
+                                  0x9E3779B97F4A7C15ull >> 17);
+}
+
+// The pairs the solid response moved apart in one stage: in the order it did, each pair once
+// (either way round) for the membership test, and each instance's partners. Open-addressing
+// tables that keep their memory from stage to stage, so a crowd pressing on walls allocates
+// nothing.
+class SeparatedPairs {
+ public:
+  void clear() {
+    if (m_order.empty()) return;
+    m_order.clear();
+    m_links.clear();
+    std::fill(m_pair_slots.begin(), m_pair_slots.end(), -1);
+    std::fill(m_heads.begin(), m_heads.end(), Head{});
   }
-};
-struct UnorderedPairEqual {
-  bool operator()(const Pair& p, const Pair& q) const {
-    return (p.self == q.self && p.other == q.other) || (p.self == q.other && p.other == q.self);
+  const std::vector<Pair>& in_order() const { return m_order; }
+  bool contains(const Instance* a, const Instance* b) const {
+    return !m_pair_slots.empty() && m_pair_slots[pair_slot(a, b)] >= 0;
   }
+  /// Adds the pair unless it is there; false when it was.
+  bool insert(Instance* a, Instance* b) {
+    if (contains(a, b)) return false;
+    if ((m_order.size() + 1) * 2 > m_pair_slots.size()) grow();
+    m_pair_slots[pair_slot(a, b)] = static_cast<std::int32_t>(m_order.size());
+    m_order.push_back({a, b});
+    link(a, b);
+    link(b, a);
+    return true;
+  }
+  /// Calls fn(Instance* partner) for every pair holding inst.
+  template <class F>
+  void partners_of(const Instance* inst, F&& fn) const {
+    if (m_heads.empty()) return;
+    for (std::int32_t l = m_heads[head_slot(inst)].first; l >= 0; l = m_links[l].next)
+      fn(m_links[l].partner);
+  }
+
+ private:
+  struct Head {
+    const Instance* inst = nullptr;
+    std::int32_t first = -1;
+  };
+  struct Link {
+    Instance* partner;
+    std::int32_t next;
+  };
+
+  std::size_t mask() const { return m_pair_slots.size() - 1; }
+  std::size_t pair_slot(const Instance* a, const Instance* b) const {
+    if (b < a) std::swap(a, b);
+    for (std::size_t i = (pointer_hash(a) ^ pointer_hash(b) * 31) & mask();; i = (i + 1) & mask()) {
+      const std::int32_t k = m_pair_slots[i];
+      if (k < 0) return i;
+      const Pair& p = m_order[k];
+      if ((p.self == a && p.other == b) || (p.self == b && p.other == a)) return i;
+    }
+  }
+  std::size_t head_slot(const Instance* inst) const {
+    const std::size_t heads_mask = m_heads.size() - 1;
+    for (std::size_t i = pointer_hash(inst) & heads_mask;; i = (i + 1) & heads_mask)
+      if (m_heads[i].inst == inst || !m_heads[i].inst) return i;
+  }
+  void link(Instance* inst, Instance* partner) {
+    Head& h = m_heads[head_slot(inst)];
+    h.inst = inst;
+    m_links.push_back({partner, h.first});
+    h.first = static_cast<std::int32_t>(m_links.size() - 1);
+  }
+  // Both tables at twice the size, filled again from the pairs in order.
+  void grow() {
+    const std::size_t size = std::max<std::size_t>(256, m_pair_slots.size() * 2);
+    std::vector<Pair> order = std::move(m_order);
+    m_order.clear();
+    m_links.clear();
+    m_pair_slots.assign(size, -1);
+    m_heads.assign(size * 2, Head{});  // up to two instances a pair
+    for (const Pair& p : order) {
+      m_pair_slots[pair_slot(p.self, p.other)] = static_cast<std::int32_t>(m_order.size());
+      m_order.push_back(p);
+      link(p.self, p.other);
+      link(p.other, p.self);
+    }
+  }
+
+  std::vector<Pair> m_order;
+  std::vector<std::int32_t> m_pair_slots;  ///< index into m_order, -1 for none
+  std::vector<Head> m_heads;
+  std::vector<Link> m_links;
 };
 
 Mask mask_of(const Instance& inst) {
@@ -79,11 +155,7 @@ class CollisionStage {
   std::vector<char> m_seen;
   std::vector<Instance*> m_partners;
   std::vector<Pair> m_pairs;
-  /// Pairs the solid response moved apart in this stage, in the order it did, and the same
-  /// pairs found by either instance.
-  std::vector<Pair> m_separated;
-  std::unordered_set<Pair, UnorderedPairHash, UnorderedPairEqual> m_separated_pairs;
-  std::unordered_multimap<const Instance*, Instance*> m_separated_from;
+  SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
 };
 
 void CollisionStage::run() {
@@ -92,8 +164,6 @@ void CollisionStage::run() {
   collision::BroadPhase& broad = collision::broad_phase();
   m_limit = world().current_seq();
   m_separated.clear();
-  m_separated_pairs.clear();
-  m_separated_from.clear();
   for (ObjectIndex receiver : receivers) {
     broad.flush();  // counts follow what earlier handlers destroyed
     const int receiving = broad.count(receiver);
@@ -141,13 +211,11 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
       return true;
     });
     m_checked_at = collision::broad_phase().changes();
-    const auto [first, last] = m_separated_from.equal_range(&self);
-    for (auto it = first; it != last; ++it) {
-      Instance* partner = it->second;
+    m_separated.partners_of(&self, [&](Instance* partner) {
       if (objects().collision_handler(receiver, partner->object_index) &&
           std::find(m_partners.begin(), m_partners.end(), partner) == m_partners.end())
         m_partners.push_back(partner);
-    }
+    });
     std::sort(m_partners.begin(), m_partners.end(),
               [](const Instance* a, const Instance* b) { return collision::earlier(*a, *b); });
     for (Instance* other : m_partners)
@@ -172,7 +240,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     }
   }
   // Pairs still touching were found again; the sort brings those copies together.
-  for (const Pair& p : m_separated) {
+  for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
       if (pair.self->object_index == receiver &&
           objects().collision_handler(receiver, pair.other->object_index))
@@ -199,11 +267,7 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
     self.y = self.yprevious;
     other.x = other.xprevious;
     other.y = other.yprevious;
-    if (m_separated_pairs.insert({&self, &other}).second) {
-      m_separated.push_back({&self, &other});
-      m_separated_from.emplace(&self, &other);
-      m_separated_from.emplace(&other, &self);
-    }
+    m_separated.insert(&self, &other);
   }
   ContextGuard guard(&self, &other);
   (*handler)(self, other);
@@ -211,12 +275,14 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
 }
 
 bool CollisionStage::separated(const Instance* a, const Instance* b) const {
-  return m_separated_pairs.count({const_cast<Instance*>(a), const_cast<Instance*>(b)}) > 0;
+  return m_separated.contains(a, b);
 }
 
 // Contacts were found touching; only a moved box can have parted them since.
 bool CollisionStage::touching(const Instance& a, const Instance& b) const {
-  if (collision::broad_phase().changes() == m_checked_at) return true;
+  if (collision::BroadPhase::unchanged_since(a, m_checked_at) &&
+      collision::BroadPhase::unchanged_since(b, m_checked_at))
+    return true;
   return masks_meet(mask_of(a), mask_of(b)) || separated(&a, &b);
 }
 
