@@ -50,55 +50,79 @@ BroadPhase& broad_phase() {
   return b;
 }
 
-std::size_t BroadPhase::hash(int cx, int cy) {
+// ---- the cell table ----
+
+std::size_t CellTable::hash(int cx, int cy) {
   std::uint64_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B97F4A7C15ull;
   h ^= static_cast<std::uint32_t>(cy) * 0xC2B2AE3D27D4EB4Full;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-BroadPhase::Cell* BroadPhase::find_cell(int cx, int cy) {
-  if (m_cells.empty()) return nullptr;
-  const std::size_t mask = m_cells.size() - 1;
+const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
+  if (m_table.empty()) return nullptr;
+  const std::size_t mask = m_table.size() - 1;
   for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    Cell& c = m_cells[i];
-    if (!c.used) return nullptr;
-    if (c.cx == cx && c.cy == cy) return &c;
+    const HashSlot& slot = m_table[i];
+    if (slot.cell < 0) return nullptr;
+    if (slot.cx == cx && slot.cy == cy) return &m_cells[slot.cell];
   }
 }
 
-BroadPhase::Cell& BroadPhase::cell(int cx, int cy) {
-  if ((m_used + 1) * 2 > m_cells.size()) rehash(std::max<std::size_t>(1024, m_cells.size() * 2));
-  const std::size_t mask = m_cells.size() - 1;
+CellTable::Cell& CellTable::cell(int cx, int cy) {
+  if ((m_cells.size() + 1) * 2 > m_table.size())
+    rehash(std::max<std::size_t>(1024, m_table.size() * 2));
+  const std::size_t mask = m_table.size() - 1;
   for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    Cell& c = m_cells[i];
-    if (!c.used) {
-      c.used = true;
-      c.cx = cx;
-      c.cy = cy;
-      ++m_used;
-      return c;
+    HashSlot& slot = m_table[i];
+    if (slot.cell < 0) {
+      slot = {cx, cy, static_cast<std::int32_t>(m_cells.size())};
+      m_cells.push_back({cx, cy, {}});
+      return m_cells.back();
     }
-    if (c.cx == cx && c.cy == cy) return c;
+    if (slot.cx == cx && slot.cy == cy) return m_cells[slot.cell];
   }
 }
 
-void BroadPhase::rehash(std::size_t capacity) {
-  std::vector<Cell> old = std::move(m_cells);
-  m_cells.clear();
-  m_cells.resize(capacity);
+void CellTable::rehash(std::size_t capacity) {
+  m_table.assign(capacity, HashSlot{});
   const std::size_t mask = capacity - 1;
-  for (Cell& c : old) {
-    if (!c.used) continue;
-    std::size_t i = hash(c.cx, c.cy) & mask;
-    while (m_cells[i].used) i = (i + 1) & mask;
-    m_cells[i] = std::move(c);
+  for (std::size_t k = 0; k < m_cells.size(); ++k) {
+    std::size_t i = hash(m_cells[k].cx, m_cells[k].cy) & mask;
+    while (m_table[i].cell >= 0) i = (i + 1) & mask;
+    m_table[i] = {m_cells[k].cx, m_cells[k].cy, static_cast<std::int32_t>(k)};
   }
 }
+
+void CellTable::add(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  if (big) {
+    m_big.push_back(record);
+    return;
+  }
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(record);
+}
+
+void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  if (big) {
+    erase_entry(m_big, record);
+    return;
+  }
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx)
+      if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, record);
+}
+
+void CellTable::clear() {
+  m_cells.clear();
+  m_table.clear();
+  m_big.clear();
+}
+
+// ---- the broad phase ----
 
 void BroadPhase::drop_all() {
-  m_cells.clear();
-  m_used = 0;
-  m_big.clear();
+  m_all.clear();
+  m_solid.clear();
   m_records.clear();
   m_free.clear();
   m_queue.clear();
@@ -174,13 +198,10 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
 void BroadPhase::remove(Instance& inst) {
   if (!inst.broad_listed) return;
   const std::int32_t record = inst.broad_record;
-  if (has_marker(inst, kBig)) {
-    erase_entry(m_big, record);
-  } else {
-    for (int cy = inst.broad_cells[2]; cy <= inst.broad_cells[3]; ++cy)
-      for (int cx = inst.broad_cells[0]; cx <= inst.broad_cells[1]; ++cx)
-        if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, record);
-  }
+  const std::int32_t* c = inst.broad_cells;
+  const bool big = has_marker(inst, kBig);
+  m_all.erase(record, c[0], c[1], c[2], c[3], big);
+  if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
   inst.broad_record = -1;
@@ -197,9 +218,10 @@ void BroadPhase::update(Instance& inst) {
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   std::int32_t* cells = inst.broad_cells;
   if (inst.broad_listed) {
-    const bool same = big ? has_marker(inst, kBig)
-                          : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
-    if (same) {
+    const bool same_cells = big ? has_marker(inst, kBig)
+                                : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
+                                      cells[3] == y1;
+    if (same_cells && m_records[inst.broad_record].solid == entry.solid) {
       m_records[inst.broad_record] = entry;
       return;
     }
@@ -207,12 +229,11 @@ void BroadPhase::update(Instance& inst) {
   }
   const std::int32_t record = new_record(entry);
   inst.broad_record = record;
+  m_all.add(record, x0, x1, y0, y1, big);
+  if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
   if (big) {
-    m_big.push_back(record);
     mark(inst, kBig);
   } else {
-    for (int cy = y0; cy <= y1; ++cy)
-      for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(record);
     cells[0] = x0;
     cells[1] = x1;
     cells[2] = y0;

@@ -30,9 +30,48 @@ struct Entry {
   bool solid;
 };
 
+/// Record numbers by 64-pixel cell, in an open-addressing table of the cells used so far, and
+/// the records too big for cells, which every query scans.
+class CellTable {
+ public:
+  static constexpr int kCellShift = 6;
+
+  /// Lists a record over the cells x0..x1 by y0..y1, or in the big list.
+  void add(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  void erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
+  /// stopped it by returning false.
+  template <class F>
+  bool query(const std::vector<Entry>& records, const Box& q, F&& fn) const;
+  void clear();
+
+ private:
+  struct Cell {
+    int cx = 0, cy = 0;
+    std::vector<std::int32_t> entries;  ///< record numbers
+  };
+  /// A slot of the table: a small key beside the cell's number, so probing stays in memory
+  /// that fits the cache.
+  struct HashSlot {
+    int cx = 0, cy = 0;
+    std::int32_t cell = -1;  ///< index into m_cells, -1 for an empty slot
+  };
+  const Cell* find_cell(int cx, int cy) const;
+  Cell* find_cell(int cx, int cy) {
+    return const_cast<Cell*>(static_cast<const CellTable*>(this)->find_cell(cx, cy));
+  }
+  Cell& cell(int cx, int cy);
+  void rehash(std::size_t capacity);
+  static std::size_t hash(int cx, int cy);
+
+  std::vector<Cell> m_cells;      ///< every cell used so far; never emptied
+  std::vector<HashSlot> m_table;  ///< power-of-two sized, linear probing
+  std::vector<std::int32_t> m_big;
+};
+
 class BroadPhase {
  public:
-  static constexpr int kCellShift = 6;  ///< cells of 64 x 64 pixels
+  static constexpr int kCellShift = CellTable::kCellShift;  ///< cells of 64 x 64 pixels
 
   /// An instance's box may have changed, or it entered or left the active set.
   void changed(Instance& inst);
@@ -41,7 +80,16 @@ class BroadPhase {
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
   template <class F>
-  void query(const Box& q, F&& fn);
+  void query(const Box& q, F&& fn) {
+    flush();
+    m_all.query(m_records, q, fn);
+  }
+  /// The same over the solid instances only.
+  template <class F>
+  void query_solid(const Box& q, F&& fn) {
+    flush();
+    m_solid.query(m_records, q, fn);
+  }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
     return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
@@ -56,27 +104,15 @@ class BroadPhase {
   void drop_all();
 
  private:
-  /// A slot of the open-addressing table; the cell lives in the slot itself, so a lookup
-  /// touches one slot and then the cell's entries.
-  struct Cell {
-    int cx = 0, cy = 0;
-    bool used = false;
-    std::vector<std::int32_t> entries;  ///< record numbers
-  };
   void sync_epoch();
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
-  Cell* find_cell(int cx, int cy);
-  Cell& cell(int cx, int cy);
-  void rehash(std::size_t capacity);
-  static std::size_t hash(int cx, int cy);
 
-  std::vector<Cell> m_cells;  ///< power-of-two sized table, linear probing; never emptied
-  std::size_t m_used = 0;
   std::vector<Entry> m_records;      ///< by record number; a free one has no instance
   std::vector<std::int32_t> m_free;  ///< record numbers to reuse
-  std::vector<std::int32_t> m_big;   ///< boxes over too many cells, seen by every query
+  CellTable m_all;                   ///< every listed instance
+  CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
   InstanceId m_max_id = 0;
@@ -89,17 +125,16 @@ BroadPhase& broad_phase();
 // ======================= implementation of the template =======================
 
 template <class F>
-void BroadPhase::query(const Box& q, F&& fn) {
-  flush();
+bool CellTable::query(const std::vector<Entry>& records, const Box& q, F&& fn) const {
   for (std::int32_t r : m_big)
-    if (const Entry& e = m_records[r]; boxes_overlap(e.box, q) && !fn(e)) return;
-  if (m_used == 0) return;
+    if (const Entry& e = records[r]; boxes_overlap(e.box, q) && !fn(e)) return false;
+  if (m_cells.empty()) return true;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
     for (std::int32_t r : c.entries) {
-      const Entry& e = m_records[r];
+      const Entry& e = records[r];
       if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
           c.cy != std::max(e.box.t >> kCellShift, y0))
         continue;
@@ -108,14 +143,15 @@ void BroadPhase::query(const Box& q, F&& fn) {
     return true;
   };
   const std::int64_t area = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
-  if (area > static_cast<std::int64_t>(m_used)) {
+  if (area > static_cast<std::int64_t>(m_cells.size())) {
     for (const Cell& c : m_cells)
-      if (c.used && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return;
-    return;
+      if (c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return false;
+    return true;
   }
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx)
-      if (const Cell* c = find_cell(cx, cy); c && !visit(*c)) return;
+      if (const Cell* c = find_cell(cx, cy); c && !visit(*c)) return false;
+  return true;
 }
 
 }  // namespace eng::collision

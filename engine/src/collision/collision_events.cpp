@@ -130,12 +130,6 @@ Mask mask_of(const Instance& inst) {
   return collision::mask_at(inst, inst.x, inst.y);
 }
 
-Mask mask_of(const Entry& e) {
-  if (!e.exact) return mask_of(*e.inst);
-  Mask m;
-  m.box = e.box;
-  return m;
-}
 
 class CollisionStage {
  public:
@@ -206,7 +200,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     collision::broad_phase().query(mine.box, [&](const Entry& e) {
       Instance* other = e.inst;
       if (other != &self && objects().collision_handler(receiver, e.obj) &&
-          other->seq_() <= m_limit && masks_meet(mine, mask_of(e)))
+          other->seq_() <= m_limit && masks_meet(mine, collision::entry_mask(e)))
         m_partners.push_back(other);
       return true;
     });
@@ -233,7 +227,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       collision::broad_phase().query(theirs.box, [&](const Entry& e) {
         Instance* self = e.inst;
         if (e.obj == receiver && self != other && self->seq_() <= m_limit &&
-            masks_meet(mask_of(e), theirs))
+            masks_meet(collision::entry_mask(e), theirs))
           m_pairs.push_back({self, other});
         return true;
       });
