@@ -139,8 +139,8 @@ class Alarms {
   bool tick(int n);
 
  private:
+  std::uint16_t m_armed = 0;  // first: the alarm stage reads only this of most instances
   std::array<int, kAlarmCount> m_v;
-  std::uint16_t m_armed = 0;
 };
 
 /// The events the frame calls. Each has an empty default; an override replaces the parent's
@@ -276,7 +276,9 @@ class Instance {
   virtual void mouse_wheel_down() {}
 
  private:
-  // Read by every pass of the frame: kept beside the identity, in the first cache line.
+  // The members are laid out by the frame's passes, which walk every instance: the first cache
+  // line holds what every pass and every broad-phase update reads (liveness, identity, flags,
+  // position), the second the motion, the third what the mask and drawing read.
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;
@@ -284,6 +286,14 @@ class Instance {
   bool m_created = false;
 
  public:
+  bool visible = true;
+  /// Solid instances stop movers (place_free) and are put back by collisions.
+  FlagProperty<detail::bbox_changed, 11> solid{false};
+  bool persistent = false;
+  /// Collision broad-phase bookkeeping, owned by the collision module.
+  bool broad_dirty = true;
+  bool broad_listed = false;
+
   // ---- identity ----
   InstanceId id = noone;
   ObjectIndex object_index = -1;
@@ -291,6 +301,10 @@ class Instance {
   // ---- position and motion (read by every motion pass: kept together) ----
   BoxProperty<0> x;
   BoxProperty<1> y;
+  /// The broad phase's change count at this instance's last box change, and its record there.
+  std::uint64_t broad_changed_at = 0;
+  std::int32_t broad_record = -1;
+
   double xprevious = 0, yprevious = 0;
   CartesianProperty<2> hspeed;
   CartesianProperty<3> vspeed;
@@ -298,27 +312,25 @@ class Instance {
   PolarProperty<5> direction;
   double friction = 0;
   double gravity = 0;
+
+  // ---- appearance (read by masks and drawing) ----
   BoxProperty<6> sprite_index{-1};
-  double image_index = 0;
   double image_speed = 1;
-
-  Alarms alarm;
-
-  double xstart = 0, ystart = 0;
-  double gravity_direction = 270;
-
-  // ---- appearance ----
+  double image_index = 0;
   BoxProperty<7> mask_index{-1};
   BoxProperty<8> image_xscale{1};
   BoxProperty<9> image_yscale{1};
   BoxProperty<10> image_angle{0};
+  DepthProperty depth{0};
+
+  /// The broad phase's listed cell range, owned by the collision module.
+  std::int32_t broad_cells[4] = {0, -1, 0, -1};
+  Alarms alarm;
+
+  double xstart = 0, ystart = 0;
+  double gravity_direction = 270;
   double image_alpha = 1;
   double image_blend = 16777215;
-  DepthProperty depth{0};
-  bool visible = true;
-  /// Solid instances stop movers (place_free) and are put back by collisions.
-  FlagProperty<detail::bbox_changed, 11> solid{false};
-  bool persistent = false;
 
   // ---- paths (followed in the motion stage) ----
   AssetIndex path_index = -1;
@@ -394,13 +406,6 @@ class Instance {
   bool active_() const { return m_active; }
   std::uint64_t seq_() const { return m_seq; }
 
-  /// Collision broad-phase bookkeeping, owned by the collision module.
-  std::int32_t broad_cells[4] = {0, -1, 0, -1};
-  bool broad_dirty = true;
-  bool broad_listed = false;
-  std::int32_t broad_record = -1;
-  /// The broad phase's change count at this instance's last box change.
-  std::uint64_t broad_changed_at = 0;
   /// Path following state, owned by the path module.
   double path_xstart_ = 0, path_ystart_ = 0;
   /// Pointer-over state, owned by the input module.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "core/frame.h"
 #include "core/world.h"
@@ -33,7 +34,8 @@ struct FrameState {
   bool ended = false;
   bool end_requested = false;
   // Instances that draw, sorted by depth (highest first); rebuilt only when something changed.
-  std::vector<Slot> draw_order;
+  // Shared with the draw stage walking it, so a rebuild during drawing leaves that walk alone.
+  std::shared_ptr<std::vector<Slot>> draw_order;
   bool draw_order_dirty = true;
 };
 
@@ -106,14 +108,17 @@ bool draws_something(const Instance& inst) {
          has(Event::draw_gui_begin) || has(Event::draw_gui) || has(Event::draw_gui_end);
 }
 
-const std::vector<Slot>& draw_order() {
+std::shared_ptr<const std::vector<Slot>> draw_order() {
   FrameState& s = fs();
   if (s.draw_order_dirty) {
-    s.draw_order.clear();
+    if (!s.draw_order || s.draw_order.use_count() > 1)
+      s.draw_order = std::make_shared<std::vector<Slot>>();
+    std::vector<Slot>& order = *s.draw_order;
+    order.clear();
     world().pass_all([&](Instance& inst) {
-      if (draws_something(inst)) s.draw_order.push_back({&inst, inst.seq_()});
+      if (draws_something(inst)) order.push_back({&inst, inst.seq_()});
     });
-    std::stable_sort(s.draw_order.begin(), s.draw_order.end(),
+    std::stable_sort(order.begin(), order.end(),
                      [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
     s.draw_order_dirty = false;
   }
@@ -159,7 +164,9 @@ void draw_main(const std::vector<Slot>& order) {
 void draw_stage() {
   update_views();
   FrameState& s = fs();
-  const std::vector<Slot> order = draw_order();  // events may create or destroy instances
+  // Events may create or destroy instances, which rebuilds the list for the next step.
+  const std::shared_ptr<const std::vector<Slot>> kept = draw_order();
+  const std::vector<Slot>& order = *kept;
   if (s.draw_hooks.begin_frame) s.draw_hooks.begin_frame();
   draw_pass(order, Event::pre_draw);
   // One view (-1: the room without views): the view's matrices go back before each event kind,
