@@ -385,7 +385,16 @@ int run_engine_only(char** argv) {
 
 int main(int argc, char** argv) {
   if (argc == 6 && std::strcmp(argv[1], "engine") == 0) return run_engine_only(argv);
-  if (argc > 1 && std::strcmp(argv[1], "quick") == 0) g_repetitions = 3;
+  bool horde = true, grid = true, draw = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "quick") g_repetitions = 3;
+    if (a == "horde" || a == "grid" || a == "draw") {
+      horde = a == "horde";
+      grid = a == "grid";
+      draw = a == "draw";
+    }
+  }
   std::printf("horde: %d walls, enemies 16 x 16 at %.0f px a step, medians of %d runs\n", kWalls,
               kSpeed, g_repetitions);
   std::printf("  %-26s %8s %12s %10s %10s %7s\n", "case", "N", "engine ms", "collide ms",
@@ -404,6 +413,7 @@ int main(int argc, char** argv) {
                       potential, {}});
   rows.push_back({"move_towards_point 2048", 30000, 2048, false, {}});
   for (Row& r : rows) {
+    if (!horde) break;
     r.t = measure_horde(r.n, r.room, r.potential);
     std::printf("  %-26s %8d %12.3f %10.3f %10.3f %7.2f\n", r.name, r.n, r.t.engine_ms,
                 r.t.collisions_ms, r.t.plain_ms, r.t.engine_ms / r.t.plain_ms);
@@ -420,7 +430,7 @@ int main(int argc, char** argv) {
   const HordeTimes& crowded = row(30000, 2048, false);
 
   std::printf("grid paths: 256 x 256 cells, %d queries a run\n", bench::kGridQueries);
-  const double open_us = [] {
+  const double open_us = !grid ? 0 : [] {
     bench::GridScene open(bench::GridKind::Open);
     std::vector<double> t;
     for (int rep = 0; rep < g_repetitions; ++rep) t.push_back(open.run() * 1e6 / bench::kGridQueries);
@@ -428,6 +438,7 @@ int main(int argc, char** argv) {
   }();
   std::printf("  %-26s %10.2f us per query\n", "open grid", open_us);
   double ringed_us = 0, walled_us = 0;
+  if (grid)
   for (auto [kind, name, out] :
        {std::tuple{bench::GridKind::RingedGoal, "goal ringed by walls", &ringed_us},
         std::tuple{bench::GridKind::WallAcross, "wall across the grid", &walled_us}}) {
@@ -440,7 +451,8 @@ int main(int argc, char** argv) {
 
   std::printf("drawing: 1920 x 1080, %d sprites, headless OpenGL\n", bench::kDrawSprites);
   double draw_ratio = -1;
-  if (bench::DrawScene::start_gl()) {
+  if (!draw) {
+  } else if (bench::DrawScene::start_gl()) {
     bench::DrawScene one(1), eight(8);
     const auto [t1, t8] = alternate([&] { return one.run(); }, [&] { return eight.run(); });
     bench::DrawScene::stop_gl();
@@ -452,6 +464,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("ratios:\n");
+  if (horde) {
   report("engine / plain loop, 30,000 move_towards_point",
          towards30k.engine_ms / towards30k.plain_ms, 2.0);
   report("engine / plain loop, 30,000 mp_potential_step",
@@ -459,8 +472,11 @@ int main(int argc, char** argv) {
   report("cost per enemy, 30,000 / 1,000 (move_towards_point)",
          (towards30k.engine_ms / 30000) / (towards1k.engine_ms / 1000), 1.25);
   report("crowded 2048 room / 8192 room, 30,000", crowded.engine_ms / towards30k.engine_ms, 2.0);
+  }
+  if (grid) {
   report("unreachable goal / open grid (ringed goal)", ringed_us / open_us, 2.0);
   report("unreachable goal / open grid (wall across)", walled_us / open_us, 2.0);
+  }
   if (draw_ratio >= 0) report("8-texture frame / one-texture frame", draw_ratio, 1.3);
   std::printf("%s\n", g_failures == 0 ? "all within bounds" : "some ratios over their bounds");
   return g_failures == 0 ? 0 : 1;

@@ -23,6 +23,8 @@ class Instance;
 
 namespace detail {
 void bbox_changed(Instance& inst);
+/// Brings the collision broad phase up to date with the boxes changed so far.
+void apply_box_changes();
 void depth_changed(Instance& inst);
 void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
@@ -277,8 +279,8 @@ class Instance {
 
  private:
   // The members are laid out by the frame's passes, which walk every instance: the first cache
-  // line holds what every pass and every broad-phase update reads (liveness, identity, flags,
-  // position), the second the motion, the third what the mask and drawing read.
+  // line holds what every pass reads (liveness, identity, flags, position), the second the
+  // motion, the third the mask and the broad phase's bookkeeping, the fourth the alarms.
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;
@@ -301,10 +303,6 @@ class Instance {
   // ---- position and motion (read by every motion pass: kept together) ----
   BoxProperty<0> x;
   BoxProperty<1> y;
-  /// The broad phase's change count at this instance's last box change, and its record there.
-  std::uint64_t broad_changed_at = 0;
-  std::int32_t broad_record = -1;
-
   double xprevious = 0, yprevious = 0;
   CartesianProperty<2> hspeed;
   CartesianProperty<3> vspeed;
@@ -312,19 +310,20 @@ class Instance {
   PolarProperty<5> direction;
   double friction = 0;
   double gravity = 0;
-
-  // ---- appearance (read by masks and drawing) ----
   BoxProperty<6> sprite_index{-1};
   double image_speed = 1;
-  double image_index = 0;
+
+  // ---- the mask (read by every broad-phase update) and drawing ----
   BoxProperty<7> mask_index{-1};
   BoxProperty<8> image_xscale{1};
   BoxProperty<9> image_yscale{1};
   BoxProperty<10> image_angle{0};
   DepthProperty depth{0};
-
-  /// The broad phase's listed cell range, owned by the collision module.
+  /// The broad phase's listed cell range and record, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
+  std::int32_t broad_record = -1;
+
+  double image_index = 0;
   Alarms alarm;
 
   double xstart = 0, ystart = 0;

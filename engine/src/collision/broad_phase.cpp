@@ -58,38 +58,63 @@ std::size_t CellTable::hash(int cx, int cy) {
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
+void CellTable::Cell::push(std::int32_t r) {
+  if (count < kInline) {
+    first[count] = r;
+  } else {
+    more.push_back(r);
+  }
+  ++count;
+}
+
+// The last record takes the erased one's place.
+void CellTable::Cell::erase(std::int32_t r) {
+  for (int i = 0; i < count; ++i) {
+    if (at(i) != r) continue;
+    at(i) = at(count - 1);
+    if (count > kInline) more.pop_back();
+    --count;
+    return;
+  }
+}
+
 const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
   if (m_table.empty()) return nullptr;
   const std::size_t mask = m_table.size() - 1;
   for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    const HashSlot& slot = m_table[i];
-    if (slot.cell < 0) return nullptr;
-    if (slot.cx == cx && slot.cy == cy) return &m_cells[slot.cell];
+    const Cell& c = m_table[i];
+    if (!c.used()) return nullptr;
+    if (c.cx == cx && c.cy == cy) return &c;
   }
 }
 
 CellTable::Cell& CellTable::cell(int cx, int cy) {
-  if ((m_cells.size() + 1) * 2 > m_table.size())
+  if ((m_used + 1) * 2 > m_table.size())
     rehash(std::max<std::size_t>(1024, m_table.size() * 2));
   const std::size_t mask = m_table.size() - 1;
   for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    HashSlot& slot = m_table[i];
-    if (slot.cell < 0) {
-      slot = {cx, cy, static_cast<std::int32_t>(m_cells.size())};
-      m_cells.push_back({cx, cy, {}});
-      return m_cells.back();
+    Cell& c = m_table[i];
+    if (!c.used()) {
+      c.cx = cx;
+      c.cy = cy;
+      c.count = 0;
+      ++m_used;
+      return c;
     }
-    if (slot.cx == cx && slot.cy == cy) return m_cells[slot.cell];
+    if (c.cx == cx && c.cy == cy) return c;
   }
 }
 
 void CellTable::rehash(std::size_t capacity) {
-  m_table.assign(capacity, HashSlot{});
+  std::vector<Cell> old = std::move(m_table);
+  m_table.clear();
+  m_table.resize(capacity);
   const std::size_t mask = capacity - 1;
-  for (std::size_t k = 0; k < m_cells.size(); ++k) {
-    std::size_t i = hash(m_cells[k].cx, m_cells[k].cy) & mask;
-    while (m_table[i].cell >= 0) i = (i + 1) & mask;
-    m_table[i] = {m_cells[k].cx, m_cells[k].cy, static_cast<std::int32_t>(k)};
+  for (Cell& c : old) {
+    if (!c.used()) continue;
+    std::size_t i = hash(c.cx, c.cy) & mask;
+    while (m_table[i].used()) i = (i + 1) & mask;
+    m_table[i] = std::move(c);
   }
 }
 
@@ -99,7 +124,7 @@ void CellTable::add(std::int32_t record, int x0, int x1, int y0, int y1, bool bi
     return;
   }
   for (int cy = y0; cy <= y1; ++cy)
-    for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(record);
+    for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).push(record);
 }
 
 void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
@@ -109,12 +134,12 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
   }
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx)
-      if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, record);
+      if (Cell* c = find_cell(cx, cy)) c->erase(record);
 }
 
 void CellTable::clear() {
-  m_cells.clear();
   m_table.clear();
+  m_used = 0;
   m_big.clear();
 }
 
@@ -139,7 +164,7 @@ void BroadPhase::sync_epoch() {
 }
 
 void BroadPhase::changed(Instance& inst) {
-  inst.broad_changed_at = ++m_changes;
+  ++m_changes;
   // Already queued: the common case of a moving instance, kept to a few tests.
   if (inst.broad_dirty && !is_fresh(inst) && inst.alive_() && inst.active_()) return;
   if (inst.id < kFirstInstanceId) return;  // not in the world
@@ -212,7 +237,7 @@ void BroadPhase::remove(Instance& inst) {
 
 void BroadPhase::update(Instance& inst) {
   const Mask m = mask_at(inst, inst.x, inst.y);
-  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid};
+  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid, m_changes};
   const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
   const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
@@ -251,6 +276,10 @@ namespace eng::detail {
 
 void bbox_changed(Instance& inst) {
   collision::broad_phase().changed(inst);
+}
+
+void apply_box_changes() {
+  collision::broad_phase().flush();
 }
 
 }  // namespace eng::detail

@@ -28,6 +28,7 @@ struct Entry {
   ObjectIndex obj;
   bool exact;
   bool solid;
+  std::uint64_t updated_at;  ///< the change count when the record was last written
 };
 
 /// Record numbers by 64-pixel cell, in an open-addressing table of the cells used so far, and
@@ -46,15 +47,19 @@ class CellTable {
   void clear();
 
  private:
-  struct Cell {
+  /// A slot of the table, one cache line: the cell's key and its first few records live in the
+  /// slot itself, so finding a cell and reading a sparse one touch one line.
+  struct alignas(64) Cell {
+    static constexpr int kInline = 7;
     int cx = 0, cy = 0;
-    std::vector<std::int32_t> entries;  ///< record numbers
-  };
-  /// A slot of the table: a small key beside the cell's number, so probing stays in memory
-  /// that fits the cache.
-  struct HashSlot {
-    int cx = 0, cy = 0;
-    std::int32_t cell = -1;  ///< index into m_cells, -1 for an empty slot
+    std::int32_t count = -1;  ///< records listed; -1 for an unused slot
+    std::int32_t first[kInline];
+    std::vector<std::int32_t> more;  ///< the records after the first kInline
+    bool used() const { return count >= 0; }
+    std::int32_t at(int i) const { return i < kInline ? first[i] : more[i - kInline]; }
+    std::int32_t& at(int i) { return i < kInline ? first[i] : more[i - kInline]; }
+    void push(std::int32_t r);
+    void erase(std::int32_t r);
   };
   const Cell* find_cell(int cx, int cy) const;
   Cell* find_cell(int cx, int cy) {
@@ -64,8 +69,8 @@ class CellTable {
   void rehash(std::size_t capacity);
   static std::size_t hash(int cx, int cy);
 
-  std::vector<Cell> m_cells;      ///< every cell used so far; never emptied
-  std::vector<HashSlot> m_table;  ///< power-of-two sized, linear probing
+  std::vector<Cell> m_table;  ///< power-of-two sized, linear probing; cells are never emptied
+  std::size_t m_used = 0;
   std::vector<std::int32_t> m_big;
 };
 
@@ -96,9 +101,11 @@ class BroadPhase {
   }
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
-  /// Whether the instance's box is as it was when changes() gave `count`.
-  static bool unchanged_since(const Instance& inst, std::uint64_t count) {
-    return inst.broad_changed_at <= count;
+  /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
+  /// queued since; a listed instance's record is written when its queued change is applied).
+  bool unchanged_since(const Instance& inst, std::uint64_t count) const {
+    return inst.broad_listed && !inst.broad_dirty &&
+           m_records[inst.broad_record].updated_at <= count;
   }
   /// Forgets everything without touching any instance.
   void drop_all();
@@ -128,13 +135,13 @@ template <class F>
 bool CellTable::query(const std::vector<Entry>& records, const Box& q, F&& fn) const {
   for (std::int32_t r : m_big)
     if (const Entry& e = records[r]; boxes_overlap(e.box, q) && !fn(e)) return false;
-  if (m_cells.empty()) return true;
+  if (m_used == 0) return true;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
-    for (std::int32_t r : c.entries) {
-      const Entry& e = records[r];
+    for (int i = 0; i < c.count; ++i) {
+      const Entry& e = records[c.at(i)];
       if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
           c.cy != std::max(e.box.t >> kCellShift, y0))
         continue;
@@ -143,9 +150,9 @@ bool CellTable::query(const std::vector<Entry>& records, const Box& q, F&& fn) c
     return true;
   };
   const std::int64_t area = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
-  if (area > static_cast<std::int64_t>(m_cells.size())) {
-    for (const Cell& c : m_cells)
-      if (c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return false;
+  if (area > static_cast<std::int64_t>(m_used)) {
+    for (const Cell& c : m_table)
+      if (c.used() && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return false;
     return true;
   }
   for (int cy = y0; cy <= y1; ++cy)

@@ -274,8 +274,8 @@ bool CollisionStage::separated(const Instance* a, const Instance* b) const {
 
 // Contacts were found touching; only a moved box can have parted them since.
 bool CollisionStage::touching(const Instance& a, const Instance& b) const {
-  if (collision::BroadPhase::unchanged_since(a, m_checked_at) &&
-      collision::BroadPhase::unchanged_since(b, m_checked_at))
+  const collision::BroadPhase& broad = collision::broad_phase();
+  if (broad.unchanged_since(a, m_checked_at) && broad.unchanged_since(b, m_checked_at))
     return true;
   return masks_meet(mask_of(a), mask_of(b)) || separated(&a, &b);
 }

@@ -95,6 +95,9 @@ void motion_stage() {
     if (inst.hspeed != 0) inst.x += inst.hspeed;
     if (inst.vspeed != 0) inst.y += inst.vspeed;
     advance_animation(inst);
+    // While the instance is still in the cache: a crowd's boxes would otherwise all be read
+    // again by the collision stage.
+    detail::apply_box_changes();
   });
 }
 

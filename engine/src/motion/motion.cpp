@@ -77,9 +77,13 @@ void mp_potential_settings(double maxrot, double rotstep, double ahead, bool ons
   s.onspot = onspot;
 }
 
+// Both components are worked out once, from the new direction and speed together, as two
+// assignments in a row would leave them.
 void Instance::motion_set(double dir, double spd) {
-  direction = dir;
-  speed = spd;
+  if (dir == direction && spd == speed) return;
+  direction.set_quiet(dir);
+  speed.set_quiet(spd);
+  detail::polar_speed_changed(*this);
 }
 
 void Instance::motion_add(double dir, double spd) {
