@@ -280,7 +280,8 @@ class Instance {
  private:
   // The members are laid out by the frame's passes, which walk every instance: the first cache
   // line holds what every pass reads (liveness, identity, flags, position), the second the
-  // motion, the third the mask and the broad phase's bookkeeping, the fourth the alarms.
+  // motion, the third the mask, the animation and the broad phase's bookkeeping, the fourth
+  // depth and the alarms.
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;
@@ -313,17 +314,17 @@ class Instance {
   BoxProperty<6> sprite_index{-1};
   double image_speed = 1;
 
-  // ---- the mask (read by every broad-phase update) and drawing ----
+  // ---- the mask and animation (read by every broad-phase update and motion pass) ----
   BoxProperty<7> mask_index{-1};
   BoxProperty<8> image_xscale{1};
   BoxProperty<9> image_yscale{1};
   BoxProperty<10> image_angle{0};
-  DepthProperty depth{0};
+  double image_index = 0;
   /// The broad phase's listed cell range and record, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
   std::int32_t broad_record = -1;
 
-  double image_index = 0;
+  DepthProperty depth{0};
   Alarms alarm;
 
   double xstart = 0, ystart = 0;

@@ -98,7 +98,7 @@ void motion_stage() {
     // While the instance is still in the cache: a crowd's boxes would otherwise all be read
     // again by the collision stage.
     detail::apply_box_changes();
-  });
+  }, 3);  // position, motion, mask and animation
 }
 
 bool draws_something(const Instance& inst) {

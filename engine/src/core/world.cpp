@@ -224,7 +224,8 @@ void dispatch(Instance& inst, Event e) {
 }
 
 void dispatch_all(Event e) {
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); });
+  // The vtable and position sit in the first line, motion in the second.
+  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, 2);
 }
 
 // ---- instance built-ins ----

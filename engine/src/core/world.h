@@ -42,17 +42,20 @@ class World {
   /// Every active instance of target in creation order.
   std::vector<Instance*> collect(InstanceId target) const;
   /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
-  /// entered after the pass began.
+  /// entered after the pass began. `lines` is how many cache lines from the start of each
+  /// instance the pass reads.
   template <class F>
-  void pass(const std::vector<ObjectIndex>& objs, F&& fn);
+  void pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines = 1);
   /// The same over every object.
   template <class F>
-  void pass_all(F&& fn);
+  void pass_all(F&& fn, int lines = 1);
 
   /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
-  static void prefetch(const std::vector<Slot>& list, std::size_t i) {
+  static void prefetch(const std::vector<Slot>& list, std::size_t i, int lines = 1) {
     constexpr std::size_t kAhead = 6;
-    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead].inst);
+    if (i + kAhead >= list.size()) return;
+    const char* p = reinterpret_cast<const char*>(list[i + kAhead].inst);
+    for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
   }
 
   std::uint64_t current_seq() const { return m_seq; }
@@ -77,12 +80,12 @@ class World {
 World& world();
 
 template <class F>
-void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
+void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
   const std::uint64_t limit = m_seq;
   for (ObjectIndex obj : objs) {
     if (obj < 0 || obj >= static_cast<int>(m_lists.size())) continue;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i);
+      prefetch(m_lists[obj], i, lines);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
@@ -91,11 +94,11 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
 }
 
 template <class F>
-void World::pass_all(F&& fn) {
+void World::pass_all(F&& fn, int lines) {
   const std::uint64_t limit = m_seq;
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i);
+      prefetch(m_lists[obj], i, lines);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
