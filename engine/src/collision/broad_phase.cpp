@@ -242,18 +242,30 @@ void BroadPhase::update(Instance& inst) {
   const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   std::int32_t* cells = inst.broad_cells;
+  std::int32_t record = inst.broad_record;
   if (inst.broad_listed) {
-    const bool same_cells = big ? has_marker(inst, kBig)
+    Entry& old = m_records[record];
+    const bool was_big = has_marker(inst, kBig);
+    const bool same_cells = big ? was_big
                                 : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
                                       cells[3] == y1;
-    if (same_cells && m_records[inst.broad_record].solid == entry.solid) {
-      m_records[inst.broad_record] = entry;
+    if (same_cells && old.solid == entry.solid) {
+      old = entry;
       return;
     }
-    remove(inst);
+    // The record keeps its number, so records stay in the order instances were listed and a
+    // pass over the instances reads them in order.
+    m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    old = entry;
+  } else {
+    record = new_record(entry);
+    inst.broad_record = record;
+    inst.broad_listed = true;
+    if (inst.object_index >= static_cast<int>(m_counts.size()))
+      m_counts.resize(inst.object_index + 1);
+    ++m_counts[inst.object_index];
   }
-  const std::int32_t record = new_record(entry);
-  inst.broad_record = record;
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
   if (big) {
@@ -264,10 +276,6 @@ void BroadPhase::update(Instance& inst) {
     cells[2] = y0;
     cells[3] = y1;
   }
-  inst.broad_listed = true;
-  if (inst.object_index >= static_cast<int>(m_counts.size()))
-    m_counts.resize(inst.object_index + 1);
-  ++m_counts[inst.object_index];
 }
 
 }  // namespace eng::collision
