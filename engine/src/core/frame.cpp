@@ -131,7 +131,9 @@ std::shared_ptr<const std::vector<Slot>> draw_order() {
 // Runs one draw event over the drawing instances by depth. Only visible instances take part.
 void draw_pass(const std::vector<Slot>& order, Event e) {
   if (objects().defining(e).empty()) return;
-  for (const Slot& s : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    World::prefetch(order, i);
+    const Slot& s = order[i];
     if (!World::valid(s) || !s.inst->visible) continue;
     const ObjectInfo* info = objects().info(s.inst->object_index);
     if (info->defines[static_cast<int>(e)]) dispatch(*s.inst, e);
@@ -149,7 +151,9 @@ void draw_main(const std::vector<Slot>& order) {
     return da != db ? da > db : a->order < b->order;
   });
   std::size_t k = 0;
-  for (const Slot& s : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    World::prefetch(order, i);
+    const Slot& s = order[i];
     if (!World::valid(s)) continue;
     while (k < drawers.size() && drawers[k]->depth() >= s.inst->depth) drawers[k++]->draw();
     if (!s.inst->visible) continue;

@@ -139,6 +139,11 @@ Instance* World::find(InstanceId id) const {
   return it == m_pool.end() ? nullptr : it->second.get();
 }
 
+int World::instance_lines(ObjectIndex obj) {
+  const ObjectInfo* info = objects().info(obj);
+  return static_cast<int>(((info ? info->instance_size : sizeof(Instance)) + 63) / 64);
+}
+
 const std::vector<Slot>& World::slots(ObjectIndex obj) const {
   static const std::vector<Slot> none;
   if (obj < 0 || obj >= static_cast<int>(m_lists.size())) return none;
@@ -224,8 +229,7 @@ void dispatch(Instance& inst, Event e) {
 }
 
 void dispatch_all(Event e) {
-  // The vtable and position sit in the first line, motion in the second.
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, 2);
+  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kWholeInstance);
 }
 
 // ---- instance built-ins ----

@@ -17,6 +17,9 @@
 
 namespace eng {
 
+/// For a pass's `lines`: the handler may read any member, so the whole instance is fetched.
+inline constexpr int kWholeInstance = -1;
+
 struct Slot {
   Instance* inst;
   std::uint64_t seq;
@@ -43,7 +46,7 @@ class World {
   std::vector<Instance*> collect(InstanceId target) const;
   /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
   /// entered after the pass began. `lines` is how many cache lines from the start of each
-  /// instance the pass reads.
+  /// instance the pass reads (kWholeInstance: all of it).
   template <class F>
   void pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines = 1);
   /// The same over every object.
@@ -59,6 +62,8 @@ class World {
   }
 
   std::uint64_t current_seq() const { return m_seq; }
+  /// Cache lines an instance of obj spans.
+  static int instance_lines(ObjectIndex obj);
   /// Drops stale slots and frees instances that died (between steps only).
   void reclaim();
   /// Every live instance, active or not (room end, hashing).
@@ -84,8 +89,9 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
   const std::uint64_t limit = m_seq;
   for (ObjectIndex obj : objs) {
     if (obj < 0 || obj >= static_cast<int>(m_lists.size())) continue;
+    const int fetch = lines == kWholeInstance ? instance_lines(obj) : lines;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i, lines);
+      prefetch(m_lists[obj], i, fetch);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
