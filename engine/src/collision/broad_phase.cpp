@@ -237,7 +237,7 @@ void BroadPhase::remove(Instance& inst) {
 
 void BroadPhase::update(Instance& inst) {
   const Mask m = mask_at(inst, inst.x, inst.y);
-  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid, m_changes};
+  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid, inst.seq_(), m_changes};
   const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
   const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;

@@ -28,6 +28,7 @@ struct Entry {
   ObjectIndex obj;
   bool exact;
   bool solid;
+  std::uint64_t seq;         ///< the instance's place in creation order
   std::uint64_t updated_at;  ///< the change count when the record was last written
 };
 
