@@ -349,13 +349,11 @@ HordeTimes measure_horde(int n, double room, bool potential) {
   return {median(engine), median(reference), median(collisions)};
 }
 
-int g_failures = 0;
-
-void report(const char* what, double ratio, double bound) {
-  const bool ok = ratio <= bound;
-  if (!ok) ++g_failures;
-  std::printf("  %-58s %6.2f  (bound %.2f) %s\n", what, ratio, bound, ok ? "ok" : "OVER");
-}
+struct Ratio {
+  std::string what;
+  double value, bound;
+};
+std::vector<Ratio> g_ratios;
 
 // Alternates two timed bodies and returns their medians.
 std::pair<double, double> alternate(const std::function<double()>& a,
@@ -366,6 +364,76 @@ std::pair<double, double> alternate(const std::function<double()>& a,
     tb.push_back(b());
   }
   return {median(ta), median(tb)};
+}
+
+void run_horde() {
+  std::printf("horde: %d walls, enemies 16 x 16 at %.0f px a step, medians of %d runs\n", kWalls,
+              kSpeed, g_repetitions);
+  std::printf("  %-26s %8s %12s %10s %10s %7s\n", "case", "N", "engine ms", "collide ms",
+              "plain ms", "ratio");
+  struct Row {
+    const char* name;
+    int n;
+    double room;
+    bool potential;
+    HordeTimes t;
+  };
+  std::vector<Row> rows;
+  for (bool potential : {false, true})
+    for (int n : {1000, 5000, 10000, 30000})
+      rows.push_back({potential ? "mp_potential_step 8192" : "move_towards_point 8192", n, 8192,
+                      potential, {}});
+  rows.push_back({"move_towards_point 2048", 30000, 2048, false, {}});
+  for (Row& r : rows) {
+    r.t = measure_horde(r.n, r.room, r.potential);
+    std::printf("  %-26s %8d %12.3f %10.3f %10.3f %7.2f\n", r.name, r.n, r.t.engine_ms,
+                r.t.collisions_ms, r.t.plain_ms, r.t.engine_ms / r.t.plain_ms);
+    std::fflush(stdout);
+  }
+  auto row = [&](int n, double room, bool potential) -> const HordeTimes& {
+    for (const Row& r : rows)
+      if (r.n == n && r.room == room && r.potential == potential) return r.t;
+    return rows.front().t;
+  };
+  const HordeTimes& towards1k = row(1000, 8192, false);
+  const HordeTimes& towards30k = row(30000, 8192, false);
+  const HordeTimes& potential30k = row(30000, 8192, true);
+  const HordeTimes& crowded = row(30000, 2048, false);
+  g_ratios.push_back({"engine / plain loop, 30,000 move_towards_point",
+                      towards30k.engine_ms / towards30k.plain_ms, 2.0});
+  g_ratios.push_back({"engine / plain loop, 30,000 mp_potential_step",
+                      potential30k.engine_ms / potential30k.plain_ms, 2.0});
+  g_ratios.push_back({"cost per enemy, 30,000 / 1,000 (move_towards_point)",
+                      (towards30k.engine_ms / 30000) / (towards1k.engine_ms / 1000), 1.25});
+  g_ratios.push_back({"crowded 2048 room / 8192 room, 30,000",
+                      crowded.engine_ms / towards30k.engine_ms, 2.0});
+}
+
+void run_grid() {
+  std::printf("grid paths: 256 x 256 cells, %d routes a run, each beside the open grid\n",
+              bench::kGridQueries);
+  for (auto [kind, name] : {std::pair{bench::GridKind::RingedGoal, "goal ringed by walls"},
+                            std::pair{bench::GridKind::WallAcross, "wall across the grid"}}) {
+    bench::GridScene open(bench::GridKind::Open), blocked(kind);
+    const auto [o, b] = alternate([&] { return open.run(); }, [&] { return blocked.run(); });
+    std::printf("  %-26s %10.2f us a route (open grid %.2f us)\n", name,
+                b * 1e6 / bench::kGridQueries, o * 1e6 / bench::kGridQueries);
+    g_ratios.push_back({std::string("unreachable goal / open grid (") + name + ")", b / o, 2.0});
+  }
+}
+
+void run_draw() {
+  std::printf("drawing: 1920 x 1080, %d sprites, headless OpenGL\n", bench::kDrawSprites);
+  if (!bench::DrawScene::start_gl()) {
+    std::printf("  no headless OpenGL here: %s\n", bench::DrawScene::gl_error().c_str());
+    return;
+  }
+  bench::DrawScene one(1), eight(8);
+  const auto [t1, t8] = alternate([&] { return one.run(); }, [&] { return eight.run(); });
+  bench::DrawScene::stop_gl();
+  std::printf("  %-26s %10.2f ms a frame\n  %-26s %10.2f ms a frame\n", "one texture",
+              t1 * 1000 / bench::kDrawFrames, "8 textures", t8 * 1000 / bench::kDrawFrames);
+  g_ratios.push_back({"8-texture frame / one-texture frame", t8 / t1, 1.3});
 }
 
 // `horde_bench engine towards|potential N ROOM STEPS`: only the engine's side of one case, for a
@@ -395,89 +463,17 @@ int main(int argc, char** argv) {
       draw = a == "draw";
     }
   }
-  std::printf("horde: %d walls, enemies 16 x 16 at %.0f px a step, medians of %d runs\n", kWalls,
-              kSpeed, g_repetitions);
-  std::printf("  %-26s %8s %12s %10s %10s %7s\n", "case", "N", "engine ms", "collide ms",
-              "plain ms", "ratio");
-  struct Row {
-    const char* name;
-    int n;
-    double room;
-    bool potential;
-    HordeTimes t;
-  };
-  std::vector<Row> rows;
-  for (bool potential : {false, true})
-    for (int n : {1000, 5000, 10000, 30000})
-      rows.push_back({potential ? "mp_potential_step 8192" : "move_towards_point 8192", n, 8192,
-                      potential, {}});
-  rows.push_back({"move_towards_point 2048", 30000, 2048, false, {}});
-  for (Row& r : rows) {
-    if (!horde) break;
-    r.t = measure_horde(r.n, r.room, r.potential);
-    std::printf("  %-26s %8d %12.3f %10.3f %10.3f %7.2f\n", r.name, r.n, r.t.engine_ms,
-                r.t.collisions_ms, r.t.plain_ms, r.t.engine_ms / r.t.plain_ms);
-    std::fflush(stdout);
-  }
-  auto row = [&](int n, double room, bool potential) -> const HordeTimes& {
-    for (const Row& r : rows)
-      if (r.n == n && r.room == room && r.potential == potential) return r.t;
-    return rows.front().t;
-  };
-  const HordeTimes& towards1k = row(1000, 8192, false);
-  const HordeTimes& towards30k = row(30000, 8192, false);
-  const HordeTimes& potential30k = row(30000, 8192, true);
-  const HordeTimes& crowded = row(30000, 2048, false);
-
-  std::printf("grid paths: 256 x 256 cells, %d queries a run\n", bench::kGridQueries);
-  const double open_us = !grid ? 0 : [] {
-    bench::GridScene open(bench::GridKind::Open);
-    std::vector<double> t;
-    for (int rep = 0; rep < g_repetitions; ++rep) t.push_back(open.run() * 1e6 / bench::kGridQueries);
-    return median(t);
-  }();
-  std::printf("  %-26s %10.2f us per query\n", "open grid", open_us);
-  double ringed_us = 0, walled_us = 0;
-  if (grid)
-  for (auto [kind, name, out] :
-       {std::tuple{bench::GridKind::RingedGoal, "goal ringed by walls", &ringed_us},
-        std::tuple{bench::GridKind::WallAcross, "wall across the grid", &walled_us}}) {
-    bench::GridScene open(bench::GridKind::Open), blocked(kind);
-    const auto [o, b] = alternate([&] { return open.run(); }, [&] { return blocked.run(); });
-    *out = b / o * open_us;
-    std::printf("  %-26s %10.2f us per query (open grid in the same runs: %.2f us)\n", name,
-                b * 1e6 / bench::kGridQueries, o * 1e6 / bench::kGridQueries);
-  }
-
-  std::printf("drawing: 1920 x 1080, %d sprites, headless OpenGL\n", bench::kDrawSprites);
-  double draw_ratio = -1;
-  if (!draw) {
-  } else if (bench::DrawScene::start_gl()) {
-    bench::DrawScene one(1), eight(8);
-    const auto [t1, t8] = alternate([&] { return one.run(); }, [&] { return eight.run(); });
-    bench::DrawScene::stop_gl();
-    draw_ratio = t8 / t1;
-    std::printf("  %-26s %10.2f ms per frame\n  %-26s %10.2f ms per frame\n", "one texture",
-                t1 * 1000 / bench::kDrawFrames, "8 textures", t8 * 1000 / bench::kDrawFrames);
-  } else {
-    std::printf("  no headless OpenGL here: %s\n", bench::DrawScene::gl_error().c_str());
-  }
-
+  if (horde) run_horde();
+  if (grid) run_grid();
+  if (draw) run_draw();
   std::printf("ratios:\n");
-  if (horde) {
-  report("engine / plain loop, 30,000 move_towards_point",
-         towards30k.engine_ms / towards30k.plain_ms, 2.0);
-  report("engine / plain loop, 30,000 mp_potential_step",
-         potential30k.engine_ms / potential30k.plain_ms, 2.0);
-  report("cost per enemy, 30,000 / 1,000 (move_towards_point)",
-         (towards30k.engine_ms / 30000) / (towards1k.engine_ms / 1000), 1.25);
-  report("crowded 2048 room / 8192 room, 30,000", crowded.engine_ms / towards30k.engine_ms, 2.0);
+  int over = 0;
+  for (const Ratio& r : g_ratios) {
+    const bool ok = r.value <= r.bound;
+    over += !ok;
+    std::printf("  %-58s %6.2f  (bound %.2f) %s\n", r.what.c_str(), r.value, r.bound,
+                ok ? "ok" : "OVER");
   }
-  if (grid) {
-  report("unreachable goal / open grid (ringed goal)", ringed_us / open_us, 2.0);
-  report("unreachable goal / open grid (wall across)", walled_us / open_us, 2.0);
-  }
-  if (draw_ratio >= 0) report("8-texture frame / one-texture frame", draw_ratio, 1.3);
-  std::printf("%s\n", g_failures == 0 ? "all within bounds" : "some ratios over their bounds");
-  return g_failures == 0 ? 0 : 1;
+  std::printf("%s\n", over == 0 ? "all within bounds" : "some ratios over their bounds");
+  return over == 0 ? 0 : 1;
 }
