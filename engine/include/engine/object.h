@@ -69,7 +69,7 @@ struct ObjectInfo {
   bool solid = false;
   bool persistent = false;
   std::function<std::unique_ptr<Instance>()> factory;
-  /// sizeof the class, so event passes can fetch a whole instance ahead of its turn.
+  /// sizeof the class, so event passes can fetch its own members ahead of an instance's turn.
   std::size_t instance_size = sizeof(Instance);
   /// Which fixed events some class in the chain (below the instance base) defines.
   std::array<bool, static_cast<int>(Event::Count)> defines{};

@@ -139,9 +139,9 @@ Instance* World::find(InstanceId id) const {
   return it == m_pool.end() ? nullptr : it->second.get();
 }
 
-int World::instance_lines(ObjectIndex obj) {
+std::size_t World::instance_size(ObjectIndex obj) {
   const ObjectInfo* info = objects().info(obj);
-  return static_cast<int>(((info ? info->instance_size : sizeof(Instance)) + 63) / 64);
+  return info ? info->instance_size : sizeof(Instance);
 }
 
 const std::vector<Slot>& World::slots(ObjectIndex obj) const {
@@ -229,7 +229,7 @@ void dispatch(Instance& inst, Event e) {
 }
 
 void dispatch_all(Event e) {
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kWholeInstance);
+  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kEventLines);
 }
 
 // ---- instance built-ins ----
