@@ -81,10 +81,12 @@ void CellTable::Cell::erase(std::int32_t r) {
 const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
   if (m_table.empty()) return nullptr;
   const std::size_t mask = m_table.size() - 1;
-  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    const Cell& c = m_table[i];
-    if (!c.used()) return nullptr;
-    if (c.cx == cx && c.cy == cy) return &c;
+  const std::size_t h = hash(cx, cy);
+  const std::uint8_t want = tag(h);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const std::uint8_t t = m_tags[i];
+    if (t == 0) return nullptr;
+    if (t == want && m_table[i].cx == cx && m_table[i].cy == cy) return &m_table[i];
   }
 }
 
@@ -92,16 +94,19 @@ CellTable::Cell& CellTable::cell(int cx, int cy) {
   if ((m_used + 1) * 2 > m_table.size())
     rehash(std::max<std::size_t>(1024, m_table.size() * 2));
   const std::size_t mask = m_table.size() - 1;
-  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
+  const std::size_t h = hash(cx, cy);
+  const std::uint8_t want = tag(h);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     Cell& c = m_table[i];
-    if (!c.used()) {
+    if (m_tags[i] == 0) {
+      m_tags[i] = want;
       c.cx = cx;
       c.cy = cy;
       c.count = 0;
       ++m_used;
       return c;
     }
-    if (c.cx == cx && c.cy == cy) return c;
+    if (m_tags[i] == want && c.cx == cx && c.cy == cy) return c;
   }
 }
 
@@ -109,11 +114,14 @@ void CellTable::rehash(std::size_t capacity) {
   std::vector<Cell> old = std::move(m_table);
   m_table.clear();
   m_table.resize(capacity);
+  m_tags.assign(capacity, 0);
   const std::size_t mask = capacity - 1;
   for (Cell& c : old) {
     if (!c.used()) continue;
-    std::size_t i = hash(c.cx, c.cy) & mask;
-    while (m_table[i].used()) i = (i + 1) & mask;
+    const std::size_t h = hash(c.cx, c.cy);
+    std::size_t i = h & mask;
+    while (m_tags[i] != 0) i = (i + 1) & mask;
+    m_tags[i] = tag(h);
     m_table[i] = std::move(c);
   }
 }
@@ -139,6 +147,7 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
 
 void CellTable::clear() {
   m_table.clear();
+  m_tags.clear();
   m_used = 0;
   m_big.clear();
 }

@@ -69,8 +69,12 @@ class CellTable {
   Cell& cell(int cx, int cy);
   void rehash(std::size_t capacity);
   static std::size_t hash(int cx, int cy);
+  static std::uint8_t tag(std::size_t h) { return static_cast<std::uint8_t>(0x80 | (h >> 57)); }
 
   std::vector<Cell> m_table;  ///< power-of-two sized, linear probing; cells are never emptied
+  /// A byte per slot, 0 for an unused one, else a few bits of the cell's hash: probing reads
+  /// these, which stay in the cache, and touches a slot only when its tag matches.
+  std::vector<std::uint8_t> m_tags;
   std::size_t m_used = 0;
   std::vector<std::int32_t> m_big;
 };
