@@ -252,6 +252,10 @@ void BroadPhase::update(Instance& inst) {
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   std::int32_t* cells = inst.broad_cells;
   std::int32_t record = inst.broad_record;
+  // Passes update instances in the order they were listed, which is the records' order.
+  constexpr std::int32_t kAhead = 8;
+  if (record >= 0 && record + kAhead < static_cast<std::int32_t>(m_records.size()))
+    __builtin_prefetch(&m_records[record + kAhead]);
   if (inst.broad_listed) {
     Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);
