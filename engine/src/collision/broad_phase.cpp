@@ -158,6 +158,7 @@ void BroadPhase::drop_all() {
   m_all.clear();
   m_solid.clear();
   m_records.clear();
+  m_boxes.clear();
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
@@ -221,11 +222,12 @@ void BroadPhase::flush() {
 std::int32_t BroadPhase::new_record(const Entry& e) {
   if (m_free.empty()) {
     m_records.push_back(e);
+    m_boxes.push_back(e.box);
     return static_cast<std::int32_t>(m_records.size() - 1);
   }
   const std::int32_t r = m_free.back();
   m_free.pop_back();
-  m_records[r] = e;
+  set_record(r, e);
   return r;
 }
 
@@ -263,14 +265,14 @@ void BroadPhase::update(Instance& inst) {
                                 : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
                                       cells[3] == y1;
     if (same_cells && old.solid == entry.solid) {
-      old = entry;
+      set_record(record, entry);
       return;
     }
     // The record keeps its number, so records stay in the order instances were listed and a
     // pass over the instances reads them in order.
     m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
-    old = entry;
+    set_record(record, entry);
   } else {
     record = new_record(entry);
     inst.broad_record = record;

@@ -44,7 +44,8 @@ class CellTable {
   /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
   /// stopped it by returning false.
   template <class F>
-  bool query(const std::vector<Entry>& records, const Box& q, F&& fn) const;
+  bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
+             F&& fn) const;
   void clear();
 
  private:
@@ -92,13 +93,13 @@ class BroadPhase {
   template <class F>
   void query(const Box& q, F&& fn) {
     flush();
-    m_all.query(m_records, q, fn);
+    m_all.query(m_records, m_boxes, q, fn);
   }
   /// The same over the solid instances only.
   template <class F>
   void query_solid(const Box& q, F&& fn) {
     flush();
-    m_solid.query(m_records, q, fn);
+    m_solid.query(m_records, m_boxes, q, fn);
   }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
@@ -121,7 +122,13 @@ class BroadPhase {
   void remove(Instance& inst);
   void update(Instance& inst);
 
+  void set_record(std::int32_t r, const Entry& e) {
+    m_records[r] = e;
+    m_boxes[r] = e.box;
+  }
+
   std::vector<Entry> m_records;      ///< by record number; a free one has no instance
+  std::vector<Box> m_boxes;          ///< the records' boxes again, packed for the queries' scans
   std::vector<std::int32_t> m_free;  ///< record numbers to reuse
   CellTable m_all;                   ///< every listed instance
   CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
@@ -137,20 +144,21 @@ BroadPhase& broad_phase();
 // ======================= implementation of the template =======================
 
 template <class F>
-bool CellTable::query(const std::vector<Entry>& records, const Box& q, F&& fn) const {
+bool CellTable::query(const std::vector<Entry>& records, const std::vector<Box>& boxes,
+                      const Box& q, F&& fn) const {
   for (std::int32_t r : m_big)
-    if (const Entry& e = records[r]; boxes_overlap(e.box, q) && !fn(e)) return false;
+    if (boxes_overlap(boxes[r], q) && !fn(records[r])) return false;
   if (m_used == 0) return true;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
     for (int i = 0; i < c.count; ++i) {
-      const Entry& e = records[c.at(i)];
-      if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
-          c.cy != std::max(e.box.t >> kCellShift, y0))
+      const std::int32_t r = c.at(i);
+      const Box& b = boxes[r];
+      if (c.cx != std::max(b.l >> kCellShift, x0) || c.cy != std::max(b.t >> kCellShift, y0))
         continue;
-      if (boxes_overlap(e.box, q) && !fn(e)) return false;
+      if (boxes_overlap(b, q) && !fn(records[r])) return false;
     }
     return true;
   };
