@@ -23,6 +23,8 @@ class Instance;
 
 namespace detail {
 void bbox_changed(Instance& inst);
+/// The mask itself may have changed (sprite, mask, scale or angle), not only its position.
+void mask_changed(Instance& inst);
 /// Brings the collision broad phase up to date with the boxes changed so far.
 void apply_box_changes();
 void depth_changed(Instance& inst);
@@ -97,6 +99,8 @@ class FlagProperty {
 
 template <int Slot>
 using BoxProperty = Property<detail::bbox_changed, Slot>;
+template <int Slot>
+using MaskProperty = Property<detail::mask_changed, Slot>;
 template <int Slot>
 using PolarProperty = Property<detail::polar_speed_changed, Slot>;
 template <int Slot>
@@ -311,14 +315,14 @@ class Instance {
   PolarProperty<5> direction;
   double friction = 0;
   double gravity = 0;
-  BoxProperty<6> sprite_index{-1};
+  MaskProperty<6> sprite_index{-1};
   double image_speed = 1;
 
   // ---- the mask and animation (read by every broad-phase update and motion pass) ----
-  BoxProperty<7> mask_index{-1};
-  BoxProperty<8> image_xscale{1};
-  BoxProperty<9> image_yscale{1};
-  BoxProperty<10> image_angle{0};
+  MaskProperty<7> mask_index{-1};
+  MaskProperty<8> image_xscale{1};
+  MaskProperty<9> image_yscale{1};
+  MaskProperty<10> image_angle{0};
   double image_index = 0;
   /// The broad phase's listed cell range and record, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};

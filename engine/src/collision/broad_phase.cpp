@@ -2,6 +2,7 @@
 #include "collision/broad_phase.h"
 
 #include "collision/collision_module.h"
+#include "engine/assets.h"
 #include "core/world.h"
 
 namespace eng::collision {
@@ -159,6 +160,8 @@ void BroadPhase::drop_all() {
   m_solid.clear();
   m_records.clear();
   m_boxes.clear();
+  m_extents.clear();
+  m_extent_at.clear();
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
@@ -223,11 +226,14 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
   if (m_free.empty()) {
     m_records.push_back(e);
     m_boxes.push_back(e.box);
+    m_extents.emplace_back();
+    m_extent_at.push_back(0);
     return static_cast<std::int32_t>(m_records.size() - 1);
   }
   const std::int32_t r = m_free.back();
   m_free.pop_back();
   set_record(r, e);
+  m_extent_at[r] = 0;
   return r;
 }
 
@@ -246,20 +252,42 @@ void BroadPhase::remove(Instance& inst) {
   --m_counts[inst.object_index];
 }
 
+const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
+  const std::uint64_t now = AssetRegistry::sprite_changes();
+  if (m_extent_at[r] != now) {
+    m_extents[r] = mask_extent(inst);
+    m_extent_at[r] = now;
+  }
+  return m_extents[r];
+}
+
+void BroadPhase::mask_changed(Instance& inst) {
+  if (inst.broad_listed) m_extent_at[inst.broad_record] = 0;
+  changed(inst);
+}
+
 void BroadPhase::update(Instance& inst) {
-  const Mask m = mask_at(inst, inst.x, inst.y);
-  const Entry entry{&inst, m.box, inst.object_index, m.exact, inst.solid, inst.seq_(), m_changes};
-  const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
-  const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
-  const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   std::int32_t* cells = inst.broad_cells;
+  const bool listed = inst.broad_listed;
   std::int32_t record = inst.broad_record;
+  if (!listed) {
+    record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
+    inst.broad_record = record;
+  }
   // Passes update instances in the order they were listed, which is the records' order.
   constexpr std::int32_t kAhead = 8;
-  if (record >= 0 && record + kAhead < static_cast<std::int32_t>(m_records.size()))
+  if (record + kAhead < static_cast<std::int32_t>(m_records.size())) {
     __builtin_prefetch(&m_records[record + kAhead]);
-  if (inst.broad_listed) {
-    Entry& old = m_records[record];
+    __builtin_prefetch(&m_extents[record + kAhead]);
+  }
+  const MaskExtent& ext = extent(record, inst);
+  const Entry entry{&inst,       box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
+                    inst.solid, inst.seq_(),                 m_changes};
+  const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
+  const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
+  const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
+  if (listed) {
+    const Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);
     const bool same_cells = big ? was_big
                                 : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
@@ -274,8 +302,7 @@ void BroadPhase::update(Instance& inst) {
     if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     set_record(record, entry);
   } else {
-    record = new_record(entry);
-    inst.broad_record = record;
+    set_record(record, entry);
     inst.broad_listed = true;
     if (inst.object_index >= static_cast<int>(m_counts.size()))
       m_counts.resize(inst.object_index + 1);
@@ -299,6 +326,10 @@ namespace eng::detail {
 
 void bbox_changed(Instance& inst) {
   collision::broad_phase().changed(inst);
+}
+
+void mask_changed(Instance& inst) {
+  collision::broad_phase().mask_changed(inst);
 }
 
 void apply_box_changes() {

@@ -86,6 +86,8 @@ class BroadPhase {
 
   /// An instance's box may have changed, or it entered or left the active set.
   void changed(Instance& inst);
+  /// Its mask's shape or size may have changed too.
+  void mask_changed(Instance& inst);
   /// Applies the queued changes.
   void flush();
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
@@ -126,9 +128,15 @@ class BroadPhase {
     m_records[r] = e;
     m_boxes[r] = e.box;
   }
+  /// The record's mask extent, worked out again when it is not current.
+  const MaskExtent& extent(std::int32_t r, const Instance& inst);
 
   std::vector<Entry> m_records;      ///< by record number; a free one has no instance
   std::vector<Box> m_boxes;          ///< the records' boxes again, packed for the queries' scans
+  /// Per record: the mask's extent, so a move only adds the position; and the sprite change
+  /// count it was worked out at (0: to be worked out again).
+  std::vector<MaskExtent> m_extents;
+  std::vector<std::uint64_t> m_extent_at;
   std::vector<std::int32_t> m_free;  ///< record numbers to reuse
   CellTable m_all;                   ///< every listed instance
   CellTable m_solid;                 ///< the solid ones again, for place_free and its kin

@@ -291,6 +291,47 @@ TEST_F(QueryTest, PlaceFreeAgreesWithAScanOfEverySolidInstance) {
   check("reactivated");
 }
 
+// A moving instance's box follows its mask: a new sprite, scale, angle or mask, and a sprite entry
+// replaced under the same index (as deleting a sprite made at run time does).
+TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
+  Instance& u = make(unit, 100, 100, cell);
+  auto hit = [&](double x, double y) { return collision_point(x, y, unit, false, false) == u.id; };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double inside_x, outside_x;  // on the row y
+    double y = 101;
+  };
+  const AssetIndex wide = sprite("spr_Wide", 64, 8);
+  const Step steps[] = {
+      {"moved", [&] { u.x = 101; }, 132, 133},
+      {"a wider sprite", [&] { u.sprite_index = wide; }, 164, 165},
+      {"scaled", [&] { u.image_xscale = 0.5; }, 132, 133},
+      {"a mask sprite", [&] {
+         u.image_xscale = 1;
+         u.mask_index = cell;
+       },
+       132, 133},
+      {"the mask's entry replaced, then moved",
+       [&] {
+         SpriteInfo small;
+         small.name = "spr_Cell";
+         small.width = small.height = 32;
+         small.bbox_right = small.bbox_bottom = 3;
+         assets().add_sprite(std::move(small), cell);
+         u.x = 100;
+       },
+       103, 104},
+      {"turned a half turn", [&] { u.image_angle = 180; }, 96, 95, 97},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_TRUE(hit(st.inside_x, st.y));
+    EXPECT_FALSE(hit(st.outside_x, st.y));
+  }
+}
+
 // Clearing the world between runs must leave nothing behind that a later query would touch.
 TEST_F(QueryTest, SurvivesAClearedWorld) {
   Instance& a = make(wall, 0, 0, cell);
