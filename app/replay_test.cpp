@@ -9,11 +9,10 @@
 
 namespace {
 
-// The replay lies in the data folder beside this file's folder.
+// The replay lies in the project's data folder (named from the source tree, since a compiler
+// cache may leave __FILE__ relative to the build folder).
 const std::string kChopTree =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "replays" /
-     "chop_tree.txt")
-        .string();
+    (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / "chop_tree.txt").string();
 
 using app::test::run_headless;
 
