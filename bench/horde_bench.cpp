@@ -329,7 +329,7 @@ HordeTimes measure_horde(int n, double room, bool potential) {
   setup_engine(n);
   PlainHorde plain;
   plain.setup(n);
-  const int steps = std::max(10, 300000 / n);
+  const int steps = std::max(30, 600000 / n);
   for (int i = 0; i < kRetargetSteps; ++i) {
     eng::run_step();
     plain.step();

@@ -30,7 +30,6 @@ using collision::Mask;
 struct Pair {
   Instance* self;
   Instance* other;
-  bool operator==(const Pair&) const = default;
 };
 
 // A contact to run, with the keys of event order copied out of the broad phase's records, so
