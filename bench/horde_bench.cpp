@@ -31,6 +31,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "grid_scenes.h"
+#include "square_sprite.h"
 
 namespace {
 
@@ -93,15 +94,6 @@ struct Enemy : eng::Instance {
   void hit(Wall&) { ++hits; }
 };
 
-eng::AssetIndex add_sprite(const char* name, int size, double origin) {
-  eng::SpriteInfo s;
-  s.name = name;
-  s.width = s.height = size;
-  s.xorigin = s.yorigin = origin;
-  s.bbox_right = s.bbox_bottom = size - 1;
-  return eng::assets().add_sprite(std::move(s));
-}
-
 // Time spent in some stages of the current step, from stage hooks (registered once: the
 // runtime keeps its hooks across resets).
 struct StageClock {
@@ -125,8 +117,8 @@ void setup_engine(int n) {
   eng::reset_runtime();
   eng::objects().clear();
   eng::assets().clear();
-  const eng::AssetIndex wall_sprite = add_sprite("spr_HordeWall", 32, 0);
-  const eng::AssetIndex enemy_sprite = add_sprite("spr_HordeEnemy", 16, kEnemyHalf);
+  const eng::AssetIndex wall_sprite = add_square_sprite("spr_HordeWall", 32, 0);
+  const eng::AssetIndex enemy_sprite = add_square_sprite("spr_HordeEnemy", 16, kEnemyHalf);
   eng::objects().set_index("obj_HordeWall", 0);
   eng::objects().set_index("obj_HordeEnemy", 1);
   eng::objects().add<Wall, eng::Instance>({"obj_HordeWall", "", "", 0, false, true});
