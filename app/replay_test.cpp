@@ -9,11 +9,10 @@
 
 namespace {
 
-// The replay lies in the data folder beside this file's folder.
-const std::string kChopTree =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "replays" /
-     "chop_tree.txt")
-        .string();
+// Replays lie in the data folder; the tests run from the repository's root (a compiler-relative
+// __FILE__ does not point there).
+std::string replay(const std::string& name) { return "data/replays/" + name + ".txt"; }
+const std::string kChopTree = replay("chop_tree");
 
 using app::test::run_headless;
 

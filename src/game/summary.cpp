@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -26,6 +27,15 @@ struct DayChange {
 std::vector<DayChange>& day_changes() {
   static std::vector<DayChange> log;
   return log;
+}
+
+void map_lines(std::ostream& out, const char* name, eng::DsId map) {
+  if (!eng::ds_exists(map, eng::ds_type_map)) return;
+  for (eng::Value key = eng::ds_map_find_first(map); !key.is_undefined();
+       key = eng::ds_map_find_next(map, key)) {
+    out << name << "." << key.str() << " = " << eng::string(eng::ds_map_find_value(map, key))
+        << "\n";
+  }
 }
 }  // namespace
 
@@ -50,13 +60,10 @@ void write_summary(std::ostream& out) {
     }
     out << "\n";
   }
-  const obj_Controller* ctrl = eng::first<obj_Controller>();
-  if (!ctrl || !eng::ds_exists(ctrl->itemMap, eng::ds_type_map)) return;
-  for (eng::Value key = eng::ds_map_find_first(ctrl->itemMap); !key.is_undefined();
-       key = eng::ds_map_find_next(ctrl->itemMap, key)) {
-    out << "itemMap." << key.str() << " = " << eng::string(eng::ds_map_find_value(ctrl->itemMap, key))
-        << "\n";
-  }
+  if (const obj_Controller* ctrl = eng::first<obj_Controller>())
+    map_lines(out, "itemMap", ctrl->itemMap);
+  // The commander's ammunition and armour.
+  if (const obj_Player* p = eng::first<obj_Player>()) map_lines(out, "weaponMap", p->weaponMap);
 }
 
 }  // namespace game
