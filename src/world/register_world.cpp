@@ -1,6 +1,7 @@
 // The world's objects: resource nodes, blockers, props, wildlife and loot.
 #include "engine/object.h"
 #include "world/barrier.h"
+#include "world/caches.h"
 #include "world/deep_water.h"
 #include "world/drop.h"
 #include "world/fish.h"
@@ -92,15 +93,17 @@ void register_world() {
   reg.add<obj_BerryBush, obj_Barrier>(
       {"obj_BerryBush", "spr_BerryBush", "", 1000, true, true, false});
   reg.add<obj_LootCrate, obj_Barrier>(
-      {"obj_LootCrate", "spr_LootCrate", "", 60, true, false, false});
+      {"obj_LootCrate", "spr_LootCrate", "spr_Wall", 60, true, false, false});
+  reg.add<obj_LootCrateLarge, obj_LootCrate>(
+      {"obj_LootCrateLarge", "spr_LootCrateLarge", "spr_Wall", 60, true, false, false});
   reg.add<obj_RubbleSearchable, obj_LootCrate>(
       {"obj_RubbleSearchable", "spr_RubbleSearchable", "", 60, true, true, false});
   reg.add<obj_WoodSource, obj_Barrier>(
       {"obj_WoodSource", "spr_WoodSourceTreeDead001", "", 60, true, true, false});
   reg.add<obj_GoldSource, obj_Barrier>(
-      {"obj_GoldSource", "spr_LootCrate", "", 60, true, true, false});
+      {"obj_GoldSource", "spr_LootCrate", "spr_Wall", 60, true, true, false});
   reg.add<obj_FoodSource, obj_Barrier>(
-      {"obj_FoodSource", "spr_WoodSourceTreeDead001", "", 60, true, true, false});
+      {"obj_FoodSource", "spr_WoodSourceTreeDead001", "spr_Wall", 60, true, true, false});
   reg.add<obj_ObjectiveCollectable, GameObject>(
       {"obj_ObjectiveCollectable", "", "", 0, true, false, false});
   reg.add<obj_ObjectivePortalFragment, obj_ObjectiveCollectable>(
