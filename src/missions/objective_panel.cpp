@@ -29,3 +29,20 @@ void scr_game_over() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Stand-in: the pane only keeps its request; showing it, pausing and fading are not built yet.
+void scr_spawn_tutorial_pane(const std::string& text, eng::AssetIndex picture, double time,
+                             double delay) {
+  const eng::InstanceId id = eng::instance_create<obj_TutorialPane>(
+      eng::view_xview[0] + eng::view_wview[0] / 2, eng::view_yview[0] + eng::view_hview[0] / 2);
+  auto* pane = eng::as<obj_TutorialPane>(id);
+  if (!pane) return;
+  pane->text = text;
+  pane->picture = picture;
+  pane->time = time;
+  pane->delay = delay < 0 ? eng::room_speed / 2 : delay;
+}
+
+}  // namespace game

@@ -1,4 +1,4 @@
-// Decorative and scripted map objects: notes, the movable stone, the cutscene jeep, houses, walls
+// Decorative and scripted map objects: the movable stone, the cutscene jeep, houses, walls
 // and cargo crates.
 #pragma once
 
@@ -6,7 +6,6 @@
 
 namespace game {
 
-class obj_Note : public obj_Shadowable {};
 class obj_MoveableStone : public GameObject {};
 class obj_JeepDriveAndExplode : public obj_Shadowable {};
 

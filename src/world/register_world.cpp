@@ -7,6 +7,7 @@
 #include "world/fish.h"
 #include "world/mineable_block.h"
 #include "world/nodes.h"
+#include "world/notes.h"
 #include "world/props.h"
 #include "world/trees.h"
 #include "world/wildlife.h"
@@ -109,6 +110,8 @@ void register_world() {
   reg.add<obj_ObjectivePortalFragment, obj_ObjectiveCollectable>(
       {"obj_ObjectivePortalFragment", "spr_PortalFragment", "", 0, true, false, false});
   reg.add<obj_Note, obj_Shadowable>({"obj_Note", "spr_Note", "", 0, true, false, false});
+  reg.add<obj_WoodenSign, obj_Note>(
+      {"obj_WoodenSign", "spr_WoodenSign", "spr_SpawnStationary", 0, true, false, false});
   reg.add<obj_MoveableStone, GameObject>(
       {"obj_MoveableStone", "spr_Rock", "", 0, true, false, false});
   reg.add<obj_JeepDriveAndExplode, obj_Shadowable>(
