@@ -138,6 +138,11 @@ void register_world() {
       {"obj_AmbientBeetle", "spr_AmbientBeetle", "", 0, true, false, false});
   reg.add<obj_AmbientDeer, obj_EnemyTargetable>(
       {"obj_AmbientDeer", "spr_AmbientDeer", "", 0, true, false, false});
+  reg.add<obj_AmbientHerd, GameObject>({"obj_AmbientHerd", "", "", 0, true, false, false});
+  reg.add<obj_AmbientHerdBeetle, obj_AmbientHerd>(
+      {"obj_AmbientHerdBeetle", "", "", 0, true, false, false});
+  reg.add<obj_AmbientHerdDeer, obj_AmbientHerd>(
+      {"obj_AmbientHerdDeer", "", "", 0, true, false, false});
   reg.add<obj_Drop, GameObject>({"obj_Drop", "spr_Pistol", "", 0, true, false, false});
 }
 
