@@ -8,7 +8,7 @@
 namespace game {
 
 /// Objects the mission asks the commander to collect.
-class obj_ObjectiveCollectable : public GameObject {};
+class obj_ObjectiveCollectable : public obj_Shadowable {};
 class obj_ObjectivePortalFragment : public obj_ObjectiveCollectable {};
 
 }  // namespace game
