@@ -36,6 +36,21 @@ TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
   EXPECT_TRUE(has_line(summary, "itemMap.gold = 0"));
 }
 
+TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
+  const auto run = [](int steps) {
+    return run_headless("--room rm_PlayTest --input " + replay("open_crate") + " --steps " +
+                        std::to_string(steps));
+  };
+  // The right button comes up in step 36: the crate pays, breaks and leaves its pickup under him.
+  const std::string before = run(35);
+  EXPECT_TRUE(has_line(before, "itemMap.food = 200")) << before;
+  EXPECT_TRUE(has_line(before, "weaponMap.assaultRifle = -1"));
+  const std::string after = run(60);
+  EXPECT_TRUE(has_line(after, "itemMap.food = 223")) << after;
+  EXPECT_TRUE(has_line(after, "weaponMap.assaultRifle = 74"));
+  EXPECT_TRUE(has_line(after, "itemMap.gold = 0"));
+}
+
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
   EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
   EXPECT_EQ(chop(200), chop(200));
