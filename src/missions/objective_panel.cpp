@@ -14,6 +14,7 @@ void obj_ObjectivePanel::create() {
   musicTheme = eng::noone;
   loopMusic = 1;
   restrictTheme = 0;
+  piecesCollected = 0;
   const eng::AssetIndex script = eng::asset_get_index("scr_level_" + eng::room_get_name(eng::room));
   if (eng::script_exists(script)) eng::script_execute(script);
 }

@@ -14,6 +14,7 @@ class obj_ObjectivePanel : public GameObject {
   eng::AssetIndex musicTheme = eng::noone;  ///< the mission's theme song (a sound asset)
   double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
+  double piecesCollected = 0;  ///< portal fragments taken in the room
 
   /// Runs the room's stage-0 mission script ("scr_level_" and the room's name) when there is one.
   void create() override;

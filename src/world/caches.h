@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ids.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "player/projectile.h"
 #include "world/barrier.h"
@@ -13,6 +14,29 @@
 #include "world/node_flags.h"
 
 namespace game {
+
+/// The opening the sources and the portal fragments share: a right-click with the commander
+/// within 32 pixels of (x + 16, y + 16) opens the cache (or plays the too-far sound), and it pays
+/// at a step while he stays within 48 pixels; leaving that circle closes it again.
+namespace near_opening {
+bool commander_within(const eng::Instance& self, double radius);
+void open(eng::Instance& self, NodeFlags& flags);
+/// Pays (`pay()`) when open and in reach, or closes once he has left; nothing while paused.
+template <class Pay>
+void step(eng::Instance& self, NodeFlags& flags, Pay pay);
+/// He has left: closed again, and free of the gathering mode if it was his target.
+void close(const eng::Instance& self, NodeFlags& flags);
+inline constexpr double kPayReach = 48;  ///< pixels
+}  // namespace near_opening
+
+template <class Pay>
+void near_opening::step(eng::Instance& self, NodeFlags& flags, Pay pay) {
+  if (commander_within(self, kPayReach)) {
+    if (eng::is_true(flags.beingThresked) && eng::is_true(flags.canThresk)) pay();
+  } else if (eng::is_true(flags.beingThresked)) {
+    close(self, flags);
+  }
+}
 
 /// What every cache holds and does. Not an object of its own: the registry names obj_Barrier as
 /// the parent of each cache kind.
@@ -109,9 +133,6 @@ class ResourceSource : public Cache {
  protected:
   /// The source's values for its resource.
   void create_source(const std::string& type);
-
- private:
-  bool commander_within(double radius) const;
 };
 
 /// Wood, drawn turned by a random angle.

@@ -1,5 +1,5 @@
-// Wood, gold and food sources: opened by a right-click close by, paid out at the next step while
-// the commander stays near, and broken when empty.
+// Wood, gold and food sources, and the opening by a right-click close by that they share with the
+// portal fragments.
 #include "engine/collision.h"
 #include "engine/colour.h"
 #include "engine/gfx.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr double kOpenMode = 6;       // the controller's playerMode while a cache is open
 constexpr double kReachCentre = 16;   // both reach circles are centred on (x + 16, y + 16)
 constexpr double kOpenReach = 32;     // pixels, for the opening right-click
-constexpr double kPayReach = 48;      // pixels, for the payout
 constexpr double kSourceGradeBase = 4;  // the pickup roll's grade is this plus Level
 
 }  // namespace
@@ -28,31 +27,33 @@ void ResourceSource::create_source(const std::string& type) {
   scr_modify_enemy_grid(*this, x, y, 1);
 }
 
-bool ResourceSource::commander_within(double radius) const {
-  return eng::collision_circle(x + kReachCentre, y + kReachCentre, radius,
+bool near_opening::commander_within(const eng::Instance& self, double radius) {
+  return eng::collision_circle(self.x + kReachCentre, self.y + kReachCentre, radius,
                                eng::object_index_of<obj_Player>(), false, false) != eng::noone;
 }
 
-void ResourceSource::right_released() {
-  if (!commander_within(kOpenReach)) {
+void near_opening::open(eng::Instance& self, NodeFlags& flags) {
+  if (!commander_within(self, kOpenReach)) {
     scr_player_is_too_far();
     return;
   }
-  if (eng::is_true(beingThresked)) return;
-  beingThresked = 1;
+  if (eng::is_true(flags.beingThresked)) return;
+  flags.beingThresked = 1;
   set_player_mode(kOpenMode);
-  if (obj_Player* p = commander()) p->target = id;
-  image_index = 1;
+  if (obj_Player* p = commander()) p->target = self.id;
+  self.image_index = 1;
 }
+
+void near_opening::close(const eng::Instance& self, NodeFlags& flags) {
+  flags.beingThresked = 0;
+  if (const obj_Player* p = commander(); p && p->target == self.id) set_player_mode(0);
+}
+
+void ResourceSource::right_released() { near_opening::open(*this, *this); }
 
 void ResourceSource::step() {
   if (eng::is_true(global.Paused)) return;
-  if (commander_within(kPayReach)) {
-    if (eng::is_true(beingThresked) && eng::is_true(canThresk)) pay_out();
-  } else if (eng::is_true(beingThresked)) {
-    beingThresked = 0;
-    if (const obj_Player* p = commander(); p && p->target == id) set_player_mode(0);
-  }
+  near_opening::step(*this, *this, [this] { pay_out(); });
   if (eng::real_le(resBank, 0)) break_open();
 }
 
