@@ -45,6 +45,17 @@ TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
   }
 }
 
+TEST(HeadlessHost, DebugModeIsOffUnlessAskedFor) {
+  EXPECT_NE(app::test::run_thresked("--help").out.find("--debug"), std::string::npos);
+  const std::string on = "engine: debug mode on";
+  const auto debug =
+      app::test::run_thresked("--headless --room rm_PlayTest --steps 1 --debug", true);
+  EXPECT_EQ(debug.status, 0);
+  EXPECT_NE(debug.out.find(on), std::string::npos) << debug.out;
+  const auto plain = app::test::run_thresked("--headless --room rm_PlayTest --steps 1", true);
+  EXPECT_EQ(plain.out.find(on), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
   eo.user_dir = o.user_dir;
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
+  eo.debug = o.debug;
   if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
   eng::audio_init(!o.headless);
   game::register_game_objects();

@@ -13,6 +13,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   CLI::App cli{"Thresked: build a colony, hold it through the night."};
   cli.add_flag("--headless", o.headless, "run without a window (tests, replays, bug reports)");
   cli.add_flag("--windowed", o.windowed, "play in a window instead of full screen");
+  cli.add_flag("--debug", o.debug, "debug mode: check script arguments and report misuse");
   cli.add_option("--room", o.room, "start in this room instead of the main menu");
   cli.add_option("--steps", o.steps, "stop after this many steps")
       ->check(CLI::Range(std::uint64_t{1}, kMaxSteps));

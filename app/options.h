@@ -10,6 +10,7 @@ namespace app {
 struct Options {
   bool headless = false;
   bool windowed = false;
+  bool debug = false;
   std::string room;
   std::optional<std::uint64_t> steps;
   std::optional<std::uint64_t> seed;

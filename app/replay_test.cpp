@@ -9,9 +9,12 @@
 
 namespace {
 
-// Replays lie in the data folder; the tests run from the repository's root (a compiler-relative
-// __FILE__ does not point there).
-std::string replay(const std::string& name) { return "data/replays/" + name + ".txt"; }
+// Replays lie in the project's data folder (named from the source tree, since a compiler cache
+// may leave __FILE__ relative to the build folder).
+std::string replay(const std::string& name) {
+  return (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / (name + ".txt"))
+      .string();
+}
 const std::string kChopTree = replay("chop_tree");
 
 using app::test::run_headless;

@@ -28,7 +28,7 @@ int current_second();
 /// Days since 30 December 1899 with the time as a fraction.
 double date_current_datetime();
 
-inline constexpr int os_windows = 0, os_macosx = 1, os_ios = 4, os_android = 5, os_linux = 6;
+inline constexpr int os_windows = 0, os_macosx = 1, os_ios = 3, os_android = 4, os_linux = 6;
 /// The platform the game runs on.
 inline constexpr int os_type = os_linux;
 

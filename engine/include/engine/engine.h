@@ -15,6 +15,8 @@ struct EngineOptions {
   /// No window: the null drawing backend (or headless OpenGL for screenshots) and null audio.
   bool headless = true;
   std::uint64_t seed = 0;
+  /// Debug mode (`--debug`): argument checks and their error messages are on for the whole run.
+  bool debug = false;
 };
 
 /// Loads the data directory and installs the modules. False (with debug messages) when the

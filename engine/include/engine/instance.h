@@ -257,6 +257,7 @@ class Instance {
   bool m_alive = true;
   bool m_active = true;
   bool m_created = false;
+  bool m_dying = false;  // its Destroy is running: a second destroy does nothing
 
  public:
   // ---- identity ----

@@ -286,7 +286,7 @@ TEST_F(AudioTest, OpenAlBackendKeepsTheStepClock) {
   setenv("ALSOFT_DRIVERS", "null", 1);
   const bool device = audio_init(true);
   unsetenv("ALSOFT_DRIVERS");
-  if (!device) GTEST_SKIP() << "OpenAL Soft has no null driver here";
+  if (!device) ENG_SKIP_WITHOUT_BACKEND("OpenAL Soft has no null driver here");
   const AssetIndex clip = sound("clip", 0.5);
   const AssetIndex music = sound("music", 2);
   const AudioEmitterId em = audio_emitter_create();

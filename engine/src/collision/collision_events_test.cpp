@@ -24,11 +24,16 @@ struct MeleeCone : Projectile {};
 
 struct Barrel : Instance {
   bool destroy_other = false;
+  InstanceId shove = noone;  // moved well away by this barrel's first hit
   static void events(EventTable<Barrel>& t) { t.collision<Projectile>(&Barrel::hit); }
   void hit(Projectile& p) {
     log_event("barrel " + name_of(p) + " other=" + std::to_string(other_id()) + " at " +
               std::to_string(static_cast<int>(x)));
     if (destroy_other) eng::instance_destroy(p.id);
+    if (Instance* i = find_active(shove)) {
+      i->x += 200;
+      shove = noone;
+    }
   }
 };
 
@@ -146,6 +151,35 @@ TEST_F(CollisionEventTest, SolidResponseMovesBothBack) {
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+}
+
+// Only the receiver handles the contact: the solid response still moves the partner back.
+TEST_F(CollisionEventTest, SolidResponseMovesAPartnerWithoutAHandler) {
+  Animal& animal = spawn<Animal>(40, 0);
+  animal.solid = true;
+  animal.hspeed = -2;
+  Shot& shot = spawn<Shot>(0, 0);
+  shot.hspeed = 4;
+  for (int i = 0; i < 6; ++i) run_step();
+  EXPECT_EQ(shot.x, 4);
+  EXPECT_EQ(animal.x, 38);
+  ASSERT_FALSE(event_log().empty());
+  EXPECT_EQ(event_log().back(), "animal projectile " + name_of(shot));
+}
+
+// A handler that moves a later partner out of reach takes that partner's contact away.
+TEST_F(CollisionEventTest, APartnerMovedApartEarlierInTheStageIsSkipped) {
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  Projectile& near = spawn<Projectile>(0, 0);
+  Projectile& shoved = spawn<Projectile>(4, 0);
+  barrel.shove = shoved.id;
+  run_step();
+  EXPECT_EQ(shoved.x, 204);
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{
+                name_of(near) + " hits " + name_of(barrel),
+                name_of(shoved) + " hits " + name_of(barrel),
+                "barrel " + name_of(near) + " other=" + std::to_string(near.id) + " at 0"}));
 }
 
 // A collision stage with thousands of receivers but one partner asks from the partner's side;

@@ -21,6 +21,8 @@ EngineOptions& opts() {
 
 const EngineOptions& engine_options() { return opts(); }
 
+bool debug_mode() { return opts().debug; }
+
 std::string default_data_dir() {
 #ifdef THRESKED_SOURCE_DIR
   return std::string(THRESKED_SOURCE_DIR) + "/data";
@@ -34,6 +36,7 @@ bool engine_init(const EngineOptions& options) {
   if (opts().data_dir.empty()) opts().data_dir = default_data_dir();
   set_data_dir(opts().data_dir);
   if (!opts().user_dir.empty()) set_user_dir(opts().user_dir);
+  if (opts().debug) show_debug_message("engine: debug mode on");
   detail::install_input();
   detail::install_tiles();
   bool ok = assets().load(opts().data_dir);

@@ -32,7 +32,8 @@ struct FrameState {
   std::uint64_t steps = 0;
   bool ended = false;
   bool end_requested = false;
-  // Instances that draw, sorted by depth (highest first); rebuilt only when something changed.
+  // Every active instance, sorted by depth (highest first); rebuilt only when something changed.
+  // One without a sprite stays in: it is drawn by default as soon as it is given one.
   std::vector<Slot> draw_order;
   bool draw_order_dirty = true;
 };
@@ -48,10 +49,13 @@ void run_hooks(Stage s) {
   for (auto& fn : fs().hooks[static_cast<int>(s)]) fn();
 }
 
+// One pass per alarm number, all under one limit: an instance created or activated by an alarm
+// waits for the next step, even for a later alarm number.
 void alarm_stage() {
+  const std::uint64_t limit = world().current_seq();
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
-    world().pass_all([n](Instance& inst) {
+    world().pass_all_upto(limit, [n](Instance& inst) {
       if (!(inst.alarm.armed() & (1u << n))) return;
       if (!inst.alarm.tick(n)) return;
       const ObjectInfo* info = objects().info(inst.object_index);
@@ -96,23 +100,11 @@ void motion_stage() {
   });
 }
 
-bool draws_something(const Instance& inst) {
-  const ObjectInfo* info = objects().info(inst.object_index);
-  if (!info) return false;
-  const auto& d = info->defines;
-  auto has = [&](Event e) { return d[static_cast<int>(e)]; };
-  return has(Event::draw) || inst.sprite_index >= 0 || has(Event::pre_draw) ||
-         has(Event::draw_begin) || has(Event::draw_end) || has(Event::post_draw) ||
-         has(Event::draw_gui_begin) || has(Event::draw_gui) || has(Event::draw_gui_end);
-}
-
 const std::vector<Slot>& draw_order() {
   FrameState& s = fs();
   if (s.draw_order_dirty) {
     s.draw_order.clear();
-    world().pass_all([&](Instance& inst) {
-      if (draws_something(inst)) s.draw_order.push_back({&inst, inst.seq_()});
-    });
+    world().pass_all([&](Instance& inst) { s.draw_order.push_back({&inst, inst.seq_()}); });
     std::stable_sort(s.draw_order.begin(), s.draw_order.end(),
                      [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
     s.draw_order_dirty = false;

@@ -55,6 +55,49 @@ struct Goer : Instance {
   void draw() override { log_event("goer draw (must not run)"); }
 };
 
+// Room Start and Room End loggers at both ends of the object index range.
+struct Herald : Instance {
+  void room_start() override { log_event("room_start " + object_get_name(object_index)); }
+  void room_end() override { log_event("room_end " + object_get_name(object_index)); }
+};
+struct LateHerald : Herald {};
+
+// Handles only alarm 0; its other alarms still count down.
+struct OneAlarm : Instance {
+  static void events(EventTable<OneAlarm>& t) { t.alarm(0, &OneAlarm::ring); }
+  void ring() { log_event("ring"); }
+};
+
+// Arms alarm 1 in its Create and logs when it fires.
+struct Newcomer : Instance {
+  static void events(EventTable<Newcomer>& t) { t.alarm(1, &Newcomer::ring); }
+  void create() override { alarm[1] = 1; }
+  void ring() { log_event("newcomer alarm1 " + std::to_string(id)); }
+};
+
+// In alarm 0 creates a Newcomer and wakes a deactivated one whose alarm 1 is due.
+struct Hatchery : Instance {
+  static inline InstanceId sleeper = noone;
+  static void events(EventTable<Hatchery>& t) { t.alarm(0, &Hatchery::hatch); }
+  void hatch() {
+    instance_create<Newcomer>(0, 0);
+    instance_activate_object(sleeper);
+  }
+};
+
+// Deactivates every Staged instance in its Create.
+struct Sleeper : Instance {
+  void create() override { instance_deactivate_object(object_index_of<Staged>()); }
+};
+
+// Wakes every Staged instance in its Create.
+struct Waker : Instance {
+  void create() override {
+    instance_activate_object(object_index_of<Staged>());
+    log_event("woken");
+  }
+};
+
 class FrameTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -63,6 +106,13 @@ class FrameTest : public EngineTest {
     reg<Staged>("obj_Staged", 2);
     reg<Animated>("obj_Animated", 3);
     reg<Goer>("obj_Goer", 4);
+    reg<Herald>("obj_Herald", 0);
+    reg<LateHerald, Herald>("obj_LateHerald", 9);
+    reg<OneAlarm>("obj_OneAlarm", 5);
+    reg<Newcomer>("obj_Newcomer", 6);
+    reg<Hatchery>("obj_Hatchery", 7);
+    reg<Sleeper>("obj_Sleeper", 8);
+    reg<Waker>("obj_Waker", 10);
   }
   static std::vector<std::string> only(const std::string& prefix) {
     std::vector<std::string> out;
@@ -143,6 +193,80 @@ TEST_F(FrameTest, OnePassPerAlarmNumberAcrossInstances) {
   run_step();
   EXPECT_EQ(only("alarm"),
             (std::vector<std::string>{"alarm0 a", "alarm0 b", "alarm11 a", "alarm11 b"}));
+}
+
+TEST_F(FrameTest, AnAlarmCountsDownWithoutAHandler) {
+  start_room({at("obj_OneAlarm")});
+  OneAlarm* a = first<OneAlarm>();
+  ASSERT_NE(a, nullptr);
+  a->alarm[0] = 2;
+  a->alarm[3] = 2;
+  run_step();
+  EXPECT_EQ(a->alarm[3], 1);
+  run_step();
+  EXPECT_EQ(a->alarm[3], -1);
+  EXPECT_EQ(event_log(), std::vector<std::string>{"ring"});
+}
+
+// Settlers made by an alarm arm their own alarms in Create: those wait for the next step, and so
+// do the alarms of an instance woken by an alarm.
+TEST_F(FrameTest, AnInstanceMadeOrWokenInTheAlarmStageSkipsTheRestOfIt) {
+  start_room({at("obj_Hatchery")});
+  const InstanceId sleeper = instance_create<Newcomer>(0, 0);
+  instance_deactivate_object(sleeper);
+  Hatchery::sleeper = sleeper;
+  first<Hatchery>()->alarm[0] = 1;
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(instance_number(object_index_of<Newcomer>()), 2);
+  EXPECT_TRUE(only("newcomer").empty());
+  run_step();
+  // The hatched one was created before the sleeper was woken.
+  EXPECT_EQ(only("newcomer"),
+            (std::vector<std::string>{"newcomer alarm1 " + std::to_string(sleeper + 1),
+                                      "newcomer alarm1 " + std::to_string(sleeper)}));
+}
+
+TEST_F(FrameTest, RoomStartAndRoomEndRunByObjectIndex) {
+  RoomData next;
+  next.name = "rm_Next";
+  const AssetIndex r2 = room_add(next);
+  start_room({at("obj_LateHerald"), at("obj_Staged"), at("obj_Herald")});
+  EXPECT_EQ(only("room_start"), (std::vector<std::string>{"room_start obj_Herald", "room_start a",
+                                                          "room_start obj_LateHerald"}));
+  event_log().clear();
+  room_goto(r2);
+  run_step();
+  EXPECT_EQ(only("room_end"), (std::vector<std::string>{"room_end obj_Herald", "room_end a",
+                                                        "room_end obj_LateHerald"}));
+}
+
+// A placed instance deactivated by an earlier Create waits: its Create, fields and creation code
+// run once, when it is first woken.
+TEST_F(FrameTest, APlacedInstanceDeactivatedBeforeItsCreateRunsItWhenWoken) {
+  PlacedInstance b = at("obj_Staged");
+  b.fields = {{"label", Value("b")}};
+  b.name = "sleepy";
+  register_instance_code("rm_Test", "sleepy", [] { log_event("code"); });
+  start_room({at("obj_Sleeper"), b});
+  EXPECT_TRUE(event_log().empty());
+  const ObjectIndex staged = object_index_of<Staged>();
+  instance_activate_object(staged);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"create a", "code"}));
+  ASSERT_NE(first<Staged>(), nullptr);
+  EXPECT_EQ(first<Staged>()->label, "b");
+  instance_deactivate_object(staged);
+  instance_activate_object(staged);
+  EXPECT_EQ(event_log().size(), 2u);
+}
+
+// Woken again before its turn, it simply runs Create in its turn.
+TEST_F(FrameTest, APlacedInstanceWokenBeforeItsTurnRunsCreateInItsTurn) {
+  PlacedInstance b = at("obj_Staged");
+  b.fields = {{"label", Value("b")}};
+  start_room({at("obj_Sleeper"), at("obj_Waker"), b});
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"woken", "create a", "game_start b",
+                                                   "room_start b"}));
 }
 
 TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {

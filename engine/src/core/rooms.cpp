@@ -24,6 +24,9 @@ struct RoomState {
   std::map<std::pair<std::string, std::string>, RoomCode> instance_code;
   std::vector<std::function<void(const RoomData&)>> enter_hooks;
   std::vector<std::function<void()>> leave_hooks;
+  // Placed instances deactivated by an earlier Create before their own ran: they run it, with
+  // their fields and creation code, when first activated.
+  std::map<InstanceId, std::pair<std::string, PlacedInstance>> deferred_create;
   AssetIndex pending = -1;
   bool started = false;
 };
@@ -87,6 +90,19 @@ void apply_fields(Instance& inst, const PlacedInstance& p) {
   }
 }
 
+// Create, then the room's field values and the instance's creation code.
+void create_placed(Instance& inst, const std::string& room_name, const PlacedInstance& p) {
+  world().run_create(inst, nullptr);
+  if (!inst.alive_()) return;
+  apply_fields(inst, p);
+  if (p.name.empty()) return;
+  auto it = rs().instance_code.find({room_name, p.name});
+  if (it != rs().instance_code.end()) {
+    ContextGuard guard(&inst, &inst);
+    it->second();
+  }
+}
+
 // Enters room r: the placed instances, their Create and creation code, Game Start on the first
 // room, the room's creation code, then Room Start.
 bool enter_room(AssetIndex r) {
@@ -124,16 +140,11 @@ bool enter_room(AssetIndex r) {
   for (auto& [id, p] : placed) {
     Instance* inst = find_instance(id);
     if (!inst || !inst->alive_()) continue;  // an earlier Create destroyed it
-    world().run_create(*inst, nullptr);
-    if (!inst->alive_()) continue;
-    apply_fields(*inst, *p);
-    if (!p->name.empty()) {
-      auto it = rs().instance_code.find({data->name, p->name});
-      if (it != rs().instance_code.end()) {
-        ContextGuard guard(inst, inst);
-        it->second();
-      }
+    if (!inst->active_()) {
+      rs().deferred_create[id] = {data->name, *p};
+      continue;
     }
+    create_placed(*inst, data->name, *p);
   }
   if (!rs().started) {
     rs().started = true;
@@ -367,8 +378,18 @@ void end_game() {
   for (Instance* inst : world().all_live()) world().destroy(*inst, false);
 }
 
+void run_deferred_create(Instance& inst) {
+  // One woken before its turn in the room's start has no entry yet: its turn will come.
+  auto it = rs().deferred_create.find(inst.id);
+  if (it == rs().deferred_create.end()) return;
+  const auto [room_name, placed] = std::move(it->second);
+  rs().deferred_create.erase(it);
+  create_placed(inst, room_name, placed);
+}
+
 void reset_rooms() {
   RoomState& s = rs();
+  s.deferred_create.clear();
   s.pending = -1;
   s.started = false;
   s.loaded.clear();

@@ -59,6 +59,23 @@ struct Plain : Instance {
 
 struct PlainChild : Plain {};
 
+// Destroys itself again from its own Destroy, and its partner, whose Destroy destroys it back.
+struct Doomed : Instance {
+  InstanceId partner = noone;
+  void destroy() override {
+    log_event("destroy " + std::to_string(id));
+    instance_destroy();
+    if (partner != noone) eng::instance_destroy(partner);
+  }
+  void cleanup() override { log_event("cleanup " + std::to_string(id)); }
+};
+
+struct OtherReporter : Instance {
+  static void events(EventTable<OtherReporter>& t) { t.user_event(0, &OtherReporter::user0); }
+  void step() override { log_event("step other=" + std::to_string(other_id())); }
+  void user0() { log_event("user0 other=" + std::to_string(other_id())); }
+};
+
 class RuntimeTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -71,6 +88,8 @@ class RuntimeTest : public EngineTest {
     reg<Child, Parent>("obj_Child", 6);
     reg<Plain>("obj_Plain", 7);
     reg<PlainChild, Plain>("obj_PlainChild", 8);
+    reg<Doomed>("obj_Doomed", 9);
+    reg<OtherReporter>("obj_OtherReporter", 10);
     start_room({});
     event_log().clear();
   }
@@ -192,6 +211,70 @@ TEST_F(RuntimeTest, WithVisitsASnapshotInCreationOrderAndSkipsTheFallen) {
   int visited = 0;
   with(all, [&](Instance&) { return ++visited < 2; });
   EXPECT_EQ(visited, 2);
+}
+
+// Object order and creation order disagree here: the child is the earliest created.
+TEST_F(RuntimeTest, WithAndReadsThroughAParentFollowCreationOrderNotObjectOrder) {
+  const InstanceId child = instance_create<PlainChild>(0, 0);
+  const InstanceId parent = instance_create<Plain>(0, 0);
+  as<Plain>(parent)->label = "parent";
+  as<Plain>(child)->label = "child";
+  std::vector<InstanceId> seen;
+  with(object_index_of<Plain>(), [&](Instance& i) { seen.push_back(i.id); });
+  EXPECT_EQ(seen, (std::vector<InstanceId>{child, parent}));
+  EXPECT_EQ(first<Plain>()->id, child);
+  EXPECT_EQ(get(object_index_of<Plain>(), &Plain::label, std::string()), "child");
+  EXPECT_EQ(instance_find(object_index_of<Plain>(), 0), child);
+}
+
+TEST_F(RuntimeTest, ADestroyThatDestroysAgainRunsOnce) {
+  const InstanceId lone = instance_create<Doomed>(0, 0);
+  eng::instance_destroy(lone);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"destroy " + std::to_string(lone),
+                                                   "cleanup " + std::to_string(lone)}));
+  event_log().clear();
+  const InstanceId a = instance_create<Doomed>(0, 0);
+  const InstanceId b = instance_create<Doomed>(0, 0);
+  as<Doomed>(a)->partner = b;
+  as<Doomed>(b)->partner = a;
+  eng::instance_destroy(a);
+  const std::string sa = std::to_string(a), sb = std::to_string(b);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"destroy " + sa, "destroy " + sb,
+                                                   "cleanup " + sb, "cleanup " + sa}));
+  EXPECT_FALSE(instance_exists(a));
+  EXPECT_FALSE(instance_exists(b));
+}
+
+TEST_F(RuntimeTest, InstanceCountCountsActiveInstancesOnly) {
+  const InstanceId a = instance_create<Plain>(0, 0);
+  const InstanceId b = instance_create<PlainChild>(0, 0);
+  const InstanceId c = instance_create<Plain>(0, 0);
+  EXPECT_EQ(instance_count(), 3);
+  instance_deactivate_object(b);
+  EXPECT_EQ(instance_count(), 2);
+  eng::instance_destroy(b);  // destroying a deactivated one leaves the count alone
+  EXPECT_EQ(instance_count(), 2);
+  instance_deactivate_object(c);
+  eng::instance_destroy(a);
+  EXPECT_EQ(instance_count(), 0);
+  instance_activate_all();
+  EXPECT_EQ(instance_count(), 1);
+  run_step();  // reclaiming the dead changes nothing
+  EXPECT_EQ(instance_count(), 1);
+}
+
+TEST_F(RuntimeTest, PerformedEventsKeepTheCallerAsOther) {
+  const InstanceId target = instance_create<OtherReporter>(0, 0);
+  const InstanceId caller = instance_create<Plain>(0, 0);
+  {
+    ContextGuard ctx(find_instance(caller), find_instance(caller));
+    event_perform(target, Event::step);
+    event_user(target, 0);
+  }
+  event_perform(target, Event::step);  // no caller: the instance itself
+  const std::string c = std::to_string(caller), t = std::to_string(target);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"step other=" + c, "user0 other=" + c,
+                                                   "step other=" + t}));
 }
 
 TEST_F(RuntimeTest, DeactivatedInstancesKeepStateAndAreFoundByNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,14 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+
+/// Skips a test whose backend (headless OpenGL, OpenAL's null driver) this machine lacks. Under CI
+/// (`.ci/run` sets THRESKED_CI) it fails instead, so a missing install step cannot pass as green.
+#define ENG_SKIP_WITHOUT_BACKEND(message)                                       \
+  do {                                                                         \
+    if (std::getenv("THRESKED_CI")) GTEST_FAIL() << (message) << " (needed under CI)"; \
+    GTEST_SKIP() << (message);                                                 \
+  } while (0)
 
 namespace eng::test {
 

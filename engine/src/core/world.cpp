@@ -79,6 +79,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   inst.xstart = inst.xprevious = x;
   inst.ystart = inst.yprevious = y;
   inst.m_seq = ++m_seq;
+  ++m_active_count;
   ensure_object(obj);
   m_lists[obj].push_back({&inst, inst.m_seq});
   m_pool.emplace(inst.id, std::move(owned));
@@ -95,13 +96,16 @@ void World::run_create(Instance& inst, Instance* creator) {
 }
 
 void World::destroy(Instance& inst, bool run_events) {
-  if (!inst.m_alive) return;
+  // Marked first, so a Destroy that destroys it again (itself, or a partner whose Destroy
+  // destroys it back) ends the chain instead of recursing.
+  if (!inst.m_alive || inst.m_dying) return;
+  inst.m_dying = true;
   if (run_events) {
     ContextGuard guard(&inst, self_instance() ? self_instance() : &inst);
     inst.destroy();
   }
-  if (!inst.m_alive) return;  // Destroy destroyed it already
   inst.m_alive = false;
+  if (inst.m_active) --m_active_count;
   {
     ContextGuard guard(&inst, &inst);
     inst.cleanup();
@@ -119,6 +123,7 @@ void World::destroy(Instance& inst, bool run_events) {
 void World::deactivate(Instance& inst) {
   if (!inst.m_alive || !inst.m_active) return;
   inst.m_active = false;
+  --m_active_count;
   m_stale = true;
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
@@ -127,11 +132,14 @@ void World::deactivate(Instance& inst) {
 void World::activate(Instance& inst) {
   if (!inst.m_alive || inst.m_active) return;
   inst.m_active = true;
+  ++m_active_count;
   inst.m_seq = ++m_seq;
   ensure_object(inst.object_index);
   m_lists[inst.object_index].push_back({&inst, inst.m_seq});
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
+  // A placed instance deactivated before its Create ran gets it now, once.
+  if (!inst.m_created) detail::run_deferred_create(inst);
 }
 
 Instance* World::find(InstanceId id) const {
@@ -203,14 +211,15 @@ void World::clear() {
   m_dead.clear();
   m_next_id = kFirstInstanceId;
   m_seq = 0;
+  m_active_count = 0;
   m_stale = false;
   context_stack().clear();
 }
 
 // ---- event dispatch ----
 
-void dispatch(Instance& inst, Event e) {
-  ContextGuard guard(&inst, &inst);
+void dispatch(Instance& inst, Event e, Instance* other) {
+  ContextGuard guard(&inst, other ? other : &inst);
   switch (e) {
 #define ENG_DISPATCH(name) \
   case Event::name:        \
@@ -298,7 +307,7 @@ InstanceId instance_furthest(double x, double y, InstanceId target) {
   return extreme(x, y, target, false);
 }
 
-int instance_count() { return world().live_count(); }
+int instance_count() { return world().active_count(); }
 
 Instance* find_instance(InstanceId id) { return world().find(id); }
 Instance* find_active(InstanceId id) {
@@ -361,7 +370,8 @@ void instance_activate_region(double left, double top, double width, double heig
 // ---- events by hand ----
 
 void event_perform(InstanceId target, Event e) {
-  for (Instance* i : world().collect(target)) dispatch(*i, e);
+  Instance* caller = self_instance();
+  for (Instance* i : world().collect(target)) dispatch(*i, e, caller);
 }
 
 namespace {

@@ -47,7 +47,12 @@ class World {
   void pass(const std::vector<ObjectIndex>& objs, F&& fn);
   /// The same over every object.
   template <class F>
-  void pass_all(F&& fn);
+  void pass_all(F&& fn) {
+    pass_all_upto(m_seq, fn);
+  }
+  /// The same, skipping instances that entered after `limit` (a stage of several passes).
+  template <class F>
+  void pass_all_upto(std::uint64_t limit, F&& fn);
 
   /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
   static void prefetch(const std::vector<Slot>& list, std::size_t i) {
@@ -61,6 +66,8 @@ class World {
   /// Every live instance, active or not (room end, hashing).
   std::vector<Instance*> all_live() const;
   int live_count() const { return static_cast<int>(m_pool.size()); }
+  /// Live instances that are active.
+  int active_count() const { return m_active_count; }
   void clear();
 
  private:
@@ -71,6 +78,7 @@ class World {
   std::vector<ObjectIndex> m_nonempty_dirty;
   InstanceId m_next_id = kFirstInstanceId;
   std::uint64_t m_seq = 0;
+  int m_active_count = 0;
   bool m_stale = false;
 };
 
@@ -91,8 +99,7 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
 }
 
 template <class F>
-void World::pass_all(F&& fn) {
-  const std::uint64_t limit = m_seq;
+void World::pass_all_upto(std::uint64_t limit, F&& fn) {
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       prefetch(m_lists[obj], i);
@@ -103,8 +110,15 @@ void World::pass_all(F&& fn) {
   }
 }
 
-/// Runs one fixed event of an instance with the usual context (self = other = the instance).
-void dispatch(Instance& inst, Event e);
+/// Runs one fixed event of an instance with self = the instance and other = `other` (the
+/// instance itself when null, as for the frame's own events).
+void dispatch(Instance& inst, Event e, Instance* other = nullptr);
+
+namespace detail {
+/// Runs the Create, field values and creation code of a placed instance that was deactivated
+/// before its turn in the room's start and is now activated.
+void run_deferred_create(Instance& inst);
+}  // namespace detail
 /// Runs one fixed event for every active instance whose class defines it, by object index then
 /// creation order.
 void dispatch_all(Event e);

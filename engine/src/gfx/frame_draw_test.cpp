@@ -21,6 +21,9 @@ class obj_Grader : public Instance {
   void post_draw() override { shader_set(0); }
 };
 
+// No events at all: the engine draws its sprite, whenever that was given.
+class obj_Plain : public Instance {};
+
 class FrameDrawTest : public NullGfxTest {
  protected:
   void SetUp() override {
@@ -60,6 +63,22 @@ TEST_F(FrameDrawTest, EachViewDrawsTheRoomIntoItsPort) {
   EXPECT_NEAR(world[0].vertices[0].py, (350 - 200) * 2.0, 1e-3);
   EXPECT_NEAR(world[1].vertices[0].px, 800 + 300 / 10.0, 1e-3);
   EXPECT_NEAR(world[1].vertices[0].py, 350 / 10.0, 1e-3);
+}
+
+TEST_F(FrameDrawTest, AnInstanceGivenItsSpriteLaterIsStillDrawn) {
+  TestData data;
+  data.sprite("spr_Box", 8, 8, 1, 0, 0, nullptr);
+  data.load();
+  reg<obj_Plain>("obj_Plain", 2);
+  start_room({at("obj_Plain", 10, 20)});
+  run_step();  // the draw order is built while it has no sprite
+  first<obj_Plain>()->sprite_index = 0;
+  gfx_clear_draw_log();
+  run_step();
+  const auto world = draws_on(application_surface);
+  ASSERT_EQ(world.size(), 1u);
+  EXPECT_EQ(world[0].texture, sprite_get_texture(0, 0));
+  EXPECT_DOUBLE_EQ(world[0].vertices[0].x, 10);
 }
 
 TEST_F(FrameDrawTest, TheGuiLayerSpansTheLetterboxedPicture) {

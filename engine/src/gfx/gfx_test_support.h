@@ -162,7 +162,8 @@ class GlGfxTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     if (!gfx_start(BackendKind::HeadlessGl))
-      GTEST_SKIP() << "headless OpenGL (EGL) is not available here: " << gfx_start_error();
+      ENG_SKIP_WITHOUT_BACKEND("headless OpenGL (EGL) is not available here: " +
+                               gfx_start_error());
   }
   void TearDown() override {
     EngineTest::TearDown();

@@ -200,11 +200,13 @@ struct Dot : Instance {
 
 struct Game : Instance {
   static inline std::string answer;
+  static inline std::vector<std::uint64_t> spawned_at;  // the steps that made a dot
   static void events(EventTable<Game>& t) {
     t.key_press(vk_space, &Game::spawn);
     t.key_release('N', &Game::ask);
   }
   void spawn() {
+    spawned_at.push_back(step_count());
     const InstanceId d = instance_create(irandom(600), irandom(400), object_index_of<Dot>());
     as<Dot>(d)->label = keyboard_string + answer;
     keyboard_string.clear();
@@ -221,6 +223,7 @@ class ReplayRunTest : public InputTest {
   }
   void setup_game() {
     Game::answer.clear();
+    Game::spawned_at.clear();
     box_sprite("spr_Dot", 40, 40);
     reg<Game>("obj_Game", 1);
     reg<Dot>("obj_Dot", 2, {.name = {}, .sprite = "spr_Dot"});
@@ -273,6 +276,20 @@ TEST_F(ReplayRunTest, AReplayRepeatsTheGame) {
   restart();
   random_set_seed(7);
   EXPECT_NE(run(30), hashes[0]) << "without the replay the game goes otherwise";
+}
+
+// Each line acts in the step it names, and the dots land where the seed puts them.
+TEST_F(ReplayRunTest, AReplayActsInTheStepsItNames) {
+  ASSERT_EQ(replay_open(write_file("named.replay", kDotReplay)), "");
+  random_set_seed(7);
+  run(30);
+  EXPECT_EQ(Game::spawned_at, (std::vector<std::uint64_t>{2, 5, 6, 14}));
+  EXPECT_EQ(Game::answer, "Spot");
+  std::vector<std::string> dots;
+  for (Instance* d : collect(object_index_of<Dot>()))
+    dots.push_back(as<Dot>(d->id)->label + "@" + std::to_string(static_cast<int>(d->x)) + "," +
+                   std::to_string(static_cast<int>(d->y)));
+  EXPECT_EQ(dots, (std::vector<std::string>{"@185,159", "ac@413,236", "@395,32", "Spot@31,302"}));
 }
 
 TEST_F(ReplayRunTest, ARecordingReplaysTheGameItRecorded) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <queue>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +170,71 @@ TEST_F(GridTest, OutsideTheGridOrBadIds) {
   mp_grid_destroy(g);
   made.clear();
   EXPECT_EQ(mp_grid_get_cell(g, 0, 0), -1);
+}
+
+// The shortest route length in cells between two cells of `blocked` (w x h), by a plain
+// Dijkstra search with the planner's step rules; -1 when there is none.
+double shortest_route(const std::vector<char>& blocked, int w, int h, int from, int to,
+                      bool diagonal) {
+  auto free_at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && !blocked[y * w + x];
+  };
+  std::vector<double> dist(blocked.size(), std::numeric_limits<double>::infinity());
+  using Item = std::pair<double, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  dist[from] = 0;
+  open.push({0, from});
+  while (!open.empty()) {
+    const auto [d, c] = open.top();
+    open.pop();
+    if (d > dist[c]) continue;
+    if (c == to) return d;
+    const int cx = c % w, cy = c / w;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || (!diagonal && dx != 0 && dy != 0)) continue;
+        if (!free_at(cx + dx, cy + dy)) continue;
+        if (dx != 0 && dy != 0 && (!free_at(cx + dx, cy) || !free_at(cx, cy + dy))) continue;
+        const double nd = d + (dx != 0 && dy != 0 ? std::sqrt(2.0) : 1.0);
+        const int n = (cy + dy) * w + cx + dx;
+        if (nd < dist[n]) {
+          dist[n] = nd;
+          open.push({nd, n});
+        }
+      }
+    }
+  }
+  return -1;
+}
+
+// Over many random maps the planned route is as short as the shortest one, and found exactly
+// when one exists.
+TEST_F(GridTest, RoutesAreShortestOnRandomMaps) {
+  constexpr int kW = 12, kH = 12;
+  std::mt19937 rng(20261227);
+  int compared = 0;
+  for (int map = 0; map < 300; ++map) {
+    const MpGridId g = grid(kW, kH);
+    std::vector<char> blocked(kW * kH, 0);
+    for (int c = 0; c < kW * kH; ++c) {
+      blocked[c] = rng() % 100 < 30;
+      if (blocked[c]) mp_grid_add_cell(g, c % kW, c / kW);
+    }
+    const int from = static_cast<int>(rng() % (kW * kH)), to = static_cast<int>(rng() % (kW * kH));
+    if (blocked[from] || blocked[to] || from == to) continue;
+    for (bool diagonal : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "map " << map << " diagonal " << diagonal);
+      const double want = shortest_route(blocked, kW, kH, from, to, diagonal);
+      const bool found = mp_grid_path(g, path, (from % kW) * 32 + 16, (from / kW) * 32 + 16,
+                                      (to % kW) * 32 + 16, (to / kW) * 32 + 16, diagonal);
+      ASSERT_EQ(found, want >= 0);
+      if (found) {
+        EXPECT_NEAR(path_get_length(path), want * 32, 1e-6);
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 100);
 }
 
 // The debug view draws in red and leaves the draw colour as the game set it.

@@ -4,10 +4,22 @@
 
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/debug.h"
+#include "engine/engine.h"
 
 namespace eng {
 namespace {
+
+// The lighting code picks its mobile shaders by these values.
+TEST(SystemTest, PlatformConstantsAndDebugModeOffByDefault) {
+  EXPECT_EQ(os_ios, 3);
+  EXPECT_EQ(os_android, 4);
+  EXPECT_NE(os_type, os_ios);
+  EXPECT_NE(os_type, os_android);
+  EXPECT_FALSE(EngineOptions{}.debug);
+  EXPECT_FALSE(debug_mode());
+}
 
 TEST(SystemTest, OnlyWebAddressesAreHandedOnAndHeadlessRunsOnlyLogThem) {
   std::string last;

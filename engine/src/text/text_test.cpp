@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/test_support.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/display.h"
@@ -300,7 +301,7 @@ TEST_F(TextDrawTest, ColoursComeFromTheStateOrTheCorners) {
 
 // On the software-rasterised OpenGL backend: every lit pixel lies inside the measured box.
 TEST_F(TextTest, DrawnPixelsLieInsideTheMeasuredBox) {
-  if (!gfx_start(BackendKind::HeadlessGl)) GTEST_SKIP() << gfx_start_error();
+  if (!gfx_start(BackendKind::HeadlessGl)) ENG_SKIP_WITHOUT_BACKEND(gfx_start_error());
   text::reset_fonts();
   const char* s = "Hello#World \\#";
   const double w = string_width(s), h = string_height(s);
