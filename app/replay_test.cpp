@@ -46,12 +46,12 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   };
   // The right button comes up in step 36: the crate pays, breaks and leaves its pickup under him.
   const std::string before = run(35);
-  EXPECT_TRUE(has_line(before, "itemMap.food = 200")) << before;
+  EXPECT_TRUE(has_line(before, "itemMap.gold = 0")) << before;
   EXPECT_TRUE(has_line(before, "weaponMap.assaultRifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, "itemMap.food = 223")) << after;
+  EXPECT_TRUE(has_line(after, "itemMap.gold = 30")) << after;
   EXPECT_TRUE(has_line(after, "weaponMap.assaultRifle = 74"));
-  EXPECT_TRUE(has_line(after, "itemMap.gold = 0"));
+  EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
 }
 
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
