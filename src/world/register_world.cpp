@@ -94,6 +94,8 @@ void register_world() {
   reg.add<obj_Fish, GameObject>({"obj_Fish", "spr_Fish", "spr_Wall", 1000, true, false, false});
   reg.add<obj_DeepWater, obj_Barrier>(
       {"obj_DeepWater", "spr_FogReveal", "", 0, true, false, false});
+  reg.add<obj_WaterAnimationTile, GameObject>(
+      {"obj_WaterAnimationTile", "spr_WaterAnimationLayer", "", 0, true, false, false});
   reg.add<obj_BerryBush, obj_Barrier>(
       {"obj_BerryBush", "spr_BerryBush", "", 1000, true, true, false});
   reg.add<obj_LootCrate, obj_Barrier>(
