@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/display.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/world_state.h"
@@ -11,8 +12,11 @@
 namespace app {
 
 void run_headless(std::uint64_t steps, std::ostream& out,
-                  const std::function<void(std::ostream&)>& extra) {
-  for (std::uint64_t i = 0; i < steps && !eng::game_ended(); ++i) eng::run_step();
+                  const std::function<void(std::ostream&)>& extra, bool picture_of_last_step) {
+  for (std::uint64_t i = 0; i < steps && !eng::game_ended(); ++i) {
+    if (picture_of_last_step) eng::gfx_set_frame_pixels(i + 1 == steps);
+    eng::run_step();
+  }
   char hash[32];
   std::snprintf(hash, sizeof hash, "%016" PRIx64, eng::world_hash());
   out << "room = " << eng::room_get_name(eng::room) << "\n";

@@ -1,6 +1,8 @@
 // The headless host as a person runs it: same arguments, same summary; another seed, another world.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "run_thresked.h"
@@ -26,6 +28,9 @@ TEST(HeadlessHost, SameArgumentsGiveTheSameSummary) {
 TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
   EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 3")),
             hash_of(run("--room rm_PlayTest --steps 240 --seed 4")));
+  // The largest seed still differs from its neighbour.
+  EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740992")),
+            hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740991")));
 }
 
 TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
@@ -37,11 +42,22 @@ TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
       {"--steps abc", "--steps: Value abc not in range 1 to"},
       {"--steps 0", "--steps: Value 0 not in range 1 to"},
       {"--input /no/such/replay.txt", "--input: File does not exist"},
+      {"--seed -1", "--seed: Value -1 not in range 0 to 9007199254740992"},
+      {"--seed 18446744073709551616", "--seed: Value 18446744073709551616 not in range"},
+      // Above 2^53 two seeds would be the same real, and so the same game.
+      {"--seed 9007199254740993", "--seed: Value 9007199254740993 not in range"},
+      {"--room ''", "--room: a name is needed"},
+      // The picture's target is checked before the game runs, not after.
+      {"--steps 100000 --screenshot ''", "--screenshot: a name is needed"},
+      {"--steps 100000 --screenshot /no/such/folder/shot.png",
+       "--screenshot: there is no folder /no/such/folder to write the picture in"},
+      {"--steps 100000 --screenshot /tmp", "--screenshot: /tmp is a folder"},
   };
   for (const auto& c : cases) {
     const auto r = app::test::run_thresked(std::string("--headless ") + c.args, true);
     EXPECT_NE(r.status, 0) << c.args;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out.find("hash = "), std::string::npos) << "the game ran: " << c.args;
   }
 }
 
@@ -71,6 +87,33 @@ TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 140 -> 80, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Only the last step of a screenshot run is drawn; the game it plays is the one without pixels.
+TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
+  const std::string shot = ::testing::TempDir() + "thresked-headless-shot.png";
+  std::remove(shot.c_str());
+  const std::string with = run("--room rm_PlayTest --steps 90 --seed 5 --screenshot " + shot);
+  EXPECT_EQ(with, run("--room rm_PlayTest --steps 90 --seed 5"));
+  std::FILE* f = std::fopen(shot.c_str(), "rb");
+  ASSERT_NE(f, nullptr) << with;
+  unsigned char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_EQ(magic[1], 'P');
+  EXPECT_EQ(magic[2], 'N');
+  std::remove(shot.c_str());
+
+  // A bare file name is written in the current folder.
+  const std::string dir = ::testing::TempDir() + "thresked-shot-here";
+  const std::string cmd = "mkdir -p " + dir + " && cd " + dir + " && " + THRESKED_EXE +
+                          " --room rm_PlayTest --steps 5 --screenshot here.png >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(std::remove((dir + "/here.png").c_str()), 0) << "no picture in " << dir;
 }
 
 }  // namespace

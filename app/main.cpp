@@ -41,6 +41,15 @@ eng::AssetIndex start_room(const app::Options& o) {
   return r;
 }
 
+// The copy of a replay's user-directory fixture goes when the game ends, however main returns.
+struct RemovedAtExit {
+  std::string path;
+  ~RemovedAtExit() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
 
   // A replay names the seed, the calendar and the user-directory fixture it was recorded with.
   eng::ReplayHeader replay;
+  RemovedAtExit user_dir_copy;
   if (!o.input.empty()) {
     if (std::string err = eng::replay_open(o.input); !err.empty()) {
       std::fprintf(stderr, "thresked: %s\n", err.c_str());
@@ -58,11 +68,12 @@ int main(int argc, char** argv) {
     if (!o.seed) o.seed = replay.seed;
     if (o.user_dir.empty() && !replay.user_dir.empty()) {
       std::string err;
-      o.user_dir = eng::replay_copy_user_dir(replay.user_dir, err);
+      o.user_dir = eng::replay_copy_user_dir(err);
       if (o.user_dir.empty()) {
         std::fprintf(stderr, "thresked: %s\n", err.c_str());
         return 2;
       }
+      user_dir_copy.path = o.user_dir;
     }
     if (replay.calendar) eng::clock_control::set_fixed_start(*replay.calendar);
   } else if (o.headless) {
@@ -76,8 +87,13 @@ int main(int argc, char** argv) {
   eo.headless = o.headless;
   eo.seed = o.seed.value_or(0);
   eo.debug = o.debug;
-  if (!eng::engine_init(eo)) std::fprintf(stderr, "thresked: some game data could not be read\n");
-  eng::audio_init(!o.headless);
+  if (!eng::engine_init(eo)) {
+    if (!eng::engine_data_error().empty()) {
+      std::fprintf(stderr, "thresked: %s\n", eng::engine_data_error().c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "thresked: some game data could not be read\n");
+  }
   game::register_game_objects();
 
   if (o.seed) {
@@ -99,7 +115,7 @@ int main(int argc, char** argv) {
   if (r < 0) return 2;
   // Drawing starts before the first room: Create events may already make surfaces and shaders.
   if (!o.headless) {
-    if (!app::open_window()) return 1;
+    if (!app::open_window(o.windowed)) return 1;
   } else {
     eng::GfxOptions g;
     g.display_width = replay.display_width;
@@ -111,8 +127,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Sound starts once there is a window to play in, so a run that cannot open one stops first.
+  eng::audio_init(!o.headless);
   if (!eng::room_start_run(r)) {
-    std::fprintf(stderr, "thresked: room %s could not be started\n", eng::room_get_name(r).c_str());
+    std::string why = eng::room_load_error(r);
+    if (why.empty()) why = "room " + eng::room_get_name(r) + " could not be started";
+    std::fprintf(stderr, "thresked: %s\n", why.c_str());
     return 2;
   }
   if (!o.headless) {
@@ -121,7 +141,8 @@ int main(int argc, char** argv) {
     eng::audio_shutdown();
     return code;
   }
-  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary);
+  app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary,
+                    !o.screenshot.empty());
   if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
     std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
     return 1;

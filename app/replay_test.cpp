@@ -2,25 +2,28 @@
 // chops it by hand, and the wood shows in the run's summary.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "run_thresked.h"
 
 namespace {
 
-// Replays lie in the project's data folder (named from the source tree, since a compiler cache
-// may leave __FILE__ relative to the build folder).
-std::string replay(const std::string& name) {
-  return (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / (name + ".txt"))
-      .string();
+// The replays lie in the project's data folder (named from the source tree, since a compiler
+// cache may leave __FILE__ relative to the build folder).
+std::string replay(const char* name) {
+  return (std::filesystem::path(THRESKED_SOURCE_DIR) / "data" / "replays" / name).string();
 }
-const std::string kChopTree = replay("chop_tree");
+const std::string kChopTree = replay("chop_tree.txt");
 
 using app::test::run_headless;
 
 std::string chop(int steps) {
-  return run_headless("--room rm_PlayTest --input " + kChopTree + " --steps " + std::to_string(steps));
+  return run_headless("--room rm_PlayTest --input " + kChopTree + " --steps " +
+                      std::to_string(steps));
 }
 
 bool has_line(const std::string& summary, const std::string& line) {
@@ -41,7 +44,7 @@ TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
 
 TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   const auto run = [](int steps) {
-    return run_headless("--room rm_PlayTest --input " + replay("open_crate") + " --steps " +
+    return run_headless("--room rm_PlayTest --input " + replay("open_crate.txt") + " --steps " +
                         std::to_string(steps));
   };
   // The right button comes up in step 36: the crate pays, breaks and leaves its pickup under him.
@@ -57,6 +60,102 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
   EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
   EXPECT_EQ(chop(200), chop(200));
+}
+
+// Ammunition from the console, then every weapon in turn by the number keys and the mouse.
+TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
+  const std::string fight =
+      "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") + " --steps 260";
+  const std::string summary = run_headless(fight);
+  for (const char* line : {
+           "weaponMap.assaultRifle = 269",  // 299 from the console, 30 fired in two seconds
+           "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
+           "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
+           "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
+           "projectilesMade.obj_Projectile = 44",      // 2 pistol, 30 rifle, 10 pellets, 2 sniper
+       })
+    EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
+  EXPECT_EQ(run_headless(fight), summary);
+}
+
+// The console's "killme" with no teleporter on the map: the game is lost.
+TEST(ReplayTest, AScriptedDeathWithoutATeleporterLosesTheGame) {
+  const std::string summary =
+      run_headless("--room rm_PlayTest --input " + replay("scripted_death.txt") + " --steps 60");
+  EXPECT_TRUE(has_line(summary, "Health = 0")) << summary;
+  EXPECT_TRUE(has_line(summary, "gameOver = 1")) << summary;
+  EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 60"), "gameOver = 0"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    folder_ = fs::temp_directory_path() /
+              ("thresked-replay-" + std::to_string(unit->random_seed()) + "-" +
+               unit->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "tmp");
+    fs::create_directories(folder_ / "fixture" / "savegame");
+    std::ofstream(folder_ / "fixture" / "savegame" / "test_file.ini") << "[a]\nb=1\n";
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string write_replay(const std::string& text) {
+    const fs::path p = folder_ / "r.replay";
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    return p.string();
+  }
+  fs::path folder_;
+};
+
+TEST_F(ReplayFolder, TheFixtureCopyIsRemovedWhenTheGameEnds) {
+  const std::string replay = write_replay("replay 1\nuser-dir fixture\n@1 key down vk_right\n");
+  // The copy is made in the temporary folder, here one of the test's own.
+  const std::string tmp = (folder_ / "tmp").string();
+  const char* was = std::getenv("TMPDIR");
+  const std::string saved = was ? was : "";
+  setenv("TMPDIR", tmp.c_str(), 1);
+  const auto r = app::test::run_thresked(
+      "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+  was ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "the user-directory copy stayed behind";
+  EXPECT_TRUE(fs::exists(folder_ / "fixture" / "savegame" / "test_file.ini"));
+}
+
+TEST_F(ReplayFolder, AFixtureOutsideTheReplaysFolderIsRefused) {
+  for (const char* dir : {"\"/\"", "/tmp", "../fixture"}) {
+    const std::string replay = write_replay(std::string("replay 1\nuser-dir ") + dir + "\n");
+    const auto r = app::test::run_thresked(
+        "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+    EXPECT_NE(r.status, 0) << dir;
+    EXPECT_NE(
+        r.out.find(replay + " line 2: user-dir wants a folder inside the replay's own folder"),
+        std::string::npos)
+        << r.out;
+  }
+}
+
+TEST_F(ReplayFolder, RecordingOverTheReplayBeingPlayedIsRefused) {
+  const std::string text = "replay 1\n@1 key down vk_right\n";
+  const std::string replay = write_replay(text);
+  const std::string other_spelling = (folder_ / "fixture" / ".." / "r.replay").string();
+  for (const std::string& record : {replay, other_spelling}) {
+    const auto r = app::test::run_thresked(
+        "--headless --room rm_PlayTest --steps 3 --input " + replay + " --record " + record, true);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("--record: " + record + " is the replay --input plays"),
+              std::string::npos)
+        << r.out;
+    std::ifstream in(replay);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the replay is intact";
+  }
 }
 
 }  // namespace

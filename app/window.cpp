@@ -15,8 +15,10 @@
 
 namespace app {
 
-bool open_window() {
-  if (eng::gfx_start(eng::BackendKind::Window)) return true;
+bool open_window(bool keep_windowed) {
+  eng::GfxOptions g;
+  g.keep_windowed = keep_windowed;
+  if (eng::gfx_start(eng::BackendKind::Window, g)) return true;
   std::fprintf(stderr, "thresked: cannot open a window: %s; run with --headless\n",
                eng::gfx_start_error().c_str());
   return false;

@@ -1,7 +1,8 @@
 // Drawing: one 1920 x 1080 frame of 2,000 sprites and 200 lines of text, through the whole frame
 // (draw events, the application surface, the present, the GUI layer), on the null backend and on
-// headless OpenGL (Mesa's software rasteriser). Each iteration ends with a pixel read, so the GPU
-// work is inside the time.
+// headless OpenGL (Mesa's software rasteriser), and on headless OpenGL with the frame's pixels off
+// (the steps of a --screenshot run before its picture). Each iteration ends with a pixel read, so
+// the GPU work is inside the time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -75,11 +76,13 @@ void start_room(int distinct) {
   eng::instance_create(0, 0, 9801);
 }
 
-void frame(benchmark::State& state, eng::BackendKind kind, int distinct) {
+void frame(benchmark::State& state, eng::BackendKind kind, int distinct,
+           bool frame_pixels = true) {
   if (!eng::gfx_start(kind)) {
     state.SkipWithError(("no backend: " + eng::gfx_start_error()).c_str());
     return;
   }
+  eng::gfx_set_frame_pixels(frame_pixels);
   start_room(distinct);
   eng::run_step();  // textures and glyphs are made on first use
   for (auto _ : state) {
@@ -100,9 +103,14 @@ void BM_Frame_HeadlessGl(benchmark::State& s) {
 void BM_Frame_HeadlessGl_OneSprite(benchmark::State& s) {
   frame(s, eng::BackendKind::HeadlessGl, 1);
 }
+// The steps of a --screenshot run before the one it takes the picture of.
+void BM_Frame_HeadlessGl_NoFramePixels(benchmark::State& s) {
+  frame(s, eng::BackendKind::HeadlessGl, kDistinctSprites, false);
+}
 
 }  // namespace
 
 BENCHMARK(BM_Frame_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_HeadlessGl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_HeadlessGl_OneSprite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_HeadlessGl_NoFramePixels)->Unit(benchmark::kMillisecond);

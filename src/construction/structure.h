@@ -2,12 +2,13 @@
 // obj_PlayerBuilding, every friendly unit), the enemy's buildings, and the targetable enemies.
 #pragma once
 
+#include "hud/info_box_owner.h"
 #include "world/barrier.h"
 
 namespace game {
 
 /// Everything enemies can hit; a projectile or explosion lowers `hp` directly.
-class obj_Structure : public obj_Barrier {
+class obj_Structure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 0;  ///< 0 the player
 };
@@ -16,7 +17,7 @@ class obj_PlayerBuilding : public obj_Structure {};
 class obj_PlayerStructure : public obj_PlayerBuilding {};
 
 /// The enemy's buildings: Zezeru structures, mob spawners, towers, turrets and rubble.
-class obj_EnemyStructure : public obj_Barrier {
+class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 1;
   /// The barrier's Create, then 50 hit points.
@@ -27,7 +28,7 @@ class obj_EnemyStructure : public obj_Barrier {
 };
 
 /// The data-driven enemy, the deep dwellers and the wildlife.
-class obj_EnemyTargetable : public obj_Shadowable {
+class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
  public:
   double hp = 1;
   double faction = 1;

@@ -3,8 +3,11 @@
 
 #include "construction/structure.h"
 #include "engine/ids.h"
+#include "engine/object.h"
 
 namespace game {
+
+class obj_AoE;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -15,6 +18,12 @@ class obj_Enemy : public GameObject {
   double blood_color = 255;
   double spread = 20;
   double number = 5;
+
+  static void events(eng::EventTable<obj_Enemy>& t);
+
+ private:
+  void touched_area_effect(obj_AoE& effect);
+  void end_root() { immobilized = 0; }  ///< alarm 5
 };
 
 class obj_Demon : public obj_Enemy {};
@@ -35,7 +44,23 @@ class obj_GenericEnemy : public obj_EnemyTargetable {
  public:
   double isStationary = 0;  ///< 1 for enemies that hold a post
   double lastImageSpeed = 0.5;
+  double immobilized = 0;  ///< 1 while rooted; no alarm of its own frees it
+
+  static void events(eng::EventTable<obj_GenericEnemy>& t);
+
+ private:
+  void touched_area_effect(obj_AoE& effect);
 };
+
+/// Sets the enemy's path speed and walking animation again from its own state (run for every
+/// enemy when the game resumes).
+// Stand-in: the older enemy kinds do not walk yet, so there is nothing to set again.
+inline void ensoldier_move(obj_Enemy& /*self*/) {}
+
+/// A battalion of demons (its make-up chosen by the current `Level`) or of the Zezeru at (x, y).
+// Stand-in: battalions do not march yet, so nothing is spawned.
+inline void scr_create_demon_battalion(double /*x*/, double /*y*/) {}
+inline void scr_create_zezeru_battalion(double /*x*/, double /*y*/) {}
 
 /// Scales a number by the difficulty holder's difficulty: Easy two thirds, Hard one and a half,
 /// Brutal twice (rounded up); Normal, or no difficulty holder, leaves it.

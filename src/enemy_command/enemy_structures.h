@@ -9,6 +9,8 @@
 
 namespace game {
 
+class obj_AoE;
+
 /// A demon portal; dawn destroys every one.
 class obj_MobSpawner : public obj_EnemyStructure {};
 class obj_DemonPortalAnchor : public obj_EnemyStructure {};
@@ -66,7 +68,12 @@ class obj_DeepDwellerTree : public obj_EnemyTargetable {
 class obj_DeepDwellerGrowth : public obj_EnemyTargetable {
  public:
   obj_DeepDwellerGrowth() { faction = 3; }
-  double immobilized = 0;
+  double immobilized = 0;  ///< 1 once rooted by an area effect; nothing of its own frees it
+
+  static void events(eng::EventTable<obj_DeepDwellerGrowth>& t);
+
+ private:
+  void touched_area_effect(obj_AoE& effect);
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@ void obj_Controller::events(eng::EventTable<obj_Controller>& t) {
   t.alarm(3, &obj_Controller::health_popup);
   t.alarm(4, &obj_Controller::game_over_timer);
   t.alarm(10, &obj_Controller::keep_alive_timer);
+  register_input(t);
 }
 
 void obj_Controller::reset_per_game_globals() {

@@ -64,6 +64,11 @@ class obj_Controller : public GameObject {
   /// The game-over box, the building read-out and the pause frame.
   void draw_gui() override;
 
+  /// Selects what lies under the mouse, or completes a pending target or home order.
+  void global_left_released() override;
+  /// Orders the selected unit toward the clicked point or the thing under it.
+  void global_right_released() override;
+
   static void events(eng::EventTable<obj_Controller>& t);
 
   void day_switch();         ///< alarm 1
@@ -73,6 +78,15 @@ class obj_Controller : public GameObject {
   void keep_alive_timer();   ///< alarm 10
 
  private:
+  // Keys (game/controller_input.cpp).
+  template <int Weapon>
+  void pick_weapon();           ///< keys 1 to 5
+  void toggle_garrison();       ///< G
+  void toggle_save_panel();     ///< Page Down
+  void escape();                ///< leaves build mode, closes the info box, or pauses
+  void show_info_box(bool on);  ///< of infoBoxTarget
+  static void register_input(eng::EventTable<obj_Controller>& t);
+
   void reset_per_game_globals();
   void create_controllers();
 };

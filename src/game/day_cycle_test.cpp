@@ -20,6 +20,8 @@
 #include "game/music.h"
 #include "hud/text_emitter.h"
 #include "hud/top_panel.h"
+#include "lighting/flashlight.h"
+#include "lighting/glr.h"
 #include "missions/objective_panel.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
@@ -209,6 +211,18 @@ TEST_F(DayCycleTest, DuskRemindsTheCommanderOfHisFlashlightOnlyWhenItIsOff) {
     EXPECT_EQ(t->y, kCommanderY);
   }
   EXPECT_EQ(hints, 1);
+}
+
+TEST_F(DayCycleTest, TheSoldierPropsTorchesComeOnAtDuskAndGoOutAtDawn) {
+  obj_PlayerSoldierProp& prop = make<obj_PlayerSoldierProp>(600, 600);
+  obj_Flashlight& torch = make<obj_Flashlight>(600, 600);
+  torch.owner = prop.id;
+  prop.flashlight = torch.id;
+  glr_light_set_active(torch.light, 0);
+  scr_toggle_day(0);
+  EXPECT_EQ(glr_light_get_active(torch.light), 1);
+  scr_toggle_day(1);
+  EXPECT_EQ(glr_light_get_active(torch.light), 0);
 }
 
 TEST_F(DayCycleTest, DuskStartsTheNightSongWhenTheMissionLetsTheMusicFollowTheDay) {

@@ -1,8 +1,10 @@
-// The game controller's subsystem: the controller, the difficulty holder and the console.
+// The game controller's subsystem: the controller, the difficulty holder, the console, the zoom
+// controller and the map editor.
 #include "engine/object.h"
 #include "game/console.h"
 #include "game/controller.h"
 #include "game/difficulty_controller.h"
+#include "game/views_and_editor.h"
 
 namespace game {
 
@@ -14,6 +16,9 @@ void register_game() {
   reg.add<obj_DifficultyController, GameObject>(
       {"obj_DifficultyController", "", "", 0, true, false, false});
   reg.add<obj_Console, GameObject>({"obj_Console", "", "", 0, true, false, false});
+  reg.add<obj_ZoomController, GameObject>({"obj_ZoomController", "", "", 0, true, false, false});
+  reg.add<obj_MapEditorController, obj_Controller>(
+      {"obj_MapEditorController", "", "", -100000, true, false, false});
   register_play_test_room();
 }
 

@@ -1,12 +1,13 @@
 #include "game/summary.h"
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <vector>
 
 #include "engine/ds.h"
-#include "engine/value.h"
 #include "engine/runtime.h"
+#include "engine/value.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "player/player.h"
@@ -29,15 +30,28 @@ std::vector<DayChange>& day_changes() {
   return log;
 }
 
-void map_lines(std::ostream& out, const char* name, eng::DsId map) {
-  if (!eng::ds_exists(map, eng::ds_type_map)) return;
-  for (eng::Value key = eng::ds_map_find_first(map); !key.is_undefined();
-       key = eng::ds_map_find_next(map, key)) {
-    out << name << "." << key.str() << " = " << eng::string(eng::ds_map_find_value(map, key))
-        << "\n";
-  }
+// Sorted by name, so the summary's order never depends on what happened first.
+std::map<std::string, double>& rounds_spent() {
+  static std::map<std::string, double> tally;
+  return tally;
+}
+std::map<std::string, double>& projectiles_made() {
+  static std::map<std::string, double> tally;
+  return tally;
+}
+
+void tallies(std::ostream& out, const char* prefix, const std::map<std::string, double>& t) {
+  for (const auto& [name, n] : t) out << prefix << name << " = " << eng::string(n) << "\n";
 }
 }  // namespace
+
+void note_round_spent(const std::string& weapon_key) {
+  rounds_spent()[weapon_key] += 1;
+}
+
+void note_projectile_made(const std::string& object) {
+  projectiles_made()[object] += 1;
+}
 
 void note_day_change(bool dawn, double food_before, double food_after) {
   day_changes().push_back({eng::step_count(), dawn, food_before, food_after, global.Famine});
@@ -60,10 +74,19 @@ void write_summary(std::ostream& out) {
     }
     out << "\n";
   }
-  if (const obj_Controller* ctrl = eng::first<obj_Controller>())
-    map_lines(out, "itemMap", ctrl->itemMap);
-  // The commander's ammunition and armour.
-  if (const obj_Player* p = eng::first<obj_Player>()) map_lines(out, "weaponMap", p->weaponMap);
+  const auto map_lines = [&](const char* prefix, eng::DsId map) {
+    if (!eng::ds_exists(map, eng::ds_type_map)) return;
+    for (eng::Value key = eng::ds_map_find_first(map); !key.is_undefined();
+         key = eng::ds_map_find_next(map, key))
+      out << prefix << key.str() << " = " << eng::string(eng::ds_map_find_value(map, key)) << "\n";
+  };
+  if (const obj_Controller* ctrl = eng::first<obj_Controller>()) {
+    line(out, "gameOver", ctrl->gameOver);
+    map_lines("itemMap.", ctrl->itemMap);
+  }
+  if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
+  tallies(out, "roundsSpent.", rounds_spent());
+  tallies(out, "projectilesMade.", projectiles_made());
 }
 
 }  // namespace game

@@ -8,8 +8,12 @@ namespace game {
 class obj_BuildPanel : public GameObject {
  public:
   double leftX = 0;  ///< 0 while the panel is open
-  /// Loads the building costs.
+  /// Loads the building costs; the panel starts closed.
   void create() override;
 };
+
+/// Opens a closed build panel or closes an open one; nothing while paused or with the console
+/// open.
+void toggleBuildMenu();
 
 }  // namespace game

@@ -20,6 +20,7 @@ enum LightSlot : int {
   kLayer,
   kXScale,
   kYScale,
+  kActive,
 };
 
 bool is_list(double id) {
@@ -35,7 +36,7 @@ void set_slot(double light, LightSlot slot, double value) {
 eng::DsId glr_light_create(eng::AssetIndex sprite, double frame, double x, double y, double colour,
                            double intensity) {
   const eng::DsId light = eng::ds_list_create();
-  eng::ds_list_add(light, sprite, frame, x, y, colour, intensity, 1.0, 0.0, 0.0, 1.0, 1.0);
+  eng::ds_list_add(light, sprite, frame, x, y, colour, intensity, 1.0, 0.0, 0.0, 1.0, 1.0, 1.0);
   return light;
 }
 
@@ -58,6 +59,19 @@ void glr_light_set_static(double light, double on) {
 double glr_light_get_static(double light) {
   if (!is_list(light)) return 0;
   return eng::ds_list_find_value(static_cast<eng::DsId>(light), kStatic).truthy() ? 1 : 0;
+}
+
+void glr_light_set_active(double light, double active) {
+  set_slot(light, kActive, eng::is_true(active) ? 1 : 0);
+}
+
+void glr_light_toggle(double light) {
+  set_slot(light, kActive, 1 - glr_light_get_active(light));
+}
+
+double glr_light_get_active(double light) {
+  if (!is_list(light)) return 0;
+  return eng::ds_list_find_value(static_cast<eng::DsId>(light), kActive).truthy() ? 1 : 0;
 }
 
 void glr_light_set_layer(double light, double layer) {

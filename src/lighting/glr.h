@@ -11,10 +11,12 @@ namespace game {
 inline void glr_set_ambient_daytime(double /*phase*/) {}
 /// Sizes the light map to a view and rebuilds the library's surfaces.
 inline void glr_set_view(double /*view*/) {}
-/// Switches a light on (1) or off (0).
-inline void glr_light_set_active(double /*light*/, double /*active*/) {}
+/// Switches a light on (1) or off (0); an id that names no light does nothing.
+void glr_light_set_active(double light, double active);
 /// Flips a light's active flag.
-inline void glr_light_toggle(double /*light*/) {}
+void glr_light_toggle(double light);
+/// 1 while the light is on (lights are made on), 0 otherwise and for an id that names no light.
+double glr_light_get_active(double light);
 
 /// A new light of the sprite frame at (x, y); returns its id (a list of its settings).
 eng::DsId glr_light_create(eng::AssetIndex sprite, double frame, double x, double y, double colour,

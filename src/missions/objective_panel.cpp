@@ -6,6 +6,9 @@
 #include "engine/runtime.h"
 #include "engine/scripts.h"
 #include "game/controller.h"
+#include "game/music.h"
+#include "game/sound.h"
+#include "player/health.h"
 
 namespace game {
 
@@ -25,7 +28,11 @@ void scr_game_over() {
   c->gameOver = 1;
   eng::instance_activate_object(c->btnGORestart);
   eng::instance_activate_object(c->btnGOQuit);
-  // The death sound, the game-over song and the fade overlay come with their subsystems.
+  scr_play_death_sound();
+  scr_change_song(sound_asset("sfx_GameOver"));
+  eng::set(eng::object_index_of<obj_MusicController>(), &obj_MusicController::nextSong,
+           eng::AssetIndex{eng::noone});
+  // Stand-in: the screen's fade to dark comes with the dialogue's fade overlay.
   c->alarm[4] = eng::room_speed * 60;
 }
 

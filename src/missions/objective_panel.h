@@ -39,7 +39,8 @@ void scr_spawn_tutorial_pane(const std::string& text, eng::AssetIndex picture, d
                              double delay = -1);
 
 /// The defeat: only the first call in a room acts. It sets the controller's gameOver, shows the
-/// game-over buttons and arms the controller's alarm 4.
+/// game-over buttons, plays a death cry and the game-over song (nothing queued after it) and arms
+/// the controller's alarm 4.
 void scr_game_over();
 
 }  // namespace game

@@ -87,7 +87,7 @@ TEST_F(MovementTest, FriendlyUnitsDoNotBlockTheWalkButBlockTheRoll) {
   // Facing left with nothing held is a right roll, which goes up the screen into the soldier.
   eng::first<obj_PlayerSoldier>()->y = p.y - 40;
   eng::first<obj_PlayerSoldier>()->x = p.x;
-  p.image_angle = 180;
+  face(180);
   const double y0 = p.y;
   tap('V');
   step(kRollSteps);
@@ -97,7 +97,7 @@ TEST_F(MovementTest, FriendlyUnitsDoNotBlockTheWalkButBlockTheRoll) {
 
 TEST_F(MovementTest, ARollCosts25StaminaCovers104PixelsAndEndsWithItsAnimation) {
   obj_Player& p = start_commander(kX, kY);
-  p.image_angle = 0;  // facing right: a right roll goes down the screen
+  face(0);  // facing right: a right roll goes down the screen
   tap('V');
   EXPECT_EQ(controller().playerMode, kModeRoll);
   EXPECT_EQ(p.sprite_index, p.sprite_dodge_right);
@@ -129,7 +129,7 @@ TEST_F(MovementTest, ARollIntoAWallStopsShortOfItAndStillLastsItsAnimation) {
     p.y = kY;
     eng::first<obj_Block>()->x = c.block_x;
     eng::first<obj_Block>()->y = c.block_y;
-    p.image_angle = c.facing;
+    face(c.facing);
     tap('V');
     step(10);
     EXPECT_EQ(controller().playerMode, kModeRoll);
@@ -157,10 +157,9 @@ TEST_F(MovementTest, TheRollSideComesFromTheKeysAgainstTheFacing) {
   obj_Player& p = start_commander(kX, kY);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "facing " << c.facing << " key " << c.key);
-    p.image_angle = c.facing;
-    if (c.key) hold(c.key);
-    step();
+    face(c.facing);
     const double x0 = p.x, y0 = p.y;
+    if (c.key) hold(c.key);  // down in the step of V, so he does not walk first
     tap('V');
     EXPECT_EQ(p.sprite_index, c.left_roll ? p.sprite_dodge_left : p.sprite_dodge_right);
     EXPECT_NEAR(p.x - x0, c.dx, 1e-4);
@@ -171,15 +170,28 @@ TEST_F(MovementTest, TheRollSideComesFromTheKeysAgainstTheFacing) {
   }
 }
 
-TEST_F(MovementTest, WithLessThan25StaminaVDoesNothing) {
+TEST_F(MovementTest, ARollCostsExactly25StaminaAndNeedsAtLeastThat) {
+  struct Case {
+    double stamina;
+    bool rolls;
+    double after;  // read in the step of V, with Shift held so nothing comes back
+  };
+  const Case cases[] = {{24, false, 24}, {25, true, 0}, {25.5, true, 0.5}, {50, true, 25}};
   obj_Player& p = start_commander(kX, kY);
-  hold(eng::vk_shift);  // no stamina comes back while Shift is held
-  step();
-  p.stamina = 24;
-  tap('V');
-  EXPECT_EQ(controller().playerMode, 0);
-  EXPECT_EQ(p.stamina, 24);
-  EXPECT_EQ(p.y, kY);
+  hold(eng::vk_shift);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamina);
+    p.y = kY;
+    step();
+    p.stamina = c.stamina;
+    tap('V');
+    EXPECT_EQ(controller().playerMode, c.rolls ? kModeRoll : 0);
+    EXPECT_EQ(p.stamina, c.after);
+    step(kRollSteps);
+    if (!c.rolls) {
+      EXPECT_EQ(p.y, kY);
+    }
+  }
 }
 
 TEST_F(MovementTest, SprintDoublesTheSpeedOnceHeHasMovedAndSpendsStamina) {
@@ -194,7 +206,13 @@ TEST_F(MovementTest, SprintDoublesTheSpeedOnceHeHasMovedAndSpendsStamina) {
   step();
   EXPECT_NEAR(p.x - x, 2 * p.startSpeed, 1e-9);
   EXPECT_EQ(p.stamina, 49);
-  step(49);
+  // A footstep tick puts stepX under him, so the step right after it is walked, unspent.
+  p.alarm[1] = 1;
+  x = p.x;
+  step();
+  EXPECT_NEAR(p.x - x, p.startSpeed, 1e-9);
+  EXPECT_EQ(p.stamina, 49);
+  for (int i = 0; i < 100 && p.stamina > 0; ++i) step();
   EXPECT_EQ(p.stamina, 0);
   x = p.x;
   step();

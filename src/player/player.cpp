@@ -3,6 +3,8 @@
 #include "player/player.h"
 
 #include "construction/placement.h"
+#include "enemies/enemy.h"
+#include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"
@@ -73,11 +75,17 @@ void obj_PlayerUpgradesController::create() {
 }
 
 void obj_Player::events(eng::EventTable<obj_Player>& t) {
-  // Alarms 1 to 5 are armed at Create and count down, but their work (footsteps, regeneration,
-  // fog, follower spots) is not handled yet; nor are the mouse and F1.
   t.alarm(0, &obj_Player::end_cool_down);
+  t.alarm(1, &obj_Player::footstep_tick);
+  t.alarm(2, &obj_Player::allow_drop);
+  t.alarm(3, &obj_Player::regenerate);
+  t.alarm(4, &obj_Player::fog_tick);
+  t.alarm(5, &obj_Player::place_followers);
   t.alarm(6, &obj_Player::gather_tick);
   t.key_press('V', &obj_Player::start_roll);
+  t.key_release(eng::vk_f1, &obj_Player::send_followers);
+  t.collision<obj_TowerPulseEnemy>(&obj_Player::hit_by_tower_pulse);
+  t.collision<obj_Enemy>(&obj_Player::touched_by_enemy);
 }
 
 void obj_Player::create() {
@@ -139,6 +147,8 @@ void obj_Player::create() {
   number = 5;
 
   followers = eng::ds_list_create();
+  dir = 0;
+  groupTarget = eng::noone;
 
   sprite_walking = eng::asset_get_index("spr_PlayerWalking");
   sprite_shoot = eng::asset_get_index("spr_PlayerShootPistol");

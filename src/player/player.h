@@ -9,6 +9,9 @@
 
 namespace game {
 
+class obj_Enemy;
+class obj_TowerPulseEnemy;
+
 /// Weapon numbers as `weapon` holds them.
 inline constexpr double kSword = 0;
 inline constexpr double kPistol = 1;
@@ -72,7 +75,9 @@ class obj_Player : public GameObject, public FowRevealer {
   double dirr = 0;
   eng::InstanceId cone = eng::noone;
   eng::InstanceId emit = eng::noone;
-  eng::AssetIndex walkoutPath = -1;  ///< walks him out of a teleporter after a rescue
+  eng::AssetIndex walkoutPath = -1;          ///< walks him out of a teleporter after a rescue
+  double dir = 0;                            ///< degrees; the last follower spot's direction
+  eng::InstanceId groupTarget = eng::noone;  ///< the enemy the F1 key sent the followers at
 
   // Ground tile under him, written by the ground-speed and path-tile tests.
   double tx = 0, ty = 0;
@@ -84,17 +89,41 @@ class obj_Player : public GameObject, public FowRevealer {
   /// Frees the ammunition map and the walk-out path, which nothing else owns.
   void cleanup() override;
   void animation_end() override;
+  /// Faces the cursor (not while paused or lost), then the shadow, himself and the wound tint.
+  void draw() override;
+  /// The sword, pistol, shotgun and rifle act once per press, under the firing guard.
+  void global_left_pressed() override;
+  /// The assault rifle fires while the button is held, as fast as its cool-down allows.
+  void global_left_button() override;
+  /// Leaves build mode, even while paused, and puts down a carried stone.
+  void global_right_released() override;
   static void events(eng::EventTable<obj_Player>& t);
 
   void end_cool_down() { canShoot = 1; }  ///< alarm 0
+  void footstep_tick();                   ///< alarm 1
+  void allow_drop() { canDrop = 1; }      ///< alarm 2: a picked-up stone may be put down
+  void regenerate();                      ///< alarm 3
+  void fog_tick();                        ///< alarm 4
+  void place_followers();                 ///< alarm 5
+  /// F1 released: the following soldiers take the enemy under the mouse as their target.
+  void send_followers();
   /// Alarm 6, every gatherTime steps: one work stroke on the target while he is gathering, or the
   /// end of the work when the target is gone, spent or out of reach (player/gathering.cpp).
   void gather_tick();
-  void start_roll();                      ///< V pressed
+  void start_roll();  ///< V pressed
 
  private:
   void follow_with_listener();
   void react_to_lost_health();
+  /// Moved away from where the last footstep was taken.
+  bool moved_since_footstep() const;
+  /// Whether a click may fire: running, not placing, rolling or aiming an order, not over a
+  /// button, not lost; and, unless Ctrl is held, not over a structure (its own click).
+  bool may_fire() const;
+  /// An enemy tower's pulse: 15 health on most steps of contact, less likely the more armour.
+  void hit_by_tower_pulse(obj_TowerPulseEnemy& pulse);
+  /// An older-kind enemy's touch knocks the firearm away: the sword is selected (the sprites stay).
+  void touched_by_enemy(obj_Enemy&) { weapon = kSword; }
 };
 
 /// The four upgrades bought at the forge; one per play room.

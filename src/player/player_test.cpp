@@ -162,6 +162,20 @@ TEST_F(CommanderTest, AtZeroHealthAFullChargeCarriesHimToTheFirstTeleporter) {
   EXPECT_EQ(controller().gameOver, 1);
 }
 
+TEST_F(CommanderTest, WithoutATeleporterDeathLosesTheGameWithACryAndTheGameOverSong) {
+  obj_Player& p = start_commander(kX, kY);
+  p.charge = p.maxCharge;  // a full charge does not help without a teleporter
+  global.Health = 0;
+  step();
+  EXPECT_EQ(controller().gameOver, 1);
+  EXPECT_TRUE(playing("sfx_PlayerDeath1") || playing("sfx_PlayerDeath2") ||
+              playing("sfx_PlayerDeath3"));
+  EXPECT_TRUE(playing("sfx_GameOver"));
+  EXPECT_TRUE(eng::instance_exists(controller().btnGORestart));
+  EXPECT_TRUE(eng::instance_exists(controller().btnGOQuit));
+  EXPECT_EQ(global.Health, 0);
+}
+
 TEST_F(CommanderTest, AnUpgradedTeleporterDoublesTheChargingRate) {
   obj_Player& p =
       start_commander(kX, kY, {at("obj_Teleporter", 1000, 1200), at("obj_Teleporter", 200, 200)});

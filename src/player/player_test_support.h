@@ -11,7 +11,9 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/math.h"
 #include "engine/object.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/audio_test_support.h"
 #include "game/controller.h"
@@ -24,11 +26,12 @@ namespace game::test {
 class PlayerTest : public AudioTest {
  protected:
   /// A play room with the commander at (x, y), then `rest`; returns the commander after the
-  /// room's first step.
+  /// room's first step. The mouse rests 100 pixels to his right, so he faces right (0 degrees).
   obj_Player& start_commander(double x, double y, std::vector<eng::PlacedInstance> rest = {}) {
     std::vector<eng::PlacedInstance> placed{at("obj_Player", x, y)};
     for (auto& p : rest) placed.push_back(std::move(p));
     start_room(play_room(std::move(placed)));
+    point_room(x + 100, y);
     step();
     return me();
   }
@@ -45,6 +48,32 @@ class PlayerTest : public AudioTest {
     hold(key);
     step();
     let_go(key);
+  }
+
+  /// The pointer over room pixel (rx, ry), through view 0 as it stands now (headless, window and
+  /// port pixels coincide).
+  static void point_room(double rx, double ry) {
+    eng::window_input::pointer(
+        eng::view_xport[0] + (rx - eng::view_xview[0]) * eng::view_wport[0] / eng::view_wview[0],
+        eng::view_yport[0] + (ry - eng::view_yview[0]) * eng::view_hport[0] / eng::view_hview[0]);
+  }
+  /// A click of `button` at room pixel (rx, ry) as the window reports it: down in one step (its
+  /// press events run there), up in the next. Two steps.
+  static void click_at(double rx, double ry, int button = eng::mb_left) {
+    point_room(rx, ry);
+    eng::window_input::button_down(button);
+    step();
+    point_room(rx, ry);  // the view may have moved in the step
+    eng::window_input::button_up(button);
+    step();
+  }
+
+  /// He turns to `angle` at the end of the next step: the mouse goes `distance` pixels that way
+  /// from him. One step.
+  static void face(double angle, double distance = 300) {
+    point_room(me().x + eng::lengthdir_x(distance, angle),
+               me().y + eng::lengthdir_y(distance, angle));
+    step();
   }
 
   /// Every live instance of T, in creation order.

@@ -10,6 +10,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
 #include "player/player.h"
@@ -55,6 +56,7 @@ void obj_Projectile::events(eng::EventTable<obj_Projectile>& t) {
 }
 
 void obj_Projectile::create() {
+  note_projectile_made(eng::object_get_name(object_index));
   alarm[0] = eng::room_speed;
   damage = eng::irandom(4) + 2;
   speed = 10;

@@ -1,5 +1,6 @@
-// The commander, his forge upgrades, the projectile family and the blast.
+// The commander, his forge upgrades, the projectile family, the blast and the area weapons.
 #include "engine/object.h"
+#include "player/area_effects.h"
 #include "player/explosion.h"
 #include "player/player.h"
 #include "player/projectile.h"
@@ -24,6 +25,10 @@ void register_player() {
       {"obj_PlayerMeleeCone", "spr_MeleeConeSmall", "", 0, false, true, false});
   reg.add<obj_EnemyExplosion, GameObject>(
       {"obj_EnemyExplosion", "", "spr_LargeCircle", 50, true, false, false});
+  reg.add<obj_AoE, GameObject>({"obj_AoE", "spr_Circle32", "", 0, false, false, false});
+  reg.add<obj_AoEOrb, GameObject>({"obj_AoEOrb", "spr_OrbImm", "", 0, true, false, false});
+  reg.add<obj_BioPulse, GameObject>(
+      {"obj_BioPulse", "spr_BiopulseCircle", "", -100, true, false, false});
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/summary.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "player/projectile.h"
@@ -78,6 +79,7 @@ bool has_rounds(const obj_Player& self, double weapon) {
 
 void spend_round(obj_Player& self, const char* key) {
   eng::ds_map_replace(self.weaponMap, key, rounds(self, key) - 1);
+  note_round_spent(key);
 }
 
 void play(const char* sound) {

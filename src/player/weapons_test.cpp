@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "construction/path_tiles.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
+#include "engine/tiles.h"
 #include "hud/text_emitter.h"
 #include "player/player_test_support.h"
 #include "player/projectile.h"
@@ -174,17 +177,37 @@ TEST_F(WeaponsTest, MuzzlePointsLieAheadAlongTheFacing) {
   }
 }
 
-TEST_F(WeaponsTest, TheDamageUpgradeRaisesEveryShotUnrounded) {
+TEST_F(WeaponsTest, TheDamageUpgradeAndTheBoostTileRaiseEveryShotUnrounded) {
+  struct Case {
+    const char* name;
+    bool upgrade, on_tile;
+    double pistol, rifle;
+  };
+  const Case cases[] = {{"plain", false, false, 5, 18},
+                        {"upgrade", true, false, 7.5, 27},
+                        {"boost tile", false, true, 10, 36},
+                        {"both", true, true, 15, 54}};
   obj_Player& p = start();
-  eng::first<obj_PlayerUpgradesController>()->hasDamageBoost1 = 1;
-  player_shoot_pistol(p);
-  ASSERT_EQ(shots().size(), 1u);
-  EXPECT_EQ(shots()[0]->damage, 7.5);
-  clear_shots();
-  give("rifle", 1);
-  p.canShoot = 1;
-  player_shoot_rifle(p);
-  EXPECT_EQ(shots()[0]->damage, 27);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::first<obj_PlayerUpgradesController>()->hasDamageBoost1 = c.upgrade;
+    for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);
+    // The damage-boost tile is cut from (0, 224) of the path layer's tile set.
+    if (c.on_tile)
+      eng::tile_add(eng::asset_get_index("bgd_EnvironmentTiles"), 0, 224, 32, 32, p.x - 16,
+                    p.y - 16, kPathLayerDepth);
+    p.canShoot = 1;
+    player_shoot_pistol(p);
+    ASSERT_EQ(shots().size(), 1u);
+    EXPECT_EQ(shots()[0]->damage, c.pistol);
+    clear_shots();
+    give("rifle", 1);
+    p.canShoot = 1;
+    player_shoot_rifle(p);
+    ASSERT_EQ(shots().size(), 1u);
+    EXPECT_EQ(shots()[0]->damage, c.rifle);
+    clear_shots();
+  }
 }
 
 TEST_F(WeaponsTest, ChangingWeaponNeedsRoundsForTheFirearms) {
@@ -256,7 +279,7 @@ TEST_F(WeaponsTest, TheRKeySwitchesOnItsRelease) {
 TEST_F(WeaponsTest, ASwordSwingPlacesOneHitAreaOnItsFifthFrame) {
   obj_Player& p = start();
   scr_change_weapon(kSword);
-  p.image_angle = 90;  // facing up: 13 ahead is up, 11 to the right is right
+  face(90);  // facing up: 13 ahead is up, 11 to the right is right
   player_shoot_fist(p);
   EXPECT_EQ(p.meleeActive, 1);
   step(4);

@@ -14,7 +14,6 @@ class obj_PlayerNPC : public obj_PlayerBuilding {
   double spread = 20;           ///< scatter radius (pixels)
   double number = 5;            ///< and most decals
   double dailyCost = 0;         ///< 1 once the unit has paid its famine charge
-  eng::InstanceId infoBox = eng::noone;
 
   // Gathering: a stroke every gatherTime steps (alarm 5) pays gatherMod times the node's yield
   // into the loads carried home.

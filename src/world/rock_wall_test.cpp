@@ -58,6 +58,8 @@ TEST_F(RockWallTest, RockAndCliffsBlockTheCommanderAndRockStopsEveryShot) {
     const double row = 128.0 * i + 16;
     p.x = 560;
     p.y = row;
+    face(0);  // the view catches up with him in this step,
+    face(0);  // so the mouse is aimed again through where it has come to
     hold('D');
     step(40);
     let_go('D');

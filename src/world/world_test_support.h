@@ -34,12 +34,8 @@ class WorldTest : public PlayerTest {
   static void point_at(eng::InstanceId id) {
     const eng::Instance* inst = eng::find_active(id);
     if (!inst) return;
-    const double rx = (inst->bbox_left() + inst->bbox_right() + 1) / 2;
-    const double ry = (inst->bbox_top() + inst->bbox_bottom() + 1) / 2;
-    // Headless, window and port pixels coincide.
-    eng::window_input::pointer(
-        eng::view_xport[0] + (rx - eng::view_xview[0]) * eng::view_wport[0] / eng::view_wview[0],
-        eng::view_yport[0] + (ry - eng::view_yview[0]) * eng::view_hport[0] / eng::view_hview[0]);
+    point_room((inst->bbox_left() + inst->bbox_right() + 1) / 2,
+               (inst->bbox_top() + inst->bbox_bottom() + 1) / 2);
   }
 
   static double stock(const std::string& key) {

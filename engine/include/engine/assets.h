@@ -12,6 +12,10 @@
 
 namespace eng {
 
+/// The highest index an index list may give: far beyond the game's assets, and small enough that
+/// the tables indexed by them stay small.
+inline constexpr int kMaxAssetIndex = 65535;
+
 enum class AssetKind { Sprite, Background, Sound, Font, Shader, Path, Timeline, Room, Object, Script };
 
 struct SpriteInfo {
@@ -59,9 +63,18 @@ struct ShaderInfo {
 class AssetRegistry {
  public:
   /// Reads the index lists (data/index/<kind>.tsv) and the manifest (data/assets.json) of a data
-  /// directory. Returns false with a debug message when a file is missing or damaged; what could be
-  /// read stays.
+  /// directory. Returns false with a debug message when a file is missing or damaged or names an
+  /// asset the lists lack; what could be read stays. A list index outside 0 to kMaxAssetIndex, or
+  /// a manifest number outside its stated range (assets.cpp, data/README.md), refuses that file:
+  /// load_error() then says which file and what is wrong (not printed: the caller reports it).
   bool load(const std::string& data_dir);
+  /// Reads an index list's text (named `file` in messages) for one kind; "" or what is wrong with
+  /// it (nothing is added then).
+  std::string load_index_list(AssetKind kind, const std::string& text, const std::string& file);
+  /// Reads a manifest's text; "" or what is wrong with it (nothing is added then).
+  std::string load_manifest(std::string_view text);
+  /// Why the last load refused a file ("" when none was refused).
+  const std::string& load_error() const { return m_load_error; }
   /// Adds an entry at the given index (tests and generated content).
   AssetIndex add_sprite(SpriteInfo info, AssetIndex index = -1);
   AssetIndex add_background(BackgroundInfo info, AssetIndex index = -1);
@@ -98,6 +111,8 @@ class AssetRegistry {
   std::vector<ShaderInfo> m_shaders;
   Names m_names[10];
   std::string m_data_dir;
+  std::string m_load_error;
+  int m_missing_names = 0;
 };
 
 AssetRegistry& assets();

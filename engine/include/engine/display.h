@@ -28,6 +28,8 @@ struct GfxOptions {
   bool draw_log = false;
   /// The window's caption until window_set_caption.
   std::string caption = "Thresked";
+  /// The window never goes full screen: window_set_fullscreen(true) is then ignored (--windowed).
+  bool keep_windowed = false;
 };
 
 /// Starts (or restarts) the drawing module on a backend and hooks it into the frame; call it
@@ -42,9 +44,16 @@ const std::string& gfx_start_error();
 void gfx_stop();
 BackendKind gfx_backend();
 
-/// Writes the last finished frame, as the screen shows it, to a PNG (opaque). False with a debug
-/// message without pixels (the null backend) or when the file cannot be written.
+/// Writes the last finished frame, as the screen shows it, to a PNG (opaque) at a path of the
+/// command line's, through a temporary file beside it. False with a debug message without pixels
+/// (the null backend) or when the file cannot be written.
 bool save_screenshot(const std::string& path);
+/// Headless runs that keep the picture of only some steps (--screenshot keeps the last) turn the
+/// frame's pixels off for the others, so those steps cost what they cost without pixels: while
+/// off, the application surface and the screen are neither cleared nor drawn into and no frame
+/// counts as finished. Every value the game reads back stays as with them on, and the game's own
+/// surfaces are drawn as ever (a copy taken from the application surface is then out of date).
+void gfx_set_frame_pixels(bool on);
 
 // ---- the window (windowed runs) -----------------------------------------------------------------
 
@@ -73,6 +82,8 @@ void display_set_gui_size(double width, double height);
 double window_get_width();
 double window_get_height();
 void window_set_size(double width, double height);
+/// Full screen on or off; asking for full screen does nothing when the run keeps to a window
+/// (GfxOptions::keep_windowed).
 void window_set_fullscreen(bool full);
 bool window_get_fullscreen();
 void window_set_caption(const std::string& caption);

@@ -22,6 +22,9 @@ struct EngineOptions {
 /// Loads the data directory and installs the modules. False (with debug messages) when the
 /// manifest or an index list is damaged; what could be read stays loaded.
 bool engine_init(const EngineOptions& options);
+/// After engine_init: the file the game cannot run with and what is wrong with it (an index or a
+/// manifest number outside its stated range), "" when none was refused.
+const std::string& engine_data_error();
 const EngineOptions& engine_options();
 
 /// The project's data directory when run from the build tree.

@@ -224,7 +224,8 @@ void prompt_answer(bool confirmed, std::string_view text);
 //   replay 1                       the first line: the format and its version
 //   display 1920x1080              header lines (optional, each once, before the first step):
 //   seed 42                          the virtual display, the random seed,
-//   user-dir fixtures/first-run      a user directory to start from (relative to the file),
+//   user-dir fixtures/first-run      a user directory to start from (a folder inside the
+//                                    replay's own folder, copied afresh for each run),
 //   calendar 1700000000              the Unix time the game's calendar starts at
 //   @1 key down vk_left            "@N command": input of step N (counted from 1, never falling)
 //   @3 key up vk_left              keys: a vk_ name, a letter or digit (A, 7) or a code 2-255
@@ -237,7 +238,7 @@ void prompt_answer(bool confirmed, std::string_view text);
 //                                  left button down in step N, up in N + 1; "click right ..."
 //   @9 click control btnBuildWall  the same for a control the game finds (set_control_resolver)
 //   @9 click room 300 200          any pointer target works after click
-//   @10 wheel up 2                 notches (1 when left out); "wheel down"
+//   @10 wheel up 2                 notches (1 when left out, at most 1000 a step); "wheel down"
 //   @11 text "Colony \"1\""        typed text; escapes \" \\ \b (Backspace) \n \t \xHH
 //   @12 answer "New Haven"         answers the oldest open prompt; "answer default" or "cancel"
 //   @12 question no                answers the next show_question of the step ("yes" / "no")
@@ -263,9 +264,11 @@ std::string replay_open(const std::string& path);
 const ReplayHeader& replay_header();
 /// True while an open replay still has steps to give.
 bool replay_active();
-/// Makes a fresh temporary copy of a replay's user-directory fixture, so a run never writes into
-/// the fixture or the real user directory. Returns the new folder, or "" with `error` set.
-std::string replay_copy_user_dir(const std::string& fixture, std::string& error);
+/// Makes a fresh temporary copy of the user-directory fixture of the replay opened last, so a run
+/// never writes into the fixture or the real user directory. The fixture must lie inside the
+/// replay's folder, links resolved; folders and plain files are copied, links left out. Returns
+/// the new folder (the caller removes it when the game ends), or "" with `error` set.
+std::string replay_copy_user_dir(std::string& error);
 
 /// Writes every step's input from the next step on to `path` as a replay, `header` first. Without
 /// a calendar in the header, the one that repeats this run's dates is written. "" or an error.

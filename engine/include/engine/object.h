@@ -98,8 +98,10 @@ ObjectIndex object_index_of() {
 class ObjectRegistry {
  public:
   /// Loads the index list: one "index<TAB>name" per line; '#' starts a comment. Indices are unique
-  /// and need not be contiguous. Returns false (with a debug message) on a malformed file.
-  bool load_index_list(const std::string& text);
+  /// and need not be contiguous. Returns false (with a debug message) on a malformed file. An
+  /// index above kMaxAssetIndex refuses the rest of the list and says where in `refused` (or in a
+  /// debug line without it).
+  bool load_index_list(const std::string& text, std::string* refused = nullptr);
   /// Sets one index by hand (engine tests).
   void set_index(std::string_view name, ObjectIndex index);
 

@@ -20,6 +20,10 @@ double irandom(double n);
 /// A whole number from a to b inclusive, in either order (both truncated toward zero).
 double irandom_range(double a, double b);
 
+/// The largest seed the command line and replays take: every whole number up to 2^53 is exact as
+/// a real, so each of them plays its own game.
+inline constexpr std::uint64_t kMaxSeed = std::uint64_t{1} << 53;
+
 /// Sets the seed (truncated to a whole number) and restarts the sequence.
 void random_set_seed(double seed);
 /// The seed last set.

@@ -66,7 +66,8 @@ struct RoomData {
   std::vector<PlacedInstance> instances;
 };
 
-/// Parses a room file's text; false with a message in `error` when it is not a room.
+/// Parses a room file's text; false with a message in `error` when it is not a room. Every number
+/// has a stated range (rooms.cpp, written down in engine/README.md); a file outside one is refused.
 bool parse_room(std::string_view json_text, RoomData& out, std::string& error);
 
 /// Rooms known to the game: the index list order, each loaded from data/rooms/ when entered.
@@ -74,6 +75,9 @@ bool parse_room(std::string_view json_text, RoomData& out, std::string& error);
 AssetIndex room_add(RoomData data, AssetIndex index = -1);
 /// The room data of an index (loading its file on first use); nullptr when it cannot be read.
 const RoomData* room_data(AssetIndex r);
+/// Why room r's file could not be read ("room NAME (PATH): what is wrong"), "" when it was read or
+/// has not been tried.
+std::string room_load_error(AssetIndex r);
 
 using RoomCode = std::function<void()>;
 /// Runs after Game Start, before Room Start, when the room is entered.
@@ -96,7 +100,8 @@ void room_goto_previous();
 void room_restart();
 AssetIndex room_next(AssetIndex r);
 AssetIndex room_previous(AssetIndex r);
-/// Enters the first room of a run now (outside any step): Game Start runs in it.
+/// Enters the first room of a run now (outside any step): Game Start runs in it. False when the
+/// room's file cannot be read; room_load_error says why, for the caller to report.
 bool room_start_run(AssetIndex r);
 
 // ---- the current room (read by the game as plain variables) ----

@@ -56,9 +56,10 @@ double surface_getpixel_ext(double surface, double x, double y);
 void surface_copy(double dest, double x, double y, double src);
 void surface_copy_part(double dest, double x, double y, double src, double xs, double ys, double ws,
                        double hs);
-/// Writes the surface to a PNG; false with a debug message when it cannot.
+/// Writes the surface to a PNG in the user directory (the name is checked like every file the
+/// game writes), through a temporary file; false with a debug message when it cannot.
 bool surface_save(double surface, const std::string& filename);
-/// Writes what the screen shows (the last finished frame) to a PNG, opaque.
+/// Writes what the screen shows (the last finished frame) to a PNG, opaque, the same way.
 bool screen_save(const std::string& filename);
 
 /// Makes a new sprite from a rectangle of a surface, after every sprite of the manifest. Returns

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/json_fields.h"
 #include "engine/debug.h"
 #include "engine/object.h"
 #include "engine/scripts.h"
@@ -11,6 +12,21 @@
 namespace eng {
 
 namespace {
+
+// The range of every number the manifest holds: wide beyond any asset the game has, narrow enough
+// that what is sized by them (placeholder pixels, generated sounds, glyph tables) stays small.
+namespace manifest_ranges {
+using detail::NumberRange;
+constexpr NumberRange kSide{1, 8192, true};  ///< sprite and background sides, as surfaces
+constexpr NumberRange kTileSide{0, 8192, true};
+constexpr NumberRange kOrigin{-16384, 16384};  ///< origins and bounding-box edges
+constexpr NumberRange kFrames{1, 1024, true};
+constexpr NumberRange kSoundLength{0, 600};  ///< seconds
+constexpr NumberRange kSoundKind{0, 1, true};
+constexpr NumberRange kFontSize{1, 512};
+constexpr NumberRange kFlag{0, 1};
+constexpr NumberRange kCodePoint{0, 0x10FFFF, true};
+}  // namespace manifest_ranges
 
 const char* kind_file(AssetKind k) {
   switch (k) {
@@ -37,9 +53,11 @@ bool read_file(const std::string& path, std::string& out) {
   return true;
 }
 
-// Index lists: one "index<TAB>name" per line, '#' comments. Returns (index, name) pairs.
+// Index lists: one "index<TAB>name" per line, '#' comments. Returns (index, name) pairs; an index
+// outside 0 to kMaxAssetIndex refuses the whole list (`error` says where).
 std::vector<std::pair<int, std::string>> parse_index_list(const std::string& text,
-                                                          const std::string& what) {
+                                                          const std::string& what,
+                                                          std::string& error) {
   std::vector<std::pair<int, std::string>> out;
   std::istringstream in(text);
   std::string line;
@@ -48,18 +66,23 @@ std::vector<std::pair<int, std::string>> parse_index_list(const std::string& tex
     ++lineno;
     if (auto h = line.find('#'); h != std::string::npos) line.erase(h);
     std::istringstream ls(line);
-    int index;
+    long long index;
     std::string name;
     if (!(ls >> index)) {
       if (line.find_first_not_of(" \t\r") != std::string::npos)
         show_debug_message(what + ": bad line " + std::to_string(lineno));
       continue;
     }
-    if (!(ls >> name) || index < 0) {
+    if (index < 0 || index > kMaxAssetIndex) {
+      error = what + " line " + std::to_string(lineno) + ": index " + std::to_string(index) +
+              " is outside 0 to " + std::to_string(kMaxAssetIndex);
+      return {};
+    }
+    if (!(ls >> name)) {
       show_debug_message(what + ": bad line " + std::to_string(lineno));
       continue;
     }
-    out.emplace_back(index, name);
+    out.emplace_back(static_cast<int>(index), name);
   }
   return out;
 }
@@ -156,37 +179,47 @@ void AssetRegistry::clear() {
 
 bool AssetRegistry::load(const std::string& data_dir) {
   m_data_dir = data_dir;
-  bool ok = true;
+  m_load_error.clear();
+  // A refused file is the caller's to report (engine_data_error), in one line.
+  const auto refuse = [&](std::string why) {
+    m_load_error = std::move(why);
+    return false;
+  };
   for (AssetKind k : {AssetKind::Sprite, AssetKind::Background, AssetKind::Sound, AssetKind::Font,
                       AssetKind::Shader, AssetKind::Path, AssetKind::Timeline, AssetKind::Room}) {
     std::string text;
     const std::string file = data_dir + "/index/" + kind_file(k) + ".tsv";
     if (!read_file(file, text)) continue;  // a kind the game has none of yet
-    for (auto& [index, name] : parse_index_list(text, file)) add_name(k, name, index);
+    if (std::string error = load_index_list(k, text, file); !error.empty()) return refuse(error);
   }
+  const std::string manifest_file = data_dir + "/assets.json";
   std::string manifest;
-  if (!read_file(data_dir + "/assets.json", manifest)) {
-    show_debug_message("assets: no " + data_dir + "/assets.json");
-    return false;
-  }
-  nlohmann::json j = nlohmann::json::parse(manifest, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    show_debug_message("assets: " + data_dir + "/assets.json is not valid JSON");
-    return false;
-  }
-  auto num = [](const nlohmann::json& o, const char* key, double def) {
-    auto it = o.find(key);
-    return (it != o.end() && it->is_number()) ? it->get<double>() : def;
-  };
-  auto str = [](const nlohmann::json& o, const char* key, const char* def) {
-    auto it = o.find(key);
-    return (it != o.end() && it->is_string()) ? it->get<std::string>() : std::string(def);
-  };
+  if (!read_file(manifest_file, manifest)) return refuse("no " + manifest_file);
+  const std::string error = load_manifest(manifest);
+  if (!error.empty()) return refuse(manifest_file + ": " + error);
+  return m_missing_names == 0;
+}
+
+std::string AssetRegistry::load_index_list(AssetKind kind, const std::string& text,
+                                           const std::string& file) {
+  std::string error;
+  const auto entries = parse_index_list(text, file, error);
+  if (!error.empty()) return error;
+  for (auto& [index, name] : entries) add_name(kind, name, index);
+  return "";
+}
+
+std::string AssetRegistry::load_manifest(std::string_view text) {
+  m_missing_names = 0;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return "not valid JSON";
+  using namespace manifest_ranges;
+  detail::JsonFields f;
   auto index_of = [&](AssetKind k, const std::string& name) {
     AssetIndex i = find(k, name);
     if (i < 0) {
       show_debug_message("assets: " + name + " is not in index/" + kind_file(k) + ".tsv");
-      ok = false;
+      ++m_missing_names;
     }
     return i;
   };
@@ -195,76 +228,94 @@ bool AssetRegistry::load(const std::string& data_dir) {
     auto it = j.find(key);
     return (it != j.end() && it->is_object()) ? *it : empty;
   };
+  // Entries are added only once the whole manifest has been read: a refused one changes nothing.
+  std::vector<std::pair<SpriteInfo, AssetIndex>> sprites;
+  std::vector<std::pair<BackgroundInfo, AssetIndex>> backgrounds;
+  std::vector<std::pair<SoundInfo, AssetIndex>> sounds;
+  std::vector<std::pair<FontInfo, AssetIndex>> fonts;
+  std::vector<std::pair<ShaderInfo, AssetIndex>> shaders;
   for (auto& [name, o] : section("sprites").items()) {
     if (!o.is_object()) continue;
+    f.at("sprite " + name);
     SpriteInfo s;
     s.name = name;
-    s.width = static_cast<int>(num(o, "w", 1));
-    s.height = static_cast<int>(num(o, "h", 1));
-    s.xorigin = num(o, "xorig", 0);
-    s.yorigin = num(o, "yorig", 0);
-    s.frames = std::max(1, static_cast<int>(num(o, "frames", 1)));
+    s.width = static_cast<int>(f.num(o, "w", 1, kSide));
+    s.height = static_cast<int>(f.num(o, "h", 1, kSide));
+    s.xorigin = f.num(o, "xorig", 0, kOrigin);
+    s.yorigin = f.num(o, "yorig", 0, kOrigin);
+    s.frames = static_cast<int>(f.num(o, "frames", 1, kFrames));
     s.bbox_left = 0;
     s.bbox_top = 0;
     s.bbox_right = s.width - 1;
     s.bbox_bottom = s.height - 1;
-    if (auto b = o.find("bbox"); b != o.end() && b->is_array() && b->size() == 4) {
-      s.bbox_left = (*b)[0].get<int>();
-      s.bbox_top = (*b)[1].get<int>();
-      s.bbox_right = (*b)[2].get<int>();
-      s.bbox_bottom = (*b)[3].get<int>();
+    if (auto b = o.find("bbox"); b != o.end()) {
+      if (!b->is_array() || b->size() != 4) {
+        f.fail("bbox is not four numbers [left, top, right, bottom]");
+      } else {
+        static constexpr const char* kNames[] = {"bbox left", "bbox top", "bbox right",
+                                                 "bbox bottom"};
+        int* sides[] = {&s.bbox_left, &s.bbox_top, &s.bbox_right, &s.bbox_bottom};
+        for (int i = 0; i < 4; ++i)
+          *sides[i] = static_cast<int>(f.value((*b)[i], kNames[i], 0, kOrigin));
+      }
     }
-    s.mask_shape = str(o, "mask", "rectangle");
-    s.family = str(o, "family", "");
-    s.generator = str(o, "generator", "");
-    AssetIndex i = index_of(AssetKind::Sprite, name);
-    add_sprite(std::move(s), i);
+    s.mask_shape = f.str(o, "mask", "rectangle");
+    s.family = f.str(o, "family");
+    s.generator = f.str(o, "generator");
+    sprites.emplace_back(std::move(s), index_of(AssetKind::Sprite, name));
   }
   for (auto& [name, o] : section("backgrounds").items()) {
     if (!o.is_object()) continue;
+    f.at("background " + name);
     BackgroundInfo b;
     b.name = name;
-    b.width = static_cast<int>(num(o, "w", 1));
-    b.height = static_cast<int>(num(o, "h", 1));
-    b.tile_width = static_cast<int>(num(o, "tile_w", 0));
-    b.tile_height = static_cast<int>(num(o, "tile_h", 0));
-    b.family = str(o, "family", "");
-    AssetIndex i = index_of(AssetKind::Background, name);
-    add_background(std::move(b), i);
+    b.width = static_cast<int>(f.num(o, "w", 1, kSide));
+    b.height = static_cast<int>(f.num(o, "h", 1, kSide));
+    b.tile_width = static_cast<int>(f.num(o, "tile_w", 0, kTileSide));
+    b.tile_height = static_cast<int>(f.num(o, "tile_h", 0, kTileSide));
+    b.family = f.str(o, "family");
+    backgrounds.emplace_back(std::move(b), index_of(AssetKind::Background, name));
   }
   for (auto& [name, o] : section("sounds").items()) {
     if (!o.is_object()) continue;
+    f.at("sound " + name);
     SoundInfo s;
     s.name = name;
-    s.length = num(o, "length", 1);
-    s.file = str(o, "file", "");
-    s.kind = static_cast<int>(num(o, "kind", 0));
-    AssetIndex i = index_of(AssetKind::Sound, name);
-    add_sound(std::move(s), i);
+    s.length = f.num(o, "length", 1, kSoundLength);
+    s.file = f.str(o, "file");
+    s.kind = static_cast<int>(f.num(o, "kind", 0, kSoundKind));
+    sounds.emplace_back(std::move(s), index_of(AssetKind::Sound, name));
   }
   for (auto& [name, o] : section("fonts").items()) {
     if (!o.is_object()) continue;
-    FontInfo f;
-    f.name = name;
-    f.face = str(o, "face", "DejaVu Sans");
-    f.size = num(o, "size", 12);
-    f.bold = num(o, "bold", 0) > 0.5;
-    f.italic = num(o, "italic", 0) > 0.5;
-    f.first = static_cast<int>(num(o, "first", 32));
-    f.last = static_cast<int>(num(o, "last", 127));
-    AssetIndex i = index_of(AssetKind::Font, name);
-    add_font(std::move(f), i);
+    f.at("font " + name);
+    FontInfo fi;
+    fi.name = name;
+    fi.face = f.str(o, "face", "DejaVu Sans");
+    fi.size = f.num(o, "size", 12, kFontSize);
+    fi.bold = f.num(o, "bold", 0, kFlag) > 0.5;
+    fi.italic = f.num(o, "italic", 0, kFlag) > 0.5;
+    fi.first = static_cast<int>(f.num(o, "first", 32, kCodePoint));
+    fi.last = static_cast<int>(f.num(o, "last", 127, kCodePoint));
+    if (fi.first > fi.last) f.fail("first comes after last");
+    fonts.emplace_back(std::move(fi), index_of(AssetKind::Font, name));
   }
   for (auto& [name, o] : section("shaders").items()) {
     if (!o.is_object()) continue;
+    f.at("shader " + name);
     ShaderInfo s;
     s.name = name;
-    s.vertex = str(o, "vertex", "");
-    s.fragment = str(o, "fragment", "");
-    AssetIndex i = index_of(AssetKind::Shader, name);
-    add_shader(std::move(s), i);
+    s.vertex = f.str(o, "vertex");
+    s.fragment = f.str(o, "fragment");
+    shaders.emplace_back(std::move(s), index_of(AssetKind::Shader, name));
   }
-  return ok;
+  if (!f.ok()) return f.error();
+  for (auto& [info, i] : sprites) add_sprite(std::move(info), i);
+  for (auto& [info, i] : backgrounds) add_background(std::move(info), i);
+  for (auto& [info, i] : sounds) add_sound(std::move(info), i);
+  for (auto& [info, i] : fonts) add_font(std::move(info), i);
+  for (auto& [info, i] : shaders) add_shader(std::move(info), i);
+  return "";
 }
 
 AssetIndex asset_get_index(std::string_view name) {

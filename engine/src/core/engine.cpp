@@ -23,6 +23,16 @@ const EngineOptions& engine_options() { return opts(); }
 
 bool debug_mode() { return opts().debug; }
 
+namespace {
+// Why engine_init refused a data file, "" when it refused none.
+std::string& data_error() {
+  static std::string e;
+  return e;
+}
+}  // namespace
+
+const std::string& engine_data_error() { return data_error(); }
+
 std::string default_data_dir() {
 #ifdef THRESKED_SOURCE_DIR
   return std::string(THRESKED_SOURCE_DIR) + "/data";
@@ -40,11 +50,15 @@ bool engine_init(const EngineOptions& options) {
   detail::install_input();
   detail::install_tiles();
   bool ok = assets().load(opts().data_dir);
-  std::ifstream in(opts().data_dir + "/index/objects.tsv", std::ios::binary);
+  data_error() = assets().load_error();
+  const std::string objects_file = opts().data_dir + "/index/objects.tsv";
+  std::ifstream in(objects_file, std::ios::binary);
   if (in) {
     std::ostringstream ss;
     ss << in.rdbuf();
-    ok = objects().load_index_list(ss.str()) && ok;
+    std::string refused;
+    ok = objects().load_index_list(ss.str(), &refused) && ok;
+    if (data_error().empty() && !refused.empty()) data_error() = objects_file + " " + refused;
   } else {
     show_debug_message("engine: no object index list in " + opts().data_dir + "/index");
     ok = false;

@@ -415,6 +415,7 @@ TEST_F(FrameTest, IndexListParsing) {
   EXPECT_TRUE(r.load_index_list("# comment\n0\tobj_A\n186\tobj_B\n\n"));
   EXPECT_FALSE(r.load_index_list("x\tobj_C\n"));
   EXPECT_FALSE(r.load_index_list("5\tobj_A\n"));  // a name given twice
+  EXPECT_FALSE(r.load_index_list("6\t  \n")) << "a number and blanks but no name";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/assets.h"
 #include "engine/debug.h"
 
 namespace eng {
@@ -13,7 +14,7 @@ ObjectRegistry& objects() {
   return r;
 }
 
-bool ObjectRegistry::load_index_list(const std::string& text) {
+bool ObjectRegistry::load_index_list(const std::string& text, std::string* refused) {
   std::istringstream in(text);
   std::string line;
   int lineno = 0;
@@ -27,9 +28,21 @@ bool ObjectRegistry::load_index_list(const std::string& text) {
     std::string name;
     if (tab != std::string::npos) {
       auto [p, ec] = std::from_chars(line.data(), line.data() + tab, index);
-      name = line.substr(line.find_first_not_of("\t ", tab));
+      if (const auto at = line.find_first_not_of("\t ", tab); at != std::string::npos)
+        name = line.substr(at);
       while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
       if (ec != std::errc() || p != line.data() + tab) index = -1;
+    }
+    if (index > kMaxAssetIndex) {
+      const std::string why = "line " + std::to_string(lineno) + ": index " +
+                              std::to_string(index) + " is outside 0 to " +
+                              std::to_string(kMaxAssetIndex);
+      if (refused) {
+        *refused = why;
+      } else {
+        show_debug_message("object index list " + why);
+      }
+      return false;
     }
     if (index < 0 || name.empty() || m_index_of.count(name)) {
       show_debug_message("object index list: bad line " + std::to_string(lineno) + ": " + line);

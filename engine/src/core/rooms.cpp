@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/frame.h"
+#include "core/json_fields.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/debug.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct RoomState {
   std::map<AssetIndex, RoomData> loaded;
-  std::map<AssetIndex, bool> failed;
+  std::map<AssetIndex, std::string> failed;  ///< why a room's file was refused
   std::map<std::string, RoomCode, std::less<>> room_code;
   std::map<std::pair<std::string, std::string>, RoomCode> instance_code;
   std::vector<std::function<void(const RoomData&)>> enter_hooks;
@@ -36,17 +37,26 @@ RoomState& rs() {
   return s;
 }
 
-double jnum(const nlohmann::json& o, const char* key, double def) {
-  auto it = o.find(key);
-  if (it == o.end()) return def;
-  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-  return it->is_number() ? it->get<double>() : def;
-}
-
-std::string jstr(const nlohmann::json& o, const char* key) {
-  auto it = o.find(key);
-  return (it != o.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
+// The range of every number a room file holds: wide beyond any room the game makes, narrow
+// enough that what is sized by them (the tile cell index, the grids a room's size makes, the cells
+// a scaled instance marks) stays small. A file outside them is refused.
+namespace room_ranges {
+using detail::NumberRange;
+constexpr NumberRange kRoomSide{1, 32768};
+constexpr NumberRange kSpeed{1, 1000};
+constexpr NumberRange kColour{0, 16777215, true};
+constexpr NumberRange kFlag{0, 1};
+constexpr NumberRange kPosition{-1e6, 1e6};
+constexpr NumberRange kViewSide{1, 8192};
+constexpr NumberRange kPortOffset{0, 8192};
+constexpr NumberRange kBorder{0, 1e6};
+constexpr NumberRange kViewSpeed{-1, 1e6};
+constexpr NumberRange kDepth{-1e9, 1e9};
+constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
+constexpr NumberRange kScale{-16, 16};
+constexpr NumberRange kAngle{-360, 360};
+constexpr NumberRange kAlpha{0, 1};
+}  // namespace room_ranges
 
 Value to_value(const nlohmann::json& v) {
   if (v.is_number()) return v.get<double>();
@@ -170,61 +180,64 @@ bool parse_room(std::string_view json_text, RoomData& out, std::string& error) {
     error = "not valid JSON";
     return false;
   }
+  using namespace room_ranges;
+  detail::JsonFields f;
   RoomData r;
-  r.width = jnum(j, "width", 1024);
-  r.height = jnum(j, "height", 768);
-  r.speed = jnum(j, "speed", 30);
-  r.colour = jnum(j, "colour", 0);
-  r.show_colour = jnum(j, "show_colour", 1) > 0.5;
-  r.persistent = jnum(j, "persistent", 0) > 0.5;
-  r.views_enabled = jnum(j, "views_enabled", 0) > 0.5;
-  if (r.width <= 0 || r.height <= 0 || r.speed <= 0) {
-    error = "room size and speed must be positive";
-    return false;
-  }
+  r.width = f.num(j, "width", 1024, kRoomSide);
+  r.height = f.num(j, "height", 768, kRoomSide);
+  r.speed = f.num(j, "speed", 30, kSpeed);
+  r.colour = f.num(j, "colour", 0, kColour);
+  r.show_colour = f.num(j, "show_colour", 1, kFlag) > 0.5;
+  r.persistent = f.num(j, "persistent", 0, kFlag) > 0.5;
+  r.views_enabled = f.num(j, "views_enabled", 0, kFlag) > 0.5;
   if (auto v = j.find("views"); v != j.end() && v->is_array()) {
     for (std::size_t i = 0; i < v->size() && i < static_cast<std::size_t>(kViewCount); ++i) {
       const auto& o = (*v)[i];
       if (!o.is_object()) continue;
+      f.at("view " + std::to_string(i));
       ViewDef& d = r.views[i];
-      d.visible = jnum(o, "visible", 0) > 0.5;
-      d.xview = jnum(o, "xview", 0);
-      d.yview = jnum(o, "yview", 0);
-      d.wview = jnum(o, "wview", 1024);
-      d.hview = jnum(o, "hview", 768);
-      d.xport = jnum(o, "xport", 0);
-      d.yport = jnum(o, "yport", 0);
-      d.wport = jnum(o, "wport", d.wview);
-      d.hport = jnum(o, "hport", d.hview);
-      d.object = jstr(o, "object");
-      d.hborder = jnum(o, "hborder", 32);
-      d.vborder = jnum(o, "vborder", 32);
-      d.hspeed = jnum(o, "hspeed", -1);
-      d.vspeed = jnum(o, "vspeed", -1);
+      d.visible = f.num(o, "visible", 0, kFlag) > 0.5;
+      d.xview = f.num(o, "xview", 0, kPosition);
+      d.yview = f.num(o, "yview", 0, kPosition);
+      d.wview = f.num(o, "wview", 1024, kViewSide);
+      d.hview = f.num(o, "hview", 768, kViewSide);
+      d.xport = f.num(o, "xport", 0, kPortOffset);
+      d.yport = f.num(o, "yport", 0, kPortOffset);
+      d.wport = f.num(o, "wport", d.wview, kViewSide);
+      d.hport = f.num(o, "hport", d.hview, kViewSide);
+      d.object = f.str(o, "object");
+      d.hborder = f.num(o, "hborder", 32, kBorder);
+      d.vborder = f.num(o, "vborder", 32, kBorder);
+      d.hspeed = f.num(o, "hspeed", -1, kViewSpeed);
+      d.vspeed = f.num(o, "vspeed", -1, kViewSpeed);
     }
   }
   if (auto b = j.find("backgrounds"); b != j.end() && b->is_array())
     for (const auto& name : *b)
       if (name.is_string()) r.backgrounds.push_back(name.get<std::string>());
   if (auto t = j.find("tile_layers"); t != j.end() && t->is_array()) {
-    for (const auto& layer : *t) {
+    for (std::size_t li = 0; li < t->size(); ++li) {
+      const auto& layer = (*t)[li];
       if (!layer.is_object()) continue;
+      f.at("tile layer " + std::to_string(li));
       TileLayer tl;
-      tl.depth = jnum(layer, "depth", 1000000);
+      tl.depth = f.num(layer, "depth", 1000000, kDepth);
       if (auto tiles = layer.find("tiles"); tiles != layer.end() && tiles->is_array()) {
-        for (const auto& o : *tiles) {
+        for (std::size_t ti = 0; ti < tiles->size(); ++ti) {
+          const auto& o = (*tiles)[ti];
           if (!o.is_object()) continue;
+          f.at("tile " + std::to_string(ti) + " of tile layer " + std::to_string(li));
           TilePlacement p;
-          p.background = jstr(o, "bg");
-          p.left = jnum(o, "left", 0);
-          p.top = jnum(o, "top", 0);
-          p.width = jnum(o, "w", 0);
-          p.height = jnum(o, "h", 0);
-          p.x = jnum(o, "x", 0);
-          p.y = jnum(o, "y", 0);
-          p.xscale = jnum(o, "xscale", 1);
-          p.yscale = jnum(o, "yscale", 1);
-          p.alpha = jnum(o, "alpha", 1);
+          p.background = f.str(o, "bg");
+          p.left = f.num(o, "left", 0, kTilePart);
+          p.top = f.num(o, "top", 0, kTilePart);
+          p.width = f.num(o, "w", 0, kTilePart);
+          p.height = f.num(o, "h", 0, kTilePart);
+          p.x = f.num(o, "x", 0, kPosition);
+          p.y = f.num(o, "y", 0, kPosition);
+          p.xscale = f.num(o, "xscale", 1, kScale);
+          p.yscale = f.num(o, "yscale", 1, kScale);
+          p.alpha = f.num(o, "alpha", 1, kAlpha);
           tl.tiles.push_back(std::move(p));
         }
       }
@@ -232,25 +245,29 @@ bool parse_room(std::string_view json_text, RoomData& out, std::string& error) {
     }
   }
   if (auto is = j.find("instances"); is != j.end() && is->is_array()) {
-    for (const auto& o : *is) {
-      if (!o.is_object() || jstr(o, "object").empty()) {
-        error = "an instance without an object";
-        return false;
-      }
+    for (std::size_t ii = 0; ii < is->size(); ++ii) {
+      const auto& o = (*is)[ii];
+      f.at("instance " + std::to_string(ii));
       PlacedInstance p;
-      p.object = jstr(o, "object");
-      p.x = jnum(o, "x", 0);
-      p.y = jnum(o, "y", 0);
-      p.xscale = jnum(o, "xscale", 1);
-      p.yscale = jnum(o, "yscale", 1);
-      p.angle = jnum(o, "angle", 0);
-      p.blend = jnum(o, "blend", 16777215);
-      p.alpha = jnum(o, "alpha", 1);
-      p.name = jstr(o, "name");
-      if (auto f = o.find("fields"); f != o.end() && f->is_object())
-        for (auto& [k, v] : f->items()) p.fields.emplace_back(k, to_value(v));
+      if (o.is_object()) p.object = f.str(o, "object");
+      if (p.object.empty()) f.fail("an instance without an object");
+      if (!f.ok()) break;
+      p.x = f.num(o, "x", 0, kPosition);
+      p.y = f.num(o, "y", 0, kPosition);
+      p.xscale = f.num(o, "xscale", 1, kScale);
+      p.yscale = f.num(o, "yscale", 1, kScale);
+      p.angle = f.num(o, "angle", 0, kAngle);
+      p.blend = f.num(o, "blend", 16777215, kColour);
+      p.alpha = f.num(o, "alpha", 1, kAlpha);
+      p.name = f.str(o, "name");
+      if (auto fl = o.find("fields"); fl != o.end() && fl->is_object())
+        for (auto& [k, v] : fl->items()) p.fields.emplace_back(k, to_value(v));
       r.instances.push_back(std::move(p));
     }
+  }
+  if (!f.ok()) {
+    error = f.error();
+    return false;
   }
   out = std::move(r);
   return true;
@@ -265,7 +282,11 @@ AssetIndex room_add(RoomData data, AssetIndex index) {
   return index;
 }
 
-const RoomData* room_data(AssetIndex r) {
+namespace {
+
+// Room r's data, reading its file on first use. A file that cannot be read is remembered with
+// the reason, which goes to the debug output when `report` is set.
+const RoomData* load_room(AssetIndex r, bool report) {
   auto it = rs().loaded.find(r);
   if (it != rs().loaded.end()) return &it->second;
   if (!room_exists(r) || rs().failed.count(r)) return nullptr;
@@ -282,9 +303,19 @@ const RoomData* room_data(AssetIndex r) {
       return &(rs().loaded[r] = std::move(data));
     }
   }
-  show_debug_message("room " + name + " (" + path + "): " + error);
-  rs().failed[r] = true;
+  std::string& why = rs().failed[r];
+  why = "room " + name + " (" + path + "): " + error;
+  if (report) show_debug_message(why);
   return nullptr;
+}
+
+}  // namespace
+
+const RoomData* room_data(AssetIndex r) { return load_room(r, true); }
+
+std::string room_load_error(AssetIndex r) {
+  auto it = rs().failed.find(r);
+  return it == rs().failed.end() ? "" : it->second;
 }
 
 void register_room_code(std::string_view room_name, RoomCode code) {
@@ -332,7 +363,7 @@ void room_goto_previous() { room_goto(room_previous(room)); }
 void room_restart() { room_goto(room); }
 
 bool room_start_run(AssetIndex r) {
-  if (!room_data(r)) return false;
+  if (!load_room(r, false)) return false;
   return enter_room(r);
 }
 

@@ -148,7 +148,8 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
     return false;
   };
   std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
+  // A bare file name (a picture named on the command line) lives in the current folder.
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   if (ec) return fail(ec.message());
   // A leading dot keeps the temporary file out of ordinary file searches (the save list).
   const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");

@@ -116,6 +116,10 @@ void flush() {
   Module& mod = m();
   // Taking the snapshot may make a scratch texture, which must not flush again.
   if (mod.batch.empty() || !mod.backend || mod.flushing) return;
+  if (!target_takes_pixels()) {
+    mod.batch.clear();
+    return;
+  }
   mod.flushing = true;
   DrawCall call = snapshot(mod.batch_prim, mod.batch_texture);
   call.layout = &batch_layout();
@@ -143,6 +147,7 @@ void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, con
   Module& mod = m();
   if (count <= 0 || !mod.backend) return;
   flush();
+  if (!target_takes_pixels()) return;
   DrawCall call = snapshot(prim, texture);
   call.layout = &layout;
   call.vertices = data;

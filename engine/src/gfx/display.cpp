@@ -9,6 +9,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
+#include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "platform/platform.h"
 
@@ -59,6 +60,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.fail_surface_creates = 0;
   mod.log.clear();
   mod.frame_finished = false;
+  mod.frame_pixels = true;
   mod.self_copy = -1;
 
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
@@ -103,6 +105,7 @@ bool gfx_start(BackendKind kind, const GfxOptions& options) {
   mod.display.window_w = mod.display.display_w;
   mod.display.window_h = mod.display.display_h;
   mod.display.caption = options.caption;
+  mod.display.keep_windowed = options.keep_windowed;
   mod.logging = options.draw_log && kind == BackendKind::Null;
   mod.start_error.clear();
 
@@ -174,8 +177,14 @@ bool save_screenshot(const std::string& path) {
   return gfx::save_png(path, w, h, px.data());
 }
 
+void gfx_set_frame_pixels(bool on) {
+  gfx::flush();
+  m().frame_pixels = on;
+}
+
 bool screen_save(const std::string& filename) {
-  return save_screenshot(filename);
+  const auto target = files::write_path(filename, "screen_save");
+  return target && save_screenshot(target->string());
 }
 
 bool window_pump_events() {
@@ -263,6 +272,7 @@ void window_set_size(double width, double height) {
 }
 
 void window_set_fullscreen(bool full) {
+  if (full && m().display.keep_windowed) return;
   m().display.fullscreen = full;
   if (m().window) m().window->set_fullscreen(full);
   gfx::update_pointer_transform();

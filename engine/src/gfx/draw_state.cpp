@@ -153,7 +153,7 @@ double draw_get_alpha_test_ref_value() {
 void draw_clear_alpha(double colour, double alpha) {
   gfx::flush();
   const gfx::TextureEntry* t = gfx::texture_at(gfx::current_target().texture);
-  if (!t) return;
+  if (!t || !gfx::target_takes_pixels()) return;
   const std::uint32_t bits = colour_bits(colour);
   const float a = static_cast<float>(std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0));
   m().backend->clear(

@@ -130,7 +130,7 @@ void begin_gui() {
 
 void end_frame() {
   flush();
-  m().frame_finished = true;
+  m().frame_finished = m().frame_pixels;
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ struct DisplayState {
   int window_w = 1920, window_h = 1080;  ///< as asked for (headless: as set)
   bool window_size_set = false;          ///< else the window follows the virtual display
   bool fullscreen = false;
+  bool keep_windowed = false;  ///< --windowed: full screen is never taken
   std::string caption;
   double gui_w = -1, gui_h = -1;  ///< -1: the application surface's size
 };
@@ -134,6 +135,7 @@ struct Module {
   TargetFrame base;             ///< the frame's own target, under the stack
   TextureId screen = -1;        ///< what the window shows
   bool frame_finished = false;  ///< the screen holds a whole frame (screenshots)
+  bool frame_pixels = true;     ///< false: the frame's own targets are not drawn (see display.h)
   TextureId white = -1;         ///< 1x1 opaque white, for untextured draws
   TextureId self_copy = -1;     ///< scratch copy of a target that is also read by its own draw
 
@@ -204,6 +206,9 @@ void quad(TextureId texture, const std::array<double, 8>& corners, double u0, do
 
 // ---- targets (surfaces.cpp) ----
 const TargetFrame& current_target();
+/// False while the frame's pixels are off and the current target is the application surface or
+/// the screen: draws and clears into it are then left out.
+bool target_takes_pixels();
 /// Sets the frame's own target (the application surface or the screen) and clears the stack.
 void set_base_target(TextureId texture, int surface, const Matrix& view, const Matrix& projection,
                      const Viewport& viewport);

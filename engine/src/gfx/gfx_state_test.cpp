@@ -2,11 +2,16 @@
 // surface lifecycle and its fault hooks, state read-back, draws as the log records them, vertex
 // buffers and shader handles. Everything here must come out the same with a window.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/colour.h"
 #include "engine/debug.h"
+#include "engine/filesystem.h"
 #include "engine/runtime.h"
 #include "engine/shaders.h"
+#include "engine/surfaces.h"
 #include "gfx/gfx_test_support.h"
 
 namespace eng::test {
@@ -318,6 +323,77 @@ TEST_F(GfxStateTest, ByteBuffersPeekInsideOnly) {
   buffer_delete(b);
   EXPECT_FALSE(buffer_exists(b));
   EXPECT_EQ(buffer_create(4, buffer_fixed, 4), b + 1);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(GfxWindowed, AWindowKeptWindowedNeverGoesFullScreen) {
+  gfx_start(BackendKind::Null, {.keep_windowed = true});
+  window_set_fullscreen(true);
+  EXPECT_FALSE(window_get_fullscreen());
+  gfx_start(BackendKind::Null);
+  window_set_fullscreen(true);
+  EXPECT_TRUE(window_get_fullscreen());
+  window_set_fullscreen(false);
+  EXPECT_FALSE(window_get_fullscreen());
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(GfxStateTest, PicturesGoThroughATemporaryNameAndTheGamesOnlyIntoItsUserFolder) {
+  const fs::path dir =
+      fs::path(::testing::TempDir()) /
+      ("thresked-pictures-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // The old picture is replaced, not written over: another name for it keeps the old bytes.
+  const fs::path shot = dir / "shot.png";
+  std::ofstream(shot) << "old picture";
+  fs::create_hard_link(shot, dir / "shot-old.png");
+  const std::uint8_t px[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};
+  ASSERT_TRUE(gfx::save_png(shot.string(), 2, 2, px));
+  EXPECT_EQ(file_text(dir / "shot-old.png"), "old picture");
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(gfx::load_png(shot.string(), w, h, back));
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(back, std::vector<std::uint8_t>(px, px + 16));
+  EXPECT_FALSE(fs::exists(dir / ".shot.png.tmp"));
+
+  // The game's own pictures are named inside the user folder, like every file it writes.
+  set_user_dir((dir / "user").string());
+  const int s = surface_create(4, 4);
+  capture();
+  for (const std::string& name : {(dir / "outside.png").string(), std::string("../outside.png")}) {
+    messages.clear();
+    EXPECT_FALSE(screen_save(name));
+    EXPECT_FALSE(surface_save(s, name));
+    ASSERT_EQ(messages.size(), 2u) << name;
+    EXPECT_EQ(messages[0].rfind("screen_save: refused file name", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1].rfind("surface_save: refused file name", 0), 0u) << messages[1];
+  }
+  EXPECT_FALSE(fs::exists(dir / "outside.png"));
+  messages.clear();
+  EXPECT_FALSE(surface_save(s, "shots/surface.png"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "surface_save: this run draws no pixels") << "the name itself was fine";
+  set_user_dir("");
+  fs::remove_all(dir);
 }
 
 }  // namespace

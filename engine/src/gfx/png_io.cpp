@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/debug.h"
+#include "files/paths.h"
 #include "gfx/gfx_module.h"
 
 #pragma GCC diagnostic push
@@ -37,11 +38,17 @@ bool load_png(const std::string& path, int& width, int& height, std::vector<std:
 }
 
 bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba) {
-  if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
-    show_debug_message("images: could not write " + path);
+  // Encoded in memory, then written like every other file: a temporary name, then a rename, so
+  // a failed write never leaves half a picture over the old one.
+  std::string bytes;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+  };
+  if (!stbi_write_png_to_func(append, &bytes, width, height, 4, rgba, width * 4)) {
+    show_debug_message("images: could not encode " + path);
     return false;
   }
-  return true;
+  return files::write_whole_file(path, bytes, "images");
 }
 
 }  // namespace eng::gfx

@@ -472,6 +472,32 @@ TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {
   EXPECT_EQ(at(48, 0), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(RenderTest, StepsWithoutFramePixelsLeaveTheFrameUndrawnAndTheGamesSurfacesDrawn) {
+  start_room({});
+  room_width = 16, room_height = 16;
+  background_showcolour = true;
+  background_colour = c_red;
+  run_step();
+  EXPECT_EQ(pixel(application_surface, 3, 3), kRed);
+  const int own = surface_create(4, 4);
+
+  gfx_set_frame_pixels(false);
+  background_colour = c_blue;
+  run_step();
+  EXPECT_EQ(pixel(application_surface, 3, 3), kRed) << "the frame was not drawn";
+  EXPECT_FALSE(save_screenshot((data.dir() / "none.png").string()))
+      << "no finished frame to take a picture of";
+  surface_set_target(own);
+  draw_clear(c_lime);
+  surface_reset_target();
+  EXPECT_EQ(pixel(own, 1, 1), kGreen) << "the game's own surfaces are drawn";
+
+  gfx_set_frame_pixels(true);
+  run_step();
+  EXPECT_EQ(pixel(application_surface, 3, 3), kBlue);
+  EXPECT_TRUE(save_screenshot((data.dir() / "last.png").string()));
+}
+
 TEST_F(RenderTest, PlaceholdersAreOpaqueOverTheirBoundingBox) {
   TestData d;
   d.sprite("spr_Hut", 12, 10, 2, 0, 0, nullptr, ", \"bbox\": [2, 1, 9, 8], \"family\": \"huts\"");

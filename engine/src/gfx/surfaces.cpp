@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/debug.h"
+#include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
 
@@ -81,6 +82,10 @@ TextureId surface_texture(double surface) {
 
 const TargetFrame& current_target() {
   return top();
+}
+
+bool target_takes_pixels() {
+  return m().frame_pixels || top().surface > application_surface;
 }
 
 void set_base_target(TextureId texture, int surface, const Matrix& view, const Matrix& projection,
@@ -293,12 +298,14 @@ bool surface_save(double surface, const std::string& filename) {
     show_debug_message("surface_save: no surface " + string(surface));
     return false;
   }
+  const auto target = files::write_path(filename, "surface_save");
+  if (!target) return false;
   if (!m().backend->has_pixels()) {
     show_debug_message("surface_save: this run draws no pixels");
     return false;
   }
   const auto px = gfx::read_target(s->texture, 0, 0, s->width, s->height);
-  return gfx::save_png(filename, s->width, s->height, px.data());
+  return gfx::save_png(target->string(), s->width, s->height, px.data());
 }
 
 AssetIndex sprite_create_from_surface(double surface, double x, double y, double width,

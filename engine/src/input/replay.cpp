@@ -113,6 +113,7 @@ class ReplaySource final : public InputSource {
 struct Replays {
   std::unique_ptr<ReplaySource> replay;
   ReplayHeader header;  ///< of the replay last opened
+  std::string folder;   ///< the folder it lies in
   std::ofstream record;
   std::uint64_t record_step = 0;
   std::optional<WindowPoint> recorded_pointer;
@@ -186,6 +187,7 @@ std::string replay_open(const std::string& path) {
   if (!input::parse_replay(text.str(), path, base, script, error)) return error;
   auto& r = input::rp();
   r.header = script.header;
+  r.folder = base.empty() ? "." : base;
   r.replay = std::make_unique<input::ReplaySource>(path, std::move(script));
   return "";
 }
@@ -198,11 +200,22 @@ bool replay_active() {
   return input::rp().replay && input::rp().replay->has_steps();
 }
 
-std::string replay_copy_user_dir(const std::string& fixture, std::string& error) {
+std::string replay_copy_user_dir(std::string& error) {
   namespace fs = std::filesystem;
+  const input::Replays& r = input::rp();
+  const std::string& fixture = r.header.user_dir;
   std::error_code ec;
-  if (!fs::is_directory(fixture, ec)) {
+  if (fixture.empty() || !fs::is_directory(fixture, ec)) {
     error = "no user-directory fixture at " + fixture;
+    return "";
+  }
+  // The header only names folders inside the replay's folder; a link on the way must not lead
+  // the copy elsewhere either.
+  const fs::path root = fs::weakly_canonical(fs::absolute(r.folder, ec), ec);
+  const fs::path real = fs::weakly_canonical(fs::absolute(fixture, ec), ec);
+  const fs::path rel = real.lexically_relative(root);
+  if (ec || rel.empty() || *rel.begin() == "..") {
+    error = "the user-directory fixture " + fixture + " lies outside the replay's folder";
     return "";
   }
   std::string dir = (fs::temp_directory_path(ec) / "thresked-user-XXXXXX").string();
@@ -210,9 +223,25 @@ std::string replay_copy_user_dir(const std::string& fixture, std::string& error)
     error = "cannot make a temporary user directory: " + std::string(std::strerror(errno));
     return "";
   }
-  fs::copy(fixture, dir, fs::copy_options::recursive, ec);
+  // Folders and plain files only: a link is left out rather than followed or copied, since the
+  // game would write through it.
+  for (auto it = fs::recursive_directory_iterator(real, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    const fs::path to = fs::path(dir) / it->path().lexically_relative(real);
+    const fs::file_status st = it->symlink_status(ec);
+    if (ec) break;
+    if (fs::is_directory(st)) {
+      fs::create_directory(to, ec);
+    } else if (fs::is_regular_file(st)) {
+      fs::copy_file(it->path(), to, ec);
+    } else {
+      show_debug_message("replay: " + it->path().string() +
+                         " is not copied into the user directory (only folders and files are)");
+    }
+  }
   if (ec) {
     error = "cannot copy " + fixture + " to " + dir + ": " + ec.message();
+    fs::remove_all(dir, ec);
     return "";
   }
   return dir;
@@ -225,6 +254,20 @@ std::string record_start(const std::string& path, const ReplayHeader& header) {
   if (!r.record) return "cannot write recording " + path + ": " + std::strerror(errno);
   ReplayHeader h = header;
   if (!h.calendar) h.calendar = input::calendar_of_this_run();
+  if (!h.user_dir.empty()) {
+    // A replay names its fixture from its own folder, and only one inside it.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path from = fs::absolute(fs::path(path).parent_path(), ec).lexically_normal();
+    const fs::path rel = fs::absolute(h.user_dir, ec).lexically_normal().lexically_relative(from);
+    if (rel.empty() || *rel.begin() == "..") {
+      show_debug_message("recording " + path + ": the user-directory fixture " + h.user_dir +
+                         " lies outside its folder, so the recording names none");
+      h.user_dir.clear();
+    } else {
+      h.user_dir = rel.string();
+    }
+  }
   r.record << "# Thresked input, one step per @ line; the format is described in "
               "engine/include/engine/input.h\n"
            << input::format_header(h);

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/random.h"
+
 namespace eng::input {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int kFormatVersion = 1;
 // Far beyond any game; keeps a typo such as @10000000000 from meaning "wait for ages".
 constexpr std::uint64_t kMaxStep = 1'000'000'000;
 constexpr int kMaxDisplaySide = 16384;
+// Far beyond any hand on a wheel; keeps a step's sum of notches a small number.
+constexpr int kMaxWheelNotches = 1000;
 
 struct KeyNameRow {
   std::string_view name;
@@ -215,13 +219,18 @@ std::string LineParser::header(const std::vector<Token>& t) {
     h.display_height = hh;
   } else if (what == "seed") {
     std::uint64_t s = 0;
-    if (!parse_number(v, s)) return "seed wants a whole number from 0, not \"" + v + "\"";
+    if (!parse_number(v, s) || s > kMaxSeed)
+      return "seed wants a whole number from 0 to " + std::to_string(kMaxSeed) + ", not \"" + v +
+             "\"";
     h.seed = s;
   } else if (what == "user-dir") {
-    if (v.empty()) return "user-dir wants a folder";
-    std::filesystem::path p(v);
-    if (p.is_relative() && !m_base.empty()) p = std::filesystem::path(m_base) / p;
-    h.user_dir = p.lexically_normal().string();
+    // The fixture is copied for the run, so it must be the replay's own: a folder inside the
+    // replay's folder, never a path elsewhere on the machine.
+    namespace fs = std::filesystem;
+    const fs::path rel = fs::path(v).lexically_normal();
+    if (v.empty() || rel.is_absolute() || rel.empty() || *rel.begin() == ".." || rel == ".")
+      return "user-dir wants a folder inside the replay's own folder, not \"" + v + "\"";
+    h.user_dir = ((m_base.empty() ? fs::path(".") : fs::path(m_base)) / rel).string();
   } else if (what == "calendar") {
     std::int64_t c = 0;
     if (!parse_number(v, c)) return "calendar wants Unix seconds, not \"" + v + "\"";
@@ -342,9 +351,17 @@ std::string LineParser::command(std::uint64_t step, Args& a, int lineno) {
     const Token* dir = a.next();
     if (!dir || (dir->text != "up" && dir->text != "down")) return "wheel wants up or down";
     int n = 1;
-    if (const Token* c = a.next(); c && (!parse_number(c->text, n) || n < 1))
+    const Token* c = a.next();
+    if (c && (!parse_number(c->text, n) || n < 1))
       return "wheel wants a count of 1 or more, not \"" + c->text + "\"";
-    f.wheel += dir->text == "up" ? n : -n;
+    if (n > kMaxWheelNotches)
+      return "wheel wants a count of 1 to " + std::to_string(kMaxWheelNotches) + ", not \"" +
+             c->text + "\"";
+    const int wheel = f.wheel + (dir->text == "up" ? n : -n);
+    if (std::abs(wheel) > kMaxWheelNotches)
+      return "step " + std::to_string(step) + " turns the wheel more than " +
+             std::to_string(kMaxWheelNotches) + " notches";
+    f.wheel = wheel;
   } else if (what == "text") {
     const Token* t = a.next();
     if (!t || !t->quoted) return "text wants a \"quoted string\"";

@@ -124,6 +124,18 @@ TEST_F(ReplayFormatTest, DamagedLinesNameTheirLine) {
       {"replay 1\n@1 press thumb\n", "line 2: \"thumb\" is not a button"},
       {"replay 1\n@1 wheel up 0\n", "line 2: wheel wants a count of 1 or more"},
       {"replay 1\n@1 wheel sideways\n", "line 2: wheel wants up or down"},
+      {"replay 1\n@1 wheel up 2147483647\n", "line 2: wheel wants a count of 1 to 1000"},
+      {"replay 1\n@1 wheel up 1000\n@1 wheel up 1\n",
+       "line 3: step 1 turns the wheel more than 1000 notches"},
+      {"replay 1\n@1 wheel down 600\n@1 wheel down 600\n", "line 3: step 1 turns the wheel"},
+      {"replay 1\nseed 9007199254740993\n",
+       "line 2: seed wants a whole number from 0 to 9007199254740992"},
+      {"replay 1\nuser-dir \"/\"\n", "line 2: user-dir wants a folder inside the replay's own"},
+      {"replay 1\nuser-dir /home\n", "line 2: user-dir wants a folder inside"},
+      {"replay 1\nuser-dir ../elsewhere\n", "line 2: user-dir wants a folder inside"},
+      {"replay 1\nuser-dir a/../../b\n", "line 2: user-dir wants a folder inside"},
+      {"replay 1\nuser-dir .\n", "line 2: user-dir wants a folder inside"},
+      {"replay 1\nuser-dir \"\"\n", "line 2: user-dir wants a folder inside"},
       {"replay 1\n@1 text hello\n", "line 2: text wants a \"quoted string\""},
       {"replay 1\n@1 text \"hello\n", "line 2: a string is not closed"},
       {"replay 1\n@1 text \"a\\q\"\n", "line 2: unknown escape \\q"},
@@ -152,22 +164,63 @@ TEST_F(ReplayFormatTest, OpeningADamagedOrMissingFileChangesNothing) {
   EXPECT_TRUE(replay_active());
 }
 
-TEST_F(ReplayFormatTest, UserDirectoryFixturesAreCopied) {
+TEST_F(ReplayFormatTest, UserDirectoryFixturesAreCopiedWithoutTheirLinks) {
   namespace fs = std::filesystem;
-  const fs::path fixture = fs::path(::testing::TempDir()) / "fixture-user";
+  const fs::path folder = fs::path(::testing::TempDir()) / "fixture-replay";
+  fs::remove_all(folder);
+  const fs::path fixture = folder / "fixture-user";
   fs::create_directories(fixture / "savegame");
   std::ofstream(fixture / "savegame" / "test_file.ini") << "[a]\nb=1\n";
+  const fs::path outside = fs::path(::testing::TempDir()) / "fixture-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "secret.txt") << "not the game's";
+  fs::create_directory_symlink(outside, fixture / "linked-folder");
+  fs::create_symlink(outside / "secret.txt", fixture / "savegame" / "linked-file");
+  const std::string replay = (folder / "r.replay").string();
+  std::ofstream(replay) << "replay 1\nuser-dir fixture-user\n@1 close\n";
+  ASSERT_EQ(replay_open(replay), "");
   std::string error;
-  const std::string copy = replay_copy_user_dir(fixture.string(), error);
+  const std::string copy = replay_copy_user_dir(error);
   ASSERT_NE(copy, "") << error;
   EXPECT_NE(fs::path(copy), fixture);
   EXPECT_EQ(read_file(copy + "/savegame/test_file.ini"), "[a]\nb=1\n");
-  const std::string second = replay_copy_user_dir(fixture.string(), error);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copy + "/linked-folder"))) << "links are left out";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(copy + "/savegame/linked-file")));
+  const std::string second = replay_copy_user_dir(error);
   EXPECT_NE(second, copy) << "every run gets a fresh folder";
   fs::remove_all(copy);
   fs::remove_all(second);
-  EXPECT_EQ(replay_copy_user_dir("/no/such/fixture", error), "");
-  EXPECT_NE(error.find("no user-directory fixture at /no/such/fixture"), std::string::npos);
+
+  // A fixture that is itself a link out of the replay's folder is refused.
+  std::ofstream(replay) << "replay 1\nuser-dir fixture-user/linked-folder\n@1 close\n";
+  ASSERT_EQ(replay_open(replay), "");
+  EXPECT_EQ(replay_copy_user_dir(error), "");
+  EXPECT_NE(error.find("lies outside the replay's folder"), std::string::npos) << error;
+  std::ofstream(replay) << "replay 1\nuser-dir no-such-fixture\n@1 close\n";
+  ASSERT_EQ(replay_open(replay), "");
+  EXPECT_EQ(replay_copy_user_dir(error), "");
+  EXPECT_NE(error.find("no user-directory fixture at"), std::string::npos);
+  fs::remove_all(folder);
+  fs::remove_all(outside);
+}
+
+TEST_F(ReplayFormatTest, ARecordingNamesItsFixtureFromItsOwnFolderOrNotAtAll) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "recording-folder";
+  fs::create_directories(folder / "fixture");
+  ReplayHeader h;
+  h.user_dir = (folder / "fixture").string();
+  const std::string inside = (folder / "inside.replay").string();
+  ASSERT_EQ(record_start(inside, h), "");
+  record_stop();
+  EXPECT_NE(read_file(inside).find("\nuser-dir \"fixture\"\n"), std::string::npos)
+      << read_file(inside);
+  fs::create_directories(folder / "beside");
+  const std::string elsewhere = (folder / "beside" / "elsewhere.replay").string();
+  ASSERT_EQ(record_start(elsewhere, h), "");
+  record_stop();
+  EXPECT_EQ(read_file(elsewhere).find("user-dir"), std::string::npos) << read_file(elsewhere);
+  fs::remove_all(folder);
 }
 
 TEST_F(ReplayFormatTest, FramesReadBackAsWritten) {

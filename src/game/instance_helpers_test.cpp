@@ -1,0 +1,182 @@
+// The shared instance helpers: searches by distance, lists of one kind, list switching and
+// wiping, the on-screen tests, the coin and the gradual turn.
+#include "game/instance_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "game/game_test_support.h"
+#include "world/mineable_block.h"
+
+namespace game::test {
+namespace {
+
+class InstanceHelpersTest : public GameTest {
+ protected:
+  /// Rocks on a row at y = 320: a plain one at x = 320, a soft one at 384, plain ones at 448 and
+  /// 512 (each 32 pixels wide, origin top-left).
+  void start_rocks() {
+    start_room(play_room({at("obj_MineableBlock", 320, 320), at("obj_MineableBlockSoft", 384, 320),
+                          at("obj_MineableBlock", 448, 320), at("obj_MineableBlock", 512, 320)}));
+    for (eng::Instance* i : eng::collect(eng::object_index_of<obj_MineableBlock>()))
+      rocks.push_back(i->id);
+  }
+  std::vector<eng::InstanceId> rocks;
+
+  static std::vector<eng::InstanceId> list_ids(eng::DsId list) {
+    std::vector<eng::InstanceId> out;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      out.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+    return out;
+  }
+};
+
+TEST_F(InstanceHelpersTest, TheNthNearestCountsDerivedKindsAndHoldsNToTheRange) {
+  start_rocks();
+  const eng::ObjectIndex rock = eng::object_index_of<obj_MineableBlock>();
+  // From a point left of the row: the box distances are 20, 84, 148, 212.
+  struct Case {
+    double n;
+    int expected;  // index into rocks
+  } cases[] = {{1, 0}, {2, 1}, {2.7, 1}, {3, 2}, {0, 0}, {-5, 0}, {4, 3}, {99, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(instance_nth_nearest(300, 330, rock, c.n), rocks[c.expected]);
+  }
+  EXPECT_EQ(instance_nth_nearest(300, 330, eng::object_index_of<obj_MineableBlockGold>(), 1),
+            eng::noone);
+  // Two at the same distance count one by one, the earlier-created first.
+  const double mid = (351 + 448) / 2.0;  // between the boxes of the plain rocks at 320 and 448
+  EXPECT_EQ(instance_nth_nearest(mid, 200, rock, 2), rocks[0]);
+  EXPECT_EQ(instance_nth_nearest(mid, 200, rock, 3), rocks[2]);
+
+  // The distance queues hold every kind; the summed one weighs the second point by half.
+  const eng::DsId queue = instance_queue_by_summed_distance(544, 320, 320, 320, rock);
+  EXPECT_EQ(eng::ds_priority_size(queue), 4);
+  EXPECT_EQ(eng::ds_priority_delete_min(queue).real(), rocks[3]);  // 32 + 0.5 x 192 = 128
+  eng::ds_priority_destroy(queue);
+}
+
+TEST_F(InstanceHelpersTest, AListOfOneKindLeavesOutDerivedKinds) {
+  start_rocks();
+  const eng::DsId plain = scr_obj_to_list(eng::object_index_of<obj_MineableBlock>());
+  EXPECT_EQ(list_ids(plain), (std::vector<eng::InstanceId>{rocks[0], rocks[2], rocks[3]}));
+  const eng::DsId soft = scr_obj_to_list(rocks[1]);  // an id: its own kind
+  EXPECT_EQ(list_ids(soft), (std::vector<eng::InstanceId>{rocks[1]}));
+  const eng::DsId none = scr_obj_to_list(eng::object_index_of<obj_MineableBlockGold>());
+  EXPECT_EQ(eng::ds_list_size(none), 0);
+  EXPECT_TRUE(eng::ds_exists(none, eng::ds_type_list));
+  for (eng::DsId l : {plain, soft, none}) eng::ds_list_destroy(l);
+}
+
+TEST_F(InstanceHelpersTest, AListOfAParentWithoutInstancesTakesItsFirstChildsKind) {
+  start_room(
+      play_room({at("obj_MineableBlockSoft", 320, 320), at("obj_MineableBlockGold", 384, 320),
+                 at("obj_MineableBlockSoft", 448, 320)}));
+  const eng::DsId child = scr_obj_to_list(eng::object_index_of<obj_MineableBlock>());
+  EXPECT_EQ(eng::ds_list_size(child), 2);
+  eng::ds_list_destroy(child);
+}
+
+TEST_F(InstanceHelpersTest, ToggleHidesOnlyOnTrueAndWipeDestroysEvenTheHidden) {
+  start_rocks();
+  const eng::DsId list = eng::ds_list_create();
+  eng::ds_list_add(list, rocks[0], rocks[1]);
+  scr_toggle_list(list, 0.5);  // 0.5 is not true
+  EXPECT_FALSE(eng::instance_exists(rocks[0]));
+  EXPECT_FALSE(eng::instance_exists(rocks[1]));
+  scr_toggle_list(list, 1);
+  EXPECT_TRUE(eng::instance_exists(rocks[0]));
+  scr_toggle_list(list, 0);
+  EXPECT_TRUE(eng::ds_exists(list, eng::ds_type_list));
+
+  scr_wipe_list(list);
+  EXPECT_FALSE(eng::ds_exists(list, eng::ds_type_list));
+  eng::instance_activate_all();
+  EXPECT_FALSE(eng::instance_exists(rocks[0]));
+  EXPECT_FALSE(eng::instance_exists(rocks[1]));
+  EXPECT_TRUE(eng::instance_exists(rocks[2]));
+}
+
+TEST_F(InstanceHelpersTest, NearestOfGivesTheSecondOnATieOrAMissingFirst) {
+  start_rocks();
+  const eng::Instance& middle = *eng::find_active(rocks[1]);
+  EXPECT_EQ(scr_nearest_of(middle, rocks[0], rocks[2]), rocks[2]);  // both 32 pixels away
+  EXPECT_EQ(scr_nearest_of(middle, rocks[0], rocks[3]), rocks[0]);
+  EXPECT_EQ(scr_nearest_of(middle, eng::object_index_of<obj_MineableBlockGold>(), rocks[3]),
+            rocks[3]);
+  // Deactivating the ones standing on the middle rock: only the soft one's origin is on it.
+  instance_deactivate_objects_in_region(eng::object_index_of<obj_MineableBlock>(), rocks[1]);
+  EXPECT_FALSE(eng::instance_exists(rocks[1]));
+  EXPECT_TRUE(eng::instance_exists(rocks[0]));
+}
+
+TEST_F(InstanceHelpersTest, OnScreenBoundsAndParity) {
+  start_room(play_room({at("obj_MineableBlock", 0, 0)}));
+  eng::Instance& rock =
+      *eng::find_active(eng::instance_find(eng::object_index_of<obj_MineableBlock>(), 0));
+  const double left = eng::view_xview[0];
+  struct ViewCase {
+    double x;
+    double in;
+  } view_cases[] = {{left - 96, 1}, {left - 97, 0}};
+  for (const ViewCase& c : view_cases) {
+    rock.x = c.x;
+    rock.y = eng::view_yview[0];
+    EXPECT_EQ(in_view(rock), c.in) << c.x;
+  }
+  struct RoomCase {
+    double x, y, in;
+  } room_cases[] = {{eng::room_width + 92, 0, 1},
+                    {eng::room_width + 93, 0, 0},
+                    {0, eng::room_height + 96, 1},
+                    {-96, -96, 1},
+                    {-97, 0, 0}};
+  for (const RoomCase& c : room_cases) {
+    rock.x = c.x;
+    rock.y = c.y;
+    EXPECT_EQ(in_view_other(rock.id), c.in) << c.x << "," << c.y;
+  }
+  struct OddCase {
+    double n, odd;
+  } odd_cases[] = {{-3, 1}, {2.5, 1}, {4, 0}, {0, 0}, {-4, 0}, {1, 1}};
+  for (const OddCase& c : odd_cases) EXPECT_EQ(is_odd(c.n), c.odd) << c.n;
+
+  int heads = 0;
+  for (int i = 0; i < 1000; ++i) heads += half_chance() == 1;
+  EXPECT_GT(heads, 400);
+  EXPECT_LT(heads, 600);
+}
+
+TEST_F(InstanceHelpersTest, AGradualTurnTakesTheShortWayAndStopsInsideItsBand) {
+  start_room(play_room({at("obj_MineableBlock", 320, 320), at("obj_MineableBlock", 640, 320)}));
+  const eng::InstanceId turner = eng::instance_find(eng::object_index_of<obj_MineableBlock>(), 0);
+  const eng::InstanceId target = eng::instance_find(eng::object_index_of<obj_MineableBlock>(), 1);
+  eng::Instance& t = *eng::find_active(target);
+  eng::Instance& me = *eng::find_active(turner);
+  step();  // delta_time is one step
+  const double per_call = 10 * eng::delta_time() / 100000;
+  // The target lies at direction 10 from the turner.
+  t.x = me.x + eng::dcos(10) * 300;
+  t.y = me.y - eng::dsin(10) * 300;
+  me.image_angle = 350;
+  EXPECT_EQ(scr_gradually_turn(turner, target, 10, 0.5), 0);
+  EXPECT_NEAR(me.image_angle, 350 + per_call, 1e-9);  // counter-clockwise, past 360 if need be
+  me.image_angle = 20;                                // 10 degrees off, inside the 15-degree band
+  scr_gradually_turn(turner, target, 10, 0.5);
+  EXPECT_EQ(me.image_angle, 20);
+  me.image_angle = 40;
+  scr_gradually_turn(turner, target, 10, 0.5);
+  EXPECT_NEAR(me.image_angle, 40 - per_call, 1e-9);
+  eng::instance_destroy(target);
+  EXPECT_EQ(scr_gradually_turn(turner, target, 10, 0.5), -1);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,100 @@
+// Pause and resume.
+#include "game/pause.h"
+
+#include <string>
+
+#include "enemies/enemy.h"
+#include "engine/instance.h"
+#include "engine/math.h"
+#include "engine/particles.h"
+#include "engine/runtime.h"
+#include "engine/value.h"
+#include "game/controller.h"
+#include "game/game_object.h"
+#include "game/globals.h"
+#include "player/projectile.h"
+#include "settlers/player_npc.h"
+
+namespace game {
+namespace {
+
+void save_alarms(GameObject& g) {
+  if (!g.alarmCnt.is_array()) g.alarmCnt = eng::array_create(eng::kAlarmCount, -1.0);
+  for (int i = 0; i < eng::kAlarmCount; ++i) {
+    eng::array_set(g.alarmCnt, i, static_cast<double>(g.alarm[i]));
+    g.alarm[i] = -1;
+  }
+}
+
+void restore_alarms(GameObject& g) {
+  if (!g.alarmCnt.is_array()) return;
+  for (int i = 0; i < eng::kAlarmCount; ++i) g.alarm[i] = eng::array_get(g.alarmCnt, i).real();
+}
+
+/// Every active instance of the game's classes.
+template <class F>
+void each_game_object(F&& f) {
+  eng::with(eng::all, [&](eng::Instance& i) {
+    if (auto* g = dynamic_cast<GameObject*>(&i)) f(*g);
+  });
+}
+
+void freeze() {
+  eng::part_system_automatic_update(global.P_System, false);
+  eng::part_system_automatic_update(global.P_System_Envir, false);
+  each_game_object(save_alarms);
+  eng::each<obj_Enemy>([](obj_Enemy& e) { e.path_end(); });
+  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.path_end(); });
+  eng::each<obj_Projectile>([](obj_Projectile& p) {
+    p.ss = p.speed;
+    p.speed = 0;
+  });
+  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.path_speed = 0; });
+  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) {
+    u.lastImageSpeed = u.image_speed;
+    u.image_speed = 0;
+  });
+  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) {
+    e.lastImageSpeed = e.image_speed;
+    e.image_speed = 0;
+  });
+}
+
+void thaw() {
+  eng::part_system_automatic_update(global.P_System, true);
+  eng::part_system_automatic_update(global.P_System_Envir, true);
+  each_game_object(restore_alarms);
+  eng::each<obj_Enemy>([](obj_Enemy& e) { ensoldier_move(e); });
+  eng::each<obj_Projectile>([](obj_Projectile& p) {
+    // A shot made while paused was never frozen and keeps flying at its own speed.
+    if (eng::real_eq(p.speed, 0)) p.speed = p.ss;
+  });
+  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.path_speed = u.moveSpeed; });
+  eng::set(eng::object_index_of<obj_Controller>(), &obj_Controller::buildMode, std::string("none"));
+  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.image_speed = u.lastImageSpeed; });
+  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.image_speed = e.lastImageSpeed; });
+}
+
+}  // namespace
+
+double pause_game() {
+  global.Paused = eng::is_true(global.Paused) ? 0 : 1;
+  if (eng::is_true(global.Paused)) {
+    freeze();
+  } else {
+    thaw();
+  }
+  return 0;
+}
+
+double scr_toggle_pause_game(double paused) {
+  if (eng::is_true(global.Paused) == eng::is_true(paused)) return -1;
+  return pause_game();
+}
+
+double scr_declare_alarms(GameObject& self) {
+  save_alarms(self);
+  return 0;
+}
+
+}  // namespace game
