@@ -50,11 +50,25 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   // The right button comes up in step 36: the crate pays, breaks and leaves its pickup under him.
   const std::string before = run(35);
   EXPECT_TRUE(has_line(before, "itemMap.gold = 0")) << before;
-  EXPECT_TRUE(has_line(before, "weaponMap.assaultRifle = -1"));
+  EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, "itemMap.gold = 30")) << after;
-  EXPECT_TRUE(has_line(after, "weaponMap.assaultRifle = 74"));
+  EXPECT_TRUE(has_line(after, "itemMap.gold = 34")) << after;
+  EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
   EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
+}
+
+TEST(ReplayTest, TheCommanderHuntsABeetleOfTheHerdBelowHimWithHisSword) {
+  const auto run = [](int steps) {
+    return run_headless("--room rm_PlayTest --input " + replay("hunt_beetle.txt") + " --steps " +
+                        std::to_string(steps));
+  };
+  const std::string before = run(30);
+  EXPECT_TRUE(has_line(before, "instances.obj_AmbientBeetle = 1")) << before;
+  EXPECT_TRUE(has_line(before, "itemMap.food = 200"));
+  const std::string after = run(250);
+  EXPECT_EQ(after.find("instances.obj_AmbientBeetle ="), std::string::npos) << after;
+  EXPECT_TRUE(has_line(after, "instances.obj_AmbientDeer = 2")) << "the other herd is untouched";
+  EXPECT_TRUE(has_line(after, "itemMap.food = 208")) << "a beetle feeds the colony 8";
 }
 
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
