@@ -7,6 +7,7 @@
 
 #include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
+#include "engine/collision.h"
 #include "engine/runtime.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
@@ -76,6 +77,24 @@ TEST_F(SceneryTest, WallPropsCloseTheirCellsFromTheirPositionAndKeepThemClosed) 
   // A prop without a grid mark closes nothing.
   make("obj_PropTent", 1400, 640);
   EXPECT_FALSE(closed_at(1400, 640).enemies_all);
+}
+
+TEST_F(SceneryTest, WallPropsShowTheirJoinedFrameOnlyBesideTheirOwnFamily) {
+  start_commander(100, 100,
+                  {at("obj_PropCastleWallSnowy", 640, 400), at("obj_PropCastleWallSnowyGate", 640, 496),
+                   at("obj_PropCastleWallSnowy", 1000, 400),  // alone
+                   at("obj_PropHumanCityWall", 1400, 336), at("obj_PropCastleWallSnowy", 1384, 400),
+                   at("obj_PropHumanCityWall", 1700, 336), at("obj_HumanWallLarge", 1700, 400)});
+  auto frame_at = [](double x, double y) {
+    const eng::InstanceId id =
+        eng::instance_position(x + 8, y + 8, eng::objects().find("obj_Barrier"));
+    return eng::as<eng::Instance>(id) ? eng::as<eng::Instance>(id)->image_index : -1;
+  };
+  EXPECT_EQ(frame_at(640, 400), 1);
+  EXPECT_EQ(frame_at(640, 496), 1) << "the gate counts as a castle wall";
+  EXPECT_EQ(frame_at(1000, 400), 0);
+  EXPECT_EQ(frame_at(1400, 336), 0) << "a castle wall is no city wall";
+  EXPECT_EQ(frame_at(1700, 336), 0) << "a wall structure is no wall prop";
 }
 
 TEST_F(SceneryTest, APropsLightStandsWhereItsKindSaysAndGoesWithIt) {
