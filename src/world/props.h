@@ -1,12 +1,13 @@
 // Decorative props: houses, shop and bank fronts, vents, city and castle walls, laboratories,
 // tents, campfires, cargo crates, benches, garden walls, the mining camp, the temple, the ancient
-// portal, the Zezeru wall and hut, festival lights and the farm field; and the movable stone. A prop does all its work in its Create: its shadow, its frame, its light
+// portal, the Zezeru wall and hut, festival lights and the farm field. A prop does all its work in its Create: its shadow, its frame, its light
 // and the enemy-grid cells it closes. Some stop shots; none can be clicked, gathered or saved.
 #pragma once
 
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "world/barrier.h"
+#include "world/stone.h"
 
 namespace game {
 
@@ -99,6 +100,5 @@ class obj_PropFarm : public GameObject {
   void create() override;
 };
 
-class obj_MoveableStone : public GameObject {};
 
 }  // namespace game

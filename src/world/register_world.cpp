@@ -11,6 +11,7 @@
 #include "world/fire.h"
 #include "world/props.h"
 #include "world/remains.h"
+#include "world/stone.h"
 #include "world/vehicles.h"
 #include "world/trees.h"
 #include "world/wildlife.h"
