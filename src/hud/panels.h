@@ -1,13 +1,21 @@
 // HUD panels: the action bar, the message log, the minimap, the info box and health bars.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/ids.h"
 #include "game/game_object.h"
 
 namespace game {
 
 class obj_ActionPanel : public GameObject {};
-class obj_LogBox : public GameObject {};
+/// Stand-in: holds the log's lines (scr_add_to_log); it draws nothing yet.
+class obj_LogBox : public GameObject {
+ public:
+  std::vector<std::string> messages;   ///< oldest first
+  std::vector<std::string> dialogLog;  ///< the dialogue lines among them
+};
 /// 3 pixels per 32-pixel cell of the room.
 class obj_Minimap : public GameObject {};
 
@@ -15,8 +23,17 @@ class obj_Minimap : public GameObject {};
 class obj_SelectedInfoBox : public GameObject {
  public:
   eng::DsId btnlist = eng::noone;  ///< its command buttons, or noone
+  eng::InstanceId master = eng::noone;
+  double spriteCentered = 0;
 };
 
-class obj_HealthBar : public GameObject {};
+/// Stand-in: a bar above its master showing hp against startHealth; it keeps its master and
+/// offsets but draws nothing yet.
+class obj_HealthBar : public GameObject {
+ public:
+  eng::InstanceId master = eng::noone;
+  double xOffset = 0, yOffset = 0;  ///< from the master's position, pixels
+  double width = 0, height = 0;
+};
 
 }  // namespace game
