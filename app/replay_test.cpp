@@ -42,6 +42,35 @@ TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
   EXPECT_TRUE(has_line(summary, "itemMap.gold = 0"));
 }
 
+TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
+  const auto run = [](int steps) {
+    return run_headless("--room rm_PlayTest --input " + replay("open_crate.txt") + " --steps " +
+                        std::to_string(steps));
+  };
+  // The right button comes up in step 36: the crate pays, breaks and leaves its pickup under him.
+  const std::string before = run(35);
+  EXPECT_TRUE(has_line(before, "itemMap.gold = 0")) << before;
+  EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
+  const std::string after = run(60);
+  EXPECT_TRUE(has_line(after, "itemMap.gold = 34")) << after;
+  EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
+  EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
+}
+
+TEST(ReplayTest, TheCommanderHuntsABeetleOfTheHerdBelowHimWithHisSword) {
+  const auto run = [](int steps) {
+    return run_headless("--room rm_PlayTest --input " + replay("hunt_beetle.txt") + " --steps " +
+                        std::to_string(steps));
+  };
+  const std::string before = run(30);
+  EXPECT_TRUE(has_line(before, "instances.obj_AmbientBeetle = 1")) << before;
+  EXPECT_TRUE(has_line(before, "itemMap.food = 200"));
+  const std::string after = run(250);
+  EXPECT_EQ(after.find("instances.obj_AmbientBeetle ="), std::string::npos) << after;
+  EXPECT_TRUE(has_line(after, "instances.obj_AmbientDeer = 2")) << "the other herd is untouched";
+  EXPECT_TRUE(has_line(after, "itemMap.food = 208")) << "a beetle feeds the colony 8";
+}
+
 TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
   EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 200"), "itemMap.wood = 0"));
   EXPECT_EQ(chop(200), chop(200));

@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "square_sprite.h"
 
 namespace {
 
@@ -34,22 +35,12 @@ double next(double n) {
   return static_cast<double>(g_seed >> 8) / (1u << 24) * n;
 }
 
-// A square sprite whose box covers it, with its origin `origin` pixels in on both axes.
-eng::AssetIndex add_sprite(const char* name, int size, double origin) {
-  eng::SpriteInfo s;
-  s.name = name;
-  s.width = s.height = size;
-  s.xorigin = s.yorigin = origin;
-  s.bbox_right = s.bbox_bottom = size - 1;
-  return eng::assets().add_sprite(std::move(s));
-}
-
 void setup_world(int movers, int walls) {
   eng::reset_runtime();
   eng::objects().clear();
   eng::assets().clear();
-  const eng::AssetIndex cell = add_sprite("spr_Cell", 32, 0);
-  const eng::AssetIndex unit = add_sprite("spr_Unit", 20, 10);
+  const eng::AssetIndex cell = add_square_sprite("spr_Cell", 32, 0);
+  const eng::AssetIndex unit = add_square_sprite("spr_Unit", 20, 10);
   eng::objects().set_index("obj_Wall", 0);
   eng::objects().set_index("obj_Mover", 1);
   eng::objects().add<Wall, eng::Instance>({"obj_Wall"});

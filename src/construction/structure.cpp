@@ -3,6 +3,7 @@
 
 #include "engine/runtime.h"
 #include "hud/panels.h"
+#include "hud/selectable.h"
 
 namespace game {
 
@@ -37,13 +38,6 @@ void obj_Structure::destroy() {
   if (eng::instance_exists(healthBar)) eng::instance_destroy(healthBar);
   if (eng::instance_exists(infoBox)) eng::instance_destroy(infoBox);
   // Stand-in: rubble, the collapse dust and the warning lines come with the structures.
-}
-
-void scr_init_selectable(obj_Structure& self) {
-  self.title = "NULL";
-  self.sprite = eng::noone;
-  self.image_index = 0;
-  self.desc = "NULL";
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   std::string title;
   std::string desc;
   eng::AssetIndex sprite = eng::noone;  ///< the info box's picture
+  eng::DsId buttonList = eng::noone;
   eng::InstanceId healthBar = eng::noone;
 
   void create() override;
@@ -55,8 +56,5 @@ class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
 
 /// The player's barricade.
 class obj_PDestructableRubble : public obj_Structure {};
-
-/// The selectable's defaults: title and description "NULL", no picture, frame 0.
-void scr_init_selectable(obj_Structure& self);
 
 }  // namespace game

@@ -17,6 +17,7 @@ void obj_ObjectivePanel::create() {
   musicTheme = eng::noone;
   loopMusic = 1;
   restrictTheme = 0;
+  piecesCollected = 0;
   const eng::AssetIndex script = eng::asset_get_index("scr_level_" + eng::room_get_name(eng::room));
   if (eng::script_exists(script)) eng::script_execute(script);
 }
@@ -33,6 +34,23 @@ void scr_game_over() {
            eng::AssetIndex{eng::noone});
   // Stand-in: the screen's fade to dark comes with the dialogue's fade overlay.
   c->alarm[4] = eng::room_speed * 60;
+}
+
+}  // namespace game
+
+namespace game {
+
+// Stand-in: the pane only keeps its request; showing it, pausing and fading are not built yet.
+void scr_spawn_tutorial_pane(const std::string& text, eng::AssetIndex picture, double time,
+                             double delay) {
+  const eng::InstanceId id = eng::instance_create<obj_TutorialPane>(
+      eng::view_xview[0] + eng::view_wview[0] / 2, eng::view_yview[0] + eng::view_hview[0] / 2);
+  auto* pane = eng::as<obj_TutorialPane>(id);
+  if (!pane) return;
+  pane->text = text;
+  pane->picture = picture;
+  pane->time = time;
+  pane->delay = delay < 0 ? eng::room_speed / 2 : delay;
 }
 
 }  // namespace game

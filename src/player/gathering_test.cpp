@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 
 #include "construction/path_tiles.h"
@@ -34,11 +36,12 @@ class GatheringTest : public WorldTest {
   }
 };
 
-class GatherModTest : public GatheringTest, public testing::WithParamInterface<double> {};
+/// gatherMod and the wood one stroke pays for it.
+class GatherModTest : public GatheringTest,
+                      public testing::WithParamInterface<std::pair<double, double>> {};
 
 TEST_P(GatherModTest, StrokesComeOneStepAfterTheClickThenEveryTwoSecondsAndPayWithGatherMod) {
-  const double gatherMod = GetParam();
-  const double per_stroke = eng::round(10 * gatherMod);  // 12.5 goes to the even 12
+  const auto [gatherMod, per_stroke] = GetParam();
   obj_TreeParent& tree = start_by_tree();
   me().gatherMod = gatherMod;
   right_click(tree.id);
@@ -58,7 +61,10 @@ TEST_P(GatherModTest, StrokesComeOneStepAfterTheClickThenEveryTwoSecondsAndPayWi
   EXPECT_EQ(stock("gold"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(GatherMods, GatherModTest, testing::Values(1.0, 1.25, 2.0));
+// 12.5 goes to the even 12, 13.5 to 14.
+INSTANTIATE_TEST_SUITE_P(GatherMods, GatherModTest,
+                         testing::Values(std::pair{1.0, 10.0}, std::pair{1.25, 12.0},
+                                         std::pair{1.35, 14.0}, std::pair{2.0, 20.0}));
 
 TEST_F(GatheringTest, ASpentTreeStopsTheCommander) {
   obj_TreeParent& tree = start_by_tree();

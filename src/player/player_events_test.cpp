@@ -3,6 +3,7 @@
 // through the window's input and the engine's own frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,9 @@ TEST_F(CommanderEventsTest, ARightReleasePutsACarriedStoneDownAheadOfHim) {
   click_at(kX + 100, kY, eng::mb_right);
   ASSERT_EQ(eng::instance_number(stone), 1);
   const eng::Instance& dropped = *eng::find_active(eng::instance_find(stone, 0));
-  EXPECT_NEAR(dropped.x, p.x + 9, 1e-4);
-  EXPECT_NEAR(dropped.y, p.y, 1e-4);
+  // Set down 9 pixels ahead of him, the stone moves to the centre of the 32-pixel cell there.
+  EXPECT_NEAR(dropped.x, std::round((p.x + 9) / 32) * 32 + 16, 1e-4);
+  EXPECT_NEAR(dropped.y, std::round(p.y / 32) * 32 + 16, 1e-4);
   EXPECT_EQ(p.hasStone, 0);
   EXPECT_EQ(p.canDrop, 0);
 }

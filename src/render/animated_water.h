@@ -1,10 +1,13 @@
-// Animated water over the room's deep water.
+// Animated water: the shimmer over the room's water floor tiles.
 #pragma once
 
 namespace game {
 
-/// Places the animated water tiles over the room's deep water. The room has no deep-water
-/// objects yet, so nothing is placed.
-inline void scr_create_animated_water() {}
+/// At room start: an obj_WaterAnimationTile over every floor tile cut from the deep-water corner
+/// (32, 0) of its background, on the 32-pixel grid; over deep water it shimmers at half speed.
+void scr_create_animated_water();
+
+/// Removes the animated water tile nearest to (x, y) when one covers that point.
+void scr_remove_water_tile(double x, double y);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "hud/panels.h"
+#include "hud/selectable.h"
 #include "render/puddles.h"
 #include "settlers/experience.h"
 #include "settlers/homes.h"

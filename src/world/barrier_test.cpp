@@ -42,9 +42,10 @@ class BarrierTest : public GameTest {
 };
 
 TEST_F(BarrierTest, ShadowCastersEnterTheChunksTheirBoxTouchesOneStepLater) {
-  // A 64-pixel tree across the corner of four 320-pixel chunks, and a crate without a shadow.
+  // A 64-pixel tree across the corner of four 320-pixel chunks, and a parked cutscene jeep, which
+  // draws its own shadow.
   const eng::InstanceId tree = make("obj_TreeGrassland001", 300, 300);
-  const eng::InstanceId crate = make("obj_CargoCrate01", 700, 100);
+  const eng::InstanceId jeep = make("obj_JeepDriveAndExplode", 700, 100);
   EXPECT_FALSE(listed<obj_ShadowLayer>(tree, 0, 0));
   step();
   for (auto [i, j] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
@@ -55,7 +56,7 @@ TEST_F(BarrierTest, ShadowCastersEnterTheChunksTheirBoxTouchesOneStepLater) {
       << "a caster with hasShadow 0 is never added";
 
   eng::instance_destroy(tree);
-  eng::instance_destroy(crate);
+  eng::instance_destroy(jeep);
   EXPECT_FALSE(listed<obj_ShadowLayer>(tree, 1, 1));
   EXPECT_FALSE(listed<obj_ShadowLayerTop>(tree, 1, 1));
 

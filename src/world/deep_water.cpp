@@ -18,6 +18,8 @@ namespace {
 // The deep-water cell of the environment tiles.
 constexpr double kWaterLeft = 32, kWaterTop = 0, kCell = 32;
 constexpr double kShade = 0.2;  // alpha of the darkening
+constexpr double kShimmerAlpha = 0.05;
+constexpr double kShimmerDepth = 299999;  // one above the floor tiles
 
 }  // namespace
 
@@ -35,6 +37,13 @@ void obj_DeepWater::draw() {
   eng::draw_set_alpha(kShade);
   eng::draw_rectangle(x, y, x + kCell, y + kCell, false);
   eng::draw_set_alpha(1);
+}
+
+void obj_WaterAnimationTile::create() {
+  // 0.1 up to 0.3 frames a step: the eight frames loop in about 27 to 80 steps.
+  image_speed = eng::random(0.2) + 0.1;
+  image_alpha = kShimmerAlpha;
+  depth = kShimmerDepth;
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Deep water: one instance per 32-pixel cell of water, an obstacle to every unit that plans a path.
+// Deep water: one instance per 32-pixel cell of water, an obstacle to every unit that plans a path;
+// and the animated shimmer over water cells.
 #pragma once
 
 #include "world/barrier.h"
@@ -15,6 +16,12 @@ class obj_DeepWater : public obj_Barrier {
   void create() override;
   /// A fifth darker over its 32-pixel cell; the sprite is only its mask.
   void draw() override;
+};
+
+/// A faint shimmer over one 32-pixel water cell, just above the floor tiles.
+class obj_WaterAnimationTile : public GameObject {
+ public:
+  void create() override;
 };
 
 }  // namespace game

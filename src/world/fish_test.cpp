@@ -170,10 +170,21 @@ TEST_F(FishTest, AFishOutsideTheRoomOrOffTheWaterRemovesItselfAfterASecond) {
 }
 
 TEST_F(FishTest, WhileASavedGameLoadsAFishKeepsItsPlaceWithoutAFloor) {
-  start_commander(kX, kY, {at("obj_Fish", kFishX, kFishY)});
+  // Two fish on bare ground: the one checked during a load stays where it is, the other goes.
+  start_commander(kX, kY, {at("obj_Fish", kFishX, kFishY), at("obj_Fish", kFishX + 256, kFishY)});
+  const auto fish = all_of<obj_Fish>();
+  ASSERT_EQ(fish.size(), 2u);
+  const eng::InstanceId kept = fish[0]->id, gone = fish[1]->id;
+  fish[1]->alarm[3] = 60;  // its check comes after the load
   the<obj_SaveLoadController>().isLoading = 1;
   step(30);
-  EXPECT_NE(eng::first<obj_Fish>(), nullptr);
+  ASSERT_TRUE(eng::instance_exists(kept));
+  EXPECT_EQ(eng::as<obj_Fish>(kept)->x, kFishX);
+  EXPECT_EQ(eng::as<obj_Fish>(kept)->y, kFishY);
+  the<obj_SaveLoadController>().isLoading = 0;
+  step(30);
+  EXPECT_TRUE(eng::instance_exists(kept)) << "checked once, a second after its creation";
+  EXPECT_FALSE(eng::instance_exists(gone)) << "checked after the load, off the water";
 }
 
 TEST_F(FishTest, AFishSomeoneWorksIgnoresTheOrderAndOneOutOfReachSoundsTooFar) {

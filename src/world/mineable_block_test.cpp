@@ -11,6 +11,7 @@
 #include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "settlers/player_npc.h"
@@ -158,6 +159,39 @@ TEST_F(MineableBlockTest, ARockWithBlocksOnAllFourSidesIsSurrounded) {
   ASSERT_TRUE(surrounded && beside_rock);
   EXPECT_EQ(surrounded->isSurrounded, 1);
   EXPECT_EQ(beside_rock->isSurrounded, 0);
+}
+
+TEST_F(MineableBlockTest, APlainRockHoldsTenGoldAndOneInSixTwentyFive) {
+  start_commander(kX - 300, kY);
+  eng::random_set_seed(3);
+  constexpr int kRocks = 3000;
+  int rich = 0;
+  for (int i = 0; i < kRocks; ++i) {
+    auto* r = eng::as<obj_MineableBlock>(eng::instance_create<obj_MineableBlock>(kRockX, kRockY));
+    ASSERT_TRUE(r->goldGive == 10 || r->goldGive == 25) << r->goldGive;
+    rich += r->goldGive == 25;
+    r->created = 0;  // leaves without paying or re-testing its neighbours
+    r->instance_destroy();
+  }
+  EXPECT_NEAR(rich / double(kRocks), 1.0 / 6, 0.02);
+}
+
+TEST_F(MineableBlockTest, ABrokenRockMakesItsNeighbouringRocksTestAgainWhetherTheyAreSurrounded) {
+  // Two rocks side by side; the left one carries a surrounded flag that no longer holds (its
+  // right side is a rock, not a block).
+  start_commander(kX - 300, kY,
+                  {at("obj_MineableBlock", kRockX, kRockY), at("obj_MineableBlock", kRockX + 32, kRockY)});
+  step();
+  auto* left = eng::as<obj_MineableBlock>(
+      eng::instance_position(kRockX + 16, kRockY + 16, eng::object_index_of<obj_MineableBlock>()));
+  auto* right = eng::as<obj_MineableBlock>(eng::instance_position(
+      kRockX + 48, kRockY + 16, eng::object_index_of<obj_MineableBlock>()));
+  ASSERT_TRUE(left && right);
+  left->isSurrounded = 1;
+  right->stoneBank = 1;
+  scr_thresk_node(me().id, right->id, 1);
+  ASSERT_FALSE(eng::instance_exists(right->id));
+  EXPECT_EQ(left->isSurrounded, 0);
 }
 
 TEST_F(MineableBlockTest, TheCrackStageFollowsTheStoneLeft) {

@@ -169,5 +169,37 @@ TEST_F(RockWallTest, ADestroyedCliffOpensOnlyItsEnemyGridCell) {
   EXPECT_TRUE(listed<obj_ShadowLayer>(cliff, 640, 640));
 }
 
+TEST_F(RockWallTest, EachBlockKeepsOneRandomFrameWhateverItsNeighbours) {
+  // A solid row of blocks and cliffs: every interior piece has the same neighbours, yet each
+  // draws its own frame once and keeps it.
+  std::vector<eng::PlacedInstance> placed;
+  for (int i = 0; i < 40; ++i) {
+    placed.push_back(at("obj_Block", 640 + 32.0 * i, 640));
+    placed.push_back(at("obj_Cliff", 640 + 32.0 * i, 800));
+  }
+  start_commander(kX, kY, placed);
+  for (const char* kind : {"obj_Block", "obj_Cliff"}) {
+    SCOPED_TRACE(kind);
+    std::vector<double> frames;
+    eng::with(eng::objects().find(kind), [&](eng::Instance& b) {
+      if (b.object_index == eng::objects().find(kind)) frames.push_back(b.image_index);
+      EXPECT_EQ(b.image_speed, 0);
+    });
+    ASSERT_EQ(frames.size(), 40u);
+    std::vector<int> seen(4, 0);
+    for (double f : frames) {
+      ASSERT_GE(f, 0);
+      ASSERT_LE(f, 3);
+      ++seen[static_cast<std::size_t>(f)];
+    }
+    for (int n : seen) EXPECT_GT(n, 0) << "all four frames turn up";
+    step(5);
+    std::size_t i = 0;
+    eng::with(eng::objects().find(kind), [&](eng::Instance& b) {
+      if (b.object_index == eng::objects().find(kind)) EXPECT_EQ(b.image_index, frames[i++]);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -11,6 +11,7 @@
 
 #include "economy/hubs.h"
 #include "engine/assets.h"
+#include "engine/collision.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/particles.h"
@@ -363,6 +364,84 @@ TEST_F(TreeTest, ForestTreesJoinUpWithTheirThickNeighbours) {
             8);
   eng::instance_create<obj_TreeGrasslandForest001>(232, 200);
   EXPECT_EQ(frame_at(200, 200), 15);
+}
+
+TEST_F(TreeTest, TheChopIsHeardOnlyWithinThreeHundredAndTwentyPixels) {
+  start_commander(kPlayerX, kPlayerY);
+  for (const double gap : {319.0, 320.0}) {
+    SCOPED_TRACE(gap);
+    eng::audio_stop_all();
+    obj_TreeParent& tree = make<obj_TreeGrassland001>(kTreeX, kTreeY);
+    obj_Player& p = me();
+    p.y = kTreeY + 16;
+    p.x = p.x - (gap - p.distance_to_object(tree.id));
+    ASSERT_EQ(p.distance_to_object(tree.id), gap);
+    stroke(tree.id);
+    EXPECT_EQ(playing("sfx_LogSplit"), gap < 320);
+    tree.instance_destroy();
+  }
+}
+
+TEST_F(TreeTest, AStumpOutOfReachStaysAndOnlySoundsTooFar) {
+  start_commander(kPlayerX, kPlayerY);
+  obj_TreeParent& tree = make<obj_TreeGrassland001>(kTreeX + 300, kTreeY);
+  while (!eng::is_true(tree.isThresked)) stroke(tree.id);
+  const eng::InstanceId stump = tree.id;
+  right_click(stump);
+  EXPECT_TRUE(eng::instance_exists(stump));
+  EXPECT_TRUE(playing("sfx_TooFar"));
+}
+
+TEST_F(TreeTest, TheThickTreesBonusIsItsYieldTimesTheCommandersGatherMod) {
+  obj_Player& p = start_commander(kPlayerX, kPlayerY);
+  p.gatherMod = 1.5;
+  obj_TreeThick& tree = make<obj_TreeThick>(kTreeX, kTreeY);
+  right_click(tree.id);
+  step();  // the first stroke (30), then the bonus (30)
+  EXPECT_EQ(stock("wood"), 60);
+  EXPECT_EQ(tree.woodBank, 30);
+  EXPECT_EQ(tree.modWoodGive, 30);
+}
+
+TEST_F(TreeTest, ARegrownTreeCastsItsShadowInTheChunksAgain) {
+  start_commander(kPlayerX, kPlayerY);
+  obj_TreeParent& tree = make<obj_TreeGrassland001>(kTreeX, kTreeY);
+  step();
+  const auto& layer = *eng::first<obj_ShadowLayer>();
+  const double ci = eng::floor(kTreeX / layer.chunkSize), cj = eng::floor(kTreeY / layer.chunkSize);
+  auto listed = [&] { return eng::ds_list_find_index(layer.chunk(ci, cj), tree.id) >= 0; };
+  ASSERT_TRUE(listed());
+  while (!eng::is_true(tree.isThresked)) stroke(tree.id);
+  // A stump that is in no chunk: the regrowth alone must put the tree back.
+  tree.alarm[11] = -1;
+  scr_remove_from_chunk(tree.id, 0);
+  step(2);
+  ASSERT_FALSE(listed());
+  eng::event_perform_alarm(tree.id, 0);  // regrown
+  EXPECT_EQ(tree.isThresked, 0);
+  EXPECT_TRUE(listed()) << "back in its shadow chunk";
+}
+
+TEST_F(TreeTest, AForestTreesFrameStaysWhateverItsNeighboursDoLater) {
+  start_room(play_room({at("obj_TreeGrasslandForest001", 320, 320),
+                        at("obj_TreeGrasslandForest001", 352, 320),
+                        at("obj_TreeGrasslandForest001", 320, 352)}));
+  auto frame_at = [](double x, double y) {
+    double frame = -1;
+    eng::each<obj_TreeGrasslandForest001>([&](obj_TreeGrasslandForest001& t) {
+      if (t.x == x && t.y == y) frame = t.image_index;
+    });
+    return frame;
+  };
+  ASSERT_EQ(frame_at(320, 320), 0);
+  const double below = frame_at(320, 352);
+  step(3);
+  eng::instance_create<obj_TreeGrasslandForest001>(288, 320);  // a neighbour on the left
+  eng::instance_destroy(
+      eng::instance_position(352 + 8, 320 + 8, eng::object_index_of<obj_TreeGrasslandForest001>()));
+  step(3);
+  EXPECT_EQ(frame_at(320, 320), 0);
+  EXPECT_EQ(frame_at(320, 352), below);
 }
 
 TEST_F(TreeTest, ForestTreesKeepTheForestLayerToldWhetherTheyStand) {

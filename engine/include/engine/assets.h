@@ -4,6 +4,7 @@
 // (collisions, drawing, audio) needs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ class AssetRegistry {
   const std::string& load_error() const { return m_load_error; }
   /// Adds an entry at the given index (tests and generated content).
   AssetIndex add_sprite(SpriteInfo info, AssetIndex index = -1);
+  /// Counts every change to any sprite's entry (adding, replacing, clearing), across clears, so
+  /// what is worked out from a sprite can tell it is still current.
+  static std::uint64_t sprite_changes();
   AssetIndex add_background(BackgroundInfo info, AssetIndex index = -1);
   AssetIndex add_sound(SoundInfo info, AssetIndex index = -1);
   AssetIndex add_font(FontInfo info, AssetIndex index = -1);

@@ -23,6 +23,10 @@ class Instance;
 
 namespace detail {
 void bbox_changed(Instance& inst);
+/// The mask itself may have changed (sprite, mask, scale or angle), not only its position.
+void mask_changed(Instance& inst);
+/// Brings the collision broad phase up to date with the boxes changed so far.
+void apply_box_changes();
 void depth_changed(Instance& inst);
 void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
@@ -68,8 +72,35 @@ class Property {
   double m_v;
 };
 
+/// A built-in flag whose writes do more than store (solid keeps the broad phase's copy right).
+/// Reads and assigns like a plain bool.
+template <void (*Hook)(Instance&), int Slot>
+class FlagProperty {
+ public:
+  explicit FlagProperty(bool v = false) : m_v(v) {}
+  FlagProperty(const FlagProperty&) = delete;
+  FlagProperty& operator=(const FlagProperty& o) { return *this = o.m_v; }
+  FlagProperty& operator=(bool v) {
+    if (v != m_v) {
+      m_v = v;
+      Hook(*reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
+                                        detail::g_property_offset[Slot]));
+    }
+    return *this;
+  }
+  operator bool() const { return m_v; }
+  bool get() const { return m_v; }
+  /// Engine use: store without running the hook.
+  void set_quiet(bool v) { m_v = v; }
+
+ private:
+  bool m_v;
+};
+
 template <int Slot>
 using BoxProperty = Property<detail::bbox_changed, Slot>;
+template <int Slot>
+using MaskProperty = Property<detail::mask_changed, Slot>;
 template <int Slot>
 using PolarProperty = Property<detail::polar_speed_changed, Slot>;
 template <int Slot>
@@ -114,8 +145,8 @@ class Alarms {
   bool tick(int n);
 
  private:
+  std::uint16_t m_armed = 0;  // first: the alarm stage reads only this of most instances
   std::array<int, kAlarmCount> m_v;
-  std::uint16_t m_armed = 0;
 };
 
 /// The events the frame calls. Each has an empty default; an override replaces the parent's
@@ -251,7 +282,10 @@ class Instance {
   virtual void mouse_wheel_down() {}
 
  private:
-  // Read by every pass of the frame: kept beside the identity, in the first cache line.
+  // The members are laid out by the frame's passes, which walk every instance: the first cache
+  // line holds what every pass reads (liveness, identity, flags, position), the second the
+  // motion, the third the mask, the animation and the broad phase's bookkeeping, the fourth
+  // depth and the alarms.
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;
@@ -260,6 +294,14 @@ class Instance {
   bool m_dying = false;  // its Destroy is running: a second destroy does nothing
 
  public:
+  bool visible = true;
+  /// Solid instances stop movers (place_free) and are put back by collisions.
+  FlagProperty<detail::bbox_changed, 11> solid{false};
+  bool persistent = false;
+  /// Collision broad-phase bookkeeping, owned by the collision module.
+  bool broad_dirty = true;
+  bool broad_listed = false;
+
   // ---- identity ----
   InstanceId id = noone;
   ObjectIndex object_index = -1;
@@ -274,26 +316,26 @@ class Instance {
   PolarProperty<5> direction;
   double friction = 0;
   double gravity = 0;
-  BoxProperty<6> sprite_index{-1};
-  double image_index = 0;
+  MaskProperty<6> sprite_index{-1};
   double image_speed = 1;
 
+  // ---- the mask and animation (read by every broad-phase update and motion pass) ----
+  MaskProperty<7> mask_index{-1};
+  MaskProperty<8> image_xscale{1};
+  MaskProperty<9> image_yscale{1};
+  MaskProperty<10> image_angle{0};
+  double image_index = 0;
+  /// The broad phase's listed cell range and record, owned by the collision module.
+  std::int32_t broad_cells[4] = {0, -1, 0, -1};
+  std::int32_t broad_record = -1;
+
+  DepthProperty depth{0};
   Alarms alarm;
 
   double xstart = 0, ystart = 0;
   double gravity_direction = 270;
-
-  // ---- appearance ----
-  BoxProperty<7> mask_index{-1};
-  BoxProperty<8> image_xscale{1};
-  BoxProperty<9> image_yscale{1};
-  BoxProperty<10> image_angle{0};
   double image_alpha = 1;
   double image_blend = 16777215;
-  DepthProperty depth{0};
-  bool visible = true;
-  bool solid = false;
-  bool persistent = false;
 
   // ---- paths (followed in the motion stage) ----
   AssetIndex path_index = -1;
@@ -369,10 +411,6 @@ class Instance {
   bool active_() const { return m_active; }
   std::uint64_t seq_() const { return m_seq; }
 
-  /// Collision broad-phase bookkeeping, owned by the collision module.
-  std::int32_t broad_cells[4] = {0, -1, 0, -1};
-  bool broad_dirty = true;
-  bool broad_listed = false;
   /// Path following state, owned by the path module.
   double path_xstart_ = 0, path_ystart_ = 0;
   /// Pointer-over state, owned by the input module.

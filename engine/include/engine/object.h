@@ -69,6 +69,8 @@ struct ObjectInfo {
   bool solid = false;
   bool persistent = false;
   std::function<std::unique_ptr<Instance>()> factory;
+  /// sizeof the class, so event passes can fetch its own members ahead of an instance's turn.
+  std::size_t instance_size = sizeof(Instance);
   /// Which fixed events some class in the chain (below the instance base) defines.
   std::array<bool, static_cast<int>(Event::Count)> defines{};
   /// What the class declared; the tables below merge it over the parent's (own entries win).
@@ -229,6 +231,7 @@ void ObjectRegistry::add(const ObjectDef& def) {
   if (info.index < 0) return;
   ObjectTraits<T>::index = info.index;
   info.factory = [] { return std::unique_ptr<Instance>(new T()); };
+  info.instance_size = sizeof(T);
 #define ENG_DEFINES(name) \
   info.defines[static_cast<int>(Event::name)] = \
       !std::is_same_v<decltype(&T::name), decltype(&Instance::name)>;

@@ -2,6 +2,7 @@
 #include "collision/broad_phase.h"
 
 #include "collision/collision_module.h"
+#include "engine/assets.h"
 #include "core/world.h"
 
 namespace eng::collision {
@@ -33,9 +34,9 @@ bool is_fresh(const Instance& inst) {
   return !inst.broad_listed && has_marker(inst, kFresh);
 }
 
-void erase_entry(std::vector<Entry>& list, const Instance* inst) {
+void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i].inst == inst) {
+    if (list[i] == record) {
       list[i] = list.back();
       list.pop_back();
       return;
@@ -50,55 +51,118 @@ BroadPhase& broad_phase() {
   return b;
 }
 
-std::size_t BroadPhase::hash(int cx, int cy) {
+// ---- the cell table ----
+
+std::size_t CellTable::hash(int cx, int cy) {
   std::uint64_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B97F4A7C15ull;
   h ^= static_cast<std::uint32_t>(cy) * 0xC2B2AE3D27D4EB4Full;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-BroadPhase::Cell* BroadPhase::find_cell(int cx, int cy) {
-  if (m_cells.empty()) return nullptr;
-  const std::size_t mask = m_cells.size() - 1;
-  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    Cell& c = m_cells[i];
-    if (!c.used) return nullptr;
-    if (c.cx == cx && c.cy == cy) return &c;
+void CellTable::Cell::push(std::int32_t r) {
+  if (count < kInline) {
+    first[count] = r;
+  } else {
+    more.push_back(r);
+  }
+  ++count;
+}
+
+// The last record takes the erased one's place.
+void CellTable::Cell::erase(std::int32_t r) {
+  for (int i = 0; i < count; ++i) {
+    if (at(i) != r) continue;
+    at(i) = at(count - 1);
+    if (count > kInline) more.pop_back();
+    --count;
+    return;
   }
 }
 
-BroadPhase::Cell& BroadPhase::cell(int cx, int cy) {
-  if ((m_used + 1) * 2 > m_cells.size()) rehash(std::max<std::size_t>(1024, m_cells.size() * 2));
-  const std::size_t mask = m_cells.size() - 1;
-  for (std::size_t i = hash(cx, cy) & mask;; i = (i + 1) & mask) {
-    Cell& c = m_cells[i];
-    if (!c.used) {
-      c.used = true;
+const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
+  if (m_table.empty()) return nullptr;
+  const std::size_t mask = m_table.size() - 1;
+  const std::size_t h = hash(cx, cy);
+  const std::uint8_t want = tag(h);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const std::uint8_t t = m_tags[i];
+    if (t == 0) return nullptr;
+    if (t == want && m_table[i].cx == cx && m_table[i].cy == cy) return &m_table[i];
+  }
+}
+
+CellTable::Cell& CellTable::cell(int cx, int cy) {
+  if ((m_used + 1) * 2 > m_table.size())
+    rehash(std::max<std::size_t>(1024, m_table.size() * 2));
+  const std::size_t mask = m_table.size() - 1;
+  const std::size_t h = hash(cx, cy);
+  const std::uint8_t want = tag(h);
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    Cell& c = m_table[i];
+    if (m_tags[i] == 0) {
+      m_tags[i] = want;
       c.cx = cx;
       c.cy = cy;
+      c.count = 0;
       ++m_used;
       return c;
     }
-    if (c.cx == cx && c.cy == cy) return c;
+    if (m_tags[i] == want && c.cx == cx && c.cy == cy) return c;
   }
 }
 
-void BroadPhase::rehash(std::size_t capacity) {
-  std::vector<Cell> old = std::move(m_cells);
-  m_cells.clear();
-  m_cells.resize(capacity);
+void CellTable::rehash(std::size_t capacity) {
+  std::vector<Cell> old = std::move(m_table);
+  m_table.clear();
+  m_table.resize(capacity);
+  m_tags.assign(capacity, 0);
   const std::size_t mask = capacity - 1;
   for (Cell& c : old) {
-    if (!c.used) continue;
-    std::size_t i = hash(c.cx, c.cy) & mask;
-    while (m_cells[i].used) i = (i + 1) & mask;
-    m_cells[i] = std::move(c);
+    if (!c.used()) continue;
+    const std::size_t h = hash(c.cx, c.cy);
+    std::size_t i = h & mask;
+    while (m_tags[i] != 0) i = (i + 1) & mask;
+    m_tags[i] = tag(h);
+    m_table[i] = std::move(c);
   }
 }
 
-void BroadPhase::drop_all() {
-  m_cells.clear();
+void CellTable::add(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  if (big) {
+    m_big.push_back(record);
+    return;
+  }
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).push(record);
+}
+
+void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  if (big) {
+    erase_entry(m_big, record);
+    return;
+  }
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx)
+      if (Cell* c = find_cell(cx, cy)) c->erase(record);
+}
+
+void CellTable::clear() {
+  m_table.clear();
+  m_tags.clear();
   m_used = 0;
   m_big.clear();
+}
+
+// ---- the broad phase ----
+
+void BroadPhase::drop_all() {
+  m_all.clear();
+  m_solid.clear();
+  m_records.clear();
+  m_boxes.clear();
+  m_extents.clear();
+  m_extent_at.clear();
+  m_free.clear();
   m_queue.clear();
   m_counts.clear();
   m_max_id = 0;
@@ -158,66 +222,102 @@ void BroadPhase::flush() {
   m_queue.clear();
 }
 
+std::int32_t BroadPhase::new_record(const Entry& e) {
+  if (m_free.empty()) {
+    m_records.push_back(e);
+    m_boxes.push_back(e.box);
+    m_extents.emplace_back();
+    m_extent_at.push_back(0);
+    return static_cast<std::int32_t>(m_records.size() - 1);
+  }
+  const std::int32_t r = m_free.back();
+  m_free.pop_back();
+  set_record(r, e);
+  m_extent_at[r] = 0;
+  return r;
+}
+
 void BroadPhase::remove(Instance& inst) {
   if (!inst.broad_listed) return;
-  if (has_marker(inst, kBig)) {
-    erase_entry(m_big, &inst);
-  } else {
-    for (int cy = inst.broad_cells[2]; cy <= inst.broad_cells[3]; ++cy)
-      for (int cx = inst.broad_cells[0]; cx <= inst.broad_cells[1]; ++cx)
-        if (Cell* c = find_cell(cx, cy)) erase_entry(c->entries, &inst);
-  }
+  const std::int32_t record = inst.broad_record;
+  const std::int32_t* c = inst.broad_cells;
+  const bool big = has_marker(inst, kBig);
+  m_all.erase(record, c[0], c[1], c[2], c[3], big);
+  if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
+  m_records[record].inst = nullptr;
+  m_free.push_back(record);
+  inst.broad_record = -1;
   inst.broad_listed = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
 }
 
+const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
+  const std::uint64_t now = AssetRegistry::sprite_changes();
+  if (m_extent_at[r] != now) {
+    m_extents[r] = mask_extent(inst);
+    m_extent_at[r] = now;
+  }
+  return m_extents[r];
+}
+
+void BroadPhase::mask_changed(Instance& inst) {
+  if (inst.broad_listed) m_extent_at[inst.broad_record] = 0;
+  changed(inst);
+}
+
 void BroadPhase::update(Instance& inst) {
-  const Mask m = mask_at(inst, inst.x, inst.y);
-  const Entry entry{&inst, m.box, inst.object_index, m.exact};
-  const int x0 = m.box.l >> kCellShift, x1 = m.box.r >> kCellShift;
-  const int y0 = m.box.t >> kCellShift, y1 = m.box.b >> kCellShift;
-  const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   std::int32_t* cells = inst.broad_cells;
-  if (inst.broad_listed) {
-    const bool same = big ? has_marker(inst, kBig)
-                          : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
-    if (same) {
-      // Same cells: refresh the copies of the box in place.
-      auto refresh = [&](std::vector<Entry>& list) {
-        for (Entry& e : list) {
-          if (e.inst == &inst) {
-            e = entry;
-            break;
-          }
-        }
-      };
-      if (big) {
-        refresh(m_big);
-      } else {
-        for (int cy = y0; cy <= y1; ++cy)
-          for (int cx = x0; cx <= x1; ++cx)
-            if (Cell* c = find_cell(cx, cy)) refresh(c->entries);
-      }
+  const bool listed = inst.broad_listed;
+  std::int32_t record = inst.broad_record;
+  if (!listed) {
+    record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
+    inst.broad_record = record;
+  }
+  // Passes update instances in the order they were listed, which is the records' order.
+  constexpr std::int32_t kAhead = 8;
+  if (record + kAhead < static_cast<std::int32_t>(m_records.size())) {
+    __builtin_prefetch(&m_records[record + kAhead]);
+    __builtin_prefetch(&m_extents[record + kAhead]);
+  }
+  const MaskExtent& ext = extent(record, inst);
+  const Entry entry{&inst,       box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
+                    inst.solid, inst.seq_(),                 m_changes};
+  const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
+  const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
+  const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
+  if (listed) {
+    const Entry& old = m_records[record];
+    const bool was_big = has_marker(inst, kBig);
+    const bool same_cells = big ? was_big
+                                : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
+                                      cells[3] == y1;
+    if (same_cells && old.solid == entry.solid) {
+      set_record(record, entry);
       return;
     }
-    remove(inst);
+    // The record keeps its number, so records stay in the order instances were listed and a
+    // pass over the instances reads them in order.
+    m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    set_record(record, entry);
+  } else {
+    set_record(record, entry);
+    inst.broad_listed = true;
+    if (inst.object_index >= static_cast<int>(m_counts.size()))
+      m_counts.resize(inst.object_index + 1);
+    ++m_counts[inst.object_index];
   }
+  m_all.add(record, x0, x1, y0, y1, big);
+  if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
   if (big) {
-    m_big.push_back(entry);
     mark(inst, kBig);
   } else {
-    for (int cy = y0; cy <= y1; ++cy)
-      for (int cx = x0; cx <= x1; ++cx) cell(cx, cy).entries.push_back(entry);
     cells[0] = x0;
     cells[1] = x1;
     cells[2] = y0;
     cells[3] = y1;
   }
-  inst.broad_listed = true;
-  if (inst.object_index >= static_cast<int>(m_counts.size()))
-    m_counts.resize(inst.object_index + 1);
-  ++m_counts[inst.object_index];
 }
 
 }  // namespace eng::collision
@@ -226,6 +326,14 @@ namespace eng::detail {
 
 void bbox_changed(Instance& inst) {
   collision::broad_phase().changed(inst);
+}
+
+void mask_changed(Instance& inst) {
+  collision::broad_phase().mask_changed(inst);
+}
+
+void apply_box_changes() {
+  collision::broad_phase().flush();
 }
 
 }  // namespace eng::detail

@@ -1,6 +1,10 @@
 // The collision broad phase: a spatial hash of 64-pixel cells holding every active instance's
 // box, so a query looks only at the instances near it.
 //
+// Each listed instance has one record (its box and what queries filter on) in a dense array; the
+// cells hold record numbers. A move that stays within the same cells only rewrites the record,
+// without looking up a cell, which is what nearly every move of a crowd does.
+//
 // It is kept valid incrementally: a write to a position, sprite, mask, scale or angle (and every
 // create, destroy, activation and deactivation) calls detail::bbox_changed, which only queues the
 // instance; the queue is applied before the next query. An instance that dies or is deactivated
@@ -17,54 +21,125 @@
 
 namespace eng::collision {
 
-/// One instance's place in a cell, with what queries filter on before touching the instance.
+/// One listed instance, with what queries filter on before touching the instance.
 struct Entry {
   Instance* inst;
   Box box;
   ObjectIndex obj;
   bool exact;
+  bool solid;
+  std::uint64_t seq;         ///< the instance's place in creation order
+  std::uint64_t updated_at;  ///< the change count when the record was last written
+};
+
+/// Record numbers by 64-pixel cell, in an open-addressing table of the cells used so far, and
+/// the records too big for cells, which every query scans.
+class CellTable {
+ public:
+  static constexpr int kCellShift = 6;
+
+  /// Lists a record over the cells x0..x1 by y0..y1, or in the big list.
+  void add(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  void erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
+  /// stopped it by returning false.
+  template <class F>
+  bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
+             F&& fn) const;
+  void clear();
+
+ private:
+  /// A slot of the table, one cache line: the cell's key and its first few records live in the
+  /// slot itself, so finding a cell and reading a sparse one touch one line.
+  struct alignas(64) Cell {
+    static constexpr int kInline = 7;
+    int cx = 0, cy = 0;
+    std::int32_t count = -1;  ///< records listed; -1 for an unused slot
+    std::int32_t first[kInline];
+    std::vector<std::int32_t> more;  ///< the records after the first kInline
+    bool used() const { return count >= 0; }
+    std::int32_t at(int i) const { return i < kInline ? first[i] : more[i - kInline]; }
+    std::int32_t& at(int i) { return i < kInline ? first[i] : more[i - kInline]; }
+    void push(std::int32_t r);
+    void erase(std::int32_t r);
+  };
+  const Cell* find_cell(int cx, int cy) const;
+  Cell* find_cell(int cx, int cy) {
+    return const_cast<Cell*>(static_cast<const CellTable*>(this)->find_cell(cx, cy));
+  }
+  Cell& cell(int cx, int cy);
+  void rehash(std::size_t capacity);
+  static std::size_t hash(int cx, int cy);
+  static std::uint8_t tag(std::size_t h) { return static_cast<std::uint8_t>(0x80 | (h >> 57)); }
+
+  std::vector<Cell> m_table;  ///< power-of-two sized, linear probing; cells are never emptied
+  /// A byte per slot, 0 for an unused one, else a few bits of the cell's hash: probing reads
+  /// these, which stay in the cache, and touches a slot only when its tag matches.
+  std::vector<std::uint8_t> m_tags;
+  std::size_t m_used = 0;
+  std::vector<std::int32_t> m_big;
 };
 
 class BroadPhase {
  public:
-  static constexpr int kCellShift = 6;  ///< cells of 64 x 64 pixels
+  static constexpr int kCellShift = CellTable::kCellShift;  ///< cells of 64 x 64 pixels
 
   /// An instance's box may have changed, or it entered or left the active set.
   void changed(Instance& inst);
+  /// Its mask's shape or size may have changed too.
+  void mask_changed(Instance& inst);
   /// Applies the queued changes.
   void flush();
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
   template <class F>
-  void query(const Box& q, F&& fn);
+  void query(const Box& q, F&& fn) {
+    flush();
+    m_all.query(m_records, m_boxes, q, fn);
+  }
+  /// The same over the solid instances only.
+  template <class F>
+  void query_solid(const Box& q, F&& fn) {
+    flush();
+    m_solid.query(m_records, m_boxes, q, fn);
+  }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
     return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
   }
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
+  /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
+  /// queued since; a listed instance's record is written when its queued change is applied).
+  bool unchanged_since(const Instance& inst, std::uint64_t count) const {
+    return inst.broad_listed && !inst.broad_dirty &&
+           m_records[inst.broad_record].updated_at <= count;
+  }
   /// Forgets everything without touching any instance.
   void drop_all();
 
  private:
-  /// A slot of the open-addressing table; the cell lives in the slot itself, so a lookup
-  /// touches one slot and then the cell's entries.
-  struct Cell {
-    int cx = 0, cy = 0;
-    bool used = false;
-    std::vector<Entry> entries;
-  };
   void sync_epoch();
+  std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
-  Cell* find_cell(int cx, int cy);
-  Cell& cell(int cx, int cy);
-  void rehash(std::size_t capacity);
-  static std::size_t hash(int cx, int cy);
 
-  std::vector<Cell> m_cells;  ///< power-of-two sized table, linear probing; never emptied
-  std::size_t m_used = 0;
-  std::vector<Entry> m_big;  ///< boxes over too many cells, seen by every query
+  void set_record(std::int32_t r, const Entry& e) {
+    m_records[r] = e;
+    m_boxes[r] = e.box;
+  }
+  /// The record's mask extent, worked out again when it is not current.
+  const MaskExtent& extent(std::int32_t r, const Instance& inst);
+
+  std::vector<Entry> m_records;      ///< by record number; a free one has no instance
+  std::vector<Box> m_boxes;          ///< the records' boxes again, packed for the queries' scans
+  /// Per record: the mask's extent, so a move only adds the position; and the sprite change
+  /// count it was worked out at (0: to be worked out again).
+  std::vector<MaskExtent> m_extents;
+  std::vector<std::uint64_t> m_extent_at;
+  std::vector<std::int32_t> m_free;  ///< record numbers to reuse
+  CellTable m_all;                   ///< every listed instance
+  CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
   InstanceId m_max_id = 0;
@@ -77,32 +152,34 @@ BroadPhase& broad_phase();
 // ======================= implementation of the template =======================
 
 template <class F>
-void BroadPhase::query(const Box& q, F&& fn) {
-  flush();
-  for (const Entry& e : m_big)
-    if (boxes_overlap(e.box, q) && !fn(e)) return;
-  if (m_used == 0) return;
+bool CellTable::query(const std::vector<Entry>& records, const std::vector<Box>& boxes,
+                      const Box& q, F&& fn) const {
+  for (std::int32_t r : m_big)
+    if (boxes_overlap(boxes[r], q) && !fn(records[r])) return false;
+  if (m_used == 0) return true;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
-    for (const Entry& e : c.entries) {
-      if (c.cx != std::max(e.box.l >> kCellShift, x0) ||
-          c.cy != std::max(e.box.t >> kCellShift, y0))
+    for (int i = 0; i < c.count; ++i) {
+      const std::int32_t r = c.at(i);
+      const Box& b = boxes[r];
+      if (c.cx != std::max(b.l >> kCellShift, x0) || c.cy != std::max(b.t >> kCellShift, y0))
         continue;
-      if (boxes_overlap(e.box, q) && !fn(e)) return false;
+      if (boxes_overlap(b, q) && !fn(records[r])) return false;
     }
     return true;
   };
   const std::int64_t area = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
   if (area > static_cast<std::int64_t>(m_used)) {
-    for (const Cell& c : m_cells)
-      if (c.used && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return;
-    return;
+    for (const Cell& c : m_table)
+      if (c.used() && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return false;
+    return true;
   }
   for (int cy = y0; cy <= y1; ++cy)
     for (int cx = x0; cx <= x1; ++cx)
-      if (const Cell* c = find_cell(cx, cy); c && !visit(*c)) return;
+      if (const Cell* c = find_cell(cx, cy); c && !visit(*c)) return false;
+  return true;
 }
 
 }  // namespace eng::collision

@@ -10,6 +10,7 @@
 // touching for the other side's turn in this stage. Instances created during the stage take no
 // part in it.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "collision/broad_phase.h"
@@ -31,15 +32,126 @@ struct Pair {
   Instance* other;
 };
 
-Mask mask_of(const Instance& inst) {
-  return collision::mask_at(inst, inst.x, inst.y);
+// A contact to run, with the keys of event order copied out of the broad phase's records, so
+// sorting a crowd's contacts reads no instance.
+struct Contact {
+  std::uint64_t self_seq;
+  ObjectIndex other_obj;
+  std::uint64_t other_seq;
+  Instance* self;
+  Instance* other;
+};
+
+// Receivers in creation order, then partners in event order.
+bool before(const Contact& a, const Contact& b) {
+  if (a.self_seq != b.self_seq) return a.self_seq < b.self_seq;
+  if (a.other_obj != b.other_obj) return a.other_obj < b.other_obj;
+  return a.other_seq < b.other_seq;
 }
 
-Mask mask_of(const Entry& e) {
-  if (!e.exact) return mask_of(*e.inst);
-  Mask m;
-  m.box = e.box;
-  return m;
+Contact contact(Instance* self, Instance* other) {
+  return {self->seq_(), other->object_index, other->seq_(), self, other};
+}
+
+std::size_t pointer_hash(const void* p) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) *
+                                  0x9E3779B97F4A7C15ull >> 17);
+}
+
+// The pairs the solid response moved apart in one stage: in the order it did, each pair once
+// (either way round) for the membership test, and each instance's partners. Open-addressing
+// tables that keep their memory from stage to stage, so a crowd pressing on walls allocates
+// nothing. The partners are linked only when first asked for: the contacts found from the
+// partners' side never ask.
+class SeparatedPairs {
+ public:
+  void clear() {
+    if (m_order.empty()) return;
+    m_order.clear();
+    std::fill(m_pair_slots.begin(), m_pair_slots.end(), -1);
+    if (m_linked > 0) std::fill(m_heads.begin(), m_heads.end(), Head{});
+    m_links.clear();
+    m_linked = 0;
+  }
+  const std::vector<Pair>& in_order() const { return m_order; }
+  bool contains(const Instance* a, const Instance* b) const {
+    return !m_pair_slots.empty() && m_pair_slots[pair_slot(a, b)] >= 0;
+  }
+  /// Adds the pair unless it is there.
+  void insert(Instance* a, Instance* b) {
+    if (contains(a, b)) return;
+    if ((m_order.size() + 1) * 2 > m_pair_slots.size()) grow();
+    m_pair_slots[pair_slot(a, b)] = static_cast<std::int32_t>(m_order.size());
+    m_order.push_back({a, b});
+  }
+  /// Calls fn(Instance* partner) for every pair holding inst.
+  template <class F>
+  void partners_of(const Instance* inst, F&& fn) {
+    if (m_order.empty()) return;
+    link_new_pairs();
+    for (std::int32_t l = m_heads[head_slot(inst)].first; l >= 0; l = m_links[l].next)
+      fn(m_links[l].partner);
+  }
+
+ private:
+  struct Head {
+    const Instance* inst = nullptr;
+    std::int32_t first = -1;
+  };
+  struct Link {
+    Instance* partner;
+    std::int32_t next;
+  };
+
+  std::size_t mask() const { return m_pair_slots.size() - 1; }
+  std::size_t pair_slot(const Instance* a, const Instance* b) const {
+    if (b < a) std::swap(a, b);
+    for (std::size_t i = (pointer_hash(a) ^ pointer_hash(b) * 31) & mask();; i = (i + 1) & mask()) {
+      const std::int32_t k = m_pair_slots[i];
+      if (k < 0) return i;
+      const Pair& p = m_order[k];
+      if ((p.self == a && p.other == b) || (p.self == b && p.other == a)) return i;
+    }
+  }
+  std::size_t head_slot(const Instance* inst) const {
+    const std::size_t heads_mask = m_heads.size() - 1;
+    for (std::size_t i = pointer_hash(inst) & heads_mask;; i = (i + 1) & heads_mask)
+      if (m_heads[i].inst == inst || !m_heads[i].inst) return i;
+  }
+  void link(Instance* inst, Instance* partner) {
+    Head& h = m_heads[head_slot(inst)];
+    h.inst = inst;
+    m_links.push_back({partner, h.first});
+    h.first = static_cast<std::int32_t>(m_links.size() - 1);
+  }
+  // Up to two instances a pair: the heads table is kept at four slots a pair.
+  void link_new_pairs() {
+    if (m_heads.size() < m_pair_slots.size() * 2) {
+      m_heads.assign(m_pair_slots.size() * 2, Head{});
+      m_links.clear();
+      m_linked = 0;
+    }
+    for (; m_linked < m_order.size(); ++m_linked) {
+      link(m_order[m_linked].self, m_order[m_linked].other);
+      link(m_order[m_linked].other, m_order[m_linked].self);
+    }
+  }
+  // The pair table at twice the size, filled again from the pairs in order.
+  void grow() {
+    m_pair_slots.assign(std::max<std::size_t>(256, m_pair_slots.size() * 2), -1);
+    for (std::size_t k = 0; k < m_order.size(); ++k)
+      m_pair_slots[pair_slot(m_order[k].self, m_order[k].other)] = static_cast<std::int32_t>(k);
+  }
+
+  std::vector<Pair> m_order;
+  std::vector<std::int32_t> m_pair_slots;  ///< index into m_order, -1 for none
+  std::vector<Head> m_heads;
+  std::vector<Link> m_links;
+  std::size_t m_linked = 0;  ///< pairs of m_order already linked
+};
+
+Mask mask_of(const Instance& inst) {
+  return collision::mask_at(inst, inst.x, inst.y);
 }
 
 class CollisionStage {
@@ -58,9 +170,9 @@ class CollisionStage {
   std::uint64_t m_checked_at = 0;  ///< broad-phase change count when the contacts were found
   std::vector<ObjectIndex> m_partner_objects;
   std::vector<char> m_seen;
-  std::vector<Instance*> m_partners;
-  std::vector<Pair> m_pairs;
-  std::vector<Pair> m_separated;  ///< pairs the solid response moved apart in this stage
+  std::vector<Contact> m_partners;
+  std::vector<Contact> m_pairs;
+  SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
 };
 
 void CollisionStage::run() {
@@ -109,23 +221,21 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     const Mask mine = mask_of(self);
     m_partners.clear();
     collision::broad_phase().query(mine.box, [&](const Entry& e) {
-      Instance* other = e.inst;
-      if (other != &self && objects().collision_handler(receiver, e.obj) &&
-          other->seq_() <= m_limit && masks_meet(mine, mask_of(e)))
-        m_partners.push_back(other);
+      if (e.inst != &self && objects().collision_handler(receiver, e.obj) && e.seq <= m_limit &&
+          masks_meet(mine, collision::entry_mask(e)))
+        m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     });
     m_checked_at = collision::broad_phase().changes();
-    for (const Pair& p : m_separated) {
-      Instance* partner = p.self == &self ? p.other : p.other == &self ? p.self : nullptr;
-      if (partner && objects().collision_handler(receiver, partner->object_index) &&
-          std::find(m_partners.begin(), m_partners.end(), partner) == m_partners.end())
-        m_partners.push_back(partner);
-    }
-    std::sort(m_partners.begin(), m_partners.end(),
-              [](const Instance* a, const Instance* b) { return collision::earlier(*a, *b); });
-    for (Instance* other : m_partners)
-      if (!fire(receiver, self, *other)) break;
+    m_separated.partners_of(&self, [&](Instance* partner) {
+      if (objects().collision_handler(receiver, partner->object_index) &&
+          std::none_of(m_partners.begin(), m_partners.end(),
+                       [&](const Contact& c) { return c.other == partner; }))
+        m_partners.push_back(contact(&self, partner));
+    });
+    std::sort(m_partners.begin(), m_partners.end(), before);
+    for (const Contact& c : m_partners)
+      if (!fire(receiver, self, *c.other)) break;
   }
 }
 
@@ -137,31 +247,29 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);
       collision::broad_phase().query(theirs.box, [&](const Entry& e) {
-        Instance* self = e.inst;
-        if (e.obj == receiver && self != other && self->seq_() <= m_limit &&
-            masks_meet(mask_of(e), theirs))
-          m_pairs.push_back({self, other});
+        if (e.obj == receiver && e.inst != other && e.seq <= m_limit &&
+            masks_meet(collision::entry_mask(e), theirs))
+          m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
         return true;
       });
     }
   }
-  for (const Pair& p : m_separated) {
+  // Pairs still touching were found again; the sort brings those copies together.
+  for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
-      if (pair.self->object_index != receiver ||
-          !objects().collision_handler(receiver, pair.other->object_index))
-        continue;
-      if (std::find_if(m_pairs.begin(), m_pairs.end(), [&](const Pair& q) {
-            return q.self == pair.self && q.other == pair.other;
-          }) == m_pairs.end())
-        m_pairs.push_back(pair);
+      if (pair.self->object_index == receiver &&
+          objects().collision_handler(receiver, pair.other->object_index))
+        m_pairs.push_back(contact(pair.self, pair.other));
     }
   }
   m_checked_at = collision::broad_phase().changes();
-  std::sort(m_pairs.begin(), m_pairs.end(), [](const Pair& a, const Pair& b) {
-    if (a.self != b.self) return a.self->seq_() < b.self->seq_();
-    return collision::earlier(*a.other, *b.other);
-  });
-  for (const Pair& p : m_pairs) fire(receiver, *p.self, *p.other);
+  std::sort(m_pairs.begin(), m_pairs.end(), before);
+  m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
+                            [](const Contact& a, const Contact& b) {
+                              return a.self == b.self && a.other == b.other;
+                            }),
+                m_pairs.end());
+  for (const Contact& c : m_pairs) fire(receiver, *c.self, *c.other);
 }
 
 // Runs one handler if the pair still touches; false once `self` can take no more events.
@@ -175,7 +283,7 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
     self.y = self.yprevious;
     other.x = other.xprevious;
     other.y = other.yprevious;
-    if (!separated(&self, &other)) m_separated.push_back({&self, &other});
+    m_separated.insert(&self, &other);
   }
   ContextGuard guard(&self, &other);
   (*handler)(self, other);
@@ -183,14 +291,14 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
 }
 
 bool CollisionStage::separated(const Instance* a, const Instance* b) const {
-  for (const Pair& p : m_separated)
-    if ((p.self == a && p.other == b) || (p.self == b && p.other == a)) return true;
-  return false;
+  return m_separated.contains(a, b);
 }
 
 // Contacts were found touching; only a moved box can have parted them since.
 bool CollisionStage::touching(const Instance& a, const Instance& b) const {
-  if (collision::broad_phase().changes() == m_checked_at) return true;
+  const collision::BroadPhase& broad = collision::broad_phase();
+  if (broad.unchanged_since(a, m_checked_at) && broad.unchanged_since(b, m_checked_at))
+    return true;
   return masks_meet(mask_of(a), mask_of(b)) || separated(&a, &b);
 }
 

@@ -24,12 +24,16 @@ struct MeleeCone : Projectile {};
 
 struct Barrel : Instance {
   bool destroy_other = false;
+  double step_aside = 0;  // moves itself this far right after a hit
+  double push_other = 0;  // moves the projectile this far right after a hit
   InstanceId shove = noone;  // moved well away by this barrel's first hit
   static void events(EventTable<Barrel>& t) { t.collision<Projectile>(&Barrel::hit); }
   void hit(Projectile& p) {
     log_event("barrel " + name_of(p) + " other=" + std::to_string(other_id()) + " at " +
               std::to_string(static_cast<int>(x)));
     if (destroy_other) eng::instance_destroy(p.id);
+    x += step_aside;
+    p.x += push_other;
     if (Instance* i = find_active(shove)) {
       i->x += 200;
       shove = noone;
@@ -151,6 +155,63 @@ TEST_F(CollisionEventTest, SolidResponseMovesBothBack) {
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+}
+
+// The same when the contacts are found from the shot's side (more barrels than shots): the pair
+// the shot's turn moved apart still runs the barrel's handler.
+TEST_F(CollisionEventTest, SolidResponseFromThePartnersSide) {
+  Barrel& barrel = spawn<Barrel>(40, 0);
+  barrel.solid = true;
+  barrel.hspeed = -2;
+  spawn<Barrel>(1000, 0);
+  Shot& shot = spawn<Shot>(0, 0);
+  shot.hspeed = 4;
+  for (int i = 0; i < 6; ++i) run_step();
+  EXPECT_EQ(shot.x, 4);
+  EXPECT_EQ(barrel.x, 30 + 8);
+  ASSERT_FALSE(event_log().empty());
+  EXPECT_EQ(event_log().back(),
+            "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+}
+
+// A handler that parts a pair still to come (by moving either side) skips it; one that moves an
+// instance without parting it does not. Both ways of finding the contacts: from the receivers
+// (one barrel, two shots) and from the partners (two barrels, one shot).
+TEST_F(CollisionEventTest, PartnerMovedApartEarlierInTheStageIsSkipped) {
+  struct Case {
+    const char* what;
+    int barrels, shots;
+    double step_aside, push_other;
+    bool solid;
+    int barrel_lines;
+  };
+  const Case cases[] = {
+      {"the barrel steps away from the second shot", 1, 2, 100, 0, false, 1},
+      {"the barrel moves but still touches both", 1, 2, 3, 0, false, 2},
+      {"the first barrel pushes the shot off the second", 2, 1, 0, 100, false, 1},
+      {"the shot is pushed but still touches both", 2, 1, 0, 3, false, 2},
+      // The shots' turn put every pair back where it stood, still touching: found again, each
+      // pair still runs once.
+      {"solid, standing still, from the receivers", 1, 2, 0, 0, true, 2},
+      {"solid, standing still, from the partners", 2, 1, 0, 0, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_runtime();
+    start_room({});
+    for (int i = 0; i < c.barrels; ++i) {
+      Barrel& b = spawn<Barrel>(i * 10, 0);
+      b.step_aside = c.step_aside;
+      b.push_other = c.push_other;
+      b.solid = c.solid;
+    }
+    for (int i = 0; i < c.shots; ++i) spawn<Shot>(5 + i * 10, 0);
+    event_log().clear();
+    run_step();
+    int barrel_lines = 0;
+    for (const std::string& line : event_log()) barrel_lines += line.rfind("barrel ", 0) == 0;
+    EXPECT_EQ(barrel_lines, c.barrel_lines);
+  }
 }
 
 // Only the receiver handles the contact: the solid response still moves the partner back.

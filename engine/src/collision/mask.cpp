@@ -67,60 +67,92 @@ void turn(double degrees, double& c, double& s, bool& square) {
 
 }  // namespace
 
-Mask mask_at(const Instance& inst, double x, double y) {
-  Mask m;
+namespace {
+
+// Everything mask_at needs that does not depend on the position.
+struct Geometry {
+  MaskExtent extent;
+  Shape shape = Shape::Rectangle;
+  double c = 1, sn = 0, xs = 1, ys = 1;
+  double ul = 0, ur = 0, vt = 0, vb = 0;
+};
+
+Geometry geometry_of(const Instance& inst) {
+  Geometry g;
   const SpriteInfo* s = mask_sprite(inst);
-  if (!s || s->bbox_right < s->bbox_left || s->bbox_bottom < s->bbox_top) {
-    const int px = floor_pixel(x), py = floor_pixel(y);
-    m.box = {px, py, px, py};
-    return m;
-  }
+  if (!s || s->bbox_right < s->bbox_left || s->bbox_bottom < s->bbox_top) return g;
   // Mask edges relative to the origin; the right and bottom pixels are included, so the
   // continuous box runs to right + 1.
-  const double ul = s->bbox_left - s->xorigin, ur = s->bbox_right + 1 - s->xorigin;
-  const double vt = s->bbox_top - s->yorigin, vb = s->bbox_bottom + 1 - s->yorigin;
+  g.ul = s->bbox_left - s->xorigin, g.ur = s->bbox_right + 1 - s->xorigin;
+  g.vt = s->bbox_top - s->yorigin, g.vb = s->bbox_bottom + 1 - s->yorigin;
   const double xs = inst.image_xscale, ys = inst.image_yscale;
-  double c = 1, sn = 0;
+  g.xs = xs;
+  g.ys = ys;
   bool square = true;
-  double minx, maxx, miny, maxy;
+  MaskExtent& e = g.extent;
   if (inst.image_angle == 0) {  // most instances: no turn to work out
-    minx = std::min(ul * xs, ur * xs);
-    maxx = std::max(ul * xs, ur * xs);
-    miny = std::min(vt * ys, vb * ys);
-    maxy = std::max(vt * ys, vb * ys);
+    e.minx = std::min(g.ul * xs, g.ur * xs);
+    e.maxx = std::max(g.ul * xs, g.ur * xs);
+    e.miny = std::min(g.vt * ys, g.vb * ys);
+    e.maxy = std::max(g.vt * ys, g.vb * ys);
   } else {
-    turn(inst.image_angle, c, sn, square);
-    minx = miny = kInf;
-    maxx = maxy = -kInf;
-    for (double u : {ul, ur}) {
-      for (double v : {vt, vb}) {
+    turn(inst.image_angle, g.c, g.sn, square);
+    e.minx = e.miny = kInf;
+    e.maxx = e.maxy = -kInf;
+    for (double u : {g.ul, g.ur}) {
+      for (double v : {g.vt, g.vb}) {
         const double sx = u * xs, sy = v * ys;
         // Angles turn anticlockwise on screen, where y grows down.
-        const double rx = sx * c + sy * sn, ry = -sx * sn + sy * c;
-        minx = std::min(minx, rx);
-        maxx = std::max(maxx, rx);
-        miny = std::min(miny, ry);
-        maxy = std::max(maxy, ry);
+        const double rx = sx * g.c + sy * g.sn, ry = -sx * g.sn + sy * g.c;
+        e.minx = std::min(e.minx, rx);
+        e.maxx = std::max(e.maxx, rx);
+        e.miny = std::min(e.miny, ry);
+        e.maxy = std::max(e.maxy, ry);
       }
     }
   }
-  m.box.l = floor_pixel(x + minx);
-  m.box.t = floor_pixel(y + miny);
-  m.box.r = std::max(m.box.l, floor_pixel(x + maxx) - 1);
-  m.box.b = std::max(m.box.t, floor_pixel(y + maxy) - 1);
-  m.m_shape = shape_of(*s);
-  m.exact = (m.m_shape == Shape::Rectangle && square) || xs == 0 || ys == 0;
+  e.point = false;
+  g.shape = shape_of(*s);
+  e.exact = (g.shape == Shape::Rectangle && square) || xs == 0 || ys == 0;
+  return g;
+}
+
+}  // namespace
+
+Box box_at(const MaskExtent& e, double x, double y) {
+  if (e.point) {
+    const int px = floor_pixel(x), py = floor_pixel(y);
+    return {px, py, px, py};
+  }
+  Box b;
+  b.l = floor_pixel(x + e.minx);
+  b.t = floor_pixel(y + e.miny);
+  b.r = std::max(b.l, floor_pixel(x + e.maxx) - 1);
+  b.b = std::max(b.t, floor_pixel(y + e.maxy) - 1);
+  return b;
+}
+
+MaskExtent mask_extent(const Instance& inst) {
+  return geometry_of(inst).extent;
+}
+
+Mask mask_at(const Instance& inst, double x, double y) {
+  const Geometry g = geometry_of(inst);
+  Mask m;
+  m.box = box_at(g.extent, x, y);
+  m.exact = g.extent.exact;
   if (!m.exact) {
+    m.m_shape = g.shape;
     m.m_x = x;
     m.m_y = y;
-    m.m_cos = c;
-    m.m_sin = sn;
-    m.m_inv_xs = 1 / xs;
-    m.m_inv_ys = 1 / ys;
-    m.m_cu = (ul + ur) / 2;
-    m.m_hu = (ur - ul) / 2;
-    m.m_cv = (vt + vb) / 2;
-    m.m_hv = (vb - vt) / 2;
+    m.m_cos = g.c;
+    m.m_sin = g.sn;
+    m.m_inv_xs = 1 / g.xs;
+    m.m_inv_ys = 1 / g.ys;
+    m.m_cu = (g.ul + g.ur) / 2;
+    m.m_hu = (g.ur - g.ul) / 2;
+    m.m_cv = (g.vt + g.vb) / 2;
+    m.m_hv = (g.vb - g.vt) / 2;
   }
   return m;
 }

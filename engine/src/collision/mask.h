@@ -53,8 +53,21 @@ class Mask {
   double m_cu = 0, m_cv = 0, m_hu = 1, m_hv = 1;
 };
 
+/// What a mask is apart from where it stands: its continuous edges relative to the position
+/// (after scale and turn), or a point mask; and whether every pixel of its box belongs to it.
+struct MaskExtent {
+  double minx = 0, maxx = 0, miny = 0, maxy = 0;
+  bool point = true;
+  bool exact = true;
+};
+
 /// The mask of inst as if it stood at (x, y).
 Mask mask_at(const Instance& inst, double x, double y);
+/// inst's mask extent, valid while its sprite, mask, scales and angle stay (and no sprite entry
+/// changes: AssetRegistry::sprite_changes).
+MaskExtent mask_extent(const Instance& inst);
+/// The box of a mask of that extent at (x, y): the same edges as mask_at.
+Box box_at(const MaskExtent& e, double x, double y);
 /// Only its box: the same edges as mask_at, without the shape.
 inline Box box_at(const Instance& inst, double x, double y) {
   return mask_at(inst, x, y).box;

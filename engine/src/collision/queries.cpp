@@ -149,12 +149,7 @@ bool Instance::place_meeting(double px, double py, InstanceId target) const {
 }
 
 bool Instance::place_free(double px, double py) const {
-  const Mask me = collision::mask_at(*this, px, py);
-  Target everything;
-  everything.kind = Target::Kind::All;
-  return !collision::any_hit(everything, me.box, this, [&](Instance& inst, const Mask& m) {
-    return inst.solid && masks_meet(me, m);
-  });
+  return !collision::any_solid(collision::mask_at(*this, px, py), this);
 }
 
 bool Instance::place_empty(double px, double py, InstanceId target) const {

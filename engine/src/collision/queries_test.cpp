@@ -235,6 +235,103 @@ TEST_F(QueryTest, BroadPhaseAgreesWithAScanOfEveryInstance) {
   check("reactivated");
 }
 
+// place_free looks only at solid instances, which the broad phase lists a second time: it must
+// follow every change of solid, position, size and activity, in crowded cells too (more boxes
+// than a cell keeps in its table slot).
+TEST_F(QueryTest, PlaceFreeAgreesWithAScanOfEverySolidInstance) {
+  const AssetIndex big = sprite("spr_Big", 200, 90, 100, 45);
+  std::uint32_t seed = 777;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<InstanceId> ids;
+  for (int i = 0; i < 300; ++i) {
+    // A third crowd into two cells, the rest spread out.
+    const bool crowd = i % 3 == 0;
+    Instance& inst = make(i % 2 ? wall : unit, crowd ? 70 + next(40) : next(1500),
+                          crowd ? 70 + next(40) : next(1500), cell);
+    inst.solid = i % 4 != 1;
+    ids.push_back(inst.id);
+  }
+  Instance& probe = make(unit, 0, 0, cell);
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (int q = 0; q < 300; ++q) {
+      const double px = q < 100 ? 40 + next(100) : next(1600) - 50;
+      const double py = q < 100 ? 40 + next(100) : next(1600) - 50;
+      bool blocked = false;
+      for (Instance* i : collect(all)) {
+        if (i == &probe || !i->solid) continue;
+        blocked = blocked || (i->bbox_left() <= std::floor(px) + 31 && i->bbox_right() >= std::floor(px) &&
+                              i->bbox_top() <= std::floor(py) + 31 && i->bbox_bottom() >= std::floor(py));
+      }
+      ASSERT_EQ(probe.place_free(px, py), !blocked) << q << " at " << px << ", " << py;
+    }
+  };
+  check("placed");
+  for (std::size_t i = 0; i < ids.size(); i += 4) find_instance(ids[i])->solid = false;
+  for (std::size_t i = 1; i < ids.size(); i += 4) find_instance(ids[i])->solid = true;
+  check("solid turned off and on");
+  for (std::size_t i = 0; i < ids.size(); i += 3) {
+    Instance* inst = find_instance(ids[i]);
+    inst->x += next(200) - 100;  // out of the crowd, or within it
+    inst->y += next(7) - 3;
+  }
+  for (std::size_t i = 2; i < ids.size(); i += 13) find_instance(ids[i])->sprite_index = big;
+  for (std::size_t i = 7; i < ids.size(); i += 17) {
+    find_instance(ids[i])->image_xscale = 30;  // past the cell limit
+    find_instance(ids[i])->solid = !find_instance(ids[i])->solid;
+  }
+  check("moved, resized and grown past the cell limit");
+  for (std::size_t i = 3; i < ids.size(); i += 5) eng::instance_destroy(ids[i]);
+  for (std::size_t i = 6; i < ids.size(); i += 8) instance_deactivate_object(ids[i]);
+  check("some destroyed, some deactivated");
+  instance_activate_all();
+  check("reactivated");
+}
+
+// A moving instance's box follows its mask: a new sprite, scale, angle or mask, and a sprite entry
+// replaced under the same index (as deleting a sprite made at run time does).
+TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
+  Instance& u = make(unit, 100, 100, cell);
+  auto hit = [&](double x, double y) { return collision_point(x, y, unit, false, false) == u.id; };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double inside_x, outside_x;  // on the row y
+    double y = 101;
+  };
+  const AssetIndex wide = sprite("spr_Wide", 64, 8);
+  const Step steps[] = {
+      {"moved", [&] { u.x = 101; }, 132, 133},
+      {"a wider sprite", [&] { u.sprite_index = wide; }, 164, 165},
+      {"scaled", [&] { u.image_xscale = 0.5; }, 132, 133},
+      {"a mask sprite", [&] {
+         u.image_xscale = 1;
+         u.mask_index = cell;
+       },
+       132, 133},
+      {"the mask's entry replaced, then moved",
+       [&] {
+         SpriteInfo small;
+         small.name = "spr_Cell";
+         small.width = small.height = 32;
+         small.bbox_right = small.bbox_bottom = 3;
+         assets().add_sprite(std::move(small), cell);
+         u.x = 100;
+       },
+       103, 104},
+      {"turned a half turn", [&] { u.image_angle = 180; }, 96, 95, 97},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_TRUE(hit(st.inside_x, st.y));
+    EXPECT_FALSE(hit(st.outside_x, st.y));
+  }
+}
+
 // Clearing the world between runs must leave nothing behind that a later query would touch.
 TEST_F(QueryTest, SurvivesAClearedWorld) {
   Instance& a = make(wall, 0, 0, cell);

@@ -59,6 +59,26 @@ void for_each_named(const Target& t, F&& fn) {
   }
 }
 
+/// A listed instance's mask: its box alone when that is exact, else worked out again.
+inline Mask entry_mask(const Entry& e) {
+  if (!e.exact) return mask_at(*e.inst, e.inst->x, e.inst->y);
+  Mask m;
+  m.box = e.box;
+  return m;
+}
+
+/// Whether any solid instance other than skip meets the mask. Only solid instances are looked
+/// at, so a crowd that is not solid costs nothing.
+inline bool any_solid(const Mask& me, const Instance* skip) {
+  bool found = false;
+  broad_phase().query_solid(me.box, [&](const Entry& e) {
+    if (e.inst == skip) return true;
+    found = masks_meet(me, entry_mask(e));
+    return !found;
+  });
+  return found;
+}
+
 /// Calls fn(Instance&, const Mask&) for every active instance named by t whose box overlaps q,
 /// except `skip`; fn returns false to stop.
 template <class F>
@@ -73,12 +93,7 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
   broad_phase().query(q, [&](const Entry& e) {
     Instance& inst = *e.inst;
     if (&inst == skip || !matches(t, inst, e.obj)) return true;
-    if (e.exact) {
-      Mask m;
-      m.box = e.box;
-      return static_cast<bool>(fn(inst, m));
-    }
-    return static_cast<bool>(fn(inst, mask_at(inst, inst.x, inst.y)));
+    return static_cast<bool>(fn(inst, entry_mask(e)));
   });
 }
 

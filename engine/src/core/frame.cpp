@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "core/frame.h"
 #include "core/world.h"
@@ -33,8 +34,9 @@ struct FrameState {
   bool ended = false;
   bool end_requested = false;
   // Every active instance, sorted by depth (highest first); rebuilt only when something changed.
-  // One without a sprite stays in: it is drawn by default as soon as it is given one.
-  std::vector<Slot> draw_order;
+  // One without a sprite stays in: it is drawn by default as soon as it is given one. Shared
+  // with the draw stage walking it, so a rebuild during drawing leaves that walk alone.
+  std::shared_ptr<std::vector<Slot>> draw_order;
   bool draw_order_dirty = true;
 };
 
@@ -97,15 +99,21 @@ void motion_stage() {
     if (inst.hspeed != 0) inst.x += inst.hspeed;
     if (inst.vspeed != 0) inst.y += inst.vspeed;
     advance_animation(inst);
-  });
+    // While the instance is still in the cache: a crowd's boxes would otherwise all be read
+    // again by the collision stage.
+    detail::apply_box_changes();
+  }, 3);  // position, motion, mask and animation
 }
 
-const std::vector<Slot>& draw_order() {
+std::shared_ptr<const std::vector<Slot>> draw_order() {
   FrameState& s = fs();
   if (s.draw_order_dirty) {
-    s.draw_order.clear();
-    world().pass_all([&](Instance& inst) { s.draw_order.push_back({&inst, inst.seq_()}); });
-    std::stable_sort(s.draw_order.begin(), s.draw_order.end(),
+    if (!s.draw_order || s.draw_order.use_count() > 1)
+      s.draw_order = std::make_shared<std::vector<Slot>>();
+    std::vector<Slot>& order = *s.draw_order;
+    order.clear();
+    world().pass_all([&](Instance& inst) { order.push_back({&inst, inst.seq_()}); });
+    std::stable_sort(order.begin(), order.end(),
                      [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
     s.draw_order_dirty = false;
   }
@@ -115,7 +123,9 @@ const std::vector<Slot>& draw_order() {
 // Runs one draw event over the drawing instances by depth. Only visible instances take part.
 void draw_pass(const std::vector<Slot>& order, Event e) {
   if (objects().defining(e).empty()) return;
-  for (const Slot& s : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    World::prefetch(order, i);
+    const Slot& s = order[i];
     if (!World::valid(s) || !s.inst->visible) continue;
     const ObjectInfo* info = objects().info(s.inst->object_index);
     if (info->defines[static_cast<int>(e)]) dispatch(*s.inst, e);
@@ -133,7 +143,9 @@ void draw_main(const std::vector<Slot>& order) {
     return da != db ? da > db : a->order < b->order;
   });
   std::size_t k = 0;
-  for (const Slot& s : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    World::prefetch(order, i);
+    const Slot& s = order[i];
     if (!World::valid(s)) continue;
     while (k < drawers.size() && drawers[k]->depth() >= s.inst->depth) drawers[k++]->draw();
     if (!s.inst->visible) continue;
@@ -151,7 +163,9 @@ void draw_main(const std::vector<Slot>& order) {
 void draw_stage() {
   update_views();
   FrameState& s = fs();
-  const std::vector<Slot> order = draw_order();  // events may create or destroy instances
+  // Events may create or destroy instances, which rebuilds the list for the next step.
+  const std::shared_ptr<const std::vector<Slot>> kept = draw_order();
+  const std::vector<Slot>& order = *kept;
   if (s.draw_hooks.begin_frame) s.draw_hooks.begin_frame();
   draw_pass(order, Event::pre_draw);
   // One view (-1: the room without views): the view's matrices go back before each event kind,

@@ -66,6 +66,7 @@ Instance::Instance() {
   detail::g_property_offset[8] = at(&image_xscale);
   detail::g_property_offset[9] = at(&image_yscale);
   detail::g_property_offset[10] = at(&image_angle);
+  detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[15] = at(&depth);
 }
 

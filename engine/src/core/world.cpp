@@ -72,7 +72,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   inst.mask_index.set_quiet(info->mask);
   inst.depth.set_quiet(info->depth);
   inst.visible = info->visible;
-  inst.solid = info->solid;
+  inst.solid.set_quiet(info->solid);
   inst.persistent = info->persistent;
   inst.x.set_quiet(x);
   inst.y.set_quiet(y);
@@ -145,6 +145,11 @@ void World::activate(Instance& inst) {
 Instance* World::find(InstanceId id) const {
   auto it = m_pool.find(id);
   return it == m_pool.end() ? nullptr : it->second.get();
+}
+
+std::size_t World::instance_size(ObjectIndex obj) {
+  const ObjectInfo* info = objects().info(obj);
+  return info ? info->instance_size : sizeof(Instance);
 }
 
 const std::vector<Slot>& World::slots(ObjectIndex obj) const {
@@ -233,7 +238,7 @@ void dispatch(Instance& inst, Event e, Instance* other) {
 }
 
 void dispatch_all(Event e) {
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); });
+  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kEventLines);
 }
 
 // ---- instance built-ins ----

@@ -17,6 +17,10 @@
 
 namespace eng {
 
+/// For a pass's `lines`: an event pass, whose handlers mostly read the position, motion and mask
+/// and their own class's members, so those are fetched.
+inline constexpr int kEventLines = -1;
+
 struct Slot {
   Instance* inst;
   std::uint64_t seq;
@@ -42,25 +46,33 @@ class World {
   /// Every active instance of target in creation order.
   std::vector<Instance*> collect(InstanceId target) const;
   /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
-  /// entered after the pass began.
+  /// entered after the pass began. `lines` is how many cache lines from the start of each
+  /// instance the pass reads (or kEventLines).
   template <class F>
-  void pass(const std::vector<ObjectIndex>& objs, F&& fn);
+  void pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines = 1);
   /// The same over every object.
   template <class F>
-  void pass_all(F&& fn) {
-    pass_all_upto(m_seq, fn);
+  void pass_all(F&& fn, int lines = 1) {
+    pass_all_upto(m_seq, fn, lines);
   }
   /// The same, skipping instances that entered after `limit` (a stage of several passes).
   template <class F>
-  void pass_all_upto(std::uint64_t limit, F&& fn);
+  void pass_all_upto(std::uint64_t limit, F&& fn, int lines = 1);
 
   /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
-  static void prefetch(const std::vector<Slot>& list, std::size_t i) {
+  /// `lines` lines from the start, and the bytes [from, to) of a derived class's own members.
+  static void prefetch(const std::vector<Slot>& list, std::size_t i, int lines = 1,
+                       std::size_t from = 0, std::size_t to = 0) {
     constexpr std::size_t kAhead = 6;
-    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead].inst);
+    if (i + kAhead >= list.size()) return;
+    const char* p = reinterpret_cast<const char*>(list[i + kAhead].inst);
+    for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
+    for (std::size_t b = from & ~std::size_t{63}; b < to; b += 64) __builtin_prefetch(p + b);
   }
 
   std::uint64_t current_seq() const { return m_seq; }
+  /// The size of obj's class.
+  static std::size_t instance_size(ObjectIndex obj);
   /// Drops stale slots and frees instances that died (between steps only).
   void reclaim();
   /// Every live instance, active or not (room end, hashing).
@@ -85,12 +97,14 @@ class World {
 World& world();
 
 template <class F>
-void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
+void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
   const std::uint64_t limit = m_seq;
   for (ObjectIndex obj : objs) {
     if (obj < 0 || obj >= static_cast<int>(m_lists.size())) continue;
+    const bool event = lines == kEventLines;
+    const std::size_t own_end = event ? instance_size(obj) : 0;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i);
+      prefetch(m_lists[obj], i, event ? 3 : lines, sizeof(Instance), own_end);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
@@ -99,10 +113,10 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn) {
 }
 
 template <class F>
-void World::pass_all_upto(std::uint64_t limit, F&& fn) {
+void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines) {
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i);
+      prefetch(m_lists[obj], i, lines);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);

@@ -92,6 +92,91 @@ int cell_of(double v, double origin, double size) {
 
 }  // namespace
 
+void Grid::reset(int width, int height) {
+  w = width;
+  h = height;
+  m_blocked.assign(static_cast<std::size_t>(w) * h, 0);
+  m_regions_valid = false;
+}
+
+void Grid::clear_all() {
+  std::fill(m_blocked.begin(), m_blocked.end(), 0);
+  m_regions_valid = false;
+}
+
+void Grid::set(int cx, int cy, bool b) {
+  if (!inside(cx, cy)) return;
+  const std::int32_t cell = cy * w + cx;
+  if (m_blocked[cell] == b) return;
+  m_blocked[cell] = b;
+  if (!m_regions_valid) return;
+  if (b) {
+    m_regions_valid = false;
+    return;
+  }
+  // A freed cell joins every free neighbour's region.
+  std::int32_t label = -1;
+  static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
+  for (int d = 0; d < 4; ++d) {
+    const int nx = cx + kDx[d], ny = cy + kDy[d];
+    if (!inside(nx, ny) || is_blocked(nx, ny)) continue;
+    const std::int32_t r = root(m_region[ny * w + nx]);
+    if (label < 0) {
+      label = r;
+    } else if (r != label) {
+      m_parent[r] = label;
+    }
+  }
+  if (label < 0) {
+    label = static_cast<std::int32_t>(m_parent.size());
+    m_parent.push_back(label);
+  }
+  m_region[cell] = label;
+}
+
+std::int32_t Grid::root(std::int32_t label) const {
+  while (m_parent[label] != label) {
+    m_parent[label] = m_parent[m_parent[label]];
+    label = m_parent[label];
+  }
+  return label;
+}
+
+void Grid::label_regions() const {
+  m_region.assign(m_blocked.size(), -1);
+  m_parent.clear();
+  std::vector<std::int32_t> stack;
+  for (std::int32_t start = 0; start < static_cast<std::int32_t>(m_blocked.size()); ++start) {
+    if (m_blocked[start] || m_region[start] >= 0) continue;
+    const auto label = static_cast<std::int32_t>(m_parent.size());
+    m_parent.push_back(label);
+    m_region[start] = label;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      const std::int32_t c = stack.back();
+      stack.pop_back();
+      const int cx = c % w, cy = c / w;
+      auto visit = [&](int nx, int ny) {
+        if (!inside(nx, ny)) return;
+        const std::int32_t n = ny * w + nx;
+        if (m_blocked[n] || m_region[n] >= 0) return;
+        m_region[n] = label;
+        stack.push_back(n);
+      };
+      visit(cx + 1, cy);
+      visit(cx - 1, cy);
+      visit(cx, cy + 1);
+      visit(cx, cy - 1);
+    }
+  }
+  m_regions_valid = true;
+}
+
+bool Grid::connected(std::int32_t a, std::int32_t b) const {
+  if (!m_regions_valid) label_regions();
+  return root(m_region[a]) == root(m_region[b]);
+}
+
 int Grid::column(double x) const {
   return cell_of(x, left, cellw);
 }
@@ -108,9 +193,10 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
             std::vector<std::int32_t>& out) {
   static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
   static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  const std::int32_t start = sy * g.w + sx, goal = gy * g.w + gx;
+  if (!g.connected(start, goal)) return false;  // no search floods a region to learn that
   Scratch& s = scratch();
   s.prepare(static_cast<std::size_t>(g.w) * g.h);
-  const std::int32_t start = sy * g.w + sx, goal = gy * g.w + gx;
   s.seen[start] = s.stamp;
   s.cost[start] = 0;
   s.parent[start] = -1;
@@ -188,9 +274,7 @@ MpGridId mp_grid_create(double left, double top, double hcells, double vcells, d
   g->top = top;
   g->cellw = cellw;
   g->cellh = cellh;
-  g->w = static_cast<int>(w);
-  g->h = static_cast<int>(h);
-  g->blocked.assign(static_cast<std::size_t>(g->w) * g->h, 0);
+  g->reset(static_cast<int>(w), static_cast<int>(h));
   planner::grids().push_back(std::move(g));
   return static_cast<MpGridId>(planner::grids().size() - 1);
 }
@@ -201,7 +285,7 @@ void mp_grid_destroy(MpGridId grid) {
 
 void mp_grid_clear_all(MpGridId grid) {
   if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_all"))
-    std::fill(g->blocked.begin(), g->blocked.end(), 0);
+    g->clear_all();
 }
 
 void mp_grid_clear_cell(MpGridId grid, double h, double v) {

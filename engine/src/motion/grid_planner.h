@@ -9,19 +9,36 @@
 
 namespace eng::planner {
 
-struct Grid {
+class Grid {
+ public:
   double left = 0, top = 0, cellw = 1, cellh = 1;
   int w = 0, h = 0;
-  std::vector<std::uint8_t> blocked;  ///< row by row, 1 for blocked
 
+  /// A grid of w x h free cells.
+  void reset(int width, int height);
   bool inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < w && cy < h; }
-  bool is_blocked(int cx, int cy) const { return blocked[static_cast<std::size_t>(cy) * w + cx]; }
-  void set(int cx, int cy, bool b) {
-    if (inside(cx, cy)) blocked[static_cast<std::size_t>(cy) * w + cx] = b;
-  }
+  bool is_blocked(int cx, int cy) const { return m_blocked[static_cast<std::size_t>(cy) * w + cx]; }
+  void set(int cx, int cy, bool b);
+  void clear_all();
+  /// Whether a route joins two free cells (given as row * w + column). Routes step between
+  /// side neighbours; a diagonal step needs both cells beside it free, so it joins nothing the
+  /// straight steps do not.
+  bool connected(std::int32_t a, std::int32_t b) const;
   /// The column / row holding a room coordinate (outside the grid when out of range).
   int column(double x) const;
   int row(double y) const;
+
+ private:
+  std::int32_t root(std::int32_t label) const;
+  void label_regions() const;
+
+  std::vector<std::uint8_t> m_blocked;  ///< row by row, 1 for blocked
+  // The connected free regions, kept so a goal that cannot be reached is refused without a
+  // search. A cell that is freed joins its neighbours' regions at once; a cell that is blocked
+  // may split one, so the labels are worked out again before the next question.
+  mutable std::vector<std::int32_t> m_region;  ///< per cell: a label, -1 for a blocked cell
+  mutable std::vector<std::int32_t> m_parent;  ///< per label: the label it was merged into
+  mutable bool m_regions_valid = false;
 };
 
 /// The grid with this id, or nullptr.

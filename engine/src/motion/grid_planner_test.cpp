@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <queue>
 #include <random>
@@ -157,6 +158,65 @@ TEST_F(GridTest, DiagonalStepsAndCorners) {
     } else {
       EXPECT_EQ(points(), (Points{{1, 2}}));
     }
+  }
+}
+
+// The grid keeps its connected regions to refuse unreachable goals without a search: every kind
+// of change, in turn, must leave the answers a full search gives.
+TEST_F(GridTest, ReachabilityFollowsEveryChange) {
+  const MpGridId g = grid(6, 6);
+  auto reach = [&](double gx, double gy) { return mp_grid_path(g, path, 16, 16, gx, gy, true); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool to_far_corner;  // (5, 5)
+    bool to_pocket;      // (4, 1), inside the box drawn below
+  };
+  const Step steps[] = {
+      {"open", [] {}, true, true},
+      {"a wall across, cell by cell",
+       [&] {
+         for (int y = 0; y < 6; ++y) mp_grid_add_cell(g, 2, y);
+       },
+       false, false},
+      {"one cell of the wall freed joins both sides", [&] { mp_grid_clear_cell(g, 2, 3); }, true,
+       true},
+      {"blocked again splits them", [&] { mp_grid_add_cell(g, 2, 3); }, false, false},
+      {"a rectangle cleared through the wall",
+       [&] { mp_grid_clear_rectangle(g, 64, 128, 95, 159); }, true, true},
+      {"a box round the pocket", [&] { draw(g, {"...###", "...#.#", "...###"}); }, true, false},
+      {"the pocket's wall freed", [&] { mp_grid_clear_cell(g, 4, 2); }, true, true},
+      {"everything blocked but the start",
+       [&] {
+         mp_grid_add_rectangle(g, 0, 0, 191, 191);
+         mp_grid_clear_cell(g, 0, 0);
+       },
+       false, false},
+      {"lone cells freed, then a row that reaches one",
+       [&] {
+         mp_grid_clear_cell(g, 4, 1);
+         mp_grid_clear_cell(g, 5, 5);
+         for (int x = 1; x < 5; ++x) mp_grid_clear_cell(g, x, 0);  // reaches (4, 0)
+       },
+       false, true},
+      {"a freed cell joins two regions", [&] {
+         for (int y = 1; y < 5; ++y) mp_grid_clear_cell(g, 5, y);
+         mp_grid_clear_cell(g, 4, 5);  // beside (5, 5), which joins the column
+       },
+       true, true},
+      {"instances marked across", [&] {
+         mp_grid_clear_all(g);
+         for (int y = 0; y < 6; ++y) make(rock, 96, y * 32, cell);
+         mp_grid_add_instances(g, rock, false);
+       },
+       false, false},
+      {"all cleared", [&] { mp_grid_clear_all(g); }, true, true},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_EQ(reach(176, 176), st.to_far_corner);
+    EXPECT_EQ(reach(144, 48), st.to_pocket);
   }
 }
 

@@ -77,9 +77,13 @@ void mp_potential_settings(double maxrot, double rotstep, double ahead, bool ons
   s.onspot = onspot;
 }
 
+// Both components are worked out once, from the new direction and speed together, as two
+// assignments in a row would leave them.
 void Instance::motion_set(double dir, double spd) {
-  direction = dir;
-  speed = spd;
+  if (dir == direction && spd == speed) return;
+  direction.set_quiet(dir);
+  speed.set_quiet(spd);
+  detail::polar_speed_changed(*this);
 }
 
 void Instance::motion_add(double dir, double spd) {
@@ -161,10 +165,13 @@ bool Instance::mp_potential_step(double px, double py, double stepsize, bool che
   }
   const PotentialSettings& s = potential();
   const double goal_dir = point_direction(x, y, px, py) + (stepsize < 0 ? 180 : 0);
-  auto free_for = [&](double dir, int steps) {
-    for (int k = 1; k <= steps; ++k)
-      if (!free_at(*this, x + dx_of(dir, step * k), y + dy_of(dir, step * k), checkall))
-        return false;
+  // The direction's cosine and sine are worked out once for all its steps: dx_of(dir, len) is
+  // len times the same cosine, so the positions are exactly those of dx_of and dy_of.
+  auto free_for = [&](double c, double sn, int steps) {
+    for (int k = 1; k <= steps; ++k) {
+      const double len = step * k;
+      if (!free_at(*this, x + len * c, y + -len * sn, checkall)) return false;
+    }
     return true;
   };
   const int turns = s.rotstep > 0 ? static_cast<int>(s.maxrot / s.rotstep) : 0;
@@ -174,9 +181,10 @@ bool Instance::mp_potential_step(double px, double py, double stepsize, bool che
       for (double side : {1.0, -1.0}) {
         if (k == 0 && side < 0) continue;
         const double dir = goal_dir + side * k * s.rotstep;
-        if (!free_for(dir, lookahead)) continue;
-        x = x + dx_of(dir, step);
-        y = y + dy_of(dir, step);
+        const double c = std::cos(dir * kDegToRad), sn = std::sin(dir * kDegToRad);
+        if (!free_for(c, sn, lookahead)) continue;
+        x = x + step * c;
+        y = y + -step * sn;
         direction = wrap_degrees(dir);
         return false;
       }
