@@ -333,7 +333,7 @@ TEST_F(ReplayRunTest, AReplayRepeatsTheGame) {
 
 // Each line acts in the step it names, and the dots land where the seed puts them.
 TEST_F(ReplayRunTest, AReplayActsInTheStepsItNames) {
-  ASSERT_EQ(replay_open(write_file("named.replay", kDotReplay)), "");
+  ASSERT_EQ(replay_open(write_file("steps.replay", kDotReplay)), "");
   random_set_seed(7);
   run(30);
   EXPECT_EQ(Game::spawned_at, (std::vector<std::uint64_t>{2, 5, 6, 14}));
