@@ -32,14 +32,6 @@ class PlotTest : public WorldTest {
     eng::instance_deactivate_object(building);
     return plot;
   }
-  static void left_click(eng::InstanceId id) {
-    point_at(id);
-    eng::window_input::button_down(eng::mb_left);
-    step();
-    point_at(id);
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
   static bool alive(eng::InstanceId id) { return eng::find_instance(id) != nullptr; }
 };
 

@@ -19,14 +19,6 @@ constexpr int kStrokeSteps = 60;
 class BerryBushTest : public WorldTest {
  protected:
   static obj_BerryBush& bush() { return the<obj_BerryBush>(); }
-  static void left_click(eng::InstanceId id) {
-    point_at(id);
-    eng::window_input::button_down(eng::mb_left);
-    step();
-    point_at(id);
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
 };
 
 TEST_F(BerryBushTest, TwelveStrokesPickABushCleanAndItBearsAgainAMinuteLater) {

@@ -45,15 +45,6 @@ class TreeTest : public WorldTest {
     return eng::sprite_get_name(i.sprite_index);
   }
   static double stroke(eng::InstanceId node) { return scr_thresk_node(me().id, node, 1); }
-  /// The player's left click on the instance (two steps, as right_click).
-  static void left_click(eng::InstanceId id) {
-    point_at(id);
-    eng::window_input::button_down(eng::mb_left);
-    step();
-    point_at(id);
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
   /// The placeholder's replacement after one step, by object name.
   std::string grown_from_placeholder(double biome) {
     controller().biome = biome;

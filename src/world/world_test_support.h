@@ -22,12 +22,15 @@ class WorldTest : public PlayerTest {
   /// The player's right click on the middle of the instance's box, as the window reports it: the
   /// button goes down in one step and comes up in the next, whose mouse stage delivers the
   /// release to what lies under the pointer. Two steps.
-  static void right_click(eng::InstanceId id) {
+  static void right_click(eng::InstanceId id) { click(id, eng::mb_right); }
+  /// The same with the left button.
+  static void left_click(eng::InstanceId id) { click(id, eng::mb_left); }
+  static void click(eng::InstanceId id, int button) {
     point_at(id);
-    eng::window_input::button_down(eng::mb_right);
+    eng::window_input::button_down(button);
     step();
     point_at(id);  // the view may have moved in the step
-    eng::window_input::button_up(eng::mb_right);
+    eng::window_input::button_up(button);
     step();
   }
   /// The pointer over the middle of the instance's box, through view 0 as it stands now.
