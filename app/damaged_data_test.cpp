@@ -59,6 +59,13 @@ class DamagedData : public ::testing::Test {
     EXPECT_TRUE(found) << "no line names " << file << " and says \"" << message << "\":\n"
                        << r.out;
   }
+  // A fresh copy of `file` with `edit` applied is refused with `message`.
+  void expect_edit_refused(const std::string& file, const std::function<void(json&)>& edit,
+                           const std::string& message) {
+    fs::copy_file(kData / file, dir_ / file, fs::copy_options::overwrite_existing);
+    edit_json(file, edit);
+    expect_refused(file, message);
+  }
   fs::path dir_;
 };
 
@@ -90,12 +97,7 @@ TEST_F(DamagedData, RoomNumbersOutsideTheirRangesRefuseTheRoom) {
       {[](json& r) { r["instances"][3]["xscale"] = 2147483648.0; },
        "instance 3: xscale 2147483648 is outside -16 to 16"},
   };
-  for (const auto& c : cases) {
-    fs::copy_file(kData / "rooms/rm_PlayTest.json", dir_ / "rooms/rm_PlayTest.json",
-                  fs::copy_options::overwrite_existing);
-    edit_json("rooms/rm_PlayTest.json", c.edit);
-    expect_refused("rooms/rm_PlayTest.json", c.message);
-  }
+  for (const auto& c : cases) expect_edit_refused("rooms/rm_PlayTest.json", c.edit, c.message);
 }
 
 TEST_F(DamagedData, ManifestNumbersOutsideTheirRangesRefuseTheManifest) {
@@ -111,12 +113,7 @@ TEST_F(DamagedData, ManifestNumbersOutsideTheirRangesRefuseTheManifest) {
       {[](json& a) { a["sprites"]["spr_Tree"]["frames"] = 1e8; },
        "frames 100000000 is outside 1 to 1024"},
   };
-  for (const auto& c : cases) {
-    fs::copy_file(kData / "assets.json", dir_ / "assets.json",
-                  fs::copy_options::overwrite_existing);
-    edit_json("assets.json", c.edit);
-    expect_refused("assets.json", c.message);
-  }
+  for (const auto& c : cases) expect_edit_refused("assets.json", c.edit, c.message);
 }
 
 TEST_F(DamagedData, AnIndexBeyondTheLargestRefusesItsList) {
