@@ -129,6 +129,11 @@ int main(int argc, char** argv) {
   }
   // Sound starts once there is a window to play in, so a run that cannot open one stops first.
   eng::audio_init(!o.headless);
+  if (!eng::audio_record_played(o.record_sounds)) {
+    std::fprintf(stderr, "thresked: --record-sounds: cannot write into %s\n",
+                 o.record_sounds.c_str());
+    return 2;
+  }
   if (!eng::room_start_run(r)) {
     std::string why = eng::room_load_error(r);
     if (why.empty()) why = "room " + eng::room_get_name(r) + " could not be started";

@@ -29,6 +29,9 @@ std::string refused_combination(const Options& o) {
     if (::access(folder.c_str(), W_OK) != 0)
       return "--screenshot: the folder " + folder.string() + " cannot be written to";
   }
+  if (!o.record_sounds.empty() && fs::exists(o.record_sounds, ec) &&
+      !fs::is_directory(o.record_sounds, ec))
+    return "--record-sounds: " + o.record_sounds + " is a file; name a folder";
   if (!o.record.empty() && !o.input.empty()) {
     const bool same = fs::exists(o.record, ec)
                           ? fs::equivalent(o.record, o.input, ec)
@@ -61,6 +64,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   cli.add_option("--record", o.record, "record the input of this game to a replay file");
   cli.add_option("--screenshot", o.screenshot, "write the last step's picture to a PNG (headless)")
       ->needs("--steps")
+      ->check(kNotEmpty);
+  cli.add_option("--record-sounds", o.record_sounds,
+                 "copy every sound the run plays into this folder, listed in played.tsv")
       ->check(kNotEmpty);
   cli.add_option("--user-dir", o.user_dir, "keep settings and saves in this folder");
   cli.add_option("--data", o.data_dir, "read the game's data from this folder")

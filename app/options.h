@@ -17,6 +17,7 @@ struct Options {
   std::string input;
   std::string record;
   std::string screenshot;
+  std::string record_sounds;
   std::string user_dir;
   std::string data_dir;
 };

@@ -5,6 +5,8 @@
 // Music and playlists are the game's business; this area only plays what it is told.
 #pragma once
 
+#include <string>
+
 #include "engine/ids.h"
 
 namespace eng {
@@ -132,5 +134,17 @@ void audio_listener_orientation(double lookat_x, double lookat_y, double lookat_
                                 double up_y, double up_z);
 /// One of AudioFalloffModel for every positional voice; unknown values are refused.
 void audio_falloff_set_model(int model);
+
+// ---- recording what plays -------------------------------------------------------------------
+
+/// From now on every voice started is listed in `dir`/played.tsv (the sound's name, then the
+/// copy of its file or "-" for a stand-in), and each sound's file is copied into `dir` as
+/// "<name>.wav" the first time it starts, so a run can be heard and checked afterwards. The
+/// folder is made when missing. "" stops recording. False, recording nothing, when the folder
+/// cannot be made or written.
+bool audio_record_played(const std::string& dir);
+/// The comment a sound file carries (the generated voice lines hold their words there); "" when
+/// it has none or cannot be read.
+std::string sound_file_comment(const std::string& path);
 
 }  // namespace eng

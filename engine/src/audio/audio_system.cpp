@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "audio/audio_module.h"
@@ -59,6 +61,7 @@ struct SoundState {
   bool resolved = false;  // length (and samples, on a device) worked out
   double length = 0;      // seconds
   int handle = 0;         // the backend's samples, 0 for none
+  std::string file;       // the file it plays, empty for a stand-in
   Fade gain;              // what new voices start from
   double pitch = 1;
 };
@@ -97,6 +100,8 @@ struct AudioState {
   int voice_limit = kDefaultVoiceLimit;
   int falloff_model = audio_falloff_none;
   ListenerState listener;
+  std::string record_dir;             // where started sounds are listed and copied, "" for none
+  std::set<AssetIndex> recorded;      // sounds already copied there
 };
 
 void step_voices();
@@ -143,6 +148,7 @@ SoundState* resolved(int snd) {
   AudioBackend& backend = *st().backend;
   s->resolved = true;
   s->length = std::max(0.0, info.length);
+  s->file.clear();
   // A sound without a named file plays the one the build made for it, when there is one.
   std::string path = info.file.empty() ? assets().source_file("sounds", info.name + ".wav")
                                        : sound_dir() + info.file;
@@ -154,10 +160,12 @@ SoundState* resolved(int snd) {
       if (load_sound_file(path, data, error)) {
         s->length = data.length;
         s->handle = backend.add_sound(data);
+        s->file = path;
         return s;
       }
     } else if (const double len = sound_file_length(path); len >= 0) {
       s->length = len;
+      s->file = path;
       return s;
     }
     show_debug_message("audio: " + info.name + ": cannot read " + path + " (" + error +
@@ -296,6 +304,26 @@ void drop_lowest() {
   st().voices.erase(it);
 }
 
+// Lists a started sound in the recording folder and copies its file there the first time.
+void record_started(int sound, const SoundState& s) {
+  AudioState& state = st();
+  if (state.record_dir.empty()) return;
+  const std::string name = assets().sound(sound)->name;
+  const std::string copy = name + ".wav";
+  if (!s.file.empty() && !state.recorded.contains(sound)) {
+    std::error_code ec;
+    if (std::filesystem::copy_file(s.file, state.record_dir + "/" + copy,
+                                   std::filesystem::copy_options::overwrite_existing, ec))
+      state.recorded.insert(sound);
+    else
+      show_debug_message("audio: cannot copy " + s.file + " to " + state.record_dir + " (" +
+                         ec.message() + ")");
+  }
+  const bool copied = state.recorded.contains(sound);
+  std::ofstream(state.record_dir + "/played.tsv", std::ios::app)
+      << name << '\t' << (copied ? copy : "-") << '\n';
+}
+
 VoiceId start_voice(int sound, double priority, bool loop, Voice v) {
   SoundState* s = resolved(sound);
   if (!s) {
@@ -318,6 +346,7 @@ VoiceId start_voice(int sound, double priority, bool loop, Voice v) {
   v.sent = output_of(v);
   state.backend->start(v.id, s->handle, loop, 0, v.sent);
   state.voices.push_back(v);
+  record_started(sound, *s);
   return v.id;
 }
 
@@ -386,6 +415,8 @@ void reset_audio() {
   s.falloff_model = audio_falloff_none;
   s.listener = ListenerState{};
   s.backend->set_listener(s.listener);
+  s.record_dir.clear();
+  s.recorded.clear();
 }
 
 }  // namespace detail
@@ -408,6 +439,22 @@ void audio_shutdown() {
 
 int audio_system() {
   return audio_new_system;
+}
+
+bool audio_record_played(const std::string& dir) {
+  AudioState& s = st();
+  s.record_dir.clear();
+  s.recorded.clear();
+  if (dir.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  // Starting the list afresh also proves the folder can be written.
+  if (!std::filesystem::is_directory(dir, ec) || !std::ofstream(dir + "/played.tsv")) {
+    show_debug_message("audio: cannot record the sounds played into " + dir);
+    return false;
+  }
+  s.record_dir = dir;
+  return true;
 }
 
 VoiceId audio_play_sound(AssetIndex sound, double priority, bool loop) {

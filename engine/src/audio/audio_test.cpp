@@ -3,8 +3,13 @@
 #include "engine/audio.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "audio/audio_module.h"
@@ -303,6 +308,52 @@ TEST_F(AudioTest, OpenAlBackendKeepsTheStepClock) {
   audio_emitter_free(em);
   EXPECT_FALSE(audio_is_playing(m));
   audio_shutdown();
+}
+
+// A recorded run lists every start in order and holds one copy of each sound that has a file,
+// with the comment the file carries; a stand-in is listed without a copy.
+TEST_F(AudioTest, ARecordedRunListsEveryStartAndCopiesEachFileOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("thresked_record_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data" / "sounds");
+  SF_INFO info{};
+  info.channels = 1;
+  info.samplerate = 22050;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* f = sf_open((dir / "data" / "sounds" / "line.wav").c_str(), SFM_WRITE, &info);
+  ASSERT_NE(f, nullptr);
+  sf_set_string(f, SF_STR_COMMENT, "Scientist: Head through the maintenance chambers.");
+  const std::vector<short> samples(2205, 1000);
+  sf_writef_short(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(f);
+
+  assets().load((dir / "data").string());  // no manifest: only the folder matters
+  SoundInfo line;
+  line.name = "snd_Line";
+  line.file = "line.wav";
+  const AssetIndex spoken = assets().add_sound(line);
+  const AssetIndex tone = sound("snd_Tone", 0.5);
+
+  const fs::path out = dir / "played" / "run";
+  ASSERT_TRUE(audio_record_played(out.string()));
+  audio_play_sound(spoken, 0, false);
+  audio_play_sound(tone, 0, false);
+  audio_play_sound(spoken, 0, false);
+  ASSERT_TRUE(audio_record_played(""));
+  audio_play_sound(tone, 0, false);  // after the recording stopped
+
+  std::stringstream listed;
+  listed << std::ifstream(out / "played.tsv").rdbuf();
+  EXPECT_EQ(listed.str(), "snd_Line\tsnd_Line.wav\nsnd_Tone\t-\nsnd_Line\tsnd_Line.wav\n");
+  EXPECT_EQ(sound_file_comment((out / "snd_Line.wav").string()),
+            "Scientist: Head through the maintenance chambers.");
+  EXPECT_FALSE(fs::exists(out / "snd_Tone.wav"));
+  EXPECT_EQ(sound_file_comment((dir / "none.wav").string()), "");
+
+  // A folder that cannot be made is refused and records nothing.
+  EXPECT_FALSE(audio_record_played((out / "played.tsv" / "inside").string()));
+  fs::remove_all(dir);
 }
 
 }  // namespace

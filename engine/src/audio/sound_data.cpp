@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "audio/audio_backend.h"
+#include "engine/audio.h"
 
 namespace eng::audio {
 
@@ -40,6 +41,21 @@ double sound_file_length(const std::string& path) {
   if (!file.f || file.info.samplerate <= 0) return -1;
   return static_cast<double>(file.info.frames) / file.info.samplerate;
 }
+
+}  // namespace eng::audio
+
+namespace eng {
+
+std::string sound_file_comment(const std::string& path) {
+  audio::SndFile file(path);
+  if (!file.f) return "";
+  const char* comment = sf_get_string(file.f, SF_STR_COMMENT);
+  return comment ? comment : "";
+}
+
+}  // namespace eng
+
+namespace eng::audio {
 
 bool load_sound_file(const std::string& path, SoundData& out, std::string& error) {
   SndFile file(path);
