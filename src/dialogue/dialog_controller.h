@@ -1,14 +1,41 @@
-// The voiced-dialogue queue.
+// The voiced-dialogue queue: lines wait in order, each shows while its clip plays (or five
+// seconds without one), and the announcer keeps quiet while a line's clip is voiced.
 #pragma once
 
+#include <string>
+
 #include "engine/ids.h"
+#include "engine/object.h"
+#include "engine/value.h"
 #include "game/game_object.h"
 
 namespace game {
 
+/// The text a dialogue controller holds while no line is showing.
+inline constexpr const char* kNoLine = "none";
+
+/// Stand-in: the line and its speaker's marker are not drawn yet; the line only shows in `text`.
 class obj_DialogController : public GameObject {
  public:
-  eng::AssetIndex audio = eng::noone;  ///< the clip started last (a sound asset)
+  eng::DsId queue = -1;       ///< texts of the waiting lines
+  eng::DsId audioQueue = -1;  ///< their clips, or noone / -1 for none
+  eng::DsId charQueue = -1;   ///< their speaker keys, or noone
+  eng::DsId charMap = -1;     ///< speaker key -> the instance that speaks under it
+  eng::AssetIndex audio = eng::noone;  ///< the clip of the line now showing (a sound asset)
+  std::string text = kNoLine;          ///< the line now showing
+  eng::InstanceId char_ = eng::noone;  ///< its speaker (`char` in the design), noone for none
+  double textTime = 0;                 ///< steps a line without a clip stays
+
+  void create() override;
+  void room_end() override;
+  static void events(eng::EventTable<obj_DialogController>& t);
+
+ private:
+  void line_cycle();
 };
+
+/// Appends one voiced line: its text (the speaker's name, a colon and the words), the speaker key
+/// (a key of charMap, or noone) and the clip (a sound, or noone / -1 for none).
+void scr_queue_dialog(const std::string& text, const eng::Value& speaker, eng::AssetIndex sound);
 
 }  // namespace game

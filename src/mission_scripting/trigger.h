@@ -4,15 +4,39 @@
 #include <string>
 
 #include "engine/ids.h"
+#include "engine/object.h"
+#include "engine/value.h"
 #include "game/game_object.h"
 
 namespace game {
 
-/// A placed trigger; one of type "music" starts its song when the commander touches it.
+class obj_Player;
+
+/// A contact zone: armed a second after it is made, it acts once when the commander walks into
+/// it within its stage window, then goes away; outside the window it looks again a second later.
+/// Stand-in: of its actions only "dialog" (one voiced line) is built yet; the others, and
+/// `scriptToCall`, do nothing.
 class obj_Trigger : public GameObject {
  public:
-  std::string type;
+  eng::Value type = static_cast<double>(eng::noone);  ///< the action, a string
+  std::string messageHead;
+  std::string messageText;
   eng::AssetIndex song = eng::noone;
+  eng::Value actor = static_cast<double>(eng::noone);  ///< the speaker key of a "dialog" line
+  eng::AssetIndex audio = eng::noone;                  ///< the clip of a "dialog" line
+  double minStage = 0;
+  double maxStage = 999;
+  double shouldCheck = 0;
+  double debugMode = 0;
+
+  void create() override;
+  /// Unseen in play.
+  void draw() override {}
+  static void events(eng::EventTable<obj_Trigger>& t);
+
+ private:
+  void arm() { shouldCheck = 1; }
+  void touched(obj_Player& commander);
 };
 
 }  // namespace game

@@ -143,8 +143,12 @@ void audio_falloff_set_model(int model);
 /// folder is made when missing. "" stops recording. False, recording nothing, when the folder
 /// cannot be made or written.
 bool audio_record_played(const std::string& dir);
-/// The comment a sound file carries (the generated voice lines hold their words there); "" when
-/// it has none or cannot be read.
-std::string sound_file_comment(const std::string& path);
+/// What a sound file's header tells: its length in seconds (-1 when it cannot be read) and its
+/// title, artist and comment (the generated voice lines carry their name, speaker and words).
+struct SoundFileInfo {
+  double length = -1;
+  std::string title, artist, comment;
+};
+SoundFileInfo sound_file_info(const std::string& path);
 
 }  // namespace eng

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "audio/audio_module.h"
+#include "engine/engine.h"
 #include "core/test_support.h"
 
 namespace eng {
@@ -310,24 +312,54 @@ TEST_F(AudioTest, OpenAlBackendKeepsTheStepClock) {
   audio_shutdown();
 }
 
+// Writes a mono WAV of `seconds` at 22050 Hz, with a comment when one is given.
+void write_wav(const std::filesystem::path& path, double seconds, const char* comment = nullptr) {
+  std::filesystem::create_directories(path.parent_path());
+  SF_INFO info{};
+  info.channels = 1;
+  info.samplerate = 22050;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+  if (comment) sf_set_string(f, SF_STR_COMMENT, comment);
+  const std::vector<short> samples(static_cast<std::size_t>(seconds * 22050), 1000);
+  sf_writef_short(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+  sf_close(f);
+}
+
+// A sound without a file of its own plays the build's generated one; a file of the same name in
+// the data folder's sounds/ wins over it; with neither, the manifest's length holds.
+TEST_F(AudioTest, ADataFileOverridesTheGeneratedSound) {
+  namespace fs = std::filesystem;
+  const std::string name = "snd_Override" + std::to_string(::getpid());
+  const fs::path data = fs::temp_directory_path() / ("thresked_override_" + name);
+  const fs::path made = fs::path(default_generated_dir()) / "sounds" / (name + ".wav");
+  write_wav(made, 0.5);
+  write_wav(data / "sounds" / (name + ".wav"), 0.25);
+  struct Case {
+    bool data_file, generated_file;
+    double length;
+  };
+  for (const Case& c : {Case{true, true, 0.25}, Case{false, true, 0.5}, Case{false, false, 2.0}}) {
+    SCOPED_TRACE(testing::Message() << "data " << c.data_file << " generated " << c.generated_file);
+    if (!c.data_file) fs::remove(data / "sounds" / (name + ".wav"));
+    if (!c.generated_file) fs::remove(made);
+    detail::reset_audio();
+    assets().clear();
+    assets().load(data.string());
+    EXPECT_NEAR(audio_sound_length(sound(name.c_str(), 2.0)), c.length, 1e-3);
+  }
+  fs::remove_all(data);
+}
+
 // A recorded run lists every start in order and holds one copy of each sound that has a file,
 // with the comment the file carries; a stand-in is listed without a copy.
 TEST_F(AudioTest, ARecordedRunListsEveryStartAndCopiesEachFileOnce) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("thresked_record_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir / "data" / "sounds");
-  SF_INFO info{};
-  info.channels = 1;
-  info.samplerate = 22050;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* f = sf_open((dir / "data" / "sounds" / "line.wav").c_str(), SFM_WRITE, &info);
-  ASSERT_NE(f, nullptr);
-  sf_set_string(f, SF_STR_COMMENT, "Scientist: Head through the maintenance chambers.");
-  const std::vector<short> samples(2205, 1000);
-  sf_writef_short(f, samples.data(), static_cast<sf_count_t>(samples.size()));
-  sf_close(f);
-
+  write_wav(dir / "data" / "sounds" / "line.wav", 0.1,
+            "Scientist: Head through the maintenance chambers.");
   assets().load((dir / "data").string());  // no manifest: only the folder matters
   SoundInfo line;
   line.name = "snd_Line";
@@ -346,10 +378,10 @@ TEST_F(AudioTest, ARecordedRunListsEveryStartAndCopiesEachFileOnce) {
   std::stringstream listed;
   listed << std::ifstream(out / "played.tsv").rdbuf();
   EXPECT_EQ(listed.str(), "snd_Line\tsnd_Line.wav\nsnd_Tone\t-\nsnd_Line\tsnd_Line.wav\n");
-  EXPECT_EQ(sound_file_comment((out / "snd_Line.wav").string()),
+  EXPECT_EQ(sound_file_info((out / "snd_Line.wav").string()).comment,
             "Scientist: Head through the maintenance chambers.");
   EXPECT_FALSE(fs::exists(out / "snd_Tone.wav"));
-  EXPECT_EQ(sound_file_comment((dir / "none.wav").string()), "");
+  EXPECT_EQ(sound_file_info((dir / "none.wav").string()).comment, "");
 
   // A folder that cannot be made is refused and records nothing.
   EXPECT_FALSE(audio_record_played((out / "played.tsv" / "inside").string()));

@@ -46,11 +46,19 @@ double sound_file_length(const std::string& path) {
 
 namespace eng {
 
-std::string sound_file_comment(const std::string& path) {
+SoundFileInfo sound_file_info(const std::string& path) {
   audio::SndFile file(path);
-  if (!file.f) return "";
-  const char* comment = sf_get_string(file.f, SF_STR_COMMENT);
-  return comment ? comment : "";
+  SoundFileInfo out;
+  if (!file.f || file.info.samplerate <= 0) return out;
+  out.length = static_cast<double>(file.info.frames) / file.info.samplerate;
+  auto tag = [&](int which) {
+    const char* s = sf_get_string(file.f, which);
+    return std::string(s ? s : "");
+  };
+  out.title = tag(SF_STR_TITLE);
+  out.artist = tag(SF_STR_ARTIST);
+  out.comment = tag(SF_STR_COMMENT);
+  return out;
 }
 
 }  // namespace eng
