@@ -1,10 +1,15 @@
 // The headless host as a person runs it: same arguments, same summary; another seed, another world.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "engine/audio.h"
 #include "run_thresked.h"
 
 namespace {
@@ -52,6 +57,8 @@ TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
       {"--steps 100000 --screenshot /no/such/folder/shot.png",
        "--screenshot: there is no folder /no/such/folder to write the picture in"},
       {"--steps 100000 --screenshot /tmp", "--screenshot: /tmp is a folder"},
+      {"--steps 100000 --record-sounds /etc/hostname", "--record-sounds: /etc/hostname is a file"},
+      {"--steps 100000 --record-sounds /proc/thresked", "--record-sounds: cannot write into"},
   };
   for (const auto& c : cases) {
     const auto r = app::test::run_thresked(std::string("--headless ") + c.args, true);
@@ -114,6 +121,24 @@ TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
                           " --room rm_PlayTest --steps 5 --screenshot here.png >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(std::remove((dir + "/here.png").c_str()), 0) << "no picture in " << dir;
+}
+
+// The replay walks the commander into the test map's dialogue trigger: the run writes the clip it
+// voiced, and the clip holds the scientist's line word for word.
+TEST(HeadlessHost, ARunThatTriggersADialogueLineWritesItsSpokenClip) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("thresked_played_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string summary = run("--room rm_PlayTest --input data/replays/dialogue_line.txt "
+                                  "--steps 90 --record-sounds " + dir.string());
+  ASSERT_FALSE(hash_of(summary).empty()) << summary;
+  std::stringstream list;
+  list << std::ifstream(dir / "played.tsv").rdbuf();
+  EXPECT_NE(list.str().find("sfx_P01M01_004\tsfx_P01M01_004.wav\n"), std::string::npos)
+      << list.str();
+  EXPECT_EQ(eng::sound_file_info((dir / "sfx_P01M01_004.wav").string()).comment,
+            "Scientist: Cross the bridge.  I'll be right behind you..");
+  fs::remove_all(dir);
 }
 
 }  // namespace
