@@ -127,7 +127,8 @@ TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
 // voiced, and the clip holds the scientist's line word for word.
 TEST(HeadlessHost, ARunThatTriggersADialogueLineWritesItsSpokenClip) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("thresked_played_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("thresked_played_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   const std::string summary = run("--room rm_PlayTest --input data/replays/dialogue_line.txt "
                                   "--steps 90 --record-sounds " + dir.string());

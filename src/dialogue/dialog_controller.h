@@ -17,10 +17,10 @@ inline constexpr const char* kNoLine = "none";
 /// Stand-in: the line and its speaker's marker are not drawn yet; the line only shows in `text`.
 class obj_DialogController : public GameObject {
  public:
-  eng::DsId queue = -1;       ///< texts of the waiting lines
-  eng::DsId audioQueue = -1;  ///< their clips, or noone / -1 for none
-  eng::DsId charQueue = -1;   ///< their speaker keys, or noone
-  eng::DsId charMap = -1;     ///< speaker key -> the instance that speaks under it
+  eng::DsId queue = -1;                ///< texts of the waiting lines
+  eng::DsId audioQueue = -1;           ///< their clips, or noone / -1 for none
+  eng::DsId charQueue = -1;            ///< their speaker keys, or noone
+  eng::DsId charMap = -1;              ///< speaker key -> the instance that speaks under it
   eng::AssetIndex audio = eng::noone;  ///< the clip of the line now showing (a sound asset)
   std::string text = kNoLine;          ///< the line now showing
   eng::InstanceId char_ = eng::noone;  ///< its speaker (`char` in the design), noone for none

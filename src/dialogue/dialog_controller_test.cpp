@@ -85,7 +85,8 @@ TEST_F(DialogTest, ALineWaitsWhileTheGameIsPaused) {
 // exactly the words the dialogue shows.
 TEST_F(DialogTest, WalkingIntoATriggerVoicesItsLineAndTheRecordedClipSaysTheShownWords) {
   namespace fs = std::filesystem;
-  const fs::path played = fs::temp_directory_path() / ("thresked_dialog_" + std::to_string(getpid()));
+  const fs::path played =
+      fs::temp_directory_path() / ("thresked_dialog_" + std::to_string(getpid()));
   fs::remove_all(played);
   ASSERT_TRUE(eng::audio_record_played(played.string()));
   ASSERT_TRUE(start_room("rm_PlayTest"));

@@ -5,7 +5,8 @@
 namespace game {
 
 void register_mission_scripting() {
-  eng::objects().add<obj_Trigger, GameObject>({"obj_Trigger", "spr_Trigger", "", 0, true, false, false});
+  eng::objects().add<obj_Trigger, GameObject>(
+      {"obj_Trigger", "spr_Trigger", "", 0, true, false, false});
 }
 
 }  // namespace game

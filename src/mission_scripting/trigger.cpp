@@ -27,8 +27,8 @@ void obj_Trigger::create() {
 
 void obj_Trigger::touched(obj_Player&) {
   if (!eng::is_true(shouldCheck)) return;
-  const double stage = eng::get(eng::object_index_of<obj_ObjectivePanel>(),
-                                &obj_ObjectivePanel::stage, 0.0);
+  const double stage =
+      eng::get(eng::object_index_of<obj_ObjectivePanel>(), &obj_ObjectivePanel::stage, 0.0);
   if (stage < minStage || stage > maxStage) {
     shouldCheck = 0;
     alarm[0] = eng::room_speed;

@@ -83,13 +83,14 @@ def effect_chain(name):
     table = [
         ("pistolshot", "synth 0.18 whitenoise fade 0 0.18 0.16 highpass 600 overdrive 10 vol 0.8"),
         ("assultrifle", "synth 0.12 whitenoise fade 0 0.12 0.11 bandpass 1500 1.2q overdrive 14"),
-        ("shotgun", "synth 0.45 brownnoise fade 0 0.45 0.42 lowpass 2500 overdrive 18 bass +8"),
+        ("shotgun", "synth 0.45 brownnoise fade 0 0.45 0.42 lowpass 2500 overdrive 18 bass +8 "
+                    "gain -n -1"),
         ("snipershoot", "synth 0.5 whitenoise fade 0 0.5 0.48 highpass 900 echo 0.8 0.6 120 0.4"),
         ("enemyprojectile", f"synth 0.35 square {900 + 300 * v}:{200 + 60 * v} fade 0 0.35 0.3 "
                             "lowpass 3000 vol 0.4"),
         ("towerpulse", "synth 0.5 sine 180:900 fade 0 0.5 0.45 tremolo 30 60 vol 0.6"),
         ("explosion", "synth 2 brownnoise fade 0.01 2 1.9 lowpass 900 overdrive 12 bass +10 "
-                      "reverb 40"),
+                      "reverb 40 gain -n -1"),
         ("demondeath", f"synth 0.6 sawtooth {160 + 25 * v}:{45 + 5 * v} fade 0 0.6 0.5 "
                        "overdrive 15 lowpass 1800"),
         ("demon0", f"synth 0.6 sawtooth {110 + 30 * v}:{140 + 20 * v} tremolo 18 70 fade 0.05 "
@@ -275,7 +276,8 @@ def ambience_commands(name, length, out, work):
         wind = os.path.join(work, "wind.wav")
         birds = os.path.join(work, "birds.wav")
         chirps = [f"|sox -n -r {MUSIC_RATE} -c 1 -p synth 0.12 sine {2600 + 150 * (i % 5)}:"
-                  f"{3400 + 200 * (i % 3)} fade 0 0.12 0.06 vol 0.2 pad 0 {1.3 + (i * 7 % 9) * 0.6:.1f}"
+                  f"{3400 + 200 * (i % 3)} fade 0 0.12 0.06 vol 0.2 "
+                  f"pad 0 {1.3 + (i * 7 % 9) * 0.6:.1f}"
                   for i in range(int(length / 3))]
         return [["sox", "-n", "-r", str(MUSIC_RATE), "-c", "1", wind, "synth", f"{length}",
                  "brownnoise", "lowpass", "500", "tremolo", "0.1", "50", "vol", "0.5"],
@@ -377,13 +379,12 @@ def main():
         sys.exit(f"{args.lines}: not sounds of the manifest: {', '.join(unknown)}")
 
     missing = [t for t in ("sox", "espeak-ng") if not shutil.which(t)]
+    again = f"scripts/setup installs it; then delete {args.out.rstrip('/')}.stamp and build again"
     if "sox" in missing:
-        print("sounds: sox is not installed (scripts/setup installs it); the game plays its "
-              "stand-in tones")
+        print(f"sounds: sox is not installed ({again}); the game plays its stand-in tones")
         return 0
     if missing:
-        print("sounds: espeak-ng is not installed (scripts/setup installs it); voice lines stay "
-              "stand-in tones")
+        print(f"sounds: espeak-ng is not installed ({again}); voice lines stay stand-in tones")
 
     os.makedirs(args.out, exist_ok=True)
     recipes_path = os.path.join(args.out, "recipes.json")

@@ -100,8 +100,8 @@ struct AudioState {
   int voice_limit = kDefaultVoiceLimit;
   int falloff_model = audio_falloff_none;
   ListenerState listener;
-  std::string record_dir;             // where started sounds are listed and copied, "" for none
-  std::set<AssetIndex> recorded;      // sounds already copied there
+  std::string record_dir;         // where started sounds are listed and copied, "" for none
+  std::set<AssetIndex> recorded;  // sounds already copied there
 };
 
 void step_voices();

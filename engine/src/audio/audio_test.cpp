@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "audio/audio_module.h"
-#include "engine/engine.h"
 #include "core/test_support.h"
+#include "engine/engine.h"
 
 namespace eng {
 namespace {
@@ -356,7 +356,8 @@ TEST_F(AudioTest, ADataFileOverridesTheGeneratedSound) {
 // with the comment the file carries; a stand-in is listed without a copy.
 TEST_F(AudioTest, ARecordedRunListsEveryStartAndCopiesEachFileOnce) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("thresked_record_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("thresked_record_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   write_wav(dir / "data" / "sounds" / "line.wav", 0.1,
             "Scientist: Head through the maintenance chambers.");
