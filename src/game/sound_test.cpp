@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,13 +21,15 @@ namespace game::test {
 namespace {
 
 constexpr int kStepsPerSecond = 30;
-// The announcer's lines last 3.5 seconds in the manifest.
-constexpr int kLineSteps = 105;
 
 class SoundTest : public AudioTest {
  protected:
   void start_announcer_room() {
     start_room({at("obj_DialogController"), at("obj_OverlordController")});
+  }
+  /// Steps a sound lasts: its file's length when the build made one, else the manifest's.
+  static int steps_of(const std::string& sound) {
+    return static_cast<int>(std::ceil(eng::audio_sound_length(snd(sound)) * kStepsPerSecond));
   }
   static obj_OverlordController& overlord() { return *eng::first<obj_OverlordController>(); }
   /// Starts a dialogue clip the way the dialogue controller does.
@@ -80,7 +83,7 @@ TEST_F(SoundTest, ALineAlreadySoundingIsNotStartedAgainEvenMutedButAnotherMaySou
   scr_play_cannot_place_that_there();  // a second voice would sound a second past the first
   scr_play_too_close_to_the_enemy();
   EXPECT_TRUE(playing("sfx_OverlordTooCloseToTheEnemy"));
-  step(kLineSteps - kStepsPerSecond + 1);
+  step(steps_of("sfx_OverlordYouCannotPlaceThatThere") - kStepsPerSecond + 1);
   EXPECT_FALSE(playing("sfx_OverlordYouCannotPlaceThatThere"));
 }
 
