@@ -25,7 +25,8 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECIPE_VERSION = 1
 RATE = 22050       # voices and effects
-MUSIC_RATE = 16000  # songs and beds: long, soft and low, so a lower rate keeps them small
+# Songs and beds are long, soft and low (below 4 kHz): a low rate keeps them small.
+MUSIC_RATE = 11025
 
 # espeak-ng voice, pitch (0-99), words a minute, then sox effects: one voice per speaker.
 VOICES = {
