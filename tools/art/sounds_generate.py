@@ -269,7 +269,8 @@ def song_commands(name, length, out, work):
 
 
 def ambience_commands(name, length, out, work):
-    """The grassland bed (wind and birds) and its decorations (guitar, piano, a far voice)."""
+    """The grassland bed (wind and birds), its decorations (guitar, piano, a far voice) and the
+    story intro's hum."""
     n = name.lower()
     s = seeded(name)
     if "looptrack" in n:
@@ -292,6 +293,10 @@ def ambience_commands(name, length, out, work):
         f = 262 * 2 ** ((s % 7) / 12)
         chain = (f"synth 2.5 pluck {f:.2f} pluck mix {f * 1.26:.2f} pluck mix {f * 1.5:.2f} "
                  "reverb 60")
+    elif "storyintro" in n:
+        # The narration has no words yet: the portal's slow hum under the typed story.
+        chain = (f"synth {length} sine 55 sine mix 82.4 sine mix 110.3 tremolo 0.25 50 "
+                 f"fade 3 {length} 4 reverb 70")
     else:
         chain = "synth 3 sine 220 sine mix 330 tremolo 5 20 fade 0.8 3 1.5 lowpass 1200 reverb 80"
     return [["sox", "-n", "-r", str(MUSIC_RATE), "-c", "1", "-b", "16", out, *chain.split(),
@@ -340,9 +345,9 @@ def plan(name, info, lines, out_dir, work):
         return cmds, words, fields
     if info.get("kind") == 1:
         return song_commands(name, length, out, work), None, fields
-    if name.startswith("sfx_Ambient"):
+    if name.startswith(("sfx_Ambient", "sfx_StoryIntro_")):
         return ambience_commands(name, length, out, work), None, fields
-    if re.match(r"sfx_(P\d\dM\d\d_\d+|\w+Summon\d+|\w+Command\d+|StoryIntro_)", name):
+    if re.match(r"sfx_(P\d\dM\d\d_\d+|\w+Summon\d+|\w+Command\d+)", name):
         return unvoiced_line_commands(length, out), None, fields
     return effect_commands(name, length, out), None, fields
 
