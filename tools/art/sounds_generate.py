@@ -81,11 +81,12 @@ def effect_chain(name):
     n = name.lower()
     v = int(re.search(r"(\d+)$", name).group(1)) if re.search(r"\d+$", name) else 1
     table = [
-        ("pistolshot", "synth 0.18 whitenoise fade 0 0.18 0.16 highpass 600 overdrive 10 vol 0.8"),
+        ("pistolshot", "synth 0.18 whitenoise fade l 0 0.18 0.16 highpass 600 overdrive 10 vol 0.8"),
         ("assultrifle", "synth 0.12 whitenoise fade 0 0.12 0.11 bandpass 1500 1.2q overdrive 14"),
-        ("shotgun", "synth 0.45 brownnoise fade 0 0.45 0.42 lowpass 2500 overdrive 18 bass +8 "
+        ("shotgun", "synth 0.45 brownnoise fade l 0 0.45 0.42 lowpass 2500 overdrive 18 bass +8 "
                     "gain -n -1"),
-        ("snipershoot", "synth 0.5 whitenoise fade 0 0.5 0.48 highpass 900 echo 0.8 0.6 120 0.4"),
+        ("snipershoot", "synth 0.05 whitenoise highpass 900 overdrive 12 fade 0 0.05 0.04 : "
+                        "synth 0.5 brownnoise lowpass 1400 fade l 0 0.5 0.48 vol 0.5 reverb 50"),
         ("enemyprojectile", f"synth 0.35 square {900 + 300 * v}:{200 + 60 * v} fade 0 0.35 0.3 "
                             "lowpass 3000 vol 0.4"),
         ("towerpulse", "synth 0.5 sine 180:900 fade 0 0.5 0.45 tremolo 30 60 vol 0.6"),
@@ -152,15 +153,21 @@ def effect_chain(name):
     return "synth 0.1 sine 1000 fade 0 0.1 0.08 vol 0.4"
 
 
+def fit_to(length):
+    """The sox effects that make a sound exactly `length` seconds long, its last hundredth faded
+    out so that a cut tail does not click."""
+    return ["pad", "0", f"{length}", "trim", "0", f"{length}", "fade", "0", f"{length}", "0.01"]
+
+
 def effect_commands(name, length, out):
     """One sox command, or several joined for chains of parts split by ':' (played in turn)."""
     chain = effect_chain(name)
     parts = [p.strip() for p in chain.split(" : ")]
     if len(parts) == 1:
         return [["sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", out, *parts[0].split(),
-                 "pad", "0", f"{length}", "trim", "0", f"{length}"]]
+                 *fit_to(length)]]
     inputs = [f"|sox -n -r {RATE} -c 1 -p {p}" for p in parts]
-    return [["sox", *inputs, "-b", "16", out, "pad", "0", f"{length}", "trim", "0", f"{length}"]]
+    return [["sox", *inputs, "-b", "16", out, *fit_to(length)]]
 
 
 def unvoiced_line_commands(length, out):
@@ -169,7 +176,7 @@ def unvoiced_line_commands(length, out):
              f"|sox -n -r {RATE} -c 1 -p synth 0.07 sine 1250 pad 0 0.05 repeat 1 vol 0.35",
              f"|sox -n -r {RATE} -c 1 -p synth {length} brownnoise lowpass 2500 "
              f"fade 0.05 {length} 0.3 vol 0.04",
-             "-b", "16", out, "pad", "0", f"{length}", "trim", "0", f"{length}"]]
+             "-b", "16", out, *fit_to(length)]]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -263,8 +270,7 @@ def song_commands(name, length, out, work):
         effects += ["tremolo", *map(str, style["tremolo"])]
     mix = ["-m", *layers] if len(layers) > 1 else layers
     cmds.append(["sox", *mix, "-b", "16", out, *effects, "channels", "1", "norm", "-4",
-                 "fade", "2", f"{length}", "3", "pad", "0", f"{length}", "trim", "0",
-                 f"{length}"])
+                 "fade", "2", f"{length}", "3", *fit_to(length)])
     return cmds
 
 
@@ -284,7 +290,7 @@ def ambience_commands(name, length, out, work):
                  "brownnoise", "lowpass", "500", "tremolo", "0.1", "50", "vol", "0.5"],
                 ["sox", *chirps, birds, "reverb", "50"],
                 ["sox", "-m", wind, birds, "-b", "16", out, "channels", "1", "fade", "2",
-                 f"{length}", "2", "pad", "0", f"{length}", "trim", "0", f"{length}"]]
+                 f"{length}", "2", *fit_to(length)]]
     if "guitar" in n:
         f = 196 * 2 ** ((s % 5) / 12)
         chain = (f"synth 1.5 pluck {f:.2f} pluck mix {f * 1.5:.2f} echo 0.8 0.7 400 0.5 "
@@ -300,7 +306,7 @@ def ambience_commands(name, length, out, work):
     else:
         chain = "synth 3 sine 220 sine mix 330 tremolo 5 20 fade 0.8 3 1.5 lowpass 1200 reverb 80"
     return [["sox", "-n", "-r", str(MUSIC_RATE), "-c", "1", "-b", "16", out, *chain.split(),
-             "vol", "0.6", "pad", "0", f"{length}", "trim", "0", f"{length}"]]
+             "vol", "0.6", *fit_to(length)]]
 
 
 # ---------------------------------------------------------------------------------------------
