@@ -50,7 +50,8 @@ DORIAN = [0, 2, 3, 5, 7, 9, 10]
 
 
 def load_voice_lines(path):
-    """clip -> (speaker, text) from the checked-in table."""
+    """clip -> (speaker, text) from the checked-in table. A row that cannot be spoken is reported
+    and left out, so its sound stays a blip and the tests name it; the build goes on."""
     lines = {}
     with open(path, encoding="utf-8") as f:
         for number, row in enumerate(f, 1):
@@ -59,10 +60,12 @@ def load_voice_lines(path):
                 continue
             parts = row.split("\t")
             if len(parts) != 3 or not parts[2].strip():
-                sys.exit(f"{path}:{number}: want clip, speaker and text between tabs")
+                print(f"sounds: {path}:{number}: want clip, speaker and text between tabs")
+                continue
             clip, speaker, text = parts
             if speaker not in VOICES:
-                sys.exit(f"{path}:{number}: no voice for the speaker {speaker!r}")
+                print(f"sounds: {path}:{number}: no voice for the speaker {speaker!r}")
+                continue
             lines[clip] = (speaker, text)
     return lines
 
@@ -387,7 +390,7 @@ def main():
     lines = load_voice_lines(args.lines)
     unknown = sorted(set(lines) - set(sounds))
     if unknown:
-        sys.exit(f"{args.lines}: not sounds of the manifest: {', '.join(unknown)}")
+        print(f"sounds: {args.lines}: not sounds of the manifest: {', '.join(unknown)}")
 
     missing = [t for t in ("sox", "espeak-ng") if not shutil.which(t)]
     again = f"scripts/setup installs it; then delete {args.out.rstrip('/')}.stamp and build again"
