@@ -42,6 +42,9 @@ VOICES = {
     "Farmer": ("en-gb-x-gbcwmd+m8", 44, 150, []),
 }
 
+# Campaign tracks the missions switch to when night falls.
+NIGHT_TRACKS = {"msc_CampaignP01M01track03"}
+
 # Scales as semitones over the root.
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 MINOR = [0, 2, 3, 5, 7, 8, 10]
@@ -198,7 +201,8 @@ def music_style(name):
              "tremolo": None, "progression": [0, 4, 5, 3]}
     chapter = re.search(r"P0(\d)M0(\d)track0(\d)", name)
     n = name.lower()
-    if "night" in n or (chapter and chapter.group(3) == "3"):
+    night = "night" in n or name in NIGHT_TRACKS
+    if night:
         style.update(scale=MINOR, bar=5.0, pad="sine", pluck=False, lowpass=1800, reverb=70,
                      tremolo=(0.2, 40), progression=[0, 5, 3, 4])
     elif "day" in n:
@@ -212,7 +216,7 @@ def music_style(name):
                      progression=[0, 5, 3, 4])
     elif "theme" in n:
         style.update(scale=DORIAN, bar=3.0, beats=3, pulse=True, progression=[0, 6, 5, 4])
-    if chapter and chapter.group(3) != "3":
+    if chapter and not night:
         land = int(chapter.group(1))
         style.update({
             1: dict(scale=MAJOR, pad="triangle"),
