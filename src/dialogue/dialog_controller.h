@@ -23,11 +23,15 @@ class obj_DialogController : public GameObject {
   eng::DsId charMap = -1;              ///< speaker key -> the instance that speaks under it
   eng::AssetIndex audio = eng::noone;  ///< the clip of the line now showing (a sound asset)
   std::string text = kNoLine;          ///< the line now showing
-  eng::InstanceId char_ = eng::noone;  ///< its speaker (`char` in the design), noone for none
+  eng::InstanceId char_ = eng::noone;  ///< its speaker (`char`, a C++ keyword), or noone
   double textTime = 0;                 ///< steps a line without a clip stays
 
   void create() override;
   void room_end() override;
+  /// Its sprite is the speaker's marker, drawn over the speaker while a line shows, never at the
+  /// controller's own place.
+  // Stand-in: lines are not drawn yet, and neither is the marker.
+  void draw() override {}
   static void events(eng::EventTable<obj_DialogController>& t);
 
  private:
