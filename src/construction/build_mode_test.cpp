@@ -86,6 +86,7 @@ TEST_F(BuildTest, EachRefusalIsToldWithItsTextAndItsSoundsAndNothingIsPaid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    fresh();
     start_building(c.gold, c.wood);
     const eng::InstanceId wall = eng::instance_create<obj_Wall>(16 * 32, 12 * 32);
     press_button(c.command);
@@ -122,6 +123,7 @@ TEST_F(BuildTest, AnEnemyOrEnemyBuildingWithinAHundredPixelsRefusesTheClickAndKe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.object) + " at " + std::to_string(c.distance));
+    fresh();
     start_building(500, 500);
     press_button("btnBuildWall");
     const double cx = cell(16), cy = cell(12);
@@ -144,7 +146,6 @@ TEST_F(BuildTest, AnEnemyOrEnemyBuildingWithinAHundredPixelsRefusesTheClickAndKe
     EXPECT_EQ(shown("Too close to the enemy!"), c.refused);
     EXPECT_EQ(controller().buildMode, c.refused ? "obj_Wall" : "none");
     EXPECT_EQ(plot_of("obj_Wall") != nullptr, !c.refused);
-    eng::instance_destroy(e);  // an enemy would outlive the room
   }
 }
 

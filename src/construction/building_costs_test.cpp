@@ -76,6 +76,7 @@ TEST_F(BuildingCostsTest, AMissingOrDamagedFileIsOneLineAndAnEmptyTableAndBuilds
   };
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
+    fresh();
     if (*text) write_costs(text);
     capture_debug();
     start_building(500, 500);
@@ -109,6 +110,7 @@ TEST_F(BuildingCostsTest, OneLineOrManyGiveTheSameTable) {
       "\"reserveSpace\": true, \"title\": \"Wall\", \"desc\": \"A wall\"}}");
   start_building(0, 0);
   const std::string one = eng::json_encode(global.buildingCosts);
+  fresh();
   write_costs(
       "{\n  \"obj_Wall\": {\n    \"gold\": 1,\n    \"wood\": 2,\n    \"size\": 32,\n"
       "    \"requireWater\": false,\n    \"reserveSpace\": true,\n    \"title\": \"Wall\",\n"

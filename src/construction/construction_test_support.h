@@ -28,6 +28,12 @@ class BuildTest : public WorldTest {
     set_stock(gold, wood);
     return p;
   }
+  /// A fresh program for the next case of a table: entering another room keeps the last one's
+  /// instances, as a persistent room change would.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
   static void set_stock(double gold, double wood) {
     eng::ds_map_set(controller().itemMap, "gold", gold);
     eng::ds_map_set(controller().itemMap, "wood", wood);

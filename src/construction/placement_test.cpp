@@ -92,9 +92,11 @@ TEST_F(PlacementTest, BuildingsOfEachSizeStandOnTheGridAsleepUnderAPlotOfTheirSi
                         {"btnBuildMine", "obj_MiningCamp", 19, "spr_Plot3"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
+    fresh();
+    start_building(0, 0);
     const double gold = building_cost(c.object, "gold").real();
     const double wood = building_cost(c.object, "wood").real();
-    start_building(gold, wood);  // exactly the price
+    set_stock(gold, wood);  // exactly the price
     press_button(c.command);
     click_cell(20, 20);
     obj_Plot* plot = plot_of(c.object);
