@@ -1,4 +1,5 @@
 // Construction's objects: the structure parents, the building plots, rubble, blockers and tents.
+#include "construction/ghosts.h"
 #include "construction/plot.h"
 #include "construction/rubble.h"
 #include "construction/structure.h"
@@ -23,6 +24,10 @@ void register_construction() {
       {"obj_BuildingBlocker", "spr_Rubble", "", 0, false, false, false});
   reg.add<obj_DestructableTent, obj_Structure>(
       {"obj_DestructableTent", "spr_Tent", "", -100, true, false, false});
+  reg.add<obj_BuildingGhost, GameObject>(
+      {"obj_BuildingGhost", "spr_BuildingGhost", "", 0, true, false, false});
+  reg.add<obj_BuildingUpgradeGhost, GameObject>(
+      {"obj_BuildingUpgradeGhost", "spr_BuildingGhost", "", -500, true, false, false});
   reg.add<obj_PlotPortal, obj_Plot>({"obj_PlotPortal", "spr_Plot3", "", 160, true, true, false});
 }
 
