@@ -38,6 +38,8 @@ TEST_F(PlacementTest, TheFootprintIsAThirdOfTheSizeEachWayAndTheReservedStripRea
   const Case cases[] = {
       {"a neighbour's box stops at the cell edge", 672, 640, 32, 0, kSpotFree},
       {"a box within 10 2/3 of the centre", 666, 640, 32, 0, kSpotBlocked},
+      {"a box on the left, 11 pixels off", 614, 640, 32, 0, kSpotFree},
+      {"a box on the left, 10 pixels off", 615, 640, 32, 0, kSpotBlocked},
       {"the ring around a three-cell building", 672, 640, 96, 0, kSpotBlocked},
       {"just beyond a third of 96", 689, 640, 96, 0, kSpotFree},
       {"just below, with the strip", 640, 672, 32, 1, kSpotBlocked},

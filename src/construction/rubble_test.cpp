@@ -41,7 +41,7 @@ TEST_F(RubbleTest, AFallenWallLeavesOneRubbleAndAFallenCampNineOnItsCells) {
   const eng::InstanceId camp = eng::instance_create<obj_LumberCamp>(640, 320);
   step();
   eng::instance_destroy(wall);
-  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Rubble>()), 1);
+  ASSERT_EQ(eng::instance_number(eng::object_index_of<obj_Rubble>()), 1);
   EXPECT_EQ(the<obj_Rubble>().x, 320);
   eng::instance_destroy(camp);
   std::vector<std::pair<double, double>> cells;
