@@ -29,8 +29,8 @@ constexpr Refusal kRefusals[] = {
 
 void scr_cant_build(double reason) {
   scr_play_sound(sound_asset("sfx_CantBuild"), false);
-  auto* text =
-      eng::as<obj_TextEmitter>(eng::instance_create<obj_TextEmitter>(eng::mouse_x(), eng::mouse_y()));
+  auto* text = eng::as<obj_TextEmitter>(
+      eng::instance_create<obj_TextEmitter>(eng::mouse_x(), eng::mouse_y()));
   if (!text) return;
   text->text.clear();
   for (int i = 0; i < 4; ++i) {

@@ -5,18 +5,20 @@
 
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
+#include "construction/path_tiles.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/tiles.h"
-#include "construction/path_tiles.h"
 #include "game/controller.h"
 
 namespace game::test {
 namespace {
 
-double price(const std::string& mode, const char* key) { return building_cost(mode, key).real(); }
+double price(const std::string& mode, const char* key) {
+  return building_cost(mode, key).real();
+}
 
 TEST_F(BuildTest, ABuilderCompletesAWallAndALumberCampPlacedWithTheMouseAndTheStockPaysForBoth) {
   start_building(500, 500);
@@ -127,7 +129,8 @@ TEST_F(BuildTest, AnEnemyOrEnemyBuildingWithinAHundredPixelsRefusesTheClickAndKe
     start_building(500, 500);
     press_button("btnBuildWall");
     const double cx = cell(16), cy = cell(12);
-    const eng::InstanceId e = eng::instance_create(cx + c.distance, cy, eng::objects().find(c.object));
+    const eng::InstanceId e =
+        eng::instance_create(cx + c.distance, cy, eng::objects().find(c.object));
     // Held in place while the click is made, its box's left edge `distance` from the cursor.
     const auto hold_still = [&] {
       eng::Instance* enemy = eng::find_active(e);

@@ -41,7 +41,9 @@ std::string table_fault(eng::DsId table) {
 
 }  // namespace
 
-void scr_building_costs() { load_building_costs(kFile); }
+void scr_building_costs() {
+  load_building_costs(kFile);
+}
 
 void load_building_costs(const std::string& name) {
   global.buildingCosts = eng::ds_map_create();

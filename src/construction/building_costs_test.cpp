@@ -24,18 +24,48 @@ class BuildingCostsTest : public BuildTest {
   }
 };
 
-const char* const kCommands[] = {
-    "btnBuildWall", "btnBuildTurret", "btnBuildHealingTurret", "btnBuildRepairTurret",
-    "btnBuildHiddenSpikes", "btnBuildSLight", "btnBuildLLight", "btnBuildSearchlight",
-    "btnBuildBarrel", "btnBuildMill", "btnBuildMine", "btnBuildWharf", "btnBuildFarm",
-    "btnBuildGranary", "btnBuildTownCenter", "btnBuildArmory", "btnBuildForge",
-    "btnBuildBarracks", "btnBuildWorkshop", "btnBuildFish", "btnBuildTree", "btnBuildBush",
-    "btnBuildAutoturret", "btnBuildImmturret", "btnBuildTeleporter", "btnBuildFountain",
-    "btnBuildPortalDisabler", "btnBuildTransporter", "btnBuildGrass", "btnBuildWater",
-    "btnBuildDirt", "btnBuildBlueFlowers", "btnBuildRedFlowers", "btnBuildRocks",
-    "btnBuildStone", "btnBuildDirtRoad", "btnBuildStoneRoad", "btnBuildRoughGrass",
-    "btnBuildFarmland", "btnBuildDamageBoostPath", "btnBuildDefenseBoostPath",
-    "btnBuildRegenBoostPath"};
+const char* const kCommands[] = {"btnBuildWall",
+                                 "btnBuildTurret",
+                                 "btnBuildHealingTurret",
+                                 "btnBuildRepairTurret",
+                                 "btnBuildHiddenSpikes",
+                                 "btnBuildSLight",
+                                 "btnBuildLLight",
+                                 "btnBuildSearchlight",
+                                 "btnBuildBarrel",
+                                 "btnBuildMill",
+                                 "btnBuildMine",
+                                 "btnBuildWharf",
+                                 "btnBuildFarm",
+                                 "btnBuildGranary",
+                                 "btnBuildTownCenter",
+                                 "btnBuildArmory",
+                                 "btnBuildForge",
+                                 "btnBuildBarracks",
+                                 "btnBuildWorkshop",
+                                 "btnBuildFish",
+                                 "btnBuildTree",
+                                 "btnBuildBush",
+                                 "btnBuildAutoturret",
+                                 "btnBuildImmturret",
+                                 "btnBuildTeleporter",
+                                 "btnBuildFountain",
+                                 "btnBuildPortalDisabler",
+                                 "btnBuildTransporter",
+                                 "btnBuildGrass",
+                                 "btnBuildWater",
+                                 "btnBuildDirt",
+                                 "btnBuildBlueFlowers",
+                                 "btnBuildRedFlowers",
+                                 "btnBuildRocks",
+                                 "btnBuildStone",
+                                 "btnBuildDirtRoad",
+                                 "btnBuildStoneRoad",
+                                 "btnBuildRoughGrass",
+                                 "btnBuildFarmland",
+                                 "btnBuildDamageBoostPath",
+                                 "btnBuildDefenseBoostPath",
+                                 "btnBuildRegenBoostPath"};
 
 TEST_F(BuildingCostsTest, EveryBuildCommandHasAWholeEntryWhoseSizeIsItsBuildingsSprite) {
   start_building(0, 0);
@@ -66,10 +96,10 @@ TEST_F(BuildingCostsTest, EveryBuildCommandHasAWholeEntryWhoseSizeIsItsBuildings
 
 TEST_F(BuildingCostsTest, AMissingOrDamagedFileIsOneLineAndAnEmptyTableAndBuildsNothing) {
   const char* const damaged[] = {
-      "",                                         // missing altogether (see below)
-      "{\"obj_Wall\": {\"gold\": 0,",              // cut short
-      "[1, 2, 3]",                                // not an object
-      "{\"obj_Wall\": 5}",                        // an entry that is no object
+      "",                                            // missing altogether (see below)
+      "{\"obj_Wall\": {\"gold\": 0,",                // cut short
+      "[1, 2, 3]",                                   // not an object
+      "{\"obj_Wall\": 5}",                           // an entry that is no object
       "{\"obj_Wall\": {\"gold\": 1, \"wood\": 2}}",  // keys missing
       "{\"obj_Wall\": {\"gold\": -5, \"wood\": 2, \"size\": 32, \"requireWater\": false, "
       "\"reserveSpace\": false, \"title\": \"Wall\", \"desc\": \"A wall\"}}",  // paid into

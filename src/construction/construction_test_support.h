@@ -22,8 +22,7 @@ class BuildTest : public WorldTest {
   static constexpr double kHomeX = 400, kHomeY = 400;  ///< where the commander stands
 
   /// The commander's room with `gold` and `wood` in stock; `rest` placed after him.
-  obj_Player& start_building(double gold, double wood,
-                             std::vector<eng::PlacedInstance> rest = {}) {
+  obj_Player& start_building(double gold, double wood, std::vector<eng::PlacedInstance> rest = {}) {
     obj_Player& p = start_commander(kHomeX, kHomeY, std::move(rest));
     set_stock(gold, wood);
     return p;

@@ -81,7 +81,9 @@ double offset(Place place) {
 }
 
 /// The cell corner along one axis: the coordinate truncated, then divided rounding toward zero.
-double cell_corner(double v) { return std::trunc(std::trunc(v) / kCell) * kCell; }
+double cell_corner(double v) {
+  return std::trunc(std::trunc(v) / kCell) * kCell;
+}
 
 }  // namespace
 
@@ -97,8 +99,8 @@ double scr_draw_building_mouse() {
   for (const Picture& pic : kPictures) {
     if (mode != pic.mode) continue;
     if (pic.over_wall_only &&
-        eng::collision_point(eng::mouse_x(), eng::mouse_y(), eng::objects().find("obj_Wall"),
-                             false, false) == eng::noone)
+        eng::collision_point(eng::mouse_x(), eng::mouse_y(), eng::objects().find("obj_Wall"), false,
+                             false) == eng::noone)
       return 0;
     const double d = offset(pic.place);
     eng::draw_sprite_ext(eng::asset_get_index(pic.sprite), pic.frame, gx + d, gy + d, 1, 1, 0,

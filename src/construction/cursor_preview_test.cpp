@@ -32,7 +32,8 @@ class PreviewTest : public BuildTest {
     eng::gfx_flush();
     std::vector<eng::LoggedDrawCall> out;
     for (const auto& c : eng::gfx_draw_log())
-      if (!c.vertices.empty() && (near(c.vertices[0].alpha, 0.8) || near(c.vertices[0].alpha, 0.75)))
+      if (!c.vertices.empty() &&
+          (near(c.vertices[0].alpha, 0.8) || near(c.vertices[0].alpha, 0.75)))
         out.push_back(c);
     return out;
   }

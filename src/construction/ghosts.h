@@ -16,9 +16,9 @@ class obj_Plot;
 /// between 0.51 and 0.81; a small light and the fog cleared around them while they fade in.
 class GhostBase : public GameObject, public FowRevealer {
  public:
-  double stage = -1;      ///< the mission stage that shows it
-  double lifeState = 0;   ///< 0 hidden, 1 fading in, 2 pulsing, 3 to be removed
-  double stepCount = 0;   ///< steps spent pulsing
+  double stage = -1;     ///< the mission stage that shows it
+  double lifeState = 0;  ///< 0 hidden, 1 fading in, 2 pulsing, 3 to be removed
+  double stepCount = 0;  ///< steps spent pulsing
   eng::InstanceId light = eng::noone;
 
  protected:

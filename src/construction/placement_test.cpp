@@ -1,10 +1,9 @@
 // The placement check, the tile test, structure placement on the grid and ground tiles laid by
 // clicks.
-#include "construction/placement_check.h"
-
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
 #include "construction/path_tiles.h"
+#include "construction/placement_check.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "engine/tiles.h"
@@ -68,16 +67,15 @@ TEST_F(PlacementTest, WaterDecidesFirstAndLeavesTheLastCollisionsAsTheyWere) {
   const eng::InstanceId commander = caller.collidePlayer;
   EXPECT_EQ(scr_check_building_placement(caller, cell(20), cell(20), 96, 96, 0, 0), kSpotBlocked);
   EXPECT_EQ(caller.collidePlayer, commander);
-  EXPECT_EQ(scr_check_building_placement(caller, cell(22), cell(20), 96, 96, 1, 0),
-            kSpotNotWater);
+  EXPECT_EQ(scr_check_building_placement(caller, cell(22), cell(20), 96, 96, 1, 0), kSpotNotWater);
   EXPECT_EQ(scr_check_building_placement(caller, cell(20), cell(20), 96, 96, 1, 0), kSpotFree);
   EXPECT_EQ(caller.collidePlayer, eng::noone);
 }
 
 TEST_F(PlacementTest, OnlyAStringBeginningWithTileIsATileKind) {
-  const std::pair<eng::Value, bool> names[] = {
-      {"tile_Water", true}, {"tile_", true},  {"tile", false},
-      {"Tile_Water", false}, {"obj_Wall", false}, {3.0, false}};
+  const std::pair<eng::Value, bool> names[] = {{"tile_Water", true}, {"tile_", true},
+                                               {"tile", false},      {"Tile_Water", false},
+                                               {"obj_Wall", false},  {3.0, false}};
   for (const auto& [name, tile] : names) EXPECT_EQ(scr_building_is_tile(name), tile) << name.str();
 }
 

@@ -4,11 +4,11 @@
 #include "construction/repair.h"
 #include "construction/rubble.h"
 #include "enemy_command/enemy_structures.h"
-#include "engine/random.h"
-#include "game/globals.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
+#include "game/globals.h"
 #include "game/sound.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
@@ -18,8 +18,8 @@
 namespace game {
 
 namespace {
-constexpr double kPulseDraw = 20;     ///< a draw of 0 to 20 ...
-constexpr double kPulseHitFrom = 6;   ///< ... hits from 6 up
+constexpr double kPulseDraw = 20;    ///< a draw of 0 to 20 ...
+constexpr double kPulseHitFrom = 6;  ///< ... hits from 6 up
 constexpr double kPulseDamage = 15;
 }  // namespace
 
@@ -64,7 +64,8 @@ void obj_Structure::destroy() {
   if (eng::instance_exists(infoBox)) eng::instance_destroy(infoBox);
   const bool unit = eng::object_is_ancestor(object_index, eng::objects().find("obj_PlayerNPC"));
   if (!unit) leave_rubble(*this);
-  eng::instance_create<obj_PSystemBuildingCollapse>(x + sprite_width() / 2, y + sprite_height() / 2);
+  eng::instance_create<obj_PSystemBuildingCollapse>(x + sprite_width() / 2,
+                                                    y + sprite_height() / 2);
   scr_modify_psoldier_grid(*this, x, y, 0);
   if (eng::real_eq(faction, 0) && eng::real_le(hp, 0)) {
     if (unit)

@@ -31,7 +31,7 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   eng::AssetIndex sprite = eng::noone;  ///< the info box's picture
   eng::DsId buttonList = eng::noone;
   eng::InstanceId healthBar = eng::noone;
-  double goldCost = 0, woodCost = 0;  ///< the price paid for it when it was placed
+  double goldCost = 0, woodCost = 0;                ///< the price paid for it when it was placed
   double upgradeGoldCost = 0, upgradeWoodCost = 0;  ///< the next upgrade's price, set by the kind
 
   void create() override;

@@ -24,7 +24,9 @@ constexpr double kCell = 32;
 constexpr double kTwoCells = 64, kThreeCells = 96;  ///< building widths with a larger plot
 
 /// A 32-pixel cell's centre along one axis.
-double cell_centre(double v) { return eng::floor(v / kCell) * kCell + kCell / 2; }
+double cell_centre(double v) {
+  return eng::floor(v / kCell) * kCell + kCell / 2;
+}
 
 /// The building's alarms kept in its alarmCnt, as pausing keeps them, before it is put to sleep.
 void keep_alarms(GameObject& building) {
@@ -35,9 +37,8 @@ void keep_alarms(GameObject& building) {
 
 }  // namespace
 
-void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, double gold,
-                         double wood, double width, double height, double requireWater,
-                         double reserveSpace) {
+void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, double gold, double wood,
+                         double width, double height, double requireWater, double reserveSpace) {
   const double cx = cell_centre(eng::mouse_x()), cy = cell_centre(eng::mouse_y());
   caller.collideGui = eng::collision_point(cx, cy, eng::objects().find("obj_Btn"), false, false);
   caller.hasCash = stock_covers("gold", gold) && stock_covers("wood", wood);
@@ -65,8 +66,8 @@ void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, doubl
     plot->sprite_index = eng::asset_get_index("spr_Plot3");
   } else if (eng::real_eq(building->sprite_width(), kTwoCells)) {
     plot->sprite_index = eng::asset_get_index("spr_Plot2");
-    for (eng::Instance* moved : {static_cast<eng::Instance*>(plot),
-                                 static_cast<eng::Instance*>(building)}) {
+    for (eng::Instance* moved :
+         {static_cast<eng::Instance*>(plot), static_cast<eng::Instance*>(building)}) {
       moved->x = moved->x - kCell / 2;
       moved->y = moved->y - kCell / 2;
     }

@@ -12,8 +12,7 @@ namespace game {
 /// its size takes its place, the price is paid and shown, and the building waits deactivated with
 /// its alarms kept. Every refusal is told and changes nothing; the collision fields, the price
 /// test and the new plot stay on `caller`.
-void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, double gold,
-                         double wood, double width, double height, double requireWater,
-                         double reserveSpace);
+void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, double gold, double wood,
+                         double width, double height, double requireWater, double reserveSpace);
 
 }  // namespace game

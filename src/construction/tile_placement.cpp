@@ -58,7 +58,9 @@ const TileKind& tile_kind(const std::string& name) {
 
 /// The top-left corner of the cell under v along one axis; exactly on a boundary, the cell of even
 /// index.
-double tile_corner(double v) { return kCell * eng::round((v - kCell / 2) / kCell); }
+double tile_corner(double v) {
+  return kCell * eng::round((v - kCell / 2) / kCell);
+}
 
 void delete_tile_at(double depth, double x, double y) {
   const eng::TileId t = eng::tile_layer_find(depth, x, y);

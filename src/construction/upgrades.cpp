@@ -36,7 +36,8 @@ void set_sprite(obj_Structure& s, const char* sprite) {
 /// Every kind script starts so: a level up, full health at the new strength.
 void raise(obj_Structure& s, double health_factor, bool round_up) {
   s.level += 1;
-  s.startHealth = round_up ? eng::ceil(s.startHealth * health_factor) : s.startHealth * health_factor;
+  s.startHealth =
+      round_up ? eng::ceil(s.startHealth * health_factor) : s.startHealth * health_factor;
   s.hp = s.startHealth;
 }
 

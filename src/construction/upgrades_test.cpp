@@ -2,14 +2,14 @@
 // upgraded structures; repair for gold and wood, sleep, and a tower pulse's damage.
 #include "construction/upgrades.h"
 
+#include <cmath>
+
 #include "construction/construction_test_support.h"
 #include "construction/repair.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/ds.h"
-#include <cmath>
-
 #include "engine/random.h"
 #include "game/globals.h"
 #include "hud/panels.h"

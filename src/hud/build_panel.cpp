@@ -5,13 +5,13 @@
 #include "construction/cursor_preview.h"
 #include "construction/placement_check.h"
 #include "engine/input.h"
-#include "engine/rooms.h"
-#include "game/controller.h"
-#include "player/player.h"
 #include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/console.h"
+#include "game/controller.h"
 #include "game/globals.h"
+#include "player/player.h"
 
 namespace game {
 namespace {

@@ -25,7 +25,7 @@ class obj_SelectedInfoBox : public GameObject {
   eng::DsId btnlist = eng::noone;        ///< its command buttons, or noone
   eng::DsId commonBtnList = eng::noone;  ///< the buttons every structure has, or noone
   eng::InstanceId btnUpgrade = eng::noone;
-  std::string upgradeText;  ///< the upgrade button's tooltip line, set by the kind
+  std::string upgradeText;              ///< the upgrade button's tooltip line, set by the kind
   eng::InstanceId master = eng::noone;  ///< the unit or structure it shows
   double spriteCentered = 0;
 };

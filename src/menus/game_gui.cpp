@@ -83,8 +83,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     if (!c) return;
     c->buildMode = mode;
     c->playerMode = kModePlacing;
-    if (command != "btnBuildTransporter") eng::set(eng::object_index_of<obj_Player>(),
-                                                   &obj_Player::gathering, 0.0);
+    if (command != "btnBuildTransporter")
+      eng::set(eng::object_index_of<obj_Player>(), &obj_Player::gathering, 0.0);
   } else if (command == "btnBuildDelete") {
     eng::each<obj_Player>([](obj_Player& p) {
       p.buildDelete = 1;
