@@ -6,6 +6,7 @@
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
 #include "construction/path_tiles.h"
+#include "construction/rubble.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "engine/input.h"
@@ -185,7 +186,7 @@ TEST_F(BuildTest, TheDemolishToolLiftsARoadOffOpenGroundButNotFromUnderABarrier)
   const eng::AssetIndex tiles = eng::asset_get_index("bgd_EnvironmentTiles");
   eng::tile_add(tiles, 32, 64, 32, 32, 16 * 32, 12 * 32, kPathLayerDepth);
   eng::tile_add(tiles, 32, 64, 32, 32, 18 * 32, 12 * 32, kPathLayerDepth);
-  eng::instance_create<obj_Wall>(18 * 32, 12 * 32);
+  eng::instance_create(18 * 32, 12 * 32, eng::objects().find("obj_Block"));  // rock stays
   for (double col : {16.0, 18.0}) {
     press_button("btnBuildDelete");
     press_button("btnBuildWall");
@@ -194,6 +195,40 @@ TEST_F(BuildTest, TheDemolishToolLiftsARoadOffOpenGroundButNotFromUnderABarrier)
   EXPECT_FALSE(eng::tile_exists(eng::tile_layer_find(kPathLayerDepth, cell(16), cell(12))));
   EXPECT_TRUE(eng::tile_exists(eng::tile_layer_find(kPathLayerDepth, cell(18), cell(12))));
   EXPECT_NE(plot_of("obj_Wall"), nullptr);  // the click then placed as usual
+}
+
+TEST_F(BuildTest, InDemolishModeAClickedStructureGoesWithoutRefundAndLeavesRubble) {
+  start_building(0, 0);
+  const eng::InstanceId wall = eng::instance_create<obj_Wall>(16 * 32, 12 * 32);
+  step();
+  left_click(wall);
+  EXPECT_TRUE(eng::instance_exists(wall));  // an ordinary click selects it
+  press_button("btnBuildDelete");
+  left_click(wall);
+  EXPECT_FALSE(eng::instance_exists(wall));
+  EXPECT_EQ(stock("wood"), 0);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Rubble>()), 1);
+}
+
+TEST_F(BuildTest, AButtonAtTheClickedCellsCentreRefusesThePlacementAsFarAsTheLastCheckTold) {
+  start_building(500, 500);
+  // The button covers the cell's centre but not the cursor at the cell's corner.
+  eng::instance_create<obj_BtnSquareSmall>(cell(16) - 2, cell(12) - 2);
+  const double corner_x = 16 * 32 + 1, corner_y = 12 * 32 + 1;
+  press_button("btnBuildWall");
+  me().collideBarrier = eng::noone;
+  click_at(corner_x, corner_y);
+  EXPECT_TRUE(playing("sfx_TooFar"));
+  EXPECT_FALSE(playing("sfx_CantBuild"));  // no barrier found last time: nothing more is told
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Plot>()), 0);
+  fresh();
+  start_building(500, 500);
+  eng::instance_create<obj_BtnSquareSmall>(cell(16) - 2, cell(12) - 2);
+  press_button("btnBuildWall");
+  me().collideBarrier = me().id;  // the last check found a barrier
+  click_at(corner_x, corner_y);
+  EXPECT_TRUE(shown("Invalid location!"));
+  EXPECT_EQ(stock("wood"), 500);
 }
 
 TEST_F(BuildTest, ATowerGoesOntoAWallCellAtOnceAndASecondOneThereIsRefused) {

@@ -12,6 +12,7 @@
 #include "game/sound.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
+#include "player/player.h"
 #include "render/building_collapse.h"
 #include "soldiers/psoldier_grid.h"
 
@@ -30,6 +31,11 @@ void obj_Structure::events(eng::EventTable<obj_Structure>& t) {
 void obj_Structure::hit_by_pulse(obj_TowerPulseEnemy& /*pulse*/) {
   if (!eng::real_eq(global.Paused, 0)) return;
   if (eng::irandom(kPulseDraw) >= kPulseHitFrom) scr_damage_obj_structure(id, kPulseDamage);
+}
+
+void obj_Structure::left_released() {
+  if (eng::is_true(eng::get(eng::object_index_of<obj_Player>(), &obj_Player::buildDelete, 0.0)))
+    instance_destroy();
 }
 
 void obj_Structure::create() {

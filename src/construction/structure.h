@@ -36,6 +36,9 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
 
   void create() override;
   void destroy() override;
+  /// In the commander's demolish mode the clicked structure (a settler too) destroys itself;
+  /// nothing is refunded.
+  void left_released() override;
   static void events(eng::EventTable<obj_Structure>& t);
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
