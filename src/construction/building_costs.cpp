@@ -5,7 +5,7 @@
 
 #include "construction/build_mode.h"
 #include "construction/structure_placement.h"
-#include "engine/assets.h"
+#include "engine/object.h"
 #include "engine/debug.h"
 #include "engine/ds.h"
 #include "engine/json.h"
@@ -91,9 +91,17 @@ void scr_build_structure_from_json(PlacementFields& caller, const std::string& n
     scr_exit_buildmode();
     return;
   }
+  // Only an object is built: an entry named after another kind of asset would make the object of
+  // that asset's number.
+  const eng::ObjectIndex object = eng::objects().find(name);
+  if (object < 0) {
+    eng::show_debug_message(std::string(kFile) + ": \"" + name + "\" names no object to build");
+    scr_exit_buildmode();
+    return;
+  }
   const auto cost = [entry](const char* key) { return eng::ds_map_find_value(entry, key).real(); };
-  scr_build_structure(caller, eng::asset_get_index(name), cost("gold"), cost("wood"), cost("size"),
-                      cost("size"), cost("requireWater"), cost("reserveSpace"));
+  scr_build_structure(caller, object, cost("gold"), cost("wood"), cost("size"), cost("size"),
+                      cost("requireWater"), cost("reserveSpace"));
 }
 
 }  // namespace game

@@ -134,6 +134,22 @@ TEST_F(BuildingCostsTest, AMissingOrDamagedFileIsOneLineAndAnEmptyTableAndBuilds
   }
 }
 
+TEST_F(BuildingCostsTest, AnEntryNamedAfterAnotherKindOfAssetBuildsNothing) {
+  write_costs(
+      "{\"spr_Wall\": {\"gold\": 0, \"wood\": 0, \"size\": 32, \"requireWater\": false, "
+      "\"reserveSpace\": false, \"title\": \"Wall\", \"desc\": \"A wall\"}}");
+  capture_debug();
+  start_building(0, 0);
+  controller().buildMode = "spr_Wall";
+  controller().playerMode = 7;
+  click_cell(20, 20);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Plot>()), 0);
+  EXPECT_EQ(controller().buildMode, "none");
+  bool told = false;
+  for (const std::string& l : debug_lines) told |= l.find("names no object") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
 TEST_F(BuildingCostsTest, OneLineOrManyGiveTheSameTable) {
   write_costs(
       "{\"obj_Wall\": {\"gold\": 1, \"wood\": 2, \"size\": 32, \"requireWater\": false, "

@@ -59,9 +59,10 @@ void scr_build_structure(PlacementFields& caller, eng::ObjectIndex object, doubl
   }
   const eng::InstanceId id = eng::instance_create(cx - width / 2, cy - height / 2, object);
   auto* building = eng::as<GameObject>(id);
+  if (!building) return;  // no such object, or it removed itself at once: nothing is paid
   caller.plot = eng::instance_create<obj_Plot>(cx - width / 2, cy - height / 2);
   auto* plot = eng::as<obj_Plot>(caller.plot);
-  if (!building || !plot) return;
+  if (!plot) return;
   if (eng::real_eq(building->sprite_width(), kThreeCells)) {
     plot->sprite_index = eng::asset_get_index("spr_Plot3");
   } else if (eng::real_eq(building->sprite_width(), kTwoCells)) {
