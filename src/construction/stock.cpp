@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
+#include "settlers/thresk.h"
 
 namespace game {
 
@@ -17,9 +18,6 @@ bool stock_covers(const std::string& key, double amount) {
   return eng::real_ge(stock_amount(key), amount);
 }
 
-void stock_take(const std::string& key, double amount) {
-  if (const obj_Controller* c = eng::first<obj_Controller>())
-    eng::ds_map_set(c->itemMap, key, stock_amount(key) - amount);
-}
+void stock_take(const std::string& key, double amount) { add_to_stock(key, -amount); }
 
 }  // namespace game
