@@ -132,8 +132,8 @@ void spr_upgrade_teleporter(obj_Teleporter& t) {
 }
 
 /// The kind's own script, by the first test that holds (a kind or its children; the hub test is
-/// an ancestor test, and the barracks, a hub too, takes its own); false when none does.
-bool run_kind_script(obj_Structure& s) {
+/// an ancestor test, and the barracks, a hub too, takes its own); nothing when none does.
+void run_kind_script(obj_Structure& s) {
   if (auto* w = dynamic_cast<obj_Wall*>(&s)) {
     upgrade_wall(*w);
   } else if (auto* t = dynamic_cast<obj_AutoTurret*>(&s)) {
@@ -154,10 +154,7 @@ bool run_kind_script(obj_Structure& s) {
     upgrade_fountain(*f);
   } else if (auto* tp = dynamic_cast<obj_Teleporter*>(&s)) {
     spr_upgrade_teleporter(*tp);
-  } else {
-    return false;
   }
-  return true;
 }
 
 void remove_from_list(eng::DsId list, eng::InstanceId button) {
@@ -193,9 +190,9 @@ void finish_upgrade(obj_Structure& s) {
 void scr_perform_structure_upgrade(eng::InstanceId structure) {
   auto* s = eng::as<obj_Structure>(structure);
   if (!s) return;
-  // Stand-in: kinds of no upgrade of their own (the allied wall, the barracks turret) are not
-  // settled; they keep their level, title and price.
-  if (!run_kind_script(*s)) return;
+  // A kind with no upgrade of its own (the allied wall, the barracks turret) keeps its level, but
+  // its price still doubles and its tooltip shows it.
+  run_kind_script(*s);
   finish_upgrade(*s);
 }
 

@@ -15,7 +15,7 @@ void scr_upgrade_command(eng::InstanceId control, eng::InstanceId structure);
 /// The upgrade sound, then one upgrade.
 void scr_upgrade_structure(eng::InstanceId structure);
 /// One upgrade, silent and unpaid (room set-up code raises placed structures with it). A kind that
-/// has no upgrade of its own keeps its level.
+/// has no upgrade of its own keeps its level; its next price still doubles.
 void scr_perform_structure_upgrade(eng::InstanceId structure);
 
 /// How many structures of `kind` (and of its children) stand above level 1.

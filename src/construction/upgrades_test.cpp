@@ -120,6 +120,18 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
   EXPECT_EQ(hall.desc, "Improved and armed town hall");
 }
 
+TEST_F(UpgradeTest, AKindWithNoUpgradeOfItsOwnKeepsItsLevelButItsPriceDoubles) {
+  start_building(0, 0);
+  auto& lamp = make<obj_StreetLamp>();
+  lamp.upgradeGoldCost = 10;
+  lamp.upgradeWoodCost = 20;
+  scr_perform_structure_upgrade(lamp.id);
+  EXPECT_EQ(lamp.level, 1);
+  EXPECT_EQ(lamp.title, "NULL");  // no prefix at level 1
+  EXPECT_EQ(lamp.upgradeGoldCost, 20);
+  EXPECT_EQ(lamp.upgradeWoodCost, 40);
+}
+
 TEST_F(UpgradeTest, UpgradedStructuresAreCountedAboveLevelOne) {
   start_building(0, 0);
   EXPECT_EQ(scr_count_upgraded_structures(eng::object_index_of<obj_Wall>()), 0);
