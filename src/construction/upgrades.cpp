@@ -8,6 +8,7 @@
 #include "construction/structure.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
+#include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/input.h"
@@ -87,6 +88,7 @@ void upgrade_resource_hub(obj_PlayerResourceHub& h) {
   h.startHealth = eng::ceil(h.startHealth * 1.5);
   h.hp = h.startHealth;
   eng::set(h.id, &obj_LumberCamp::effectRadius, kHubRadius);
+  eng::set(h.id, &obj_Wharf::effectRadius, kHubRadius);
   h.image_index = h.image_index + 1;
 }
 

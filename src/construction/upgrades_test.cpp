@@ -8,6 +8,7 @@
 #include "construction/repair.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
+#include "economy/wharf.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/ds.h"
 #include "engine/random.h"
@@ -115,6 +116,9 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
   EXPECT_EQ(barracks.maxWorkers, 5);
   EXPECT_EQ(barracks.sprite_index, eng::asset_get_index("spr_BarracksUpgraded"));
   EXPECT_EQ(granary.maxWorkers, 5);
+  auto& wharf = make<obj_Wharf>(1400, 320);
+  scr_perform_structure_upgrade(wharf.id);
+  EXPECT_EQ(wharf.effectRadius, 256);  // the fish around it come back from further off
   EXPECT_EQ(granary.image_index, 1);
   EXPECT_EQ(hall.sprite_index, eng::asset_get_index("spr_TownHallUpgraded"));
   EXPECT_EQ(hall.desc, "Improved and armed town hall");
