@@ -1,0 +1,374 @@
+"""The terrain sprites: trees and stumps, bushes, rock and walls with their damage or crack
+frames, cliffs, rubble, crates, fences, fish, roots and the water shimmer, drawn top-down to the
+manifest's size and frame count."""
+import math
+
+from ground_paint import Canvas, Fbm, hash01, mix, scale
+from ground_tiles import water_shimmer
+
+LEAF = {"green": ((38, 82, 30), (96, 150, 52)), "dark": ((26, 60, 26), (62, 112, 44)),
+        "autumn": ((120, 70, 20), (200, 140, 40)), "olive": ((70, 84, 30), (128, 140, 60)),
+        "pine": ((22, 58, 40), (52, 104, 66))}
+ROCK = {"grey": ((88, 86, 84), (150, 148, 144)), "gold": ((92, 84, 70), (150, 140, 120)),
+        "silver": ((90, 94, 100), (160, 166, 174)), "soft": ((140, 112, 78), (196, 168, 126)),
+        "dark": ((52, 48, 50), (98, 92, 94)), "cliff": ((92, 80, 68), (140, 126, 108)),
+        "ship": ((70, 76, 84), (120, 128, 138))}
+BARK = (96, 64, 36)
+
+
+def canopy(cv, cx, cy, r, leaves, seed, snow=0.0):
+    """A tree seen from above: a shadow, then clumps lit from the top left."""
+    lo, hi = leaves
+    cv.disc(cx + r * 0.18, cy + r * 0.22, r, lambda dx, dy, d: (0, 0, 0, 0.3))
+    fbm = Fbm(seed, 2 * r + 2, 3, 2)
+    cv.disc(cx, cy, r, lambda dx, dy, d: mix(lo, hi, 0.15 + 0.25 * fbm.at(dx * r, dy * r)))
+    for k in range(7):
+        a = hash01(k, 1, seed) * 2 * math.pi
+        rr = r * (0.2 + 0.45 * hash01(k, 2, seed))
+        bx, by = cx + math.cos(a) * rr, cy + math.sin(a) * rr
+        br = r * (0.32 + 0.18 * hash01(k, 3, seed))
+
+        def clump(dx, dy, d):
+            light = max(0.0, min(1.0, 0.55 - 0.45 * (dx + dy) * 0.7 - 0.2 * d))
+            c = mix(lo, hi, light)
+            return mix(c, (240, 245, 250), snow * max(0.0, -dy)) if snow else c
+        cv.disc(bx, by, br, clump)
+
+
+def stump(cv, cx, cy, r):
+    cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.3))
+    cv.disc(cx, cy, r, lambda dx, dy, d: scale(BARK, 0.7) if d > 0.8 else
+            mix((196, 160, 110), (150, 112, 70), 0.5 + 0.5 * math.sin(d * 14)))
+
+
+def pine(cv, cx, cy, r, seed, snowy):
+    """A conifer from above: a star of needle layers, snow on top when snowy."""
+    cv.disc(cx + r * 0.2, cy + r * 0.25, r, lambda dx, dy, d: (0, 0, 0, 0.3))
+    lo, hi = LEAF["pine"]
+    for layer in range(4):
+        rr = r * (1.0 - layer * 0.22)
+        spikes = 9 - layer
+
+        def star(dx, dy, d, rr=rr, spikes=spikes, layer=layer):
+            a = math.atan2(dy, dx)
+            edge = 0.78 + 0.22 * math.cos(a * spikes + layer)
+            if d > edge:
+                return (0, 0, 0, 0)
+            c = mix(lo, hi, 0.3 + layer * 0.18 - 0.2 * (dx + dy))
+            if snowy and hash01(int(dx * 20), int(dy * 20), seed + layer) > 0.45 - layer * 0.08:
+                c = mix(c, (236, 242, 248), 0.85)
+            return c
+        cv.disc(cx, cy, rr, star)
+
+
+def rock_mass(cv, x0, y0, w, h, colours, seed, crack=0, bevel=True):
+    """A block of rock filling the box, lit from the top left, with `crack` stages of cracks."""
+    lo, hi = colours
+    fbm = Fbm(seed, max(w, h), 3, 3)
+
+    def px(x, y):
+        lx, ly = x - x0, y - y0
+        c = mix(lo, hi, 0.2 + 0.8 * fbm.at(lx, ly))
+        if bevel:
+            if lx < 2 or ly < 2:
+                c = mix(c, (235, 235, 230), 0.3)
+            elif lx >= w - 2 or ly >= h - 2:
+                c = scale(c, 0.6)
+        return c
+    cv.paint(px, x0, y0, x0 + w, y0 + h)
+    for k in range(crack * 2):
+        sx = x0 + w * (0.2 + 0.6 * hash01(k, 1, seed + 7))
+        sy = y0 + h * (0.2 + 0.6 * hash01(k, 2, seed + 7))
+        a = hash01(k, 3, seed + 7) * 2 * math.pi
+        for step in range(3):
+            ex = sx + math.cos(a) * w * 0.18
+            ey = sy + math.sin(a) * h * 0.18
+            cv.line(sx, sy, ex, ey, scale(lo, 0.35), 1.2)
+            sx, sy, a = ex, ey, a + (hash01(k, step, seed) - 0.5) * 1.6
+
+
+def specks(cv, x0, y0, w, h, colour, count, seed):
+    for k in range(count):
+        x = x0 + 3 + int(hash01(k, 1, seed) * (w - 6))
+        y = y0 + 3 + int(hash01(k, 2, seed) * (h - 6))
+        cv.disc(x, y, 1.6, lambda dx, dy, d: mix(colour, (255, 255, 240), max(0.0, -dx - dy) * 0.5))
+
+
+def bricks(cv, x0, y0, w, h, colours, mortar, seed, damage=0, bw=16, bh=8):
+    """Masonry in running bond; each damage stage knocks more stones out and cracks the rest."""
+    lo, hi = colours
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            row = (y - y0) // bh
+            sx = (x - x0) + (bw // 2 if row % 2 else 0)
+            col = sx // bw
+            lx, ly = sx % bw, (y - y0) % bh
+            if lx == 0 or ly == 0:
+                cv.set(x, y, mortar)
+                continue
+            gone = hash01(col, row, seed) < damage * 0.14
+            if gone:
+                cv.set(x, y, scale(mortar, 0.7))
+                continue
+            c = mix(lo, hi, hash01(col, row, seed + 1) * 0.6 + 0.2)
+            if ly == 1:
+                c = mix(c, (240, 240, 235), 0.25)
+            elif ly == bh - 1:
+                c = scale(c, 0.75)
+            cv.set(x, y, c)
+    for k in range(damage * 2):
+        sx = x0 + w * hash01(k, 1, seed + 9)
+        sy = y0 + h * hash01(k, 2, seed + 9)
+        cv.line(sx, sy, sx + (hash01(k, 3, seed) - 0.5) * w * 0.6,
+                sy + (hash01(k, 4, seed) - 0.5) * h * 0.6, scale(mortar, 0.5), 1.2)
+
+
+def crate(cv, x0, y0, w, h, wood, opened):
+    cv.rect(x0 + 2, y0 + 2, x0 + w, y0 + h, (0, 0, 0), 0.35)
+    cv.rect(x0, y0, x0 + w - 2, y0 + h - 2, scale(wood, 0.55))
+    inner = (x0 + 3, y0 + 3, x0 + w - 5, y0 + h - 5)
+    if opened:
+        cv.rect(*inner, (34, 24, 16))
+        cv.disc((inner[0] + inner[2]) / 2, (inner[1] + inner[3]) / 2, 4,
+                lambda dx, dy, d: (200, 170, 60))
+        return
+    for y in range(inner[1], inner[3]):
+        plank = (y - inner[1]) // 5
+        for x in range(inner[0], inner[2]):
+            edge = (y - inner[1]) % 5 == 0
+            c = scale(wood, 0.7 if edge else 0.9 + 0.2 * hash01(plank, x // 9, 3))
+            cv.set(x, y, c)
+    cv.line(inner[0], inner[1], inner[2] - 1, inner[3] - 1, scale(wood, 0.6), 2)
+    cv.line(inner[0], inner[3] - 1, inner[2] - 1, inner[1], scale(wood, 0.6), 2)
+
+
+def fish(cv, w, h, frame, frames):
+    """A fish from above, its tail swinging through the frames."""
+    swing = math.cos(2 * math.pi * frame / frames)
+    cx, cy = w / 2, h / 2
+    body = (40, 60, 70)
+    cv.disc(cx, cy, w * 0.28, lambda dx, dy, d: (*mix(body, (110, 150, 160), max(0.0, -dy) * 0.6), 0.85),
+            ry=h * 0.1)
+    tx = cx - w * 0.3
+    cv.line(tx, cy, tx - w * 0.12, cy - h * 0.1 + swing * 2, body, 2, 0.85)
+    cv.line(tx, cy, tx - w * 0.12, cy + h * 0.1 + swing * 2, body, 2, 0.85)
+    cv.set(int(cx + w * 0.18), int(cy - 1), (230, 230, 230))
+
+
+def berry_bush(cv, w, h, frame):
+    """Bearing frames are even, picked ones odd; each pair is another kind of berry."""
+    kinds = [(210, 30, 40), (60, 70, 200), (130, 40, 150), (240, 140, 30)]
+    berry = kinds[(frame // 2) % len(kinds)]
+    canopy(cv, w / 2, h / 2, w * 0.42, LEAF["dark"], 31 + frame // 2)
+    if frame % 2 == 0:
+        for k in range(9):
+            a = hash01(k, 1, frame) * 2 * math.pi
+            rr = w * 0.3 * math.sqrt(hash01(k, 2, frame))
+            cv.disc(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, 1.8,
+                    lambda dx, dy, d: mix(berry, (255, 255, 255), max(0.0, -dx - dy) * 0.4))
+
+
+def root(cv, w, h, frame, frames, mode):
+    """A deep dweller's root breaking out of the ground: it grows through the frames, withers
+    when dying, and crackles blue when electrified."""
+    grow = (frame + 1) / frames if mode == "grow" else 1.0
+    wither = frame / max(1, frames - 1) if mode == "death" else 0.0
+    flesh = mix((120, 40, 130), (90, 85, 80), wither)
+    cv.disc(w / 2, h / 2, w * 0.42 * (0.5 + 0.5 * grow), lambda dx, dy, d: (30, 20, 30, 0.7))
+    for k in range(5):
+        a = k * 2 * math.pi / 5 + 0.3
+        length = w * 0.45 * grow * (1 - 0.4 * wither)
+        ex, ey = w / 2 + math.cos(a) * length, h / 2 + math.sin(a) * length
+        cv.line(w / 2, h / 2, ex, ey, scale(flesh, 0.6), 4 * (1 - 0.5 * wither))
+        cv.line(w / 2, h / 2, ex, ey, flesh, 2.2 * (1 - 0.5 * wither))
+    cv.disc(w / 2, h / 2, w * 0.16 * (0.4 + 0.6 * grow),
+            lambda dx, dy, d: mix(mix((200, 90, 210), (140, 130, 120), wither), flesh, d))
+    if mode == "shock":
+        for k in range(4):
+            a = hash01(k, frame, 61) * 2 * math.pi
+            x, y = w / 2, h / 2
+            for _ in range(3):
+                nx = x + math.cos(a) * w * 0.15
+                ny = y + math.sin(a) * h * 0.15
+                cv.line(x, y, nx, ny, (150, 220, 255), 1.4)
+                x, y, a = nx, ny, a + (hash01(k, _, frame) - 0.5) * 2
+
+
+def forest_piece(cv, w, h, frame):
+    """One cell of a forest mass: canopy reaching the edges that have a neighbour (the frame the
+    game picks by which of its four neighbours are forest too)."""
+    frames_by_mask = [15, 12, 11, 8, 10, 6, 13, 7, 9, 14, 2, 5, 0, 3, 1, 4]
+    mask = frames_by_mask.index(frame)
+    up, left, right, down = mask & 1, mask & 2, mask & 4, mask & 8
+    lo, hi = LEAF["dark"]
+    fbm = Fbm(77, w, 2, 3)
+
+    def px(x, y):
+        # Distance outside the square shrunk on the sides without a neighbour.
+        dx0 = max(0.0, (0 if left else 6) - x, x - (w - 1 - (0 if right else 6)))
+        dy0 = max(0.0, (0 if up else 6) - y, y - (h - 1 - (0 if down else 6)))
+        d = math.hypot(dx0, dy0) + (3 * fbm.at(x, y) if dx0 or dy0 else 0)
+        if d > 5:
+            return (0, 0, 0, 0)
+        c = mix(lo, hi, 0.2 + 0.7 * fbm.at(x * 2, y * 2))
+        return (*c, 255 if d < 4 else 140)
+    cv.paint(px)
+
+
+def fence(cv, w, h, vertical, colours):
+    n = 4
+    for k in range(n):
+        t = (k + 0.5) / n
+        cx, cy = (w / 2, h * t) if vertical else (w * t, h / 2)
+        r = min(w, h) * 0.16
+        cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
+        cv.disc(cx, cy, r, lambda dx, dy, d: mix(colours[1], colours[0], min(1.0, 0.5 + 0.5 * (dx + dy))))
+
+
+def tower(cv, w, h, colours):
+    cx, cy, r = w / 2, h / 2, w * 0.46
+    cv.disc(cx + 3, cy + 3, r, lambda dx, dy, d: (0, 0, 0, 0.35))
+    cv.disc(cx, cy, r, lambda dx, dy, d: scale(mix(colours[1], colours[0], 0.5 + 0.4 * (dx + dy)),
+                                               0.75 if d > 0.82 else 1.0))
+    cv.disc(cx, cy, r * 0.62, lambda dx, dy, d: mix((110, 82, 52), (150, 112, 72), 0.5 + 0.5 * math.sin(dx * 12)))
+    for k in range(8):
+        a = k * math.pi / 4
+        cv.disc(cx + math.cos(a) * r * 0.82, cy + math.sin(a) * r * 0.82, r * 0.12,
+                lambda dx, dy, d: mix(colours[1], colours[0], 0.4 + 0.4 * (dx + dy)))
+
+
+def container(cv, w, h, colour):
+    cv.rect(3, 3, w, h, (0, 0, 0), 0.35)
+    for y in range(0, h - 3):
+        for x in range(0, w - 3):
+            rib = (x // 4) % 2
+            c = scale(colour, 0.85 + 0.15 * rib)
+            if x < 2 or y < 2 or x >= w - 5 or y >= h - 5:
+                c = scale(colour, 0.55)
+            cv.set(x, y, c)
+
+
+def rubble(cv, w, h, seed, colours, count):
+    cv.disc(w / 2, h / 2, w * 0.45, lambda dx, dy, d: (60, 50, 40, 0.45 * (1 - d)))
+    for k in range(count):
+        r = 2 + hash01(k, 3, seed) * w * 0.1
+        cx = r + hash01(k, 1, seed) * (w - 2 * r)
+        cy = r + hash01(k, 2, seed) * (h - 2 * r)
+        cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
+        cv.disc(cx, cy, r, lambda dx, dy, d: mix(colours[1], scale(colours[0], 0.8),
+                                                 min(1.0, 0.5 + 0.5 * (dx + dy))))
+
+
+def mushroom(cv, w, h):
+    cv.disc(w / 2, h / 2, w * 0.45, lambda dx, dy, d: (80, 230, 230, 0.35 * (1 - d)))
+    for k, (ox, oy, r) in enumerate(((0.5, 0.5, 0.22), (0.3, 0.62, 0.12), (0.68, 0.35, 0.1))):
+        cv.disc(w * ox, h * oy, w * r, lambda dx, dy, d: mix((170, 255, 250), (40, 150, 170), d))
+        cv.disc(w * ox - 1, h * oy - 1, w * r * 0.3, lambda dx, dy, d: (240, 255, 255, 0.8))
+
+
+def draw_frame(name, w, h, frame, frames):
+    """One frame of the named sprite, by the kind its name says."""
+    cv = Canvas(w, h)
+    seed = sum(name.encode()) * 7 + frame
+    n = name[4:]
+    if name == "spr_WaterAnimationLayer":
+        return None
+    if n.startswith("TreeGrasslandForest"):
+        forest_piece(cv, w, h, frame % 16)
+    elif n.startswith("TreeSnow"):
+        if frame == 1:
+            stump(cv, w / 2, h / 2, w * 0.16)
+        else:
+            pine(cv, w / 2, h / 2, w * 0.46, seed, True)
+    elif n.startswith("TreeThickBottom"):
+        if frame == 0:
+            canopy(cv, w / 2, h / 2, w * 0.48, LEAF["dark"], seed)
+        else:
+            stump(cv, w / 2, h / 2, w * 0.3)
+            if frame == 1:
+                cv.disc(w / 2 - 2, h / 2 - 2, w * 0.18, lambda dx, dy, d: (240, 245, 250, 0.8))
+    elif n.startswith("TreeThick"):
+        if frame == 1:
+            stump(cv, w / 2, h / 2, w * 0.28)
+        else:
+            canopy(cv, w / 2, h / 2, w * 0.48, LEAF["dark"], seed)
+    elif n.startswith("Tree"):
+        kinds = ["green", "green", "olive", "autumn", "green", "dark", "olive", "green", "autumn", "dark"]
+        digits = "".join(ch for ch in n if ch.isdigit())
+        leaves = LEAF[kinds[int(digits or 0) % len(kinds)]]
+        if frame == 1:
+            stump(cv, w / 2, h / 2, w * 0.14)
+        else:
+            canopy(cv, w / 2, h / 2, w * 0.44, leaves, seed - frame)
+            if digits.endswith("3") or digits.endswith("8"):
+                for k in range(7):  # fruit trees give food
+                    a = hash01(k, 1, seed) * 2 * math.pi
+                    rr = w * 0.3 * math.sqrt(hash01(k, 2, seed))
+                    cv.disc(w / 2 + math.cos(a) * rr, h / 2 + math.sin(a) * rr, 2,
+                            lambda dx, dy, d: (225, 40 + 60 * d, 30))
+    elif n == "BerryBush":
+        berry_bush(cv, w, h, frame)
+    elif n.startswith("MineableBlock"):
+        kind = {"Gold": "gold", "Silver": "silver", "Soft": "soft"}.get(n[len("MineableBlock"):], "grey")
+        rock_mass(cv, 0, 0, w, h, ROCK[kind], seed - frame, crack=frame)
+        if kind in ("gold", "silver"):
+            specks(cv, 0, 0, w, h, (240, 200, 40) if kind == "gold" else (225, 232, 240), 6, 5)
+    elif n == "BlockBase":
+        rock_mass(cv, 0, 0, w, h, ROCK["dark"], seed, bevel=False)
+        cv.rect(8, 8, w - 8, h - 8, (0, 0, 0), 0.3)
+    elif n == "BlockShip":
+        rock_mass(cv, 0, 0, w, h, ROCK["ship"], seed, bevel=True)
+        for x, y in ((4, 4), (w - 5, 4), (4, h - 5), (w - 5, h - 5)):
+            cv.set(x, y, (200, 206, 214))
+    elif n == "Block":
+        rock_mass(cv, 0, 0, w, h, ROCK["grey"], seed)
+    elif n == "Cliff":
+        rock_mass(cv, 0, 0, w, h, ROCK["cliff"], seed)
+        for k in range(3):
+            y = int(h * (0.25 + 0.25 * k) + (hash01(k, frame, 3) - 0.5) * 4)
+            cv.line(0, y, w, y + (hash01(k, 2, frame) - 0.5) * 6, scale(ROCK["cliff"][0], 0.6), 1.5)
+    elif n.startswith("Wall") or n == "HumanWallLarge":
+        palette = {"WallEnemy": ((70, 30, 32), (120, 52, 48)), "WallUpgraded": ((110, 112, 120), (160, 164, 172)),
+                   "WallUpgradedThree": ((90, 100, 118), (150, 162, 182))}.get(n, ((120, 110, 96), (172, 160, 140)))
+        bricks(cv, 0, 0, w, h, palette, scale(palette[0], 0.55), seed - frame, damage=frame,
+               bw=max(8, w // 2), bh=max(4, h // 4))
+        if n == "WallUpgradedThree":
+            cv.rect(0, h // 2 - 2, w, h // 2 + 2, (70, 76, 86))
+    elif n == "HumanWallTower":
+        tower(cv, w, h, ((120, 110, 96), (180, 168, 148)))
+    elif n == "MarbleWall":
+        bricks(cv, 0, 13, w, 66, ((200, 198, 192), (240, 238, 232)), (150, 146, 140), seed, bw=32, bh=22)
+    elif n.startswith("GardenWall"):
+        bricks(cv, 0, h // 4, w, h // 2, ((110, 104, 96), (160, 152, 140)), (80, 76, 70), seed, bw=16, bh=8)
+    elif n.startswith("StoneFence"):
+        fence(cv, w, h, n.endswith("Vertical"), ROCK["grey"])
+    elif n.startswith("LootCrate"):
+        crate(cv, 0, 0, w, h, (160, 112, 60) if n == "LootCrate" else (120, 90, 60), frame == 1)
+    elif n.startswith("CargoCrate"):
+        container(cv, w, h, (170, 60, 40) if n.endswith("1") else (50, 90, 150))
+    elif n == "RubbleSearchable":
+        rubble(cv, w, h, seed - frame, ROCK["soft"], 7 - 2 * frame)
+        if frame == 0:
+            cv.disc(w * 0.6, h * 0.4, 2.2, lambda dx, dy, d: (240, 210, 80))
+    elif "Rubble" in n:
+        rubble(cv, w, h, seed, ROCK["grey"], 8)
+    elif n == "Rock":
+        cv.disc(w / 2 + 1, h / 2 + 1, w * 0.42, lambda dx, dy, d: (0, 0, 0, 0.35))
+        cv.disc(w / 2, h / 2, w * 0.42, lambda dx, dy, d: mix(ROCK["grey"][1], ROCK["grey"][0],
+                                                              min(1.0, 0.5 + 0.5 * (dx + dy))))
+    elif n == "Fish":
+        fish(cv, w, h, frame, frames)
+    elif n == "GlowMushroom":
+        mushroom(cv, w, h)
+    elif n.startswith("DeepDwellerRoot"):
+        mode = "death" if n.endswith("Death") else "shock" if n.endswith("Electrified") else "grow"
+        root(cv, w, h, frame, frames, mode)
+    else:
+        rock_mass(cv, 0, 0, w, h, ROCK["grey"], seed, crack=min(frame, 3))
+    return cv
+
+
+def sprite_frames(name, w, h, frames):
+    if name == "spr_WaterAnimationLayer":
+        return water_shimmer(w, h, frames)
+    return [draw_frame(name, w, h, f, frames) for f in range(frames)]
