@@ -32,7 +32,8 @@ def read_xwd(data):
     (header_size, _version, _format, _depth, w, h, _xoff, byte_order, _unit, _bit_order, _pad,
      bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb,
      _entries, ncolors) = struct.unpack(">20I", data[:80])
-    if bits_per_pixel not in (24, 32) or (red_mask, green_mask, blue_mask) != (0xFF0000, 0xFF00, 0xFF):
+    masks = (red_mask, green_mask, blue_mask)
+    if bits_per_pixel not in (24, 32) or masks != (0xFF0000, 0xFF00, 0xFF):
         raise ValueError(f"an xwd picture of {bits_per_pixel} bits with masks "
                          f"{red_mask:x} {green_mask:x} {blue_mask:x} is not read here")
     pixels = data[header_size + ncolors * 12:]
@@ -44,7 +45,9 @@ def read_xwd(data):
     def rgb(x, y):
         o = y * bytes_per_line + x * step
         b0, b1, b2 = pixels[o], pixels[o + 1], pixels[o + 2]
-        return (b2, b1, b0) if lsb else (pixels[o + step - 3], pixels[o + step - 2], pixels[o + step - 1])
+        if lsb:
+            return b2, b1, b0
+        return pixels[o + step - 3], pixels[o + step - 2], pixels[o + step - 1]
     return w, h, rgb
 
 

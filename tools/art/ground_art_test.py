@@ -68,7 +68,8 @@ class GeneratedGround(unittest.TestCase):
         return os.path.join(GENERATED, kind, name + ".png")
 
     def test_every_background_and_terrain_sprite_has_its_manifest_size(self):
-        wanted = [("backgrounds", n, b["w"], b["h"]) for n, b in self.manifest["backgrounds"].items()]
+        wanted = [("backgrounds", n, b["w"], b["h"])
+                  for n, b in self.manifest["backgrounds"].items()]
         wanted += [("sprites", n, s["w"] * s["frames"], s["h"])
                    for n, s in self.manifest["sprites"].items() if s.get("family") == "terrain"]
         self.assertGreater(len(wanted), 50)
@@ -77,7 +78,8 @@ class GeneratedGround(unittest.TestCase):
                 self.assertEqual(png_size(self.path(kind, name)), (w, h))
 
     def tilesets(self):
-        return [(n, b) for n, b in self.manifest["backgrounds"].items() if b.get("family") == "tiles"]
+        return [(n, b) for n, b in self.manifest["backgrounds"].items()
+                if b.get("family") == "tiles"]
 
     def test_every_ground_cell_has_texture(self):
         for name, bg in self.tilesets():

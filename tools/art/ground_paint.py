@@ -123,6 +123,13 @@ class Canvas:
                     c = fn(dx, dy, min(d, 1.0))
                     self.blend(x, y, c[:3], cover * (c[3] if len(c) > 3 else 1.0))
 
+    def pebble(self, cx, cy, r, colours):
+        """A round stone lit from the top left (colours dark, light) with its shadow."""
+        lo, hi = colours
+        self.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
+        self.disc(cx, cy, r, lambda dx, dy, d: mix(hi, scale(lo, 0.8),
+                                                   min(1.0, 0.5 + 0.5 * (dx + dy))))
+
     def rect(self, x0, y0, x1, y1, c, a=1.0):
         for y in range(int(y0), int(y1)):
             for x in range(int(x0), int(x1)):

@@ -89,41 +89,52 @@ def landscape(w, h, seed, night):
     and, at night, a red glow on the horizon."""
     sky_top, sky_low = ((20, 18, 48), (150, 60, 70)) if night else ((60, 90, 150), (240, 170, 110))
     hills = [Fbm(seed + k, w, 3 + k, 3) for k in range(3)]
+    # Each ridge's height by column, the nearest ridge last.
+    tops = [[h * (0.45 + 0.12 * k) - f.at(x, k * 40.0) * h * (0.22 - 0.05 * k) for x in range(w)]
+            for k, f in enumerate(hills)]
+    base = (60, 70, 90) if night else (70, 110, 80)
+    # The forest line: a row of round crowns, each its own height.
+    ground_y = int(h * 0.8)
+    spacing = max(4, w // 80)
+    treeline = []
+    for x in range(w):
+        crown = h * (0.05 + 0.06 * hash01(x // spacing, 1, seed))
+        u = (x % spacing) / spacing * 2 - 1
+        treeline.append(ground_y - crown * (0.5 + 0.5 * math.sqrt(1 - u * u)))
+    leaves = (18, 34, 26) if night else (30, 60, 36)
+    grass = (22, 30, 24) if night else (44, 70, 40)
     cv = Canvas(w, h)
 
     def px(x, y):
-        t = y / h
-        c = mix(sky_top, sky_low, min(1.0, t / 0.6))
-        if night and hash01(x, y, seed) > 0.997 and t < 0.4:
-            c = (240, 240, 255)
-        for k, f in enumerate(hills):
-            top = h * (0.45 + 0.12 * k) - f.at(x, k * 40.0) * h * (0.22 - 0.05 * k)
+        if y >= ground_y:
+            return grass
+        if y >= treeline[x]:
+            return leaves
+        for k in (2, 1, 0):
+            top = tops[k][x]
             if y >= top:
-                depth = 0.35 + 0.3 * k
-                base = (60, 70, 90) if night else (70, 110, 80)
-                c = mix(mix(sky_low, base, depth), scale(base, 0.6), (y - top) / h)
-        return c
+                return mix(mix(sky_low, base, 0.35 + 0.3 * k), scale(base, 0.6), (y - top) / h)
+        t = y / h
+        if night and t < 0.4 and hash01(x, y, seed) > 0.997:
+            return (240, 240, 255)
+        return mix(sky_top, sky_low, min(1.0, t / 0.6))
     cv.paint(px)
-    # The forest line and the settlement in front.
-    ground_y = int(h * 0.8)
-    for x in range(0, w, max(2, w // 160)):
-        th = h * (0.04 + 0.05 * hash01(x, 1, seed))
-        cv.disc(x, ground_y - th * 0.4, th * 0.45, lambda dx, dy, d: (18, 34, 26) if night else (30, 60, 36),
-                ry=th * 0.8)
-    cv.rect(0, ground_y, w, h, (22, 30, 24) if night else (44, 70, 40))
+    # The settlement in front.
     for k in range(7):
         hw = w * (0.035 + 0.02 * hash01(k, 2, seed))
         hx = w * (0.2 + 0.6 * hash01(k, 1, seed))
         hh = hw * 0.7
-        base = ground_y + h * 0.02 * hash01(k, 3, seed)
+        foot = ground_y + h * 0.02 * hash01(k, 3, seed)
         wall = (40, 32, 30) if night else (120, 90, 60)
-        cv.rect(hx - hw / 2, base - hh, hx + hw / 2, base, wall)
+        cv.rect(hx - hw / 2, foot - hh, hx + hw / 2, foot, wall)
         for row in range(int(hw / 2)):
-            cv.rect(hx - hw / 2 - 2 + row, base - hh - row, hx + hw / 2 + 2 - row, base - hh - row + 1,
-                    (60, 28, 24) if night else (150, 60, 40))
-        cv.rect(hx - hw * 0.15, base - hh * 0.6, hx + hw * 0.05, base - hh * 0.3, (255, 200, 90))
+            roof = (60, 28, 24) if night else (150, 60, 40)
+            top = foot - hh - row
+            cv.rect(hx - hw / 2 - 2 + row, top, hx + hw / 2 + 2 - row, top + 1, roof)
+        cv.rect(hx - hw * 0.15, foot - hh * 0.6, hx + hw * 0.05, foot - hh * 0.3, (255, 200, 90))
     if night:
-        cv.disc(w * 0.78, ground_y, w * 0.16, lambda dx, dy, d: (255, 60, 30, 0.4 * (1 - d)), ry=h * 0.08)
+        cv.disc(w * 0.78, ground_y, w * 0.16, lambda dx, dy, d: (255, 60, 30, 0.4 * (1 - d)),
+                ry=h * 0.08)
     return cv
 
 

@@ -14,6 +14,10 @@ ROCK = {"grey": ((88, 86, 84), (150, 148, 144)), "gold": ((92, 84, 70), (150, 14
         "dark": ((52, 48, 50), (98, 92, 94)), "cliff": ((92, 80, 68), (140, 126, 108)),
         "ship": ((70, 76, 84), (120, 128, 138))}
 BARK = (96, 64, 36)
+# A wall's stone by its kind: the player's plain, upgraded and twice upgraded, the enemy's.
+WALLS = {"Wall": ((120, 110, 96), (172, 160, 140)), "WallEnemy": ((70, 30, 32), (120, 52, 48)),
+         "WallUpgraded": ((110, 112, 120), (160, 164, 172)),
+         "WallUpgradedThree": ((90, 100, 118), (150, 162, 182))}
 
 
 def canopy(cv, cx, cy, r, leaves, seed, snow=0.0):
@@ -55,26 +59,32 @@ def pine(cv, cx, cy, r, seed, snowy):
             if d > edge:
                 return (0, 0, 0, 0)
             c = mix(lo, hi, 0.3 + layer * 0.18 - 0.2 * (dx + dy))
-            if snowy and hash01(int(dx * 20), int(dy * 20), seed + layer) > 0.45 - layer * 0.08:
-                c = mix(c, (236, 242, 248), 0.85)
+            if snowy and layer >= 1 and hash01(int(dx * 6), int(dy * 6), seed + layer) > 0.55:
+                c = mix(c, (236, 242, 248), 0.8)
             return c
         cv.disc(cx, cy, rr, star)
 
 
 def rock_mass(cv, x0, y0, w, h, colours, seed, crack=0, bevel=True):
-    """A block of rock filling the box, lit from the top left, with `crack` stages of cracks."""
+    """A block of rock filling the box: a rounded, knobbly mass lit from the top left, dark
+    crevices at its rim (where it meets the next block), and `crack` stages of cracks."""
     lo, hi = colours
     fbm = Fbm(seed, max(w, h), 3, 3)
+    rim = max(2.0, min(w, h) * 0.16)
+
+    def height(lx, ly):
+        edge = min(lx + 0.5, ly + 0.5, w - lx - 0.5, h - ly - 0.5) if bevel else rim * 2
+        lumps = fbm.at(lx * 1.5, ly * 1.5)
+        return max(0.0, min(1.0, (edge - rim * 0.5 * lumps) / rim)) * (0.5 + 0.5 * lumps)
 
     def px(x, y):
         lx, ly = x - x0, y - y0
-        c = mix(lo, hi, 0.2 + 0.8 * fbm.at(lx, ly))
-        if bevel:
-            if lx < 2 or ly < 2:
-                c = mix(c, (235, 235, 230), 0.3)
-            elif lx >= w - 2 or ly >= h - 2:
-                c = scale(c, 0.6)
-        return c
+        hgt = height(lx, ly)
+        if hgt <= 0:
+            return scale(lo, 0.5)  # the crevice between two blocks
+        light = (height(lx - 1, ly - 1) - height(lx + 1, ly + 1)) * 2.0
+        c = mix(lo, hi, 0.2 + 0.7 * fbm.at(lx * 3, ly * 3))
+        return scale(c, max(0.4, min(1.3, 0.6 + 0.4 * hgt + light)))
     cv.paint(px, x0, y0, x0 + w, y0 + h)
     for k in range(crack * 2):
         sx = x0 + w * (0.2 + 0.6 * hash01(k, 1, seed + 7))
@@ -85,6 +95,25 @@ def rock_mass(cv, x0, y0, w, h, colours, seed, crack=0, bevel=True):
             ey = sy + math.sin(a) * h * 0.18
             cv.line(sx, sy, ex, ey, scale(lo, 0.35), 1.2)
             sx, sy, a = ex, ey, a + (hash01(k, step, seed) - 0.5) * 1.6
+
+
+def cliff(cv, w, h, seed):
+    """A cliff edge from above: the rock top lit, then the face falling away in dark streaks and
+    its shadow on the ground below."""
+    lo, hi = ROCK["cliff"]
+    fbm = Fbm(seed, w, 3, 3)
+    edge = h * 0.55
+
+    def px(x, y):
+        n = fbm.at(x, y)
+        top = edge + (n - 0.5) * 6
+        if y < top:
+            grain = fbm.at(x * 3, y * 3)
+            return scale(mix(lo, hi, 0.2 + 0.8 * grain), 1.1 - 0.3 * (y / top) ** 3)
+        streak = 0.7 + 0.3 * fbm.at(x * 4, y * 0.5)
+        fall = (y - top) / max(1.0, h - top)
+        return scale(mix(lo, (40, 34, 30), fall), streak * (1 - 0.45 * fall))
+    cv.paint(px)
 
 
 def specks(cv, x0, y0, w, h, colour, count, seed):
@@ -147,8 +176,8 @@ def fish(cv, w, h, frame, frames):
     swing = math.cos(2 * math.pi * frame / frames)
     cx, cy = w / 2, h / 2
     body = (40, 60, 70)
-    cv.disc(cx, cy, w * 0.28, lambda dx, dy, d: (*mix(body, (110, 150, 160), max(0.0, -dy) * 0.6), 0.85),
-            ry=h * 0.1)
+    cv.disc(cx, cy, w * 0.28,
+            lambda dx, dy, d: (*mix(body, (110, 150, 160), max(0.0, -dy) * 0.6), 0.85), ry=h * 0.1)
     tx = cx - w * 0.3
     cv.line(tx, cy, tx - w * 0.12, cy - h * 0.1 + swing * 2, body, 2, 0.85)
     cv.line(tx, cy, tx - w * 0.12, cy + h * 0.1 + swing * 2, body, 2, 0.85)
@@ -210,7 +239,8 @@ def forest_piece(cv, w, h, frame):
         d = math.hypot(dx0, dy0) + (3 * fbm.at(x, y) if dx0 or dy0 else 0)
         if d > 5:
             return (0, 0, 0, 0)
-        c = mix(lo, hi, 0.2 + 0.7 * fbm.at(x * 2, y * 2))
+        light = (fbm.at(x * 2 - 1, y * 2 - 1) - fbm.at(x * 2 + 1, y * 2 + 1)) * 4
+        c = mix(lo, hi, max(0.0, min(1.0, 0.35 + 0.5 * fbm.at(x * 2, y * 2) + light)))
         return (*c, 255 if d < 4 else 140)
     cv.paint(px)
 
@@ -221,8 +251,7 @@ def fence(cv, w, h, vertical, colours):
         t = (k + 0.5) / n
         cx, cy = (w / 2, h * t) if vertical else (w * t, h / 2)
         r = min(w, h) * 0.16
-        cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
-        cv.disc(cx, cy, r, lambda dx, dy, d: mix(colours[1], colours[0], min(1.0, 0.5 + 0.5 * (dx + dy))))
+        cv.pebble(cx, cy, r, colours)
 
 
 def tower(cv, w, h, colours):
@@ -230,7 +259,8 @@ def tower(cv, w, h, colours):
     cv.disc(cx + 3, cy + 3, r, lambda dx, dy, d: (0, 0, 0, 0.35))
     cv.disc(cx, cy, r, lambda dx, dy, d: scale(mix(colours[1], colours[0], 0.5 + 0.4 * (dx + dy)),
                                                0.75 if d > 0.82 else 1.0))
-    cv.disc(cx, cy, r * 0.62, lambda dx, dy, d: mix((110, 82, 52), (150, 112, 72), 0.5 + 0.5 * math.sin(dx * 12)))
+    cv.disc(cx, cy, r * 0.62,
+            lambda dx, dy, d: mix((110, 82, 52), (150, 112, 72), 0.5 + 0.5 * math.sin(dx * 12)))
     for k in range(8):
         a = k * math.pi / 4
         cv.disc(cx + math.cos(a) * r * 0.82, cy + math.sin(a) * r * 0.82, r * 0.12,
@@ -254,9 +284,7 @@ def rubble(cv, w, h, seed, colours, count):
         r = 2 + hash01(k, 3, seed) * w * 0.1
         cx = r + hash01(k, 1, seed) * (w - 2 * r)
         cy = r + hash01(k, 2, seed) * (h - 2 * r)
-        cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
-        cv.disc(cx, cy, r, lambda dx, dy, d: mix(colours[1], scale(colours[0], 0.8),
-                                                 min(1.0, 0.5 + 0.5 * (dx + dy))))
+        cv.pebble(cx, cy, r, colours)
 
 
 def mushroom(cv, w, h):
@@ -293,7 +321,8 @@ def draw_frame(name, w, h, frame, frames):
         else:
             canopy(cv, w / 2, h / 2, w * 0.48, LEAF["dark"], seed)
     elif n.startswith("Tree"):
-        kinds = ["green", "green", "olive", "autumn", "green", "dark", "olive", "green", "autumn", "dark"]
+        kinds = ["green", "green", "olive", "autumn", "green", "dark", "olive", "green", "autumn",
+                 "dark"]
         digits = "".join(ch for ch in n if ch.isdigit())
         leaves = LEAF[kinds[int(digits or 0) % len(kinds)]]
         if frame == 1:
@@ -309,7 +338,8 @@ def draw_frame(name, w, h, frame, frames):
     elif n == "BerryBush":
         berry_bush(cv, w, h, frame)
     elif n.startswith("MineableBlock"):
-        kind = {"Gold": "gold", "Silver": "silver", "Soft": "soft"}.get(n[len("MineableBlock"):], "grey")
+        kind = {"Gold": "gold", "Silver": "silver", "Soft": "soft"}.get(n[len("MineableBlock"):],
+                                                                        "grey")
         rock_mass(cv, 0, 0, w, h, ROCK[kind], seed - frame, crack=frame)
         if kind in ("gold", "silver"):
             specks(cv, 0, 0, w, h, (240, 200, 40) if kind == "gold" else (225, 232, 240), 6, 5)
@@ -323,13 +353,9 @@ def draw_frame(name, w, h, frame, frames):
     elif n == "Block":
         rock_mass(cv, 0, 0, w, h, ROCK["grey"], seed)
     elif n == "Cliff":
-        rock_mass(cv, 0, 0, w, h, ROCK["cliff"], seed)
-        for k in range(3):
-            y = int(h * (0.25 + 0.25 * k) + (hash01(k, frame, 3) - 0.5) * 4)
-            cv.line(0, y, w, y + (hash01(k, 2, frame) - 0.5) * 6, scale(ROCK["cliff"][0], 0.6), 1.5)
+        cliff(cv, w, h, seed)
     elif n.startswith("Wall") or n == "HumanWallLarge":
-        palette = {"WallEnemy": ((70, 30, 32), (120, 52, 48)), "WallUpgraded": ((110, 112, 120), (160, 164, 172)),
-                   "WallUpgradedThree": ((90, 100, 118), (150, 162, 182))}.get(n, ((120, 110, 96), (172, 160, 140)))
+        palette = WALLS.get(n, WALLS["Wall"])
         bricks(cv, 0, 0, w, h, palette, scale(palette[0], 0.55), seed - frame, damage=frame,
                bw=max(8, w // 2), bh=max(4, h // 4))
         if n == "WallUpgradedThree":
@@ -337,9 +363,12 @@ def draw_frame(name, w, h, frame, frames):
     elif n == "HumanWallTower":
         tower(cv, w, h, ((120, 110, 96), (180, 168, 148)))
     elif n == "MarbleWall":
-        bricks(cv, 0, 13, w, 66, ((200, 198, 192), (240, 238, 232)), (150, 146, 140), seed, bw=32, bh=22)
+        # Marble slabs across the band its mask covers.
+        bricks(cv, 0, h * 13 // 96, w, h * 66 // 96, ((200, 198, 192), (240, 238, 232)),
+               (150, 146, 140), seed, bw=32, bh=22)
     elif n.startswith("GardenWall"):
-        bricks(cv, 0, h // 4, w, h // 2, ((110, 104, 96), (160, 152, 140)), (80, 76, 70), seed, bw=16, bh=8)
+        bricks(cv, 0, h // 4, w, h // 2, ((110, 104, 96), (160, 152, 140)), (80, 76, 70), seed,
+               bw=16, bh=8)
     elif n.startswith("StoneFence"):
         fence(cv, w, h, n.endswith("Vertical"), ROCK["grey"])
     elif n.startswith("LootCrate"):
@@ -353,9 +382,7 @@ def draw_frame(name, w, h, frame, frames):
     elif "Rubble" in n:
         rubble(cv, w, h, seed, ROCK["grey"], 8)
     elif n == "Rock":
-        cv.disc(w / 2 + 1, h / 2 + 1, w * 0.42, lambda dx, dy, d: (0, 0, 0, 0.35))
-        cv.disc(w / 2, h / 2, w * 0.42, lambda dx, dy, d: mix(ROCK["grey"][1], ROCK["grey"][0],
-                                                              min(1.0, 0.5 + 0.5 * (dx + dy))))
+        cv.pebble(w / 2, h / 2, w * 0.42, ROCK["grey"])
     elif n == "Fish":
         fish(cv, w, h, frame, frames)
     elif n == "GlowMushroom":

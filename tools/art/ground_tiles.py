@@ -18,7 +18,8 @@ LAYOUT = {
 # Per biome: the plain ground's style and every colour the kinds use.
 BIOMES = {
     "grassland": {"ground": "grass", "low": "#3f6e2a", "high": "#6f9c3c", "speck": "#8fbf4f",
-                  "dark": "#2c5020", "dirt": ("#6b4a2b", "#8f6a3f"), "water": ("#1f4f7a", "#3d7fae"),
+                  "dark": "#2c5020", "dirt": ("#6b4a2b", "#8f6a3f"),
+                  "water": ("#1f4f7a", "#3d7fae"),
                   "stone": ("#77777a", "#a4a2a0"), "road": ("#8a6e4a", "#ad9068"),
                   "tuft": "#2f5a1e", "crop": ("#5a3b20", "#7d5a33")},
     "snow": {"ground": "snow", "low": "#c9d6e3", "high": "#f4f8fc", "speck": "#ffffff",
@@ -30,7 +31,8 @@ BIOMES = {
              "stone": ("#a88c6a", "#cdb291"), "road": ("#b49066", "#d2b086"),
              "tuft": "#7c7a3c", "crop": ("#7a5330", "#a07445")},
     "spaceship": {"ground": "metal", "low": "#5c636b", "high": "#7c848c", "speck": "#9aa3ab",
-                  "dark": "#3b4047", "dirt": ("#33373d", "#4a5058"), "water": ("#106c78", "#37c6d0"),
+                  "dark": "#3b4047", "dirt": ("#33373d", "#4a5058"),
+                  "water": ("#106c78", "#37c6d0"),
                   "stone": ("#4a5058", "#676e77"), "road": ("#6b6f52", "#8c9068"),
                   "tuft": "#3b4047", "crop": ("#2e5a2e", "#4f8a3f")},
     "asphalt": {"ground": "asphalt", "low": "#35373a", "high": "#4c4f53", "speck": "#6a6d70",
@@ -194,9 +196,7 @@ def scatter_stones(cv, ox, oy, n, colours, seed):
         r = 3 + hash01(k, 3, seed + 400) * 3
         cx = ox + r + 2 + hash01(k, 1, seed + 400) * (n - 2 * r - 4)
         cy = oy + r + 2 + hash01(k, 2, seed + 400) * (n - 2 * r - 4)
-        cv.disc(cx + 1, cy + 1, r, lambda dx, dy, d: (0, 0, 0, 0.35))
-        cv.disc(cx, cy, r, lambda dx, dy, d: mix(colours[1], scale(colours[0], 0.8),
-                                                 min(1.0, 0.5 + 0.5 * (dx + dy))))
+        cv.pebble(cx, cy, r, colours)
 
 
 def scatter_tufts(cv, ox, oy, n, colour, seed):
