@@ -67,10 +67,14 @@ class Ground:
         c = mix(p["low"], p["high"], n)
         r = hash01(x % self.cell, y % self.cell, 97 + variant)
         if style == "grass":
-            if r < 0.10:
-                c = mix(c, p["dark"], 0.6)
-            elif r > 0.92:
-                c = mix(c, p["speck"], 0.55)
+            # Blades over a gentle ground: the cell repeats across a whole field, so its own
+            # shading stays faint and the fine grain carries the texture.
+            c = mix(p["low"], p["high"], 0.35 + 0.3 * n)
+            blade = hash01(x % self.cell, (y // 2) % self.cell, 131 + variant)
+            if r < 0.16 or blade < 0.08:
+                c = mix(c, p["dark"], 0.55)
+            elif r > 0.88:
+                c = mix(c, p["speck"], 0.5)
         elif style == "snow":
             c = mix(c, p["dark"], max(0.0, 0.45 - n) * 0.8)
             if r > 0.97:
