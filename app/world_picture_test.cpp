@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "run_thresked.h"
 
 #define STB_IMAGE_STATIC
@@ -27,8 +29,10 @@ constexpr std::uint8_t kMarker[3] = {255, 0, 255};
 // where it is drawn.
 fs::path data_with_marked_sprite(const std::string& sprite, int w, int h) {
   const auto* unit = ::testing::UnitTest::GetInstance();
+  // Runs of other build trees may be going on at the same time: the folder is this process's.
   const fs::path dir = fs::temp_directory_path() /
-                       ("thresked-picture-" + std::string(unit->current_test_info()->name()));
+                       ("thresked-picture-" + std::to_string(getpid()) + "-" +
+                        unit->current_test_info()->name());
   fs::remove_all(dir);
   fs::copy(THRESKED_DATA_DIR, dir, fs::copy_options::recursive);
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 255);
