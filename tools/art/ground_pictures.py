@@ -72,13 +72,20 @@ def logo(w, h, word="THRESKED"):
                         cv.rect(bx + unit // 4, by + unit // 4, bx + unit + unit // 4,
                                 by + unit + unit // 4, (0, 0, 0), 0.6)
                         continue
+                    # Lit on the stroke's outer top and left edges, shaded on its bottom and
+                    # right, so each letter reads as one bevelled piece.
+                    def filled(rr, cc):
+                        return 0 <= rr < 7 and 0 <= cc < 5 and rows[rr][cc] == "1"
+                    edge = max(1, unit // 6)
                     for y in range(unit):
                         for x in range(unit):
                             t = (r * unit + y) / (7 * unit)
                             col = mix((250, 214, 120), (190, 90, 30), t)
-                            if x == 0 or y == 0:
+                            if ((y < edge and not filled(r - 1, c)) or
+                                    (x < edge and not filled(r, c - 1))):
                                 col = mix(col, (255, 255, 230), 0.5)
-                            elif x == unit - 1 or y == unit - 1:
+                            elif ((y >= unit - edge and not filled(r + 1, c)) or
+                                  (x >= unit - edge and not filled(r, c + 1))):
                                 col = scale(col, 0.7)
                             cv.set(bx + x, by + y, col)
     return cv

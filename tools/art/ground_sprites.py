@@ -307,7 +307,7 @@ def draw_frame(name, w, h, frame, frames):
         if frame == 1:
             stump(cv, w / 2, h / 2, w * 0.16)
         else:
-            pine(cv, w / 2, h / 2, w * 0.46, seed, True)
+            pine(cv, w / 2 - 2, h / 2 - 2, w * 0.4, seed, True)
     elif n.startswith("TreeThickBottom"):
         if frame == 0:
             canopy(cv, w / 2, h / 2, w * 0.48, LEAF["dark"], seed)
