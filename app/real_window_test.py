@@ -52,6 +52,7 @@ def read_xwd(data):
 
 
 def save_png(path, w, h, rgb):
+    sys.dont_write_bytecode = True  # nothing written into the source tree
     sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
     from ground_paint import Canvas, write_png
     cv = Canvas(w, h)

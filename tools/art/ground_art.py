@@ -10,6 +10,7 @@ import multiprocessing
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ground_paint import strip, write_png  # noqa: E402
