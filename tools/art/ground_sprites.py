@@ -224,25 +224,35 @@ def root(cv, w, h, frame, frames, mode):
 
 
 def forest_piece(cv, w, h, frame):
-    """One cell of a forest mass: canopy reaching the edges that have a neighbour (the frame the
-    game picks by which of its four neighbours are forest too)."""
+    """One cell of a forest mass: crowns packed to the edges that have a neighbour (the frame the
+    game picks by which of its four neighbours are forest too), rounded off on the others."""
     frames_by_mask = [15, 12, 11, 8, 10, 6, 13, 7, 9, 14, 2, 5, 0, 3, 1, 4]
     mask = frames_by_mask.index(frame)
     up, left, right, down = mask & 1, mask & 2, mask & 4, mask & 8
     lo, hi = LEAF["dark"]
-    fbm = Fbm(77, w, 2, 3)
+    margin = 6
+    ragged = Fbm(78, w, 4, 2)
+    # The canopy floor first, then four crowns, each lit from the top left.
+    crowns = Canvas(w, h, scale(lo, 0.8), 255)
+    for k, (cx, cy) in enumerate(((0.25, 0.25), (0.75, 0.3), (0.3, 0.75), (0.72, 0.72))):
+        x = w * cx + (hash01(k, frame, 5) - 0.5) * 5
+        y = h * cy + (hash01(k, frame, 6) - 0.5) * 5
+        r = w * (0.26 + 0.06 * hash01(k, frame, 7))
 
-    def px(x, y):
-        # Distance outside the square shrunk on the sides without a neighbour.
-        dx0 = max(0.0, (0 if left else 6) - x, x - (w - 1 - (0 if right else 6)))
-        dy0 = max(0.0, (0 if up else 6) - y, y - (h - 1 - (0 if down else 6)))
-        d = math.hypot(dx0, dy0) + (3 * fbm.at(x, y) if dx0 or dy0 else 0)
-        if d > 5:
-            return (0, 0, 0, 0)
-        light = (fbm.at(x * 2 - 1, y * 2 - 1) - fbm.at(x * 2 + 1, y * 2 + 1)) * 4
-        c = mix(lo, hi, max(0.0, min(1.0, 0.35 + 0.5 * fbm.at(x * 2, y * 2) + light)))
-        return (*c, 255 if d < 4 else 140)
-    cv.paint(px)
+        def crown(dx, dy, d):
+            return mix(lo, hi, max(0.0, min(1.0, 0.65 - 0.55 * (dx + dy) * 0.7 - 0.3 * d)))
+        crowns.disc(x, y, r, crown)
+    for y in range(h):
+        for x in range(w):
+            # How far the pixel lies outside the cell shrunk on its sides without a neighbour.
+            dx0 = max(0, (0 if left else margin) - x, x - (w - 1 - (0 if right else margin)))
+            dy0 = max(0, (0 if up else margin) - y, y - (h - 1 - (0 if down else margin)))
+            d = math.hypot(dx0, dy0)
+            if d > 0:
+                d += 4 * ragged.at(x, y) - 1
+            if d < 3:
+                r, g, b, _ = crowns.get(x, y)
+                cv.set(x, y, (r, g, b), 255 if d < 2 else 120)
 
 
 def fence(cv, w, h, vertical, colours):
