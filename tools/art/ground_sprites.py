@@ -172,16 +172,20 @@ def crate(cv, x0, y0, w, h, wood, opened):
 
 
 def fish(cv, w, h, frame, frames):
-    """A fish from above, its tail swinging through the frames."""
+    """A fish from above, silver against the water with a dark back, its tail swinging through
+    the frames."""
     swing = math.cos(2 * math.pi * frame / frames)
-    cx, cy = w / 2, h / 2
-    body = (40, 60, 70)
-    cv.disc(cx, cy, w * 0.28,
-            lambda dx, dy, d: (*mix(body, (110, 150, 160), max(0.0, -dy) * 0.6), 0.85), ry=h * 0.1)
-    tx = cx - w * 0.3
-    cv.line(tx, cy, tx - w * 0.12, cy - h * 0.1 + swing * 2, body, 2, 0.85)
-    cv.line(tx, cy, tx - w * 0.12, cy + h * 0.1 + swing * 2, body, 2, 0.85)
-    cv.set(int(cx + w * 0.18), int(cy - 1), (230, 230, 230))
+    cx, cy = w / 2 + 2, h / 2
+    belly, back = (170, 196, 204), (50, 74, 84)
+    tx = cx - w * 0.26
+    tail = (tx - w * 0.16, cy + swing * h * 0.08)
+    cv.line(tx, cy, tail[0], tail[1] - h * 0.1, back, 2.2)
+    cv.line(tx, cy, tail[0], tail[1] + h * 0.1, back, 2.2)
+    cv.disc(cx, cy, w * 0.28, lambda dx, dy, d: mix(belly, back, min(1.0, d * 0.6 + abs(dy) * 0.3)),
+            ry=h * 0.12)
+    cv.line(cx - w * 0.2, cy, cx + w * 0.2, cy, back, 1.2)
+    cv.set(int(cx + w * 0.2), int(cy - 2), (20, 20, 20))
+    cv.set(int(cx + w * 0.2), int(cy + 2), (20, 20, 20))
 
 
 def berry_bush(cv, w, h, frame):
