@@ -20,7 +20,7 @@ WALLS = {"Wall": ((120, 110, 96), (172, 160, 140)), "WallEnemy": ((70, 30, 32), 
          "WallUpgradedThree": ((90, 100, 118), (150, 162, 182))}
 
 
-def canopy(cv, cx, cy, r, leaves, seed, snow=0.0):
+def canopy(cv, cx, cy, r, leaves, seed):
     """A tree seen from above: a shadow, then clumps lit from the top left."""
     lo, hi = leaves
     cv.disc(cx + r * 0.18, cy + r * 0.22, r, lambda dx, dy, d: (0, 0, 0, 0.3))
@@ -34,8 +34,7 @@ def canopy(cv, cx, cy, r, leaves, seed, snow=0.0):
 
         def clump(dx, dy, d):
             light = max(0.0, min(1.0, 0.55 - 0.45 * (dx + dy) * 0.7 - 0.2 * d))
-            c = mix(lo, hi, light)
-            return mix(c, (240, 245, 250), snow * max(0.0, -dy)) if snow else c
+            return mix(lo, hi, light)
         cv.disc(bx, by, br, clump)
 
 
@@ -313,8 +312,6 @@ def draw_frame(name, w, h, frame, frames):
     cv = Canvas(w, h)
     seed = sum(name.encode()) * 7 + frame
     n = name[4:]
-    if name == "spr_WaterAnimationLayer":
-        return None
     if n.startswith("TreeGrasslandForest"):
         forest_piece(cv, w, h, frame % 16)
     elif n.startswith("TreeSnow"):
@@ -410,6 +407,7 @@ def draw_frame(name, w, h, frame, frames):
 
 
 def sprite_frames(name, w, h, frames):
+    """Every frame of the named sprite, frame 0 first."""
     if name == "spr_WaterAnimationLayer":
         return water_shimmer(w, h, frames)
     return [draw_frame(name, w, h, f, frames) for f in range(frames)]
