@@ -171,21 +171,6 @@ class Canvas:
         out.px = bytearray(b"".join(rows))
         return out
 
-    def smoothed(self):
-        """A 3 x 3 box blur of the colour (alpha kept), to soften the blocks of an upscale."""
-        w, h, p = self.w, self.h, self.px
-        out = bytearray(p)
-        for y in range(1, h - 1):
-            for x in range(1, w - 1):
-                o = (y * w + x) * 4
-                for i in range(3):
-                    s = (p[o - w * 4 - 4 + i] + p[o - w * 4 + i] + p[o - w * 4 + 4 + i] +
-                         p[o - 4 + i] + p[o + i] + p[o + 4 + i] +
-                         p[o + w * 4 - 4 + i] + p[o + w * 4 + i] + p[o + w * 4 + 4 + i])
-                    out[o + i] = s // 9
-        self.px = out
-        return self
-
 
 def strip(frames):
     """The frames side by side, frame 0 on the left."""
