@@ -55,6 +55,9 @@ void run_hooks(Stage s) {
 // waits for the next step, even for a later alarm number.
 void alarm_stage() {
   const std::uint64_t limit = world().current_seq();
+  // The liveness line and the alarms' line, which is further on.
+  const std::size_t alarms_from = static_cast<std::size_t>(detail::g_alarm_offset);
+  const std::size_t alarms_to = alarms_from + sizeof(Alarms);
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
     world().pass_all_upto(limit, [n](Instance& inst) {
@@ -65,7 +68,7 @@ void alarm_stage() {
         ContextGuard guard(&inst, &inst);
         info->alarms[n](inst);
       }
-    });
+    }, 1, alarms_from, alarms_to);
   }
 }
 
