@@ -146,6 +146,20 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
       if (Cell* c = find_cell(cx, cy)) c->erase(record);
 }
 
+void CellTable::move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0,
+                     int y1) {
+  auto in = [](int cx, int cy, int ax0, int ax1, int ay0, int ay1) {
+    return cx >= ax0 && cx <= ax1 && cy >= ay0 && cy <= ay1;
+  };
+  for (int cy = from[2]; cy <= from[3]; ++cy)
+    for (int cx = from[0]; cx <= from[1]; ++cx)
+      if (!in(cx, cy, x0, x1, y0, y1))
+        if (Cell* c = find_cell(cx, cy)) c->erase(record);
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx)
+      if (!in(cx, cy, from[0], from[1], from[2], from[3])) cell(cx, cy).push(record);
+}
+
 void CellTable::clear() {
   m_table.clear();
   m_tags.clear();
@@ -294,6 +308,16 @@ void BroadPhase::update(Instance& inst) {
                                       cells[3] == y1;
     if (same_cells && old.solid == entry.solid) {
       set_record(record, entry);
+      return;
+    }
+    if (!big && !was_big && old.solid == entry.solid) {
+      m_all.move(record, cells, x0, x1, y0, y1);
+      if (entry.solid) m_solid.move(record, cells, x0, x1, y0, y1);
+      set_record(record, entry);
+      cells[0] = x0;
+      cells[1] = x1;
+      cells[2] = y0;
+      cells[3] = y1;
       return;
     }
     // The record keeps its number, so records stay in the order instances were listed and a

@@ -41,6 +41,9 @@ class CellTable {
   /// Lists a record over the cells x0..x1 by y0..y1, or in the big list.
   void add(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
   void erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  /// Moves a record listed over the cells `from` ({x0, x1, y0, y1}) to x0..x1 by y0..y1,
+  /// touching only the cells it leaves or enters: a move across a cell edge keeps most of them.
+  void move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0, int y1);
   /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
   /// stopped it by returning false.
   template <class F>
