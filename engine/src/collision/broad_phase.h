@@ -127,9 +127,25 @@ class BroadPhase {
   void remove(Instance& inst);
   void update(Instance& inst);
 
+  /// Field by field: the entry is built just before, and a copy of it whole would read back
+  /// stores still on their way (a stall on every move).
   void set_record(std::int32_t r, const Entry& e) {
-    m_records[r] = e;
-    m_boxes[r] = e.box;
+    Entry& d = m_records[r];
+    d.inst = e.inst;
+    d.box.l = e.box.l;
+    d.box.t = e.box.t;
+    d.box.r = e.box.r;
+    d.box.b = e.box.b;
+    d.obj = e.obj;
+    d.exact = e.exact;
+    d.solid = e.solid;
+    d.seq = e.seq;
+    d.updated_at = e.updated_at;
+    Box& b = m_boxes[r];
+    b.l = e.box.l;
+    b.t = e.box.t;
+    b.r = e.box.r;
+    b.b = e.box.b;
   }
   /// The record's mask extent, worked out again when it is not current.
   const MaskExtent& extent(std::int32_t r, const Instance& inst);
