@@ -25,6 +25,8 @@ namespace detail {
 void bbox_changed(Instance& inst);
 /// The mask itself may have changed (sprite, mask, scale or angle), not only its position.
 void mask_changed(Instance& inst);
+/// The motion stage moved the instance (set its position quietly): its box follows at once.
+void position_moved(Instance& inst);
 /// Brings the collision broad phase up to date with the boxes changed so far.
 void apply_box_changes();
 void depth_changed(Instance& inst);

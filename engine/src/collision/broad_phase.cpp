@@ -219,6 +219,16 @@ void BroadPhase::changed(Instance& inst) {
   }
 }
 
+void BroadPhase::moved(Instance& inst) {
+  if (!inst.broad_listed || inst.broad_dirty || !inst.alive_() || !inst.active_()) {
+    changed(inst);
+    return;
+  }
+  ++m_changes;
+  sync_epoch();
+  update(inst);
+}
+
 void BroadPhase::flush() {
   sync_epoch();
   for (std::size_t i = 0; i < m_queue.size(); ++i) {
@@ -356,8 +366,12 @@ void mask_changed(Instance& inst) {
   collision::broad_phase().mask_changed(inst);
 }
 
+void position_moved(Instance& inst) {
+  collision::broad_phase().moved(inst);
+}
+
 void apply_box_changes() {
-  collision::broad_phase().flush();
+  collision::broad_phase().flush_pending();
 }
 
 }  // namespace eng::detail

@@ -93,6 +93,13 @@ class BroadPhase {
   void mask_changed(Instance& inst);
   /// Applies the queued changes.
   void flush();
+  /// A pass moved the instance (its position only): a listed instance's record is brought up to
+  /// date at once, while the instance is in the cache; anything else is queued as by changed().
+  void moved(Instance& inst);
+  /// Applies the queued changes, if any.
+  void flush_pending() {
+    if (!m_queue.empty()) flush();
+  }
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
   template <class F>

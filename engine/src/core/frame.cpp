@@ -89,6 +89,16 @@ void advance_animation(Instance& inst) {
     dispatch(inst, Event::animation_end);
 }
 
+// Adds d to a position as `p += d` does, leaving the broad phase to the caller; true when the
+// position changed.
+template <class P>
+bool move_quietly(P& p, double d) {
+  const double v = p.get() + d;
+  if (v == p.get()) return false;
+  p.set_quiet(v);
+  return true;
+}
+
 void motion_stage() {
   world().pass_all([](Instance& inst) {
     // Compare first: most instances stand still, and an unwritten line stays clean in the cache.
@@ -99,11 +109,13 @@ void motion_stage() {
       inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
     }
     if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
-    if (inst.hspeed != 0) inst.x += inst.hspeed;
-    if (inst.vspeed != 0) inst.y += inst.vspeed;
+    // Both components first, then the box once, while the instance is in the cache.
+    bool moved = false;
+    if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
+    if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
+    if (moved) detail::position_moved(inst);
     advance_animation(inst);
-    // While the instance is still in the cache: a crowd's boxes would otherwise all be read
-    // again by the collision stage.
+    // What its Animation End changed, while the instance is still in the cache.
     detail::apply_box_changes();
   }, 3);  // position, motion, mask and animation
 }
