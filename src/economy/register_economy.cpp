@@ -1,6 +1,7 @@
 // The economy's objects.
 #include "economy/farm.h"
 #include "economy/hubs.h"
+#include "economy/town_hall.h"
 #include "economy/wharf.h"
 #include "engine/object.h"
 
@@ -23,6 +24,10 @@ void register_economy() {
       {"obj_Workshop", "spr_Workshop", "", -5, true, true, false});
   reg.add<obj_Barracks, obj_PlayerResourceHub>(
       {"obj_Barracks", "spr_Barracks", "", -5, true, true, false});
+  reg.add<obj_TownHall, obj_PlayerStructure>(
+      {"obj_TownHall", "spr_TownHall", "", -5, true, true, false});
+  reg.add<obj_TownHallRiverwatch, obj_TownHall>(
+      {"obj_TownHallRiverwatch", "spr_TownHallRiverwatch", "", -5, true, true, false});
   reg.add<obj_QueuedAction, GameObject>({"obj_QueuedAction", "", "", 0, true, false, false});
 }
 

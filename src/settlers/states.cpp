@@ -115,16 +115,4 @@ void obj_StatePlayerNPCWalkout::wait_for_live() {
     change_state_to<obj_StatePlayerNPCLookForHome>(s->id, id);
 }
 
-void obj_StatePlayerNPCDying::events(eng::EventTable<obj_StatePlayerNPCDying>& t) {
-  t.alarm(0, &obj_StatePlayerNPCDying::die);
-}
-
-void obj_StatePlayerNPCDying::die() {
-  tick();
-  obj_PlayerNPC* s = settler();
-  if (!s) return;
-  add_to_stock("population", -1);
-  eng::instance_destroy(s->id);
-}
-
 }  // namespace game
