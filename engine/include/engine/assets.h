@@ -99,6 +99,9 @@ class AssetRegistry {
   int count(AssetKind kind) const;
   void clear();
   const std::string& data_dir() const { return m_data_dir; }
+  /// Where an asset's file is read from: `<data dir>/<folder>/<file>` when that exists, else the
+  /// build's generated one (which may not exist either: the caller then makes a stand-in).
+  std::string source_file(std::string_view folder, std::string_view file) const;
 
  private:
   struct Names {

@@ -29,5 +29,8 @@ const EngineOptions& engine_options();
 
 /// The project's data directory when run from the build tree.
 std::string default_data_dir();
+/// The pictures and sounds the build makes from the manifest (sprites/, backgrounds/, sounds/ of
+/// the build tree). A file of the same name under the data directory wins over a generated one.
+std::string default_generated_dir();
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // after-end-step stage by the step clock, whichever backend makes the sound.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -142,8 +143,11 @@ SoundState* resolved(int snd) {
   AudioBackend& backend = *st().backend;
   s->resolved = true;
   s->length = std::max(0.0, info.length);
-  if (!info.file.empty()) {
-    const std::string path = sound_dir() + info.file;
+  // A sound without a named file plays the one the build made for it, when there is one.
+  std::string path = info.file.empty() ? assets().source_file("sounds", info.name + ".wav")
+                                       : sound_dir() + info.file;
+  std::error_code ec;
+  if (!info.file.empty() || std::filesystem::is_regular_file(path, ec)) {
     std::string error = "unreadable";
     if (backend.wants_samples()) {
       SoundData data;

@@ -1,11 +1,13 @@
 #include "engine/assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/json_fields.h"
 #include "engine/debug.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scripts.h"
 
@@ -183,6 +185,13 @@ int AssetRegistry::count(AssetKind kind) const {
 void AssetRegistry::clear() {
   ++g_sprite_changes;
   *this = AssetRegistry{};
+}
+
+std::string AssetRegistry::source_file(std::string_view folder, std::string_view file) const {
+  std::string own = m_data_dir + "/" + std::string(folder) + "/" + std::string(file);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(own, ec)) return own;
+  return default_generated_dir() + "/" + std::string(folder) + "/" + std::string(file);
 }
 
 bool AssetRegistry::load(const std::string& data_dir) {

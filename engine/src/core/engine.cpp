@@ -41,6 +41,14 @@ std::string default_data_dir() {
 #endif
 }
 
+std::string default_generated_dir() {
+#ifdef THRESKED_GENERATED_DIR
+  return THRESKED_GENERATED_DIR;
+#else
+  return "generated";
+#endif
+}
+
 bool engine_init(const EngineOptions& options) {
   opts() = options;
   if (opts().data_dir.empty()) opts().data_dir = default_data_dir();

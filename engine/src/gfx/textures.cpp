@@ -161,7 +161,7 @@ std::vector<std::uint8_t> background_placeholder(const BackgroundInfo& bg) {
 }
 
 std::string asset_file(const char* folder, const std::string& name) {
-  return assets().data_dir() + "/" + folder + "/" + name + ".png";
+  return assets().source_file(folder, name + ".png");
 }
 
 // Copies a w x h cell at (x, y) out of a wider image.
