@@ -1,4 +1,4 @@
-// Farms and the queued actions of the training queue.
+// Farms.
 #pragma once
 
 #include "construction/structure.h"
@@ -25,7 +25,5 @@ class obj_Farm : public obj_PlayerStructure, public NodeFlags {
   /// User event 0, after every stroke: a field reaped bare is planted again.
   void after_stroke();
 };
-
-class obj_QueuedAction : public GameObject {};
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "economy/farm.h"
 #include "economy/hubs.h"
 #include "economy/town_hall.h"
+#include "economy/training_queue.h"
 #include "economy/wharf.h"
 #include "engine/object.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ids.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -14,6 +15,8 @@ class obj_GuiElement : public GameObject {};
 class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName;
+  eng::InstanceId master = eng::noone;  ///< the info box it belongs to, or noone
+  eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
   double isLocked = 0;
   double isGlowing = 0;
   std::string hoverTitle, hoverDescription;
