@@ -2,6 +2,7 @@
 #include "engine/object.h"
 #include "settlers/danger.h"
 #include "settlers/player_npc.h"
+#include "settlers/refugee.h"
 #include "settlers/states.h"
 #include "settlers/trades.h"
 
@@ -21,6 +22,8 @@ void register_settlers() {
       {"obj_Miner", "spr_MinerWalk01", "spr_UnitMask", 150, true, false, false});
   reg.add<obj_Lumberjack, obj_PlayerNPC>(
       {"obj_Lumberjack", "spr_LumberjackWalk01", "spr_UnitMask", 150, true, false, false});
+  reg.add<obj_Refugee, obj_PlayerNPC>(
+      {"obj_Refugee", "spr_LumberjackWalk01", "spr_UnitMask", 0, true, false, false});
   reg.add<obj_NPCDeath, GameObject>({"obj_NPCDeath", "", "", 150, true, false, false});
 
   reg.add<obj_State, GameObject>({"obj_State", "", "", 0, true, false, false});
