@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kContactRadius = 20;
 constexpr double kFamineBite = 5;
-/// Pixels about the settler's (x + 16, y + 16) within which a data-driven enemy keeps it fleeing.
-constexpr double kFleeRadius = 120;
 constexpr double kCellCentre = 16;
 constexpr double kCorpseSeconds = 60 * 4;
 constexpr double kFallAnimation = 0.5;

@@ -9,6 +9,9 @@ namespace game {
 
 class obj_PlayerNPC;
 
+/// Pixels about a settler's point (x + 16, y + 16) within which a data-driven enemy makes it flee.
+inline constexpr double kFleeRadius = 120;
+
 /// The per-step hazard of a friendly unit, run only while the game is not paused: 1 hit point a
 /// step while an enemy of the older kinds touches the 20-pixel circle about it, with a spatter
 /// of blood; and on its first step, 5 hit points when a famine is on. Returns 0.
