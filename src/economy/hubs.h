@@ -36,6 +36,14 @@ class obj_MiningCamp : public obj_PlayerResourceHub {};
 class obj_Granary : public obj_PlayerResourceHub {};
 class obj_Workshop : public obj_PlayerResourceHub {};
 
+/// The garrison building, where settlers shelter while the alarm sounds; 96 x 96 pixels, its
+/// origin at the top-left corner.
+/// Stand-in: its shelter towers, upgrade price, info-box buttons and blocker come with the
+/// economy's buildings; until then it is a plain structure.
+class obj_TownHall : public obj_PlayerStructure {};
+/// The wider town hall of the Riverwatch map, 192 x 96 pixels.
+class obj_TownHallRiverwatch : public obj_TownHall {};
+
 /// The soldiers' home; its members join its battalion.
 /// Stand-in: the battalion, whose unit list is the member list, and the turret come with the
 /// soldiers, so `battalion` stays noone and the hub keeps its own list.

@@ -1,7 +1,6 @@
 // The economy's objects.
 #include "economy/farm.h"
 #include "economy/hubs.h"
-#include "economy/town_hall.h"
 #include "economy/training_queue.h"
 #include "economy/wharf.h"
 #include "engine/object.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "economy/town_hall.h"
+#include "economy/hubs.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/motion.h"

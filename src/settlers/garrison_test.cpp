@@ -2,7 +2,7 @@
 // out again when it ends.
 #include "settlers/garrison.h"
 
-#include "economy/town_hall.h"
+#include "economy/hubs.h"
 #include "engine/input.h"
 #include "settlers/settler_test_support.h"
 #include "world/trees.h"
