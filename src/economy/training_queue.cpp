@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ds.h"
+#include "construction/stock.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "game/controller.h"
 #include "game/globals.h"
 #include "game/sound.h"
 #include "gui/buttons.h"
@@ -18,12 +17,6 @@
 
 namespace game {
 namespace {
-
-double stock_of(const char* key) {
-  const eng::DsId stock =
-      eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::itemMap, eng::DsId{-1});
-  return eng::ds_exists(stock, eng::ds_type_map) ? eng::ds_map_find_value(stock, key).real() : 0;
-}
 
 /// The queue of an owner, a control or a queue standing for its control.
 eng::InstanceId& queue_of(eng::Instance& owner) {
@@ -97,12 +90,12 @@ double scr_queued_action_handler(eng::InstanceId owner, double duration, double 
 }
 
 double scr_purchase_if_affordable(double woodCost, double goldCost) {
-  if (!eng::real_ge(stock_of("gold"), goldCost) || !eng::real_ge(stock_of("wood"), woodCost)) {
+  if (!stock_covers("gold", goldCost) || !stock_covers("wood", woodCost)) {
     scr_play_we_dont_have_the_resources();
     return 0;
   }
-  add_to_stock("gold", -goldCost);
-  add_to_stock("wood", -woodCost);
+  stock_take("gold", goldCost);
+  stock_take("wood", woodCost);
   scr_cost_emitter(eng::mouse_x(), eng::mouse_y(), goldCost, woodCost, 0);
   return 1;
 }

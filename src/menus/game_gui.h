@@ -11,8 +11,8 @@ namespace game {
 /// User event 0 runs the command of `other`, the control that raised it (a button, or a
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
-/// Stand-in: only the recruit and garrison commands are known yet; the rest come with the menus
-/// and the command dispatcher.
+/// Stand-in: only the build, demolish, build-panel, upgrade, sleep, repair, recruit and garrison
+/// commands are known yet; the rest come with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
   static void events(eng::EventTable<obj_GameGui>& t);
@@ -24,6 +24,10 @@ class obj_GameGui : public GameObject {
 void scr_gui_command(const std::string& command, eng::InstanceId control);
 /// A right click on a control: a queued recruit of its command is taken back and refunded.
 void scr_gui_cancel_command(const std::string& command, eng::InstanceId control);
+
+/// The build mode a build command selects ("btnBuildWall" gives "obj_Wall"), or "" for a command
+/// that selects none.
+std::string build_mode_of_command(const std::string& command);
 
 /// The story intro shown before a mission.
 class obj_StoryIntroController : public GameObject {};
