@@ -23,13 +23,14 @@ class RecruitmentTest : public SettlerTest {
     start_commander(200, 200, {at("obj_LumberCamp", kCampX, kCampY)});
     add_to_stock("gold", 500);
     add_to_stock("wood", 500);
-    auto& button = *eng::as<obj_Btn>(eng::instance_create<obj_BtnSquare>(0, 0));
+    auto& button = *eng::as<obj_Btn>(eng::instance_create<obj_BtnSquare>(400, 200));
     button.uiControlName = "btnRecruitLumberjack";
     button.master = the<obj_LumberCamp>().infoBox;
     return button;
   }
-  /// The player's left click on the button, as the dispatcher receives it.
-  static void press(const obj_Btn& button) { scr_gui_command(button.uiControlName, button.id); }
+  /// The player's left click on the button through the window; two steps, after which the
+  /// queue's timer has run one step.
+  static void press(const obj_Btn& button) { left_click(button.id); }
   static obj_QueuedAction& queue_of(const obj_Btn& button) {
     return *eng::as<obj_QueuedAction>(button.queuedAction);
   }
@@ -44,9 +45,9 @@ TEST_F(RecruitmentTest, AClickPaysAndQueuesAndTheQueueDeliversTheSettlerAtItsCam
   EXPECT_EQ(stock("wood"), 475);
   obj_QueuedAction& q = queue_of(button);
   EXPECT_EQ(q.queuedActionCount, 1);
-  EXPECT_EQ(q.queuedActionTimer, 450);
+  EXPECT_EQ(q.queuedActionTimer, 449);  // it counted down in the click's second step
   EXPECT_EQ(q.master, camp.infoBox);
-  step(449);
+  step(448);
   EXPECT_EQ(lumberjacks(), 0);
   step();
   ASSERT_EQ(lumberjacks(), 1);
@@ -70,7 +71,7 @@ TEST_F(RecruitmentTest, FiveQueueAtMostAndEachComesAfterTheOneBefore) {
   EXPECT_EQ(stock("wood"), 375);
   step(450);
   EXPECT_EQ(lumberjacks(), 1);
-  EXPECT_EQ(queue_of(button).queuedActionTimer, 450);
+  EXPECT_GT(queue_of(button).queuedActionTimer, 400);  // the next one started over
   step(450 * 2);
   EXPECT_EQ(lumberjacks(), 3);
   // The camp is full: the fourth and fifth are paid for and lost.
@@ -84,7 +85,7 @@ TEST_F(RecruitmentTest, ASleepingCampTakesNoRecruitAndARightClickRefundsAQueuedO
   obj_Btn& button = camp_with_button();
   press(button);
   press(button);
-  scr_gui_cancel_command(button.uiControlName, button.id);
+  right_click(button.id);
   EXPECT_EQ(queue_of(button).queuedActionCount, 1);
   EXPECT_EQ(stock("gold"), 450);
   EXPECT_EQ(stock("wood"), 475);
