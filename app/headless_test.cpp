@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string run(const std::string& args) { return app::test::run_headless(args); }
+std::string run(const std::string& args) {
+  return app::test::run_headless(args);
+}
 
 std::string hash_of(const std::string& summary) {
   const auto at = summary.find("hash = ");
@@ -45,9 +47,9 @@ TEST(HeadlessHost, ThePlayMapsSettlersGatherWoodFoodAndGoldByThemselves) {
   EXPECT_GT(value_of(out, "itemMap.wood"), 300) << out;
   EXPECT_GT(value_of(out, "itemMap.gold"), 50);
   EXPECT_GT(value_of(out, "itemMap.food"), 400);  // it starts with 200
-  for (const char* line : {"settlers.obj_Lumberjack = 3", "settlers.obj_Fisherman = 2",
-                           "settlers.obj_Farmer = 2", "settlers.obj_Miner = 2",
-                           "settlers.obj_Builder = 2"})
+  for (const char* line :
+       {"settlers.obj_Lumberjack = 3", "settlers.obj_Fisherman = 2", "settlers.obj_Farmer = 2",
+        "settlers.obj_Miner = 2", "settlers.obj_Builder = 2"})
     EXPECT_NE(out.find(std::string("\n") + line + "\n"), std::string::npos) << line;
 }
 

@@ -21,25 +21,63 @@ constexpr double kSettlerQueue = 450, kSoldierQueue = 900, kMostQueued = 5;
 constexpr double kSpawnOffset = 48;
 
 constexpr RecruitKind kRecruitKinds[] = {
-    {"btnRecruitLumberjack", "obj_LumberCamp", 50, 25, kSettlerQueue, kMostQueued, "obj_Lumberjack",
+    {"btnRecruitLumberjack",
+     "obj_LumberCamp",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Lumberjack",
      {"sfx_LumberjackSummon01", "sfx_LumberjackSummon02", nullptr}},
-    {"btnRecruitFisherman", "obj_Wharf", 50, 25, kSettlerQueue, kMostQueued, "obj_Fisherman",
+    {"btnRecruitFisherman",
+     "obj_Wharf",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Fisherman",
      {"sfx_FisherSummon01", "sfx_FisherSummon02", nullptr}},
-    {"btnRecruitMiner", "obj_MiningCamp", 50, 25, kSettlerQueue, kMostQueued, "obj_Miner",
+    {"btnRecruitMiner",
+     "obj_MiningCamp",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Miner",
      {"sfx_MinerSummon01", "sfx_MinerSummon02", nullptr}},
-    {"btnRecruitFarmer", "obj_Granary", 50, 25, kSettlerQueue, kMostQueued, "obj_Farmer",
+    {"btnRecruitFarmer",
+     "obj_Granary",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Farmer",
      {"sfx_FarmerSummon01", "sfx_FarmerSummon02", nullptr}},
-    {"btnRecruitBuilder", "obj_Workshop", 50, 25, kSettlerQueue, kMostQueued, "obj_Builder",
+    {"btnRecruitBuilder",
+     "obj_Workshop",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Builder",
      {"sfx_BuilderSummon01", "sfx_BuilderSummon02", nullptr}},
-    {"btnRecruitSoldier", "obj_Barracks", 150, 150, kSoldierQueue, kMostQueued, "obj_PlayerSoldier",
+    {"btnRecruitSoldier",
+     "obj_Barracks",
+     150,
+     150,
+     kSoldierQueue,
+     kMostQueued,
+     "obj_PlayerSoldier",
      {"sfx_SoldierSummon01", "sfx_SoldierSummon02", "sfx_SoldierSummon03"}},
 };
 
 /// The master of the master of the control: the building whose info box holds it.
 eng::InstanceId building_of(eng::InstanceId other) {
   eng::InstanceId box = eng::noone;
-  if (const auto* q = eng::as<obj_QueuedAction>(other)) box = q->master;
-  else box = eng::get(other, &obj_Btn::master, eng::noone);
+  if (const auto* q = eng::as<obj_QueuedAction>(other))
+    box = q->master;
+  else
+    box = eng::get(other, &obj_Btn::master, eng::noone);
   return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
 }
 
@@ -58,7 +96,8 @@ double scr_purchase(const RecruitKind& kind, eng::InstanceId other) {
     gold = hub->workerGoldCost;
     wood = hub->workerWoodCost;
   }
-  if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, wood, gold), 1))
+  if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, wood, gold),
+                   1))
     scr_recruit(kind, building_of(other));
   return 0;
 }

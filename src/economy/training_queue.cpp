@@ -67,7 +67,8 @@ double scr_queued_action_handler(eng::InstanceId owner, double duration, double 
       }
       return 1;
     }
-    if (q.queuedActionCount < maxCount && eng::is_true(scr_purchase_if_affordable(woodCost, goldCost))) {
+    if (q.queuedActionCount < maxCount &&
+        eng::is_true(scr_purchase_if_affordable(woodCost, goldCost))) {
       q.queuedActionCount += 1;
       if (!eng::is_true(q.queuedActionActive)) {
         q.queuedActionActive = 1;

@@ -89,7 +89,8 @@ void write_summary(std::ostream& out) {
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
   // The colony's workers by trade, looked up by name to keep the settlers' headers out.
-  for (const char* trade : {"obj_Builder", "obj_Farmer", "obj_Fisherman", "obj_Lumberjack", "obj_Miner"}) {
+  for (const char* trade :
+       {"obj_Builder", "obj_Farmer", "obj_Fisherman", "obj_Lumberjack", "obj_Miner"}) {
     const eng::ObjectIndex kind = eng::objects().find(trade);
     out << "settlers." << trade << " = " << (kind < 0 ? 0 : eng::instance_number(kind)) << "\n";
   }

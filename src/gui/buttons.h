@@ -17,7 +17,7 @@ class obj_GuiElement : public GameObject {};
 class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName;
-  eng::InstanceId master = eng::noone;  ///< the info box it belongs to, or noone
+  eng::InstanceId master = eng::noone;        ///< the info box it belongs to, or noone
   eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
   double isLocked = 0;
   double isGlowing = 0;

@@ -1,13 +1,13 @@
 // The hazards of friendly units, fleeing, dying and the corpse.
 #include "settlers/danger.h"
 
+#include "enemies/enemy.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "enemies/enemy.h"
 #include "game/globals.h"
 #include "render/puddles.h"
 #include "settlers/player_npc.h"

@@ -35,11 +35,12 @@ TEST_F(GarrisonTest, WithoutATownHallTheKeyChangesNothingAndPlaysNothing) {
 }
 
 TEST_F(GarrisonTest, TheAlarmFillsTheTownHallAndItsEndLetsEveryoneOut) {
-  start_commander(200, 200,
-                  {at("obj_TownHall", kHallX, kHallY), at("obj_LumberCamp", kHallX - 300, kHallY + 200),
-                   at("obj_TreeGrassland002", kHallX - 100, kHallY + 320),
-                   at("obj_TreeGrassland002", kHallX + 300, kHallY + 320),
-                   at("obj_Fish", kHallX + 200, kHallY + 200)});
+  start_commander(
+      200, 200,
+      {at("obj_TownHall", kHallX, kHallY), at("obj_LumberCamp", kHallX - 300, kHallY + 200),
+       at("obj_TreeGrassland002", kHallX - 100, kHallY + 320),
+       at("obj_TreeGrassland002", kHallX + 300, kHallY + 320),
+       at("obj_Fish", kHallX + 200, kHallY + 200)});
   auto& hall = the<obj_TownHall>();
   obj_PlayerNPC& a = worker(kHallX - 250);
   obj_PlayerNPC& b = worker(kHallX - 250);

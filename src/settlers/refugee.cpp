@@ -112,7 +112,8 @@ void obj_Refugee::step() {
       hasBeenSaved = 1;
       if (obj_ObjectivePanel* p = panel()) {
         p->refugeesSaved += 1;
-        if (multiple_of(p->refugeesSaved, 10)) say("Scout:  Keep up the good work!", "sfx_P02M01_012");
+        if (multiple_of(p->refugeesSaved, 10))
+          say("Scout:  Keep up the good work!", "sfx_P02M01_012");
       }
     }
     path_end();
@@ -154,8 +155,10 @@ double scr_spawn_refugee(double spawnerIndex, bool spawnRefugees) {
   const bool protect = first || eng::irandom(2) != 0;
   for (const RoadLines& r : kRoads) {
     if (spawner.name != r.road) continue;
-    if (protect) say(r.protect, r.protect_sound);
-    else say(r.again, r.again_sound);
+    if (protect)
+      say(r.protect, r.protect_sound);
+    else
+      say(r.again, r.again_sound);
   }
   const double sx = spawner.x, sy = spawner.y;
   const std::string road = spawner.name;

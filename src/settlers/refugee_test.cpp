@@ -129,8 +129,7 @@ TEST_F(RefugeeTest, WithoutASpawnerNothingComes) {
   scr_spawn_refugee(0, true);
   EXPECT_EQ(refugees(), 0);
   EXPECT_TRUE(lines().empty());
-  EXPECT_EQ(eng::first<obj_LogBox>() ? eng::first<obj_LogBox>()->messages.size() : 0,
-            logged);
+  EXPECT_EQ(eng::first<obj_LogBox>() ? eng::first<obj_LogBox>()->messages.size() : 0, logged);
 }
 
 }  // namespace

@@ -77,15 +77,16 @@ void SettlerTrade::step() {
 }
 
 const TradeTraits& obj_Lumberjack::traits() const {
-  static const TradeTraits t{"Lumberjack",
-                             "Cuts down trees",
-                             nullptr,
-                             0,
-                             0,
-                             "obj_LumberCamp",
-                             {{"spr_LumberjackWalk01", "spr_LumberjackCut01", "spr_LumberjackDie01"},
-                              {"spr_LumberjackWalk02", "spr_LumberjackCut02", "spr_LumberjackDie02"}},
-                             true};
+  static const TradeTraits t{
+      "Lumberjack",
+      "Cuts down trees",
+      nullptr,
+      0,
+      0,
+      "obj_LumberCamp",
+      {{"spr_LumberjackWalk01", "spr_LumberjackCut01", "spr_LumberjackDie01"},
+       {"spr_LumberjackWalk02", "spr_LumberjackCut02", "spr_LumberjackDie02"}},
+      true};
   return t;
 }
 

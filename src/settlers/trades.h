@@ -15,7 +15,7 @@ struct TradeTraits {
   const char* resType;
   double gatheringRange;
   double strokesPerSecond;  ///< sets gatherTime
-  const char* home;  ///< the hub object it lives in
+  const char* home;         ///< the hub object it lives in
   /// Two looks, each its walking, working and dying sprites.
   const char* looks[2][3];
   bool ownStartSpeed;  ///< resets to startSpeed each step, else to 2

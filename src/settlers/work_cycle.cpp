@@ -43,7 +43,8 @@ bool has_home(const obj_PlayerNPC& s) {
 eng::Instance* usable_target(const obj_PlayerNPC& s) {
   eng::Instance* t = s.target == eng::noone ? nullptr : eng::find_active(s.target);
   if (!t) return nullptr;
-  if (const auto* flags = dynamic_cast<const NodeFlags*>(t); flags && eng::is_true(flags->isThresked))
+  if (const auto* flags = dynamic_cast<const NodeFlags*>(t);
+      flags && eng::is_true(flags->isThresked))
     return nullptr;
   return t;
 }
@@ -206,8 +207,7 @@ void obj_StatePlayerNPCGather::begin() {
   s->image_index = 0;
   s->image_speed = kWalkAnimation;
   s->gathering = 1;
-  if (auto* flags = dynamic_cast<NodeFlags*>(eng::find_active(s->target)))
-    flags->beingThresked = 1;
+  if (auto* flags = dynamic_cast<NodeFlags*>(eng::find_active(s->target))) flags->beingThresked = 1;
 }
 
 void obj_StatePlayerNPCGather::work() {

@@ -65,7 +65,10 @@ TEST_F(WorkCycleTest, EachTradeSeeksWalksGathersAndCarriesItsLoadHomeForStockAnd
     const char* stock;
   };
   const Case cases[] = {
-      {"obj_Lumberjack", "obj_LumberCamp", {"obj_TreeGrassland003", "obj_TreeGrassland002"}, "wood"},
+      {"obj_Lumberjack",
+       "obj_LumberCamp",
+       {"obj_TreeGrassland003", "obj_TreeGrassland002"},
+       "wood"},
       {"obj_Fisherman", "obj_Wharf", {"obj_Fish", "obj_Fish"}, "food"},
       {"obj_Farmer", "obj_Granary", {"obj_Farm", "obj_Farm"}, "food"},
       {"obj_Miner",
@@ -87,7 +90,7 @@ TEST_F(WorkCycleTest, EachTradeSeeksWalksGathersAndCarriesItsLoadHomeForStockAnd
     const double before = stock(c.stock), food_before = stock("food");
     auto& s = *eng::as<obj_PlayerNPC>(
         eng::instance_create(kHubX + 48, kHubY + 48, eng::objects().find(c.trade)));
-    s.gatherTime = 4;  // strokes come quicker; the rest of the cycle is as in play
+    s.gatherTime = 4;   // strokes come quicker; the rest of the cycle is as in play
     double second = 0;  // the second load as it stood before the delivery
     const auto seen = follow(s, 8000, [&] {
       if (stock(c.stock) > before) return true;
@@ -107,8 +110,12 @@ TEST_F(WorkCycleTest, EachTradeSeeksWalksGathersAndCarriesItsLoadHomeForStockAnd
     EXPECT_EQ(s.resCount, 0);
     EXPECT_EQ(s.resCount2, 0);
     // A fruit tree holds food beside its wood; it goes into the stock too.
-    if (std::string(c.stock) != "food") EXPECT_EQ(stock("food") - food_before, second);
-    if (std::string(c.trade) == "obj_Lumberjack") EXPECT_GT(second, 0);
+    if (std::string(c.stock) != "food") {
+      EXPECT_EQ(stock("food") - food_before, second);
+    }
+    if (std::string(c.trade) == "obj_Lumberjack") {
+      EXPECT_GT(second, 0);
+    }
     step();
     EXPECT_EQ(state_of(s), kind<obj_StatePlayerNPCSeekResource>());
   }
@@ -134,7 +141,7 @@ TEST_F(WorkCycleTest, ABuilderWorksAPlotOffStrokeByStrokeAndNeverGoesHome) {
     return false;
   });
   EXPECT_FALSE(eng::instance_exists(site));
-  EXPECT_EQ(strokes, 7);  // the eighth completes it
+  EXPECT_EQ(strokes, 7);                           // the eighth completes it
   EXPECT_NE(eng::find_active(building), nullptr);  // woken
   for (eng::ObjectIndex k : seen) EXPECT_NE(k, kind<obj_StatePlayerNPCReturnHome>());
   step(40);
@@ -172,9 +179,10 @@ TEST_F(WorkCycleTest, WithoutAHubOfItsKindASettlerWaitsAndWithoutWorkItSearchesE
 
 TEST_F(WorkCycleTest, TwoSettlersNeverClaimOneNode) {
   // One tree near the hub, one far: the second lumberjack goes to the far one.
-  start_commander(200, 200,
-                  {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY),
-                   at("obj_TreeGrassland002", kHubX + 480, kHubY)});
+  start_commander(
+      200, 200,
+      {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY),
+       at("obj_TreeGrassland002", kHubX + 480, kHubY)});
   auto trees = all_of<obj_TreeParent>();
   obj_PlayerNPC& a = recruit_at_hub<obj_Lumberjack>();
   obj_PlayerNPC& b = recruit_at_hub<obj_Lumberjack>();
@@ -191,8 +199,9 @@ TEST_F(WorkCycleTest, TwoSettlersNeverClaimOneNode) {
 }
 
 TEST_F(WorkCycleTest, ALoadAtTheLimitKeepsGatheringAndTheNextStrokeSendsItHomeReleased) {
-  start_commander(200, 200,
-                  {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY)});
+  start_commander(
+      200, 200,
+      {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY)});
   auto& tree = the<obj_TreeParent>();
   obj_PlayerNPC& s = recruit_at_hub<obj_Lumberjack>();
   for (int i = 0; i < 400 && state_of(s) != kind<obj_StatePlayerNPCGather>(); ++i) step();
@@ -213,8 +222,9 @@ TEST_F(WorkCycleTest, ALoadAtTheLimitKeepsGatheringAndTheNextStrokeSendsItHomeRe
 }
 
 TEST_F(WorkCycleTest, ASettlerTakenOutOfReachOfItsTargetWalksBackToIt) {
-  start_commander(200, 200,
-                  {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY)});
+  start_commander(
+      200, 200,
+      {at("obj_LumberCamp", kHubX, kHubY), at("obj_TreeGrassland002", kHubX + 160, kHubY)});
   obj_PlayerNPC& s = recruit_at_hub<obj_Lumberjack>();
   for (int i = 0; i < 400 && state_of(s) != kind<obj_StatePlayerNPCGather>(); ++i) step();
   ASSERT_EQ(state_of(s), kind<obj_StatePlayerNPCGather>());
@@ -266,7 +276,8 @@ TEST_F(WorkCycleTest, AWalledInTreeIsGivenUpAndTheLumberjackWalksRoundAWallToThe
                                           at("obj_TreeGrassland002", 1152, 800)};
   for (double h = 29; h <= 32; ++h)
     for (double v = 24; v <= 27; ++v)
-      if (h == 29 || h == 32 || v == 24 || v == 27) placed.push_back(at("obj_Block", h * 32, v * 32));
+      if (h == 29 || h == 32 || v == 24 || v == 27)
+        placed.push_back(at("obj_Block", h * 32, v * 32));
   for (double v = 20; v <= 31; ++v) placed.push_back(at("obj_Block", 34 * 32, v * 32));
   start_commander(200, 200, std::move(placed));
   auto trees = all_of<obj_TreeParent>();
@@ -290,7 +301,8 @@ TEST_F(WorkCycleTest, WithOnlyUnreachableWorkTheSettlerKeepsSearching) {
                                           at("obj_TreeGrassland002", 960, 800)};
   for (double h = 29; h <= 32; ++h)
     for (double v = 24; v <= 27; ++v)
-      if (h == 29 || h == 32 || v == 24 || v == 27) placed.push_back(at("obj_Block", h * 32, v * 32));
+      if (h == 29 || h == 32 || v == 24 || v == 27)
+        placed.push_back(at("obj_Block", h * 32, v * 32));
   start_commander(200, 200, std::move(placed));
   obj_PlayerNPC& s = recruit_at_hub<obj_Lumberjack>();
   step(600);
