@@ -5,8 +5,6 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "engine/value.h"
-#include "game/controller.h"
 #include "game/instance_helpers.h"
 #include "settlers/experience.h"
 #include "settlers/homes.h"
