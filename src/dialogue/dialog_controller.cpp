@@ -77,11 +77,11 @@ void obj_DialogController::events(eng::EventTable<obj_DialogController>& t) {
 }
 
 void scr_queue_dialog(const std::string& text, const eng::Value& speaker, eng::AssetIndex sound) {
-  eng::each<obj_DialogController>([&](obj_DialogController& dialog) {
-    eng::ds_queue_enqueue(dialog.queue, text);
-    eng::ds_queue_enqueue(dialog.charQueue, speaker);
-    eng::ds_queue_enqueue(dialog.audioQueue, static_cast<double>(sound));
-  });
+  obj_DialogController* dialog = eng::first<obj_DialogController>();
+  if (!dialog) return;  // a room without dialogue says nothing
+  eng::ds_queue_enqueue(dialog->queue, text);
+  eng::ds_queue_enqueue(dialog->charQueue, speaker);
+  eng::ds_queue_enqueue(dialog->audioQueue, static_cast<double>(sound));
 }
 
 }  // namespace game

@@ -38,8 +38,9 @@ class obj_DialogController : public GameObject {
   void line_cycle();
 };
 
-/// Appends one voiced line: its text (the speaker's name, a colon and the words), the speaker key
-/// (a key of charMap, or noone) and the clip (a sound, or noone / -1 for none).
+/// Appends one voiced line to the dialogue controller's queue (nothing without a controller): its
+/// text (the speaker's name, a colon and the words), the speaker key (a key of charMap, or noone)
+/// and the clip (a sound, or noone / -1 for none).
 void scr_queue_dialog(const std::string& text, const eng::Value& speaker, eng::AssetIndex sound);
 
 }  // namespace game
