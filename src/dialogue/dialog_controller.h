@@ -22,6 +22,10 @@ class obj_DialogController : public GameObject {
  public:
   eng::AssetIndex audio = eng::noone;  ///< the clip started last (a sound asset)
   std::vector<QueuedDialogLine> queue;
+  /// Its sprite is the speaker's marker, drawn over the speaker while a line shows, never at the
+  /// controller's own place.
+  // Stand-in: lines are not shown yet, so there is no marker to draw.
+  void draw() override {}
 };
 
 /// Appends a voiced line to the dialogue controller's queue; nothing without a controller.

@@ -4,6 +4,7 @@
 
 #include "economy/hubs.h"
 #include "engine/input.h"
+#include "gui/buttons.h"
 #include "settlers/settler_test_support.h"
 #include "world/trees.h"
 
@@ -83,6 +84,18 @@ TEST_F(GarrisonTest, TheAlarmFillsTheTownHallAndItsEndLetsEveryoneOut) {
   EXPECT_EQ(state_of(a), kind<obj_StatePlayerNPCSeekResource>());
   for (int i = 0; i < 300 && state_of(b) != kind<obj_StatePlayerNPCGather>(); ++i) step();
   EXPECT_EQ(state_of(b), kind<obj_StatePlayerNPCGather>());
+}
+
+TEST_F(GarrisonTest, TheActionBarsButtonSoundsAndEndsTheAlarmAsTheKeyDoes) {
+  start_commander(200, 200, {at("obj_TownHall", kHallX, kHallY)});
+  const eng::InstanceId button = eng::instance_create<obj_BtnSquare>(400, 200);
+  eng::set(button, &obj_Btn::uiControlName, std::string("btnGarrison"));
+  step();
+  left_click(button);
+  EXPECT_EQ(controller().garrisonNPCs, 1);
+  EXPECT_TRUE(playing("sfx_Alarm"));
+  left_click(button);
+  EXPECT_EQ(controller().garrisonNPCs, 0);
 }
 
 TEST_F(GarrisonTest, AFisherComesOutAtTheDepthOfMostTradesAndOneNotInsideIsNotMoved) {

@@ -142,8 +142,10 @@ double scr_spawn_refugee(double spawnerIndex, bool spawnRefugees) {
   std::vector<obj_RefugeeSpawner*> spawners;
   eng::each<obj_RefugeeSpawner>([&](obj_RefugeeSpawner& s) { spawners.push_back(&s); });
   if (spawners.empty()) return 0;
+  // An index outside the list (negative ones too) takes the first road.
+  const double pick = std::floor(spawnerIndex);
   obj_RefugeeSpawner& spawner =
-      spawnerIndex < spawners.size() ? *spawners[static_cast<size_t>(spawnerIndex)] : *spawners[0];
+      pick >= 0 && pick < spawners.size() ? *spawners[static_cast<size_t>(pick)] : *spawners[0];
   if (!spawnRefugees) {
     // The spawner has no sprite, so the battalion gathers on its position.
     scr_create_zezeru_battalion(spawner.x, spawner.y);

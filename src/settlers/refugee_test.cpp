@@ -116,10 +116,15 @@ TEST_F(RefugeeTest, ASpawnerAnnouncesItsGroupByItsRoadAndSendsThreeRefugees) {
   EXPECT_EQ(refugees(), 6);
   ASSERT_EQ(lines().size(), 1u);
   EXPECT_NE(lines()[0].text.find("from the south."), std::string::npos);
+  lines().clear();
+  scr_spawn_refugee(-1, true);  // a bad index takes the first road too
+  EXPECT_EQ(refugees(), 9);
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_NE(lines()[0].text.find("from the south."), std::string::npos);
   // Sent the other way, the road brings enemies: no refugees and no word.
   lines().clear();
   scr_spawn_refugee(0, false);
-  EXPECT_EQ(refugees(), 6);
+  EXPECT_EQ(refugees(), 9);
   EXPECT_TRUE(lines().empty());
 }
 

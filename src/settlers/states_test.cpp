@@ -22,6 +22,8 @@ class StatesTest : public SettlerTest {
     obj_PlayerNPC& s = make_settler();
     until_live(s);
     s.hasHome = with_home ? 1 : 0;
+    // A home that stands, far off, or seeking work would first go looking for one.
+    if (with_home) s.home = eng::instance_create<obj_MiningCamp>(kX + 600, kY + 600);
     return s;
   }
   /// A data-driven enemy with a 32-pixel mask whose left edge is at `left`, its middle level
@@ -124,7 +126,7 @@ TEST_F(StatesTest, TheWatcherTakesTheFirstRuleThatHoldsAndIsNotTheCurrentState) 
                          home = kind<obj_StatePlayerNPCLookForHome>();
   // A fleeing settler steps away, so the runs start nearer than the edge of the circle.
   const Case cases[] = {
-      {"dead before all", true, true, 119, true, seek, kind<obj_StatePlayerNPCDying>()},
+      {"dead before all", true, true, 119, true, garrison, kind<obj_StatePlayerNPCDying>()},
       {"garrison before enemies", false, true, 119, false, seek, garrison},
       {"in the garrison an enemy still scares", false, true, 119, false, garrison, run},
       {"in the garrison with a home", false, true, 0, false, garrison, garrison},

@@ -5,8 +5,6 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "engine/value.h"
-#include "game/controller.h"
 #include "game/instance_helpers.h"
 #include "settlers/experience.h"
 #include "settlers/homes.h"
@@ -128,6 +126,11 @@ void obj_StatePlayerNPCSeekResource::seek() {
   tick();
   obj_PlayerNPC* s = settler();
   if (!s) return;
+  // Its hub gone, it would search from nowhere for ever: it finds another first.
+  if (!has_home(*s)) {
+    change_state_to<obj_StatePlayerNPCLookForHome>(s->id, id);
+    return;
+  }
   // A target that still stands (an order's) is taken as it is; the walk tests whether it is spent.
   if (!eng::instance_exists(s->target)) run_trade_search(*s);
   if (auto* t = eng::find_active(s->target)) {

@@ -6,6 +6,7 @@
 #include "construction/plot.h"
 #include "economy/farm.h"
 #include "economy/hubs.h"
+#include "economy/wharf.h"
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "settlers/settler_test_support.h"
@@ -219,6 +220,21 @@ TEST_F(WorkCycleTest, ALoadAtTheLimitKeepsGatheringAndTheNextStrokeSendsItHomeRe
   EXPECT_EQ(tree.beingThresked, 0);
   EXPECT_EQ(s.target, eng::noone);
   EXPECT_EQ(s.gathering, 0);
+}
+
+TEST_F(WorkCycleTest, ASettlerWaitingForWorkWhoseHubIsDestroyedMovesToAnother) {
+  start_commander(200, 200, {at("obj_Wharf", kHubX, kHubY), at("obj_Wharf", kHubX - 400, kHubY)});
+  auto wharves = all_of<obj_Wharf>();
+  wharves[1]->maxWorkers = 0;
+  obj_PlayerNPC& s = recruit_at_hub<obj_Fisherman>();
+  step(120);
+  ASSERT_EQ(state_of(s), kind<obj_StatePlayerNPCSeekResource>());  // no fish anywhere
+  ASSERT_EQ(s.home, wharves[0]->id);
+  wharves[1]->maxWorkers = 3;
+  eng::instance_destroy(wharves[0]->id);
+  step(150 + 31);
+  EXPECT_EQ(s.home, wharves[1]->id);
+  EXPECT_EQ(state_of(s), kind<obj_StatePlayerNPCSeekResource>());
 }
 
 TEST_F(WorkCycleTest, ASettlerTakenOutOfReachOfItsTargetWalksBackToIt) {
