@@ -1,7 +1,10 @@
 // The resource hubs.
 #include "economy/hubs.h"
 
+#include <algorithm>
+
 #include "construction/rubble.h"
+#include "construction/stock.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
@@ -9,10 +12,12 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
+#include "game/controller.h"
 #include "hud/panels.h"
 #include "hud/text_emitter.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
+#include "player/player.h"
 #include "settlers/thresk.h"
 
 namespace game {
@@ -22,6 +27,8 @@ namespace {
 constexpr double kIncomeFrom = 3;  ///< the first level that pays
 constexpr double kLightFog = 0.5;
 constexpr double kEmitterOffset = 16;
+constexpr double kArmoryDiscount = 50;  ///< off every price for each level above the first
+constexpr double kArmoryCentre = 48;
 
 }  // namespace
 
@@ -172,11 +179,79 @@ void obj_TownHall::destroy() {
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
+void obj_Armory::events(eng::EventTable<obj_Armory>& t) {
+  t.alarm(0, &obj_Armory::light_up);
+}
+
 void obj_Armory::create() {
   obj_PlayerStructure::create();
+  hasShadow = 1;
+  shadSize = 15;
+  move_snap(32, 32);
   maxLevel = 3;
+  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
+  if (auto* lamp = eng::as<obj_Light>(light)) {
+    lamp->fogMod = kLightFog;
+    glr_light_set_active(lamp->light, false);
+  }
+  alarm[0] = 1;
+  startHealth = hp = 300;
+  image_speed = 0;
+  title = "Armory";
+  desc = "Sells weapons and medkits";
   upgradeGoldCost = 500;
   upgradeWoodCost = 500;
+  if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
+    box->upgradeText = "Provides access to more weapons, weapons become cheaper (U)";
+}
+
+void obj_Armory::light_up() {
+  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+}
+
+void obj_Armory::step() {
+  obj_PlayerStructure::step();
+  if (hp <= 0) instance_destroy();
+}
+
+void obj_Armory::destroy() {
+  if (light != eng::noone) eng::instance_destroy(light);
+  obj_PlayerStructure::destroy();
+}
+
+void scr_buy_from_armory(eng::InstanceId armory, double item) {
+  const auto* a = eng::as<obj_Armory>(armory);
+  if (!a) return;
+  struct Goods {
+    double item, gold, wood;
+    eng::DsId map;
+    const char* key;
+    double quantity;
+  };
+  const eng::DsId weapons = eng::get(eng::object_index_of<obj_Player>(), &obj_Player::weaponMap,
+                                     eng::DsId{-1});
+  const eng::DsId items = eng::get(eng::object_index_of<obj_Controller>(),
+                                   &obj_Controller::itemMap, eng::DsId{-1});
+  const Goods goods[] = {
+      {0, a->medkitBaseGoldCost, a->medkitBaseWoodCost, items, "medkits", 1},
+      {2, a->arBaseGoldCost, a->arBaseWoodCost, weapons, "assaultRifle", a->arQuantity},
+      {3, a->shotgunBaseGoldCost, a->shotgunBaseWoodCost, weapons, "shotgun", a->shotgunQuantity},
+      {4, a->sniperBaseGoldCost, a->sniperBaseWoodCost, weapons, "rifle", a->sniperQuantity},
+  };
+  const double discount = kArmoryDiscount * (a->level - 1);
+  for (const Goods& g : goods) {
+    if (!eng::real_eq(item, g.item)) continue;
+    const double gold = std::max(0.0, g.gold - discount), wood = std::max(0.0, g.wood - discount);
+    if (!stock_covers("gold", gold) || !stock_covers("wood", wood)) return;
+    if (eng::ds_exists(g.map, eng::ds_type_map)) {
+      const eng::Value held = eng::ds_map_find_value(g.map, g.key);
+      eng::ds_map_replace(g.map, g.key, (held.is_real() ? held.real() : 0) + g.quantity);
+    }
+    stock_take("wood", wood);
+    stock_take("gold", gold);
+    scr_cost_emitter(a->x + kArmoryCentre, a->y + kArmoryCentre, gold, wood, 0);
+    return;
+  }
 }
 
 }  // namespace game

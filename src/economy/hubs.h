@@ -101,11 +101,26 @@ class obj_TownHall : public obj_PlayerStructure {
 };
 class obj_TownHallRiverwatch : public obj_TownHall {};
 
-/// Stand-in: its purchase buttons come with the economy's buildings; it has its levels and price.
+/// Sells medkits and ammunition at prices 50 lower for each level above the first.
+/// Stand-in: its purchase buttons come with the HUD's info-box buttons.
 class obj_Armory : public obj_PlayerStructure {
  public:
+  double medkitBaseGoldCost = 150, medkitBaseWoodCost = 150;
+  double arBaseGoldCost = 150, arBaseWoodCost = 0, arQuantity = 100;
+  double sniperBaseGoldCost = 150, sniperBaseWoodCost = 0, sniperQuantity = 20;
+  double shotgunBaseGoldCost = 150, shotgunBaseWoodCost = 0, shotgunQuantity = 20;
+
   void create() override;
+  void step() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_Armory>& t);
+  void light_up();  ///< alarm 0
 };
+
+/// Buys `item` at `armory` (0 a medkit, 2 assault rifle, 3 shotgun, 4 sniper rifle ammunition)
+/// when the stock holds its price; any other item, a missing armory or a short stock buy
+/// nothing, silently.
+void scr_buy_from_armory(eng::InstanceId armory, double item);
 /// Stand-in: its upgrades for the commander come with the economy's buildings.
 class obj_Forge : public obj_PlayerStructure {};
 
