@@ -121,8 +121,6 @@ class obj_Armory : public obj_PlayerStructure {
 /// when the stock holds its price; any other item, a missing armory or a short stock buy
 /// nothing, silently.
 void scr_buy_from_armory(eng::InstanceId armory, double item);
-/// Stand-in: its upgrades for the commander come with the economy's buildings.
-class obj_Forge : public obj_PlayerStructure {};
 
 /// The soldiers' home; its members join its battalion.
 /// Stand-in: the battalion, whose unit list is the member list, and the turret come with the

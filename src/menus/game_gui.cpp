@@ -6,6 +6,7 @@
 #include "construction/recruitment.h"
 #include "construction/repair.h"
 #include "construction/upgrades.h"
+#include "economy/forge.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "engine/math.h"
@@ -121,6 +122,7 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_purchase(*kind, control);
   } else if (const double item = armory_item_of(command); item >= 0) {
     scr_buy_from_armory(scr_building_of_control(control), item);
+  } else if (scr_forge_command(command, control)) {
   } else if (command == "btnGarrison") {
     scr_toggle_garrison();
   }
