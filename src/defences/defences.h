@@ -4,28 +4,94 @@
 
 #include "construction/structure.h"
 #include "engine/ids.h"
+#include "engine/object.h"
+#include "game/game_object.h"
 
 namespace game {
 
-/// The wall: one cell of defence, the default building of every plot.
-/// Stand-in: its light, the tower bound to it, its info-box buttons and its mark in the enemy grid
-/// come with the defences; it has its health, levels, title and description.
+/// The wall: one cell of defence, the default building of every plot. It closes its cell in the
+/// enemies' grid of every obstacle (battalions that go round walls plan on it), shows its damage
+/// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
+/// Stand-in: its info box keeps the Destroy button only; the upgrade button comes with the HUD's
+/// common info-box buttons.
 class obj_Wall : public obj_PlayerStructure {
  public:
-  eng::InstanceId tower = eng::noone;
+  eng::InstanceId tower = eng::noone;  ///< the tower mounted on it, written by the tower
+  double isWall = 0;                   ///< 1 once it has marked its cell as a wall's
   void create() override;
+  void destroy() override;
+  /// The frame for the damage taken; at 0 hit points the wall destroys itself.
+  void step() override;
+  /// Itself, and while a tower is being placed the green spot where it would stand.
+  void draw() override;
 };
 
-/// A tower on a wall cell.
-/// Stand-in: its shots, pulses and healing come with the defences; it takes its wall's cell.
+/// A tower mounted on a wall cell; placement allows one per cell. It acts every four seconds
+/// while an enemy is within 64 pixels of it, and removes itself in the first step it finds no
+/// wall under it. Its hit points running out do not destroy it: its wall's fall does.
 class obj_TowerParent : public obj_PlayerStructure {
  public:
-  /// Snapped to the cell it was made in, 8 pixels in, and bound to the wall under it.
+  eng::InstanceId wall = eng::noone;  ///< the wall it stands on
+  double xx = 0, yy = 0;              ///< its middle, where the flash goes
+  /// Snapped to the cell it was made in, 8 pixels in, and bound to the nearest wall.
   void create() override;
+  void step() override;
+  static void events(eng::EventTable<obj_TowerParent>& t);
+  /// The wall's level, or 1 when the wall is gone.
+  double wall_level() const;
+
+ private:
+  virtual void cycle() {}  ///< what the kind does when an enemy is near
+  void run_cycle();
 };
-class obj_Tower : public obj_TowerParent {};
-class obj_HealingTower : public obj_TowerParent {};
-class obj_ShelterTower : public obj_Structure {};
+
+/// The pulser: a pulse whose damage is its wall's level.
+class obj_Tower : public obj_TowerParent {
+ public:
+  void create() override;
+
+ private:
+  void cycle() override;
+};
+
+/// The healing pulser: heals the commander and the friendly units around it, farther and more at
+/// each of its wall's levels.
+class obj_HealingTower : public obj_TowerParent {
+ public:
+  double healStrength = 2;  ///< hit points per cycle on a level-1 wall
+  double healRate = 0;      ///< steps to the first cycle
+  double healRange = 96;    ///< pixels on a level-1 wall
+  int healEmit = -1;        ///< the emitter of the heal particles
+  void create() override;
+  void destroy() override;
+
+ private:
+  void cycle() override;
+};
+
+/// The town hall's corner pulser: a pulse of 5 every four seconds while an enemy is near; it
+/// keeps the place its town hall gives it.
+class obj_ShelterTower : public obj_Structure {
+ public:
+  double xx = 0, yy = 0;
+  void create() override;
+  static void events(eng::EventTable<obj_ShelterTower>& t);
+
+ private:
+  void cycle();
+};
+
+/// The damage area of a pulser: a 128-pixel square for three steps; the enemies take its `damage`
+/// in their own collision.
+class obj_TowerPulse : public GameObject {
+ public:
+  double damage = 1;
+  void create() override;
+  static void events(eng::EventTable<obj_TowerPulse>& t);
+
+ private:
+  void expire() { instance_destroy(); }
+};
 
 /// The explosive barrel.
 class obj_Barrel : public obj_Structure {};
@@ -52,8 +118,38 @@ class obj_AutoTurret : public obj_PlayerStructure {
 };
 class obj_RepairTurret : public obj_PlayerStructure {};
 class obj_HiddenSpikes : public obj_PlayerStructure {};
-class obj_SmallLight : public obj_PlayerStructure {};
-class obj_StreetLamp : public obj_PlayerStructure {};
+/// A lamp: a structure that only lights the map, lit from the step after its creation until it
+/// falls, by day and by night; its info box cycles its colour.
+/// Stand-in: the info box's "Change Color" button comes with the HUD's special buttons; the
+/// command it gives, "btnLightToggleColor", already cycles the colour.
+class obj_Lamp : public obj_PlayerStructure {
+ public:
+  double colorIndex = 0;  ///< the place in the colour cycle, 0 to 6
+  void step() override;
+  void destroy() override;
+
+ protected:
+  /// The lamp's settings after the parent's create: its light's intensity and scale, its health.
+  void set_up(double intensity, double fogMod, double health);
+  void light_up();  ///< alarm 0
+};
+
+/// The lantern: a small warm light.
+class obj_SmallLight : public obj_Lamp {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_SmallLight>& t) { t.alarm(0, &obj_SmallLight::light_up); }
+};
+/// The street lamp: a large white light.
+class obj_StreetLamp : public obj_Lamp {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StreetLamp>& t) { t.alarm(0, &obj_StreetLamp::light_up); }
+};
+/// Moves every lamp `lamp` names one place on in the colour cycle of seven (white, then red,
+/// aqua, yellow, purple, green and fuchsia); a save's lamp is restored by as many calls as its
+/// saved place.
+void scr_light_next_color(eng::InstanceId lamp);
 class obj_Searchlight : public obj_PlayerStructure {};
 /// Keeps demon portals from opening within `disableRange` cells.
 class obj_PortalDisabler : public obj_PlayerStructure {

@@ -13,6 +13,8 @@ void register_defences() {
       {"obj_HealingTower", "spr_HealingTower", "", 25, true, false, false});
   reg.add<obj_ShelterTower, obj_Structure>(
       {"obj_ShelterTower", "spr_TowerUpgraded", "", -125, true, false, false});
+  reg.add<obj_TowerPulse, GameObject>(
+      {"obj_TowerPulse", "", "spr_LargeCircle", 50, true, true, false});
   reg.add<obj_Barrel, obj_Structure>({"obj_Barrel", "spr_Barrel", "", 100, true, true, false});
   reg.add<obj_ImmTurret, obj_PlayerBuilding>(
       {"obj_ImmTurret", "spr_ImmTurret", "", 100, true, false, false});

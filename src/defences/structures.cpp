@@ -15,14 +15,6 @@ eng::InstanceId block_below(const eng::Instance& building) {
 
 }  // namespace
 
-void obj_TowerParent::create() {
-  obj_PlayerStructure::create();
-  move_snap(32, 32);
-  x = x + 8;
-  y = y + 8;
-  eng::set(eng::instance_position(x, y, eng::object_index_of<obj_Wall>()), &obj_Wall::tower, id);
-}
-
 void obj_Teleporter::create() {
   obj_PlayerStructure::create();
   maxLevel = 2;

@@ -3,6 +3,7 @@
 
 #include "construction/repair.h"
 #include "construction/upgrades.h"
+#include "defences/defences.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
@@ -98,6 +99,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_toggle_sleep_structure(structure_of(control));
   } else if (command == "btnRepairStructure") {
     scr_repair_structure(structure_of(control));
+  } else if (command == "btnLightToggleColor") {
+    scr_light_next_color(structure_of(control));
   }
 }
 
