@@ -9,6 +9,8 @@
 
 namespace game {
 
+class obj_Projectile;
+
 /// The wall: one cell of defence, the default building of every plot. It closes its cell in the
 /// enemies' grid of every obstacle (battalions that go round walls plan on it), shows its damage
 /// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
@@ -93,8 +95,23 @@ class obj_TowerPulse : public GameObject {
   void expire() { instance_destroy(); }
 };
 
-/// The explosive barrel.
-class obj_Barrel : public obj_Structure {};
+/// The explosive barrel: worn down by generic enemies beside it and by every shot, it burns a
+/// short fuse at 0 hit points and leaves the player's explosion, which spares the player's side.
+/// Every destruction explodes, a demolition too.
+class obj_Barrel : public obj_Structure {
+ public:
+  void create() override;
+  /// Contact damage, then the fuse.
+  void step() override;
+  void destroy() override;
+  /// The intact frame above half health, the damaged one below.
+  void draw() override;
+  static void events(eng::EventTable<obj_Barrel>& t);
+
+ private:
+  void fuse_out() { instance_destroy(); }  ///< alarm 0
+  void shot(obj_Projectile& shot);
+};
 /// The bombard turret.
 class obj_ImmTurret : public obj_PlayerBuilding {};
 
