@@ -3,6 +3,7 @@
 #pragma once
 
 #include "construction/structure.h"
+#include "defences/structure_light.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -167,7 +168,24 @@ class obj_StreetLamp : public obj_Lamp {
 /// aqua, yellow, purple, green and fuchsia); a save's lamp is restored by as many calls as its
 /// saved place.
 void scr_light_next_color(eng::InstanceId lamp);
-class obj_Searchlight : public obj_PlayerStructure {};
+/// The searchlight: its head sweeps 2 degrees a step and points at the nearest data-driven enemy
+/// whose box is within `range`; its beam follows the head.
+class obj_Searchlight : public obj_PlayerStructure {
+ public:
+  double towerDir = 0;  ///< the head's facing, degrees; it grows past 360 while sweeping
+  double towerSpeed = 2;
+  double range = 500;  ///< pixels between boxes
+  void create() override;
+  void step() override;
+  /// The range disc while its info box shows, the base, then the turned head.
+  void draw() override;
+  void destroy() override;
+  void room_end() override { remove_structure_light(light); }
+  static void events(eng::EventTable<obj_Searchlight>& t);
+
+ private:
+  void make_beam();  ///< alarm 0
+};
 /// Keeps demon portals from opening within `disableRange` cells.
 class obj_PortalDisabler : public obj_PlayerStructure {
  public:
