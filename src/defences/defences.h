@@ -4,6 +4,7 @@
 
 #include "construction/structure.h"
 #include "defences/structure_light.h"
+#include "defences/transporters.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -197,11 +198,20 @@ class obj_HealingFountain : public obj_PlayerStructure {
   void create() override;
 };
 class obj_HealingFountainLarge : public obj_HealingFountain {};
-class obj_Transporter : public obj_PlayerStructure {
+/// The transporter: a station of the colour network, joined to red when it is made. It moves
+/// nobody itself; a teleporter of its colour sends the commander to it.
+/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons; the
+/// command it gives, "btnTransporterChangeTuning", already tunes it.
+class obj_Transporter : public obj_PlayerStructure, public ColourTuned {
  public:
-  eng::InstanceId buildingBlocker = eng::noone;
   void create() override;
   void destroy() override;
+  static void events(eng::EventTable<obj_Transporter>& t) {
+    t.alarm(0, &obj_Transporter::light_up);
+  }
+
+ private:
+  void light_up();  ///< alarm 0: lit the step after it is active
 };
 
 /// City-wall segments: every projectile that touches one bursts and is destroyed.

@@ -39,7 +39,9 @@ void register_defences() {
   reg.add<obj_HealingFountainLarge, obj_HealingFountain>(
       {"obj_HealingFountainLarge", "spr_Fountain", "", 0, true, true, false});
   reg.add<obj_Transporter, obj_PlayerStructure>(
-      {"obj_Transporter", "spr_Transporter", "", 0, true, true, false});
+      {"obj_Transporter", "spr_BaseHopper", "", 0, true, true, false});
+  reg.add<obj_TransporterController, GameObject>(
+      {"obj_TransporterController", "", "", -100, true, false, false});
   reg.add<obj_HumanWallLarge, obj_Structure>(
       {"obj_HumanWallLarge", "spr_HumanWallLarge", "", -100, true, false, false});
   reg.add<obj_HumanWallTower, obj_HumanWallLarge>(

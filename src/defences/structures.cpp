@@ -28,16 +28,6 @@ void obj_Teleporter::destroy() {
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
-void obj_Transporter::create() {
-  obj_PlayerStructure::create();
-  buildingBlocker = block_below(*this);
-}
-
-void obj_Transporter::destroy() {
-  obj_PlayerStructure::destroy();
-  if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
-}
-
 void obj_AutoTurret::create() {
   obj_PlayerStructure::create();
   startHealth = 50;

@@ -101,6 +101,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_repair_structure(structure_of(control));
   } else if (command == "btnLightToggleColor") {
     scr_light_next_color(structure_of(control));
+  } else if (command == "btnTransporterChangeTuning") {
+    scr_transporter_next_tuning(structure_of(control));
   }
 }
 
