@@ -214,8 +214,32 @@ class obj_Transporter : public obj_PlayerStructure, public ColourTuned {
   void light_up();  ///< alarm 0: lit the step after it is active
 };
 
+/// A stronghold wall placed with the map, never built or upgraded: it closes every cell of its
+/// footprint to battalions that go round walls, keeps its light on and falls at 0 hit points.
+/// Its frame (east-west or north-south) is chosen at room start by its neighbours.
+class StrongholdWall : public obj_Structure {
+ public:
+  double isWall = 0;  ///< 1 once it has marked its cells as a wall's
+  void create() override;
+  void destroy() override;
+  void step() override;
+
+ private:
+  virtual const char* wall_title() const = 0;
+  /// Marks (1) or clears (0) every 32-pixel cell from its position over its sprite's size.
+  void mark_footprint(double add);
+};
+
 /// City-wall segments: every projectile that touches one bursts and is destroyed.
-class obj_HumanWallLarge : public obj_Structure {};
+class obj_HumanWallLarge : public StrongholdWall {
+  const char* wall_title() const override { return "City Wall"; }
+};
 class obj_HumanWallTower : public obj_HumanWallLarge {};
+/// Snowy castle walls, whole, broken or gated.
+class obj_CastleWallSnowy : public StrongholdWall {
+  const char* wall_title() const override { return "Castle Wall"; }
+};
+class obj_CastleWallSnowyBroken : public obj_CastleWallSnowy {};
+class obj_CastleWallSnowyGate : public obj_CastleWallSnowy {};
 
 }  // namespace game

@@ -46,6 +46,12 @@ void register_defences() {
       {"obj_HumanWallLarge", "spr_HumanWallLarge", "", -100, true, false, false});
   reg.add<obj_HumanWallTower, obj_HumanWallLarge>(
       {"obj_HumanWallTower", "spr_HumanWallTower", "", -100, true, false, false});
+  reg.add<obj_CastleWallSnowy, obj_Structure>(
+      {"obj_CastleWallSnowy", "spr_CastleWallSnowy", "", -100, true, false, false});
+  reg.add<obj_CastleWallSnowyBroken, obj_CastleWallSnowy>(
+      {"obj_CastleWallSnowyBroken", "spr_CastleWallSnowyBroken", "", -100, true, false, false});
+  reg.add<obj_CastleWallSnowyGate, obj_CastleWallSnowy>(
+      {"obj_CastleWallSnowyGate", "spr_CastleWallSnowyGate", "", -100, true, false, false});
 }
 
 }  // namespace game
