@@ -4,6 +4,7 @@
 
 #include "construction/structure.h"
 #include "defences/structure_light.h"
+#include "defences/line_of_fire.h"
 #include "defences/transporters.h"
 #include "engine/ids.h"
 #include "engine/object.h"
@@ -18,7 +19,7 @@ class obj_Projectile;
 /// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
 /// Stand-in: its info box keeps the Destroy button only; the upgrade button comes with the HUD's
 /// common info-box buttons.
-class obj_Wall : public obj_PlayerStructure {
+class obj_Wall : public obj_Structure {
  public:
   eng::InstanceId tower = eng::noone;  ///< the tower mounted on it, written by the tower
   double isWall = 0;                   ///< 1 once it has marked its cell as a wall's
@@ -33,7 +34,7 @@ class obj_Wall : public obj_PlayerStructure {
 /// A tower mounted on a wall cell; placement allows one per cell. It acts every four seconds
 /// while an enemy is within 64 pixels of it, and removes itself in the first step it finds no
 /// wall under it. Its hit points running out do not destroy it: its wall's fall does.
-class obj_TowerParent : public obj_PlayerStructure {
+class obj_TowerParent : public obj_Structure {
  public:
   eng::InstanceId wall = eng::noone;  ///< the wall it stands on
   double xx = 0, yy = 0;              ///< its middle, where the flash goes
@@ -131,11 +132,11 @@ class obj_Teleporter : public obj_PlayerStructure {
 // has its levels and upgrade price, so it can be placed, built and upgraded.
 
 /// A turret that fires on its own.
-class obj_AutoTurret : public obj_PlayerStructure {
+class obj_AutoTurret : public obj_PlayerBuilding, public AimingTurret {
  public:
   void create() override;
 };
-class obj_RepairTurret : public obj_PlayerStructure {};
+class obj_RepairTurret : public obj_PlayerBuilding {};
 class obj_HiddenSpikes : public obj_PlayerStructure {};
 /// A lamp: a structure that only lights the map, lit from the step after its creation until it
 /// falls, by day and by night; its info box cycles its colour.
@@ -171,7 +172,7 @@ class obj_StreetLamp : public obj_Lamp {
 void scr_light_next_color(eng::InstanceId lamp);
 /// The searchlight: its head sweeps 2 degrees a step and points at the nearest data-driven enemy
 /// whose box is within `range`; its beam follows the head.
-class obj_Searchlight : public obj_PlayerStructure {
+class obj_Searchlight : public obj_PlayerBuilding {
  public:
   double towerDir = 0;  ///< the head's facing, degrees; it grows past 360 while sweeping
   double towerSpeed = 2;
@@ -188,12 +189,12 @@ class obj_Searchlight : public obj_PlayerStructure {
   void make_beam();  ///< alarm 0
 };
 /// Keeps demon portals from opening within `disableRange` cells.
-class obj_PortalDisabler : public obj_PlayerStructure {
+class obj_PortalDisabler : public obj_PlayerBuilding {
  public:
   double disableRange = 10;  ///< 32-pixel cells
   void create() override;
 };
-class obj_HealingFountain : public obj_PlayerStructure {
+class obj_HealingFountain : public obj_Structure {
  public:
   void create() override;
 };
@@ -202,7 +203,7 @@ class obj_HealingFountainLarge : public obj_HealingFountain {};
 /// nobody itself; a teleporter of its colour sends the commander to it.
 /// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons; the
 /// command it gives, "btnTransporterChangeTuning", already tunes it.
-class obj_Transporter : public obj_PlayerStructure, public ColourTuned {
+class obj_Transporter : public obj_Structure, public ColourTuned {
  public:
   void create() override;
   void destroy() override;

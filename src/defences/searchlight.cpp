@@ -23,7 +23,7 @@ void obj_Searchlight::events(eng::EventTable<obj_Searchlight>& t) {
 }
 
 void obj_Searchlight::create() {
-  obj_PlayerStructure::create();
+  obj_PlayerBuilding::create();
   hasShadow = 1;
   shadSize = 10;
   towerDir = eng::irandom(360);
@@ -51,7 +51,7 @@ void obj_Searchlight::make_beam() {
 }
 
 void obj_Searchlight::step() {
-  obj_PlayerStructure::step();
+  obj_PlayerBuilding::step();
   if (hp <= 0) instance_destroy();
   const eng::InstanceId target =
       eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
@@ -77,7 +77,7 @@ void obj_Searchlight::draw() {
 }
 
 void obj_Searchlight::destroy() {
-  obj_PlayerStructure::destroy();
+  obj_PlayerBuilding::destroy();
   remove_structure_light(light);
 }
 

@@ -29,7 +29,7 @@ void obj_Teleporter::destroy() {
 }
 
 void obj_AutoTurret::create() {
-  obj_PlayerStructure::create();
+  obj_PlayerBuilding::create();
   startHealth = 50;
   hp = startHealth;
   upgradeGoldCost = 100;
@@ -37,7 +37,7 @@ void obj_AutoTurret::create() {
 }
 
 void obj_PortalDisabler::create() {
-  obj_PlayerStructure::create();
+  obj_PlayerBuilding::create();
   maxLevel = 4;
   upgradeGoldCost = 300;
   upgradeWoodCost = 150;
@@ -45,7 +45,7 @@ void obj_PortalDisabler::create() {
 }
 
 void obj_HealingFountain::create() {
-  obj_PlayerStructure::create();
+  obj_Structure::create();
   maxLevel = 2;
   upgradeGoldCost = 150;
   upgradeWoodCost = 300;

@@ -74,7 +74,7 @@ void obj_TowerParent::events(eng::EventTable<obj_TowerParent>& t) {
 }
 
 void obj_TowerParent::create() {
-  obj_PlayerStructure::create();
+  obj_Structure::create();
   move_snap(32, 32);
   x = x + 8;
   y = y + 8;
@@ -89,7 +89,7 @@ double obj_TowerParent::wall_level() const {
 }
 
 void obj_TowerParent::step() {
-  obj_PlayerStructure::step();
+  obj_Structure::step();
   if (eng::collision_point(x + 16, y + 16, eng::object_index_of<obj_Wall>(), false, false) ==
       eng::noone)
     instance_destroy();

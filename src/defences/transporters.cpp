@@ -95,7 +95,7 @@ void scr_transporter_next_tuning(eng::InstanceId member) {
 }
 
 void obj_Transporter::create() {
-  obj_PlayerStructure::create();
+  obj_Structure::create();
   connection = eng::noone;
   ensure_transporter_controller();
   image_speed = 0;
@@ -115,7 +115,7 @@ void obj_Transporter::create() {
 }
 
 void obj_Transporter::destroy() {
-  obj_PlayerStructure::destroy();
+  obj_Structure::destroy();
   remove_structure_light(light);
 }
 

@@ -18,7 +18,7 @@ constexpr double kLightScale = 0.5;
 }  // namespace
 
 void obj_Wall::create() {
-  obj_PlayerStructure::create();
+  obj_Structure::create();
   hasShadow = 1;
   shadSize = 10;
   move_snap(32, 32);
@@ -38,13 +38,13 @@ void obj_Wall::create() {
 }
 
 void obj_Wall::destroy() {
-  obj_PlayerStructure::destroy();
+  obj_Structure::destroy();
   remove_structure_light(light);
   scr_modify_enemy_grid(*this, x, y, 0, 1);
 }
 
 void obj_Wall::step() {
-  obj_PlayerStructure::step();
+  obj_Structure::step();
   const double s = startHealth;
   if (hp >= 0.8 * s)
     image_index = 0;

@@ -54,6 +54,9 @@ class obj_SearchlightLight : public obj_Light {
   void step() override;
 };
 
+/// The light of a Zezeru building: the generic light where it is made.
+class obj_ZezeruLight : public obj_Light {};
+
 /// A decorative glowing mushroom.
 /// Stand-in: its glow comes with the map's light sources; it stands and draws only.
 class obj_GlowMushroom : public GameObject {};

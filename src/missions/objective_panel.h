@@ -15,6 +15,7 @@ class obj_ObjectivePanel : public GameObject {
   double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
   double piecesCollected = 0;  ///< portal fragments taken in the room
+  double defensiveObjectivesLost = 0;  ///< allied huts and refugee tents destroyed
 
   /// Runs the room's stage-0 mission script ("scr_level_" and the room's name) when there is one.
   void create() override;
