@@ -5,7 +5,10 @@
 #include "enemies/enemy_grid.h"
 #include "engine/collision.h"
 #include "engine/math.h"
+#include "engine/particles.h"
 #include "engine/runtime.h"
+#include "game/globals.h"
+#include "game/instance_helpers.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr double kSwingReach = 4;  ///< pixels around the cell a swing reaches it from
 constexpr double kSwingDamage = 5;
+constexpr double kPortalPriority = 100;  // enemies make for the portal above everything
+constexpr double kHoleParticles = 10, kSpawnerParticles = 200;
 
 }  // namespace
 
@@ -108,6 +113,35 @@ void obj_DefensiveTent::create() {
 void obj_DefensiveTent::destroy() {
   obj_DefensiveObjective::destroy();
   mark_footprint(0);
+}
+
+void obj_AscensionPortal::create() {
+  obj_Structure::create();
+  hasShadow = 1;
+  shadSize = 10;
+  startHealth = 100;
+  hp = startHealth;
+  image_speed = 0;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
+  title = "Portal";
+  desc = "Old portal.  Rebuilding this will grant access to the enemy ship.";
+  targetPriority = kPortalPriority;
+  scr_modify_enemy_grid(*this, x, y, 1, 0);
+}
+
+void obj_AscensionPortal::destroy() {
+  obj_Structure::destroy();
+  scr_modify_enemy_grid(*this, x, y, 0, 0);
+}
+
+void obj_AscensionPortal::step() {
+  // A paused particle system neither moves nor ages its particles: a swirl made then would pile up
+  // for as long as the pause lasts.
+  if (!eng::is_true(in_view(*this)) || !eng::real_eq(global.Paused, 0)) return;
+  const double c = sprite_width() / 2;
+  eng::part_particles_create(global.P_System, x + c, y + c, global.Black_Hole, kHoleParticles);
+  eng::part_particles_create(global.P_System, x + c, y + c, global.Particle_Spawner,
+                             kSpawnerParticles);
 }
 
 }  // namespace game

@@ -52,4 +52,16 @@ class obj_DefensiveTent : public obj_DefensiveObjective {
   void destroy() override;
 };
 
+/// The old portal to the enemy ship: enemies are drawn to it above all, it closes its cell to
+/// every battalion and swirls with particles while on screen. Nothing repairs it and its hit
+/// points running out do not end it; only a demolition or its unfinished plot does.
+class obj_AscensionPortal : public obj_Structure {
+ public:
+  double isWall = 0;
+  void create() override;
+  void destroy() override;
+  /// The swirl; not the parent's step, so no repair tick.
+  void step() override;
+};
+
 }  // namespace game

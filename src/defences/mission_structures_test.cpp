@@ -4,6 +4,8 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/rubble.h"
+#include "engine/particles.h"
+#include "game/globals.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
 #include "player/projectile.h"
@@ -80,6 +82,33 @@ TEST_F(MissionStructureTest, EveryDefendedStructureLostCountsOnTheObjectivePanel
   EXPECT_FALSE(eng::instance_exists(hut_light));
   EXPECT_FALSE(closed_at(656, 656).enemies_all);
   EXPECT_FALSE(closed_at(992, 656).enemies_all);
+}
+
+TEST_F(MissionStructureTest, ThePortalStandsAtNoHitPointsAndSwirlsOnlyOnScreen) {
+  start_building(0, 0);
+  auto& portal = make<obj_AscensionPortal>(448, 384);  // beside the commander, on screen
+  EXPECT_EQ(portal.targetPriority, 100);
+  EXPECT_TRUE(closed_at(460, 390).enemies_all);
+  EXPECT_TRUE(closed_at(460, 390).enemies_walls);
+  portal.hp = -5;
+  const int before = eng::part_particles_count(global.P_System);
+  step();
+  EXPECT_TRUE(eng::instance_exists(portal.id));
+  EXPECT_EQ(portal.hp, -5);  // nothing repairs it either
+  EXPECT_GE(eng::part_particles_count(global.P_System) - before, 210);
+  global.Paused = 1;
+  const int paused = eng::part_particles_count(global.P_System);
+  step();
+  EXPECT_EQ(eng::part_particles_count(global.P_System), paused);
+  global.Paused = 0;
+  portal.x = 4000;  // off screen
+  eng::part_particles_clear(global.P_System);
+  step();
+  EXPECT_EQ(eng::part_particles_count(global.P_System), 0);
+  portal.x = 448;
+  eng::instance_destroy(portal.id);
+  EXPECT_FALSE(closed_at(460, 390).enemies_all);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Rubble>()), 1);
 }
 
 }  // namespace

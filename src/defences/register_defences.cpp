@@ -51,6 +51,8 @@ void register_defences() {
       {"obj_DefensiveAlliedZezeruHut", "spr_ZezeruHut02", "", 75, true, false, false});
   reg.add<obj_DefensiveTent, obj_DefensiveObjective>(
       {"obj_DefensiveTent", "spr_Tent", "", 0, true, false, false});
+  reg.add<obj_AscensionPortal, obj_Structure>(
+      {"obj_AscensionPortal", "spr_Abyss", "", 100, true, false, false});
   reg.add<obj_HumanWallLarge, obj_Structure>(
       {"obj_HumanWallLarge", "spr_HumanWallLarge", "", -100, true, false, false});
   reg.add<obj_HumanWallTower, obj_HumanWallLarge>(
