@@ -6,10 +6,22 @@
 
 namespace game {
 
-void obj_Btn::left_released() {
-  // The command object runs the command with this button as `other`.
+namespace {
+
+/// The command object's user event `n`, with this button as `other`.
+void raise(int n) {
   const eng::InstanceId gui = eng::instance_find(eng::objects().find("obj_GameGui"), 0);
-  if (gui != eng::noone) eng::event_user(gui, 0);
+  if (gui != eng::noone) eng::event_user(gui, n);
+}
+
+}  // namespace
+
+void obj_Btn::left_released() {
+  raise(0);
+}
+
+void obj_Btn::right_released() {
+  raise(2);
 }
 
 void scr_setup_button_hover(eng::InstanceId button, const std::string& title,

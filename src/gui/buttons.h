@@ -12,12 +12,13 @@ namespace game {
 class obj_GuiElement : public GameObject {};
 
 /// Every clickable game button carries its command in uiControlName; releasing the left button
-/// over it has the GUI command object run that command.
+/// over it has the GUI command object run that command, and the right one take it back.
 /// Stand-in: drawing, hover and locking come with the GUI buttons.
 class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName;
-  eng::InstanceId master = eng::noone;  ///< the info box it belongs to, or noone
+  eng::InstanceId master = eng::noone;        ///< the info box it belongs to, or noone
+  eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
   double isLocked = 0;
   double isGlowing = 0;
   std::string hoverTitle, hoverDescription;
@@ -25,6 +26,7 @@ class obj_Btn : public obj_GuiElement {
   double hoverType = 0;
 
   void left_released() override;
+  void right_released() override;
 };
 
 /// The tooltip of `button`: its title, description, prices and kind of hover.

@@ -1,9 +1,11 @@
 // The command dispatcher.
 #include "menus/game_gui.h"
 
+#include "construction/recruitment.h"
 #include "construction/repair.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
+#include "economy/training_queue.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
@@ -11,6 +13,7 @@
 #include "hud/build_panel.h"
 #include "hud/panels.h"
 #include "player/player.h"
+#include "settlers/garrison.h"
 
 namespace game {
 namespace {
@@ -70,6 +73,17 @@ eng::InstanceId structure_of(eng::InstanceId control) {
   return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
 }
 
+/// The command of a control, or of the control a training queue stands for.
+std::string command_of(eng::InstanceId control) {
+  if (const auto* q = eng::as<obj_QueuedAction>(control)) return q->uiControlName;
+  return eng::get(control, &obj_Btn::uiControlName, std::string());
+}
+
+eng::InstanceId caller() {
+  const eng::Instance* c = eng::other_instance();
+  return c ? c->id : eng::noone;
+}
+
 }  // namespace
 
 std::string build_mode_of_command(const std::string& command) {
@@ -103,17 +117,30 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_light_next_color(structure_of(control));
   } else if (command == "btnTransporterChangeTuning") {
     scr_transporter_next_tuning(structure_of(control));
+  } else if (const RecruitKind* kind = recruit_kind_of(command)) {
+    scr_purchase(*kind, control);
+  } else if (command == "btnGarrison") {
+    scr_toggle_garrison();
   }
+}
+
+void scr_gui_cancel_command(const std::string& command, eng::InstanceId control) {
+  if (const RecruitKind* kind = recruit_kind_of(command)) scr_cancel_purchase(*kind, control);
 }
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {
   t.user_event(0, &obj_GameGui::run_command);
+  t.user_event(2, &obj_GameGui::cancel_command);
 }
 
 void obj_GameGui::run_command() {
-  const eng::Instance* caller = eng::other_instance();
-  const eng::InstanceId control = caller ? caller->id : eng::noone;
-  scr_gui_command(eng::get(control, &obj_Btn::uiControlName, std::string()), control);
+  const eng::InstanceId control = caller();
+  scr_gui_command(command_of(control), control);
+}
+
+void obj_GameGui::cancel_command() {
+  const eng::InstanceId control = caller();
+  scr_gui_cancel_command(command_of(control), control);
 }
 
 }  // namespace game
