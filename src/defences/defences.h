@@ -118,14 +118,23 @@ class obj_Barrel : public obj_Structure {
 /// The bombard turret.
 class obj_ImmTurret : public obj_PlayerBuilding {};
 
-/// The player's teleporter; the commander's rescue leads to the first one.
-/// Its level (1 when built) is the structure's; its upgrade raises it.
-/// Stand-in: the rescue's landing comes with the defences; it has its levels, price and blocker.
-class obj_Teleporter : public obj_PlayerStructure {
+/// The player's teleporter: the commander's rescue leads to the first one, and a right click
+/// beside it sends him to the member of its colour. It joins no colour until its first tuning.
+/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons.
+class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
  public:
   eng::InstanceId buildingBlocker = eng::noone;
   void create() override;
+  void step() override;
   void destroy() override;
+  /// The travel: from within 96 pixels of its middle, to the middle of its connection.
+  void right_released() override;
+  static void events(eng::EventTable<obj_Teleporter>& t) {
+    t.alarm(0, &obj_Teleporter::light_up);
+  }
+
+ private:
+  void light_up();  ///< alarm 0
 };
 
 // Stand-in: the weapons, lights and effects of the structures below come with the defences; each

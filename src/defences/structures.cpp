@@ -1,32 +1,7 @@
-// The defences' and utility structures' levels, upgrade prices and blockers.
-#include "construction/rubble.h"
+// The levels and upgrade prices of the structures that have no behaviour of their own yet.
 #include "defences/defences.h"
-#include "engine/collision.h"
-#include "engine/runtime.h"
 
 namespace game {
-namespace {
-
-/// The cell just below a large building's bottom edge, a third of the way in, kept free.
-eng::InstanceId block_below(const eng::Instance& building) {
-  return eng::instance_create<obj_BuildingBlocker>(building.x + building.sprite_width() / 3,
-                                                   building.y + building.sprite_height());
-}
-
-}  // namespace
-
-void obj_Teleporter::create() {
-  obj_PlayerStructure::create();
-  maxLevel = 2;
-  upgradeGoldCost = 75;
-  upgradeWoodCost = 75;
-  buildingBlocker = block_below(*this);
-}
-
-void obj_Teleporter::destroy() {
-  obj_PlayerStructure::destroy();
-  if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
-}
 
 void obj_AutoTurret::create() {
   obj_PlayerBuilding::create();
