@@ -29,6 +29,10 @@ class obj_Wall : public obj_Structure {
   void step() override;
   /// Itself, and while a tower is being placed the green spot where it would stand.
   void draw() override;
+  /// A room may start a wall damaged: "hp" is set after its creation.
+  static void fields(eng::FieldTable<obj_Wall>& t) {
+    t.field("hp", static_cast<double obj_Wall::*>(&obj_Wall::hp));
+  }
 };
 
 /// A tower mounted on a wall cell; placement allows one per cell. It acts every four seconds
