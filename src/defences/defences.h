@@ -207,11 +207,28 @@ class obj_PortalDisabler : public obj_PlayerBuilding {
   double disableRange = 10;  ///< 32-pixel cells
   void create() override;
 };
+/// The fountain: every five seconds it heals the commander and the hurt friendly units within
+/// its reach, which its upgrade doubles (and it then ticks a little faster).
 class obj_HealingFountain : public obj_Structure {
+ public:
+  double healRange = 160;  ///< pixels at level 1
+  double healStrength = 20;
+  int healEmit = -1;
+  double xx = 0, yy = 0;  ///< its middle, where the reach is measured from
+  void create() override;
+  void step() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_HealingFountain>& t);
+
+ private:
+  void tick();      ///< alarm 0
+  void light_up();  ///< alarm 1
+};
+/// The larger fountain that missions place: a longer reach.
+class obj_HealingFountainLarge : public obj_HealingFountain {
  public:
   void create() override;
 };
-class obj_HealingFountainLarge : public obj_HealingFountain {};
 /// The transporter: a station of the colour network, joined to red when it is made. It moves
 /// nobody itself; a teleporter of its colour sends the commander to it.
 /// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons; the

@@ -38,7 +38,7 @@ void register_defences() {
   reg.add<obj_HealingFountain, obj_Structure>(
       {"obj_HealingFountain", "spr_Fountain", "", 0, true, true, false});
   reg.add<obj_HealingFountainLarge, obj_HealingFountain>(
-      {"obj_HealingFountainLarge", "spr_Fountain", "", 0, true, true, false});
+      {"obj_HealingFountainLarge", "spr_LargeFountain", "", 0, true, true, false});
   reg.add<obj_Transporter, obj_Structure>(
       {"obj_Transporter", "spr_BaseHopper", "", 0, true, true, false});
   reg.add<obj_TransporterController, GameObject>(

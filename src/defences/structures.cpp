@@ -19,11 +19,4 @@ void obj_PortalDisabler::create() {
   disableRange = 10;
 }
 
-void obj_HealingFountain::create() {
-  obj_Structure::create();
-  maxLevel = 2;
-  upgradeGoldCost = 150;
-  upgradeWoodCost = 300;
-}
-
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "defences/defences.h"
+#include "defences/healing.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -13,9 +14,7 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/selectable.h"
-#include "player/player.h"
 #include "player/projectile.h"
-#include "settlers/player_npc.h"
 
 namespace game {
 namespace {
@@ -23,9 +22,7 @@ namespace {
 constexpr double kReach = 64;  ///< pixels between boxes within which an enemy wakes a tower
 constexpr double kCycleSeconds = 4;
 constexpr double kRingParticles = 50;
-constexpr double kHealParticles = 5;
 constexpr double kShelterDamage = 5;
-constexpr double kHealthCap = 100;  ///< the commander is healed up to this, whatever his maximum
 
 double cycle_steps() { return eng::room_speed * kCycleSeconds; }
 
@@ -129,22 +126,7 @@ void obj_HealingTower::destroy() {
 void obj_HealingTower::cycle() {
   const double level = wall_level();
   const double reach = healRange * level, strength = healStrength + level - 1;
-  const double cx = x + 8, cy = y + 8;
-  auto sparkle = [this](double px, double py) {
-    eng::part_emitter_region(global.P_System, healEmit, px, px, py, py, eng::ps_shape_ellipse,
-                             eng::ps_distr_gaussian);
-    eng::part_emitter_burst(global.P_System, healEmit, global.Part_Heal, kHealParticles);
-  };
-  if (const auto* p = eng::first<obj_Player>();
-      p && global.Health < kHealthCap && eng::point_distance(cx, cy, p->x, p->y) < reach) {
-    global.Health = global.Health < kHealthCap - strength ? global.Health + strength : kHealthCap;
-    sparkle(p->x, p->y);
-  }
-  eng::each<obj_PlayerNPC>([&](obj_PlayerNPC& u) {
-    if (u.hp >= u.startHealth || eng::point_distance(cx, cy, u.x, u.y) >= reach) return;
-    u.hp = u.hp < u.startHealth - strength ? u.hp + strength : u.startHealth;
-    sparkle(u.x, u.y);
-  });
+  heal_around(x + 8, y + 8, reach, strength, healEmit);
   show_cycle(*this);
 }
 
