@@ -10,7 +10,6 @@
 #include "engine/runtime.h"
 #include "game/sound.h"
 #include "gui/buttons.h"
-#include "hud/panels.h"
 #include "settlers/homes.h"
 
 namespace game {
@@ -71,16 +70,6 @@ constexpr RecruitKind kRecruitKinds[] = {
      {"sfx_SoldierSummon01", "sfx_SoldierSummon02", "sfx_SoldierSummon03"}},
 };
 
-/// The master of the master of the control: the building whose info box holds it.
-eng::InstanceId building_of(eng::InstanceId other) {
-  eng::InstanceId box = eng::noone;
-  if (const auto* q = eng::as<obj_QueuedAction>(other))
-    box = q->master;
-  else
-    box = eng::get(other, &obj_Btn::master, eng::noone);
-  return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
-}
-
 }  // namespace
 
 const RecruitKind* recruit_kind_of(const std::string& command) {
@@ -98,7 +87,7 @@ double scr_purchase(const RecruitKind& kind, eng::InstanceId other) {
   }
   if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, wood, gold),
                    1))
-    scr_recruit(kind, building_of(other));
+    scr_recruit(kind, scr_building_of_control(other));
   return 0;
 }
 

@@ -9,10 +9,11 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/pause.h"
 #include "game/sound.h"
 #include "gui/buttons.h"
+#include "hud/panels.h"
 #include "hud/text_emitter.h"
-#include "menus/game_gui.h"
 #include "settlers/thresk.h"
 
 namespace game {
@@ -27,16 +28,23 @@ eng::InstanceId& queue_of(eng::Instance& owner) {
 }  // namespace
 
 void obj_QueuedAction::create() {
+  queuedAction = id;
+  master = eng::noone;
+  uiControlName.clear();
   queuedActionTimer = -1;
   queuedActionActive = 0;
   queuedActionCount = 0;
-  queuedAction = id;
+  scr_declare_alarms(*this);
 }
 
+// The item comes due in the step its timer reaches 0 and completes in that same step; a due item
+// whose command does not complete it asks again every step.
 void obj_QueuedAction::step() {
-  if (!eng::is_true(queuedActionActive) || eng::is_true(global.Paused)) return;
-  if (queuedActionTimer > 0) queuedActionTimer -= 1;
-  if (eng::real_eq(queuedActionTimer, 0)) scr_gui_command(uiControlName, id);
+  if (!eng::real_eq(queuedActionActive, 1) || eng::is_true(global.Paused)) return;
+  queuedActionTimer -= 1;
+  if (queuedActionTimer > 0) return;
+  queuedActionTimer = 0;
+  scr_raise_gui_event(0);
 }
 
 double scr_queued_action_handler(eng::InstanceId owner, double duration, double isAdd,
@@ -55,39 +63,47 @@ double scr_queued_action_handler(eng::InstanceId owner, double duration, double 
     }
   }
   auto& q = *eng::as<obj_QueuedAction>(handle);
-  if (eng::real_eq(isAdd, 1)) {
-    const bool due = eng::is_true(q.queuedActionActive) && eng::real_eq(q.queuedActionTimer, 0);
-    if (due || std::trunc(global.instantBuild) > 0) {
+  if (isAdd > 0.5) {
+    const bool due = eng::real_eq(q.queuedActionActive, 1) && eng::real_eq(q.queuedActionTimer, 0);
+    if (due || eng::is_true(global.instantBuild)) {
+      q.queuedActionActive = 0;
+      // An instant completion with nothing ordered leaves the count at 0, so later orders still
+      // start their own timer.
       q.queuedActionCount = std::max(0.0, q.queuedActionCount - 1);
       if (q.queuedActionCount > 0) {
+        q.queuedActionActive = 1;
         q.queuedActionTimer = duration;
-      } else {
-        q.queuedActionActive = 0;
-        q.queuedActionTimer = -1;
       }
       return 1;
     }
     if (q.queuedActionCount < maxCount &&
         eng::is_true(scr_purchase_if_affordable(woodCost, goldCost))) {
+      q.queuedActionActive = 1;
       q.queuedActionCount += 1;
-      if (!eng::is_true(q.queuedActionActive)) {
-        q.queuedActionActive = 1;
-        q.queuedActionTimer = duration;
-      }
+      // An order behind a running item leaves its timer alone.
+      if (eng::real_eq(q.queuedActionCount, 1)) q.queuedActionTimer = duration;
     }
     return 0;
   }
   if (q.queuedActionCount > 0) {
     q.queuedActionCount -= 1;
-    add_to_stock("wood", woodCost);
     add_to_stock("gold", goldCost);
-
+    add_to_stock("wood", woodCost);
     if (eng::real_eq(q.queuedActionCount, 0)) {
       q.queuedActionActive = 0;
       q.queuedActionTimer = -1;
     }
   }
   return 0;
+}
+
+eng::InstanceId scr_building_of_control(eng::InstanceId control) {
+  eng::InstanceId box = eng::noone;
+  if (const auto* q = eng::as<obj_QueuedAction>(control))
+    box = q->master;
+  else
+    box = eng::get(control, &obj_Btn::master, eng::noone);
+  return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
 }
 
 double scr_purchase_if_affordable(double woodCost, double goldCost) {

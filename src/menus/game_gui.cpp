@@ -11,7 +11,6 @@
 #include "game/controller.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
-#include "hud/panels.h"
 #include "player/player.h"
 #include "settlers/garrison.h"
 
@@ -67,12 +66,6 @@ constexpr BuildCommand kBuildCommands[] = {
     {"btnBuildRegenBoostPath", "tile_RegenBoost"},
 };
 
-/// The structure whose info box holds the control: the control's master's master.
-eng::InstanceId structure_of(eng::InstanceId control) {
-  const eng::InstanceId box = eng::get(control, &obj_Btn::master, eng::noone);
-  return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
-}
-
 /// The command of a control, or of the control a training queue stands for.
 std::string command_of(eng::InstanceId control) {
   if (const auto* q = eng::as<obj_QueuedAction>(control)) return q->uiControlName;
@@ -108,15 +101,15 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (command == "btnToggleBuild") {
     toggleBuildMenu();
   } else if (command == "btnUpgradeStructure") {
-    scr_upgrade_command(control, structure_of(control));
+    scr_upgrade_command(control, scr_building_of_control(control));
   } else if (command == "btnSleepStructure") {
-    scr_toggle_sleep_structure(structure_of(control));
+    scr_toggle_sleep_structure(scr_building_of_control(control));
   } else if (command == "btnRepairStructure") {
-    scr_repair_structure(structure_of(control));
+    scr_repair_structure(scr_building_of_control(control));
   } else if (command == "btnLightToggleColor") {
-    scr_light_next_color(structure_of(control));
+    scr_light_next_color(scr_building_of_control(control));
   } else if (command == "btnTransporterChangeTuning") {
-    scr_transporter_next_tuning(structure_of(control));
+    scr_transporter_next_tuning(scr_building_of_control(control));
   } else if (const RecruitKind* kind = recruit_kind_of(command)) {
     scr_purchase(*kind, control);
   } else if (command == "btnGarrison") {
@@ -125,7 +118,10 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
 }
 
 void scr_gui_cancel_command(const std::string& command, eng::InstanceId control) {
-  if (const RecruitKind* kind = recruit_kind_of(command)) scr_cancel_purchase(*kind, control);
+  if (const RecruitKind* kind = recruit_kind_of(command))
+    scr_cancel_purchase(*kind, control);
+  else if (command == "btnUpgradeStructure")
+    scr_cancel_upgrade_command(control, scr_building_of_control(control));
 }
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {
