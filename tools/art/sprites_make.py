@@ -108,16 +108,21 @@ def row_for(name, sprite, table):
 
 # ---- drawing ----
 
+def frame_svgs(icons, sprite, row):
+    """Each frame's drawing, frame 0 first."""
+    recipe = RECIPES.get(row.recipe, RECIPES["prop"])
+    return [recipe(Frame(icons, sprite, row.tint, dict(row.options), f, row.icons))
+            for f in range(sprite["frames"])]
+
+
 def strip_svg(icons, sprite, row):
     """The whole strip as one SVG document: frame f in its own clipped viewport at x = f * w."""
     w, h, n = sprite["w"], sprite["h"], sprite["frames"]
-    recipe = RECIPES.get(row.recipe, RECIPES["prop"])
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * n}" height="{h}" '
              f'viewBox="0 0 {w * n} {h}">']
-    for f in range(n):
-        frame = Frame(icons, sprite, row.tint, dict(row.options), f, row.icons)
+    for f, body in enumerate(frame_svgs(icons, sprite, row)):
         parts.append(f'<svg x="{f * w}" y="0" width="{w}" height="{h}" overflow="hidden">'
-                     f'{recipe(frame)}</svg>')
+                     f'{body}</svg>')
     parts.append("</svg>")
     return "".join(parts)
 
@@ -155,13 +160,12 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
             svg = strip_svg(icons, sprite, row_for(name, sprite, table))
             path = os.path.join(out_dir, "sprites", name + ".png")
             jobs[pool.submit(render, rsvg, svg, path)] = name
-        failed = 0
         for job in concurrent.futures.as_completed(jobs):
             error = job.result()
             if error:
-                failed += 1
                 print(f"sprites: {jobs[job]} was not drawn ({error}); the game shows a placeholder")
     # A sprite that failed keeps its placeholder; the build goes on.
+    return 0
 
 
 def main(argv):

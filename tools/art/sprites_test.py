@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Checks of the sprite generator and its mapping table: python3 sprites_test.py [GENERATED_DIR]
+
+With a generated folder (the build's, as ctest passes it) the strips the build made are checked
+against the manifest too.
+"""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import sprites_make  # noqa: E402
+from sprites_icons import IconSets  # noqa: E402
+from sprites_recipes import RECIPES, TINTS  # noqa: E402
+
+GENERATED = None
+ANIMATED = {"walk", "attack", "work", "roll", "death", "creature", "ring", "growth", "damage",
+            "landing", "button", "turret", "parts"}
+
+
+def read_png(path):
+    """(width, height, colour type, the alpha bytes of the rows as filtered, all 255 when the
+    picture is opaque RGB). Filtered bytes are all zero only where nothing at all is drawn."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path + " is not a PNG"
+    pos, idat, ihdr = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            ihdr = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    w, h, depth, colour = ihdr[:4]
+    assert depth == 8 and colour in (2, 6), f"{path}: {depth}-bit colour type {colour}"
+    if colour == 2:
+        return w, h, colour, b"\xff" * (w * h)
+    raw = zlib.decompress(idat)
+    stride = w * 4 + 1
+    rows = b"".join(raw[i * stride + 1:(i + 1) * stride] for i in range(h))
+    return w, h, colour, rows[3::4]
+
+
+class MappingTable(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.table = sprites_make.read_table()
+        cls.ours = sprites_make.our_sprites(sprites_make.read_manifest())
+        cls.icons = IconSets(sprites_make.SOURCE)
+
+    def test_every_row_names_a_sprite_of_the_manifest_that_the_generator_draws(self):
+        stray = [n for n in self.table if n not in self.ours]
+        self.assertEqual(stray, [], "rows for sprites the manifest lacks, or terrain/data ones")
+
+    def test_every_icon_a_row_names_exists_in_its_set(self):
+        if self.icons.missing:
+            self.skipTest("icon sets not installed: " + ", ".join(self.icons.missing))
+        missing = []
+        for name, row in self.table.items():
+            refs = row.icons + [row.options[k] for k in ("item", "badge") if k in row.options]
+            missing += [f"{name}: {r}" for r in refs if r != "-" and not self.icons.exists(r)]
+        self.assertEqual(missing, [])
+
+    def test_every_row_names_a_known_recipe_and_tint(self):
+        bad = [f"{n}: {r.recipe}/{r.tint}" for n, r in self.table.items()
+               if r.recipe not in RECIPES or not (r.tint in TINTS or
+                                                   (r.tint.startswith("#") and len(r.tint) == 7))]
+        self.assertEqual(bad, [])
+
+    def test_animated_recipes_change_from_frame_to_frame(self):
+        still = []
+        for name, sprite in self.ours.items():
+            row = sprites_make.row_for(name, sprite, self.table)
+            if sprite["frames"] < 2 or row.recipe not in ANIMATED:
+                continue
+            if len(set(sprites_make.frame_svgs(self.icons, sprite, row))) < 2:
+                still.append(name)
+        self.assertEqual(still, [])
+
+    def test_factions_have_body_colours_of_their_own(self):
+        bodies = [TINTS[f][0] for f in ("player", "demon", "zezeru", "dweller")]
+        self.assertEqual(len(set(bodies)), 4)
+
+
+class Generator(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="thresked_sprites_")
+
+    def tearDown(self):
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def test_a_sprite_the_table_leaves_out_gets_a_picture_from_its_family(self):
+        if not shutil.which("rsvg-convert"):
+            self.skipTest("rsvg-convert is not installed")
+        source = os.path.join(self.dir, "src")
+        os.makedirs(os.path.join(source, "data"))
+        os.symlink(os.path.join(sprites_make.SOURCE, "node_modules"),
+                   os.path.join(source, "node_modules"))
+        sprites = {}
+        for i, family in enumerate(("unit", "building", "prop", "icon", "ui", "marker", "effect",
+                                    "light", "#336699", "somethingnew")):
+            sprites[f"spr_Unlisted{i}"] = {"w": 20 + i, "h": 10 + i, "xorig": 0, "yorig": 0,
+                                           "frames": 1 + i % 3, "family": family}
+        sprites["spr_UnlistedGround"] = dict(sprites["spr_Unlisted0"], family="terrain")
+        with open(os.path.join(source, "data", "assets.json"), "w") as f:
+            json.dump({"sprites": sprites, "backgrounds": {}}, f)
+        out = os.path.join(self.dir, "out")
+        self.assertEqual(sprites_make.make(out, source=source), 0)
+        for name, s in sprites.items():
+            path = os.path.join(out, "sprites", name + ".png")
+            if s["family"] == "terrain":
+                self.assertFalse(os.path.exists(path), "terrain is drawn by the ground generator")
+                continue
+            w, h, _, rows = read_png(path)
+            self.assertEqual((w, h), (s["w"] * s["frames"], s["h"]), name)
+            self.assertTrue(any(rows), name + " is blank")
+
+    def test_without_rsvg_convert_one_message_and_the_build_goes_on(self):
+        run = subprocess.run([sys.executable, os.path.join(HERE, "sprites_make.py"), self.dir],
+                             env={"PATH": self.dir}, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0)
+        self.assertEqual(len(run.stdout.strip().splitlines()), 1)
+        self.assertIn("librsvg2-bin", run.stdout)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "sprites")))
+
+
+class BuiltStrips(unittest.TestCase):
+    """The strips the build wrote, against the manifest, sprite by sprite."""
+
+    def test_each_strip_has_the_manifests_size_and_frame_count(self):
+        if not GENERATED:
+            self.skipTest("no generated folder given")
+        table = sprites_make.read_table()
+        for name, s in sorted(sprites_make.our_sprites(sprites_make.read_manifest()).items()):
+            with self.subTest(sprite=name):
+                w, h, colour, rows = read_png(os.path.join(GENERATED, "sprites", name + ".png"))
+                self.assertEqual((w, h), (s["w"] * s["frames"], s["h"]))
+                if sprites_make.row_for(name, s, table).recipe != "blank":
+                    self.assertTrue(any(rows), "nothing drawn")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        GENERATED = sys.argv.pop(1)
+    unittest.main()
