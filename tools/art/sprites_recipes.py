@@ -354,11 +354,23 @@ def prop(fr):
 
 
 def damage(fr):
-    """A wall piece or barrel: whole in frame 0, cracking further with each frame."""
+    """A wall piece or barrel: whole in frame 0, cracking further with each frame. Without an
+    icon a stone plate, or a palisade of logs with `stakes`."""
     w, h = fr.w, fr.h
     out = []
     if fr.refs and fr.ref(0) != "-":
         out.append(prop(fr))
+    elif fr.opt.get("stakes") == "1":
+        # A palisade: pointed logs side by side, lashed across the middle.
+        count = max(3, round(w / 8))
+        step = (w - 2) / count
+        for i in range(count):
+            x = 1 + i * step
+            out.append(f'<path d="M{x:.2f} {h - 2} L{x:.2f} {h * 0.22:.2f} L{x + step / 2:.2f} 2 '
+                       f'L{x + step:.2f} {h * 0.22:.2f} L{x + step:.2f} {h - 2} Z" fill="{fr.base}" '
+                       f'stroke="{fr.dark}" stroke-width="1"/>')
+        out.append(f'<rect x="1" y="{h * 0.5:.2f}" width="{w - 2}" height="{max(1.5, h / 12):.2f}" '
+                   f'fill="{fr.light}" opacity="0.8"/>')
     else:
         out.append(_plate(fr, 1, 1, w - 3, h - 4, fr.base, fr.dark, rx=2))
         for i in range(1, 3):
@@ -385,24 +397,43 @@ def wall(fr):
     t = min(w, h) * 0.5
     x, y, ww, hh = (w / 2 - t / 2, 1, t, h - 3) if vertical else (1, h / 2 - t / 2, w - 3, t)
     out = [_plate(fr, x, y, ww, hh, fr.base, fr.dark, rx=3)]
-    step = t / 2
-    count = int((hh if vertical else ww) / step)
-    for i in range(1, count):
-        if vertical:
-            yy = y + i * step
-            out.append(f'<line x1="{x}" y1="{yy:.1f}" x2="{x + ww}" y2="{yy:.1f}" stroke="{fr.dark}"/>')
-        else:
-            xx = x + i * step
-            out.append(f'<line x1="{xx:.1f}" y1="{y}" x2="{xx:.1f}" y2="{y + hh}" stroke="{fr.dark}"/>')
+    # Stones in courses along the wall, every other course shifted by half a stone.
+    courses, stone = 3, t / 2
+    along, across = (hh, ww) if vertical else (ww, hh)
+    for c in range(courses):
+        a0 = across * c / courses
+        line = (f'<line x1="{x + a0:.1f}" y1="{y}" x2="{x + a0:.1f}" y2="{y + hh}"' if vertical
+                else f'<line x1="{x}" y1="{y + a0:.1f}" x2="{x + ww}" y2="{y + a0:.1f}"')
+        if c:
+            out.append(line + f' stroke="{fr.dark}" stroke-width="1"/>')
+        k = stone / 2 if c % 2 else 0.0
+        while k < along:
+            if k > 0:
+                p0, p1 = a0, a0 + across / courses
+                out.append(f'<line x1="{x + p0:.1f}" y1="{y + k:.1f}" x2="{x + p1:.1f}" y2="{y + k:.1f}"'
+                           if vertical else
+                           f'<line x1="{x + k:.1f}" y1="{y + p0:.1f}" x2="{x + k:.1f}" y2="{y + p1:.1f}"')
+                out[-1] += f' stroke="{fr.dark}" stroke-width="1"/>'
+            k += stone
     if fr.opt.get("broken") == "1":
         out.append(f'<path d="M{w * 0.4:.1f} {y:.1f} l{t * 0.3:.1f} {hh * 0.5:.1f} l{-t * 0.2:.1f} {hh * 0.5:.1f}" '
                    f'stroke="#111" stroke-width="2" fill="none"/>')
         out.append(f'<rect x="{w * 0.35:.1f}" y="{y:.1f}" width="{w * 0.2:.1f}" height="{hh * 0.35:.1f}" fill="#0008"/>')
     if fr.opt.get("gate") == "1":
-        gx, gy = (x, h / 2 - t) if vertical else (w / 2 - t, y)
-        gw, gh = (ww, 2 * t) if vertical else (2 * t, hh)
-        out.append(f'<rect x="{gx:.1f}" y="{gy:.1f}" width="{gw:.1f}" height="{gh:.1f}" fill="#5a3a1a" '
-                   f'stroke="#2a1a08" stroke-width="1.5"/>')
+        # Wooden doors in the middle of the run, planks across the way through.
+        gx, gy, gw, gh = ((x - 1, h / 2 - t * 0.6, ww + 2, t * 1.2) if vertical
+                          else (w / 2 - t * 0.6, y - 1, t * 1.2, hh + 2))
+        out.append(f'<rect x="{gx:.1f}" y="{gy:.1f}" width="{gw:.1f}" height="{gh:.1f}" rx="2" '
+                   f'fill="#6a4420" stroke="#2a1a08" stroke-width="1.5"/>')
+        for i in range(1, 4):
+            if vertical:
+                px = gx + gw * i / 4
+                out.append(f'<line x1="{px:.1f}" y1="{gy:.1f}" x2="{px:.1f}" y2="{gy + gh:.1f}" '
+                           f'stroke="#3a2410"/>')
+            else:
+                py = gy + gh * i / 4
+                out.append(f'<line x1="{gx:.1f}" y1="{py:.1f}" x2="{gx + gw:.1f}" y2="{py:.1f}" '
+                           f'stroke="#3a2410"/>')
     return "".join(out)
 
 
