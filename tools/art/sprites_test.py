@@ -18,6 +18,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import contact_sheet  # noqa: E402
 import sprites_make  # noqa: E402
 from sprites_icons import IconSets  # noqa: E402
 from sprites_recipes import RECIPES, TINTS  # noqa: E402
@@ -133,6 +134,36 @@ class Generator(unittest.TestCase):
         self.assertEqual(len(run.stdout.strip().splitlines()), 1)
         self.assertIn("librsvg2-bin", run.stdout)
         self.assertFalse(os.path.exists(os.path.join(self.dir, "sprites")))
+
+
+class ContactSheet(unittest.TestCase):
+    def test_a_picture_comes_from_data_else_generated_else_a_placeholder(self):
+        root = tempfile.mkdtemp(prefix="thresked_sheet_")
+        self.addCleanup(shutil.rmtree, root, True)
+        gen = os.path.join(root, "gen")
+        for folder in (os.path.join(root, "data", "sprites"), os.path.join(gen, "sprites")):
+            os.makedirs(folder)
+        for path in ("data/sprites/spr_Both.png", "gen/sprites/spr_Both.png",
+                     "gen/sprites/spr_Made.png"):
+            open(os.path.join(root, path), "wb").close()
+        cases = {"spr_Both": "data", "spr_Made": "generated", "spr_None": "placeholder"}
+        for name, where in cases.items():
+            self.assertEqual(contact_sheet.source_of("sprites", name, gen, root)[1], where, name)
+
+    def test_every_sprite_and_background_is_on_a_page_with_its_name(self):
+        if not shutil.which("rsvg-convert"):
+            self.skipTest("rsvg-convert is not installed")
+        manifest = sprites_make.read_manifest()
+        names = list(manifest["sprites"]) + list(manifest["backgrounds"])
+        out = tempfile.mkdtemp(prefix="thresked_sheet_")
+        self.addCleanup(shutil.rmtree, out, True)
+        self.assertEqual(contact_sheet.main(["", os.path.join(out, "sheet.png"), out]), 0)
+        pages = sorted(os.listdir(out))
+        self.assertEqual(len(pages), -(-len(names) // contact_sheet.PAGE_CELLS))
+        cells = [("sprite", n, s) for n, s in sorted(manifest["sprites"].items())]
+        text = contact_sheet.page_svg(cells, out, "")
+        missing = [n for n in manifest["sprites"] if f">{n}</text>" not in text]
+        self.assertEqual(missing, [])
 
 
 class BuiltStrips(unittest.TestCase):
