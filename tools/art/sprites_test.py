@@ -28,6 +28,15 @@ ANIMATED = {"walk", "attack", "work", "roll", "death", "creature", "ring", "grow
             "landing", "button", "turret", "parts"}
 
 
+def need(test, present, what):
+    """Skips a test whose tool is missing; on CI (THRESKED_CI=1) a missing tool fails it."""
+    if present:
+        return
+    if os.environ.get("THRESKED_CI") == "1":
+        test.fail(what + " is missing (scripts/setup installs it)")
+    test.skipTest(what + " is missing")
+
+
 def read_png(path):
     """(width, height, colour type, the alpha bytes of the rows as filtered, all 255 when the
     picture is opaque RGB). Filtered bytes are all zero only where nothing at all is drawn."""
@@ -65,8 +74,7 @@ class MappingTable(unittest.TestCase):
         self.assertEqual(stray, [], "rows for sprites the manifest lacks, or terrain/data ones")
 
     def test_every_icon_a_row_names_exists_in_its_set(self):
-        if self.icons.missing:
-            self.skipTest("icon sets not installed: " + ", ".join(self.icons.missing))
+        need(self, not self.icons.missing, "icon sets " + ", ".join(self.icons.missing))
         missing = []
         for name, row in self.table.items():
             refs = row.icons + [row.options[k] for k in ("item", "badge") if k in row.options]
@@ -102,8 +110,7 @@ class Generator(unittest.TestCase):
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def test_a_sprite_the_table_leaves_out_gets_a_picture_from_its_family(self):
-        if not shutil.which("rsvg-convert"):
-            self.skipTest("rsvg-convert is not installed")
+        need(self, shutil.which("rsvg-convert"), "rsvg-convert")
         source = os.path.join(self.dir, "src")
         os.makedirs(os.path.join(source, "data"))
         os.symlink(os.path.join(sprites_make.SOURCE, "node_modules"),
@@ -151,8 +158,7 @@ class ContactSheet(unittest.TestCase):
             self.assertEqual(contact_sheet.source_of("sprites", name, gen, root)[1], where, name)
 
     def test_every_sprite_and_background_is_on_a_page_with_its_name(self):
-        if not shutil.which("rsvg-convert"):
-            self.skipTest("rsvg-convert is not installed")
+        need(self, shutil.which("rsvg-convert"), "rsvg-convert")
         manifest = sprites_make.read_manifest()
         names = list(manifest["sprites"]) + list(manifest["backgrounds"])
         out = tempfile.mkdtemp(prefix="thresked_sheet_")
@@ -170,8 +176,7 @@ class BuiltStrips(unittest.TestCase):
     """The strips the build wrote, against the manifest, sprite by sprite."""
 
     def test_each_strip_has_the_manifests_size_and_frame_count(self):
-        if not GENERATED:
-            self.skipTest("no generated folder given")
+        need(self, GENERATED, "the generated folder (ctest passes the build's)")
         table = sprites_make.read_table()
         for name, s in sorted(sprites_make.our_sprites(sprites_make.read_manifest()).items()):
             with self.subTest(sprite=name):

@@ -514,7 +514,7 @@ TEST_F(RenderTest, PlaceholdersAreOpaqueOverTheirBoundingBox) {
       EXPECT_EQ(pixel(s, x, y).a, in_box ? 255 : 0) << x << "," << y;
     }
   }
-  // The frame number tells the frames apart; the family colour tells the sprites apart.
+  // The shade tells the frames apart; the family colour tells the sprites apart.
   bool frames_differ = false;
   for (int y = 1; y <= 8; ++y)
     for (int x = 2; x <= 9; ++x)
