@@ -42,8 +42,10 @@ def parse_options(text):
     return opts
 
 
-def read_table(path=TABLE):
-    """The mapping table: {sprite: Row}. Blank lines and lines starting with # are notes."""
+def read_table(path=TABLE, problems=None):
+    """The mapping table: {sprite: Row}. Blank lines and lines starting with # are notes. A line
+    without its four cells is left out (its sprite is drawn from its family) and described in
+    `problems` when given."""
     rows = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -54,7 +56,10 @@ def read_table(path=TABLE):
             if cells[0] == COLUMNS[0]:
                 continue
             if len(cells) < 4:
-                raise ValueError(f"{path}:{number}: needs {', '.join(COLUMNS[:4])} (tab-separated)")
+                if problems is not None:
+                    problems.append(f"{os.path.basename(path)}:{number}: needs "
+                                    f"{', '.join(COLUMNS[:4])}, tab-separated")
+                continue
             cells += [""] * (5 - len(cells))
             rows[cells[0]] = Row(cells[0], cells[1], cells[2], cells[3], parse_options(cells[4]))
     return rows
@@ -149,7 +154,10 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
         print(f"sprites: icon sets {', '.join(icons.missing)} are missing (run scripts/setup); "
               "sprites are drawn from shapes only")
     manifest = read_manifest(source)
-    table = read_table()
+    problems = []
+    table = read_table(problems=problems)
+    for problem in problems:
+        print(f"sprites: {problem}; the line is left out")
     sprites = our_sprites(manifest)
     if names:
         sprites = {n: s for n, s in sprites.items() if n in names}
@@ -157,7 +165,12 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
     jobs = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         for name, sprite in sorted(sprites.items()):
-            svg = strip_svg(icons, sprite, row_for(name, sprite, table))
+            try:
+                svg = strip_svg(icons, sprite, row_for(name, sprite, table))
+            except Exception as e:  # one faulty recipe costs one sprite, never the build
+                print(f"sprites: {name} was not drawn ({type(e).__name__}: {e}); "
+                      "the game shows a placeholder")
+                continue
             path = os.path.join(out_dir, "sprites", name + ".png")
             jobs[pool.submit(render, rsvg, svg, path)] = name
         for job in concurrent.futures.as_completed(jobs):

@@ -65,9 +65,13 @@ def read_png(path):
 class MappingTable(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.table = sprites_make.read_table()
+        cls.problems = []
+        cls.table = sprites_make.read_table(problems=cls.problems)
         cls.ours = sprites_make.our_sprites(sprites_make.read_manifest())
         cls.icons = IconSets(sprites_make.SOURCE)
+
+    def test_every_line_is_a_whole_row(self):
+        self.assertEqual(self.problems, [])
 
     def test_every_row_names_a_sprite_of_the_manifest_that_the_generator_draws(self):
         stray = [n for n in self.table if n not in self.ours]
