@@ -182,7 +182,7 @@ def unit_attack(fr):
     """Shooting or striking: the body leans in, the weapon kicks and flashes mid-way."""
     cx, cy = fr.centre()
     r = _radius(fr)
-    hit = fr.n // 2 if "hit" not in fr.opt else int(fr.num("hit", 0))
+    hit = int(fr.num("hit", fr.n // 2))
     near = abs(fr.f - hit)
     melee = fr.opt.get("melee") == "1"
     lunge = r * 0.25 * max(0.0, 1 - near / 2)
@@ -263,13 +263,13 @@ def creature(fr):
 
 # ---- buildings, props and walls ----
 
-def _plate(fr, x, y, w, h, colour, dark, rx=4):
+def _plate(x, y, w, h, colour, dark, rx=4):
     return (f'<rect x="{x + 2:.2f}" y="{y + 3:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx}" '
             f'fill="#000" opacity="0.3"/><rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" '
             f'height="{h:.2f}" rx="{rx}" fill="{colour}" stroke="{dark}" stroke-width="1.5"/>')
 
 
-def _pips(fr, count, x, y, size):
+def _pips(count, x, y, size):
     out = []
     for i in range(count):
         out.append(f'<circle cx="{x + i * size * 1.4:.2f}" cy="{y:.2f}" r="{size / 2:.2f}" '
@@ -279,7 +279,8 @@ def _pips(fr, count, x, y, size):
 
 def building(fr):
     """A footprint plate of the tint's colour with the building's icon on it. Frames are levels
-    (pips), colours (`colours=`), growth, or a glow that pulses (`anim=1`)."""
+    (`levels`: pips), colours (`colours=`) or a glow that pulses (`anim`); `pips=N` marks a
+    fixed level and `upgraded` a star."""
     w, h = fr.w, fr.h
     m = max(1.0, min(w, h) * 0.06)
     base, dark = fr.base, fr.dark
@@ -287,7 +288,7 @@ def building(fr):
     if colours:
         base = colours.split(",")[fr.f % len(colours.split(","))]
         dark = mix(base, "#000000", 0.55)
-    out = [_plate(fr, m, m, w - 2 * m - 2, h - 2 * m - 3, base, dark, rx=max(2, min(w, h) // 10))]
+    out = [_plate(m, m, w - 2 * m - 2, h - 2 * m - 3, base, dark, rx=max(2, min(w, h) // 10))]
     # A lighter inner roof so the footprint reads as a building and not as ground.
     inset = min(w, h) * 0.14
     out.append(f'<rect x="{m + inset:.2f}" y="{m + inset:.2f}" width="{w - 2 * m - 2 - 2 * inset:.2f}" '
@@ -298,11 +299,10 @@ def building(fr):
         glow = 0.35 + 0.35 * (0.5 + 0.5 * math.cos(fr.phase))
         out.append(f'<circle cx="{w / 2:.2f}" cy="{h / 2:.2f}" r="{size * 0.55:.2f}" fill="{fr.light}" '
                    f'opacity="{glow:.3f}"/>')
-    out.append(fr.icon(fr.frame_ref() if fr.opt.get("perframe") == "1" else fr.ref(0), w / 2,
-                       h / 2, size, colour=fr.light))
+    out.append(fr.icon(fr.ref(0), w / 2, h / 2, size, colour=fr.light))
     pips = fr.f + 1 if fr.opt.get("levels") == "1" and fr.n > 1 else int(fr.num("pips", 0))
     if pips:
-        out.append(_pips(fr, pips, m + 6, h - m - 9, max(3.0, min(w, h) / 14)))
+        out.append(_pips(pips, m + 6, h - m - 9, max(3.0, min(w, h) / 14)))
     if fr.opt.get("upgraded") == "1":
         out.append(fr.icon("fe:glowing-star", w - m - size * 0.18, m + size * 0.18, size * 0.3))
     return "".join(out)
@@ -311,7 +311,7 @@ def building(fr):
 def growth(fr):
     """A crop field: soil with rows of plants growing frame by frame; the last frame is ripe."""
     w, h = fr.w, fr.h
-    out = [_plate(fr, 1, 1, w - 3, h - 4, "#6b4a2a", "#3a2412", rx=2)]
+    out = [_plate(1, 1, w - 3, h - 4, "#6b4a2a", "#3a2412", rx=2)]
     rows = max(2, round(h / 16))
     stage = fr.t
     for i in range(rows):
@@ -329,19 +329,19 @@ def growth(fr):
 
 def prop(fr):
     """An object standing on the ground: its icon filling the frame over a soft shadow. Frames
-    step through the icon list (`perframe`), or bob gently when there is one icon."""
+    take the icons in turn (one a frame); `flicker` makes a flame of them, `stretch` fits the icon
+    to a frame that is not square."""
     w, h = fr.w, fr.h
     size = min(w, h) * fr.num("scale", 0.92)
     cx, cy = w / 2 + fr.num("dx", 0), h / 2 + fr.num("dy", 0)
     ref = fr.frame_ref()
     rot = fr.num("rot", 0)
-    opacity = 1.0
     if fr.opt.get("flicker") == "1":
         # Flames: each frame a little taller or shorter and leaning, never the same twice.
         size *= 0.85 + 0.15 * math.sin(fr.phase * 3 + 1.3 * fr.f)
         rot += 6 * math.sin(fr.phase * 2)
     shadow = (f'<ellipse cx="{cx + 1:.2f}" cy="{cy + size * 0.42:.2f}" rx="{size * 0.42:.2f}" '
-              f'ry="{size * 0.1:.2f}" fill="#000" opacity="0.25"/>') if fr.opt.get("shadow", "1") == "1" else ""
+              f'ry="{size * 0.1:.2f}" fill="#000" opacity="0.25"/>')
     if fr.opt.get("stretch") == "1":
         # Wide or tall props: the icon stretched to the frame's own shape.
         sx, sy = (w * 0.94) / size, (h * 0.94) / size
@@ -350,7 +350,7 @@ def prop(fr):
                 + fr.icon(ref, cx, cy, size, colour=fr.base, rotate=rot,
                           flip=fr.opt.get("flip") == "1") + "</g>")
     return shadow + fr.icon(ref, cx, cy, size, colour=fr.base, rotate=rot,
-                            flip=fr.opt.get("flip") == "1", opacity=opacity)
+                            flip=fr.opt.get("flip") == "1")
 
 
 def damage(fr):
@@ -372,7 +372,7 @@ def damage(fr):
         out.append(f'<rect x="1" y="{h * 0.5:.2f}" width="{w - 2}" height="{max(1.5, h / 12):.2f}" '
                    f'fill="{fr.light}" opacity="0.8"/>')
     else:
-        out.append(_plate(fr, 1, 1, w - 3, h - 4, fr.base, fr.dark, rx=2))
+        out.append(_plate(1, 1, w - 3, h - 4, fr.base, fr.dark, rx=2))
         for i in range(1, 3):
             y = i * (h - 4) / 3
             out.append(f'<line x1="2" y1="{y:.2f}" x2="{w - 3}" y2="{y:.2f}" stroke="{fr.dark}" '
@@ -396,7 +396,7 @@ def wall(fr):
     vertical = fr.opt.get("orient") == "frames" and fr.f % 2 == 1
     t = min(w, h) * 0.5
     x, y, ww, hh = (w / 2 - t / 2, 1, t, h - 3) if vertical else (1, h / 2 - t / 2, w - 3, t)
-    out = [_plate(fr, x, y, ww, hh, fr.base, fr.dark, rx=3)]
+    out = [_plate(x, y, ww, hh, fr.base, fr.dark, rx=3)]
     # Stones in courses along the wall, every other course shifted by half a stone.
     courses, stone = 3, t / 2
     along, across = (hh, ww) if vertical else (ww, hh)
@@ -650,7 +650,8 @@ def keys(fr):
 
 
 def slots(fr):
-    """Frames of one panel strip: `parts=` left cap, middle, right cap / top, middle, bottom."""
+    """Pieces of one panel the game lays end to end (top, middle, bottom): each a panel of its
+    own, a shade lighter frame by frame so the pieces tell apart."""
     w, h = fr.w, fr.h
     return _panel(0.5, 0.5, w - 1, h - 1, fr.base, fr.dark, fr.light, min(4.0, h / 3),
                   fr.num("alpha", 0.9)) + (
