@@ -102,7 +102,7 @@ def cell(kind, name, info, generated, x, y):
     if path:
         size = png_size(path)
         if not size or size[0] < w * frames or size[1] < h:
-            path, where = None, "placeholder (file too small)"
+            path, where = None, "placeholder (file unreadable or too small)"
     out = [f'<rect x="{x + 4}" y="{y + 4}" width="{CELL_W - 8}" height="{CELL_H - 8}" rx="6" '
            f'fill="#2b2f36"/>',
            f'<rect x="{x + 10}" y="{y + 10}" width="{BIG_W}" height="{BIG_H}" fill="url(#check)"/>']
