@@ -79,7 +79,8 @@ def our_sprites(manifest):
 UNIT_FACTIONS = (("Demon", "demon"), ("Zezeru", "zezeru"), ("DeepDweller", "dweller"),
                  ("Player", "player"), ("Bandit", "bandit"))
 UNIT_HEADS = {"demon": "fe:ogre", "zezeru": "fe:goblin", "dweller": "fe:squid",
-              "player": "fe:military-helmet", "bandit": "fe:ninja", "neutral": "fe:bust-in-silhouette"}
+              "player": "fe:man-police-officer", "bandit": "fe:ninja",
+              "neutral": "fe:bust-in-silhouette"}
 UNIT_RECIPES = (("Die", "death"), ("Death", "death"), ("Walk", "walk"), ("Run", "walk"),
                 ("Shoot", "attack"), ("Attack", "attack"), ("Cut", "work"), ("Build", "work"))
 FAMILY_ROWS = {

@@ -591,6 +591,8 @@ def sheet(fr):
     """One icon a frame (icon strips the interface picks by number), on an optional disc."""
     w, h = fr.w, fr.h
     ref = fr.frame_ref()
+    if ref == "-":
+        return ""  # a frame the game does not use
     out = []
     if fr.opt.get("disc") == "1":
         out.append(f'<circle cx="{w / 2:.2f}" cy="{h / 2:.2f}" r="{min(w, h) / 2 - 1:.2f}" '

@@ -77,12 +77,15 @@ class MappingTable(unittest.TestCase):
         stray = [n for n in self.table if n not in self.ours]
         self.assertEqual(stray, [], "rows for sprites the manifest lacks, or terrain/data ones")
 
-    def test_every_icon_a_row_names_exists_in_its_set(self):
+    def test_every_icon_a_row_or_a_family_names_exists_in_its_set(self):
         need(self, not self.icons.missing, "icon sets " + ", ".join(self.icons.missing))
         missing = []
         for name, row in self.table.items():
             refs = row.icons + [row.options[k] for k in ("item", "badge") if k in row.options]
             missing += [f"{name}: {r}" for r in refs if r != "-" and not self.icons.exists(r)]
+        fallbacks = list(sprites_make.UNIT_HEADS.values()) + [
+            row[0] for row in sprites_make.FAMILY_ROWS.values()]
+        missing += [f"family: {r}" for r in fallbacks if r != "-" and not self.icons.exists(r)]
         self.assertEqual(missing, [])
 
     def test_every_row_names_a_known_recipe_and_tint(self):
