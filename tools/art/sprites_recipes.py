@@ -617,12 +617,14 @@ def cursor(fr):
 
 
 def arrow(fr):
-    """An arrow pointing `dir` (up, down, right), bobbing with the frames."""
+    """An arrow pointing `dir` (up, down, right), bobbing with the frames; `y=` places it
+    (a share of the height, the middle unless given) and `size=` sizes it."""
     w, h = fr.w, fr.h
-    bob = 0.1 * min(w, h) * math.sin(fr.phase) if fr.n > 1 else 0
+    size = min(w, h) * fr.num("size", 0.75)
+    bob = 0.15 * size * math.sin(fr.phase) if fr.n > 1 else 0
     d = fr.opt.get("dir", "down")
     dx, dy = (bob, 0) if d == "right" else (0, bob)
-    return _triangle(d, w / 2 + dx, h / 2 + dy, min(w, h) * 0.75, fr.base, fr.dark)
+    return _triangle(d, w / 2 + dx, h * fr.num("y", 0.5) + dy, size, fr.base, fr.dark)
 
 
 def keys(fr):
