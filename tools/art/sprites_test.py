@@ -184,6 +184,7 @@ class BuiltStrips(unittest.TestCase):
 
     def test_each_strip_has_the_manifests_size_and_frame_count(self):
         need(self, GENERATED, "the generated folder (ctest passes the build's)")
+        need(self, shutil.which("rsvg-convert"), "rsvg-convert")
         table = sprites_make.read_table()
         for name, s in sorted(sprites_make.our_sprites(sprites_make.read_manifest()).items()):
             with self.subTest(sprite=name):
