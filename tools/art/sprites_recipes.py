@@ -1,6 +1,6 @@
 """Frame recipes: how one frame of a sprite is drawn, as SVG, from its icons, tint and frame number.
 
-Units are seen from above facing east (the game turns them by image_angle): a disc of their
+Units are seen from above facing east (the game turns them by image_angle): a body of their
 faction's colour with the head icon on it, feet under it and what they hold pointing east.
 Buildings stand on a footprint plate; the interface is drawn from rounded panels and bars.
 """
@@ -34,6 +34,7 @@ TINTS = {
     "water": ("#3a8fd0", "#144a70", "#b8e4ff"),
     "blood": ("#8a0f14", "#40060a", "#d0343a"),
 }
+GOLD, INK, WHITE = "#ffd23f", "#262626", "#f0f0f0"
 
 
 def tint_shades(tint):
@@ -48,6 +49,31 @@ def mix(a, b, t):
     ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
     cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
     return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
+# ---- SVG ----
+
+def n(v):
+    """A number as SVG wants it: at most two decimals, no trailing zeros."""
+    if isinstance(v, float):
+        text = f"{v:.2f}".rstrip("0").rstrip(".")
+        return "0" if text == "-0" else text
+    return str(v)
+
+
+def el(tag, body=None, **attrs):
+    """One SVG element. Attribute names take - for _ (a trailing _ is dropped)."""
+    text = "".join(f' {k.rstrip("_").replace("_", "-")}="{n(v)}"' for k, v in attrs.items())
+    return f"<{tag}{text}/>" if body is None else f"<{tag}{text}>{body}</{tag}>"
+
+
+def points(pairs):
+    return " ".join(f"{n(x)},{n(y)}" for x, y in pairs)
+
+
+def path(*steps):
+    """A path from (command, x, y) steps, e.g. ("M", 1, 2), ("L", 3, 4), ("Z",)."""
+    return " ".join(s[0] + " ".join(n(v) for v in s[1:]) for s in steps)
 
 
 class Frame:
@@ -71,6 +97,9 @@ class Frame:
     def frame_ref(self):
         return self.ref(self.f)
 
+    def on(self, key):
+        return self.opt.get(key) == "1"
+
     def num(self, key, default):
         try:
             return float(self.opt.get(key, default))
@@ -87,42 +116,13 @@ class Frame:
         return self.w / 2, self.h / 2
 
 
+def _about(fr, body, extra=""):
+    """The body drawn about the sprite's centre, with further transforms after the move."""
+    cx, cy = fr.centre()
+    return el("g", body, transform=f"translate({n(cx)} {n(cy)}) {extra}".strip())
+
+
 # ---- units ----
-
-def _token(fr, cx, cy, r, *, item_angle=0.0, item_dx=0.0, flash=False, spark=False, feet=None,
-           head_only=False, body_only=False):
-    out = []
-    base, dark, light = fr.base, fr.dark, fr.light
-    if not head_only:
-        out.append(f'<ellipse cx="{cx + 2:.2f}" cy="{cy + 2:.2f}" rx="{r * 0.85:.2f}" '
-                   f'ry="{r * 1.05:.2f}" fill="#000" opacity="0.25"/>')
-        for fx, fy in feet or ():
-            out.append(f'<ellipse cx="{cx + fx:.2f}" cy="{cy + fy:.2f}" rx="{r * 0.32:.2f}" '
-                       f'ry="{r * 0.2:.2f}" fill="{dark}"/>')
-        # Shoulders across the body, a nub showing which way is forward.
-        ring = fr.opt.get("ring", light if fr.opt.get("commander") else dark)
-        ring_w = 2.2 if fr.opt.get("commander") else 1.2
-        out.append(f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{r * 0.72:.2f}" ry="{r:.2f}" '
-                   f'fill="{base}" stroke="{ring}" stroke-width="{ring_w}"/>')
-        out.append(f'<path d="M{cx + r * 0.62:.2f} {cy - r * 0.3:.2f} L{cx + r * 1.02:.2f} '
-                   f'{cy:.2f} L{cx + r * 0.62:.2f} {cy + r * 0.3:.2f} Z" fill="{light}" '
-                   f'stroke="{dark}" stroke-width="0.8"/>')
-        out.append(_held(fr, cx, cy, r, item_angle, item_dx, flash))
-    if not body_only:
-        head = fr.ref(0)
-        hs = r * fr.num("headsize", 1.35)
-        drawn = fr.icon(head, cx, cy, hs, colour=fr.light)
-        out.append(drawn or f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.45:.2f}" '
-                   f'fill="{light}" stroke="{dark}"/>')
-        if fr.opt.get("commander"):
-            out.append(fr.icon("fe:star", cx - r * 0.55, cy - r * 0.7, r * 0.7))
-        badge = fr.opt.get("badge")
-        if badge:
-            out.append(fr.icon(badge, cx - r * 0.55, cy + r * 0.7, r * 0.7, colour=fr.light))
-    if spark:
-        out.append(_spark(cx + r * 1.6, cy + r * 0.4, r * 0.5))
-    return "".join(out)
-
 
 # Turns that bring each held icon to point east: most weapons in the set lie diagonally.
 ITEM_TURN = {
@@ -134,147 +134,150 @@ ITEM_TURN = {
 }
 
 
-def _held(fr, cx, cy, r, angle, dx, flash):
+def _token(fr, r, *, item_angle=0.0, item_dx=0.0, flash=False, spark=False, feet=(),
+           part="whole"):
+    """A unit about (0, 0): shadow, feet, shoulders with a nub pointing forward, what it holds,
+    its head with the commander's star or a badge. `part` is "head", "body" or "whole"."""
+    out = []
+    commander = fr.on("commander")
+    if part != "head":
+        out.append(el("ellipse", cx=2, cy=2, rx=r * 0.85, ry=r * 1.05, fill="#000",
+                      opacity=0.25))
+        out += [el("ellipse", cx=fx, cy=fy, rx=r * 0.32, ry=r * 0.2, fill=fr.dark)
+                for fx, fy in feet]
+        ring = fr.opt.get("ring", fr.light if commander else fr.dark)
+        out.append(el("ellipse", cx=0, cy=0, rx=r * 0.72, ry=r, fill=fr.base, stroke=ring,
+                      stroke_width=2.2 if commander else 1.2))
+        out.append(el("path", d=path(("M", r * 0.62, -r * 0.3), ("L", r * 1.02, 0),
+                                     ("L", r * 0.62, r * 0.3), ("Z",)),
+                      fill=fr.light, stroke=fr.dark, stroke_width=0.8))
+        out.append(_held(fr, r, item_angle, item_dx, flash))
+    if part != "body":
+        head = fr.icon(fr.ref(0), 0, 0, r * fr.num("headsize", 1.35), colour=fr.light)
+        out.append(head or el("circle", cx=0, cy=0, r=r * 0.45, fill=fr.light, stroke=fr.dark))
+        if commander:
+            out.append(fr.icon("fe:star", -r * 0.55, -r * 0.7, r * 0.7))
+        if fr.opt.get("badge"):
+            out.append(fr.icon(fr.opt["badge"], -r * 0.55, r * 0.7, r * 0.7, colour=fr.light))
+    if spark:
+        out.append(_spark(r * 1.6, r * 0.4, r * 0.5))
+    return "".join(out)
+
+
+def _held(fr, r, angle, dx, flash):
     """What the unit holds, in its right hand (the south side when facing east), pointing east;
-    turned by `angle` about the shoulder for swings."""
+    turned by `angle` about the shoulder for swings, with a muzzle flash when `flash`."""
     item = fr.opt.get("item", "")
     if not item:
         return ""
     size = r * fr.num("itemsize", 1.5)
-    ix, iy = cx + r * 0.85 + dx, cy + r * 0.4
-    out = [f'<g transform="rotate({angle:.2f} {cx:.2f} {iy:.2f})">',
-           fr.icon(item, ix, iy, size, colour="#262626", rotate=ITEM_TURN.get(item, 0) + fr.num("itemrot", 0),
-                   flip=fr.opt.get("itemflip") == "1", outline="#f0f0f0"), "</g>"]
+    ix, iy = r * 0.85 + dx, r * 0.4
+    out = el("g", fr.icon(item, ix, iy, size, colour=INK,
+                          rotate=ITEM_TURN.get(item, 0) + fr.num("itemrot", 0),
+                          flip=fr.on("itemflip"), outline=WHITE),
+             transform=f"rotate({n(angle)} 0 {n(iy)})")
     if flash:
         fx = ix + size * 0.55
-        out.append(f'<circle cx="{fx:.2f}" cy="{iy:.2f}" r="{r * 0.35:.2f}" fill="#ffe27a" '
-                   f'opacity="0.9"/><circle cx="{fx:.2f}" cy="{iy:.2f}" r="{r * 0.18:.2f}" fill="#fff"/>')
-    return "".join(out)
+        out += (el("circle", cx=fx, cy=iy, r=r * 0.35, fill="#ffe27a", opacity=0.9)
+                + el("circle", cx=fx, cy=iy, r=r * 0.18, fill="#fff"))
+    return out
 
 
 def _spark(x, y, s):
-    pts = []
-    for i in range(8):
-        a = math.pi * i / 4
-        rr = s if i % 2 == 0 else s * 0.4
-        pts.append(f"{x + rr * math.cos(a):.2f},{y + rr * math.sin(a):.2f}")
-    return f'<polygon points="{" ".join(pts)}" fill="#fff6b0" stroke="#ff9a1f" stroke-width="0.6"/>'
+    star = [(x + (s if i % 2 == 0 else s * 0.4) * math.cos(math.pi * i / 4),
+             y + (s if i % 2 == 0 else s * 0.4) * math.sin(math.pi * i / 4)) for i in range(8)]
+    return el("polygon", points=points(star), fill="#fff6b0", stroke="#ff9a1f", stroke_width=0.6)
 
 
 def _radius(fr):
     return fr.num("r", 15) * min(1.0, min(fr.w, fr.h) / 48)
 
 
-def _feet(fr, r, amount=1.0):
-    s = math.sin(fr.phase) * r * 0.75 * amount
-    return [(s, -r * 0.5), (-s, r * 0.5)]
-
-
 def unit_walk(fr):
-    cx, cy = fr.centre()
     r = _radius(fr)
+    step = math.sin(fr.phase) * r * 0.75
     bob = 1 + 0.05 * math.sin(2 * fr.phase)
-    inner = _token(fr, 0, 0, r, feet=_feet(fr, r), item_angle=3 * math.sin(fr.phase))
-    return f'<g transform="translate({cx:.2f} {cy:.2f}) scale({bob:.3f})">{inner}</g>'
+    body = _token(fr, r, feet=[(step, -r * 0.5), (-step, r * 0.5)],
+                  item_angle=3 * math.sin(fr.phase))
+    return _about(fr, body, f"scale({n(bob)})")
 
 
 def unit_attack(fr):
-    """Shooting or striking: the body leans in, the weapon kicks and flashes mid-way."""
-    cx, cy = fr.centre()
+    """Shooting or striking: the body leans in, the weapon kicks and flashes at the `hit` frame
+    (the middle unless given); a `melee` weapon sweeps across instead."""
     r = _radius(fr)
     hit = int(fr.num("hit", fr.n // 2))
-    near = abs(fr.f - hit)
-    melee = fr.opt.get("melee") == "1"
-    lunge = r * 0.25 * max(0.0, 1 - near / 2)
-    if melee:
-        angle = -70 + 140 * fr.t
-        inner = _token(fr, 0, 0, r, item_angle=angle, spark=fr.f == hit)
+    lunge = r * 0.25 * max(0.0, 1 - abs(fr.f - hit) / 2)
+    if fr.on("melee"):
+        body = _token(fr, r, item_angle=-70 + 140 * fr.t, spark=fr.f == hit)
     else:
-        inner = _token(fr, 0, 0, r, item_dx=-lunge, flash=fr.f == hit)
-    return f'<g transform="translate({cx + lunge * 0.4:.2f} {cy:.2f})">{inner}</g>'
+        body = _token(fr, r, item_dx=-lunge, flash=fr.f == hit)
+    return _about(fr, body, f"translate({n(lunge * 0.4)} 0)")
 
 
 def unit_work(fr):
-    """Chopping, mining, building, gathering: the tool swings and strikes at the marked frame."""
-    cx, cy = fr.centre()
+    """Chopping, mining, building, gathering: the tool swings and strikes at the `hit` frame."""
     r = _radius(fr)
     hit = int(fr.num("hit", fr.n - 1 if fr.n <= 4 else fr.n // 2))
     # Raised (-70 degrees) away from the strike, down (+20) on it.
     swing = math.cos(math.pi * (fr.f - hit) / max(1, fr.n / 2))
-    angle = 20 - 90 * (1 - swing) / 2
-    inner = _token(fr, 0, 0, r, item_angle=angle, spark=fr.f == hit)
-    return f'<g transform="translate({cx:.2f} {cy:.2f})">{inner}</g>'
+    return _about(fr, _token(fr, r, item_angle=20 - 90 * (1 - swing) / 2, spark=fr.f == hit))
 
 
 def unit_roll(fr):
-    cx, cy = fr.centre()
     r = _radius(fr)
-    turn = 360 * fr.t * (-1 if fr.opt.get("dir") == "left" else 1)
-    squash = 1 - 0.2 * math.sin(math.pi * fr.t)
-    side = (-1 if fr.opt.get("dir") == "left" else 1) * r * 0.5 * math.sin(math.pi * fr.t)
-    inner = _token(fr, 0, 0, r)
-    return (f'<g transform="translate({cx:.2f} {cy + side:.2f}) rotate({turn:.1f}) '
-            f'scale({squash:.3f} 1)">{inner}</g>')
+    way = -1 if fr.opt.get("dir") == "left" else 1
+    arc = math.sin(math.pi * fr.t)
+    return _about(fr, _token(fr, r), f"translate(0 {n(way * r * 0.5 * arc)}) "
+                  f"rotate({n(way * 360 * fr.t)}) scale({n(1 - 0.2 * arc)} 1)")
 
 
 def unit_death(fr):
     """Falls back (west), fades and bleeds; the last frame is the corpse the game holds."""
-    cx, cy = fr.centre()
-    r = _radius(fr)
-    t = fr.t
-    pool = (f'<ellipse cx="{cx - r * 0.6 * t:.2f}" cy="{cy + 1:.2f}" rx="{r * (0.3 + 0.8 * t):.2f}" '
-            f'ry="{r * (0.25 + 0.6 * t):.2f}" fill="{TINTS["blood"][0]}" '
-            f'opacity="{0.2 + 0.6 * t:.3f}"/>')
-    opacity = 1 - 0.55 * t
-    inner = _token(fr, 0, 0, r)
-    body = (f'<g opacity="{opacity:.3f}" transform="translate({cx - r * 0.8 * t:.2f} {cy:.2f}) '
-            f'rotate({-80 * t:.1f}) scale({1 - 0.15 * t:.3f})">{inner}</g>')
-    return pool + body
+    r, t = _radius(fr), fr.t
+    pool = el("ellipse", cx=-r * 0.6 * t, cy=1, rx=r * (0.3 + 0.8 * t), ry=r * (0.25 + 0.6 * t),
+              fill=TINTS["blood"][0], opacity=0.2 + 0.6 * t)
+    body = el("g", _token(fr, r), opacity=1 - 0.55 * t,
+              transform=f"translate({n(-r * 0.8 * t)} 0) rotate({n(-80 * t)}) "
+                        f"scale({n(1 - 0.15 * t)})")
+    return _about(fr, pool + body)
 
 
 def unit_parts(fr):
-    """Head and body drawn as separate frames that the game lays one over the other."""
-    cx, cy = fr.centre()
-    r = _radius(fr)
+    """Head and body as frames of their own that the game lays one over the other (`order=`)."""
     part = fr.opt.get("order", "head,body").split(",")[fr.f % 2]
-    inner = _token(fr, 0, 0, r, head_only=part == "head", body_only=part == "body")
-    return f'<g transform="translate({cx:.2f} {cy:.2f})">{inner}</g>'
+    return _about(fr, _token(fr, _radius(fr), part=part))
 
 
 def unit_idle(fr):
-    cx, cy = fr.centre()
-    r = _radius(fr)
-    breathe = 1 + 0.04 * math.sin(fr.phase)
-    inner = _token(fr, 0, 0, r)
-    return f'<g transform="translate({cx:.2f} {cy:.2f}) scale({breathe:.3f})">{inner}</g>'
+    return _about(fr, _token(fr, _radius(fr)), f"scale({n(1 + 0.04 * math.sin(fr.phase))})")
+
+
+def _ground_shadow(cx, cy, rx, ry):
+    return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill="#000", opacity=0.25)
 
 
 def creature(fr):
-    """An animal or monster seen from its side, stepping: bobs and sways each frame."""
+    """An animal or banner seen from its side, stepping: bobs and sways each frame."""
     cx, cy = fr.w / 2, fr.h / 2
     size = min(fr.w, fr.h) * fr.num("scale", 1.0)
     bob = -abs(math.sin(fr.phase)) * size * 0.06
-    sway = 4 * math.sin(fr.phase)
-    shadow = (f'<ellipse cx="{cx:.2f}" cy="{cy + size * 0.42:.2f}" rx="{size * 0.4:.2f}" '
-              f'ry="{size * 0.08:.2f}" fill="#000" opacity="0.25"/>')
-    return shadow + fr.icon(fr.ref(0), cx, cy + bob, size, rotate=sway + fr.num("rot", 0),
-                            flip=fr.opt.get("flip") == "1", colour=fr.base)
+    return (_ground_shadow(cx, cy + size * 0.42, size * 0.4, size * 0.08)
+            + fr.icon(fr.ref(0), cx, cy + bob, size,
+                      rotate=4 * math.sin(fr.phase) + fr.num("rot", 0), flip=fr.on("flip"),
+                      colour=fr.base))
 
 
 # ---- buildings, props and walls ----
 
 def _plate(x, y, w, h, colour, dark, rx=4):
-    return (f'<rect x="{x + 2:.2f}" y="{y + 3:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx}" '
-            f'fill="#000" opacity="0.3"/><rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" '
-            f'height="{h:.2f}" rx="{rx}" fill="{colour}" stroke="{dark}" stroke-width="1.5"/>')
+    return (el("rect", x=x + 2, y=y + 3, width=w, height=h, rx=rx, fill="#000", opacity=0.3)
+            + el("rect", x=x, y=y, width=w, height=h, rx=rx, fill=colour, stroke=dark,
+                 stroke_width=1.5))
 
 
-def _pips(count, x, y, size):
-    out = []
-    for i in range(count):
-        out.append(f'<circle cx="{x + i * size * 1.4:.2f}" cy="{y:.2f}" r="{size / 2:.2f}" '
-                   f'fill="#ffd23f" stroke="#6b4c05" stroke-width="0.8"/>')
-    return "".join(out)
+def _line(x1, y1, x2, y2, colour, width=1):
+    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=colour, stroke_width=width)
 
 
 def building(fr):
@@ -282,48 +285,46 @@ def building(fr):
     (`levels`: pips), colours (`colours=`) or a glow that pulses (`anim`); `pips=N` marks a
     fixed level and `upgraded` a star."""
     w, h = fr.w, fr.h
-    m = max(1.0, min(w, h) * 0.06)
+    side = min(w, h)
+    m = max(1.0, side * 0.06)
     base, dark = fr.base, fr.dark
-    colours = fr.opt.get("colours")
-    if colours:
-        base = colours.split(",")[fr.f % len(colours.split(","))]
+    if fr.opt.get("colours"):
+        colours = fr.opt["colours"].split(",")
+        base = colours[fr.f % len(colours)]
         dark = mix(base, "#000000", 0.55)
-    out = [_plate(m, m, w - 2 * m - 2, h - 2 * m - 3, base, dark, rx=max(2, min(w, h) // 10))]
+    pw, ph = w - 2 * m - 2, h - 2 * m - 3
+    inset = side * 0.14
     # A lighter inner roof so the footprint reads as a building and not as ground.
-    inset = min(w, h) * 0.14
-    out.append(f'<rect x="{m + inset:.2f}" y="{m + inset:.2f}" width="{w - 2 * m - 2 - 2 * inset:.2f}" '
-               f'height="{h - 2 * m - 3 - 2 * inset:.2f}" rx="3" fill="{mix(base, "#ffffff", 0.25)}" '
-               f'opacity="0.6"/>')
-    size = min(w, h) * fr.num("scale", 0.72)
-    if fr.opt.get("anim") == "1":
-        glow = 0.35 + 0.35 * (0.5 + 0.5 * math.cos(fr.phase))
-        out.append(f'<circle cx="{w / 2:.2f}" cy="{h / 2:.2f}" r="{size * 0.55:.2f}" fill="{fr.light}" '
-                   f'opacity="{glow:.3f}"/>')
+    out = [_plate(m, m, pw, ph, base, dark, rx=max(2, side // 10)),
+           el("rect", x=m + inset, y=m + inset, width=pw - 2 * inset, height=ph - 2 * inset, rx=3,
+              fill=mix(base, "#ffffff", 0.25), opacity=0.6)]
+    size = side * fr.num("scale", 0.72)
+    if fr.on("anim"):
+        out.append(el("circle", cx=w / 2, cy=h / 2, r=size * 0.55, fill=fr.light,
+                      opacity=0.35 + 0.35 * (0.5 + 0.5 * math.cos(fr.phase))))
     out.append(fr.icon(fr.ref(0), w / 2, h / 2, size, colour=fr.light))
-    pips = fr.f + 1 if fr.opt.get("levels") == "1" and fr.n > 1 else int(fr.num("pips", 0))
-    if pips:
-        out.append(_pips(pips, m + 6, h - m - 9, max(3.0, min(w, h) / 14)))
-    if fr.opt.get("upgraded") == "1":
+    pips = fr.f + 1 if fr.on("levels") and fr.n > 1 else int(fr.num("pips", 0))
+    pip = max(3.0, side / 14)
+    out += [el("circle", cx=m + 6 + i * pip * 1.4, cy=h - m - 9, r=pip / 2, fill=GOLD,
+               stroke="#6b4c05", stroke_width=0.8) for i in range(pips)]
+    if fr.on("upgraded"):
         out.append(fr.icon("fe:glowing-star", w - m - size * 0.18, m + size * 0.18, size * 0.3))
     return "".join(out)
 
 
 def growth(fr):
-    """A crop field: soil with rows of plants growing frame by frame; the last frame is ripe."""
+    """A crop field: soil with rows of plants growing frame by frame; the last frame is ripe
+    (the second icon, when there is one)."""
     w, h = fr.w, fr.h
     out = [_plate(1, 1, w - 3, h - 4, "#6b4a2a", "#3a2412", rx=2)]
-    rows = max(2, round(h / 16))
-    stage = fr.t
+    rows, cols = max(2, round(h / 16)), max(2, round(w / 16))
+    ripe = fr.f == fr.n - 1 and len(fr.refs) > 1
+    size = (h / rows) * (0.3 + 0.8 * fr.t)
     for i in range(rows):
         y = (i + 0.5) * (h - 4) / rows + 1
-        out.append(f'<line x1="3" y1="{y:.2f}" x2="{w - 5}" y2="{y:.2f}" stroke="#4a3018" '
-                   f'stroke-width="{max(1.0, h / rows * 0.3):.2f}"/>')
-        cols = max(2, round(w / 16))
-        for j in range(cols):
-            x = (j + 0.5) * (w - 4) / cols + 1
-            size = (h / rows) * (0.3 + 0.8 * stage)
-            ref = fr.ref(1) if fr.f == fr.n - 1 and len(fr.refs) > 1 else fr.ref(0)
-            out.append(fr.icon(ref, x, y - size * 0.2, size))
+        out.append(_line(3, y, w - 5, y, "#4a3018", max(1.0, h / rows * 0.3)))
+        out += [fr.icon(fr.ref(1) if ripe else fr.ref(0), (j + 0.5) * (w - 4) / cols + 1,
+                        y - size * 0.2, size) for j in range(cols)]
     return "".join(out)
 
 
@@ -334,162 +335,154 @@ def prop(fr):
     w, h = fr.w, fr.h
     size = min(w, h) * fr.num("scale", 0.92)
     cx, cy = w / 2 + fr.num("dx", 0), h / 2 + fr.num("dy", 0)
-    ref = fr.frame_ref()
     rot = fr.num("rot", 0)
-    if fr.opt.get("flicker") == "1":
+    if fr.on("flicker"):
         # Flames: each frame a little taller or shorter and leaning, never the same twice.
         size *= 0.85 + 0.15 * math.sin(fr.phase * 3 + 1.3 * fr.f)
         rot += 6 * math.sin(fr.phase * 2)
-    shadow = (f'<ellipse cx="{cx + 1:.2f}" cy="{cy + size * 0.42:.2f}" rx="{size * 0.42:.2f}" '
-              f'ry="{size * 0.1:.2f}" fill="#000" opacity="0.25"/>')
-    if fr.opt.get("stretch") == "1":
+    picture = fr.icon(fr.frame_ref(), cx, cy, size, colour=fr.base, rotate=rot,
+                      flip=fr.on("flip"))
+    if fr.on("stretch"):
         # Wide or tall props: the icon stretched to the frame's own shape.
-        sx, sy = (w * 0.94) / size, (h * 0.94) / size
-        return (shadow + f'<g transform="translate({cx:.2f} {cy:.2f}) scale({sx:.3f} {sy:.3f}) '
-                f'translate({-cx:.2f} {-cy:.2f})">'
-                + fr.icon(ref, cx, cy, size, colour=fr.base, rotate=rot,
-                          flip=fr.opt.get("flip") == "1") + "</g>")
-    return shadow + fr.icon(ref, cx, cy, size, colour=fr.base, rotate=rot,
-                            flip=fr.opt.get("flip") == "1")
+        picture = el("g", picture, transform=f"translate({n(cx)} {n(cy)}) "
+                     f"scale({n(w * 0.94 / size)} {n(h * 0.94 / size)}) "
+                     f"translate({n(-cx)} {n(-cy)})")
+    return _ground_shadow(cx + 1, cy + size * 0.42, size * 0.42, size * 0.1) + picture
 
 
 def damage(fr):
-    """A wall piece or barrel: whole in frame 0, cracking further with each frame. Without an
-    icon a stone plate, or a palisade of logs with `stakes`."""
+    """A wall piece or barrel: whole in frame 0, cracking further with each frame. Its icon, or
+    without one a stone plate, or a palisade of logs with `stakes`."""
     w, h = fr.w, fr.h
     out = []
     if fr.refs and fr.ref(0) != "-":
         out.append(prop(fr))
-    elif fr.opt.get("stakes") == "1":
-        # A palisade: pointed logs side by side, lashed across the middle.
+    elif fr.on("stakes"):
+        # Pointed logs side by side, lashed across the middle.
         count = max(3, round(w / 8))
         step = (w - 2) / count
         for i in range(count):
             x = 1 + i * step
-            out.append(f'<path d="M{x:.2f} {h - 2} L{x:.2f} {h * 0.22:.2f} L{x + step / 2:.2f} 2 '
-                       f'L{x + step:.2f} {h * 0.22:.2f} L{x + step:.2f} {h - 2} Z" fill="{fr.base}" '
-                       f'stroke="{fr.dark}" stroke-width="1"/>')
-        out.append(f'<rect x="1" y="{h * 0.5:.2f}" width="{w - 2}" height="{max(1.5, h / 12):.2f}" '
-                   f'fill="{fr.light}" opacity="0.8"/>')
+            out.append(el("path", d=path(("M", x, h - 2), ("L", x, h * 0.22),
+                                         ("L", x + step / 2, 2), ("L", x + step, h * 0.22),
+                                         ("L", x + step, h - 2), ("Z",)),
+                          fill=fr.base, stroke=fr.dark, stroke_width=1))
+        out.append(el("rect", x=1, y=h * 0.5, width=w - 2, height=max(1.5, h / 12),
+                      fill=fr.light, opacity=0.8))
     else:
         out.append(_plate(1, 1, w - 3, h - 4, fr.base, fr.dark, rx=2))
-        for i in range(1, 3):
-            y = i * (h - 4) / 3
-            out.append(f'<line x1="2" y1="{y:.2f}" x2="{w - 3}" y2="{y:.2f}" stroke="{fr.dark}" '
-                       f'stroke-width="1"/>')
-    cracks = fr.f * 2
-    for i in range(cracks):
-        a = (i * 137.5) % 360
+        out += [_line(2, i * (h - 4) / 3, w - 3, i * (h - 4) / 3, fr.dark) for i in (1, 2)]
+    for i in range(fr.f * 2):
+        a = math.radians((i * 137.5) % 360)
         x0 = w * (0.25 + 0.5 * ((i * 0.618) % 1))
         y0 = h * (0.25 + 0.5 * ((i * 0.381) % 1))
-        x1 = x0 + math.cos(math.radians(a)) * w * 0.25
-        y1 = y0 + math.sin(math.radians(a)) * h * 0.25
-        xm, ym = (x0 + x1) / 2 + 2, (y0 + y1) / 2 - 2
-        out.append(f'<polyline points="{x0:.1f},{y0:.1f} {xm:.1f},{ym:.1f} {x1:.1f},{y1:.1f}" '
-                   f'fill="none" stroke="#1a1208" stroke-width="1.3" opacity="0.85"/>')
+        x1, y1 = x0 + math.cos(a) * w * 0.25, y0 + math.sin(a) * h * 0.25
+        crack = [(x0, y0), ((x0 + x1) / 2 + 2, (y0 + y1) / 2 - 2), (x1, y1)]
+        out.append(el("polyline", points=points(crack), fill="none", stroke="#1a1208",
+                      stroke_width=1.3, opacity=0.85))
     return "".join(out)
 
 
 def wall(fr):
-    """A wall run: east-west in frame 0, north-south in frame 1 (`joined`), stones on a plate."""
+    """A stone wall run on a plate: east-west, or north-south in odd frames with
+    `orient=frames`; `broken` cracks and breaches it, `gate` puts doors in its middle."""
     w, h = fr.w, fr.h
     vertical = fr.opt.get("orient") == "frames" and fr.f % 2 == 1
     t = min(w, h) * 0.5
     x, y, ww, hh = (w / 2 - t / 2, 1, t, h - 3) if vertical else (1, h / 2 - t / 2, w - 3, t)
+    along, across = (hh, ww) if vertical else (ww, hh)
+
+    def at(a, b):
+        """A point a along the wall and b across it."""
+        return (x + b, y + a) if vertical else (x + a, y + b)
+
+    def seg(a0, b0, a1, b1, colour, width=1):
+        return _line(*at(a0, b0), *at(a1, b1), colour, width)
+
     out = [_plate(x, y, ww, hh, fr.base, fr.dark, rx=3)]
     # Stones in courses along the wall, every other course shifted by half a stone.
     courses, stone = 3, t / 2
-    along, across = (hh, ww) if vertical else (ww, hh)
     for c in range(courses):
-        a0 = across * c / courses
-        line = (f'<line x1="{x + a0:.1f}" y1="{y}" x2="{x + a0:.1f}" y2="{y + hh}"' if vertical
-                else f'<line x1="{x}" y1="{y + a0:.1f}" x2="{x + ww}" y2="{y + a0:.1f}"')
+        b0, b1 = across * c / courses, across * (c + 1) / courses
         if c:
-            out.append(line + f' stroke="{fr.dark}" stroke-width="1"/>')
-        k = stone / 2 if c % 2 else 0.0
+            out.append(seg(0, b0, along, b0, fr.dark))
+        k = stone / 2 if c % 2 else stone
         while k < along:
-            if k > 0:
-                p0, p1 = a0, a0 + across / courses
-                out.append(f'<line x1="{x + p0:.1f}" y1="{y + k:.1f}" x2="{x + p1:.1f}" y2="{y + k:.1f}"'
-                           if vertical else
-                           f'<line x1="{x + k:.1f}" y1="{y + p0:.1f}" x2="{x + k:.1f}" y2="{y + p1:.1f}"')
-                out[-1] += f' stroke="{fr.dark}" stroke-width="1"/>'
+            out.append(seg(k, b0, k, b1, fr.dark))
             k += stone
-    if fr.opt.get("broken") == "1":
-        out.append(f'<path d="M{w * 0.4:.1f} {y:.1f} l{t * 0.3:.1f} {hh * 0.5:.1f} l{-t * 0.2:.1f} {hh * 0.5:.1f}" '
-                   f'stroke="#111" stroke-width="2" fill="none"/>')
-        out.append(f'<rect x="{w * 0.35:.1f}" y="{y:.1f}" width="{w * 0.2:.1f}" height="{hh * 0.35:.1f}" fill="#0008"/>')
-    if fr.opt.get("gate") == "1":
+    if fr.on("broken"):
+        breach = [at(along * 0.4, 0), at(along * 0.4 + t * 0.3, across * 0.5),
+                  at(along * 0.4 + t * 0.1, across)]
+        out.append(el("polyline", points=points(breach), stroke="#111", stroke_width=2,
+                      fill="none"))
+        bx, by = at(along * 0.35, 0)
+        bw, bh = (across * 0.35, along * 0.2) if vertical else (along * 0.2, across * 0.35)
+        out.append(el("rect", x=bx, y=by, width=bw, height=bh, fill="#000", opacity=0.5))
+    if fr.on("gate"):
         # Wooden doors in the middle of the run, planks across the way through.
-        gx, gy, gw, gh = ((x - 1, h / 2 - t * 0.6, ww + 2, t * 1.2) if vertical
-                          else (w / 2 - t * 0.6, y - 1, t * 1.2, hh + 2))
-        out.append(f'<rect x="{gx:.1f}" y="{gy:.1f}" width="{gw:.1f}" height="{gh:.1f}" rx="2" '
-                   f'fill="#6a4420" stroke="#2a1a08" stroke-width="1.5"/>')
-        for i in range(1, 4):
-            if vertical:
-                px = gx + gw * i / 4
-                out.append(f'<line x1="{px:.1f}" y1="{gy:.1f}" x2="{px:.1f}" y2="{gy + gh:.1f}" '
-                           f'stroke="#3a2410"/>')
-            else:
-                py = gy + gh * i / 4
-                out.append(f'<line x1="{gx:.1f}" y1="{py:.1f}" x2="{gx + gw:.1f}" y2="{py:.1f}" '
-                           f'stroke="#3a2410"/>')
+        gx, gy = at(along / 2 - t * 0.6, -1)
+        gw, gh = (across + 2, t * 1.2) if vertical else (t * 1.2, across + 2)
+        out.append(el("rect", x=gx, y=gy, width=gw, height=gh, rx=2, fill="#6a4420",
+                      stroke="#2a1a08", stroke_width=1.5))
+        out += [seg(along / 2 - t * 0.6 + t * 1.2 * i / 4, -1, along / 2 - t * 0.6 + t * 1.2 * i / 4,
+                    across + 1, "#3a2410") for i in range(1, 4)]
     return "".join(out)
 
 
 def turret(fr):
-    """Frame 0 the base, frame 1 the barrel pointing east (the game turns it), frame 2 both."""
-    w, h = fr.w, fr.h
+    """Frame 0 the base, frame 1 the barrel pointing east (the game turns it), frame 2 both;
+    a one-frame turret draws both."""
     cx, cy = fr.centre()
-    r = min(w, h) * 0.42
-    base = (f'<rect x="{cx - r:.2f}" y="{cy - r:.2f}" width="{2 * r:.2f}" height="{2 * r:.2f}" rx="3" '
-            f'fill="{fr.base}" stroke="{fr.dark}" stroke-width="1.5"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.55:.2f}" fill="{fr.dark}"/>')
-    head = (f'<rect x="{cx:.2f}" y="{cy - r * 0.16:.2f}" width="{r * 1.05:.2f}" height="{r * 0.32:.2f}" '
-            f'fill="#2a2a2a" stroke="{fr.light}" stroke-width="0.8"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.42:.2f}" fill="{fr.light}" stroke="{fr.dark}"/>'
+    r = min(fr.w, fr.h) * 0.42
+    base = (el("rect", x=cx - r, y=cy - r, width=2 * r, height=2 * r, rx=3, fill=fr.base,
+               stroke=fr.dark, stroke_width=1.5)
+            + el("circle", cx=cx, cy=cy, r=r * 0.55, fill=fr.dark))
+    head = (el("rect", x=cx, y=cy - r * 0.16, width=r * 1.05, height=r * 0.32, fill="#2a2a2a",
+               stroke=fr.light, stroke_width=0.8)
+            + el("circle", cx=cx, cy=cy, r=r * 0.42, fill=fr.light, stroke=fr.dark)
             + fr.icon(fr.ref(0), cx, cy, r * 0.7, colour=fr.dark))
     part = fr.f % 3 if fr.n > 1 else 2
-    return base if part == 0 else head if part == 1 else base + head
+    return (base, head, base + head)[part]
 
 
 # ---- effects and markers ----
 
 def glow(fr):
-    """A soft glowing dot or orb (bullets, lights); streaked towards east when `streak`."""
+    """A soft glowing dot or orb (bullets, lights); streaked towards west when `streak`, as a
+    shot flying east leaves its trail."""
     cx, cy = fr.centre()
     r = min(fr.w, fr.h) * fr.num("scale", 0.3) * (1 + 0.15 * math.sin(fr.phase))
-    out = [f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 1.6:.2f}" fill="{fr.base}" opacity="0.35"/>']
-    if fr.opt.get("streak") == "1":
-        out.append(f'<rect x="{cx - r * 2.2:.2f}" y="{cy - r * 0.45:.2f}" width="{r * 2.4:.2f}" '
-                   f'height="{r * 0.9:.2f}" rx="{r * 0.45:.2f}" fill="{fr.base}" opacity="0.7"/>')
-    out.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="{fr.base}"/>'
-               f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r * 0.5:.2f}" fill="{fr.light}"/>')
-    if fr.refs and fr.ref(0) != "-":
-        out.append(fr.icon(fr.ref(0), cx, cy, min(fr.w, fr.h) * 0.8))
+    out = [el("circle", cx=cx, cy=cy, r=r * 1.6, fill=fr.base, opacity=0.35)]
+    if fr.on("streak"):
+        out.append(el("rect", x=cx - r * 2.2, y=cy - r * 0.45, width=r * 2.4, height=r * 0.9,
+                      rx=r * 0.45, fill=fr.base, opacity=0.7))
+    out.append(el("circle", cx=cx, cy=cy, r=r, fill=fr.base))
+    out.append(el("circle", cx=cx, cy=cy, r=r * 0.5, fill=fr.light))
+    out.append(fr.icon(fr.ref(0), cx, cy, min(fr.w, fr.h) * 0.8))
     return "".join(out)
 
 
 def ring(fr):
-    """A ring that widens (`grow`) or tightens with the frames: pulses, order markers."""
+    """A ring that widens (`grow`) or tightens with the frames, fading with `fade`: pulses and
+    order markers."""
     cx, cy = fr.centre()
-    t = fr.t if fr.opt.get("grow") == "1" else 1 - fr.t
+    t = fr.t if fr.on("grow") else 1 - fr.t
     rmax = min(fr.w, fr.h) / 2 - 1.5
     r = rmax * (0.3 + 0.7 * t)
-    alpha = 0.9 - 0.5 * fr.t if fr.opt.get("fade") == "1" else 0.9
+    alpha = 0.9 - 0.5 * fr.t if fr.on("fade") else 0.9
     width = max(1.5, rmax * 0.08)
-    return (f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{r:.2f}" fill="{fr.base}" fill-opacity="0.12" '
-            f'stroke="{fr.base}" stroke-width="{width:.2f}" opacity="{alpha:.3f}"/>'
-            f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{max(1.0, r - width * 1.5):.2f}" fill="none" '
-            f'stroke="{fr.light}" stroke-width="{width * 0.4:.2f}" opacity="{alpha * 0.8:.3f}"/>')
+    return (el("circle", cx=cx, cy=cy, r=r, fill=fr.base, fill_opacity=0.12, stroke=fr.base,
+               stroke_width=width, opacity=alpha)
+            + el("circle", cx=cx, cy=cy, r=max(1.0, r - width * 1.5), fill="none",
+                 stroke=fr.light, stroke_width=width * 0.4, opacity=alpha * 0.8))
 
 
 def plot(fr):
     """A building plot: a dashed outline with a hammer, the ground ready for building."""
     w, h = fr.w, fr.h
     dash = max(3, min(w, h) // 8)
-    return (f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" fill="{fr.base}" fill-opacity="0.18" '
-            f'stroke="{fr.base}" stroke-width="2" stroke-dasharray="{dash} {dash * 0.6:.1f}"/>'
+    return (el("rect", x=1.5, y=1.5, width=w - 3, height=h - 3, fill=fr.base, fill_opacity=0.18,
+               stroke=fr.base, stroke_width=2, stroke_dasharray=f"{dash} {n(dash * 0.6)}")
             + fr.icon(fr.ref(0), w / 2, h / 2, min(w, h) * 0.45, colour=fr.base, opacity=0.85))
 
 
@@ -497,30 +490,87 @@ def outline(fr):
     """Editor markers and boxes that only give a size or mask: a thin outline with an icon."""
     w, h = fr.w, fr.h
     alpha = fr.num("alpha", 0.6)
-    return (f'<rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" fill="{fr.base}" '
-            f'fill-opacity="{alpha * 0.25:.3f}" stroke="{fr.base}" stroke-opacity="{alpha:.3f}" '
-            f'stroke-dasharray="3 2"/>'
+    return (el("rect", x=0.5, y=0.5, width=w - 1, height=h - 1, fill=fr.base,
+               fill_opacity=alpha * 0.25, stroke=fr.base, stroke_opacity=alpha,
+               stroke_dasharray="3 2")
             + fr.icon(fr.frame_ref(), w / 2, h / 2, min(w, h) * 0.6, colour=fr.light,
                       opacity=alpha))
+
+
+def landing(fr):
+    """Something dropping out of the sky: falls in large and faint, lands at frame 5, then
+    glows on."""
+    cx, cy = fr.centre()
+    size = min(fr.w, fr.h) * 0.6
+    fall = max(0.0, 1 - fr.f / 5)
+    out = [el("ellipse", cx=cx, cy=cy + size * 0.3, rx=size * (0.5 - 0.3 * fall),
+              ry=size * (0.15 - 0.08 * fall), fill="#000", opacity=0.3)]
+    if fr.f >= 5:
+        out.append(el("circle", cx=cx, cy=cy, r=size * 0.65, fill=fr.base,
+                      opacity=0.25 + 0.2 * math.sin(fr.phase * 3)))
+    out.append(fr.icon(fr.ref(0), cx, cy - size * fall, size * (1 + fall), colour=fr.base,
+                       opacity=1 - 0.6 * fall))
+    return "".join(out)
+
+
+def shadow(fr):
+    """A soft shadow cast on the ground beside its caster."""
+    w, h = fr.w, fr.h
+    return "".join(el("ellipse", cx=w / 2, cy=h / 2, rx=w * k / 2, ry=h * k / 2, fill=fr.base,
+                      opacity=0.12) for k in (0.95, 0.8, 0.65, 0.5))
+
+
+def puddle(fr):
+    """Splash shapes, one a frame: a blob with droplets round it, different each frame."""
+    cx, cy = fr.w / 2, fr.h / 2
+    r = min(fr.w, fr.h) * 0.28
+    out = [el("ellipse", cx=cx, cy=cy, rx=r * (1 + 0.2 * (fr.f % 2)), ry=r * (0.8 + 0.1 * fr.f),
+              fill=fr.base, opacity=0.85)]
+    for i in range(5 + fr.f):
+        a = i * 2.4 + fr.f * 1.1
+        d = r * (1.2 + 0.35 * ((i * 7 + fr.f * 3) % 5) / 4)
+        out.append(el("circle", cx=cx + d * math.cos(a), cy=cy + d * math.sin(a),
+                      r=r * (0.12 + 0.06 * (i % 3)), fill=fr.base, opacity=0.8))
+    return "".join(out)
 
 
 # ---- the interface ----
 
 def _panel(x, y, w, h, fill, edge, light, rx, opacity=0.92):
-    return (f'<rect x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" rx="{rx:.2f}" '
-            f'fill="{fill}" fill-opacity="{opacity}" stroke="{edge}" stroke-width="2"/>'
-            f'<rect x="{x + 3:.2f}" y="{y + 3:.2f}" width="{max(0, w - 6):.2f}" height="{max(0, h - 6):.2f}" '
-            f'rx="{max(0.0, rx - 2):.2f}" fill="none" stroke="{light}" stroke-opacity="0.35" '
-            f'stroke-width="1"/>')
+    return (el("rect", x=x, y=y, width=w, height=h, rx=rx, fill=fill, fill_opacity=opacity,
+               stroke=edge, stroke_width=2)
+            + el("rect", x=x + 3, y=y + 3, width=max(0, w - 6), height=max(0, h - 6),
+                 rx=max(0.0, rx - 2), fill="none", stroke=light, stroke_opacity=0.35,
+                 stroke_width=1))
 
 
 def panel(fr):
     """A backdrop panel: dark, nearly opaque, a light inner edge; text is drawn over it."""
     w, h = fr.w, fr.h
-    rx = min(8.0, min(w, h) / 4)
-    return _panel(1, 1, w - 2, h - 2, fr.base, fr.dark, fr.light, rx, fr.num("alpha", 0.92))
+    return _panel(1, 1, w - 2, h - 2, fr.base, fr.dark, fr.light, min(8.0, min(w, h) / 4),
+                  fr.num("alpha", 0.92))
 
 
+def slots(fr):
+    """Pieces of one panel the game lays end to end (top, middle, bottom): each a panel of its
+    own, a shade lighter frame by frame so the pieces tell apart."""
+    w, h = fr.w, fr.h
+    return (_panel(0.5, 0.5, w - 1, h - 1, fr.base, fr.dark, fr.light, min(4.0, h / 3),
+                   fr.num("alpha", 0.9))
+            + el("rect", x=2, y=2, width=w - 4, height=h - 4, fill=fr.light,
+                 opacity=0.08 * fr.f))
+
+
+def bar(fr):
+    """A bar the game stretches: its colour, a lighter top edge, a darker bottom."""
+    w, h = fr.w, fr.h
+    edge = max(1, h // 4)
+    return (el("rect", x=0, y=0, width=w, height=h, fill=fr.base)
+            + el("rect", x=0, y=0, width=w, height=edge, fill=mix(fr.base, "#ffffff", 0.3))
+            + el("rect", x=0, y=h - edge, width=w, height=edge, fill=mix(fr.base, "#000000", 0.3)))
+
+
+# How each button state shifts the face: lighter (+) or darker (-), greyed, sunk by a pixel.
 BUTTON_STATES = {
     "normal": (0.0, 0.0, 0), "hover": (0.18, 0.0, 0), "pressed": (-0.25, 0.0, 1),
     "locked": (-0.1, 0.6, 0), "unselected": (0.0, 0.0, 0), "selected": (0.1, 0.0, 0),
@@ -529,91 +579,79 @@ BUTTON_STATES = {
 
 def button(fr):
     """A HUD button; `states=` names each frame (normal, hover, pressed, locked, unselected,
-    selected), the default being normal, hover, pressed."""
+    selected), the default being normal, hover, pressed. `arrow=up|down` marks scroll buttons,
+    `shape=circle` rounds it."""
     w, h = fr.w, fr.h
     states = fr.opt.get("states", "normal,hover,pressed").split(",")
     state = states[fr.f % len(states)]
-    light_amt, grey, sunk = BUTTON_STATES.get(state, (0.0, 0.0, 0))
-    base = fr.base
-    if light_amt > 0:
-        base = mix(base, "#ffffff", light_amt)
-    elif light_amt < 0:
-        base = mix(base, "#000000", -light_amt)
-    if grey:
-        base = mix(base, "#606060", grey)
+    shift, grey, sunk = BUTTON_STATES.get(state, (0.0, 0.0, 0))
+    face = mix(fr.base, "#ffffff" if shift > 0 else "#000000", abs(shift))
+    face = mix(face, "#606060", grey)
     rx = h / 2 - 1 if fr.opt.get("shape") == "circle" else min(6.0, h / 4)
-    top, bottom = (mix(base, "#000000", 0.25), base) if sunk else (mix(base, "#ffffff", 0.2), base)
-    edge = fr.light if state == "hover" else fr.dark
-    gid = f"g{fr.f}"
-    out = [f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
-           f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
-           f'</linearGradient></defs>',
-           f'<rect x="1" y="{1 + sunk}" width="{w - 2}" height="{h - 2 - sunk}" rx="{rx:.2f}" '
-           f'fill="url(#{gid})" stroke="{edge}" stroke-width="{2 if state == "hover" else 1.5}"/>']
+    top = mix(face, "#000000", 0.25) if sunk else mix(face, "#ffffff", 0.2)
+    gradient = f"g{fr.f}"
+    stops = el("stop", offset=0, stop_color=top) + el("stop", offset=1, stop_color=face)
+    out = [el("defs", el("linearGradient", stops, id=gradient, x1=0, y1=0, x2=0, y2=1)),
+           el("rect", x=1, y=1 + sunk, width=w - 2, height=h - 2 - sunk, rx=rx,
+              fill=f"url(#{gradient})", stroke=fr.light if state == "hover" else fr.dark,
+              stroke_width=2 if state == "hover" else 1.5)]
     if not sunk:
-        out.append(f'<rect x="3" y="3" width="{w - 6}" height="{max(1, h / 2 - 3):.2f}" rx="{max(0.0, rx - 2):.2f}" '
-                   f'fill="#ffffff" opacity="0.08"/>')
+        out.append(el("rect", x=3, y=3, width=w - 6, height=max(1, h / 2 - 3), rx=max(0.0, rx - 2),
+                      fill="#ffffff", opacity=0.08))
     s = min(w, h) * 0.55
-    mark = {"unselected": "circle-open", "selected": "circle-full", "locked": "lock"}.get(state)
-    if mark and fr.n > 3:
-        mx, my = min(w - s * 0.6, h / 2), h / 2
-        if mark == "lock":
-            out.append(fr.icon("gi:padlock", mx, my, s, colour="#e8e8e8"))
-        else:
-            out.append(f'<circle cx="{mx:.2f}" cy="{my:.2f}" r="{s * 0.3:.2f}" fill="none" '
-                       f'stroke="#e8e8e8" stroke-width="2"/>')
-            if mark == "circle-full":
-                out.append(f'<circle cx="{mx:.2f}" cy="{my:.2f}" r="{s * 0.17:.2f}" fill="#ffd23f"/>')
+    mx, my = min(w - s * 0.6, h / 2), h / 2
+    if fr.n > 3 and state == "locked":
+        out.append(fr.icon("gi:padlock", mx, my, s, colour="#e8e8e8"))
+    if fr.n > 3 and state in ("unselected", "selected"):
+        out.append(el("circle", cx=mx, cy=my, r=s * 0.3, fill="none", stroke="#e8e8e8",
+                      stroke_width=2))
+        if state == "selected":
+            out.append(el("circle", cx=mx, cy=my, r=s * 0.17, fill=GOLD))
     if fr.opt.get("arrow"):
-        out.append(_triangle(fr.opt["arrow"], w / 2, h / 2 + sunk, s * 0.8, "#f0f0f0", fr.dark))
-    if fr.refs and fr.frame_ref() != "-":
-        out.append(fr.icon(fr.frame_ref(), w / 2, h / 2 + sunk, s, colour="#f0f0f0"))
+        out.append(_triangle(fr.opt["arrow"], w / 2, h / 2 + sunk, s * 0.8, WHITE, fr.dark))
+    out.append(fr.icon(fr.frame_ref(), w / 2, h / 2 + sunk, s, colour=WHITE))
     return "".join(out)
 
 
+TRIANGLES = {"down": [(-0.5, -0.35), (0.5, -0.35), (0, 0.45)],
+             "up": [(-0.5, 0.35), (0.5, 0.35), (0, -0.45)],
+             "right": [(-0.35, -0.5), (-0.35, 0.5), (0.45, 0)]}
+
+
 def _triangle(direction, cx, cy, size, fill, edge):
-    pts = {"down": [(-0.5, -0.35), (0.5, -0.35), (0, 0.45)], "up": [(-0.5, 0.35), (0.5, 0.35), (0, -0.45)],
-           "right": [(-0.35, -0.5), (-0.35, 0.5), (0.45, 0)]}[direction]
-    p = " ".join(f"{cx + x * size:.2f},{cy + y * size:.2f}" for x, y in pts)
-    return f'<polygon points="{p}" fill="{fill}" stroke="{edge}" stroke-width="1" stroke-linejoin="round"/>'
-
-
-def bar(fr):
-    """A bar the game stretches: its colour, a lighter top edge, a darker bottom."""
-    w, h = fr.w, fr.h
-    return (f'<rect x="0" y="0" width="{w}" height="{h}" fill="{fr.base}"/>'
-            f'<rect x="0" y="0" width="{w}" height="{max(1, h // 4)}" fill="{mix(fr.base, "#ffffff", 0.3)}"/>'
-            f'<rect x="0" y="{h - max(1, h // 4)}" width="{w}" height="{max(1, h // 4)}" '
-            f'fill="{mix(fr.base, "#000000", 0.3)}"/>')
+    corners = [(cx + x * size, cy + y * size) for x, y in TRIANGLES[direction]]
+    return el("polygon", points=points(corners), fill=fill, stroke=edge, stroke_width=1,
+              stroke_linejoin="round")
 
 
 def sheet(fr):
-    """One icon a frame (icon strips the interface picks by number), on an optional disc."""
+    """One icon a frame (icon strips the interface picks by number), on a disc with `disc`;
+    with `pairs` every odd frame is the active one of a pair, ringed in gold."""
     w, h = fr.w, fr.h
     ref = fr.frame_ref()
     if ref == "-":
         return ""  # a frame the game does not use
+    side = min(w, h)
     out = []
-    if fr.opt.get("disc") == "1":
-        out.append(f'<circle cx="{w / 2:.2f}" cy="{h / 2:.2f}" r="{min(w, h) / 2 - 1:.2f}" '
-                   f'fill="{fr.dark}" fill-opacity="0.75" stroke="{fr.light}" stroke-opacity="0.6"/>')
-    active = fr.opt.get("pairs") == "1" and fr.f % 2 == 1
-    colour = "#ffd23f" if active else fr.light
+    if fr.on("disc"):
+        out.append(el("circle", cx=w / 2, cy=h / 2, r=side / 2 - 1, fill=fr.dark,
+                      fill_opacity=0.75, stroke=fr.light, stroke_opacity=0.6))
+    active = fr.on("pairs") and fr.f % 2 == 1
     if active:
-        out.append(f'<circle cx="{w / 2:.2f}" cy="{h / 2:.2f}" r="{min(w, h) / 2 - 1.5:.2f}" '
-                   f'fill="none" stroke="#ffd23f" stroke-width="{max(1.5, min(w, h) / 24):.2f}"/>')
-    out.append(fr.icon(ref, w / 2, h / 2, min(w, h) * fr.num("scale", 0.86), colour=colour))
+        out.append(el("circle", cx=w / 2, cy=h / 2, r=side / 2 - 1.5, fill="none", stroke=GOLD,
+                      stroke_width=max(1.5, side / 24)))
+    out.append(fr.icon(ref, w / 2, h / 2, side * fr.num("scale", 0.86),
+                       colour=GOLD if active else fr.light))
     return "".join(out)
 
 
 def cursor(fr):
     """The pointer: an arrow with its tip at the hot spot, and the frame's icon beside it."""
-    w, h = fr.w, fr.h
-    s = min(w, h)
-    arrow = (f'<path d="M1 1 L1 {s * 0.7:.1f} L{s * 0.22:.1f} {s * 0.52:.1f} L{s * 0.5:.1f} {s * 0.5:.1f} Z" '
-             f'fill="#f5f5f5" stroke="#111" stroke-width="1.2" stroke-linejoin="round"/>')
-    ref = fr.frame_ref()
-    return arrow + (fr.icon(ref, s * 0.7, s * 0.7, s * 0.55, colour="#f5f5f5") if ref != "-" else "")
+    s = min(fr.w, fr.h)
+    pointer = el("path", d=path(("M", 1, 1), ("L", 1, s * 0.7), ("L", s * 0.22, s * 0.52),
+                                ("L", s * 0.5, s * 0.5), ("Z",)),
+                 fill="#f5f5f5", stroke="#111", stroke_width=1.2, stroke_linejoin="round")
+    return pointer + fr.icon(fr.frame_ref(), s * 0.7, s * 0.7, s * 0.55, colour="#f5f5f5")
 
 
 def arrow(fr):
@@ -628,77 +666,31 @@ def arrow(fr):
 
 
 def keys(fr):
-    """Pictures of keys and check boxes the widgets draw (`pics=` names each frame)."""
+    """Pictures the widgets draw, named frame by frame in `pics=`: key (a blank key cap),
+    text:WORD (a key with its word), box, checked, and the arrows right, down and up."""
     w, h = fr.w, fr.h
     pics = fr.opt.get("pics", "").split(",")
-    pic = pics[fr.f % len(pics)] if pics else ""
-    out = []
+    pic = pics[fr.f % len(pics)]
     if pic in ("box", "checked"):
-        out.append(f'<rect x="{w * 0.2:.1f}" y="{h * 0.2:.1f}" width="{w * 0.6:.1f}" height="{h * 0.6:.1f}" '
-                   f'rx="2" fill="{fr.base}" stroke="{fr.light}" stroke-width="2"/>')
+        out = el("rect", x=w * 0.2, y=h * 0.2, width=w * 0.6, height=h * 0.6, rx=2, fill=fr.base,
+                 stroke=fr.light, stroke_width=2)
         if pic == "checked":
-            out.append(f'<path d="M{w * 0.3:.1f} {h * 0.5:.1f} L{w * 0.45:.1f} {h * 0.65:.1f} L{w * 0.72:.1f} '
-                       f'{h * 0.32:.1f}" stroke="#ffd23f" stroke-width="3" fill="none"/>')
-    elif pic in ("right", "down", "up"):
-        fr.opt = dict(fr.opt, dir=pic)
-        out.append(arrow(fr))
-    elif pic and pic != "-":
-        # A key cap; the word printed on it is part of the picture.
-        out.append(f'<rect x="2" y="4" width="{w - 4}" height="{h - 8}" rx="4" fill="{fr.base}" '
-                   f'stroke="{fr.light}" stroke-width="1.5"/>')
-        if pic.startswith("text:"):
-            out.append(f'<text x="{w / 2:.1f}" y="{h / 2 + 3:.1f}" font-family="DejaVu Sans" '
-                       f'font-size="{min(w, h) * 0.26:.1f}" font-weight="bold" fill="#f0f0f0" '
-                       f'text-anchor="middle">{pic[5:]}</text>')
-    return "".join(out)
-
-
-def slots(fr):
-    """Pieces of one panel the game lays end to end (top, middle, bottom): each a panel of its
-    own, a shade lighter frame by frame so the pieces tell apart."""
-    w, h = fr.w, fr.h
-    return _panel(0.5, 0.5, w - 1, h - 1, fr.base, fr.dark, fr.light, min(4.0, h / 3),
-                  fr.num("alpha", 0.9)) + (
-        f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" fill="{fr.light}" opacity="{0.08 * fr.f:.2f}"/>')
-
-
-def landing(fr):
-    """Something dropping out of the sky: falls in large and faint, lands at frame 5, then
-    glows on."""
-    cx, cy = fr.centre()
-    size = min(fr.w, fr.h) * 0.6
-    fall = max(0.0, 1 - fr.f / 5)
-    out = [f'<ellipse cx="{cx:.2f}" cy="{cy + size * 0.3:.2f}" rx="{size * (0.5 - 0.3 * fall):.2f}" '
-           f'ry="{size * (0.15 - 0.08 * fall):.2f}" fill="#000" opacity="0.3"/>']
-    if fr.f >= 5:
-        pulse = 0.25 + 0.2 * math.sin(fr.phase * 3)
-        out.append(f'<circle cx="{cx:.2f}" cy="{cy:.2f}" r="{size * 0.65:.2f}" fill="{fr.base}" '
-                   f'opacity="{pulse:.3f}"/>')
-    out.append(fr.icon(fr.ref(0), cx, cy - size * fall, size * (1 + fall), colour=fr.base,
-                       opacity=1 - 0.6 * fall))
-    return "".join(out)
-
-
-def shadow(fr):
-    """A soft shadow cast on the ground beside its caster."""
-    w, h = fr.w, fr.h
-    return "".join(f'<ellipse cx="{w / 2:.2f}" cy="{h / 2:.2f}" rx="{w * k / 2:.2f}" '
-                   f'ry="{h * k / 2:.2f}" fill="{fr.base}" opacity="0.12"/>'
-                   for k in (0.95, 0.8, 0.65, 0.5))
-
-
-def puddle(fr):
-    """Splash shapes, one a frame: a blob with droplets round it, different each frame."""
-    cx, cy = fr.w / 2, fr.h / 2
-    r = min(fr.w, fr.h) * 0.28
-    out = [f'<ellipse cx="{cx:.2f}" cy="{cy:.2f}" rx="{r * (1 + 0.2 * (fr.f % 2)):.2f}" '
-           f'ry="{r * (0.8 + 0.1 * fr.f):.2f}" fill="{fr.base}" opacity="0.85"/>']
-    for i in range(5 + fr.f):
-        a = (i * 2.4 + fr.f * 1.1)
-        d = r * (1.2 + 0.35 * ((i * 7 + fr.f * 3) % 5) / 4)
-        out.append(f'<circle cx="{cx + d * math.cos(a):.2f}" cy="{cy + d * math.sin(a):.2f}" '
-                   f'r="{r * (0.12 + 0.06 * (i % 3)):.2f}" fill="{fr.base}" opacity="0.8"/>')
-    return "".join(out)
+            out += el("path", d=path(("M", w * 0.3, h * 0.5), ("L", w * 0.45, h * 0.65),
+                                     ("L", w * 0.72, h * 0.32)),
+                      stroke=GOLD, stroke_width=3, fill="none")
+        return out
+    if pic in TRIANGLES:
+        return _triangle(pic, w / 2, h / 2, min(w, h) * 0.75, fr.base, fr.dark)
+    if pic in ("", "-"):
+        return ""
+    # A key cap; the word printed on it is part of the picture.
+    out = el("rect", x=2, y=4, width=w - 4, height=h - 8, rx=4, fill=fr.base, stroke=fr.light,
+             stroke_width=1.5)
+    if pic.startswith("text:"):
+        out += el("text", pic[5:], x=w / 2, y=h / 2 + 3, font_family="DejaVu Sans",
+                  font_size=min(w, h) * 0.26, font_weight="bold", fill=WHITE,
+                  text_anchor="middle")
+    return out
 
 
 def blank(fr):
@@ -711,7 +703,7 @@ RECIPES = {
     "death": unit_death, "parts": unit_parts, "idle": unit_idle, "creature": creature,
     "building": building, "growth": growth, "prop": prop, "damage": damage, "wall": wall,
     "turret": turret, "glow": glow, "ring": ring, "plot": plot, "outline": outline,
-    "panel": panel, "button": button, "bar": bar, "sheet": sheet, "cursor": cursor,
-    "arrow": arrow, "keys": keys, "slots": slots, "landing": landing, "shadow": shadow,
-    "puddle": puddle, "blank": blank,
+    "landing": landing, "shadow": shadow, "puddle": puddle, "panel": panel, "slots": slots,
+    "bar": bar, "button": button, "sheet": sheet, "cursor": cursor, "arrow": arrow,
+    "keys": keys, "blank": blank,
 }
