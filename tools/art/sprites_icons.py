@@ -32,19 +32,17 @@ class IconSets:
         if data is None:
             return None, None
         extra = {}
-        # Aliases point at another icon, perhaps flipped or rotated; only the parent is needed.
+        # An alias names another icon, perhaps mirrored or turned: follow it to the drawing and
+        # keep the mirroring and turns on the way.
         for _ in range(4):
             if name in data["icons"]:
                 return data, dict(data["icons"][name], **extra)
             alias = data.get("aliases", {}).get(name)
             if alias is None:
                 return data, None
-            extra.update({k: v for k, v in alias.items() if k in ("hFlip", "vFlip", "rotate")})
+            extra.update({k: v for k, v in alias.items() if k in ("hFlip", "rotate")})
             name = alias["parent"]
         return data, None
-
-    def known_set(self, ref):
-        return ref.partition(":")[0] in SETS
 
     def exists(self, ref):
         return self._lookup(ref)[1] is not None
@@ -52,8 +50,8 @@ class IconSets:
     def place(self, ref, cx, cy, size, colour="#202020", rotate=0, flip=False, opacity=1.0,
               outline=None):
         """The icon centred on (cx, cy) in a size x size square, turned `rotate` degrees
-        clockwise, mirrored left to right when `flip`, with a rim of colour `outline` when given; '' when the
-        set or icon is missing."""
+        clockwise, mirrored left to right when `flip`, with a rim of colour `outline` when
+        given; '' when the set or icon is missing."""
         data, icon = self._lookup(ref)
         if icon is None:
             return ""

@@ -424,8 +424,8 @@ def wall(fr):
         gw, gh = (across + 2, t * 1.2) if vertical else (t * 1.2, across + 2)
         out.append(el("rect", x=gx, y=gy, width=gw, height=gh, rx=2, fill="#6a4420",
                       stroke="#2a1a08", stroke_width=1.5))
-        out += [seg(along / 2 - t * 0.6 + t * 1.2 * i / 4, -1, along / 2 - t * 0.6 + t * 1.2 * i / 4,
-                    across + 1, "#3a2410") for i in range(1, 4)]
+        planks = [along / 2 - t * 0.6 + t * 1.2 * i / 4 for i in range(1, 4)]
+        out += [seg(a, -1, a, across + 1, "#3a2410") for a in planks]
     return "".join(out)
 
 
