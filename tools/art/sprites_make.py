@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from sprites_icons import IconSets  # noqa: E402
-from sprites_recipes import RECIPES, Frame  # noqa: E402
+from sprites_recipes import RECIPES, Frame, el  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 TABLE = os.path.join(HERE, "sprites_table.tsv")
@@ -28,10 +28,9 @@ COLUMNS = ("sprite", "icons", "tint", "recipe", "options")
 
 
 class Row:
-    def __init__(self, name, icons, tint, recipe, options):
-        self.name, self.tint, self.recipe = name, tint, recipe
+    def __init__(self, icons, tint, recipe, options):
+        self.tint, self.recipe, self.options = tint, recipe, options
         self.icons = [] if icons in ("", "-") else icons.split(",")
-        self.options = options
 
 
 def parse_options(text):
@@ -61,7 +60,7 @@ def read_table(path=TABLE, problems=None):
                                     f"{', '.join(COLUMNS[:4])}, tab-separated")
                 continue
             cells += [""] * (5 - len(cells))
-            rows[cells[0]] = Row(cells[0], cells[1], cells[2], cells[3], parse_options(cells[4]))
+            rows[cells[0]] = Row(cells[1], cells[2], cells[3], parse_options(cells[4]))
     return rows
 
 
@@ -97,15 +96,15 @@ FAMILY_ROWS = {
 def family_row(name, sprite):
     family = sprite.get("family", "")
     if family.startswith("#"):
-        return Row(name, "-", family, "bar", "")
+        return Row("-", family, "bar", {})
     if family == "unit":
         faction = next((f for key, f in UNIT_FACTIONS if key in name), "neutral")
         recipe = next((r for key, r in UNIT_RECIPES if key in name), "walk")
-        return Row(name, UNIT_HEADS[faction], faction, recipe, {})
+        return Row(UNIT_HEADS[faction], faction, recipe, {})
     if family == "ui" and sprite["frames"] > 1:
-        return Row(name, "-", "ui", "button", {})
+        return Row("-", "ui", "button", {})
     icons, tint, recipe, opts = FAMILY_ROWS.get(family, ("-", "neutral", "prop", ""))
-    return Row(name, icons, tint, recipe, parse_options(opts))
+    return Row(icons, tint, recipe, parse_options(opts))
 
 
 def row_for(name, sprite, table):
@@ -124,13 +123,10 @@ def frame_svgs(icons, sprite, row):
 def strip_svg(icons, sprite, row):
     """The whole strip as one SVG document: frame f in its own clipped viewport at x = f * w."""
     w, h, n = sprite["w"], sprite["h"], sprite["frames"]
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * n}" height="{h}" '
-             f'viewBox="0 0 {w * n} {h}">']
-    for f, body in enumerate(frame_svgs(icons, sprite, row)):
-        parts.append(f'<svg x="{f * w}" y="0" width="{w}" height="{h}" overflow="hidden">'
-                     f'{body}</svg>')
-    parts.append("</svg>")
-    return "".join(parts)
+    frames = "".join(el("svg", body, x=f * w, y=0, width=w, height=h, overflow="hidden")
+                     for f, body in enumerate(frame_svgs(icons, sprite, row)))
+    return el("svg", frames, xmlns="http://www.w3.org/2000/svg", width=w * n, height=h,
+              viewBox=f"0 0 {w * n} {h}")
 
 
 def render(rsvg, svg, out_path):
@@ -142,6 +138,13 @@ def render(rsvg, svg, out_path):
         return run.stderr.decode("utf-8", "replace").strip() or "rsvg-convert failed"
     os.replace(tmp, out_path)
     return ""
+
+
+def drop(path):
+    """An older picture must not stand in for one that could not be drawn."""
+    for p in (path, path + ".tmp"):
+        if os.path.exists(p):
+            os.remove(p)
 
 
 def make(out_dir, names=None, source=SOURCE, rsvg=None):
@@ -163,22 +166,23 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
     if names:
         sprites = {n: s for n, s in sprites.items() if n in names}
     os.makedirs(os.path.join(out_dir, "sprites"), exist_ok=True)
-    jobs = {}
+    jobs, failed = {}, {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         for name, sprite in sorted(sprites.items()):
+            path = os.path.join(out_dir, "sprites", name + ".png")
             try:
                 svg = strip_svg(icons, sprite, row_for(name, sprite, table))
             except Exception as e:  # one faulty recipe costs one sprite, never the build
-                print(f"sprites: {name} was not drawn ({type(e).__name__}: {e}); "
-                      "the game shows a placeholder")
+                failed[name] = (path, f"{type(e).__name__}: {e}")
                 continue
-            path = os.path.join(out_dir, "sprites", name + ".png")
-            jobs[pool.submit(render, rsvg, svg, path)] = name
+            jobs[pool.submit(render, rsvg, svg, path)] = (name, path)
         for job in concurrent.futures.as_completed(jobs):
-            error = job.result()
-            if error:
-                print(f"sprites: {jobs[job]} was not drawn ({error}); the game shows a placeholder")
-    # A sprite that failed keeps its placeholder; the build goes on.
+            if job.result():
+                failed[jobs[job][0]] = (jobs[job][1], job.result())
+    for name, (path, error) in sorted(failed.items()):
+        drop(path)
+        print(f"sprites: {name} was not drawn ({error}); the game shows a placeholder")
+    # A sprite that failed gets the game's placeholder; the build goes on.
     return 0
 
 

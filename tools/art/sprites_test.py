@@ -141,6 +141,33 @@ class Generator(unittest.TestCase):
             self.assertEqual((w, h), (s["w"] * s["frames"], s["h"]), name)
             self.assertTrue(any(rows), name + " is blank")
 
+    def test_a_recipe_that_fails_costs_its_sprite_and_leaves_no_old_picture(self):
+        need(self, shutil.which("rsvg-convert"), "rsvg-convert")
+        source = os.path.join(self.dir, "src")
+        os.makedirs(os.path.join(source, "data"))
+        sprites = {"spr_Broken": {"w": 8, "h": 8, "xorig": 0, "yorig": 0, "frames": 1,
+                                  "family": "prop"},
+                   "spr_Fine": {"w": 8, "h": 8, "xorig": 0, "yorig": 0, "frames": 1,
+                                "family": "building"}}
+        with open(os.path.join(source, "data", "assets.json"), "w") as f:
+            json.dump({"sprites": sprites}, f)
+        out = os.path.join(self.dir, "out")
+        os.makedirs(os.path.join(out, "sprites"))
+        stale = os.path.join(out, "sprites", "spr_Broken.png")
+        open(stale, "wb").close()
+
+        def broken(fr):
+            raise ValueError("planted")
+
+        saved = sprites_make.RECIPES["prop"]
+        sprites_make.RECIPES["prop"] = broken
+        try:
+            self.assertEqual(sprites_make.make(out, source=source), 0)
+        finally:
+            sprites_make.RECIPES["prop"] = saved
+        self.assertFalse(os.path.exists(stale))
+        self.assertTrue(os.path.exists(os.path.join(out, "sprites", "spr_Fine.png")))
+
     def test_without_rsvg_convert_one_message_and_the_build_goes_on(self):
         run = subprocess.run([sys.executable, os.path.join(HERE, "sprites_make.py"), self.dir],
                              env={"PATH": self.dir}, capture_output=True, text=True)
