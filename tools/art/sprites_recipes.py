@@ -330,8 +330,8 @@ def growth(fr):
 
 def prop(fr):
     """An object standing on the ground: its icon filling the frame over a soft shadow. Frames
-    take the icons in turn (one a frame); `flicker` makes a flame of them, `stretch` fits the icon
-    to a frame that is not square."""
+    take the icons in turn (one a frame); `flicker` makes a flame of them (on crossed `logs`),
+    `stretch` fits the icon to a frame that is not square."""
     w, h = fr.w, fr.h
     size = min(w, h) * fr.num("scale", 0.92)
     cx, cy = w / 2 + fr.num("dx", 0), h / 2 + fr.num("dy", 0)
@@ -342,6 +342,14 @@ def prop(fr):
         rot += 6 * math.sin(fr.phase * 2)
     picture = fr.icon(fr.frame_ref(), cx, cy, size, colour=fr.base, rotate=rot,
                       flip=fr.on("flip"))
+    if fr.on("logs"):
+        # A fire's logs, crossed under the flame and steady while it flickers.
+        lw, lh = w * 0.7, max(2.0, h * 0.14)
+        picture = "".join(
+            el("rect", x=w / 2 - lw / 2, y=h * 0.8 - lh / 2, width=lw, height=lh, rx=lh / 2,
+               fill="#7a4a22", stroke="#3a2008", stroke_width=0.8,
+               transform=f"rotate({turn} {n(w / 2)} {n(h * 0.8)})") for turn in (-18, 18)
+        ) + picture
     if fr.on("stretch"):
         # Wide or tall props: the icon stretched to the frame's own shape.
         picture = el("g", picture, transform=f"translate({n(cx)} {n(cy)}) "
