@@ -16,6 +16,8 @@ Generators:
           edge. spr_light_mask_<k> are softer or harder versions of the same falloff.
   cone    a spot-light mask: the radial falloff cut to a 60-degree cone opening to the right of
           the origin (angle 0), with soft sides.
+  scaffold  a building plot: timber posts round the edge and a post every 32 pixels, with
+          diagonal braces, clear between them, so the plot's progress bar drawn behind shows.
 Standard library only (zlib and struct write the PNG).
 """
 
@@ -105,6 +107,20 @@ VARIANTS = [(1.0, 1.0), (1.5, 1.0), (2.0, 0.9), (3.0, 1.0), (0.7, 0.8), (2.5, 0.
             (4.0, 1.0)]
 
 
+def scaffold_frame(w, h):
+    wood, dark = (150, 105, 60, 255), (95, 65, 35, 255)
+    rows = []
+    for y in range(h):
+        row = bytearray()
+        for x in range(w):
+            cx, cy = x % 32, y % 32
+            post = x < 2 or y < 2 or x >= w - 2 or y >= h - 2 or cx == 0 or cy == 0
+            brace = abs(cx - cy) <= 0 or abs(cx + cy - 31) <= 0
+            row += bytes(dark if post else wood if brace else (0, 0, 0, 0))
+        rows.append(bytes(row))
+    return rows
+
+
 def frame_pixels(name, e):
     w, h, xo, yo = e["w"], e["h"], e["xorig"], e["yorig"]
     gen = e["generator"]
@@ -118,6 +134,8 @@ def frame_pixels(name, e):
         return alpha_frame(w, h, radial(w, h, xo, yo, power, reach))
     if gen == "cone":
         return alpha_frame(w, h, cone(w, h, xo, yo))
+    if gen == "scaffold":
+        return scaffold_frame(w, h)
     raise ValueError(f"{name}: unknown generator {gen}")
 
 

@@ -380,6 +380,10 @@ DATA_SPRITES = {
     "spr_light_mask_point": "radial",
     "spr_light_mask_point_hd": "radial",
     "spr_light_mask_spot": "cone",
+    # Building plots: a scaffold open in the middle, where the progress bar behind shows.
+    "spr_Plot1": "scaffold",
+    "spr_Plot2": "scaffold",
+    "spr_Plot3": "scaffold",
 }
 # spr_light_mask_0 .. _7: radial falloffs of different softness.
 LIGHT_MASK_VARIANT = re.compile(r"^spr_light_mask_(\d)$")

@@ -1,5 +1,7 @@
-// Construction's objects: the structure parents and the building plots.
+// Construction's objects: the structure parents, the building plots, rubble, blockers and tents.
+#include "construction/ghosts.h"
 #include "construction/plot.h"
+#include "construction/rubble.h"
 #include "construction/structure.h"
 #include "engine/object.h"
 
@@ -17,6 +19,15 @@ void register_construction() {
   reg.add<obj_PDestructableRubble, obj_Structure>(
       {"obj_PDestructableRubble", "spr_DestructableRubble", "", 100, true, false, false});
   reg.add<obj_Plot, obj_Barrier>({"obj_Plot", "spr_Plot1", "", 160, true, true, false});
+  reg.add<obj_Rubble, GameObject>({"obj_Rubble", "spr_Rubble", "", 1001, true, false, false});
+  reg.add<obj_BuildingBlocker, GameObject>(
+      {"obj_BuildingBlocker", "spr_Rubble", "", 0, false, false, false});
+  reg.add<obj_DestructableTent, obj_Structure>(
+      {"obj_DestructableTent", "spr_Tent", "", -100, true, false, false});
+  reg.add<obj_BuildingGhost, GameObject>(
+      {"obj_BuildingGhost", "spr_BuildingGhost", "", 0, true, false, false});
+  reg.add<obj_BuildingUpgradeGhost, GameObject>(
+      {"obj_BuildingUpgradeGhost", "spr_BuildingGhost", "", -500, true, false, false});
   reg.add<obj_PlotPortal, obj_Plot>({"obj_PlotPortal", "spr_Plot3", "", 160, true, true, false});
 }
 

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/ids.h"
+#include "engine/object.h"
 #include "hud/info_box_owner.h"
 #include "world/barrier.h"
 
 namespace game {
+
+class obj_TowerPulseEnemy;
 
 /// Everything enemies can hit; a projectile or explosion lowers `hp` directly. Its Create makes
 /// the hidden health bar and info box that its Destroy removes; a child that overrides either
@@ -28,9 +31,18 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   eng::AssetIndex sprite = eng::noone;  ///< the info box's picture
   eng::DsId buttonList = eng::noone;
   eng::InstanceId healthBar = eng::noone;
+  double goldCost = 0, woodCost = 0;                ///< the price paid for it when it was placed
+  double upgradeGoldCost = 0, upgradeWoodCost = 0;  ///< the next upgrade's price, set by the kind
 
   void create() override;
   void destroy() override;
+  /// In the commander's demolish mode the clicked structure (a settler too) destroys itself;
+  /// nothing is refunded.
+  void left_released() override;
+  static void events(eng::EventTable<obj_Structure>& t);
+  /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
+  /// game is paused.
+  void hit_by_pulse(obj_TowerPulseEnemy& pulse);
 };
 
 class obj_PlayerBuilding : public obj_Structure {};

@@ -18,6 +18,26 @@ void register_defences() {
       {"obj_ImmTurret", "spr_ImmTurret", "", 100, true, false, false});
   reg.add<obj_Teleporter, obj_PlayerStructure>(
       {"obj_Teleporter", "spr_Teleporter", "", 0, true, false, false});
+  reg.add<obj_AutoTurret, obj_PlayerStructure>(
+      {"obj_AutoTurret", "spr_AutoTurret", "", 0, true, true, false});
+  reg.add<obj_RepairTurret, obj_PlayerStructure>(
+      {"obj_RepairTurret", "spr_RepairTurret", "", 0, true, true, false});
+  reg.add<obj_HiddenSpikes, obj_PlayerStructure>(
+      {"obj_HiddenSpikes", "spr_HiddenSpikes", "", 100, true, false, false});
+  reg.add<obj_SmallLight, obj_PlayerStructure>(
+      {"obj_SmallLight", "spr_SmallLight", "", 0, true, true, false});
+  reg.add<obj_StreetLamp, obj_PlayerStructure>(
+      {"obj_StreetLamp", "spr_StreetLamp", "", 0, true, true, false});
+  reg.add<obj_Searchlight, obj_PlayerStructure>(
+      {"obj_Searchlight", "spr_Searchlight", "", 0, true, true, false});
+  reg.add<obj_PortalDisabler, obj_PlayerStructure>(
+      {"obj_PortalDisabler", "spr_PortalDisabler", "", 0, true, true, false});
+  reg.add<obj_HealingFountain, obj_PlayerStructure>(
+      {"obj_HealingFountain", "spr_Fountain", "", 0, true, true, false});
+  reg.add<obj_HealingFountainLarge, obj_HealingFountain>(
+      {"obj_HealingFountainLarge", "spr_Fountain", "", 0, true, true, false});
+  reg.add<obj_Transporter, obj_PlayerStructure>(
+      {"obj_Transporter", "spr_Transporter", "", 0, true, true, false});
   reg.add<obj_HumanWallLarge, obj_Structure>(
       {"obj_HumanWallLarge", "spr_HumanWallLarge", "", -100, true, false, false});
   reg.add<obj_HumanWallTower, obj_HumanWallLarge>(

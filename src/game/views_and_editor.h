@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "construction/placement_fields.h"
 #include "engine/object.h"
 #include "game/controller.h"
 
@@ -27,7 +28,7 @@ class obj_ZoomController : public GameObject {
 
 /// Replaces the game controller's Create, Step, Room Start, Room End and GUI drawing; its other
 /// events (the order clicks and the keys G, 1 to 5 and Page Down) are the controller's own.
-class obj_MapEditorController : public obj_Controller {
+class obj_MapEditorController : public obj_Controller, public PlacementFields {
  public:
   double buildDelete = 0;  ///< demolish mode, read by the placement it runs itself
   double scrollSpeed = 8;  ///< pixels an arrow key moves the view each step

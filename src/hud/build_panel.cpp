@@ -2,10 +2,16 @@
 #include "hud/build_panel.h"
 
 #include "construction/building_costs.h"
+#include "construction/cursor_preview.h"
+#include "construction/placement_check.h"
+#include "engine/input.h"
 #include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/console.h"
+#include "game/controller.h"
 #include "game/globals.h"
+#include "player/player.h"
 
 namespace game {
 namespace {
@@ -13,9 +19,32 @@ namespace {
 constexpr double kClosedLeftX = -200;  // pixels
 }  // namespace
 
+void obj_BuildPanel::events(eng::EventTable<obj_BuildPanel>& t) {
+  t.alarm(0, &obj_BuildPanel::check_placement);
+}
+
 void obj_BuildPanel::create() {
   leftX = kClosedLeftX;
   scr_building_costs();
+  alarm[0] = eng::room_speed / 2;
+}
+
+void obj_BuildPanel::check_placement() {
+  alarm[0] = 1;
+  obj_Controller* c = eng::first<obj_Controller>();
+  if (!c || !eng::real_eq(c->playerMode, kModePlacing) || c->buildMode == "none") return;
+  const double cx = eng::floor(eng::mouse_x() / 32) * 32 + 16;
+  const double cy = eng::floor(eng::mouse_y() / 32) * 32 + 16;
+  const double size = building_cost(c->buildMode, "size").real();
+  c->buildingPlacementState = scr_check_building_placement(
+      *this, cx, cy, size, size, building_cost(c->buildMode, "requireWater").real(),
+      building_cost(c->buildMode, "reserveSpace").real());
+}
+
+void obj_BuildPanel::draw() {
+  const obj_Controller* c = eng::first<obj_Controller>();
+  const obj_Player* p = eng::first<obj_Player>();
+  if (p && c && (c->buildMode != "none" || eng::is_true(p->buildDelete))) scr_draw_building_mouse();
 }
 
 void toggleBuildMenu() {

@@ -22,7 +22,10 @@ class obj_Minimap : public GameObject {};
 /// The info box of a selectable instance, held in the owner's infoBox.
 class obj_SelectedInfoBox : public GameObject {
  public:
-  eng::DsId btnlist = eng::noone;       ///< its command buttons, or noone
+  eng::DsId btnlist = eng::noone;        ///< its command buttons, or noone
+  eng::DsId commonBtnList = eng::noone;  ///< the buttons every structure has, or noone
+  eng::InstanceId btnUpgrade = eng::noone;
+  std::string upgradeText;              ///< the upgrade button's tooltip line, set by the kind
   eng::InstanceId master = eng::noone;  ///< the unit or structure it shows
   double spriteCentered = 0;
 };

@@ -1,11 +1,28 @@
 // The GUI command object: its user events execute the clicked control's command.
 #pragma once
 
+#include <string>
+
+#include "engine/object.h"
 #include "game/game_object.h"
 
 namespace game {
 
-class obj_GameGui : public GameObject {};
+/// User event 0 runs the command of `other`, the control that raised it.
+/// Stand-in: only the build, demolish, build-panel, upgrade, sleep and repair commands are known
+/// yet; the rest come with the menus and the command dispatcher.
+class obj_GameGui : public GameObject {
+ public:
+  static void events(eng::EventTable<obj_GameGui>& t);
+  void run_command();  ///< user event 0
+};
+
+/// Runs a control's command as the dispatcher does, `control` being the button that raised it.
+void scr_gui_command(const std::string& command, eng::InstanceId control);
+
+/// The build mode a build command selects ("btnBuildWall" gives "obj_Wall"), or "" for a command
+/// that selects none.
+std::string build_mode_of_command(const std::string& command);
 
 /// The story intro shown before a mission.
 class obj_StoryIntroController : public GameObject {};

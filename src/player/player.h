@@ -2,6 +2,7 @@
 // events and the roll and fire latches; and the holder of the four player-wide forge upgrades.
 #pragma once
 
+#include "construction/placement_fields.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -27,7 +28,7 @@ inline constexpr double kModePlacing = 7;
 /// The commander, placed once in every play room after the game controller. His health is the
 /// global `Health`. Scripts that act on him run with him as `self` (the Step's own scripts take him
 /// as their argument); the ones the rest of the game calls find him themselves.
-class obj_Player : public GameObject, public FowRevealer {
+class obj_Player : public GameObject, public FowRevealer, public PlacementFields {
  public:
   double buildDelete = 0;    ///< demolish mode: a left click removes what it hits
   eng::DsId weaponMap = -1;  ///< rounds by weapon key ("assaultRifle", "shotgun", "rifle")

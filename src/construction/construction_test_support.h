@@ -1,0 +1,99 @@
+// Shared set-up for the construction tests: the commander's room with a stock to spend, build
+// commands given through a button clicked with the mouse, clicks on map cells, the floating texts
+// the placement scripts leave, and a builder's strokes on a plot.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "construction/plot.h"
+#include "engine/ds.h"
+#include "engine/runtime.h"
+#include "gui/buttons.h"
+#include "hud/text_emitter.h"
+#include "settlers/player_npc.h"
+#include "settlers/thresk.h"
+#include "world/world_test_support.h"
+
+namespace game::test {
+
+class BuildTest : public WorldTest {
+ protected:
+  static constexpr double kHomeX = 400, kHomeY = 400;  ///< where the commander stands
+
+  /// The commander's room with `gold` and `wood` in stock; `rest` placed after him.
+  obj_Player& start_building(double gold, double wood, std::vector<eng::PlacedInstance> rest = {}) {
+    obj_Player& p = start_commander(kHomeX, kHomeY, std::move(rest));
+    set_stock(gold, wood);
+    return p;
+  }
+  /// A fresh program for the next case of a table: entering another room keeps the last one's
+  /// instances, as a persistent room change would.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  static void set_stock(double gold, double wood) {
+    eng::ds_map_set(controller().itemMap, "gold", gold);
+    eng::ds_map_set(controller().itemMap, "wood", wood);
+  }
+
+  /// A button of `command` beside the commander, clicked with the left button. Four steps.
+  static eng::InstanceId press_button(const std::string& command,
+                                      eng::InstanceId master = eng::noone) {
+    const eng::InstanceId b = eng::instance_create<obj_BtnSquare>(kHomeX + 96, kHomeY - 160);
+    eng::set(b, &obj_Btn::uiControlName, command);
+    eng::set(b, &obj_Btn::master, master);
+    step();
+    left_click(b);
+    eng::instance_destroy(b);
+    return b;
+  }
+
+  /// The middle of map cell (col, row), in room pixels.
+  static double cell(double n) { return n * 32 + 16; }
+  /// A left click on the middle of the cell (col, row). Two steps.
+  static void click_cell(double col, double row) { click_at(cell(col), cell(row)); }
+
+  /// The texts of the floating texts standing now, oldest first.
+  static std::vector<std::string> floating_texts() {
+    std::vector<std::string> out;
+    eng::each<obj_TextEmitter>([&](obj_TextEmitter& t) { out.push_back(t.text); });
+    return out;
+  }
+  static bool shown(const std::string& text) { return text_shown(text) != nullptr; }
+  /// The floating text standing now that shows `text`, or nullptr.
+  static const obj_TextEmitter* text_shown(const std::string& text) {
+    const obj_TextEmitter* found = nullptr;
+    eng::each<obj_TextEmitter>([&](obj_TextEmitter& t) {
+      if (!found && t.text == text) found = &t;
+    });
+    return found;
+  }
+
+  /// The plot standing on the map whose building is of `object`, or nullptr.
+  static obj_Plot* plot_of(const std::string& object) {
+    obj_Plot* found = nullptr;
+    eng::each<obj_Plot>([&](obj_Plot& p) {
+      const eng::Instance* b = eng::find_instance(p.buildTarget);
+      if (b && b->object_index == eng::objects().find(object)) found = &p;
+    });
+    return found;
+  }
+
+  /// A builder works the plot stroke by stroke, at its own pace, until the plot is gone; the
+  /// strokes it took. Stand-in for the builder trade's work cycle, through the plot's work entry.
+  static int build(obj_PlayerNPC& builder, eng::InstanceId plot, int max_steps = 3000) {
+    int strokes = 0;
+    for (int i = 0; i < max_steps && eng::instance_exists(plot); ++i) {
+      if (eng::is_true(builder.canGather)) {
+        scr_thresk_node(builder.id, plot, 0);
+        ++strokes;
+      }
+      step();
+    }
+    return strokes;
+  }
+};
+
+}  // namespace game::test

@@ -1,0 +1,51 @@
+// The placement check.
+#include "construction/placement_check.h"
+
+#include "construction/path_tiles.h"
+#include "engine/collision.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/tiles.h"
+#include "engine/value.h"
+
+namespace game {
+namespace {
+
+constexpr double kWaterLeft = 32, kWaterTop = 0;  ///< the water tile's corner in every tile set
+constexpr double kReservedPad = 32;               ///< pixels kept free below with reserveSpace
+
+bool is_water(double x, double y) {
+  const eng::TileId tile = eng::tile_layer_find(kFloorLayerDepth, x, y);
+  return eng::tile_exists(tile) && eng::tile_get_left(tile) == kWaterLeft &&
+         eng::tile_get_top(tile) == kWaterTop;
+}
+
+}  // namespace
+
+double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
+                                    double height, double requireWater, double reserveSpace) {
+  const bool water = is_water(x, y);
+  const bool wants_water = eng::is_true(requireWater);
+  if (!wants_water && water) return kSpotBlocked;
+  if (wants_water && !water) return kSpotNotWater;
+  const double pad = eng::is_true(reserveSpace) ? kReservedPad : 0;
+  const double left = x - width / 3, top = y - height / 3;
+  const double right = x + width / 3, bottom = y + height / 3 + pad;
+  const auto& reg = eng::objects();
+  caller.collideBarrier =
+      eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Barrier"), false, false);
+  caller.collidePlayer =
+      eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Player"), false, false);
+  caller.collideBuildingBlocker = eng::collision_rectangle(
+      left, top, right, bottom, reg.find("obj_BuildingBlocker"), false, false);
+  const bool found = caller.collideBarrier != eng::noone || caller.collidePlayer != eng::noone ||
+                     caller.collideBuildingBlocker != eng::noone;
+  return found ? kSpotBlocked : kSpotFree;
+}
+
+bool scr_building_is_tile(const eng::Value& name) {
+  const std::string* s = name.string_ptr();
+  return s && s->starts_with("tile_");
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The footprint and ground test every building passes before it is placed, and which build modes
+// are ground tiles.
+#pragma once
+
+#include "construction/placement_fields.h"
+#include "engine/value.h"
+
+namespace game {
+
+/// What the placement check found.
+inline constexpr double kSpotFree = 0;
+inline constexpr double kSpotBlocked = 2;   ///< a barrier, the commander or a blocker; or water
+inline constexpr double kSpotNotWater = 3;  ///< water is wanted and the spot is dry
+
+/// Tests a building of width x height centred on (x, y), the centre of the clicked cell. Water is
+/// the floor layer's tile at (x, y) cut from (32, 0): a building that wants water needs it, any
+/// other must not stand on it, and then nothing else is tested. Otherwise the rectangle of a third
+/// of the size on each side of the centre (32 pixels further down with `reserveSpace`) must meet
+/// no barrier, no commander and no building blocker; what each test found stays on `caller`.
+double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
+                                    double height, double requireWater, double reserveSpace);
+
+/// True for a string that begins with "tile_": a ground-tile build mode.
+bool scr_building_is_tile(const eng::Value& name);
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// The colony's stock as the placement scripts read and pay it.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The amount of `key` in the game controller's stock; 0 without a controller.
+double stock_amount(const std::string& key);
+/// Whether the stock holds at least `amount` of `key` (an equal stock is enough).
+bool stock_covers(const std::string& key, double amount);
+/// Lowers `key` in the stock by `amount`.
+void stock_take(const std::string& key, double amount);
+
+}  // namespace game

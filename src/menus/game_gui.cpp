@@ -1,0 +1,114 @@
+// The command dispatcher.
+#include "menus/game_gui.h"
+
+#include "construction/repair.h"
+#include "construction/upgrades.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "game/controller.h"
+#include "gui/buttons.h"
+#include "hud/build_panel.h"
+#include "hud/panels.h"
+#include "player/player.h"
+
+namespace game {
+namespace {
+
+struct BuildCommand {
+  const char* command;
+  const char* mode;
+};
+constexpr BuildCommand kBuildCommands[] = {
+    {"btnBuildWall", "obj_Wall"},
+    {"btnBuildTurret", "obj_Tower"},
+    {"btnBuildHealingTurret", "obj_HealingTower"},
+    {"btnBuildRepairTurret", "obj_RepairTurret"},
+    {"btnBuildHiddenSpikes", "obj_HiddenSpikes"},
+    {"btnBuildSLight", "obj_SmallLight"},
+    {"btnBuildLLight", "obj_StreetLamp"},
+    {"btnBuildSearchlight", "obj_Searchlight"},
+    {"btnBuildBarrel", "obj_Barrel"},
+    {"btnBuildMill", "obj_LumberCamp"},
+    {"btnBuildMine", "obj_MiningCamp"},
+    {"btnBuildWharf", "obj_Wharf"},
+    {"btnBuildFarm", "obj_Farm"},
+    {"btnBuildGranary", "obj_Granary"},
+    {"btnBuildTownCenter", "obj_TownHall"},
+    {"btnBuildArmory", "obj_Armory"},
+    {"btnBuildForge", "obj_Forge"},
+    {"btnBuildBarracks", "obj_Barracks"},
+    {"btnBuildWorkshop", "obj_Workshop"},
+    {"btnBuildFish", "obj_Fish"},
+    {"btnBuildTree", "obj_Tree"},
+    {"btnBuildBush", "obj_BerryBush"},
+    {"btnBuildAutoturret", "obj_AutoTurret"},
+    {"btnBuildImmturret", "obj_ImmTurret"},
+    {"btnBuildTeleporter", "obj_Teleporter"},
+    {"btnBuildFountain", "obj_HealingFountain"},
+    {"btnBuildPortalDisabler", "obj_PortalDisabler"},
+    {"btnBuildTransporter", "obj_Transporter"},
+    {"btnBuildGrass", "tile_Grass"},
+    {"btnBuildWater", "tile_Water"},
+    {"btnBuildDirt", "tile_Dirt"},
+    {"btnBuildBlueFlowers", "tile_BlueFlowers"},
+    {"btnBuildRedFlowers", "tile_RedFlowers"},
+    {"btnBuildRocks", "tile_Rocks"},
+    {"btnBuildStone", "tile_Stone"},
+    {"btnBuildDirtRoad", "tile_DirtRoad"},
+    {"btnBuildStoneRoad", "tile_StoneRoad"},
+    {"btnBuildRoughGrass", "tile_RoughGrass"},
+    {"btnBuildFarmland", "tile_Farmland"},
+    {"btnBuildDamageBoostPath", "tile_DamageBoost"},
+    {"btnBuildDefenseBoostPath", "tile_DefenseBoost"},
+    {"btnBuildRegenBoostPath", "tile_RegenBoost"},
+};
+
+/// The structure whose info box holds the control: the control's master's master.
+eng::InstanceId structure_of(eng::InstanceId control) {
+  const eng::InstanceId box = eng::get(control, &obj_Btn::master, eng::noone);
+  return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
+}
+
+}  // namespace
+
+std::string build_mode_of_command(const std::string& command) {
+  for (const BuildCommand& b : kBuildCommands)
+    if (command == b.command) return b.mode;
+  return "";
+}
+
+void scr_gui_command(const std::string& command, eng::InstanceId control) {
+  obj_Controller* c = eng::first<obj_Controller>();
+  if (const std::string mode = build_mode_of_command(command); !mode.empty()) {
+    if (!c) return;
+    c->buildMode = mode;
+    c->playerMode = kModePlacing;
+    if (command != "btnBuildTransporter")
+      eng::set(eng::object_index_of<obj_Player>(), &obj_Player::gathering, 0.0);
+  } else if (command == "btnBuildDelete") {
+    eng::each<obj_Player>([](obj_Player& p) {
+      p.buildDelete = 1;
+      p.gathering = 0;
+    });
+  } else if (command == "btnToggleBuild") {
+    toggleBuildMenu();
+  } else if (command == "btnUpgradeStructure") {
+    scr_upgrade_command(control, structure_of(control));
+  } else if (command == "btnSleepStructure") {
+    scr_toggle_sleep_structure(structure_of(control));
+  } else if (command == "btnRepairStructure") {
+    scr_repair_structure(structure_of(control));
+  }
+}
+
+void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {
+  t.user_event(0, &obj_GameGui::run_command);
+}
+
+void obj_GameGui::run_command() {
+  const eng::Instance* caller = eng::other_instance();
+  const eng::InstanceId control = caller ? caller->id : eng::noone;
+  scr_gui_command(eng::get(control, &obj_Btn::uiControlName, std::string()), control);
+}
+
+}  // namespace game
