@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "run_thresked.h"
 
@@ -95,7 +96,9 @@ namespace {
 
 // Only the last step of a screenshot run is drawn; the game it plays is the one without pixels.
 TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
-  const std::string shot = ::testing::TempDir() + "thresked-headless-shot.png";
+  // Other build trees may run this test at the same time: the names are this process's.
+  const std::string own = std::to_string(getpid());
+  const std::string shot = ::testing::TempDir() + "thresked-headless-shot-" + own + ".png";
   std::remove(shot.c_str());
   const std::string with = run("--room rm_PlayTest --steps 90 --seed 5 --screenshot " + shot);
   EXPECT_EQ(with, run("--room rm_PlayTest --steps 90 --seed 5"));
@@ -109,7 +112,7 @@ TEST(HeadlessHost, AScreenshotRunPlaysTheSameGameAndWritesTheLastStepsPicture) {
   std::remove(shot.c_str());
 
   // A bare file name is written in the current folder.
-  const std::string dir = ::testing::TempDir() + "thresked-shot-here";
+  const std::string dir = ::testing::TempDir() + "thresked-shot-here-" + own;
   const std::string cmd = "mkdir -p " + dir + " && cd " + dir + " && " + THRESKED_EXE +
                           " --room rm_PlayTest --steps 5 --screenshot here.png >/dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);

@@ -40,6 +40,14 @@ void lay_ground_tiles(obj_Controller& self) {
   self.tileIndex = static_cast<eng::AssetIndex>(eng::background_index[0]);
   self.tileWidth = eng::background_get_width(self.tileIndex);
   self.tileHeight = eng::background_get_height(self.tileIndex);
+  // A ground picture repeats whole. A tile set (the test map has one) would repeat every kind of
+  // ground it holds, water, roads and farmland among them, as a patchwork over the whole room:
+  // one ground tile is then one cell, its top-left one, the set's plain ground.
+  if (const eng::BackgroundInfo* bg = eng::assets().background(self.tileIndex);
+      bg && bg->tile_width > 0 && bg->tile_height > 0) {
+    self.tileWidth = eng::min(self.tileWidth, bg->tile_width);
+    self.tileHeight = eng::min(self.tileHeight, bg->tile_height);
+  }
   // No ground background, or an empty one: no tiles (and no division by zero).
   if (!eng::background_exists(self.tileIndex) || self.tileWidth <= 0 || self.tileHeight <= 0) {
     self.tileXCount = self.tileYCount = 0;

@@ -137,6 +137,33 @@ TEST_F(RoomSetupTest, GroundBackgroundIsRepeatedPastTheRoomEdge) {
   EXPECT_EQ(bottom - 1000, 24);
 }
 
+TEST_F(RoomSetupTest, AGroundTileSetLaysItsPlainGroundCellByCell) {
+  eng::BackgroundInfo ground;
+  ground.name = "bgd_GameTestGroundTiles";
+  ground.width = 128;
+  ground.height = 256;
+  ground.tile_width = ground.tile_height = 32;
+  eng::assets().add_background(ground);
+  eng::RoomData r;
+  r.name = "rm_GameTest";
+  r.width = 100;
+  r.height = 64;
+  r.backgrounds = {"bgd_GameTestGroundTiles"};
+  r.instances = play_room();
+  eng::room_start_run(eng::room_add(std::move(r)));
+
+  const std::vector<eng::TileId> tiles = eng::tile_get_ids_at_depth(kGroundTileDepth);
+  ASSERT_EQ(tiles.size(), 8u) << "4 x 2 cells, the last column past the edge";
+  for (eng::TileId t : tiles) {
+    EXPECT_EQ(eng::tile_get_left(t), 0);
+    EXPECT_EQ(eng::tile_get_top(t), 0);
+    EXPECT_EQ(eng::tile_get_width(t), 32);
+    EXPECT_EQ(eng::tile_get_height(t), 32);
+  }
+  EXPECT_EQ(controller().tileXCount, 4);
+  EXPECT_EQ(controller().tileYCount, 2);
+}
+
 TEST_F(RoomSetupTest, NoGroundBackgroundLaysNoTiles) {
   start_room(play_room());
   EXPECT_TRUE(eng::tile_get_ids_at_depth(kGroundTileDepth).empty());

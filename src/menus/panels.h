@@ -8,6 +8,9 @@ namespace game {
 class obj_PauseMenuPanel : public obj_GuiElement {
  public:
   double isOpen = 0;  ///< 1 while the pause menu shows
+  /// Its picture belongs to the screen while the menu is open, never to the world at (0, 0).
+  // Stand-in: the open menu is not drawn on the screen yet.
+  void draw() override {}
 };
 class obj_SavegamePanel : public GameObject {
  public:

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The real window: starts the windowed game (no --headless) on a virtual X display with a
+replay, grabs its window from the X server a few seconds in and checks the picture is the game:
+not black, not one colour, and the test map's grass over much of it. The grab is kept as
+real_window.png beside the build for a person to look at.
+
+    app/real_window_test.py THRESKED_EXE SOURCE_DIR OUT_PNG
+
+Without Xvfb or xwd the test is skipped (exit 77), unless THRESKED_CI is set, where that is a
+failure: scripts/setup installs both.
+"""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SKIP = 77
+EXE, SOURCE, OUT_PNG = sys.argv[1:4] if len(sys.argv) == 4 else (None, None, None)
+REPLAY = "data/replays/chop_tree.txt"
+WINDOW = "Thresked"
+SETTLE_SECONDS = 4  # after the window shows: the room is entered and the replay walking
+
+
+def read_xwd(data):
+    """Width, height and a function giving (r, g, b) at a pixel, from an xwd dump of a
+    true-colour window."""
+    (header_size, _version, _format, _depth, w, h, _xoff, byte_order, _unit, _bit_order, _pad,
+     bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb,
+     _entries, ncolors) = struct.unpack(">20I", data[:80])
+    masks = (red_mask, green_mask, blue_mask)
+    if bits_per_pixel not in (24, 32) or masks != (0xFF0000, 0xFF00, 0xFF):
+        raise ValueError(f"an xwd picture of {bits_per_pixel} bits with masks "
+                         f"{red_mask:x} {green_mask:x} {blue_mask:x} is not read here")
+    pixels = data[header_size + ncolors * 12:]
+    step = bytes_per_line // w if w else 4
+    if len(pixels) < bytes_per_line * h:
+        raise ValueError("the xwd picture is cut short")
+    lsb = byte_order == 0
+
+    def rgb(x, y):
+        o = y * bytes_per_line + x * step
+        b0, b1, b2 = pixels[o], pixels[o + 1], pixels[o + 2]
+        if lsb:
+            return b2, b1, b0
+        return pixels[o + step - 3], pixels[o + step - 2], pixels[o + step - 1]
+    return w, h, rgb
+
+
+def save_png(path, w, h, rgb):
+    sys.dont_write_bytecode = True  # nothing written into the source tree
+    sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
+    from ground_paint import Canvas, write_png
+    cv = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            cv.set(x, y, rgb(x, y))
+    write_png(path, cv)
+
+
+def missing_tools():
+    return [t for t in ("Xvfb", "xwd") if shutil.which(t) is None]
+
+
+class RealWindow(unittest.TestCase):
+    def setUp(self):
+        self.user_dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.user_dir.cleanup)
+        # -displayfd: the server picks a free display and writes its number, so runs side by
+        # side never meet.
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, self.xvfb)
+        line = self.xvfb.stdout.readline().decode().strip()
+        self.assertTrue(line.isdigit(), "Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + line)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    @staticmethod
+    def stop(proc):
+        if proc.poll() is None:
+            proc.send_signal(signal.SIGTERM)
+            try:
+                proc.wait(10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+    def grab(self, game):
+        """The window's picture, once it has shown for a few seconds."""
+        deadline = time.monotonic() + 60
+        shown = None
+        while time.monotonic() < deadline:
+            self.assertIsNone(game.poll(), "the game ended before its window could be grabbed")
+            done = subprocess.run(["xwd", "-silent", "-name", WINDOW], env=self.env,
+                                  capture_output=True)
+            if done.returncode == 0 and done.stdout:
+                if shown is None:
+                    shown = time.monotonic()
+                elif time.monotonic() - shown >= SETTLE_SECONDS:
+                    return read_xwd(done.stdout)
+            time.sleep(0.5)
+        self.fail(f"no window named {WINDOW} showed within a minute")
+
+    def test_the_windowed_game_shows_the_test_map(self):
+        game = subprocess.Popen([EXE, "--input", REPLAY, "--user-dir", self.user_dir.name],
+                                cwd=SOURCE, env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE)
+        self.addCleanup(self.stop, game)
+        w, h, rgb = self.grab(game)
+        save_png(OUT_PNG, w, h, rgb)
+        self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
+
+        samples = [rgb(x, y) for y in range(0, h, 4) for x in range(0, w, 4)]
+        counts = {}
+        for c in samples:
+            counts[c] = counts.get(c, 0) + 1
+        mean = sum(sum(c) for c in samples) / (3 * len(samples))
+        self.assertGreater(mean, 30, "the window is black")
+        self.assertGreater(len(counts), 200, "the window shows only a few colours")
+        self.assertLess(max(counts.values()), len(samples) * 0.5, "one colour fills the window")
+        grass = sum(1 for r, g, b in samples if g > r + 15 and g > b + 15)
+        self.assertGreater(grass, len(samples) * 0.3, "the test map's grass is not on the screen")
+
+
+if __name__ == "__main__":
+    if EXE is None:
+        sys.exit(__doc__)
+    lacking = missing_tools()
+    if lacking:
+        message = "real window: " + " and ".join(lacking) + " missing (scripts/setup installs them)"
+        if os.environ.get("THRESKED_CI"):
+            sys.exit(message + ", needed under CI")
+        print(message + ": skipped")
+        sys.exit(SKIP)
+    unittest.main(argv=sys.argv[:1], verbosity=1)
