@@ -429,15 +429,30 @@ void run_draw() {
 }
 
 // `horde_bench engine towards|potential N ROOM STEPS`: only the engine's side of one case, for a
-// profiler.
+// profiler, with the time of each stage (from the end of the one before to its own end).
 int run_engine_only(char** argv) {
   g_potential = std::strcmp(argv[2], "potential") == 0;
   g_room = std::atof(argv[4]);
   setup_engine(std::atoi(argv[3]));
+  constexpr int kStages = static_cast<int>(eng::Stage::Count);
+  static const char* const kNames[kStages] = {
+      "before step", "begin step", "timelines", "alarms",     "keyboard", "mouse",   "step",
+      "motion",      "async",      "collisions", "end step", "after end step", "draw"};
+  static std::chrono::steady_clock::time_point mark;
+  static double stage_seconds[kStages] = {};
+  for (int st = 0; st < kStages; ++st)
+    eng::add_stage_hook(static_cast<eng::Stage>(st), [st] {
+      const auto now = std::chrono::steady_clock::now();
+      if (st > 0) stage_seconds[st] += std::chrono::duration<double>(now - mark).count();
+      mark = now;
+    });
   const int steps = std::atoi(argv[5]);
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < steps; ++i) eng::run_step();
   std::printf("%.3f ms a step\n", seconds_since(t0) * 1000 / steps);
+  for (int st = 1; st < kStages; ++st)
+    if (stage_seconds[st] * 1000 / steps >= 0.001)
+      std::printf("  %-16s %8.3f ms\n", kNames[st], stage_seconds[st] * 1000 / steps);
   return 0;
 }
 

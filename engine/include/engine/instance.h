@@ -25,6 +25,8 @@ namespace detail {
 void bbox_changed(Instance& inst);
 /// The mask itself may have changed (sprite, mask, scale or angle), not only its position.
 void mask_changed(Instance& inst);
+/// The motion stage moved the instance (set its position quietly): its box follows at once.
+void position_moved(Instance& inst);
 /// Brings the collision broad phase up to date with the boxes changed so far.
 void apply_box_changes();
 void depth_changed(Instance& inst);
@@ -36,6 +38,8 @@ namespace detail {
 /// Where each property member sits inside Instance, so a property finds its instance without
 /// storing a pointer (instances stay small: every pass of the frame walks them all).
 inline std::ptrdiff_t g_property_offset[16];
+/// Where the alarms sit, for the alarm stage's fetching ahead.
+inline std::ptrdiff_t g_alarm_offset = 0;
 }  // namespace detail
 
 /// A built-in variable whose writes do more than store (keeping the broad phase, the draw order or
@@ -284,8 +288,8 @@ class Instance {
  private:
   // The members are laid out by the frame's passes, which walk every instance: the first cache
   // line holds what every pass reads (liveness, identity, flags, position), the second the
-  // motion, the third the mask, the animation and the broad phase's bookkeeping, the fourth
-  // depth and the alarms.
+  // motion, the third the mask, the animation and the broad phase's cells, the fourth depth and
+  // the alarms.
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;
@@ -305,6 +309,9 @@ class Instance {
   // ---- identity ----
   InstanceId id = noone;
   ObjectIndex object_index = -1;
+  /// The broad phase's record, owned by the collision module: here, so that a move (which reads
+  /// the first three lines) finds it without a fourth.
+  std::int32_t broad_record = -1;
 
   // ---- position and motion (read by every motion pass: kept together) ----
   BoxProperty<0> x;
@@ -325,9 +332,8 @@ class Instance {
   MaskProperty<9> image_yscale{1};
   MaskProperty<10> image_angle{0};
   double image_index = 0;
-  /// The broad phase's listed cell range and record, owned by the collision module.
+  /// The broad phase's listed cell range, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
-  std::int32_t broad_record = -1;
 
   DepthProperty depth{0};
   Alarms alarm;

@@ -146,6 +146,20 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
       if (Cell* c = find_cell(cx, cy)) c->erase(record);
 }
 
+void CellTable::move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0,
+                     int y1) {
+  auto in = [](int cx, int cy, int ax0, int ax1, int ay0, int ay1) {
+    return cx >= ax0 && cx <= ax1 && cy >= ay0 && cy <= ay1;
+  };
+  for (int cy = from[2]; cy <= from[3]; ++cy)
+    for (int cx = from[0]; cx <= from[1]; ++cx)
+      if (!in(cx, cy, x0, x1, y0, y1))
+        if (Cell* c = find_cell(cx, cy)) c->erase(record);
+  for (int cy = y0; cy <= y1; ++cy)
+    for (int cx = x0; cx <= x1; ++cx)
+      if (!in(cx, cy, from[0], from[1], from[2], from[3])) cell(cx, cy).push(record);
+}
+
 void CellTable::clear() {
   m_table.clear();
   m_tags.clear();
@@ -203,6 +217,16 @@ void BroadPhase::changed(Instance& inst) {
     inst.broad_dirty = true;
     m_queue.push_back(&inst);
   }
+}
+
+void BroadPhase::moved(Instance& inst) {
+  if (!inst.broad_listed || inst.broad_dirty || !inst.alive_() || !inst.active_()) {
+    changed(inst);
+    return;
+  }
+  ++m_changes;
+  sync_epoch();
+  update(inst);
 }
 
 void BroadPhase::flush() {
@@ -296,6 +320,16 @@ void BroadPhase::update(Instance& inst) {
       set_record(record, entry);
       return;
     }
+    if (!big && !was_big && old.solid == entry.solid) {
+      m_all.move(record, cells, x0, x1, y0, y1);
+      if (entry.solid) m_solid.move(record, cells, x0, x1, y0, y1);
+      set_record(record, entry);
+      cells[0] = x0;
+      cells[1] = x1;
+      cells[2] = y0;
+      cells[3] = y1;
+      return;
+    }
     // The record keeps its number, so records stay in the order instances were listed and a
     // pass over the instances reads them in order.
     m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
@@ -332,8 +366,12 @@ void mask_changed(Instance& inst) {
   collision::broad_phase().mask_changed(inst);
 }
 
+void position_moved(Instance& inst) {
+  collision::broad_phase().moved(inst);
+}
+
 void apply_box_changes() {
-  collision::broad_phase().flush();
+  collision::broad_phase().flush_pending();
 }
 
 }  // namespace eng::detail

@@ -41,6 +41,9 @@ class CellTable {
   /// Lists a record over the cells x0..x1 by y0..y1, or in the big list.
   void add(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
   void erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
+  /// Moves a record listed over the cells `from` ({x0, x1, y0, y1}) to x0..x1 by y0..y1,
+  /// touching only the cells it leaves or enters: a move across a cell edge keeps most of them.
+  void move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0, int y1);
   /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
   /// stopped it by returning false.
   template <class F>
@@ -90,6 +93,13 @@ class BroadPhase {
   void mask_changed(Instance& inst);
   /// Applies the queued changes.
   void flush();
+  /// A pass moved the instance (its position only): a listed instance's record is brought up to
+  /// date at once, while the instance is in the cache; anything else is queued as by changed().
+  void moved(Instance& inst);
+  /// Applies the queued changes, if any.
+  void flush_pending() {
+    if (!m_queue.empty()) flush();
+  }
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
   template <class F>
@@ -124,9 +134,25 @@ class BroadPhase {
   void remove(Instance& inst);
   void update(Instance& inst);
 
+  /// Field by field: the entry is built just before, and a copy of it whole would read back
+  /// stores still on their way (a stall on every move).
   void set_record(std::int32_t r, const Entry& e) {
-    m_records[r] = e;
-    m_boxes[r] = e.box;
+    Entry& d = m_records[r];
+    d.inst = e.inst;
+    d.box.l = e.box.l;
+    d.box.t = e.box.t;
+    d.box.r = e.box.r;
+    d.box.b = e.box.b;
+    d.obj = e.obj;
+    d.exact = e.exact;
+    d.solid = e.solid;
+    d.seq = e.seq;
+    d.updated_at = e.updated_at;
+    Box& b = m_boxes[r];
+    b.l = e.box.l;
+    b.t = e.box.t;
+    b.r = e.box.r;
+    b.b = e.box.b;
   }
   /// The record's mask extent, worked out again when it is not current.
   const MaskExtent& extent(std::int32_t r, const Instance& inst);

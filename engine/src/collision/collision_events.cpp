@@ -42,12 +42,13 @@ struct Contact {
   Instance* other;
 };
 
-// Receivers in creation order, then partners in event order.
-bool before(const Contact& a, const Contact& b) {
+// Receivers in creation order, then partners in event order. A closure, so the sorts of a
+// crowd's contacts compare inline.
+constexpr auto before = [](const Contact& a, const Contact& b) {
   if (a.self_seq != b.self_seq) return a.self_seq < b.self_seq;
   if (a.other_obj != b.other_obj) return a.other_obj < b.other_obj;
   return a.other_seq < b.other_seq;
-}
+};
 
 Contact contact(Instance* self, Instance* other) {
   return {self->seq_(), other->object_index, other->seq_(), self, other};

@@ -119,19 +119,6 @@ Geometry geometry_of(const Instance& inst) {
 
 }  // namespace
 
-Box box_at(const MaskExtent& e, double x, double y) {
-  if (e.point) {
-    const int px = floor_pixel(x), py = floor_pixel(y);
-    return {px, py, px, py};
-  }
-  Box b;
-  b.l = floor_pixel(x + e.minx);
-  b.t = floor_pixel(y + e.miny);
-  b.r = std::max(b.l, floor_pixel(x + e.maxx) - 1);
-  b.b = std::max(b.t, floor_pixel(y + e.maxy) - 1);
-  return b;
-}
-
 MaskExtent mask_extent(const Instance& inst) {
   return geometry_of(inst).extent;
 }

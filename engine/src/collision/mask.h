@@ -66,8 +66,9 @@ Mask mask_at(const Instance& inst, double x, double y);
 /// inst's mask extent, valid while its sprite, mask, scales and angle stay (and no sprite entry
 /// changes: AssetRegistry::sprite_changes).
 MaskExtent mask_extent(const Instance& inst);
-/// The box of a mask of that extent at (x, y): the same edges as mask_at.
-Box box_at(const MaskExtent& e, double x, double y);
+/// The box of a mask of that extent at (x, y): the same edges as mask_at. Inline: every move
+/// works one out.
+inline Box box_at(const MaskExtent& e, double x, double y);
 /// Only its box: the same edges as mask_at, without the shape.
 inline Box box_at(const Instance& inst, double x, double y) {
   return mask_at(inst, x, y).box;
@@ -94,11 +95,34 @@ inline int to_pixel(double v) {
   if (v > kLimit) return 1 << 29;
   return static_cast<int>(v);
 }
+// to_pixel(std::floor(v)) and to_pixel(std::ceil(v)), from the truncated value: exact inside
+// the limits, and a few instructions where the processor has no rounding instruction.
 inline int floor_pixel(double v) {
-  return to_pixel(std::floor(v));
+  constexpr double kLimit = 1 << 29;
+  if (!(v > -kLimit)) return -(1 << 29);  // also NaN
+  if (v > kLimit) return 1 << 29;
+  const int i = static_cast<int>(v);
+  return i - (i > v);
 }
 inline int ceil_pixel(double v) {
-  return to_pixel(std::ceil(v));
+  constexpr double kLimit = 1 << 29;
+  if (!(v > -kLimit)) return -(1 << 29);  // also NaN
+  if (v > kLimit) return 1 << 29;
+  const int i = static_cast<int>(v);
+  return i + (i < v);
+}
+
+inline Box box_at(const MaskExtent& e, double x, double y) {
+  if (e.point) {
+    const int px = floor_pixel(x), py = floor_pixel(y);
+    return {px, py, px, py};
+  }
+  Box b;
+  b.l = floor_pixel(x + e.minx);
+  b.t = floor_pixel(y + e.miny);
+  b.r = std::max(b.l, floor_pixel(x + e.maxx) - 1);
+  b.b = std::max(b.t, floor_pixel(y + e.maxy) - 1);
+  return b;
 }
 
 }  // namespace eng::collision

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "collision/collision_test_support.h"
 
 namespace eng::test {
@@ -15,6 +17,25 @@ class MaskTest : public CollisionTest {
   }
   ObjectIndex thing = -1;
 };
+
+// Pixel edges round down (floor) or up (ceil) on both sides of zero, keep whole values, and clamp
+// what no room reaches (NaN to the low end).
+TEST(PixelRounding, FloorAndCeilOnBothSidesOfZeroAndAtTheLimits) {
+  const double limit = 1 << 29;
+  const double cases[] = {0.0,   -0.0,         0.25,           -0.25,         7.0,
+                          -7.0,  7.999999999,  -7.000000001,   1e-300,        -1e-300,
+                          limit, -limit,       limit - 0.5,    -limit + 0.5,  limit + 0.5,
+                          -limit - 0.5,        1e300,          -1e300,        std::nan("")};
+  for (double v : cases) {
+    SCOPED_TRACE(v);
+    const auto clamp = [&](double r) {
+      if (!(r > -limit)) return -(1 << 29);
+      return r > limit ? 1 << 29 : static_cast<int>(r);
+    };
+    EXPECT_EQ(collision::floor_pixel(v), clamp(std::floor(v)));
+    EXPECT_EQ(collision::ceil_pixel(v), clamp(std::ceil(v)));
+  }
+}
 
 struct BoxCase {
   const char* what;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "collision/broad_phase.h"
 #include "collision/collision_test_support.h"
 #include "engine/collision.h"
 
@@ -289,6 +290,44 @@ TEST_F(QueryTest, PlaceFreeAgreesWithAScanOfEverySolidInstance) {
   check("some destroyed, some deactivated");
   instance_activate_all();
   check("reactivated");
+}
+
+// Instances walking across cell edges every way (boxes over one, two or four cells, solid and
+// not) are listed exactly once each, at their boxes, by a query over the whole room.
+TEST_F(QueryTest, WalkersAcrossCellEdgesAreListedOnceAtTheirBoxes) {
+  std::vector<Instance*> walkers;
+  for (int i = 0; i < 24; ++i) {
+    Instance& w = make(i % 2 ? wall : unit, 200 + 40 * (i % 6), 200 + 40 * (i / 6), cell);
+    w.solid = i % 3 == 0;
+    walkers.push_back(&w);
+  }
+  const double moves[][2] = {{13, 0}, {0, 13}, {-13, 0}, {0, -13}, {9, 11}, {-11, -9}};
+  for (int step = 0; step < 60; ++step) {
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      const auto& d = moves[(step / 5 + i) % 6];
+      walkers[i]->x += d[0];
+      walkers[i]->y += d[1];
+    }
+    std::vector<int> seen(walkers.size(), 0), seen_solid(walkers.size(), 0);
+    auto count = [&](std::vector<int>& counts) {
+      return [&](const collision::Entry& e) {
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+          if (e.inst != walkers[i]) continue;
+          ++counts[i];
+          EXPECT_EQ(e.box.l, walkers[i]->bbox_left());
+          EXPECT_EQ(e.box.b, walkers[i]->bbox_bottom());
+        }
+        return true;
+      };
+    };
+    const collision::Box room{-10000, -10000, 10000, 10000};
+    collision::broad_phase().query(room, count(seen));
+    collision::broad_phase().query_solid(room, count(seen_solid));
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+      ASSERT_EQ(seen[i], 1) << i << " at step " << step;
+      ASSERT_EQ(seen_solid[i], walkers[i]->solid ? 1 : 0) << i << " at step " << step;
+    }
+  }
 }
 
 // A moving instance's box follows its mask: a new sprite, scale, angle or mask, and a sprite entry

@@ -55,6 +55,9 @@ void run_hooks(Stage s) {
 // waits for the next step, even for a later alarm number.
 void alarm_stage() {
   const std::uint64_t limit = world().current_seq();
+  // The liveness line and the alarms' line, which is further on.
+  const std::size_t alarms_from = static_cast<std::size_t>(detail::g_alarm_offset);
+  const std::size_t alarms_to = alarms_from + sizeof(Alarms);
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
     world().pass_all_upto(limit, [n](Instance& inst) {
@@ -65,7 +68,7 @@ void alarm_stage() {
         ContextGuard guard(&inst, &inst);
         info->alarms[n](inst);
       }
-    });
+    }, 1, alarms_from, alarms_to);
   }
 }
 
@@ -86,6 +89,16 @@ void advance_animation(Instance& inst) {
     dispatch(inst, Event::animation_end);
 }
 
+// Adds d to a position as `p += d` does, leaving the broad phase to the caller; true when the
+// position changed.
+template <class P>
+bool move_quietly(P& p, double d) {
+  const double v = p.get() + d;
+  if (v == p.get()) return false;
+  p.set_quiet(v);
+  return true;
+}
+
 void motion_stage() {
   world().pass_all([](Instance& inst) {
     // Compare first: most instances stand still, and an unwritten line stays clean in the cache.
@@ -96,11 +109,13 @@ void motion_stage() {
       inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
     }
     if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
-    if (inst.hspeed != 0) inst.x += inst.hspeed;
-    if (inst.vspeed != 0) inst.y += inst.vspeed;
+    // Both components first, then the box once, while the instance is in the cache.
+    bool moved = false;
+    if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
+    if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
+    if (moved) detail::position_moved(inst);
     advance_animation(inst);
-    // While the instance is still in the cache: a crowd's boxes would otherwise all be read
-    // again by the collision stage.
+    // What its Animation End changed, while the instance is still in the cache.
     detail::apply_box_changes();
   }, 3);  // position, motion, mask and animation
 }

@@ -68,6 +68,7 @@ Instance::Instance() {
   detail::g_property_offset[10] = at(&image_angle);
   detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[15] = at(&depth);
+  detail::g_alarm_offset = at(&alarm);
 }
 
 namespace detail {

@@ -55,9 +55,11 @@ class World {
   void pass_all(F&& fn, int lines = 1) {
     pass_all_upto(m_seq, fn, lines);
   }
-  /// The same, skipping instances that entered after `limit` (a stage of several passes).
+  /// The same, skipping instances that entered after `limit` (a stage of several passes), and
+  /// fetching the bytes [from, to) of each instance too.
   template <class F>
-  void pass_all_upto(std::uint64_t limit, F&& fn, int lines = 1);
+  void pass_all_upto(std::uint64_t limit, F&& fn, int lines = 1, std::size_t from = 0,
+                     std::size_t to = 0);
 
   /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
   /// `lines` lines from the start, and the bytes [from, to) of a derived class's own members.
@@ -113,10 +115,11 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
 }
 
 template <class F>
-void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines) {
+void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines, std::size_t from,
+                          std::size_t to) {
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i, lines);
+      prefetch(m_lists[obj], i, lines, from, to);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);

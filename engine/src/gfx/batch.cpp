@@ -17,12 +17,12 @@ bool mergeable(Prim p) {
   return p == Prim::TriangleList || p == Prim::LineList || p == Prim::PointList;
 }
 
-StageBinding stage_binding(int stage, TextureId texture) {
+StageBinding stage_binding(int stage, TextureId texture, int page = -1) {
   const Module& mod = m();
   StageBinding b;
   const TextureEntry* t = texture_at(texture);
   if (!t) t = texture_at(mod.white);
-  b.texture = t ? t->handle : 0;
+  b.texture = page >= 0 ? atlas_page_handle(page) : t ? t->handle : 0;
   b.repeat = mod.state.repeat[stage];
   b.linear = mod.state.linear[stage];
   return b;
@@ -49,7 +49,8 @@ void avoid_reading_target(DrawCall& call, TextureId target_texture) {
     if (s.texture == handle) s.texture = copy->handle;
 }
 
-DrawCall snapshot(Prim prim, TextureId texture) {
+// `page`: the atlas page the base texture is read from instead (-1: the texture itself).
+DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   Module& mod = m();
   const DrawState& st = mod.state;
   const TargetFrame& target = current_target();
@@ -60,7 +61,7 @@ DrawCall snapshot(Prim prim, TextureId texture) {
   call.target_height = t ? t->height : 0;
   call.viewport = target.viewport;
   call.prim = prim;
-  call.stages[0] = stage_binding(0, texture);
+  call.stages[0] = stage_binding(0, texture, page);
   for (int s = 1; s < kStageCount; ++s) call.stages[s] = stage_binding(s, st.stage_texture[s]);
   avoid_reading_target(call, target.texture);
   call.program = mod.default_program;
@@ -121,7 +122,7 @@ void flush() {
     return;
   }
   mod.flushing = true;
-  DrawCall call = snapshot(mod.batch_prim, mod.batch_texture);
+  DrawCall call = snapshot(mod.batch_prim, mod.batch_texture, mod.batch_page);
   call.layout = &batch_layout();
   call.vertices = mod.batch.data();
   call.vertex_count = static_cast<int>(mod.batch.size());
@@ -133,12 +134,20 @@ void flush() {
 void submit(Prim prim, TextureId texture, const Vertex* vertices, int count) {
   Module& mod = m();
   if (count <= 0 || !mod.backend) return;
-  if (!mod.batch.empty() && (prim != mod.batch_prim || texture != mod.batch_texture ||
-                             !mergeable(prim) || mod.batch.size() + count > kMaxBatchVertices))
+  // Frames of one atlas page join one batch; the batch names the texture of its first draw.
+  const int page = atlas_page_for(texture, vertices, count);
+  const bool same_source =
+      page >= 0 ? page == mod.batch_page : mod.batch_page < 0 && texture == mod.batch_texture;
+  if (!mod.batch.empty() && (prim != mod.batch_prim || !same_source || !mergeable(prim) ||
+                             mod.batch.size() + count > kMaxBatchVertices))
     flush();
-  mod.batch_prim = prim;
-  mod.batch_texture = texture;
+  if (mod.batch.empty()) {
+    mod.batch_prim = prim;
+    mod.batch_texture = texture;
+    mod.batch_page = page;
+  }
   mod.batch.insert(mod.batch.end(), vertices, vertices + count);
+  if (page >= 0) atlas_map(texture, mod.batch.data() + mod.batch.size() - count, count);
   if (!mergeable(prim) || mod.logging) flush();
 }
 

@@ -47,6 +47,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.target_stack.clear();
   mod.sprite_frames.clear();
   mod.background_textures.clear();
+  mod.atlas_pages.clear();
   mod.runtime_sprites.clear();
   mod.shaders.clear();
   mod.uniform_handles.clear();

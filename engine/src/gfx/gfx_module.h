@@ -33,6 +33,16 @@ struct TextureEntry {
   int width = 0, height = 0;
   bool alive = false;
   bool target = false;
+  /// The atlas page holding a copy of this sprite frame (-1: none), and where: UV 0 to 1 of the
+  /// frame is page_u + u * page_du (page_v, page_dv down).
+  int page = -1;
+  double page_u = 0, page_v = 0, page_du = 0, page_dv = 0;
+};
+
+/// A page of the sprite atlas, filled shelf by shelf from the top left.
+struct AtlasPage {
+  int handle = 0;  ///< the backend's texture
+  int shelf_x = 0, shelf_y = 0, shelf_h = 0;
 };
 
 struct SurfaceEntry {
@@ -147,6 +157,7 @@ struct Module {
   };
   std::unordered_map<int, AssetTextures> sprite_frames;
   std::unordered_map<int, AssetTextures> background_textures;
+  std::vector<AtlasPage> atlas_pages;
   std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
 
   int default_program = 0;
@@ -163,6 +174,7 @@ struct Module {
   bool flushing = false;
   Prim batch_prim = Prim::TriangleList;
   TextureId batch_texture = -1;
+  int batch_page = -1;  ///< the atlas page the batch draws from instead, -1 for none
 
   bool prim_open = false;
   Prim prim_kind = Prim::TriangleList;
@@ -189,6 +201,15 @@ TextureId sprite_frame_texture(int sprite, int frame);
 TextureId background_texture(int background);
 /// Frame index for a subimage: floored, modulo the frame count; -1 is the caller's image_index.
 int sprite_frame_of(int sprite, double subimage);
+
+// ---- the sprite atlas (atlas.cpp) ----
+/// Copies a sprite frame's pixels into an atlas page, when it is small enough.
+void atlas_place(TextureId frame, const std::uint8_t* rgba);
+/// The page a draw of these vertices with this texture can use under the current state, or -1.
+int atlas_page_for(TextureId texture, const Vertex* vertices, int count);
+/// Maps the frame's UVs to the texture's place in its page.
+void atlas_map(TextureId texture, Vertex* vertices, int count);
+int atlas_page_handle(int page);
 
 // ---- batching and submission (batch.cpp) ----
 /// Sends the batch to the backend. Every change of state that a draw depends on calls this first.

@@ -391,6 +391,78 @@ void main() { out_Colour = texture(uScene, v_screen); }
   EXPECT_EQ(pixel(out, 3, 3), kClear);
 }
 
+// Sprites drawn from the atlas: frames of different textures share a batch, filtering at a
+// frame's edge reads only that frame, and whatever the atlas cannot give exactly (a shader's view
+// of the UVs, repeat across a frame's edge) is drawn from the frame's own texture.
+TEST_F(RenderTest, AtlasFramesBatchTogetherAndKeepTheirOwnEdges) {
+  data.sprite("spr_Red", 2, 2, 1, 0, 0, [](int, int, int) { return kRed; });
+  data.sprite("spr_Green", 2, 2, 1, 0, 0, [](int, int, int) { return kGreen; });
+  data.shader("sh_Uv", kPassVertex, R"(in vec2 v_uv;
+void main() { out_Colour = vec4(v_uv, 0.0, 1.0); }
+)");
+  data.load();
+  const int red = 2, green = 3;
+  {
+    SCOPED_TRACE("two textures, one batch, no bleeding under linear filtering");
+    const int s = target(16, 8);
+    texture_set_interpolation(true);
+    draw_sprite_ext(red, 0, 0, 0, 4, 4, 0, c_white, 1);
+    draw_sprite_ext(green, 0, 8, 0, 4, 4, 0, c_white, 1);
+    EXPECT_EQ(gfx::m().batch.size(), 12u);
+    surface_reset_target();
+    texture_set_interpolation(false);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(pixel(s, x, y), x < 8 ? kRed : kGreen) << x << "," << y;
+    surface_free(s);
+  }
+  {
+    SCOPED_TRACE("a shader sees the frame's own UVs");
+    const int s = target(2, 2);
+    shader_set(0);
+    draw_sprite(0, 0, 1, 1);  // spr_Quad, 2 x 2, origin (1, 1)
+    shader_reset();
+    surface_reset_target();
+    EXPECT_TRUE(near(pixel(s, 0, 0), {64, 64, 0, 255}, 2));
+    EXPECT_TRUE(near(pixel(s, 1, 1), {191, 191, 0, 255}, 2));
+    surface_free(s);
+  }
+  {
+    SCOPED_TRACE("repeat blends a frame's edge with its opposite edge");
+    const int s = target(4, 4);
+    texture_set_repeat(true);
+    texture_set_interpolation(true);
+    draw_sprite_ext(0, 0, 2, 2, 2, 2, 0, c_white, 1);
+    texture_set_interpolation(false);
+    texture_set_repeat(false);
+    surface_reset_target();
+    // At the top-left pixel, 3/4 of the red corner texel in each direction, 1/4 wrapped round.
+    EXPECT_TRUE(near(pixel(s, 0, 0), {159, 64, 64, 255}, 2));
+    surface_free(s);
+  }
+  {
+    SCOPED_TRACE("coordinates past the frame clamp to its edge, not to its neighbour's pixels");
+    const int s = target(1, 1);
+    draw_set_colour(c_white);
+    draw_primitive_begin_texture(pr_trianglestrip, sprite_get_texture(red, 0));
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) draw_vertex_texture(x, y, 3, 0.5);
+    draw_primitive_end();
+    surface_reset_target();
+    EXPECT_EQ(pixel(s, 0, 0), kRed);
+    surface_free(s);
+  }
+  {
+    SCOPED_TRACE("a frame's texture written over draws as written");
+    const int s = target(1, 1);
+    std::vector<std::uint8_t> blue(2 * 2 * 4, 0);
+    for (std::size_t i = 2; i < blue.size(); i += 4) blue[i] = blue[i + 1] = 255;
+    gfx::texture_update(sprite_get_texture(red, 0), 0, 0, 2, 2, blue.data());
+    draw_sprite(red, 0, 0, 0);
+    surface_reset_target();
+    EXPECT_EQ(pixel(s, 0, 0), kBlue);
+    surface_free(s);
+  }
+}
+
 TEST_F(RenderTest, AGameShaderHonoursTheAlphaTest) {
   data.shader("sh_Plain", kPassVertex, R"(in vec2 v_uv;
 void main() { out_Colour = vec4(1.0, 1.0, 1.0, 16.0 / 255.0); }

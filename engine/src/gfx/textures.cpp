@@ -203,7 +203,9 @@ std::vector<TextureId> make_sprite_textures(int sprite) {
     } else if (pixels) {
       px = sprite_placeholder(*s, f);
     }
-    frames.push_back(texture_add(s->width, s->height, px.empty() ? nullptr : px.data(), false));
+    const TextureId id = texture_add(s->width, s->height, px.empty() ? nullptr : px.data(), false);
+    if (!px.empty()) atlas_place(id, px.data());
+    frames.push_back(id);
   }
   return frames;
 }
@@ -303,6 +305,7 @@ void texture_update(int texture, int x, int y, int width, int height, const std:
     return;
   flush();
   m().backend->update_texture(t->handle, x, y, width, height, rgba);
+  m().textures[texture].page = -1;  // its copy in the atlas no longer matches
 }
 
 void texture_free(int texture) {
