@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string run(const std::string& args) { return app::test::run_headless(args); }
+std::string run(const std::string& args) {
+  return app::test::run_headless(args);
+}
 
 std::string hash_of(const std::string& summary) {
   const auto at = summary.find("hash = ");
@@ -32,6 +34,24 @@ TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
   // The largest seed still differs from its neighbour.
   EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740992")),
             hash_of(run("--room rm_PlayTest --steps 240 --seed 9007199254740991")));
+}
+
+/// The whole number after "name = " in the summary, -1 when the line is missing.
+double value_of(const std::string& summary, const std::string& name) {
+  const auto at = summary.find("\n" + name + " = ");
+  return at == std::string::npos ? -1 : std::atof(summary.c_str() + at + name.size() + 4);
+}
+
+// Five minutes with no input: the play map's colony fills the stock by itself.
+TEST(HeadlessHost, ThePlayMapsSettlersGatherWoodFoodAndGoldByThemselves) {
+  const std::string out = run("--room rm_PlayTest --steps 9000");
+  EXPECT_GT(value_of(out, "itemMap.wood"), 300) << out;
+  EXPECT_GT(value_of(out, "itemMap.gold"), 50);
+  EXPECT_GT(value_of(out, "itemMap.food"), 400);  // it starts with 200
+  for (const char* line :
+       {"settlers.obj_Lumberjack = 3", "settlers.obj_Fisherman = 2", "settlers.obj_Farmer = 2",
+        "settlers.obj_Miner = 2", "settlers.obj_Builder = 2"})
+    EXPECT_NE(out.find(std::string("\n") + line + "\n"), std::string::npos) << line;
 }
 
 TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
@@ -82,10 +102,11 @@ namespace {
 TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   const std::string out = run("--room rm_PlayTest --steps 23100");
   EXPECT_NE(out.find("dayChange.1 = dusk at step 6720\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 200 -> 140, famine 0\n"),
+  // The colony's twelve heads eat 60 each at dawn, out of what its settlers gathered.
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 1116 -> 396, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("dayChange.3 = dusk at step 18240\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 140 -> 80, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 968 -> 248, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }

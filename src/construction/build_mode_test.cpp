@@ -60,6 +60,27 @@ TEST_F(BuildTest, ABuilderCompletesAWallAndALumberCampPlacedWithTheMouseAndTheSt
   EXPECT_EQ(stock("wood"), wood);
 }
 
+TEST_F(BuildTest, AWorkshopsBuilderFindsAndCompletesTheWallAndTheCampByItself) {
+  start_building(500, 500, {at("obj_Workshop", 8 * 32, 16 * 32)});
+  press_button("btnBuildWall");
+  click_cell(16, 12);
+  press_button("btnBuildMill");
+  click_cell(20, 12);
+  const eng::InstanceId wall_plot = plot_of("obj_Wall")->id,
+                        camp_plot = plot_of("obj_LumberCamp")->id;
+  const double gold = stock("gold"), wood = stock("wood");
+  eng::instance_create<obj_Builder>(8 * 32 + 48, 16 * 32 + 48);  // a recruit out of the workshop
+  for (int i = 0; i < 3000 && (eng::instance_exists(wall_plot) || eng::instance_exists(camp_plot));
+       ++i)
+    step();
+  EXPECT_FALSE(eng::instance_exists(wall_plot));
+  EXPECT_FALSE(eng::instance_exists(camp_plot));
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Wall>()), 1);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_LumberCamp>()), 1);
+  EXPECT_EQ(stock("gold"), gold);  // building costs no more than the placement paid
+  EXPECT_EQ(stock("wood"), wood);
+}
+
 TEST_F(BuildTest, EachRefusalIsToldWithItsTextAndItsSoundsAndNothingIsPaid) {
   struct Case {
     const char* what;

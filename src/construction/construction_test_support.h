@@ -13,6 +13,7 @@
 #include "hud/text_emitter.h"
 #include "settlers/player_npc.h"
 #include "settlers/thresk.h"
+#include "settlers/trades.h"
 #include "world/world_test_support.h"
 
 namespace game::test {
@@ -82,7 +83,8 @@ class BuildTest : public WorldTest {
   }
 
   /// A builder works the plot stroke by stroke, at its own pace, until the plot is gone; the
-  /// strokes it took. Stand-in for the builder trade's work cycle, through the plot's work entry.
+  /// strokes it took, each given by hand through the plot's work entry (a builder's own work
+  /// cycle finds its plots by itself).
   static int build(obj_PlayerNPC& builder, eng::InstanceId plot, int max_steps = 3000) {
     int strokes = 0;
     for (int i = 0; i < max_steps && eng::instance_exists(plot); ++i) {

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "construction/build_mode.h"
-#include "construction/stock.h"
 #include "construction/structure.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
+#include "economy/training_queue.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
-#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -19,7 +18,6 @@
 #include "game/sound.h"
 #include "gui/buttons.h"
 #include "hud/panels.h"
-#include "hud/text_emitter.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 
@@ -187,6 +185,19 @@ void finish_upgrade(obj_Structure& s) {
   box->btnUpgrade = eng::noone;
 }
 
+constexpr double kUpgradeSteps = 900;
+
+/// Orders (isAdd 1) or takes back (0) the structure's upgrade; the price is the one the order is
+/// charged, which stands until the upgrade is made.
+void queue_upgrade(eng::InstanceId control, eng::InstanceId structure, double isAdd) {
+  const auto* s = eng::as<obj_Structure>(structure);
+  if (!s || !eng::real_lt(s->level, s->maxLevel)) return;
+  if (eng::real_eq(scr_queued_action_handler(control, kUpgradeSteps, isAdd, 1, s->upgradeWoodCost,
+                                             s->upgradeGoldCost),
+                   1))
+    scr_upgrade_structure(structure);
+}
+
 }  // namespace
 
 void scr_perform_structure_upgrade(eng::InstanceId structure) {
@@ -204,17 +215,11 @@ void scr_upgrade_structure(eng::InstanceId structure) {
 }
 
 void scr_upgrade_command(eng::InstanceId control, eng::InstanceId structure) {
-  const auto* s = eng::as<obj_Structure>(structure);
-  if (!eng::instance_exists(control) || !s || !eng::real_lt(s->level, s->maxLevel)) return;
-  const double gold = s->upgradeGoldCost, wood = s->upgradeWoodCost;
-  if (!stock_covers("gold", gold) || !stock_covers("wood", wood)) {
-    scr_play_we_dont_have_the_resources();
-    return;
-  }
-  stock_take("gold", gold);
-  stock_take("wood", wood);
-  scr_cost_emitter(eng::mouse_x(), eng::mouse_y(), gold, wood, 0);
-  scr_upgrade_structure(structure);
+  queue_upgrade(control, structure, 1);
+}
+
+void scr_cancel_upgrade_command(eng::InstanceId control, eng::InstanceId structure) {
+  queue_upgrade(control, structure, 0);
 }
 
 double scr_count_upgraded_structures(eng::ObjectIndex kind) {

@@ -6,11 +6,13 @@
 
 namespace game {
 
-/// The upgrade command of an info-box button (`control`, whose info box shows `structure`): while
-/// the structure is below its last level, its upgrade price is paid and the upgrade made.
-/// Stand-in: the training queue that makes an upgrade wait 30 seconds comes with the economy's
-/// buildings; until then a paid upgrade is made at once.
+/// The upgrade command of an info-box button or of its due queue (`control`, whose info box shows
+/// `structure`): while the structure is below its last level, one upgrade is ordered in the
+/// control's training queue at the structure's upgrade price (30 seconds, one at a time) and made
+/// when it comes due.
 void scr_upgrade_command(eng::InstanceId control, eng::InstanceId structure);
+/// Its right click: takes back the ordered upgrade and refunds its price.
+void scr_cancel_upgrade_command(eng::InstanceId control, eng::InstanceId structure);
 
 /// The upgrade sound, then one upgrade.
 void scr_upgrade_structure(eng::InstanceId structure);

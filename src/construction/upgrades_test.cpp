@@ -28,13 +28,21 @@ class UpgradeTest : public BuildTest {
   /// An upgrade button in the structure's info box, as the box lists it.
   static eng::InstanceId give_upgrade_button(obj_Structure& s) {
     auto& box = *eng::as<obj_SelectedInfoBox>(s.infoBox);
-    box.btnUpgrade = eng::instance_create<obj_BtnSquare>(-100, -100);
+    box.btnUpgrade = eng::instance_create<obj_BtnSquare>(kHomeX + 96, kHomeY - 160);
     eng::set(box.btnUpgrade, &obj_Btn::master, s.infoBox);
+    eng::set(box.btnUpgrade, &obj_Btn::uiControlName, std::string("btnUpgradeStructure"));
     box.btnlist = eng::ds_list_create();
     box.commonBtnList = eng::ds_list_create();
     eng::ds_list_add(box.btnlist, box.btnUpgrade);
     eng::ds_list_add(box.commonBtnList, box.btnUpgrade);
+    step();  // its box is known from its first step
     return box.btnUpgrade;
+  }
+  /// A click on the upgrade button, then the 30 seconds its queue takes (the click's own two
+  /// steps count).
+  static void upgrade_through(eng::InstanceId button) {
+    left_click(button);
+    step(898);
   }
 };
 
@@ -42,10 +50,15 @@ TEST_F(UpgradeTest, TheUpgradeButtonPaysTheWallsPriceAndTheNextOneDoubles) {
   start_building(100, 100);
   auto& wall = make<obj_Wall>();
   const eng::InstanceId button = give_upgrade_button(wall);
-  press_button("btnUpgradeStructure", wall.infoBox);
-  EXPECT_EQ(wall.level, 2);
-  EXPECT_EQ(stock("wood"), 70);  // 30 wood, no gold
+  left_click(button);
+  EXPECT_EQ(stock("wood"), 70);  // 30 wood, no gold, paid when ordered
   EXPECT_EQ(stock("gold"), 100);
+  left_click(button);  // one upgrade at a time: a second order is ignored
+  EXPECT_EQ(stock("wood"), 70);
+  step(896);
+  EXPECT_EQ(wall.level, 1);
+  step();
+  EXPECT_EQ(wall.level, 2);
   EXPECT_TRUE(playing("sfx_Upgrade"));
   EXPECT_EQ(wall.upgradeWoodCost, 60);
   EXPECT_EQ(wall.upgradeGoldCost, 0);
@@ -57,11 +70,19 @@ TEST_F(UpgradeTest, TheUpgradeButtonPaysTheWallsPriceAndTheNextOneDoubles) {
   EXPECT_EQ(wall.desc, "Improved defensive structure#Upgrade Cost: 60 wood");
 
   set_stock(100, 59);  // a wood short
-  press_button("btnUpgradeStructure", wall.infoBox);
+  upgrade_through(button);
+  step();
   EXPECT_EQ(wall.level, 2);
   EXPECT_EQ(stock("wood"), 59);
   set_stock(100, 60);
-  press_button("btnUpgradeStructure", wall.infoBox);
+  left_click(button);
+  step(100);
+  right_click(button);  // taken back: the price comes back and nothing is made
+  EXPECT_EQ(stock("wood"), 60);
+  step(900);
+  EXPECT_EQ(wall.level, 2);
+  upgrade_through(button);
+  step();
   EXPECT_EQ(wall.level, 3);
   EXPECT_EQ(wall.startHealth, 200);
   EXPECT_EQ(wall.title, "Extra  Reinforced Wall");

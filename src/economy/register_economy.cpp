@@ -1,6 +1,7 @@
 // The economy's objects.
 #include "economy/farm.h"
 #include "economy/hubs.h"
+#include "economy/training_queue.h"
 #include "economy/wharf.h"
 #include "engine/object.h"
 

@@ -17,6 +17,7 @@
 #include "menus/panels.h"
 #include "missions/objective_panel.h"
 #include "player/weapons.h"
+#include "settlers/garrison.h"
 #include "settlers/orders.h"
 
 namespace game {

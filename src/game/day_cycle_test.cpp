@@ -25,6 +25,7 @@
 #include "missions/objective_panel.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
+#include "settlers/trades.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {

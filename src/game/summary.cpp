@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ds.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/controller.h"
@@ -87,6 +88,12 @@ void write_summary(std::ostream& out) {
   if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
+  // The colony's workers by trade, looked up by name to keep the settlers' headers out.
+  for (const char* trade :
+       {"obj_Builder", "obj_Farmer", "obj_Fisherman", "obj_Lumberjack", "obj_Miner"}) {
+    const eng::ObjectIndex kind = eng::objects().find(trade);
+    out << "settlers." << trade << " = " << (kind < 0 ? 0 : eng::instance_number(kind)) << "\n";
+  }
 }
 
 }  // namespace game

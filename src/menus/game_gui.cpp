@@ -1,15 +1,17 @@
 // The command dispatcher.
 #include "menus/game_gui.h"
 
+#include "construction/recruitment.h"
 #include "construction/repair.h"
 #include "construction/upgrades.h"
+#include "economy/training_queue.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
-#include "hud/panels.h"
 #include "player/player.h"
+#include "settlers/garrison.h"
 
 namespace game {
 namespace {
@@ -63,10 +65,15 @@ constexpr BuildCommand kBuildCommands[] = {
     {"btnBuildRegenBoostPath", "tile_RegenBoost"},
 };
 
-/// The structure whose info box holds the control: the control's master's master.
-eng::InstanceId structure_of(eng::InstanceId control) {
-  const eng::InstanceId box = eng::get(control, &obj_Btn::master, eng::noone);
-  return eng::get(box, &obj_SelectedInfoBox::master, eng::noone);
+/// The command of a control, or of the control a training queue stands for.
+std::string command_of(eng::InstanceId control) {
+  if (const auto* q = eng::as<obj_QueuedAction>(control)) return q->uiControlName;
+  return eng::get(control, &obj_Btn::uiControlName, std::string());
+}
+
+eng::InstanceId caller() {
+  const eng::Instance* c = eng::other_instance();
+  return c ? c->id : eng::noone;
 }
 
 }  // namespace
@@ -93,22 +100,38 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (command == "btnToggleBuild") {
     toggleBuildMenu();
   } else if (command == "btnUpgradeStructure") {
-    scr_upgrade_command(control, structure_of(control));
+    scr_upgrade_command(control, scr_building_of_control(control));
   } else if (command == "btnSleepStructure") {
-    scr_toggle_sleep_structure(structure_of(control));
+    scr_toggle_sleep_structure(scr_building_of_control(control));
   } else if (command == "btnRepairStructure") {
-    scr_repair_structure(structure_of(control));
+    scr_repair_structure(scr_building_of_control(control));
+  } else if (const RecruitKind* kind = recruit_kind_of(command)) {
+    scr_purchase(*kind, control);
+  } else if (command == "btnGarrison") {
+    scr_toggle_garrison();
   }
+}
+
+void scr_gui_cancel_command(const std::string& command, eng::InstanceId control) {
+  if (const RecruitKind* kind = recruit_kind_of(command))
+    scr_cancel_purchase(*kind, control);
+  else if (command == "btnUpgradeStructure")
+    scr_cancel_upgrade_command(control, scr_building_of_control(control));
 }
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {
   t.user_event(0, &obj_GameGui::run_command);
+  t.user_event(2, &obj_GameGui::cancel_command);
 }
 
 void obj_GameGui::run_command() {
-  const eng::Instance* caller = eng::other_instance();
-  const eng::InstanceId control = caller ? caller->id : eng::noone;
-  scr_gui_command(eng::get(control, &obj_Btn::uiControlName, std::string()), control);
+  const eng::InstanceId control = caller();
+  scr_gui_command(command_of(control), control);
+}
+
+void obj_GameGui::cancel_command() {
+  const eng::InstanceId control = caller();
+  scr_gui_cancel_command(command_of(control), control);
 }
 
 }  // namespace game

@@ -8,17 +8,22 @@
 
 namespace game {
 
-/// User event 0 runs the command of `other`, the control that raised it.
-/// Stand-in: only the build, demolish, build-panel, upgrade, sleep and repair commands are known
-/// yet; the rest come with the menus and the command dispatcher.
+/// User event 0 runs the command of `other`, the control that raised it (a button, or a
+/// training queue delivering); user event 2, a right click on a button, takes back a queued
+/// recruit.
+/// Stand-in: only the build, demolish, build-panel, upgrade, sleep, repair, recruit and garrison
+/// commands are known yet; the rest come with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
   static void events(eng::EventTable<obj_GameGui>& t);
-  void run_command();  ///< user event 0
+  void run_command();     ///< user event 0
+  void cancel_command();  ///< user event 2
 };
 
-/// Runs a control's command as the dispatcher does, `control` being the button that raised it.
+/// Runs a control's command as the dispatcher does, `control` being the control that raised it.
 void scr_gui_command(const std::string& command, eng::InstanceId control);
+/// A right click on a control: a queued recruit of its command is taken back and refunded.
+void scr_gui_cancel_command(const std::string& command, eng::InstanceId control);
 
 /// The build mode a build command selects ("btnBuildWall" gives "obj_Wall"), or "" for a command
 /// that selects none.

@@ -1,11 +1,16 @@
 // Mission scripting: triggers placed by the level designers.
 #include "engine/object.h"
+#include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/trigger.h"
 
 namespace game {
 
 void register_mission_scripting() {
-  eng::objects().add<obj_Trigger, GameObject>({"obj_Trigger", "", "", 0, true, false, false});
+  auto& reg = eng::objects();
+  reg.add<obj_Trigger, GameObject>({"obj_Trigger", "", "", 0, true, false, false});
+  reg.add<obj_RefugeeSpawner, GameObject>({"obj_RefugeeSpawner", "", "", 0, false, false, false});
+  reg.add<obj_RefugeeGatherPoint, GameObject>(
+      {"obj_RefugeeGatherPoint", "", "", 0, false, false, false});
 }
 
 }  // namespace game

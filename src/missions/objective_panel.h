@@ -15,6 +15,8 @@ class obj_ObjectivePanel : public GameObject {
   double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
   double piecesCollected = 0;  ///< portal fragments taken in the room
+  // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
+  double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
 
   /// Runs the room's stage-0 mission script ("scr_level_" and the room's name) when there is one.
   void create() override;

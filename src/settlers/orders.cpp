@@ -1,4 +1,4 @@
-// Unit orders and the garrison alarm.
+// Unit orders.
 #include "settlers/orders.h"
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "hud/text_emitter.h"
 #include "settlers/homes.h"
 #include "settlers/player_npc.h"
+#include "settlers/trades.h"
 #include "soldiers/soldiers.h"
 #include "world/node_flags.h"
 
@@ -117,16 +118,6 @@ double scr_deselect_target(obj_PlayerNPC& self) {
   if (auto* flags = dynamic_cast<NodeFlags*>(t)) flags->beingThresked = 0;
   self.target = eng::noone;
   return 0;
-}
-
-void scr_toggle_garrison() {
-  const eng::ObjectIndex town_hall = eng::objects().find("obj_TownHall");
-  if (town_hall < 0 || !eng::instance_exists(town_hall)) return;
-  obj_Controller* c = eng::first<obj_Controller>();
-  if (!c) return;
-  c->garrisonNPCs = eng::is_true(c->garrisonNPCs) ? 0 : 1;
-  if (eng::is_true(c->garrisonNPCs)) scr_play_sound(sound_asset("sfx_Alarm"), false);
-  // Stand-in: units do not take shelter yet, so ending the alarm has no one to send out.
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The orders the player gives a selected friendly unit, and the garrison alarm.
+// The orders the player gives a selected friendly unit.
 #pragma once
 
 #include "engine/ids.h"
@@ -21,7 +21,5 @@ double scr_play_command_sfx(eng::InstanceId unit);
 /// Releases the settler's claim on its target and forgets it; a vanished target's id stays.
 /// Returns 0.
 double scr_deselect_target(obj_PlayerNPC& self);
-/// With a town hall on the map, sounds the garrison alarm or ends it.
-void scr_toggle_garrison();
 
 }  // namespace game

@@ -51,6 +51,7 @@ TEST_F(PathsTest, ASettlerWalksRoundAWallToItsTargetAndStops) {
                                          at("obj_Miner", 20 * kCell, 10 * kCell)}));
   auto miners = all_of<obj_Miner>();
   obj_PlayerNPC &s = *miners[0], &goal = *miners[1];
+  s.drop_states();  // only the walk moves it
   EXPECT_EQ(scr_find_path(s, goal.id, 16, 16), 0);
   ASSERT_GT(eng::path_get_number(s.path), 2);
   for (double v = 5; v <= 15; ++v) EXPECT_FALSE(passes(s.path, 15, v)) << v;
@@ -120,6 +121,7 @@ TEST_F(PathsTest, AnUnreachableTargetGetsAnEmptyRouteAndAGoneOneChangesNothing) 
       with(box, {at("obj_Miner", mid(10), mid(10)), at("obj_Miner", 20 * kCell, 10 * kCell)}));
   auto miners = all_of<obj_Miner>();
   obj_PlayerNPC &s = *miners[0], &goal = *miners[1];
+  s.drop_states();  // only the walk moves it
   EXPECT_EQ(scr_find_path(s, goal.id, 16, 16), 0);
   EXPECT_EQ(eng::path_get_number(s.path), 0);
   EXPECT_EQ(scr_check_for_path_to_obj(s, goal.id, 1), 0);
@@ -135,6 +137,7 @@ TEST_F(PathsTest, AnUnreachableTargetGetsAnEmptyRouteAndAGoneOneChangesNothing) 
 TEST_F(PathsTest, APointOnTheSoldiersGridCoveredByABarrierHasNoRoute) {
   start_commander(mid(2), mid(2), with(wall(15, 5, 6), {at("obj_Miner", mid(10), mid(10))}));
   obj_PlayerNPC& s = the<obj_Miner>();
+  s.drop_states();  // only the walk moves it
   s.sprite_index = -1;
   scr_find_path_coords(s, s.x, s.y);  // a route of no length keeps the sprite
   EXPECT_EQ(s.sprite_index, -1);

@@ -204,10 +204,4 @@ void obj_PlayerNPC::drop_states() {
   }
 }
 
-void obj_Fisherman::animation_end() {
-  if (sprite_index != spriteGather || global.whipTheFish > 0.5) return;
-  image_speed = 0;
-  image_index = image_number() - 1;
-}
-
 }  // namespace game

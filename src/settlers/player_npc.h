@@ -48,6 +48,7 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
   eng::InstanceId battalion = eng::noone;
   double dailyCost = 0;         ///< 1 once the unit has paid its famine charge
   double garrisoned = 0;        ///< 1 while inside a town hall; it is then not drawn
+  eng::InstanceId townHall = eng::noone;  ///< the town hall it was sent to shelter in
   double lastX = 0, lastY = 0;  ///< noted every second and at path ends; walking shows away from it
   eng::MpGridId blockGrid = -1;  ///< its own planning grid, owned
   double blood_color = 255;      ///< the blood it spills: colour,
@@ -80,16 +81,6 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
 
   /// Children that are not workers (soldiers, heroes, the scientist) drop both states.
   void drop_states();
-};
-
-/// A miner; its resCount is the gold it carries home.
-class obj_Miner : public obj_PlayerNPC {};
-
-/// A fisherman; at the end of its gathering animation it holds the last frame unless the
-/// whipTheFish cheat is on.
-class obj_Fisherman : public obj_PlayerNPC {
- public:
-  void animation_end() override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The settler parent: population, the walk out, its two states, upkeep and what it leaves behind.
 #include "settlers/player_npc.h"
+#include "settlers/trades.h"
 
 #include <cmath>
 

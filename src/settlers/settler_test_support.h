@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "settlers/player_npc.h"
 #include "settlers/states.h"
+#include "settlers/trades.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

@@ -8,8 +8,8 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
+#include "settlers/danger.h"
 #include "settlers/player_npc.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,6 @@ namespace {
 // Steps from a state's creation to its entry action and to its first tick.
 constexpr double kEntryDelay = 1;
 constexpr double kFirstTickDelay = 2;
-/// Pixels about the settler's (x + 16, y + 16) within which a data-driven enemy makes it flee.
-constexpr double kFleeRadius = 120;
 constexpr double kCellCentre = 16;
 
 bool is_state(eng::InstanceId state, eng::ObjectIndex kind) {
@@ -113,18 +111,6 @@ void obj_StatePlayerNPCWalkout::wait_for_live() {
   tick();
   if (const obj_PlayerNPC* s = settler(); s && eng::is_true(s->live))
     change_state_to<obj_StatePlayerNPCLookForHome>(s->id, id);
-}
-
-void obj_StatePlayerNPCDying::events(eng::EventTable<obj_StatePlayerNPCDying>& t) {
-  t.alarm(0, &obj_StatePlayerNPCDying::die);
-}
-
-void obj_StatePlayerNPCDying::die() {
-  tick();
-  obj_PlayerNPC* s = settler();
-  if (!s) return;
-  add_to_stock("population", -1);
-  eng::instance_destroy(s->id);
 }
 
 }  // namespace game

@@ -52,32 +52,85 @@ class obj_StatePlayerNPCWalkout : public obj_State {
   void wait_for_live();
 };
 
-/// A state of the work cycle, of danger or of the garrison, ticking at its own rate.
-/// Stand-in: what each does on its ticks comes with the work cycle, danger and the garrison; until
-/// then they only hold the settler, except dying.
-/// `TicksPerSecond` 0 ticks every step.
-template <int TicksPerSecond>
-class obj_TimedState : public obj_State {
+/// Finds a hub of the settler's home kind with room, offering the settler to every such hub in
+/// turn (the last that takes it keeps it), and hands over to seeking work once it has a home.
+class obj_StatePlayerNPCLookForHome : public obj_State {
  public:
-  void create() override {
-    obj_State::create();
-    refreshTime = TicksPerSecond == 0 ? 1 : eng::room_speed / TicksPerSecond;
-  }
+  eng::DsId homeList = -1;  ///< the candidate hubs, made and destroyed within one tick
+  double i = 0;             ///< the index into homeList
+
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCLookForHome>& t);
+  void stand();
+  void look();
 };
 
-inline constexpr int kEveryStep = 0;
+/// Chooses a work target by the settler's trade (or keeps one an order gave), claims it and
+/// walks to it; with nothing found it searches again five seconds later.
+class obj_StatePlayerNPCSeekResource : public obj_State {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCSeekResource>& t);
+  void stand();
+  void seek();
+};
 
-class obj_StatePlayerNPCLookForHome : public obj_TimedState<1> {};
-class obj_StatePlayerNPCSeekResource : public obj_TimedState<2> {};
-class obj_StatePlayerNPCGoToResource : public obj_TimedState<kEveryStep> {};
-class obj_StatePlayerNPCGather : public obj_TimedState<kEveryStep> {};
-class obj_StatePlayerNPCReturnHome : public obj_TimedState<4> {};
-class obj_StatePlayerNPCRunAway : public obj_TimedState<kEveryStep> {};
-class obj_StatePlayerNPCGoToGarrison : public obj_TimedState<4> {};
+/// Walks to the target, planning the walk again every second (alarm 2), and starts work on
+/// arrival; a target gone or used up sends the settler back to seeking.
+class obj_StatePlayerNPCGoToResource : public obj_State {
+ public:
+  double pathRefreshTime = 30;  ///< steps between two plannings of the walk
 
-/// Stand-in: the corpse, the death sound and the fall come with danger and dying; until then the
-/// settler leaves the population and is destroyed at the first tick.
-class obj_StatePlayerNPCDying : public obj_TimedState<4> {
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCGoToResource>& t);
+  void plan_walk();
+  void replan();
+  void walk();
+};
+
+/// Stands at the target and strikes it whenever the settler may, until the load is full (then
+/// home), the target is gone or used up (then seek) or out of reach (then walk to it again).
+class obj_StatePlayerNPCGather : public obj_State {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCGather>& t);
+  void begin();
+  void work();
+};
+
+/// Walks home once and, within 64 pixels of the hub's middle, delivers the loads into the stock
+/// for experience, then seeks work again.
+class obj_StatePlayerNPCReturnHome : public obj_State {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCReturnHome>& t);
+  void set_off();
+  void deliver();
+};
+
+/// Steps the settler away from the nearest data-driven enemy, every step, until none is within
+/// 120 pixels, then hands over to seeking work.
+class obj_StatePlayerNPCRunAway : public obj_State {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCRunAway>& t);
+  void set_off();
+  void flee();
+};
+
+/// Sends the settler to the nearest town hall, lets it in within 48 pixels while the alarm is on,
+/// and once the alarm is off and it has walked clear of the building, hands it to seeking work.
+class obj_StatePlayerNPCGoToGarrison : public obj_State {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StatePlayerNPCGoToGarrison>& t);
+  void set_off();
+  void shelter();
+};
+
+/// One step after its creation the settler leaves its corpse, leaves the population and is
+/// destroyed.
+class obj_StatePlayerNPCDying : public obj_State {
  public:
   static void events(eng::EventTable<obj_StatePlayerNPCDying>& t);
   void die();

@@ -22,6 +22,8 @@ class StatesTest : public SettlerTest {
     obj_PlayerNPC& s = make_settler();
     until_live(s);
     s.hasHome = with_home ? 1 : 0;
+    // A home that stands, far off, or seeking work would first go looking for one.
+    if (with_home) s.home = eng::instance_create<obj_MiningCamp>(kX + 600, kY + 600);
     return s;
   }
   /// A data-driven enemy with a 32-pixel mask whose left edge is at `left`, its middle level
@@ -45,7 +47,7 @@ TEST_F(StatesTest, AStateEntersOneStepAndTicksTwoStepsAfterItsCreationThenByItsR
       {kind<obj_StatePlayerNPCLookForHome>(), 30}, {kind<obj_StatePlayerNPCSeekResource>(), 15},
       {kind<obj_StatePlayerNPCGoToResource>(), 1}, {kind<obj_StatePlayerNPCGather>(), 1},
       {kind<obj_StatePlayerNPCReturnHome>(), 8},   {kind<obj_StatePlayerNPCRunAway>(), 1},
-      {kind<obj_StatePlayerNPCGoToGarrison>(), 8}, {kind<obj_StatePlayerNPCDying>(), 8},
+      {kind<obj_StatePlayerNPCGoToGarrison>(), 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(eng::object_get_name(c.kind));
@@ -112,7 +114,9 @@ TEST_F(StatesTest, TheWatcherLeavesANewSettlerAloneUntilItHasWalkedOut) {
 TEST_F(StatesTest, TheWatcherTakesTheFirstRuleThatHoldsAndIsNotTheCurrentState) {
   struct Case {
     const char* what;
-    bool dead, garrison, enemy_near, enemy_far, homeless;
+    bool dead, garrison;
+    double enemy;  // pixels right of (x + 16, y + 16) to the enemy's mask, 0 for none
+    bool homeless;
     eng::ObjectIndex current;  // -1: as it stands (looking for a home)
     eng::ObjectIndex expected;
   };
@@ -120,19 +124,22 @@ TEST_F(StatesTest, TheWatcherTakesTheFirstRuleThatHoldsAndIsNotTheCurrentState) 
                          garrison = kind<obj_StatePlayerNPCGoToGarrison>(),
                          run = kind<obj_StatePlayerNPCRunAway>(),
                          home = kind<obj_StatePlayerNPCLookForHome>();
+  // A fleeing settler steps away, so the runs start nearer than the edge of the circle.
   const Case cases[] = {
-      {"dead before all", true, true, true, false, true, seek, kind<obj_StatePlayerNPCDying>()},
-      {"garrison before enemies", false, true, true, false, false, seek, garrison},
-      {"in the garrison an enemy still scares", false, true, true, false, false, garrison, run},
-      {"in the garrison with a home", false, true, false, false, false, garrison, garrison},
-      {"in the garrison without a home", false, true, false, false, true, garrison, home},
-      {"an enemy near", false, false, true, false, false, seek, run},
-      {"an enemy far", false, false, false, true, false, seek, seek},
-      {"running without a home", false, false, true, false, true, run, home},
-      {"homeless", false, false, false, false, true, seek, home},
-      {"working with a home", false, false, false, false, false, seek, seek},
+      {"dead before all", true, true, 119, true, garrison, kind<obj_StatePlayerNPCDying>()},
+      {"garrison before enemies", false, true, 119, false, seek, garrison},
+      {"in the garrison an enemy still scares", false, true, 119, false, garrison, run},
+      {"in the garrison with a home", false, true, 0, false, garrison, garrison},
+      {"in the garrison without a home", false, true, 0, true, garrison, home},
+      {"an enemy near", false, false, 119, false, seek, run},
+      {"an enemy far", false, false, 121, false, seek, seek},
+      {"running without a home", false, false, 60, true, run, home},
+      {"homeless", false, false, 0, true, seek, home},
+      {"working with a home", false, false, 0, false, seek, seek},
   };
   start_commander(kX - 300, kY);
+  // A town hall far off keeps the garrison state going.
+  eng::instance_create(kX + 400, kY + 400, eng::objects().find("obj_TownHall"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     eng::with(eng::object_index_of<obj_GenericEnemy>(),
@@ -142,8 +149,7 @@ TEST_F(StatesTest, TheWatcherTakesTheFirstRuleThatHoldsAndIsNotTheCurrentState) 
     scr_change_state(s.id, eng::noone, eng::instance_create(0, 0, c.current));
     controller().garrisonNPCs = c.garrison ? 1 : 0;
     // The mask's left edge 119 pixels right of (x + 16, y + 16) touches the circle; 121 does not.
-    if (c.enemy_near) enemy_at(s.x + 16 + 119, s.y + 16);
-    if (c.enemy_far) enemy_at(s.x + 16 + 121, s.y + 16);
+    if (c.enemy > 0) enemy_at(s.x + 16 + c.enemy, s.y + 16);
     if (c.dead) s.hp = 0;
     // One watcher tick; a dying settler is gone soon after its change.
     for (int i = 0; i < 6 && state_of(s) == c.current; ++i) step();

@@ -14,6 +14,7 @@
 #include "lighting/lights.h"
 #include "render/fog_of_war.h"
 #include "render/shadow_layers.h"
+#include "settlers/trades.h"
 #include "soldiers/psoldier_grid.h"
 
 namespace game::test {

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "render/shadow_layers.h"
 #include "settlers/player_npc.h"
+#include "settlers/trades.h"
 #include "settlers/thresk.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "settlers/player_npc.h"
+#include "settlers/trades.h"
 #include "settlers/thresk.h"
 #include "world/world_test_support.h"
 

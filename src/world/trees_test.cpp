@@ -21,6 +21,7 @@
 #include "render/building_collapse.h"
 #include "render/shadow_layers.h"
 #include "settlers/player_npc.h"
+#include "settlers/trades.h"
 #include "settlers/thresk.h"
 #include "world/world_test_support.h"
 

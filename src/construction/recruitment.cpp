@@ -1,0 +1,115 @@
+// Recruitment and purchases.
+#include "construction/recruitment.h"
+
+#include "economy/hubs.h"
+#include "economy/training_queue.h"
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "game/sound.h"
+#include "gui/buttons.h"
+#include "settlers/homes.h"
+
+namespace game {
+namespace {
+
+constexpr double kSettlerQueue = 450, kSoldierQueue = 900, kMostQueued = 5;
+/// Recruits appear in the building's middle and walk out of it.
+constexpr double kSpawnOffset = 48;
+
+constexpr RecruitKind kRecruitKinds[] = {
+    {"btnRecruitLumberjack",
+     "obj_LumberCamp",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Lumberjack",
+     {"sfx_LumberjackSummon01", "sfx_LumberjackSummon02", nullptr}},
+    {"btnRecruitFisherman",
+     "obj_Wharf",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Fisherman",
+     {"sfx_FisherSummon01", "sfx_FisherSummon02", nullptr}},
+    {"btnRecruitMiner",
+     "obj_MiningCamp",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Miner",
+     {"sfx_MinerSummon01", "sfx_MinerSummon02", nullptr}},
+    {"btnRecruitFarmer",
+     "obj_Granary",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Farmer",
+     {"sfx_FarmerSummon01", "sfx_FarmerSummon02", nullptr}},
+    {"btnRecruitBuilder",
+     "obj_Workshop",
+     50,
+     25,
+     kSettlerQueue,
+     kMostQueued,
+     "obj_Builder",
+     {"sfx_BuilderSummon01", "sfx_BuilderSummon02", nullptr}},
+    {"btnRecruitSoldier",
+     "obj_Barracks",
+     150,
+     150,
+     kSoldierQueue,
+     kMostQueued,
+     "obj_PlayerSoldier",
+     {"sfx_SoldierSummon01", "sfx_SoldierSummon02", "sfx_SoldierSummon03"}},
+};
+
+}  // namespace
+
+const RecruitKind* recruit_kind_of(const std::string& command) {
+  for (const RecruitKind& k : kRecruitKinds)
+    if (command == k.command) return &k;
+  return nullptr;
+}
+
+double scr_purchase(const RecruitKind& kind, eng::InstanceId other) {
+  double gold = kind.goldCost, wood = kind.woodCost;
+  // Every building of a kind asks the same price; the first found tells it.
+  if (const auto* hub = eng::as<obj_PlayerResourceHub>(eng::objects().find(kind.home))) {
+    gold = hub->workerGoldCost;
+    wood = hub->workerWoodCost;
+  }
+  if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, wood, gold),
+                   1))
+    scr_recruit(kind, scr_building_of_control(other));
+  return 0;
+}
+
+double scr_cancel_purchase(const RecruitKind& kind, eng::InstanceId other) {
+  return scr_queued_action_handler(other, kind.duration, 0, kind.maxCount, kind.woodCost,
+                                   kind.goldCost);
+}
+
+double scr_recruit(const RecruitKind& kind, eng::InstanceId home) {
+  const auto* hub = home == eng::noone ? nullptr : eng::as<obj_PlayerResourceHub>(home);
+  if (!hub) return -1;
+  if (!(eng::ds_list_size(hub->workerList) < hub->maxWorkers) || hub->sleeping > 0.5) return 0;
+  // Stand-in: a soldier joins its barracks' list here; its battalion, regrouping on the leader
+  // and the leader's follow and stance come with the soldiers.
+  const eng::InstanceId unit = eng::instance_create(hub->x + kSpawnOffset, hub->y + kSpawnOffset,
+                                                    eng::objects().find(kind.unit));
+  scr_add_worker_to_hub(home, unit);
+  int sounds = 0;
+  while (sounds < 3 && kind.sounds[sounds]) ++sounds;
+  scr_play_sound_if_no_dialog(sound_asset(kind.sounds[static_cast<int>(eng::irandom(sounds - 1))]),
+                              false);
+  return 0;
+}
+
+}  // namespace game
