@@ -1,27 +1,166 @@
 // The resource hubs.
 #include "economy/hubs.h"
 
+#include <algorithm>
+
 #include "construction/rubble.h"
+#include "construction/stock.h"
+#include "economy/wharf.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/value.h"
+#include "game/controller.h"
+#include "hud/panels.h"
+#include "hud/text_emitter.h"
+#include "lighting/glr.h"
+#include "lighting/lights.h"
+#include "player/player.h"
+#include "settlers/thresk.h"
 
 namespace game {
+
+namespace {
+
+constexpr double kIncomeFrom = 3;  ///< the first level that pays
+constexpr double kLightFog = 0.5;
+constexpr double kEmitterOffset = 16;
+constexpr double kArmoryDiscount = 50;  ///< off every price for each level above the first
+constexpr double kArmoryCentre = 48;
+
+}  // namespace
+
+void obj_PlayerResourceHub::events(eng::EventTable<obj_PlayerResourceHub>& t) {
+  t.alarm(0, &obj_PlayerResourceHub::light_up);
+  t.alarm(1, &obj_PlayerResourceHub::pay_income);
+}
 
 void obj_PlayerResourceHub::create() {
   obj_PlayerStructure::create();
   workerList = eng::ds_list_create();
+  maxLevel = 2;
+  resRate = eng::room_speed * 20;
+  resGive = 30;
+  resType = "wood";
+  alarm[1] = resRate;
   maxWorkers = 3;
   sleeping = 0;
+  targetPriority = 5;
+  woodCost = 50;
+  goldCost = 25;
   workerGoldCost = 50;
   workerWoodCost = 25;
+  upgradeGoldCost = 150;
+  upgradeWoodCost = 300;
+  trainsUnit = "Soldiers";
+  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
+  if (auto* lamp = eng::as<obj_Light>(light)) {
+    lamp->fogMod = kLightFog;
+    glr_light_set_active(lamp->light, false);
+  }
+  alarm[0] = 1;
+  if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
+    box->upgradeText = "Allows you to recruit 2 extra workers (U)";
   buildingBlocker =
       eng::instance_create<obj_BuildingBlocker>(x + sprite_width() / 3, y + sprite_height());
 }
 
+void obj_PlayerResourceHub::light_up() {
+  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+}
+
+// It pays whatever its members and also asleep; a resource other than the three shows the text
+// and pays nothing.
+void obj_PlayerResourceHub::pay_income() {
+  if (level >= kIncomeFrom) {
+    textEmitter = eng::instance_create<obj_TextEmitter>(x + kEmitterOffset, y + kEmitterOffset);
+    if (auto* t = eng::as<obj_TextEmitter>(textEmitter)) {
+      t->resource = resType;
+      t->text = eng::string(resGive);
+    }
+    if (resType == "food" || resType == "wood" || resType == "gold") add_to_stock(resType, resGive);
+  }
+  alarm[1] = resRate;
+}
+
+void obj_PlayerResourceHub::step() {
+  obj_PlayerStructure::step();
+  if (!eng::ds_exists(workerList, eng::ds_type_list)) return;
+  desc = "Trains " + trainsUnit + " (" + eng::string(eng::ds_list_size(workerList)) + "/" +
+         eng::string(maxWorkers) + ")#Cost: " + eng::string(goldCost) + " Gold, " +
+         eng::string(woodCost) + " Wood";
+  // Against 2, not the last level: a camp at level 2 shows no upgrade line.
+  if (level < 2)
+    desc += "#Upgrade cost: " + eng::string(upgradeGoldCost) + " Gold, " +
+            eng::string(upgradeWoodCost) + " Wood";
+}
+
 void obj_PlayerResourceHub::destroy() {
   obj_PlayerStructure::destroy();
+  // Stand-in: a barracks' list becomes its battalion's once the soldiers have battalions; until
+  // then every hub owns its list.
   eng::ds_list_destroy(workerList);
+  if (light != eng::noone) eng::instance_destroy(light);
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
+}
+
+void WorkerHome::set_up(const Traits& t) {
+  hasShadow = 1;
+  shadSize = t.shadSize;
+  maxLevel = t.maxLevel;
+  move_snap(32, 32);
+  startHealth = hp = t.startHealth;
+  image_speed = 0;
+  if (t.resType) resType = t.resType;
+  trainsUnit = t.trainsUnit;
+  title = t.title;
+  recruitBtnIcon = eng::asset_get_index(t.recruitBtnIcon);
+  recruitBtnText = t.recruitBtnText;
+  recruitBtnControl = t.recruitBtnControl;
+}
+
+void WorkerHome::step() {
+  if (hp <= 0) instance_destroy();
+  obj_PlayerResourceHub::step();
+}
+
+void obj_Granary::create() {
+  obj_PlayerResourceHub::create();
+  set_up({"Granary", "farmers", "food", 2, 200, 25, "spr_FarmerWalk02",
+          "Recruit a farmer to thresked nearby farms", "btnRecruitFarmer"});
+}
+
+void obj_Workshop::create() {
+  obj_PlayerResourceHub::create();
+  set_up({"Workshop", "builders", nullptr, 2, 200, 25, "spr_BuilderWalk01",
+          "Recruit a builder to construct buildings", "btnRecruitBuilder"});
+}
+
+void obj_MiningCamp::create() {
+  obj_PlayerResourceHub::create();
+  set_up({"Mining Camp", "miners", "gold", 3, 75, 20, "spr_MinerWalk01",
+          "Recruit a miner to mine through nearby mountains", "btnRecruitMiner"});
+}
+
+void obj_LumberCamp::create() {
+  obj_PlayerResourceHub::create();
+  set_up({"Lumber Camp", "lumberjacks", "wood", 3, 75, 20, "spr_LumberjackWalk01",
+          "Recruit a lumberjack to gather wood from nearby trees", "btnRecruitLumberjack"});
+  effectRadius = 160;
+}
+
+void obj_Wharf::create() {
+  obj_PlayerResourceHub::create();
+  set_up({"Wharf", "fishermen", "food", 3, 75, 20, "spr_FishermanWalk02",
+          "Recruit a fisher to gather fish from a nearby stream", "btnRecruitFisherman"});
+  effectRadius = 160;
+}
+
+void obj_Wharf::step() {
+  obj_PlayerResourceHub::step();
+  if (hp <= 0) instance_destroy();
 }
 
 void obj_TownHall::create() {
@@ -40,11 +179,79 @@ void obj_TownHall::destroy() {
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
+void obj_Armory::events(eng::EventTable<obj_Armory>& t) {
+  t.alarm(0, &obj_Armory::light_up);
+}
+
 void obj_Armory::create() {
   obj_PlayerStructure::create();
+  hasShadow = 1;
+  shadSize = 15;
+  move_snap(32, 32);
   maxLevel = 3;
+  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
+  if (auto* lamp = eng::as<obj_Light>(light)) {
+    lamp->fogMod = kLightFog;
+    glr_light_set_active(lamp->light, false);
+  }
+  alarm[0] = 1;
+  startHealth = hp = 300;
+  image_speed = 0;
+  title = "Armory";
+  desc = "Sells weapons and medkits";
   upgradeGoldCost = 500;
   upgradeWoodCost = 500;
+  if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
+    box->upgradeText = "Provides access to more weapons, weapons become cheaper (U)";
+}
+
+void obj_Armory::light_up() {
+  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+}
+
+void obj_Armory::step() {
+  obj_PlayerStructure::step();
+  if (hp <= 0) instance_destroy();
+}
+
+void obj_Armory::destroy() {
+  if (light != eng::noone) eng::instance_destroy(light);
+  obj_PlayerStructure::destroy();
+}
+
+void scr_buy_from_armory(eng::InstanceId armory, double item) {
+  const auto* a = eng::as<obj_Armory>(armory);
+  if (!a) return;
+  struct Goods {
+    double item, gold, wood;
+    eng::DsId map;
+    const char* key;
+    double quantity;
+  };
+  const eng::DsId weapons = eng::get(eng::object_index_of<obj_Player>(), &obj_Player::weaponMap,
+                                     eng::DsId{-1});
+  const eng::DsId items = eng::get(eng::object_index_of<obj_Controller>(),
+                                   &obj_Controller::itemMap, eng::DsId{-1});
+  const Goods goods[] = {
+      {0, a->medkitBaseGoldCost, a->medkitBaseWoodCost, items, "medkits", 1},
+      {2, a->arBaseGoldCost, a->arBaseWoodCost, weapons, "assaultRifle", a->arQuantity},
+      {3, a->shotgunBaseGoldCost, a->shotgunBaseWoodCost, weapons, "shotgun", a->shotgunQuantity},
+      {4, a->sniperBaseGoldCost, a->sniperBaseWoodCost, weapons, "rifle", a->sniperQuantity},
+  };
+  const double discount = kArmoryDiscount * (a->level - 1);
+  for (const Goods& g : goods) {
+    if (!eng::real_eq(item, g.item)) continue;
+    const double gold = std::max(0.0, g.gold - discount), wood = std::max(0.0, g.wood - discount);
+    if (!stock_covers("gold", gold) || !stock_covers("wood", wood)) return;
+    if (eng::ds_exists(g.map, eng::ds_type_map)) {
+      const eng::Value held = eng::ds_map_find_value(g.map, g.key);
+      eng::ds_map_replace(g.map, g.key, (held.is_real() ? held.real() : 0) + g.quantity);
+    }
+    stock_take("wood", wood);
+    stock_take("gold", gold);
+    scr_cost_emitter(a->x + kArmoryCentre, a->y + kArmoryCentre, gold, wood, 0);
+    return;
+  }
 }
 
 }  // namespace game

@@ -2,13 +2,18 @@
 // regrowth of the trees around it.
 #pragma once
 
+#include <string>
+
 #include "construction/structure.h"
 #include "engine/ids.h"
+#include "engine/object.h"
 
 namespace game {
 
-/// A home of workers with a bounded list of members. A child that overrides Create or Destroy
-/// calls this class's handler, or its member list is never made or is left behind.
+/// A home of workers with a bounded list of members, a light that comes on once it stands, and
+/// from level 3 an income of `resGive` of `resType` every `resRate` steps. A child that
+/// overrides Create, Step or Destroy calls this class's handler, or its member list, light and
+/// description are never made or are left behind.
 class obj_PlayerResourceHub : public obj_PlayerStructure {
  public:
   eng::DsId workerList = -1;  ///< the members' ids in the order they joined; owned
@@ -16,25 +21,73 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   double sleeping = 0;  ///< 1 while put to sleep: it takes no one in
   double workerGoldCost = 50;
   double workerWoodCost = 25;
+  double resRate = 600;  ///< steps between two income ticks
+  double resGive = 30;
+  std::string resType = "wood";  ///< the stock's key the income goes to
+  std::string trainsUnit = "Soldiers";
+  eng::InstanceId textEmitter = eng::noone;  ///< the last income's floating text
   eng::InstanceId buildingBlocker = eng::noone;  ///< keeps the cell below its bottom edge free
 
-  /// The structure's Create, then an empty member list and the blocker below its bottom edge.
-  /// Stand-in: prices, the upgrade price and recruit buttons come with the economy's buildings.
+  /// The structure's Create, then the hub's values, an empty member list, its dark light and
+  /// the blocker below its bottom edge.
+  /// Stand-in: the recruit and common info-box buttons come with the HUD's info-box buttons.
   void create() override;
+  /// Keeps `desc` counting the members.
+  void step() override;
   void destroy() override;
+  static void events(eng::EventTable<obj_PlayerResourceHub>& t);
+  void light_up();     ///< alarm 0
+  void pay_income();   ///< alarm 1
+};
+
+/// A worker home: its trade's values over the hub's, grid-snapped, and gone when its hit points
+/// run out.
+class WorkerHome : public obj_PlayerResourceHub {
+ public:
+  void step() override;
+
+ protected:
+  struct Traits {
+    const char* title;
+    const char* trainsUnit;
+    const char* resType;  ///< nullptr keeps the hub's
+    double maxLevel, startHealth, shadSize;
+    const char* recruitBtnIcon;
+    const char* recruitBtnText;
+    const char* recruitBtnControl;
+  };
+  void set_up(const Traits& t);
+
+ public:
+  eng::AssetIndex recruitBtnIcon = eng::noone;
+  std::string recruitBtnText, recruitBtnControl;
 };
 
 /// The lumberjacks' home, 96 x 96 pixels.
-class obj_LumberCamp : public obj_PlayerResourceHub {
+class obj_LumberCamp : public WorkerHome {
  public:
+  void create() override;
   /// Trees whose point (x + 32, y + 32) lies within this many pixels of the camp's point
   /// (x + 48, y + 48) regrow sooner; 256 after the hub upgrade.
   double effectRadius = 160;
 };
 
-class obj_MiningCamp : public obj_PlayerResourceHub {};
-class obj_Granary : public obj_PlayerResourceHub {};
-class obj_Workshop : public obj_PlayerResourceHub {};
+class obj_MiningCamp : public WorkerHome {
+ public:
+  void create() override;
+};
+/// The farmers' home; like the workshop it stands through the commander's demolish click.
+class obj_Granary : public WorkerHome {
+ public:
+  void create() override;
+  void left_released() override {}
+};
+/// The builders' home; it pays no income.
+class obj_Workshop : public WorkerHome {
+ public:
+  void create() override;
+  void left_released() override {}
+};
 
 /// The garrison building, where settlers shelter while the alarm sounds.
 /// Stand-in: its shelter towers, garrison and info-box buttons come with the economy's buildings;
@@ -48,13 +101,26 @@ class obj_TownHall : public obj_PlayerStructure {
 };
 class obj_TownHallRiverwatch : public obj_TownHall {};
 
-/// Stand-in: its purchase buttons come with the economy's buildings; it has its levels and price.
+/// Sells medkits and ammunition at prices 50 lower for each level above the first.
+/// Stand-in: its purchase buttons come with the HUD's info-box buttons.
 class obj_Armory : public obj_PlayerStructure {
  public:
+  double medkitBaseGoldCost = 150, medkitBaseWoodCost = 150;
+  double arBaseGoldCost = 150, arBaseWoodCost = 0, arQuantity = 100;
+  double sniperBaseGoldCost = 150, sniperBaseWoodCost = 0, sniperQuantity = 20;
+  double shotgunBaseGoldCost = 150, shotgunBaseWoodCost = 0, shotgunQuantity = 20;
+
   void create() override;
+  void step() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_Armory>& t);
+  void light_up();  ///< alarm 0
 };
-/// Stand-in: its upgrades for the commander come with the economy's buildings.
-class obj_Forge : public obj_PlayerStructure {};
+
+/// Buys `item` at `armory` (0 a medkit, 2 assault rifle, 3 shotgun, 4 sniper rifle ammunition)
+/// when the stock holds its price; any other item, a missing armory or a short stock buy
+/// nothing, silently.
+void scr_buy_from_armory(eng::InstanceId armory, double item);
 
 /// The soldiers' home; its members join its battalion.
 /// Stand-in: the battalion, whose unit list is the member list, and the turret come with the

@@ -1,5 +1,6 @@
 // The economy's objects.
 #include "economy/farm.h"
+#include "economy/forge.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "economy/wharf.h"

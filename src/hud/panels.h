@@ -28,6 +28,10 @@ class obj_SelectedInfoBox : public GameObject {
   std::string upgradeText;              ///< the upgrade button's tooltip line, set by the kind
   eng::InstanceId master = eng::noone;  ///< the unit or structure it shows
   double spriteCentered = 0;
+  eng::DsId specialBtnList = eng::noone;  ///< its kind's own buttons, or noone
+  /// A forge's buttons, one per upgrade not yet bought, or noone.
+  eng::InstanceId btnDamageBoost1 = eng::noone, btnHitpointsBoost1 = eng::noone,
+                  btnSpeedBoost1 = eng::noone, btnRegenBoost1 = eng::noone;
 };
 
 /// Stand-in: a bar above its master showing hp against startHealth; it keeps its master and

@@ -1,9 +1,13 @@
 // The command dispatcher.
 #include "menus/game_gui.h"
 
+#include <utility>
+
 #include "construction/recruitment.h"
 #include "construction/repair.h"
 #include "construction/upgrades.h"
+#include "economy/forge.h"
+#include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -65,6 +69,15 @@ constexpr BuildCommand kBuildCommands[] = {
     {"btnBuildRegenBoostPath", "tile_RegenBoost"},
 };
 
+/// The armory's goods a buy command asks for, or -1.
+double armory_item_of(const std::string& command) {
+  const std::pair<const char*, double> items[] = {
+      {"btnBuyMedkit", 0}, {"btnBuyAssault", 2}, {"btnBuyShotgun", 3}, {"btnBuyRifle", 4}};
+  for (const auto& [name, item] : items)
+    if (command == name) return item;
+  return -1;
+}
+
 /// The command of a control, or of the control a training queue stands for.
 std::string command_of(eng::InstanceId control) {
   if (const auto* q = eng::as<obj_QueuedAction>(control)) return q->uiControlName;
@@ -107,6 +120,9 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_repair_structure(scr_building_of_control(control));
   } else if (const RecruitKind* kind = recruit_kind_of(command)) {
     scr_purchase(*kind, control);
+  } else if (const double item = armory_item_of(command); item >= 0) {
+    scr_buy_from_armory(scr_building_of_control(control), item);
+  } else if (scr_forge_command(command, control)) {
   } else if (command == "btnGarrison") {
     scr_toggle_garrison();
   }

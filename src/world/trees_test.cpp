@@ -204,6 +204,8 @@ TEST_F(TreeTest, StumpsRegrowAfterTheirTimeSoonerNearALumberCamp) {
   start_commander(kPlayerX, kPlayerY);
   // A camp whose point (x + 48, y + 48) lies 160 pixels from the first tree's (x + 32, y + 32).
   obj_LumberCamp& camp = make<obj_LumberCamp>(kTreeX - 16 - 160, kTreeY - 16);
+  camp.x = kTreeX - 16 - 160;  // moved back off the grid it snapped to, for the exact distance
+  camp.y = kTreeY - 16;
   struct Case {
     double x;
     double min_s, max_s;

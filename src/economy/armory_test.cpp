@@ -1,0 +1,84 @@
+// The armory: its buy commands sell medkits and ammunition at prices that fall with its level.
+#include "construction/upgrades.h"
+#include "economy/hubs.h"
+#include "engine/ds.h"
+#include "game/controller.h"
+#include "gui/buttons.h"
+#include "player/player.h"
+#include "settlers/settler_test_support.h"
+#include "settlers/thresk.h"
+
+namespace game::test {
+namespace {
+
+class ArmoryTest : public SettlerTest {
+ protected:
+  static void set_stock(double gold, double wood) {
+    add_to_stock("gold", gold - stock("gold"));
+    add_to_stock("wood", wood - stock("wood"));
+  }
+  /// A left click on a buy button of the armory's info box, through the window.
+  void buy(const char* command) {
+    auto& button = *eng::as<obj_Btn>(eng::instance_create<obj_BtnSquare>(400, 200));
+    button.uiControlName = command;
+    button.master = the<obj_Armory>().infoBox;
+    step();
+    left_click(button.id);
+    eng::instance_destroy(button.id);
+  }
+  static double rounds(const char* weapon) {
+    return eng::ds_map_find_value(the<obj_Player>().weaponMap, weapon).real();
+  }
+  static double medkits() {
+    return eng::ds_map_find_value(the<obj_Controller>().itemMap, "medkits").real();
+  }
+};
+
+TEST_F(ArmoryTest, PricesFallFiftyALevelAndEachBuyAddsItsGoods) {
+  start_commander(200, 200, {at("obj_Armory", 800, 800)});
+  auto& armory = the<obj_Armory>();
+  EXPECT_EQ(armory.hp, 300);
+  EXPECT_EQ(armory.maxLevel, 3);
+  struct Case {
+    double gold_after_medkit, wood_after_medkit, gold_after_rifle;
+  };
+  const Case cases[] = {{850, 850, 700}, {900, 900, 800}, {950, 950, 900}};  // levels 1, 2, 3
+  for (const Case& c : cases) {
+    set_stock(1000, 1000);
+    const double kits = medkits(), ar = rounds("assaultRifle");
+    buy("btnBuyMedkit");
+    EXPECT_EQ(stock("gold"), c.gold_after_medkit) << armory.level;
+    EXPECT_EQ(stock("wood"), c.wood_after_medkit);
+    EXPECT_EQ(medkits(), kits + 1);
+    buy("btnBuyAssault");
+    EXPECT_EQ(stock("gold"), c.gold_after_rifle);
+    EXPECT_EQ(stock("wood"), c.wood_after_medkit);  // ammunition takes no wood
+    EXPECT_EQ(rounds("assaultRifle"), ar + 100);
+    scr_perform_structure_upgrade(armory.id);
+  }
+  const double shells = rounds("shotgun"), sniper = rounds("rifle");
+  buy("btnBuyShotgun");
+  buy("btnBuyRifle");
+  EXPECT_EQ(rounds("shotgun"), shells + 20);
+  EXPECT_EQ(rounds("rifle"), sniper + 20);
+}
+
+TEST_F(ArmoryTest, AShortStockBuysNothingAndAnExactOneIsEnough) {
+  start_commander(200, 200, {at("obj_Armory", 800, 800)});
+  set_stock(149, 1000);
+  const double kits = medkits();
+  buy("btnBuyMedkit");
+  EXPECT_EQ(medkits(), kits);
+  EXPECT_EQ(stock("gold"), 149);
+  set_stock(150, 150);
+  buy("btnBuyMedkit");
+  EXPECT_EQ(medkits(), kits + 1);
+  EXPECT_EQ(stock("gold"), 0);
+  EXPECT_EQ(stock("wood"), 0);
+  scr_buy_from_armory(the<obj_Armory>().id, 1);  // the pistol is not sold
+  scr_buy_from_armory(eng::noone, 0);
+  EXPECT_EQ(medkits(), kits + 1);
+}
+
+}  // namespace
+}  // namespace game::test

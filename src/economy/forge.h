@@ -1,0 +1,35 @@
+// The forge and the four upgrades bought there, each once for every human of the colony.
+#pragma once
+
+#include "construction/structure.h"
+#include "engine/object.h"
+
+namespace game {
+
+/// Offers a button for each upgrade not yet bought; the first completed purchase of an upgrade
+/// takes its button, and the queue behind it, off every forge.
+/// Stand-in: its buttons are laid out with the HUD's info-box buttons; until then they are made
+/// hidden, with their commands and tooltips, and go with the forge.
+class obj_Forge : public obj_PlayerStructure {
+ public:
+  void create() override;
+  void step() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_Forge>& t);
+  void light_up();  ///< alarm 0
+};
+
+/// Each sets its upgrade's flag and takes its button off every forge; -1 when a forge on the way
+/// had no button for it (the forges after it keep theirs), else 0. The hit points' upgrade first
+/// raises every settler's and soldier's full health and the commander's by a quarter and heals
+/// them all to it.
+double scr_apply_damage_upgrade();
+double scr_apply_hitpoints_upgrade();
+double scr_apply_speed_upgrade();
+double scr_apply_regen_upgrade();
+
+/// The four purchase commands: one upgrade ordered in the button's queue for 500 gold (two
+/// minutes, five at most) and applied when it comes due. False for any other command.
+bool scr_forge_command(const std::string& command, eng::InstanceId control);
+
+}  // namespace game
