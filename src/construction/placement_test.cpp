@@ -47,6 +47,9 @@ TEST_F(PlacementTest, TheFootprintIsAThirdOfTheSizeEachWayAndTheReservedStripRea
   };
   for (const Case& c : cases) {
     const eng::InstanceId w = eng::instance_create<obj_Wall>(c.wall_x, c.wall_y);
+    auto& box = *eng::as<obj_Wall>(w);  // a wall snaps to the grid: put its box off it
+    box.x = c.wall_x;
+    box.y = c.wall_y;
     PlacementFields caller;
     EXPECT_EQ(scr_check_building_placement(caller, cx, cy, c.size, c.size, 0, c.reserve), c.result)
         << c.what;

@@ -29,6 +29,8 @@ constexpr double kBuildingByHand = 8;  ///< the controller's playerMode while he
 constexpr double kBuildAnimationSpeed = 0.25;
 constexpr double kBarColour = 16711680;  ///< blue
 constexpr double kBarAlpha = 0.85;
+constexpr double kPortalWorkHours = 2.5;  ///< of one commander's work
+constexpr double kPortalMiddle = 48;
 
 }  // namespace
 
@@ -123,15 +125,25 @@ void obj_Plot::draw() {
 }
 
 void obj_PlotPortal::events(eng::EventTable<obj_PlotPortal>& t) {
-  t.alarm(0, &obj_PlotPortal::ignore);
-  t.user_event(0, &obj_PlotPortal::ignore);
-  t.collision<obj_GlowMushroom>(&obj_PlotPortal::ignore_contact<obj_GlowMushroom>);
-  t.collision<obj_MoveableStone>(&obj_PlotPortal::ignore_contact<obj_MoveableStone>);
-  t.collision<obj_Fish>(&obj_PlotPortal::ignore_contact<obj_Fish>);
-  t.collision<obj_TreeThickBottom>(&obj_PlotPortal::ignore_contact<obj_TreeThickBottom>);
-  t.collision<obj_TreeParent>(&obj_PlotPortal::ignore_contact<obj_TreeParent>);
-  t.collision<obj_EnemyExplosion>(&obj_PlotPortal::ignore_contact<obj_EnemyExplosion>);
-  t.collision<obj_Enemy>(&obj_PlotPortal::ignore_contact<obj_Enemy>);
+  t.alarm(0, &obj_PlotPortal::keep_work);
+}
+
+void obj_PlotPortal::create() {
+  obj_Plot::create();
+  hasShadow = 0;
+  shadSize = 7;
+  image_speed = 0;
+  initBuildTime = eng::room_speed * kPortalWorkHours * 60 * 60;
+  buildTime = initBuildTime;
+  maxTime = buildTime;
+  beingThresked = 0;
+  isTargeted = 0;
+  finishedConstruction = 0;
+  faction = 0;
+  buildTarget = eng::instance_create(x + kPortalMiddle, y + kPortalMiddle,
+                                     eng::objects().find("obj_AscensionPortal"));
+  eng::instance_deactivate_object(buildTarget);
+  alarm[0] = 1;
 }
 
 }  // namespace game

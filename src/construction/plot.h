@@ -60,22 +60,16 @@ class obj_Plot : public obj_Barrier, public NodeFlags {
   }
 };
 
-/// The mission's portal plot: a plot in kind and fields only.
-/// Stand-in: its own events come with the mission plot; until then it has none of the plot's.
+/// The mission's portal plot: the old ascension portal is rebuilt at its middle over a long,
+/// fixed work that its size does not scale. It is worked, clears its ground and falls to enemies
+/// with its portal as any plot.
 class obj_PlotPortal : public obj_Plot {
  public:
-  void create() override { obj_Barrier::create(); }
-  void destroy() override { obj_Barrier::destroy(); }
-  void step() override {}
-  void draw() override { draw_self(); }
-  void right_released() override {}
-  void left_released() override {}
+  void create() override;
   static void events(eng::EventTable<obj_PlotPortal>& t);
 
  private:
-  void ignore() {}
-  template <class Other>
-  void ignore_contact(Other& /*other*/) {}
+  void keep_work() {}  ///< alarm 0: the plot's scaling of the work does not apply
 };
 
 }  // namespace game

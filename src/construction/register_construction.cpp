@@ -16,8 +16,6 @@ void register_construction() {
   reg.add<obj_EnemyStructure, obj_Barrier>({"obj_EnemyStructure", "", "", 0, true, false, false});
   reg.add<obj_EnemyTargetable, obj_Shadowable>(
       {"obj_EnemyTargetable", "", "", 0, true, false, false});
-  reg.add<obj_PDestructableRubble, obj_Structure>(
-      {"obj_PDestructableRubble", "spr_DestructableRubble", "", 100, true, false, false});
   reg.add<obj_Plot, obj_Barrier>({"obj_Plot", "spr_Plot1", "", 160, true, true, false});
   reg.add<obj_Rubble, GameObject>({"obj_Rubble", "spr_Rubble", "", 1001, true, false, false});
   reg.add<obj_BuildingBlocker, GameObject>(

@@ -66,7 +66,4 @@ class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
   double faction = 1;
 };
 
-/// The player's barricade.
-class obj_PDestructableRubble : public obj_Structure {};
-
 }  // namespace game

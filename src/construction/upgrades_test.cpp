@@ -152,7 +152,7 @@ TEST_F(UpgradeTest, AKindWithNoUpgradeOfItsOwnKeepsItsLevelButItsPriceDoubles) {
   lamp.upgradeWoodCost = 20;
   scr_perform_structure_upgrade(lamp.id);
   EXPECT_EQ(lamp.level, 1);
-  EXPECT_EQ(lamp.title, "NULL");  // no prefix at level 1
+  EXPECT_EQ(lamp.title, "Street Lamp");  // no prefix at level 1
   EXPECT_EQ(lamp.upgradeGoldCost, 20);
   EXPECT_EQ(lamp.upgradeWoodCost, 40);
 }

@@ -3,78 +3,274 @@
 #pragma once
 
 #include "construction/structure.h"
+#include "defences/structure_light.h"
+#include "defences/line_of_fire.h"
+#include "defences/transporters.h"
 #include "engine/ids.h"
+#include "engine/object.h"
+#include "game/game_object.h"
 
 namespace game {
 
-/// The wall: one cell of defence, the default building of every plot.
-/// Stand-in: its light, the tower bound to it, its info-box buttons and its mark in the enemy grid
-/// come with the defences; it has its health, levels, title and description.
-class obj_Wall : public obj_PlayerStructure {
+class obj_Projectile;
+
+/// The wall: one cell of defence, the default building of every plot. It closes its cell in the
+/// enemies' grid of every obstacle (battalions that go round walls plan on it), shows its damage
+/// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
+/// Stand-in: its info box keeps the Destroy button only; the upgrade button comes with the HUD's
+/// common info-box buttons.
+class obj_Wall : public obj_Structure {
  public:
-  eng::InstanceId tower = eng::noone;
+  eng::InstanceId tower = eng::noone;  ///< the tower mounted on it, written by the tower
+  double isWall = 0;                   ///< 1 once it has marked its cell as a wall's
   void create() override;
+  void destroy() override;
+  /// The frame for the damage taken; at 0 hit points the wall destroys itself.
+  void step() override;
+  /// Itself, and while a tower is being placed the green spot where it would stand.
+  void draw() override;
+  /// A room may start a wall damaged: "hp" is set after its creation.
+  static void fields(eng::FieldTable<obj_Wall>& t) {
+    t.field("hp", static_cast<double obj_Wall::*>(&obj_Wall::hp));
+  }
 };
 
-/// A tower on a wall cell.
-/// Stand-in: its shots, pulses and healing come with the defences; it takes its wall's cell.
-class obj_TowerParent : public obj_PlayerStructure {
+/// A tower mounted on a wall cell; placement allows one per cell. It acts every four seconds
+/// while an enemy is within 64 pixels of it, and removes itself in the first step it finds no
+/// wall under it. Its hit points running out do not destroy it: its wall's fall does.
+class obj_TowerParent : public obj_Structure {
  public:
-  /// Snapped to the cell it was made in, 8 pixels in, and bound to the wall under it.
+  eng::InstanceId wall = eng::noone;  ///< the wall it stands on
+  double xx = 0, yy = 0;              ///< its middle, where the flash goes
+  /// Snapped to the cell it was made in, 8 pixels in, and bound to the nearest wall.
   void create() override;
-};
-class obj_Tower : public obj_TowerParent {};
-class obj_HealingTower : public obj_TowerParent {};
-class obj_ShelterTower : public obj_Structure {};
+  void step() override;
+  static void events(eng::EventTable<obj_TowerParent>& t);
+  /// The wall's level, or 1 when the wall is gone.
+  double wall_level() const;
 
-/// The explosive barrel.
-class obj_Barrel : public obj_Structure {};
+ private:
+  virtual void cycle() {}  ///< what the kind does when an enemy is near
+  void run_cycle();
+};
+
+/// The pulser: a pulse whose damage is its wall's level.
+class obj_Tower : public obj_TowerParent {
+ public:
+  void create() override;
+
+ private:
+  void cycle() override;
+};
+
+/// The healing pulser: heals the commander and the friendly units around it, farther and more at
+/// each of its wall's levels.
+class obj_HealingTower : public obj_TowerParent {
+ public:
+  double healStrength = 2;  ///< hit points per cycle on a level-1 wall
+  double healRate = 0;      ///< steps to the first cycle
+  double healRange = 96;    ///< pixels on a level-1 wall
+  int healEmit = -1;        ///< the emitter of the heal particles
+  void create() override;
+  void destroy() override;
+
+ private:
+  void cycle() override;
+};
+
+/// The town hall's corner pulser: a pulse of 5 every four seconds while an enemy is near; it
+/// keeps the place its town hall gives it.
+class obj_ShelterTower : public obj_Structure {
+ public:
+  double xx = 0, yy = 0;
+  void create() override;
+  static void events(eng::EventTable<obj_ShelterTower>& t);
+
+ private:
+  void cycle();
+};
+
+/// The damage area of a pulser: a 128-pixel square for three steps; the enemies take its `damage`
+/// in their own collision.
+class obj_TowerPulse : public GameObject {
+ public:
+  double damage = 1;
+  void create() override;
+  static void events(eng::EventTable<obj_TowerPulse>& t);
+
+ private:
+  void expire() { instance_destroy(); }
+};
+
+/// The explosive barrel: worn down by generic enemies beside it and by every shot, it burns a
+/// short fuse at 0 hit points and leaves the player's explosion, which spares the player's side.
+/// Every destruction explodes, a demolition too.
+class obj_Barrel : public obj_Structure {
+ public:
+  void create() override;
+  /// Contact damage, then the fuse.
+  void step() override;
+  void destroy() override;
+  /// The intact frame above half health, the damaged one below.
+  void draw() override;
+  static void events(eng::EventTable<obj_Barrel>& t);
+
+ private:
+  void fuse_out() { instance_destroy(); }  ///< alarm 0
+  void shot(obj_Projectile& shot);
+};
 /// The bombard turret.
 class obj_ImmTurret : public obj_PlayerBuilding {};
 
-/// The player's teleporter; the commander's rescue leads to the first one.
-/// Its level (1 when built) is the structure's; its upgrade raises it.
-/// Stand-in: the rescue's landing comes with the defences; it has its levels, price and blocker.
-class obj_Teleporter : public obj_PlayerStructure {
+/// The player's teleporter: the commander's rescue leads to the first one, and a right click
+/// beside it sends him to the member of its colour. It joins no colour until its first tuning.
+/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons.
+class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
  public:
   eng::InstanceId buildingBlocker = eng::noone;
   void create() override;
+  void step() override;
   void destroy() override;
+  /// The travel: from within 96 pixels of its middle, to the middle of its connection.
+  void right_released() override;
+  static void events(eng::EventTable<obj_Teleporter>& t) {
+    t.alarm(0, &obj_Teleporter::light_up);
+  }
+
+ private:
+  void light_up();  ///< alarm 0
 };
 
 // Stand-in: the weapons, lights and effects of the structures below come with the defences; each
 // has its levels and upgrade price, so it can be placed, built and upgraded.
 
 /// A turret that fires on its own.
-class obj_AutoTurret : public obj_PlayerStructure {
+class obj_AutoTurret : public obj_PlayerBuilding, public AimingTurret {
  public:
   void create() override;
 };
-class obj_RepairTurret : public obj_PlayerStructure {};
+class obj_RepairTurret : public obj_PlayerBuilding {};
 class obj_HiddenSpikes : public obj_PlayerStructure {};
-class obj_SmallLight : public obj_PlayerStructure {};
-class obj_StreetLamp : public obj_PlayerStructure {};
-class obj_Searchlight : public obj_PlayerStructure {};
+/// A lamp: a structure that only lights the map, lit from the step after its creation until it
+/// falls, by day and by night; its info box cycles its colour.
+/// Stand-in: the info box's "Change Color" button comes with the HUD's special buttons; the
+/// command it gives, "btnLightToggleColor", already cycles the colour.
+class obj_Lamp : public obj_PlayerStructure {
+ public:
+  double colorIndex = 0;  ///< the place in the colour cycle, 0 to 6
+  void step() override;
+  void destroy() override;
+
+ protected:
+  /// The lamp's settings after the parent's create: its light's intensity and scale, its health.
+  void set_up(double intensity, double fogMod, double health);
+  void light_up();  ///< alarm 0
+};
+
+/// The lantern: a small warm light.
+class obj_SmallLight : public obj_Lamp {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_SmallLight>& t) { t.alarm(0, &obj_SmallLight::light_up); }
+};
+/// The street lamp: a large white light.
+class obj_StreetLamp : public obj_Lamp {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_StreetLamp>& t) { t.alarm(0, &obj_StreetLamp::light_up); }
+};
+/// Moves every lamp `lamp` names one place on in the colour cycle of seven (white, then red,
+/// aqua, yellow, purple, green and fuchsia); a save's lamp is restored by as many calls as its
+/// saved place.
+void scr_light_next_color(eng::InstanceId lamp);
+/// The searchlight: its head sweeps 2 degrees a step and points at the nearest data-driven enemy
+/// whose box is within `range`; its beam follows the head.
+class obj_Searchlight : public obj_PlayerBuilding {
+ public:
+  double towerDir = 0;  ///< the head's facing, degrees; it grows past 360 while sweeping
+  double towerSpeed = 2;
+  double range = 500;  ///< pixels between boxes
+  void create() override;
+  void step() override;
+  /// The range disc while its info box shows, the base, then the turned head.
+  void draw() override;
+  void destroy() override;
+  void room_end() override { remove_structure_light(light); }
+  static void events(eng::EventTable<obj_Searchlight>& t);
+
+ private:
+  void make_beam();  ///< alarm 0
+};
 /// Keeps demon portals from opening within `disableRange` cells.
-class obj_PortalDisabler : public obj_PlayerStructure {
+class obj_PortalDisabler : public obj_PlayerBuilding {
  public:
   double disableRange = 10;  ///< 32-pixel cells
   void create() override;
 };
-class obj_HealingFountain : public obj_PlayerStructure {
+/// The fountain: every five seconds it heals the commander and the hurt friendly units within
+/// its reach, which its upgrade doubles (and it then ticks a little faster).
+class obj_HealingFountain : public obj_Structure {
+ public:
+  double healRange = 160;  ///< pixels at level 1
+  double healStrength = 20;
+  int healEmit = -1;
+  double xx = 0, yy = 0;  ///< its middle, where the reach is measured from
+  void create() override;
+  void step() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_HealingFountain>& t);
+
+ private:
+  void tick();      ///< alarm 0
+  void light_up();  ///< alarm 1
+};
+/// The larger fountain that missions place: a longer reach.
+class obj_HealingFountainLarge : public obj_HealingFountain {
  public:
   void create() override;
 };
-class obj_HealingFountainLarge : public obj_HealingFountain {};
-class obj_Transporter : public obj_PlayerStructure {
+/// The transporter: a station of the colour network, joined to red when it is made. It moves
+/// nobody itself; a teleporter of its colour sends the commander to it.
+/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons; the
+/// command it gives, "btnTransporterChangeTuning", already tunes it.
+class obj_Transporter : public obj_Structure, public ColourTuned {
  public:
-  eng::InstanceId buildingBlocker = eng::noone;
   void create() override;
   void destroy() override;
+  static void events(eng::EventTable<obj_Transporter>& t) {
+    t.alarm(0, &obj_Transporter::light_up);
+  }
+
+ private:
+  void light_up();  ///< alarm 0: lit the step after it is active
+};
+
+/// A stronghold wall placed with the map, never built or upgraded: it closes every cell of its
+/// footprint to battalions that go round walls, keeps its light on and falls at 0 hit points.
+/// Its frame (east-west or north-south) is chosen at room start by its neighbours.
+class StrongholdWall : public obj_Structure {
+ public:
+  double isWall = 0;  ///< 1 once it has marked its cells as a wall's
+  void create() override;
+  void destroy() override;
+  void step() override;
+
+ private:
+  virtual const char* wall_title() const = 0;
+  /// Marks (1) or clears (0) every 32-pixel cell from its position over its sprite's size.
+  void mark_footprint(double add);
 };
 
 /// City-wall segments: every projectile that touches one bursts and is destroyed.
-class obj_HumanWallLarge : public obj_Structure {};
+class obj_HumanWallLarge : public StrongholdWall {
+  const char* wall_title() const override { return "City Wall"; }
+};
 class obj_HumanWallTower : public obj_HumanWallLarge {};
+/// Snowy castle walls, whole, broken or gated.
+class obj_CastleWallSnowy : public StrongholdWall {
+  const char* wall_title() const override { return "Castle Wall"; }
+};
+class obj_CastleWallSnowyBroken : public obj_CastleWallSnowy {};
+class obj_CastleWallSnowyGate : public obj_CastleWallSnowy {};
 
 }  // namespace game

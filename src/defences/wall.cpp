@@ -1,19 +1,71 @@
 // The wall.
 #include "defences/defences.h"
+#include "defences/structure_light.h"
+#include "enemies/enemy_grid.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
 #include "engine/value.h"
+#include "game/controller.h"
+#include "hud/selectable.h"
 
 namespace game {
+namespace {
+
+constexpr double kGreen = 32768, kBlack = 0;
+constexpr double kLightScale = 0.5;
+
+}  // namespace
 
 void obj_Wall::create() {
-  obj_PlayerStructure::create();
+  obj_Structure::create();
+  hasShadow = 1;
+  shadSize = 10;
+  move_snap(32, 32);
   startHealth = 50;
   hp = startHealth;
+  image_speed = 0;
   maxLevel = 3;
+  tower = eng::noone;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   upgradeGoldCost = 0;
   upgradeWoodCost = 30;
   title = "Wall";
   desc = "Basic defensive structure#Upgrade Cost: " + eng::string(upgradeWoodCost) + " wood";
-  tower = eng::noone;
+  targetPriority = 0.1;
+  light = make_structure_light(*this, kLightScale, false);
+  scr_modify_enemy_grid(*this, x, y, 1, 1);
+}
+
+void obj_Wall::destroy() {
+  obj_Structure::destroy();
+  remove_structure_light(light);
+  scr_modify_enemy_grid(*this, x, y, 0, 1);
+}
+
+void obj_Wall::step() {
+  obj_Structure::step();
+  const double s = startHealth;
+  if (hp >= 0.8 * s)
+    image_index = 0;
+  else if (hp >= 0.6 * s)
+    image_index = 1;
+  else if (hp >= 0.4 * s)
+    image_index = 2;
+  else if (hp > 0)
+    image_index = 3;
+  else
+    instance_destroy();
+}
+
+void obj_Wall::draw() {
+  draw_self();
+  const auto* c = eng::first<obj_Controller>();
+  if (!c || (c->buildMode != "obj_Tower" && c->buildMode != "obj_HealingTower")) return;
+  eng::draw_set_colour(kGreen);
+  eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, false);
+  eng::draw_set_colour(kBlack);
+  eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, true);
 }
 
 }  // namespace game

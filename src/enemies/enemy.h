@@ -8,6 +8,7 @@
 namespace game {
 
 class obj_AoE;
+class obj_TowerPulse;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -23,6 +24,9 @@ class obj_Enemy : public GameObject {
 
  private:
   void touched_area_effect(obj_AoE& effect);
+  /// 1 hit point in every step inside a pulser's pulse, whatever its strength, unless paused.
+  // Stand-in: the blood it leaves comes with the older enemy kinds.
+  void touched_pulse(obj_TowerPulse& pulse);
   void end_root() { immobilized = 0; }  ///< alarm 5
 };
 
@@ -50,6 +54,8 @@ class obj_GenericEnemy : public obj_EnemyTargetable {
 
  private:
   void touched_area_effect(obj_AoE& effect);
+  /// The pulse's damage in every step inside a pulser's pulse, unless paused.
+  void touched_pulse(obj_TowerPulse& pulse);
 };
 
 /// Sets the enemy's path speed and walking animation again from its own state (run for every

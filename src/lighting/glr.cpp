@@ -31,6 +31,10 @@ void set_slot(double light, LightSlot slot, double value) {
   if (is_list(light)) eng::ds_list_replace(static_cast<eng::DsId>(light), slot, value);
 }
 
+double get_slot(double light, LightSlot slot) {
+  return is_list(light) ? eng::ds_list_find_value(static_cast<eng::DsId>(light), slot).real() : 0;
+}
+
 }  // namespace
 
 eng::DsId glr_light_create(eng::AssetIndex sprite, double frame, double x, double y, double colour,
@@ -46,6 +50,18 @@ void glr_light_destroy(double light) {
 
 void glr_light_set_intensity(double light, double intensity) {
   set_slot(light, kIntensity, intensity);
+}
+
+void glr_light_set_color(double light, double colour) {
+  set_slot(light, kColour, colour);
+}
+
+double glr_light_get_color(double light) {
+  return get_slot(light, kColour);
+}
+
+double glr_light_get_intensity(double light) {
+  return get_slot(light, kIntensity);
 }
 
 void glr_light_set_shadow_strength(double light, double value) {

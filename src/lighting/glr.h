@@ -24,6 +24,11 @@ eng::DsId glr_light_create(eng::AssetIndex sprite, double frame, double x, doubl
 /// Frees the light; an id that names no light does nothing.
 void glr_light_destroy(double light);
 void glr_light_set_intensity(double light, double intensity);
+/// The engine colour the light shines in; an id that names no light does nothing.
+void glr_light_set_color(double light, double colour);
+/// The light's colour and intensity; 0 for an id that names no light.
+double glr_light_get_color(double light);
+double glr_light_get_intensity(double light);
 /// Kept between 0 and 1.
 void glr_light_set_shadow_strength(double light, double value);
 /// A static light computes its shadows once and keeps them until refreshed.

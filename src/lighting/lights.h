@@ -44,7 +44,18 @@ class obj_Flash : public obj_Light {
   void expire() { instance_destroy(); }
 };
 
-class obj_SearchlightLight : public obj_Light {};
+/// A searchlight's beam: it follows its owner's position and facing and goes when its owner does.
+/// Stand-in: the spot and the halo of the beam come with the lighting library's shapes; it shines
+/// as the generic light.
+class obj_SearchlightLight : public obj_Light {
+ public:
+  eng::InstanceId owner = eng::noone;
+  void create() override;
+  void step() override;
+};
+
+/// The light of a Zezeru building: the generic light where it is made.
+class obj_ZezeruLight : public obj_Light {};
 
 /// A decorative glowing mushroom.
 /// Stand-in: its glow comes with the map's light sources; it stands and draws only.

@@ -29,6 +29,8 @@ void register_lighting() {
       {"obj_Flashlight", "spr_Flashlight", "", -1600, true, false, false});
   reg.add<obj_SearchlightLight, obj_Light>(
       {"obj_SearchlightLight", "spr_Flashlight", "", -1600, true, false, false});
+  reg.add<obj_ZezeruLight, obj_Light>(
+      {"obj_ZezeruLight", "spr_light_mask_point", "", -1600, true, false, false});
 }
 
 }  // namespace game

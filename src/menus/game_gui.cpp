@@ -6,6 +6,7 @@
 #include "construction/recruitment.h"
 #include "construction/repair.h"
 #include "construction/upgrades.h"
+#include "defences/defences.h"
 #include "economy/forge.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
@@ -118,6 +119,10 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     scr_toggle_sleep_structure(scr_building_of_control(control));
   } else if (command == "btnRepairStructure") {
     scr_repair_structure(scr_building_of_control(control));
+  } else if (command == "btnLightToggleColor") {
+    scr_light_next_color(scr_building_of_control(control));
+  } else if (command == "btnTransporterChangeTuning") {
+    scr_transporter_next_tuning(scr_building_of_control(control));
   } else if (const RecruitKind* kind = recruit_kind_of(command)) {
     scr_purchase(*kind, control);
   } else if (const double item = armory_item_of(command); item >= 0) {

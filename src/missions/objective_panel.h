@@ -15,6 +15,7 @@ class obj_ObjectivePanel : public GameObject {
   double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
   double piecesCollected = 0;  ///< portal fragments taken in the room
+  double defensiveObjectivesLost = 0;  ///< allied huts and refugee tents destroyed
   // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
   double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
 

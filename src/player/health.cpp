@@ -62,14 +62,18 @@ void player_death() {
   self->charge = 0;
   eng::part_particles_create(global.P_System, self->x, self->y, global.Part_Teleport,
                              kRescueParticles);
-  // One walk-out path per commander, made at the first rescue and reused.
-  if (!eng::path_exists(self->walkoutPath)) {
-    self->walkoutPath = eng::path_add();
-    eng::path_add_point(self->walkoutPath, 0, 0, 100);
-    eng::path_add_point(self->walkoutPath, 0, kWalkOutDistance, 100);
-    eng::path_set_closed(self->walkoutPath, false);
+  scr_player_walk_out(*self);
+}
+
+void scr_player_walk_out(obj_Player& self) {
+  // One walk-out path per commander, made at his first arrival and reused.
+  if (!eng::path_exists(self.walkoutPath)) {
+    self.walkoutPath = eng::path_add();
+    eng::path_add_point(self.walkoutPath, 0, 0, 100);
+    eng::path_add_point(self.walkoutPath, 0, kWalkOutDistance, 100);
+    eng::path_set_closed(self.walkoutPath, false);
   }
-  self->path_start(self->walkoutPath, self->moveSpeed, 0, false);
+  self.path_start(self.walkoutPath, self.moveSpeed, 0, false);
 }
 
 void scr_player_charge_teleporter() {

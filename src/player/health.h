@@ -4,6 +4,8 @@
 
 namespace game {
 
+class obj_Player;
+
 /// Uses one of the colony's medkits when there is one and `Health` is below 100: +50 up to 50
 /// health, else back to 100. Runs as the commander whoever calls it; silent when it cannot act.
 void use_medkit();
@@ -12,6 +14,8 @@ void use_medkit();
 void player_death();
 /// One step of charge, two while some teleporter has been upgraded, up to a full charge.
 void scr_player_charge_teleporter();
+/// The commander walks 68 pixels straight down from where he stands, out of a teleporter.
+void scr_player_walk_out(obj_Player& self);
 /// One of the three death cries.
 void scr_play_death_sound();
 

@@ -142,7 +142,7 @@ TEST_F(CommanderTest, AFamineCostsTwentyHealthOnceADay) {
 
 TEST_F(CommanderTest, AtZeroHealthAFullChargeCarriesHimToTheFirstTeleporter) {
   obj_Player& p =
-      start_commander(kX, kY, {at("obj_Teleporter", 1000, 1200), at("obj_Teleporter", 200, 200)});
+      start_commander(kX, kY, {at("obj_Teleporter", 992, 1216), at("obj_Teleporter", 192, 192)});
   eng::first<obj_Teleporter>()->level = 1;
   p.charge = p.maxCharge;
   global.Health = 0;
@@ -153,8 +153,8 @@ TEST_F(CommanderTest, AtZeroHealthAFullChargeCarriesHimToTheFirstTeleporter) {
   EXPECT_TRUE(playing("sfx_Teleport"));
   // He walks 68 pixels straight down out of the teleporter's centre.
   step(60);
-  EXPECT_NEAR(p.x, 1048, 1e-6);
-  EXPECT_NEAR(p.y, 1248 + 68, 1e-6);
+  EXPECT_NEAR(p.x, 1040, 1e-6);
+  EXPECT_NEAR(p.y, 1264 + 68, 1e-6);
 
   p.charge = p.maxCharge - 2;  // one short once this step's charge is in
   global.Health = -3;
@@ -178,7 +178,7 @@ TEST_F(CommanderTest, WithoutATeleporterDeathLosesTheGameWithACryAndTheGameOverS
 
 TEST_F(CommanderTest, AnUpgradedTeleporterDoublesTheChargingRate) {
   obj_Player& p =
-      start_commander(kX, kY, {at("obj_Teleporter", 1000, 1200), at("obj_Teleporter", 200, 200)});
+      start_commander(kX, kY, {at("obj_Teleporter", 992, 1216), at("obj_Teleporter", 192, 192)});
   const double before = p.charge;
   step(10);
   EXPECT_EQ(p.charge, before + 10);

@@ -89,7 +89,7 @@ TEST_F(ProjectileTest, RockWallsCityWallsAndHousePropsStopEveryShot) {
                                            (wall.bbox_top() + wall.bbox_bottom()) / 2, side, 10);
       step();
       EXPECT_FALSE(alive(shot));
-      EXPECT_EQ(wall.hp, 1) << "walls take no damage from the shot";
+      EXPECT_EQ(wall.hp, wall.startHealth) << "walls take no damage from the shot";
     }
   }
 }

@@ -1,0 +1,84 @@
+// The searchlight.
+#include "defences/defences.h"
+#include "enemies/enemy.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "hud/panels.h"
+#include "hud/selectable.h"
+#include "lighting/lights.h"
+
+namespace game {
+namespace {
+
+constexpr double kBlue = 16711680, kBlack = 0, kWhite = 16777215;
+constexpr double kDiscAlpha = 0.33;
+constexpr double kTargetPriority = 10;  // enemies go for it first
+
+}  // namespace
+
+void obj_Searchlight::events(eng::EventTable<obj_Searchlight>& t) {
+  t.alarm(0, &obj_Searchlight::make_beam);
+}
+
+void obj_Searchlight::create() {
+  obj_PlayerBuilding::create();
+  hasShadow = 1;
+  shadSize = 10;
+  towerDir = eng::irandom(360);
+  towerSpeed = 2;
+  range = 500;
+  image_speed = 0;
+  move_snap(32, 32);
+  x = x + 16;
+  y = y + 16;
+  originAtCenter = 1;
+  targetPriority = kTargetPriority;
+  startHealth = 50;
+  hp = startHealth;
+  scr_update_healthbar(*this, x, y - sprite_height() / 2, sprite_width(), sprite_height());
+  title = "Searchlight";
+  desc = "Focuses light on nearby enemies";
+  eng::set(infoBox, &obj_SelectedInfoBox::spriteCentered, 1.0);
+  light = eng::noone;
+  alarm[0] = 1;
+}
+
+void obj_Searchlight::make_beam() {
+  light = eng::instance_create<obj_SearchlightLight>(x, y);
+  eng::set(light, &obj_SearchlightLight::owner, id);
+}
+
+void obj_Searchlight::step() {
+  obj_PlayerBuilding::step();
+  if (hp <= 0) instance_destroy();
+  const eng::InstanceId target =
+      eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
+  const eng::Instance* t = eng::as<eng::Instance>(target);
+  if (t && distance_to_object(target) < range)
+    towerDir = eng::point_direction(x, y, t->x, t->y);
+  else
+    towerDir += towerSpeed;
+  image_angle = towerDir;
+}
+
+void obj_Searchlight::draw() {
+  if (eng::get(infoBox, &eng::Instance::visible, false)) {
+    eng::draw_set_alpha(kDiscAlpha);
+    eng::draw_set_colour(kBlue);
+    eng::draw_circle(x, y, range, false);
+    eng::draw_set_colour(kBlack);
+    eng::draw_circle(x, y, range, true);
+    eng::draw_set_alpha(1);
+  }
+  eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, kWhite, 1);
+  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
+}
+
+void obj_Searchlight::destroy() {
+  obj_PlayerBuilding::destroy();
+  remove_structure_light(light);
+}
+
+}  // namespace game

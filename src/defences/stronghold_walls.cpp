@@ -1,0 +1,41 @@
+// The city and castle walls placed with the map.
+#include "defences/defences.h"
+#include "defences/structure_light.h"
+#include "enemies/enemy_grid.h"
+#include "hud/selectable.h"
+
+namespace game {
+
+void StrongholdWall::create() {
+  obj_Structure::create();
+  shadSize = 40;
+  hasShadow = 1;
+  startHealth = 1000;
+  hp = startHealth;
+  image_speed = 0;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
+  title = wall_title();
+  desc = "Strong defensive structure";
+  targetPriority = 0.1;
+  light = make_structure_light(*this, 0.5, true);
+  mark_footprint(1);
+}
+
+void StrongholdWall::destroy() {
+  obj_Structure::destroy();
+  remove_structure_light(light);
+  mark_footprint(0);
+}
+
+void StrongholdWall::step() {
+  obj_Structure::step();
+  if (hp <= 0) instance_destroy();
+}
+
+void StrongholdWall::mark_footprint(double add) {
+  for (int i = 0; i < sprite_width() / 32; ++i)
+    for (int j = 0; j < sprite_height() / 32; ++j)
+      scr_modify_enemy_grid(*this, x + 32 * i, y + 32 * j, add, 1);
+}
+
+}  // namespace game
