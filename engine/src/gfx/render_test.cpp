@@ -586,13 +586,83 @@ TEST_F(RenderTest, PlaceholdersAreOpaqueOverTheirBoundingBox) {
       EXPECT_EQ(pixel(s, x, y).a, in_box ? 255 : 0) << x << "," << y;
     }
   }
-  // The frame number tells the frames apart; the family colour tells the sprites apart.
+  // The shade tells the frames apart; the family colour tells the sprites apart.
   bool frames_differ = false;
   for (int y = 1; y <= 8; ++y)
     for (int x = 2; x <= 9; ++x)
       frames_differ = frames_differ || pixel(s, x, y) != pixel(s, x + 12, y);
   EXPECT_TRUE(frames_differ);
   EXPECT_NE(pixel(s, 5, 5), pixel(s, 29, 5));
+}
+
+// How many texels inside the box (its outline left out) differ from the first one.
+int texels_off_the_fill(int surface, int left, int top, int right, int bottom) {
+  const Rgba fill = pixel(surface, left + 1, top + 1);
+  int off = 0;
+  for (int y = top + 1; y < bottom; ++y)
+    for (int x = left + 1; x < right; ++x) off += pixel(surface, x, y) != fill;
+  return off;
+}
+
+TEST_F(RenderTest, PlaceholderLabelsShowOnlyInDebugMode) {
+  TestData d;
+  d.sprite("spr_PlainHut", 40, 24, 1, 0, 0, nullptr, ", \"family\": \"huts\"");
+  d.sprite("spr_LabelledHut", 40, 24, 1, 0, 0, nullptr, ", \"family\": \"huts\"");
+  d.load();
+  std::ofstream(d.dir() / "index" / "objects.tsv");  // no objects: only the sprites matter
+  EngineOptions o;
+  o.data_dir = d.dir().string();
+  const int s = target(80, 24);
+  engine_init(o);
+  draw_sprite(0, 0, 0, 0);
+  o.debug = true;
+  engine_init(o);
+  draw_sprite(1, 0, 40, 0);
+  o.debug = false;
+  engine_init(o);
+  surface_reset_target();
+  EXPECT_EQ(texels_off_the_fill(s, 0, 0, 39, 23), 0) << "a player sees no label";
+  EXPECT_GT(texels_off_the_fill(s, 40, 0, 79, 23), 10) << "--debug shows the frame and the name";
+}
+
+TEST_F(RenderTest, ASpritesOwnFileWinsOverTheGeneratedOneWhichWinsOverThePlaceholder) {
+  namespace fs = std::filesystem;
+  const std::string tag = std::to_string(::getpid());
+  const fs::path generated = fs::path(default_generated_dir()) / "sprites";
+  fs::create_directories(generated);
+  struct Case {
+    std::string name;
+    bool own, made;
+    Rgba want;  // kClear: the placeholder, which is neither colour
+  };
+  const std::vector<Case> cases = {{"spr_BothFiles" + tag, true, true, kRed},
+                                   {"spr_MadeOnly" + tag, false, true, kGreen},
+                                   {"spr_NoFile" + tag, false, false, kClear}};
+  TestData d;
+  for (const Case& c : cases) {
+    d.sprite(c.name, 2, 2, 1, 0, 0,
+             c.own ? TestData::Painter([](int, int, int) { return kRed; }) : nullptr);
+    if (c.made) {
+      std::vector<std::uint8_t> px(2 * 2 * 4, 0);  // opaque green
+      for (std::size_t i = 0; i < px.size(); i += 4) px[i + 1] = 255, px[i + 3] = 255;
+      ASSERT_TRUE(gfx::save_png((generated / (c.name + ".png")).string(), 2, 2, px.data()));
+    }
+  }
+  d.load();
+  const int s = target(6, 2);
+  for (int i = 0; i < static_cast<int>(cases.size()); ++i) draw_sprite(i, 0, 2 * i, 0);
+  surface_reset_target();
+  for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+    const Rgba got = pixel(s, 2 * i, 0);
+    if (cases[i].want == kClear) {
+      EXPECT_EQ(got.a, 255) << cases[i].name;
+      EXPECT_NE(got, kRed) << cases[i].name;
+      EXPECT_NE(got, kGreen) << cases[i].name;
+    } else {
+      EXPECT_EQ(got, cases[i].want) << cases[i].name;
+    }
+    fs::remove(generated / (cases[i].name + ".png"));
+  }
 }
 
 TEST_F(RenderTest, BufferGetSurfaceCopiesRowsFromTheTop) {

@@ -118,9 +118,9 @@ std::string short_label(const std::string& name) {
   return us != std::string::npos && us + 1 < name.size() ? name.substr(us + 1) : name;
 }
 
-// Opaque over the bounding box, a darker 1-px outline on its edge, the frame number at its top
-// left and as much of the name as fits along its bottom. Frames also step in shade, so even a
-// sprite too small for the marks shows its animation.
+// Opaque over the bounding box with a darker 1-px outline on its edge. In debug mode also the
+// frame number at its top left and as much of the name as fits along its bottom; a player sees
+// no labels. Frames step in shade, so even an unlabelled sprite shows its animation.
 std::vector<std::uint8_t> sprite_placeholder(const SpriteInfo& s, int frame) {
   Canvas cv(s.width, s.height);
   const Rgb base =
@@ -130,13 +130,16 @@ std::vector<std::uint8_t> sprite_placeholder(const SpriteInfo& s, int frame) {
   if (r < l || b < t) l = 0, t = 0, r = s.width - 1, b = s.height - 1;
   cv.fill(l, t, r, b, base);
   cv.frame(l, t, r, b, shade(base, 0.45));
-  const Rgb ink = (base.r + base.g + base.b > 380) ? Rgb{20, 20, 20} : Rgb{250, 250, 250};
-  if (b - t >= 7) cv.text(l + 2, t + 2, std::to_string(frame), r - 1, ink);
-  if (b - t >= 15) cv.text(l + 2, b - 6, short_label(s.name), r - 1, ink);
+  if (debug_mode()) {
+    const Rgb ink = (base.r + base.g + base.b > 380) ? Rgb{20, 20, 20} : Rgb{250, 250, 250};
+    if (b - t >= 7) cv.text(l + 2, t + 2, std::to_string(frame), r - 1, ink);
+    if (b - t >= 15) cv.text(l + 2, b - 6, short_label(s.name), r - 1, ink);
+  }
   return std::move(cv.pixels());
 }
 
-// A checker of its cells (the tile size, else 32 px), so tiles cut from it differ.
+// A checker of its cells (the tile size, else 32 px), so tiles cut from it differ; the cell
+// numbers and the name only in debug mode.
 std::vector<std::uint8_t> background_placeholder(const BackgroundInfo& bg) {
   Canvas cv(bg.width, bg.height);
   const Rgb base = family_colour(bg.family.empty() ? bg.name : bg.family);
@@ -149,13 +152,13 @@ std::vector<std::uint8_t> background_placeholder(const BackgroundInfo& bg) {
       cv.fill(x, y, std::min(x + cw, bg.width) - 1, std::min(y + ch, bg.height) - 1, c);
       cv.frame(x, y, std::min(x + cw, bg.width) - 1, std::min(y + ch, bg.height) - 1,
                shade(base, 0.5));
-      if (ch >= 8) {
+      if (ch >= 8 && debug_mode()) {
         const int cell = (y / ch) * ((bg.width + cw - 1) / cw) + x / cw;
         cv.text(x + 2, y + 2, std::to_string(cell), x + cw - 1, Rgb{250, 250, 250});
       }
     }
   }
-  if (bg.height >= 10)
+  if (bg.height >= 10 && debug_mode())
     cv.text(2, bg.height - 7, short_label(bg.name), bg.width - 1, Rgb{20, 20, 20});
   return std::move(cv.pixels());
 }
