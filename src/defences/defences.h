@@ -3,7 +3,7 @@
 #pragma once
 
 #include "construction/structure.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "defences/line_of_fire.h"
 #include "defences/transporters.h"
 #include "engine/ids.h"

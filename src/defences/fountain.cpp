@@ -3,7 +3,7 @@
 
 #include "defences/defences.h"
 #include "defences/healing.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"

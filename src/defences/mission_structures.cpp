@@ -1,7 +1,7 @@
 // The barricade and the defended mission structures.
 #include "defences/mission_structures.h"
 
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "enemies/enemy_grid.h"
 #include "engine/collision.h"
 #include "engine/math.h"

@@ -1,6 +1,6 @@
 // The city and castle walls placed with the map.
 #include "defences/defences.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "enemies/enemy_grid.h"
 #include "hud/selectable.h"
 

@@ -3,7 +3,7 @@
 
 #include "construction/rubble.h"
 #include "defences/defences.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "defences/transporters.h"
 #include "engine/math.h"
 #include "engine/particles.h"

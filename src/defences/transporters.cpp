@@ -2,7 +2,7 @@
 #include "defences/transporters.h"
 
 #include "defences/defences.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "hud/selectable.h"

@@ -1,6 +1,6 @@
 // The wall.
 #include "defences/defences.h"
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 #include "enemies/enemy_grid.h"
 #include "engine/gfx.h"
 #include "engine/math.h"

@@ -1,6 +1,7 @@
 // The forge.
 #include "economy/forge.h"
 
+#include "construction/structure_light.h"
 #include "economy/training_queue.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -9,8 +10,6 @@
 #include "game/globals.h"
 #include "gui/buttons.h"
 #include "hud/panels.h"
-#include "lighting/glr.h"
-#include "lighting/lights.h"
 #include "player/player.h"
 #include "settlers/player_npc.h"
 
@@ -104,11 +103,7 @@ void obj_Forge::create() {
   shadSize = 15;
   move_snap(32, 32);
   maxLevel = 1;
-  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
-  if (auto* lamp = eng::as<obj_Light>(light)) {
-    lamp->fogMod = kLightFog;
-    glr_light_set_active(lamp->light, false);
-  }
+  light = make_structure_light(*this, kLightFog, false);
   alarm[0] = 1;
   startHealth = hp = 300;
   image_speed = 0;
@@ -118,7 +113,7 @@ void obj_Forge::create() {
 }
 
 void obj_Forge::light_up() {
-  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+  set_structure_light(light, true);
 }
 
 void obj_Forge::step() {

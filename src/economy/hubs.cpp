@@ -5,6 +5,7 @@
 
 #include "construction/rubble.h"
 #include "construction/stock.h"
+#include "construction/structure_light.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
@@ -15,8 +16,6 @@
 #include "game/controller.h"
 #include "hud/panels.h"
 #include "hud/text_emitter.h"
-#include "lighting/glr.h"
-#include "lighting/lights.h"
 #include "player/player.h"
 #include "settlers/thresk.h"
 
@@ -55,11 +54,7 @@ void obj_PlayerResourceHub::create() {
   upgradeGoldCost = 150;
   upgradeWoodCost = 300;
   trainsUnit = "Soldiers";
-  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
-  if (auto* lamp = eng::as<obj_Light>(light)) {
-    lamp->fogMod = kLightFog;
-    glr_light_set_active(lamp->light, false);
-  }
+  light = make_structure_light(*this, kLightFog, false);
   alarm[0] = 1;
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Allows you to recruit 2 extra workers (U)";
@@ -68,7 +63,7 @@ void obj_PlayerResourceHub::create() {
 }
 
 void obj_PlayerResourceHub::light_up() {
-  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+  set_structure_light(light, true);
 }
 
 // It pays whatever its members and also asleep; a resource other than the three shows the text
@@ -189,11 +184,7 @@ void obj_Armory::create() {
   shadSize = 15;
   move_snap(32, 32);
   maxLevel = 3;
-  light = eng::instance_create<obj_Light>(x + sprite_width() / 2, y + sprite_height() / 2);
-  if (auto* lamp = eng::as<obj_Light>(light)) {
-    lamp->fogMod = kLightFog;
-    glr_light_set_active(lamp->light, false);
-  }
+  light = make_structure_light(*this, kLightFog, false);
   alarm[0] = 1;
   startHealth = hp = 300;
   image_speed = 0;
@@ -206,7 +197,7 @@ void obj_Armory::create() {
 }
 
 void obj_Armory::light_up() {
-  if (const auto* lamp = eng::as<obj_Light>(light)) glr_light_set_active(lamp->light, true);
+  set_structure_light(light, true);
 }
 
 void obj_Armory::step() {

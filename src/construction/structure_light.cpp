@@ -1,5 +1,5 @@
 // The light a structure keeps.
-#include "defences/structure_light.h"
+#include "construction/structure_light.h"
 
 #include "engine/runtime.h"
 #include "lighting/glr.h"
