@@ -101,6 +101,77 @@ TEST(ReplayTest, AScriptedDeathWithoutATeleporterLosesTheGame) {
   EXPECT_TRUE(has_line(run_headless("--room rm_PlayTest --steps 60"), "gameOver = 0"));
 }
 
+// The recruit replay without its recruit click, or with a right click on the recruit button after
+// it: the same game otherwise.
+std::string recruit_variant(const std::string& name, bool recruit, const std::string& extra) {
+  std::ifstream in(replay("recruit_farmer.txt"));
+  std::string text, line;
+  while (std::getline(in, line))
+    if (recruit || line.find("click control btnRecruitFarmer") == std::string::npos)
+      text += line + "\n";
+  text += extra;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("thresked-" + name + ".txt")).string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  return path;
+}
+
+std::string field(const std::string& summary, const std::string& key) {
+  const std::size_t at = summary.find("\n" + key + " = ");
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + key.size() + 4;
+  return summary.substr(from, summary.find('\n', from) - from);
+}
+
+// The player selects the granary and clicks its recruit button: paid at once, the farmer comes
+// 450 steps later, and the food he brings in from the farms shows against the same game without
+// him.
+TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
+  const std::string recruit = "--room rm_PlayTest --input " + replay("recruit_farmer.txt");
+  const auto run = [&](const std::string& input, int steps) {
+    return run_headless("--room rm_PlayTest --input " + input + " --steps " +
+                        std::to_string(steps));
+  };
+  const std::string before = run_headless(recruit + " --steps 14");
+  EXPECT_TRUE(has_line(before, "itemMap.gold = 500")) << before;
+  EXPECT_TRUE(has_line(before, "itemMap.wood = 500"));
+  EXPECT_TRUE(has_line(before, "settlers.obj_Farmer = 2"));
+  const std::string paid = run_headless(recruit + " --steps 16");
+  EXPECT_TRUE(has_line(paid, "itemMap.gold = 450")) << paid;
+  EXPECT_TRUE(has_line(paid, "itemMap.wood = 475"));
+  EXPECT_TRUE(has_line(paid, "settlers.obj_Farmer = 2")) << "he trains for 450 steps";
+  // The button comes up in step 15; the item comes due 450 steps on.
+  EXPECT_TRUE(has_line(run_headless(recruit + " --steps 464"), "settlers.obj_Farmer = 2"));
+  const std::string arrived = run_headless(recruit + " --steps 466");
+  EXPECT_TRUE(has_line(arrived, "settlers.obj_Farmer = 3")) << arrived;
+  EXPECT_TRUE(has_line(arrived, "itemMap.gold = 450")) << "the price stays paid";
+  EXPECT_TRUE(has_line(arrived, "itemMap.population = 13"));
+
+  const std::string worked = run_headless(recruit + " --steps 3300");
+  const std::string without = run(recruit_variant("no-recruit", false, ""), 3300);
+  EXPECT_TRUE(has_line(without, "settlers.obj_Farmer = 2")) << without;
+  const double food_arrived = std::stod(field(arrived, "itemMap.food"));
+  const double food_worked = std::stod(field(worked, "itemMap.food"));
+  const double food_without = std::stod(field(without, "itemMap.food"));
+  EXPECT_GT(food_worked, food_arrived) << worked;
+  EXPECT_GT(food_worked, food_without) << "the new farmer's harvest";
+}
+
+// A right click on the recruit button takes the waiting farmer back and refunds his price.
+TEST(ReplayTest, ARightClickOnTheRecruitButtonCancelsTheFarmerAndRefundsHim) {
+  const std::string cancel =
+      recruit_variant("cancel-recruit", true, "@30 click right control btnRecruitFarmer\n");
+  const auto run = [&](int steps) {
+    return run_headless("--room rm_PlayTest --input " + cancel + " --steps " +
+                        std::to_string(steps));
+  };
+  EXPECT_TRUE(has_line(run(30), "itemMap.gold = 450"));
+  const std::string refunded = run(32);
+  EXPECT_TRUE(has_line(refunded, "itemMap.gold = 500")) << refunded;
+  EXPECT_TRUE(has_line(refunded, "itemMap.wood = 500"));
+  EXPECT_TRUE(has_line(run(500), "settlers.obj_Farmer = 2")) << "nobody comes";
+}
+
 }  // namespace
 
 namespace {

@@ -6,10 +6,12 @@
 #include "enemy_command/enemy_structures.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "player/player.h"
@@ -22,6 +24,32 @@ namespace {
 constexpr double kPulseDraw = 20;    ///< a draw of 0 to 20 ...
 constexpr double kPulseHitFrom = 6;  ///< ... hits from 6 up
 constexpr double kPulseDamage = 15;
+
+/// A selectable's hidden health bar and info box, both with `owner` as their master.
+template <class Owner>
+void make_bar_and_box(Owner& owner) {
+  owner.healthBar = eng::instance_create<obj_HealthBar>(owner.x, owner.y);
+  if (auto* bar = eng::as<obj_HealthBar>(owner.healthBar)) {
+    bar->master = owner.id;
+    bar->visible = false;
+  }
+  scr_init_selectable(owner);
+  owner.infoBox = eng::instance_create<obj_SelectedInfoBox>(0, 0);
+  if (auto* box = eng::as<obj_SelectedInfoBox>(owner.infoBox)) {
+    box->master = owner.id;
+    box->visible = false;
+  }
+}
+
+template <class Owner>
+void drop_bar_and_box(Owner& owner) {
+  if (eng::instance_exists(owner.healthBar)) eng::instance_destroy(owner.healthBar);
+  if (eng::instance_exists(owner.infoBox)) eng::instance_destroy(owner.infoBox);
+}
+
+constexpr double kEnemyStructureHealth = 50;
+constexpr int kRubbleBurst = 10;
+
 }  // namespace
 
 void obj_Structure::events(eng::EventTable<obj_Structure>& t) {
@@ -50,24 +78,48 @@ void obj_Structure::create() {
   showOnMinimap = 1;
   title.clear();
   desc.clear();
-  scr_init_selectable(*this);
-  healthBar = eng::instance_create<obj_HealthBar>(x, y);
-  if (auto* bar = eng::as<obj_HealthBar>(healthBar)) {
-    bar->master = id;
-    bar->visible = false;
-  }
-  infoBox = eng::instance_create<obj_SelectedInfoBox>(0, 0);
-  if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox)) {
-    box->master = id;
-    box->visible = false;
-  }
-  // Stand-in: the info box has no buttons yet, so the destroy button is not made.
+  make_bar_and_box(*this);
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, false, true);
+}
+
+void obj_Structure::mouse_enter() {
+  eng::set(healthBar, &obj_HealthBar::visible, true);
+}
+
+void obj_Structure::mouse_leave() {
+  eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_EnemyStructure::create() {
+  obj_Barrier::create();
+  startHealth = kEnemyStructureHealth;
+  hp = startHealth;
+  targetPriority = 1;
+  level = 1;
+  maxLevel = 2;
+  xp = 0;
+  canLevelWithXP = 0;
+  make_bar_and_box(*this);
+}
+
+void obj_EnemyStructure::destroy() {
+  obj_Barrier::destroy();
+  drop_bar_and_box(*this);
+  eng::part_particles_create(global.P_System, x + sprite_width() / 2, y + sprite_height() / 2,
+                             global.Part_Rubble, kRubbleBurst);
+}
+
+void obj_EnemyStructure::mouse_enter() {
+  eng::set(healthBar, &obj_HealthBar::visible, true);
+}
+
+void obj_EnemyStructure::mouse_leave() {
+  eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
 void obj_Structure::destroy() {
   obj_Barrier::destroy();
-  if (eng::instance_exists(healthBar)) eng::instance_destroy(healthBar);
-  if (eng::instance_exists(infoBox)) eng::instance_destroy(infoBox);
+  drop_bar_and_box(*this);
   const bool unit = eng::object_is_ancestor(object_index, eng::objects().find("obj_PlayerNPC"));
   if (!unit) leave_rubble(*this);
   eng::instance_create<obj_PSystemBuildingCollapse>(x + sprite_width() / 2,

@@ -14,7 +14,7 @@ namespace game {
 class obj_TowerPulseEnemy;
 
 /// Everything enemies can hit; a projectile or explosion lowers `hp` directly. Its Create makes
-/// the hidden health bar and info box that its Destroy removes; a child that overrides either
+/// the hidden health bar and info box (with its Destroy button) that its Destroy removes; a child that overrides either
 /// calls this class's handler, or they are never made or are left behind.
 class obj_Structure : public obj_Barrier, public InfoBoxOwner {
  public:
@@ -39,6 +39,9 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   /// In the commander's demolish mode the clicked structure (a settler too) destroys itself;
   /// nothing is refunded.
   void left_released() override;
+  /// The health bar shows while the pointer is over the structure.
+  void mouse_enter() override;
+  void mouse_leave() override;
   static void events(eng::EventTable<obj_Structure>& t);
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
@@ -48,15 +51,26 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
 class obj_PlayerBuilding : public obj_Structure {};
 class obj_PlayerStructure : public obj_PlayerBuilding {};
 
-/// The enemy's buildings: Zezeru structures, mob spawners, towers, turrets and rubble.
+/// The enemy's buildings: Zezeru structures, mob spawners, towers, turrets and rubble. Like a
+/// structure it has a health bar shown while the pointer is over it and an info box, but no
+/// buttons, repair or rubble; it bursts into rubble particles when it goes. A child that
+/// overrides Create or Destroy calls this class's handler, or its bar and box are never made or
+/// are left behind.
 class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 1;
-  /// The barrier's Create, then 50 hit points.
-  void create() override {
-    obj_Barrier::create();
-    startHealth = hp = 50;
-  }
+  double targetPriority = 1;
+  double level = 1, maxLevel = 2, xp = 0, canLevelWithXP = 0;
+  std::string title, desc;
+  eng::AssetIndex sprite = eng::noone;
+  eng::DsId buttonList = eng::noone;
+  eng::InstanceId healthBar = eng::noone;
+
+  /// The barrier's Create, then 50 hit points, the hidden health bar and info box.
+  void create() override;
+  void destroy() override;
+  void mouse_enter() override;
+  void mouse_leave() override;
 };
 
 /// The data-driven enemy, the deep dwellers and the wildlife.

@@ -17,6 +17,8 @@
 #include "engine/value.h"
 #include "game/sound.h"
 #include "gui/buttons.h"
+#include "hud/info_box_buttons.h"
+#include "hud/recruitment_slots.h"
 #include "hud/panels.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
@@ -67,7 +69,7 @@ void upgrade_auto_turret(obj_AutoTurret& t) {
 }
 
 // Stand-in: the recruit buttons that an upgrade lays out again (two more slots) come with the
-// HUD's info-box buttons.
+// barracks' own buttons.
 void upgrade_barracks(obj_Barracks& b) {
   b.level += 1;
   b.maxWorkers += kMoreWorkers;
@@ -88,6 +90,9 @@ void upgrade_resource_hub(obj_PlayerResourceHub& h) {
   eng::set(h.id, &obj_LumberCamp::effectRadius, kHubRadius);
   eng::set(h.id, &obj_Wharf::effectRadius, kHubRadius);
   h.image_index = h.image_index + 1;
+  if (const auto* home = dynamic_cast<const WorkerHome*>(&h))
+    scr_spawn_recruit_buttons(h, h.infoBox, h.maxWorkers, home->recruitBtnIcon,
+                              home->recruitBtnText, home->recruitBtnControl);
 }
 
 void upgrade_portal_disabler(obj_PortalDisabler& p) {
@@ -109,10 +114,10 @@ void upgrade_shelter(obj_TownHall& t) {
         static_cast<eng::InstanceId>(eng::ds_list_find_value(t.turretList, i).real()));
 }
 
-// Stand-in: the purchase buttons of the new level come with the HUD's armory buttons.
 void upgrade_armory(obj_Armory& a) {
   raise(a, 2, true);
   a.image_index = a.image_index + 1;
+  scr_spawn_armory_buttons(a, a.infoBox, a.level);
 }
 
 void upgrade_fountain(obj_HealingFountain& f) {
@@ -157,12 +162,6 @@ void run_kind_script(obj_Structure& s) {
   }
 }
 
-void remove_from_list(eng::DsId list, eng::InstanceId button) {
-  if (!eng::ds_exists(list, eng::ds_type_list)) return;
-  const int at = eng::ds_list_find_index(list, button);
-  if (at >= 0) eng::ds_list_delete(list, at);
-}
-
 /// The title's prefix, the doubled price shown on the upgrade button, or the button's removal.
 void finish_upgrade(obj_Structure& s) {
   if (eng::real_eq(s.level, 2))
@@ -179,9 +178,7 @@ void finish_upgrade(obj_Structure& s) {
     return;
   }
   if (!box) return;
-  remove_from_list(box->btnlist, box->btnUpgrade);
-  remove_from_list(box->commonBtnList, box->btnUpgrade);
-  if (box->btnUpgrade != eng::noone) eng::instance_destroy(box->btnUpgrade);
+  scr_drop_info_box_button(*box, box->btnUpgrade);
   box->btnUpgrade = eng::noone;
 }
 

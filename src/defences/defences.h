@@ -17,8 +17,7 @@ class obj_Projectile;
 /// The wall: one cell of defence, the default building of every plot. It closes its cell in the
 /// enemies' grid of every obstacle (battalions that go round walls plan on it), shows its damage
 /// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
-/// Stand-in: its info box keeps the Destroy button only; the upgrade button comes with the HUD's
-/// common info-box buttons.
+/// Its info box offers the upgrade and the Destroy buttons.
 class obj_Wall : public obj_Structure {
  public:
   eng::InstanceId tower = eng::noone;  ///< the tower mounted on it, written by the tower
@@ -124,7 +123,7 @@ class obj_ImmTurret : public obj_PlayerBuilding {};
 
 /// The player's teleporter: the commander's rescue leads to the first one, and a right click
 /// beside it sends him to the member of its colour. It joins no colour until its first tuning.
-/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons.
+/// Its info box offers the upgrade, the Destroy and the "Change Tuning" buttons.
 class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
  public:
   eng::InstanceId buildingBlocker = eng::noone;
@@ -153,8 +152,7 @@ class obj_RepairTurret : public obj_PlayerBuilding {};
 class obj_HiddenSpikes : public obj_PlayerStructure {};
 /// A lamp: a structure that only lights the map, lit from the step after its creation until it
 /// falls, by day and by night; its info box cycles its colour.
-/// Stand-in: the info box's "Change Color" button comes with the HUD's special buttons; the
-/// command it gives, "btnLightToggleColor", already cycles the colour.
+/// Its info box's "Change Color" button gives the command "btnLightToggleColor".
 class obj_Lamp : public obj_PlayerStructure {
  public:
   double colorIndex = 0;  ///< the place in the colour cycle, 0 to 6
@@ -231,8 +229,7 @@ class obj_HealingFountainLarge : public obj_HealingFountain {
 };
 /// The transporter: a station of the colour network, joined to red when it is made. It moves
 /// nobody itself; a teleporter of its colour sends the commander to it.
-/// Stand-in: its info box's "Change Tuning" button comes with the HUD's special buttons; the
-/// command it gives, "btnTransporterChangeTuning", already tunes it.
+/// Its info box's "Change Tuning" button gives the command "btnTransporterChangeTuning".
 class obj_Transporter : public obj_Structure, public ColourTuned {
  public:
   void create() override;

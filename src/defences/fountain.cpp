@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/globals.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 
@@ -45,6 +46,7 @@ void obj_HealingFountain::create() {
   healEmit = eng::part_emitter_create(global.P_System);
   eng::set(infoBox, &obj_SelectedInfoBox::upgradeText,
            std::string("Increases healing radius and rate (U)"));
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
   light = make_structure_light(*this, 0.5, false);
   alarm[1] = 1;
 }

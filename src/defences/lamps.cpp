@@ -4,6 +4,7 @@
 #include "engine/colour.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
@@ -35,6 +36,8 @@ void obj_Lamp::set_up(double intensity, double fogMod, double health) {
   move_snap(32, 32);
   scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   targetPriority = kTargetPriority;
+  scr_spawn_color_change_buttons(infoBox, "Cycle through light color options",
+                                 "btnLightToggleColor");
 }
 
 void obj_Lamp::light_up() {

@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
@@ -126,6 +127,7 @@ void obj_AscensionPortal::create() {
   title = "Portal";
   desc = "Old portal.  Rebuilding this will grant access to the enemy ship.";
   targetPriority = kPortalPriority;
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, false, false);
   scr_modify_enemy_grid(*this, x, y, 1, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
@@ -41,6 +42,7 @@ void obj_Searchlight::create() {
   title = "Searchlight";
   desc = "Focuses light on nearby enemies";
   eng::set(infoBox, &obj_SelectedInfoBox::spriteCentered, 1.0);
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, false, true);
   light = eng::noone;
   alarm[0] = 1;
 }

@@ -1,5 +1,6 @@
 // The levels and upgrade prices of the structures that have no behaviour of their own yet.
 #include "defences/defences.h"
+#include "hud/info_box_buttons.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void obj_AutoTurret::create() {
   hp = startHealth;
   upgradeGoldCost = 100;
   upgradeWoodCost = 400;
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
 }
 
 void obj_PortalDisabler::create() {
@@ -17,6 +19,7 @@ void obj_PortalDisabler::create() {
   upgradeGoldCost = 300;
   upgradeWoodCost = 150;
   disableRange = 10;
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/globals.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "player/health.h"
@@ -48,6 +49,9 @@ void obj_Teleporter::create() {
          eng::string(upgradeWoodCost) + " wood";
   eng::set(infoBox, &obj_SelectedInfoBox::upgradeText,
            std::string("Recharges teleport tool more quickly (U)"));
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+  scr_spawn_change_tuning_buttons(infoBox, "Change the color this portal connects to",
+                                  "btnTransporterChangeTuning");
   // The cell just below it, a third of the way in, is kept free.
   buildingBlocker = eng::instance_create<obj_BuildingBlocker>(x + sprite_width() / 3,
                                                               y + sprite_height());

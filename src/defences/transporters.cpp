@@ -5,6 +5,7 @@
 #include "construction/structure_light.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
@@ -112,6 +113,8 @@ void obj_Transporter::create() {
   scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   title = "Transporter";
   desc = "Instantly moves people between transporters of matching color";
+  scr_spawn_change_tuning_buttons(infoBox, "Change the color this portal connects to",
+                                  "btnTransporterChangeTuning");
 }
 
 void obj_Transporter::destroy() {

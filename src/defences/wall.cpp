@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/controller.h"
+#include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void obj_Wall::create() {
   title = "Wall";
   desc = "Basic defensive structure#Upgrade Cost: " + eng::string(upgradeWoodCost) + " wood";
   targetPriority = 0.1;
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
   light = make_structure_light(*this, kLightScale, false);
   scr_modify_enemy_grid(*this, x, y, 1, 1);
 }

@@ -1,15 +1,19 @@
 // The forge and the four upgrades bought there, each once for every human of the colony.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "construction/structure.h"
 #include "engine/object.h"
 
 namespace game {
 
+class obj_PlayerUpgradesController;
+class obj_SelectedInfoBox;
+
 /// Offers a button for each upgrade not yet bought; the first completed purchase of an upgrade
 /// takes its button, and the queue behind it, off every forge.
-/// Stand-in: its buttons are laid out with the HUD's info-box buttons; until then they are made
-/// hidden, with their commands and tooltips, and go with the forge.
 class obj_Forge : public obj_PlayerStructure {
  public:
   void create() override;
@@ -18,6 +22,21 @@ class obj_Forge : public obj_PlayerStructure {
   static void events(eng::EventTable<obj_Forge>& t);
   void light_up();  ///< alarm 0
 };
+
+/// One of the forge's four upgrades: its command, its flag, the info box's button for it, the
+/// button's tooltip and what buying it does.
+inline constexpr double kForgeBoostGold = 500;  ///< each upgrade's price; none costs wood
+
+struct ForgeBoost {
+  const char* command;
+  double obj_PlayerUpgradesController::*flag;
+  eng::InstanceId obj_SelectedInfoBox::*button;
+  const char* title;
+  const char* text;
+  double (*apply)();
+};
+/// Damage, hit points, speed and regeneration, in the order of their buttons.
+std::span<const ForgeBoost> forge_boosts();
 
 /// Each sets its upgrade's flag and takes its button off every forge; -1 when a forge on the way
 /// had no button for it (the forges after it keep theirs), else 0. The hit points' upgrade first

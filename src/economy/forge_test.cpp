@@ -19,14 +19,14 @@ class ForgeTest : public SettlerTest {
   static obj_SelectedInfoBox& box_of(const obj_Forge& f) {
     return *eng::as<obj_SelectedInfoBox>(f.infoBox);
   }
-  /// The player's click on the forge's button, moved where the pointer can reach it.
+  /// The player selects the forge whose info box holds the button, then clicks the button.
   static void order(eng::InstanceId button) {
-    eng::set(button, &eng::Instance::x, 400.0);
-    eng::set(button, &eng::Instance::y, 200.0);
-    eng::set(button, &eng::Instance::visible, true);
-    step();
+    const obj_Btn* b = scr_info_box_button(button);
+    ASSERT_NE(b, nullptr);
+    const auto* box = dynamic_cast<const obj_SelectedInfoBox*>(eng::find_instance(b->master));
+    const eng::Instance* forge = eng::find_active(box->master);
+    if (!box->visible) click_at(forge->x + 4, forge->y + 4);
     left_click(button);
-    eng::set(button, &eng::Instance::x, -500.0);  // out of the way of the next one's click
   }
   static double gold() { return stock("gold"); }
 };
@@ -44,7 +44,7 @@ TEST_F(ForgeTest, TheFourUpgradesAreBoughtOnceAndRaiseEveryHuman) {
   eng::each<obj_Forge>([&](obj_Forge& f) { forges.push_back(&f); });
   ASSERT_EQ(forges.size(), 2u);
   const eng::InstanceId hp_button = box_of(first).btnHitpointsBoost1;
-  ASSERT_TRUE(eng::instance_exists(hp_button));
+  ASSERT_NE(scr_info_box_button(hp_button), nullptr);
   order(hp_button);
   order(hp_button);  // a second copy is paid and lost with the button
   EXPECT_EQ(gold(), 4000);
@@ -55,7 +55,7 @@ TEST_F(ForgeTest, TheFourUpgradesAreBoughtOnceAndRaiseEveryHuman) {
   EXPECT_EQ(farmer.hp, 62);
   EXPECT_EQ(the<obj_Player>().maxHealth, 125);
   EXPECT_EQ(global.Health, 125);
-  EXPECT_FALSE(eng::instance_exists(hp_button));
+  EXPECT_EQ(scr_info_box_button(hp_button), nullptr);
   EXPECT_FALSE(eng::instance_exists(queue));
   EXPECT_EQ(box_of(*forges[1]).btnHitpointsBoost1, eng::noone);  // gone from both forges
   step(kBoostSteps);

@@ -14,6 +14,8 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/controller.h"
+#include "hud/info_box_buttons.h"
+#include "hud/recruitment_slots.h"
 #include "hud/panels.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
@@ -58,6 +60,7 @@ void obj_PlayerResourceHub::create() {
   alarm[0] = 1;
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Allows you to recruit 2 extra workers (U)";
+  scr_spawn_common_infobox_buttons(*this, infoBox, true, true, true, true);
   buildingBlocker =
       eng::instance_create<obj_BuildingBlocker>(x + sprite_width() / 3, y + sprite_height());
 }
@@ -114,6 +117,8 @@ void WorkerHome::set_up(const Traits& t) {
   recruitBtnIcon = eng::asset_get_index(t.recruitBtnIcon);
   recruitBtnText = t.recruitBtnText;
   recruitBtnControl = t.recruitBtnControl;
+  scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
+                            recruitBtnControl);
 }
 
 void WorkerHome::step() {
@@ -194,6 +199,8 @@ void obj_Armory::create() {
   upgradeWoodCost = 500;
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Provides access to more weapons, weapons become cheaper (U)";
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+  scr_spawn_armory_buttons(*this, infoBox, level);
 }
 
 void obj_Armory::light_up() {

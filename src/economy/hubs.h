@@ -28,9 +28,8 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   eng::InstanceId textEmitter = eng::noone;  ///< the last income's floating text
   eng::InstanceId buildingBlocker = eng::noone;  ///< keeps the cell below its bottom edge free
 
-  /// The structure's Create, then the hub's values, an empty member list, its dark light and
-  /// the blocker below its bottom edge.
-  /// Stand-in: the recruit and common info-box buttons come with the HUD's info-box buttons.
+  /// The structure's Create, then the hub's values, an empty member list, its dark light, the
+  /// blocker below its bottom edge and the sleep, set-home, upgrade and destroy buttons.
   void create() override;
   /// Keeps `desc` counting the members.
   void step() override;
@@ -101,8 +100,8 @@ class obj_TownHall : public obj_PlayerStructure {
 };
 class obj_TownHallRiverwatch : public obj_TownHall {};
 
-/// Sells medkits and ammunition at prices 50 lower for each level above the first.
-/// Stand-in: its purchase buttons come with the HUD's info-box buttons.
+/// Sells medkits and ammunition at prices 50 lower for each level above the first, through the
+/// purchase buttons of its info box.
 class obj_Armory : public obj_PlayerStructure {
  public:
   double medkitBaseGoldCost = 150, medkitBaseWoodCost = 150;

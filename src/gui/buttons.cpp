@@ -1,21 +1,79 @@
-// Button clicks and tooltips.
+// Buttons: their place in the GUI layer, their frames under the mouse, their clicks and the face
+// of the square button.
 #include "gui/buttons.h"
 
+#include <cmath>
+#include <string_view>
+
 #include "economy/training_queue.h"
+#include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/controller.h"
+#include "game/pause.h"
+#include "game/sound.h"
+#include "text/text_effects.h"
 
 namespace game {
 
 namespace {
 
+constexpr double kHoverLift = 10;            ///< depth units a hovered button comes forward
+constexpr double kFrameIdle = 0, kFrameHover = 1, kFramePressed = 2, kFrameLocked = 3;
 constexpr double kStepsPerSecondShown = 30;  ///< the countdown counts seconds at 30 steps each
 constexpr double kCountInset = 4;
+constexpr double kCountdownShadow = 3, kCountShadow = 2;
+constexpr double kGlowRate = 0.05, kGlowStep = 2;
+
+eng::AssetIndex asset(std::string_view name) {
+  return eng::asset_get_index(name);
+}
+
+/// An icon drawn on the button's middle (sprites whose origin is their own middle).
+struct IconRow {
+  const char* command;
+  const char* sprite;
+  double frame;
+};
+constexpr IconRow kIcons[] = {
+    {"btnRecruitLumberjack", "spr_ActionIcons", 0},
+    {"btnRecruitMiner", "spr_ActionIcons", 0},
+    {"btnRecruitFisherman", "spr_ActionIcons", 0},
+    {"btnRecruitFarmer", "spr_ActionIcons", 0},
+    {"btnRecruitBuilder", "spr_ActionIcons", 0},
+    {"btnRecruitSoldier", "spr_ActionIcons", 0},
+    {"btnRecruitSoldierShield", "spr_ActionIcons", 0},
+    {"btnRepairStructure", "spr_ActionIcons", 1},
+    {"btnDestroyStructure", "spr_ActionIcons", 2},
+    {"btnFollowStay", "spr_ActionIcons", 3},
+    {"btnSetHome", "spr_ActionIcons", 4},
+    {"btnSetTarget", "spr_ActionIcons", 5},
+    {"btnUpgradeStructure", "spr_ActionIcons", 6},
+    {"btnTransformUnit", "spr_ActionIcons", 6},
+    {"btnToggleSettings", "spr_ActionIcons", 7},
+    {"btnLightToggleColor", "spr_ActionIcons", 8},
+    {"btnTransporterChangeTuning", "spr_ActionIcons", 8},
+    {"btnBuyMedkit", "spr_Health", 0},
+    {"btnBuyAssault", "spr_AssultRifle", 0},
+    {"btnBuyRifle", "spr_Rifle", 0},
+    {"btnBuyShotgun", "spr_ShotgunShells", 0},
+    {"btnBuyDamageBoost1", "spr_ForgeUpgradeIcons", 0},
+    {"btnBuyHitpointsBoost1", "spr_ForgeUpgradeIcons", 1},
+    {"btnBuyRegenBoost1", "spr_ForgeUpgradeIcons", 2},
+    {"btnBuySpeedBoost1", "spr_ForgeUpgradeIcons", 3},
+};
+
+struct CaptionRow {
+  const char* command;
+  const char* caption;
+};
+constexpr CaptionRow kCaptions[] = {{"btnCloseWindow", "X"}, {"btnSleepStructure", "ZZZ"}};
 
 }  // namespace
 
@@ -24,11 +82,77 @@ void scr_raise_gui_event(int n) {
   if (gui != eng::noone) eng::event_user(gui, n);
 }
 
+bool obj_Btn::locked() const {
+  return eng::is_true(isLocked);
+}
+
+void obj_Btn::create() {
+  image_speed = 0;
+  startX = x;
+  startY = y;
+  queuedAction = eng::noone;
+  start_xscale = image_xscale;
+  start_yscale = image_yscale;
+  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
+  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+  uiControlName = "null";
+  assocWindow = "null";
+  master = eng::noone;
+  isUp = 1;
+  isGlowing = 0;
+  glowCounter = 0;
+  isLocked = 0;
+  hoverTitle.clear();
+  hoverDescription.clear();
+  hoverGoldCost = 0;
+  hoverWoodCost = 0;
+  hoverType = 1;
+  scr_declare_alarms(*this);
+  startDepth = depth;
+  special0 = 0;
+  special1 = 0;
+}
+
+void obj_Btn::step() {
+  x = startX + eng::view_xview[0];
+  y = startY + eng::view_yview[0];
+}
+
+void obj_Btn::mouse_enter() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  if (visible) scr_play_sound(sound_asset("sfx_Hover"), false);
+  isUp = 0;
+  depth = startDepth - kHoverLift;
+}
+
+void obj_Btn::mouse_leave() {
+  if (locked()) return;
+  image_index = kFrameIdle;
+  isUp = 1;
+  depth = startDepth;
+}
+
+void obj_Btn::left_pressed() {
+  if (!locked()) image_index = kFramePressed;
+}
+
+void obj_Btn::right_pressed() {
+  if (!locked()) image_index = kFramePressed;
+}
+
 void obj_Btn::left_released() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  isGlowing = 0;
+  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
   scr_raise_gui_event(0);
 }
 
 void obj_Btn::right_released() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
   scr_raise_gui_event(2);
 }
 
@@ -48,28 +172,68 @@ void obj_Btn::drop_queue() {
 }
 
 void obj_BtnSquare::draw_gui() {
+  const auto* c = eng::first<obj_Controller>();
+  const bool hidden = c && std::trunc(c->hideGUI) > 0;
+  if (!hidden) {
+    eng::draw_sprite_ext(sprite_index, image_index, startX, startY, start_xscale, start_yscale, 0,
+                         eng::c_white, 1);
+    if (locked()) {
+      eng::draw_sprite_ext(sprite_index, kFrameLocked, startX, startY, start_xscale,
+                           start_yscale, 0, eng::c_white, 1);
+    } else {
+      if (eng::is_true(isGlowing)) {
+        eng::draw_sprite_ext(sprite_index, kFrameHover, startX, startY, start_xscale,
+                             start_yscale, 0, eng::c_white,
+                             std::abs(std::sin(kGlowRate * glowCounter)));
+        glowCounter += kGlowStep;
+      }
+      eng::draw_set_font(static_cast<double>(
+          asset(eng::real_ge(start_xscale, 1) ? "fnt_Interface" : "fnt_SmallInterface")));
+      eng::draw_set_colour(eng::c_white);
+      eng::draw_set_halign(eng::fa_center);
+      eng::draw_set_valign(eng::fa_middle);
+      sWidth = start_xscale * eng::sprite_get_width(sprite_index);
+      sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+      draw_content();
+    }
+  }
+  draw_queue();
+  eng::draw_set_font(static_cast<double>(asset("fnt_Interface")));
+}
+
+// Stand-in: only the info boxes' commands have a face yet; the build panel's, the player's
+// status buttons' and the settings' come with the HUD's panels.
+void obj_BtnSquare::draw_content() const {
+  const double cx = startX + sWidth / 2, cy = startY + sHeight / 2;
+  for (const IconRow& row : kIcons)
+    if (uiControlName == row.command) return eng::draw_sprite(asset(row.sprite), row.frame, cx, cy);
+  for (const CaptionRow& row : kCaptions)
+    if (uiControlName == row.command) return eng::draw_text(cx, cy, row.caption);
+  if (uiControlName == "btnRecruitmentSlot" && eng::is_true(special0))
+    eng::draw_sprite(special1, 0, cx, cy);
+}
+
+void obj_BtnSquare::draw_queue() const {
   const auto* q = eng::as<obj_QueuedAction>(queuedAction);
-  if (!q) return;
-  eng::draw_set_colour(eng::c_white);
-  if (eng::real_eq(q->queuedActionActive, 1)) {
-    eng::draw_set_halign(eng::fa_center);
-    eng::draw_set_valign(eng::fa_middle);
-    eng::draw_text((bbox_left() + bbox_right()) / 2, (bbox_top() + bbox_bottom()) / 2,
-                   eng::string(eng::ceil(q->queuedActionTimer / kStepsPerSecondShown)));
-  }
-  if (q->queuedActionCount > 1) {
-    eng::draw_set_halign(eng::fa_left);
-    eng::draw_set_valign(eng::fa_top);
-    eng::draw_text(x + kCountInset, y + kCountInset, eng::string(q->queuedActionCount));
-  }
+  if (!q || !eng::is_true(q->queuedActionActive)) return;
+  const double cx = startX + sWidth / 2, cy = startY + sHeight / 2;
+  eng::draw_set_halign(eng::fa_center);
+  eng::draw_set_valign(eng::fa_middle);
+  draw_text_shadow(cx, cy, eng::string(eng::ceil(q->queuedActionTimer / kStepsPerSecondShown)),
+                   eng::c_white, kCountdownShadow, asset("fnt_InterfaceLarge"));
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);
+  if (q->queuedActionCount > 1)
+    draw_text_shadow(startX + kCountInset, startY + kCountInset,
+                     eng::string(q->queuedActionCount), eng::c_white, kCountShadow,
+                     asset("fnt_Interface"));
 }
 
 void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
                             const std::string& description, double goldCost, double woodCost,
                             double hoverType) {
-  auto* b = eng::as<obj_Btn>(button);
+  // The buttons of a hidden info box are deactivated, and still take their tooltip.
+  auto* b = dynamic_cast<obj_Btn*>(eng::find_instance(button));
   if (!b) return;
   b->hoverTitle = title;
   b->hoverDescription = description;

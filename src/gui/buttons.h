@@ -12,24 +12,47 @@ namespace game {
 class obj_GuiElement : public GameObject {};
 
 /// Every clickable game button carries its command in uiControlName; releasing the left button
-/// over it has the GUI command object run that command, and the right one take it back.
-/// Stand-in: drawing, hover and locking come with the GUI buttons.
+/// over it has the GUI command object run that command, and the right one take it back. A button
+/// lives in the GUI layer at (startX, startY): every step it moves its room position under that
+/// place (view 0's offset added), so the mouse events on its mask match where it is drawn. While
+/// isLocked it ignores the mouse. A child that overrides Create, Step or a mouse event calls this
+/// class's handler, or it loses its place, its frames or its command.
+/// Stand-in: the tooltip is not drawn yet (the HUD's mouse-over box).
 class obj_Btn : public obj_GuiElement {
  public:
-  std::string uiControlName;
+  std::string uiControlName = "null";
   eng::InstanceId master = eng::noone;        ///< the info box it belongs to, or noone
+  std::string assocWindow = "null";           ///< the window its command closes
   eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
   double isLocked = 0;
   double isGlowing = 0;
+  double glowCounter = 0;  ///< phase of the glow, 2 more on every frame it is drawn
+  double isUp = 1;         ///< 0 while the pointer is over it
   std::string hoverTitle, hoverDescription;
   double hoverGoldCost = 0, hoverWoodCost = 0;
-  double hoverType = 0;
+  double hoverType = 1;  ///< 0 title and text, 2 with the prices between them
+  double startX = 0, startY = 0;  ///< its top-left corner in the GUI layer, pixels
+  double start_xscale = 1, start_yscale = 1;
+  double sWidth = 0, sHeight = 0;  ///< its drawn size in the GUI layer, pixels
+  double startDepth = 0;           ///< its depth at rest; 10 less while the pointer is over it
+  double special0 = 0, special1 = 0;  ///< a recruitment slot: taken, and the icon it shows
 
+  void create() override;
+  void step() override;
+  void mouse_enter() override;
+  void mouse_leave() override;
+  void left_pressed() override;
+  void right_pressed() override;
   void left_released() override;
   void right_released() override;
   /// Both drop the button's training queue, which lives as long as the button.
   void destroy() override;
   void room_end() override;
+  /// Buttons are drawn only in the GUI layer.
+  void draw() override {}
+
+ protected:
+  bool locked() const;
 
  private:
   void drop_queue();
@@ -45,11 +68,17 @@ void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
                             double hoverType);
 
 class obj_BtnMainMenu : public obj_Btn {};
-/// Shows its training queue: the seconds left of the running item on its middle and, with more
-/// than one ordered, the count in its top-left corner.
+/// The square icon button of the HUD: its body in frames 0 to 2 (frame 3 over it while locked), a
+/// pulsing glow, the icon or caption of its command and, over everything, its training queue: the
+/// seconds left of the running item in its middle and, with more than one ordered, the count in
+/// its top-left corner.
 class obj_BtnSquare : public obj_Btn {
  public:
   void draw_gui() override;
+
+ private:
+  void draw_content() const;
+  void draw_queue() const;
 };
 class obj_BtnSquareSmall : public obj_Btn {};
 class obj_BtnSquareLong : public obj_Btn {};

@@ -1,11 +1,33 @@
 // GUI buttons and message boxes.
+#include <optional>
+#include <string_view>
+
+#include "engine/input.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "gui/buttons.h"
 #include "gui/message_stack.h"
 
 namespace game {
 
+namespace {
+
+/// A replay's "click control NAME": the middle of the first active button giving that command.
+std::optional<eng::RoomPoint> find_control(std::string_view command) {
+  std::optional<eng::RoomPoint> found;
+  eng::each<obj_Btn>([&](obj_Btn& b) {
+    if (b.uiControlName != command) return true;
+    found = eng::RoomPoint{(b.bbox_left() + b.bbox_right() + 1) / 2,
+                           (b.bbox_top() + b.bbox_bottom() + 1) / 2};
+    return false;
+  });
+  return found;
+}
+
+}  // namespace
+
 void register_gui() {
+  eng::set_control_resolver(find_control);
   auto& reg = eng::objects();
   reg.add<obj_GuiElement, GameObject>({"obj_GuiElement", "", "", 0, true, false, false});
   reg.add<obj_Btn, obj_GuiElement>({"obj_Btn", "", "", 0, true, false, false});

@@ -24,8 +24,8 @@ void scr_update_healthbar(Owner& self, double x, double y, double width, double 
   auto* bar = eng::as<obj_HealthBar>(self.healthBar);
   if (!bar) return;
   bar->master = self.id;
-  bar->xOffset = x - self.x;
-  bar->yOffset = y - self.y;
+  bar->xx = x - self.x;
+  bar->yy = y - self.y;
   bar->width = width;
   bar->height = height;
 }

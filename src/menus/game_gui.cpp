@@ -17,6 +17,7 @@
 #include "hud/build_panel.h"
 #include "player/player.h"
 #include "settlers/garrison.h"
+#include "settlers/player_npc.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,18 @@ std::string command_of(eng::InstanceId control) {
   return eng::get(control, &obj_Btn::uiControlName, std::string());
 }
 
+constexpr double kCursorSetHome = 3;  ///< the next left click picks the unit's home
+
+/// A unit is given 0 hit points and dies by its own rules; anything else goes at once.
+void scr_destroy_command(eng::InstanceId building) {
+  eng::Instance* b = eng::find_active(building);
+  if (!b) return;
+  if (auto* unit = dynamic_cast<obj_PlayerNPC*>(b))
+    unit->hp = 0;
+  else
+    eng::instance_destroy(building);
+}
+
 eng::InstanceId caller() {
   const eng::Instance* c = eng::other_instance();
   return c ? c->id : eng::noone;
@@ -115,6 +128,12 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     toggleBuildMenu();
   } else if (command == "btnUpgradeStructure") {
     scr_upgrade_command(control, scr_building_of_control(control));
+  } else if (command == "btnDestroyStructure") {
+    scr_destroy_command(scr_building_of_control(control));
+  } else if (command == "btnSetHome") {
+    if (!c) return;
+    c->targetFor = scr_building_of_control(control);
+    c->cursorMode = kCursorSetHome;
   } else if (command == "btnSleepStructure") {
     scr_toggle_sleep_structure(scr_building_of_control(control));
   } else if (command == "btnRepairStructure") {

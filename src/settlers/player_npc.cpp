@@ -1,4 +1,5 @@
 // Friendly units: the settler parent's upkeep and drawing.
+#include "hud/info_box_buttons.h"
 #include "settlers/player_npc.h"
 
 #include <cmath>
@@ -127,7 +128,7 @@ void obj_PlayerNPC::create() {
     box->master = id;
     box->visible = false;
   }
-  // Stand-in: the info box has no buttons yet, so "Set home (T)" and "Destroy" are not made.
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, true, false, true);
 }
 
 void obj_PlayerNPC::destroy() {

@@ -1,0 +1,69 @@
+// The health bar.
+#include "hud/health_bar.h"
+
+#include "engine/assets.h"
+#include "engine/gfx.h"
+#include "engine/runtime.h"
+#include "game/pause.h"
+#include "world/barrier.h"
+#include "world/wildlife.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kBarHeight = 4;
+
+/// The owner's hit points against its full health; false for an owner that has none.
+bool health_of(const eng::Instance* owner, double& hp, double& full) {
+  if (const auto* b = dynamic_cast<const obj_Barrier*>(owner)) {
+    hp = b->hp;
+    full = b->startHealth;
+  } else if (const auto* a = dynamic_cast<const WildAnimal*>(owner)) {
+    hp = a->hp;
+    full = a->startHealth;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void obj_HealthBar::create() {
+  master = eng::noone;
+  height = 0;
+  width = 0;
+  scr_declare_alarms(*this);
+}
+
+void obj_HealthBar::end_step() {
+  const eng::Instance* owner = eng::find_instance(master);
+  if (!owner) {
+    instance_destroy();
+    return;
+  }
+  x = owner->x;
+  y = owner->y;
+  height = owner->sprite_height();
+  width = owner->sprite_width();
+}
+
+// Without clamping: an owner above its full health shows a bar longer than its background.
+void obj_HealthBar::draw() {
+  const eng::Instance* owner = eng::find_instance(master);
+  double hp = 0, full = 1;
+  if (!health_of(owner, hp, full)) return;
+  const double fraction = hp / full;
+  const double left = owner->x + xx - width / 2, top = owner->y + yy - kBarHeight;
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, left, top, width,
+                             kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, left, top,
+                             fraction * width, kBarHeight);
+  eng::draw_set_alpha(fraction);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_shieldBar"), 0, left, top,
+                             fraction * width, kBarHeight);
+  eng::draw_set_alpha(1);
+}
+
+}  // namespace game

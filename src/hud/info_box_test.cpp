@@ -1,0 +1,362 @@
+// The info boxes and health bars of structures: shown by selection and hover, their buttons laid
+// out in the GUI layer and clicked through the window's input.
+#include "hud/info_box.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "construction/construction_test_support.h"
+#include "construction/upgrades.h"
+#include "defences/defences.h"
+#include "economy/forge.h"
+#include "economy/hubs.h"
+#include "engine/display.h"
+#include "game/globals.h"
+#include "gui/buttons.h"
+#include "hud/health_bar.h"
+#include "hud/info_box_buttons.h"
+#include "hud/recruitment_slots.h"
+#include "player/player.h"
+
+namespace game::test {
+namespace {
+
+// The view stands at the room's corner around the commander, so GUI and room pixels coincide:
+// the common grid's columns at 1778 and 1834, the special grid's at 1317, 1373 and 1429, the
+// rows at 964 and 1020.
+constexpr double kCommonLeft = 1778, kCommonRight = 1834;
+constexpr double kSpecial0 = 1317, kSpecial1 = 1373, kSpecial2 = 1429;
+constexpr double kUpper = 964, kLower = 1020;
+
+class InfoBoxTest : public BuildTest {
+ protected:
+  static obj_SelectedInfoBox& box_of(eng::InstanceId owner) {
+    const auto* s = dynamic_cast<const InfoBoxOwner*>(eng::find_instance(owner));
+    return *dynamic_cast<obj_SelectedInfoBox*>(eng::find_instance(s->infoBox));
+  }
+  /// The buttons of a list, shown or hidden, in list order (gone ones left out).
+  static std::vector<obj_Btn*> buttons(eng::DsId list) {
+    std::vector<obj_Btn*> out;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      if (obj_Btn* b = scr_info_box_button(
+              static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())))
+        out.push_back(b);
+    return out;
+  }
+  static obj_Btn* button(const obj_SelectedInfoBox& box, const std::string& command) {
+    for (obj_Btn* b : buttons(box.btnlist))
+      if (b->uiControlName == command) return b;
+    return nullptr;
+  }
+  static bool in_cell(const obj_Btn* b, double x, double y) {
+    return b && b->startX == x && b->startY == y;
+  }
+  static bool shown(const obj_Btn* b) { return b && eng::find_active(b->id) != nullptr; }
+  /// The player's left click on the owner, which selects it.
+  static void select(eng::InstanceId owner) {
+    const eng::Instance* o = eng::find_active(owner);
+    click_at(o->bbox_left() + 2, o->bbox_top() + 2);
+  }
+};
+
+TEST_F(InfoBoxTest, AStructuresBarShowsWhileThePointerIsOverItAndSpansItsSprite) {
+  start_building(0, 0, {at("obj_Wall", 640, 640)});
+  auto& wall = the<obj_Wall>();
+  auto* bar = eng::as<obj_HealthBar>(wall.healthBar);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->visible);
+  point_room(650, 650);
+  step();
+  EXPECT_TRUE(bar->visible);
+  EXPECT_EQ(bar->xx, 16);
+  EXPECT_EQ(bar->yy, 0);
+  wall.image_xscale = 2;  // the bar follows the owner's size within a step
+  step();
+  EXPECT_EQ(bar->width, 64);
+  EXPECT_EQ(bar->x, 640);
+  point_room(900, 650);
+  step();
+  EXPECT_FALSE(bar->visible);
+  const eng::InstanceId id = bar->id;
+  wall.hp = 0;  // the wall falls, and its bar with it
+  step(2);
+  EXPECT_FALSE(eng::instance_exists(id));
+}
+
+class HealthBarDrawing : public InfoBoxTest {
+ protected:
+  void SetUp() override {
+    InfoBoxTest::SetUp();
+    eng::GfxOptions o;
+    o.draw_log = true;
+    eng::gfx_start(eng::BackendKind::Null, o);
+  }
+  /// The right edges (from the bar's left) and alphas of the step's draws on the bar's row.
+  struct Piece {
+    double width, alpha;
+  };
+  std::vector<Piece> bar_draws(double left, double top) {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    std::vector<Piece> out;
+    for (const auto& c : eng::gfx_draw_log()) {
+      if (c.vertices.empty()) continue;
+      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+      for (const auto& v : c.vertices) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+      }
+      if (x0 == left && y0 == top && y1 == top + 4) out.push_back({x1 - x0, c.vertices[0].alpha});
+    }
+    return out;
+  }
+};
+
+TEST_F(HealthBarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
+  start_building(0, 0, {at("obj_Wall", 640, 640)});
+  auto& wall = the<obj_Wall>();
+  eng::set(wall.healthBar, &obj_HealthBar::visible, true);
+  struct Case {
+    double hp, fill, overlayAlpha;
+  };
+  // Background 32 wide, then the red fill and the green overlay at the health's fraction.
+  for (const Case& c : {Case{50, 32, 1}, Case{25, 16, 0.5}, Case{75, 48, 1}}) {
+    wall.hp = c.hp;
+    const auto draws = bar_draws(640, 636);
+    ASSERT_EQ(draws.size(), 3u) << c.hp;
+    EXPECT_EQ(draws[0].width, 32) << c.hp;
+    EXPECT_EQ(draws[1].width, c.fill) << c.hp;
+    EXPECT_EQ(draws[2].width, c.fill) << c.hp;
+    EXPECT_NEAR(draws[2].alpha, c.overlayAlpha, 1.0 / 255) << c.hp;
+  }
+}
+
+TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
+  start_building(0, 0, {at("obj_Granary", 640, 640)});
+  auto& granary = the<obj_Granary>();
+  obj_SelectedInfoBox& box = box_of(granary.id);
+  EXPECT_FALSE(box.visible);
+  EXPECT_EQ(box.width, 633);
+  for (obj_Btn* b : buttons(box.btnlist)) EXPECT_FALSE(shown(b)) << b->uiControlName;
+
+  select(granary.id);
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(controller().infoBoxTarget, granary.id);
+  EXPECT_TRUE(in_cell(button(box, "btnSleepStructure"), kCommonLeft, kUpper));
+  EXPECT_TRUE(in_cell(button(box, "btnSetHome"), kCommonRight, kUpper));
+  EXPECT_TRUE(in_cell(button(box, "btnUpgradeStructure"), kCommonLeft, kLower));
+  EXPECT_TRUE(in_cell(button(box, "btnDestroyStructure"), kCommonRight, kLower));
+  const auto special = buttons(box.specialBtnList);
+  ASSERT_EQ(special.size(), 4u);
+  EXPECT_EQ(special[0]->uiControlName, "btnRecruitFarmer");
+  EXPECT_EQ(special[0]->hoverTitle, "Recruit");
+  EXPECT_EQ(special[0]->hoverGoldCost, 50);
+  EXPECT_EQ(special[0]->hoverWoodCost, 25);
+  EXPECT_TRUE(in_cell(special[0], kSpecial0, kUpper));
+  EXPECT_TRUE(in_cell(special[1], kSpecial1, kUpper));
+  EXPECT_TRUE(in_cell(special[2], kSpecial2, kUpper));
+  EXPECT_TRUE(in_cell(special[3], kSpecial0, kLower));
+  EXPECT_EQ(buttons(box.btnlist).size(), 8u);
+  for (obj_Btn* b : buttons(box.btnlist)) {
+    EXPECT_TRUE(shown(b)) << b->uiControlName;
+    EXPECT_EQ(b->master, box.id);
+    EXPECT_EQ(b->x, b->startX + eng::view_xview[0]);  // under where it is drawn
+  }
+
+  click_at(900, 300);  // the bare ground
+  EXPECT_FALSE(box.visible);
+  for (obj_Btn* b : buttons(box.btnlist)) EXPECT_FALSE(shown(b)) << b->uiControlName;
+}
+
+TEST_F(InfoBoxTest, TheCommonButtonsAreTheLastCallsFlags) {
+  start_building(0, 0, {at("obj_Wall", 640, 640), at("obj_SmallLight", 704, 640)});
+  auto& wall = the<obj_Wall>();
+  obj_SelectedInfoBox& box = box_of(wall.id);
+  auto commands = [&] {
+    std::vector<std::string> out;
+    for (obj_Btn* b : buttons(box.btnlist)) out.push_back(b->uiControlName);
+    return out;
+  };
+  EXPECT_EQ(commands(), (std::vector<std::string>{"btnUpgradeStructure", "btnDestroyStructure"}));
+  EXPECT_EQ(button(box, "btnUpgradeStructure")->hoverWoodCost, 30);
+  const eng::InstanceId upgrade = box.btnUpgrade;
+  scr_spawn_common_infobox_buttons(wall, wall.infoBox, false, false, false, false);
+  EXPECT_TRUE(commands().empty());
+  EXPECT_EQ(scr_info_box_button(upgrade), nullptr) << "the earlier set is destroyed";
+  scr_spawn_common_infobox_buttons(wall, wall.infoBox, false, false, false, true);
+  EXPECT_EQ(commands(), (std::vector<std::string>{"btnDestroyStructure"}));
+  EXPECT_TRUE(in_cell(button(box, "btnDestroyStructure"), kCommonRight, kLower));
+
+  // A lamp keeps its Destroy button and gets one "Change Color" button, once however often.
+  const auto& lamp = the<obj_SmallLight>();
+  obj_SelectedInfoBox& lamps = box_of(lamp.id);
+  scr_spawn_color_change_buttons(lamp.infoBox, "Cycle through light color options",
+                                 "btnLightToggleColor");
+  const auto special = buttons(lamps.specialBtnList);
+  ASSERT_EQ(special.size(), 1u);
+  EXPECT_EQ(special[0]->hoverTitle, "Change Color");
+  EXPECT_TRUE(in_cell(special[0], kSpecial0, kUpper));
+  EXPECT_NE(button(lamps, "btnDestroyStructure"), nullptr);
+}
+
+TEST_F(InfoBoxTest, ClickingTheDestroyButtonDestroysTheSelectedStructureAndItsBox) {
+  start_building(0, 0, {at("obj_Wall", 640, 640)});
+  const eng::InstanceId wall = the<obj_Wall>().id;
+  obj_SelectedInfoBox& box = box_of(wall);
+  const eng::InstanceId boxId = box.id, destroy = box.btnDestroy, upgrade = box.btnUpgrade;
+  select(wall);
+  left_click(destroy);
+  EXPECT_FALSE(eng::instance_exists(wall));
+  EXPECT_EQ(eng::find_instance(boxId), nullptr);
+  EXPECT_EQ(eng::find_instance(upgrade), nullptr) << "every button goes with the box";
+  EXPECT_EQ(controller().infoBoxTarget, eng::noone);
+}
+
+TEST_F(InfoBoxTest, TheHotKeysPressTheShownBoxsButtonsUnlessPaused) {
+  start_building(0, 0, {at("obj_Wall", 640, 640), at("obj_Wall", 704, 640)});
+  const auto walls = all_of<obj_Wall>();
+  const eng::InstanceId first = walls[0]->id, second = walls[1]->id;
+  select(first);
+  global.Paused = 1;
+  tap(eng::vk_delete);
+  step();
+  global.Paused = 0;
+  EXPECT_TRUE(eng::instance_exists(first)) << "nothing while paused";
+  tap(eng::vk_delete);
+  step();
+  EXPECT_FALSE(eng::instance_exists(first));
+  EXPECT_TRUE(eng::instance_exists(second)) << "a hidden box's key does nothing";
+}
+
+TEST_F(InfoBoxTest, ARecruitButtonClickedInTheBoxOrdersAWorkerThatTheRightClickTakesBack) {
+  start_building(500, 500, {at("obj_Granary", 640, 640)});
+  auto& granary = the<obj_Granary>();
+  obj_SelectedInfoBox& box = box_of(granary.id);
+  select(granary.id);
+  obj_Btn* recruit = buttons(box.specialBtnList)[0];
+  left_click(recruit->id);
+  EXPECT_EQ(stock("gold"), 450);
+  EXPECT_EQ(stock("wood"), 475);
+  ASSERT_NE(recruit->queuedAction, eng::noone);
+  right_click(recruit->id);
+  EXPECT_EQ(stock("gold"), 500);
+  EXPECT_EQ(stock("wood"), 500);
+}
+
+TEST_F(InfoBoxTest, TheSlotsShowTheMembersAndAreLaidOutAgainAfterAnUpgrade) {
+  start_building(0, 0, {at("obj_Granary", 640, 640)});
+  auto& granary = the<obj_Granary>();
+  obj_SelectedInfoBox& box = box_of(granary.id);
+  const eng::InstanceId recruit = buttons(box.specialBtnList)[0]->id;
+  eng::ds_list_clear(granary.workerList);
+  eng::ds_list_add(granary.workerList, 1);
+  eng::ds_list_add(granary.workerList, 2);
+  scr_refresh_recruitment_slots(granary.id);  // the box is hidden: its slots still take the marks
+  auto filled = [&] {
+    std::vector<double> out;
+    for (obj_Btn* b : buttons(box.specialBtnList))
+      if (b->uiControlName == "btnRecruitmentSlot") out.push_back(b->special0);
+    return out;
+  };
+  EXPECT_EQ(filled(), (std::vector<double>{1, 1, 0}));
+  EXPECT_EQ(buttons(box.specialBtnList)[1]->special1, eng::asset_get_index("spr_FarmerWalk02"));
+
+  scr_perform_structure_upgrade(granary.id);
+  EXPECT_EQ(buttons(box.specialBtnList)[0]->id, recruit) << "the recruit button stays";
+  EXPECT_EQ(filled(), (std::vector<double>{1, 1, 0, 0, 0}));
+  const auto special = buttons(box.specialBtnList);
+  EXPECT_TRUE(in_cell(special[4], kSpecial1, kLower));
+  EXPECT_TRUE(in_cell(special[5], kSpecial2, kLower));
+  EXPECT_EQ(buttons(box.btnlist).size(), 3u + 6u) << "the old slots are gone from every list";
+
+  // At most five slots, two beside the recruit button and three below.
+  for (const auto& [count, slots] : {std::pair{0.0, 0u}, {1.0, 1u}, {4.0, 4u}, {7.0, 5u}}) {
+    scr_spawn_recruit_buttons(granary, granary.infoBox, count, granary.recruitBtnIcon, "text",
+                              "btnRecruitFarmer");
+    EXPECT_EQ(buttons(box.specialBtnList).size(), slots + 1) << count;
+  }
+}
+
+TEST_F(InfoBoxTest, TheArmorysButtonsFollowItsLevelOneInEachCell) {
+  start_building(0, 0, {at("obj_Armory", 640, 640)});
+  auto& armory = the<obj_Armory>();
+  obj_SelectedInfoBox& box = box_of(armory.id);
+  auto prices = [&] {
+    std::vector<std::pair<std::string, double>> out;
+    for (obj_Btn* b : buttons(box.specialBtnList)) {
+      out.emplace_back(b->uiControlName, b->hoverGoldCost);
+      out.emplace_back(b->uiControlName + " wood", b->hoverWoodCost);
+    }
+    return out;
+  };
+  using P = std::vector<std::pair<std::string, double>>;
+  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 150}, {"btnBuyMedkit wood", 150},
+                         {"btnBuyAssault", 150}, {"btnBuyAssault wood", 0}}));
+  EXPECT_TRUE(in_cell(scr_info_box_button(box.btnBuyAssault), kSpecial0, kLower));
+  scr_perform_structure_upgrade(armory.id);
+  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 100}, {"btnBuyMedkit wood", 100},
+                         {"btnBuyAssault", 100}, {"btnBuyAssault wood", 0},
+                         {"btnBuyRifle", 100}, {"btnBuyRifle wood", 0},
+                         {"btnBuyShotgun", 100}, {"btnBuyShotgun wood", 0}}));
+  scr_perform_structure_upgrade(armory.id);
+  EXPECT_EQ(scr_info_box_button(box.btnBuyShotgun)->hoverGoldCost, 50);
+  EXPECT_EQ(scr_info_box_button(box.btnBuyMedkit)->hoverWoodCost, 50);
+  // One button a cell, however often the set was made again.
+  std::vector<std::pair<double, double>> cells;
+  eng::instance_activate_all();
+  eng::each<obj_BtnSquare>([&](obj_BtnSquare& b) {
+    if (b.master == box.id && b.uiControlName.rfind("btnBuy", 0) == 0)
+      cells.emplace_back(b.startX, b.startY);
+  });
+  EXPECT_EQ(cells.size(), 4u);
+}
+
+TEST_F(InfoBoxTest, ABoostBoughtWhileTheForgesBoxIsHiddenLeavesEveryForge) {
+  start_building(0, 0, {at("obj_Forge", 640, 640), at("obj_Forge", 800, 640)});
+  const auto forges = all_of<obj_Forge>();
+  EXPECT_EQ(buttons(box_of(forges[0]->id).specialBtnList).size(), 4u);
+  EXPECT_TRUE(in_cell(scr_info_box_button(box_of(forges[0]->id).btnRegenBoost1), kSpecial2, kLower));
+  EXPECT_EQ(scr_apply_speed_upgrade(), 0);
+  for (const obj_Forge* f : forges) {
+    obj_SelectedInfoBox& box = box_of(f->id);
+    EXPECT_EQ(box.btnSpeedBoost1, eng::noone);
+    EXPECT_EQ(buttons(box.specialBtnList).size(), 3u);
+    EXPECT_EQ(button(box, "btnBuySpeedBoost1"), nullptr);
+  }
+}
+
+TEST_F(InfoBoxTest, AButtonFramesFollowThePointerAndALockedOneIgnoresIt) {
+  start_building(0, 0);
+  const eng::InstanceId id = eng::instance_create<obj_BtnSquare>(800, 300);
+  auto& b = *eng::as<obj_BtnSquare>(id);
+  b.uiControlName = "btnBuildDelete";
+  step();
+  point_room(820, 320);
+  step();
+  EXPECT_EQ(b.image_index, 1);
+  EXPECT_EQ(b.depth, b.startDepth - 10);
+  eng::window_input::button_down(eng::mb_left);
+  step();
+  EXPECT_EQ(b.image_index, 2);
+  eng::window_input::button_up(eng::mb_left);
+  step();
+  EXPECT_EQ(b.image_index, 1);
+  EXPECT_EQ(me().buildDelete, 1) << "the click ran its command";
+  me().buildDelete = 0;
+  point_room(900, 400);
+  step();
+  EXPECT_EQ(b.image_index, 0);
+  EXPECT_EQ(b.depth, b.startDepth);
+
+  b.isLocked = 1;
+  left_click(id);
+  EXPECT_EQ(b.image_index, 0);
+  EXPECT_EQ(me().buildDelete, 0) << "a locked button sends nothing";
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,31 @@
+// Outlined and shadowed text.
+#include "text/text_effects.h"
+
+#include "engine/colour.h"
+#include "engine/gfx.h"
+#include "engine/text.h"
+
+namespace game {
+
+void draw_text_outline(double x, double y, std::string_view text, double colour, double outline) {
+  eng::draw_set_colour(outline);
+  eng::draw_text(x, y - 1, text);
+  eng::draw_text(x, y + 1, text);
+  eng::draw_text(x - 1, y, text);
+  eng::draw_text(x + 1, y, text);
+  eng::draw_set_colour(colour);
+  eng::draw_text(x, y, text);
+}
+
+void draw_text_shadow(double x, double y, std::string_view text, double colour, double depth,
+                      eng::AssetIndex font) {
+  const double before = eng::draw_get_colour();
+  eng::draw_set_font(static_cast<double>(font));
+  eng::draw_set_colour(eng::c_black);
+  for (int d = static_cast<int>(depth); d >= 1; --d) eng::draw_text(x + d, y + d, text);
+  eng::draw_set_colour(colour);
+  eng::draw_text(x, y, text);
+  eng::draw_set_colour(before);
+}
+
+}  // namespace game
