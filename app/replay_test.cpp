@@ -140,9 +140,9 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
   EXPECT_TRUE(has_line(paid, "itemMap.gold = 450")) << paid;
   EXPECT_TRUE(has_line(paid, "itemMap.wood = 475"));
   EXPECT_TRUE(has_line(paid, "settlers.obj_Farmer = 2")) << "he trains for 450 steps";
-  // The button comes up in step 15; the item comes due 450 steps on.
-  EXPECT_TRUE(has_line(run_headless(recruit + " --steps 464"), "settlers.obj_Farmer = 2"));
-  const std::string arrived = run_headless(recruit + " --steps 466");
+  // The button comes up in step 15, whose step counts the first of his 450.
+  EXPECT_TRUE(has_line(run_headless(recruit + " --steps 463"), "settlers.obj_Farmer = 2"));
+  const std::string arrived = run_headless(recruit + " --steps 464");
   EXPECT_TRUE(has_line(arrived, "settlers.obj_Farmer = 3")) << arrived;
   EXPECT_TRUE(has_line(arrived, "itemMap.gold = 450")) << "the price stays paid";
   EXPECT_TRUE(has_line(arrived, "itemMap.population = 13"));

@@ -22,9 +22,8 @@
 namespace game::test {
 namespace {
 
-// The view stands at the room's corner around the commander, so GUI and room pixels coincide:
-// the common grid's columns at 1778 and 1834, the special grid's at 1317, 1373 and 1429, the
-// rows at 964 and 1020.
+// The buttons' cells in the GUI layer of the 1920 x 1080 view: the common grid's columns at 1778
+// and 1834, the special grid's at 1317, 1373 and 1429, the rows at 964 and 1020.
 constexpr double kCommonLeft = 1778, kCommonRight = 1834;
 constexpr double kSpecial0 = 1317, kSpecial1 = 1373, kSpecial2 = 1429;
 constexpr double kUpper = 964, kLower = 1020;
@@ -136,7 +135,11 @@ TEST_F(HealthBarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
 }
 
 TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
-  start_building(0, 0, {at("obj_Granary", 640, 640)});
+  // The view follows the commander away from the room's corner: the buttons keep their place on
+  // the screen and stand under it in the room.
+  start_commander(1500, 1500, {at("obj_Granary", 1280, 1280)});
+  step();
+  ASSERT_GT(eng::view_xview[0], 0);
   auto& granary = the<obj_Granary>();
   obj_SelectedInfoBox& box = box_of(granary.id);
   EXPECT_FALSE(box.visible);
@@ -165,9 +168,14 @@ TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
     EXPECT_TRUE(shown(b)) << b->uiControlName;
     EXPECT_EQ(b->master, box.id);
     EXPECT_EQ(b->x, b->startX + eng::view_xview[0]);  // under where it is drawn
+    EXPECT_EQ(b->y, b->startY + eng::view_yview[0]);
   }
+  // Clicking the recruit button on the screen orders a farmer.
+  set_stock(100, 100);
+  left_click(special[0]->id);
+  EXPECT_EQ(stock("gold"), 50);
 
-  click_at(900, 300);  // the bare ground
+  click_at(1700, 1200);  // the bare ground
   EXPECT_FALSE(box.visible);
   for (obj_Btn* b : buttons(box.btnlist)) EXPECT_FALSE(shown(b)) << b->uiControlName;
 }
