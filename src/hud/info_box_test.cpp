@@ -11,13 +11,17 @@
 #include "defences/defences.h"
 #include "economy/forge.h"
 #include "economy/hubs.h"
+#include "enemy_command/enemy_structures.h"
 #include "engine/display.h"
 #include "game/globals.h"
+#include "game/instance_helpers.h"
 #include "gui/buttons.h"
 #include "hud/health_bar.h"
 #include "hud/info_box_buttons.h"
 #include "hud/recruitment_slots.h"
+#include "menus/game_gui.h"
 #include "player/player.h"
+#include "settlers/trades.h"
 
 namespace game::test {
 namespace {
@@ -81,6 +85,24 @@ TEST_F(InfoBoxTest, AStructuresBarShowsWhileThePointerIsOverItAndSpansItsSprite)
   wall.hp = 0;  // the wall falls, and its bar with it
   step(2);
   EXPECT_FALSE(eng::instance_exists(id));
+}
+
+TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
+  start_building(0, 0, {at("obj_MobSpawner", 640, 640)});
+  auto& spawner = the<obj_MobSpawner>();
+  EXPECT_EQ(spawner.hp, 50);
+  const eng::InstanceId bar = spawner.healthBar, box = spawner.infoBox;
+  EXPECT_FALSE(eng::get(bar, &obj_HealthBar::visible, true));
+  point_room(642, 642);
+  step();
+  EXPECT_TRUE(eng::get(bar, &obj_HealthBar::visible, false));
+  point_room(900, 642);
+  step();
+  EXPECT_FALSE(eng::get(bar, &obj_HealthBar::visible, true));
+  spawner.instance_destroy();
+  EXPECT_FALSE(eng::instance_exists(bar));
+  EXPECT_FALSE(eng::instance_exists(box));
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
 }
 
 class HealthBarDrawing : public InfoBoxTest {
@@ -191,6 +213,8 @@ TEST_F(InfoBoxTest, TheCommonButtonsAreTheLastCallsFlags) {
   };
   EXPECT_EQ(commands(), (std::vector<std::string>{"btnUpgradeStructure", "btnDestroyStructure"}));
   EXPECT_EQ(button(box, "btnUpgradeStructure")->hoverWoodCost, 30);
+  scr_perform_structure_upgrade(wall.id);  // the hidden button shows the next price
+  EXPECT_EQ(button(box, "btnUpgradeStructure")->hoverWoodCost, 60);
   const eng::InstanceId upgrade = box.btnUpgrade;
   scr_spawn_common_infobox_buttons(wall, wall.infoBox, false, false, false, false);
   EXPECT_TRUE(commands().empty());
@@ -216,12 +240,31 @@ TEST_F(InfoBoxTest, ClickingTheDestroyButtonDestroysTheSelectedStructureAndItsBo
   const eng::InstanceId wall = the<obj_Wall>().id;
   obj_SelectedInfoBox& box = box_of(wall);
   const eng::InstanceId boxId = box.id, destroy = box.btnDestroy, upgrade = box.btnUpgrade;
+  const eng::DsId lists[] = {box.btnlist, box.commonBtnList};
   select(wall);
   left_click(destroy);
   EXPECT_FALSE(eng::instance_exists(wall));
   EXPECT_EQ(eng::find_instance(boxId), nullptr);
   EXPECT_EQ(eng::find_instance(upgrade), nullptr) << "every button goes with the box";
+  for (const eng::DsId list : lists) EXPECT_FALSE(eng::ds_exists(list, eng::ds_type_list));
   EXPECT_EQ(controller().infoBoxTarget, eng::noone);
+}
+
+TEST_F(InfoBoxTest, ASettlersButtonsSetItsHomeAndGiveItZeroHitPoints) {
+  start_building(0, 0);
+  auto& farmer = *eng::as<obj_Farmer>(eng::instance_create<obj_Farmer>(900, 600));
+  obj_SelectedInfoBox& box = box_of(farmer.id);
+  std::vector<std::string> commands;
+  for (obj_Btn* b : buttons(box.btnlist)) commands.push_back(b->uiControlName);
+  EXPECT_EQ(commands, (std::vector<std::string>{"btnSetHome", "btnDestroyStructure"}));
+  box.visible = true;  // selected: its buttons are shown
+  scr_toggle_list(box.btnlist, 1);
+  scr_gui_command("btnSetHome", box.btnSetHome);
+  EXPECT_EQ(controller().cursorMode, 3);
+  EXPECT_EQ(controller().targetFor, farmer.id);
+  scr_gui_command("btnDestroyStructure", box.btnDestroy);
+  ASSERT_TRUE(eng::instance_exists(farmer.id)) << "a unit dies by its own rules";
+  EXPECT_EQ(farmer.hp, 0);
 }
 
 TEST_F(InfoBoxTest, TheHotKeysPressTheShownBoxsButtonsUnlessPaused) {
