@@ -80,6 +80,8 @@ class obj_BtnSquare : public obj_Btn {
   void draw_content() const;
   void draw_queue() const;
 };
+// Stand-in: the faces of the kinds below (and of the main menu's buttons) come with the menus and
+// the HUD's panels; until then they take the mouse where they stand but draw nothing.
 class obj_BtnSquareSmall : public obj_Btn {};
 class obj_BtnSquareLong : public obj_Btn {};
 /// A wide text button (the game-over buttons).
