@@ -205,10 +205,16 @@ void obj_BtnSquare::draw_gui() {
 // status buttons' and the settings' come with the HUD's panels.
 void obj_BtnSquare::draw_content() const {
   const double cx = startX + sWidth / 2, cy = startY + sHeight / 2;
-  for (const IconRow& row : kIcons)
-    if (uiControlName == row.command) return eng::draw_sprite(asset(row.sprite), row.frame, cx, cy);
-  for (const CaptionRow& row : kCaptions)
-    if (uiControlName == row.command) return eng::draw_text(cx, cy, row.caption);
+  for (const IconRow& row : kIcons) {
+    if (uiControlName != row.command) continue;
+    eng::draw_sprite(asset(row.sprite), row.frame, cx, cy);
+    return;
+  }
+  for (const CaptionRow& row : kCaptions) {
+    if (uiControlName != row.command) continue;
+    eng::draw_text(cx, cy, row.caption);
+    return;
+  }
   if (uiControlName == "btnRecruitmentSlot" && eng::is_true(special0))
     eng::draw_sprite(special1, 0, cx, cy);
 }

@@ -11,11 +11,10 @@
 namespace game {
 
 namespace {
-
 constexpr double kBarHeight = 4;
+}  // namespace
 
-/// The owner's hit points against its full health; false for an owner that has none.
-bool health_of(const eng::Instance* owner, double& hp, double& full) {
+bool scr_health_of(const eng::Instance* owner, double& hp, double& full) {
   if (const auto* b = dynamic_cast<const obj_Barrier*>(owner)) {
     hp = b->hp;
     full = b->startHealth;
@@ -27,8 +26,6 @@ bool health_of(const eng::Instance* owner, double& hp, double& full) {
   }
   return true;
 }
-
-}  // namespace
 
 void obj_HealthBar::create() {
   master = eng::noone;
@@ -53,7 +50,7 @@ void obj_HealthBar::end_step() {
 void obj_HealthBar::draw() {
   const eng::Instance* owner = eng::find_instance(master);
   double hp = 0, full = 1;
-  if (!health_of(owner, hp, full)) return;
+  if (!scr_health_of(owner, hp, full)) return;
   const double fraction = hp / full;
   const double left = owner->x + xx - width / 2, top = owner->y + yy - kBarHeight;
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, left, top, width,

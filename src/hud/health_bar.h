@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "engine/instance.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -21,5 +22,9 @@ class obj_HealthBar : public GameObject {
   void end_step() override;
   void draw() override;
 };
+
+/// The owner's hit points and full health (a structure's, a unit's, an enemy building's or a
+/// wild animal's); false, leaving both, for an owner that has none.
+bool scr_health_of(const eng::Instance* owner, double& hp, double& full);
 
 }  // namespace game

@@ -16,9 +16,11 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/pause.h"
+#include "hud/health_bar.h"
 #include "gui/buttons.h"
 #include "settlers/player_npc.h"
 #include "text/text_effects.h"
+#include "world/wildlife.h"
 
 namespace game {
 
@@ -44,15 +46,16 @@ struct Readout {
 Readout readout_of(eng::InstanceId owner) {
   Readout r;
   const eng::Instance* o = eng::find_active(owner);
-  if (const auto* b = dynamic_cast<const obj_Barrier*>(o)) {
-    r.hp = b->hp;
-    r.startHealth = b->startHealth;
-  }
+  scr_health_of(o, r.hp, r.startHealth);
   if (const auto* s = dynamic_cast<const obj_Structure*>(o)) {
     r.title = s->title;
     r.withXp = eng::is_true(s->canLevelWithXP);
     r.xp = s->xp;
     r.level = s->level;
+  } else if (const auto* e = dynamic_cast<const obj_EnemyStructure*>(o)) {
+    r.title = e->title;
+  } else if (const auto* a = dynamic_cast<const WildAnimal*>(o)) {
+    r.title = a->title;
   }
   if (const auto* u = dynamic_cast<const obj_PlayerNPC*>(o)) r.xpToLevel = u->xpToLevel;
   return r;

@@ -105,7 +105,7 @@ TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
 }
 
-class HealthBarDrawing : public InfoBoxTest {
+class BarDrawing : public InfoBoxTest {
  protected:
   void SetUp() override {
     InfoBoxTest::SetUp();
@@ -113,11 +113,11 @@ class HealthBarDrawing : public InfoBoxTest {
     o.draw_log = true;
     eng::gfx_start(eng::BackendKind::Null, o);
   }
-  /// The right edges (from the bar's left) and alphas of the step's draws on the bar's row.
+  /// The widths and alphas of the step's draws `height` pixels high from (left, top).
   struct Piece {
     double width, alpha;
   };
-  std::vector<Piece> bar_draws(double left, double top) {
+  std::vector<Piece> bar_draws(double left, double top, double height = 4) {
     eng::gfx_clear_draw_log();
     step();
     eng::gfx_flush();
@@ -131,13 +131,13 @@ class HealthBarDrawing : public InfoBoxTest {
         y0 = std::min(y0, v.y);
         y1 = std::max(y1, v.y);
       }
-      if (x0 == left && y0 == top && y1 == top + 4) out.push_back({x1 - x0, c.vertices[0].alpha});
+      if (x0 == left && y0 == top && y1 == top + height) out.push_back({x1 - x0, c.vertices[0].alpha});
     }
     return out;
   }
 };
 
-TEST_F(HealthBarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
+TEST_F(BarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
   start_building(0, 0, {at("obj_Wall", 640, 640)});
   auto& wall = the<obj_Wall>();
   eng::set(wall.healthBar, &obj_HealthBar::visible, true);
@@ -154,6 +154,25 @@ TEST_F(HealthBarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
     EXPECT_EQ(draws[2].width, c.fill) << c.hp;
     EXPECT_NEAR(draws[2].alpha, c.overlayAlpha, 1.0 / 255) << c.hp;
   }
+}
+
+// The panel's bar: its track 573 pixels wide from 30 pixels inside the 633-pixel panel, 44 below
+// its top; a structure has no experience bar under it.
+TEST_F(BarDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
+  start_building(0, 0, {at("obj_Wall", 640, 640)});
+  auto& wall = the<obj_Wall>();
+  select(wall.id);
+  wall.hp = 25;
+  const double left = 1920 - 633 + 30, top = 1080 - 215;
+  const auto health = bar_draws(left, top + 44, 15);
+  ASSERT_EQ(health.size(), 3u);
+  EXPECT_EQ(health[0].width, 573);
+  EXPECT_EQ(health[1].width, 286.5);
+  EXPECT_EQ(health[2].width, 286.5);
+  EXPECT_NEAR(health[2].alpha, 0.5, 1.0 / 255);
+  EXPECT_TRUE(bar_draws(left, top + 65, 15).empty());
+  click_at(900, 300);
+  EXPECT_TRUE(bar_draws(left, top + 44, 15).empty()) << "a hidden box draws nothing";
 }
 
 TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
