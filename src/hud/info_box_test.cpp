@@ -171,6 +171,12 @@ TEST_F(BarDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
   EXPECT_EQ(health[2].width, 286.5);
   EXPECT_NEAR(health[2].alpha, 0.5, 1.0 / 255);
   EXPECT_TRUE(bar_draws(left, top + 65, 15).empty());
+  // In the world, a translucent yellow frame 2 pixels round the wall (its far edges' pixels
+  // included).
+  const auto frame = bar_draws(638, 638, 37);
+  ASSERT_FALSE(frame.empty());
+  EXPECT_EQ(frame[0].width, 37);
+  EXPECT_NEAR(frame[0].alpha, 0.2, 1.0 / 255);
   click_at(900, 300);
   EXPECT_TRUE(bar_draws(left, top + 44, 15).empty()) << "a hidden box draws nothing";
 }
