@@ -11,6 +11,7 @@
 #include "gui/buttons.h"
 #include "hud/info_box_buttons.h"
 #include "hud/panels.h"
+#include "hud/selectable.h"
 #include "player/player.h"
 #include "settlers/player_npc.h"
 
@@ -74,6 +75,7 @@ void obj_Forge::create() {
   light = make_structure_light(*this, kLightFog, false);
   alarm[0] = 1;
   startHealth = hp = 300;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   image_speed = 0;
   title = "Forge";
   desc = "Provides upgrades to human units";

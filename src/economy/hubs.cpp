@@ -17,6 +17,7 @@
 #include "hud/info_box_buttons.h"
 #include "hud/recruitment_slots.h"
 #include "hud/panels.h"
+#include "hud/selectable.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "settlers/thresk.h"
@@ -110,6 +111,7 @@ void WorkerHome::set_up(const Traits& t) {
   maxLevel = t.maxLevel;
   move_snap(32, 32);
   startHealth = hp = t.startHealth;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   image_speed = 0;
   if (t.resType) resType = t.resType;
   trainsUnit = t.trainsUnit;
@@ -192,6 +194,7 @@ void obj_Armory::create() {
   light = make_structure_light(*this, kLightFog, false);
   alarm[0] = 1;
   startHealth = hp = 300;
+  scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   image_speed = 0;
   title = "Armory";
   desc = "Sells weapons and medkits";

@@ -191,6 +191,7 @@ TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
   obj_SelectedInfoBox& box = box_of(granary.id);
   EXPECT_FALSE(box.visible);
   EXPECT_EQ(box.width, 633);
+  EXPECT_EQ(eng::get(granary.healthBar, &obj_HealthBar::xx, 0.0), 48) << "over its top middle";
   for (obj_Btn* b : buttons(box.btnlist)) EXPECT_FALSE(shown(b)) << b->uiControlName;
 
   select(granary.id);
