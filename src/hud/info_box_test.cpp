@@ -358,6 +358,42 @@ TEST_F(InfoBoxTest, TheSlotsShowTheMembersAndAreLaidOutAgainAfterAnUpgrade) {
   }
 }
 
+// The upgrade button's queue makes the upgrade 900 steps after the click; at the last level the
+// button goes, its queue with it.
+TEST_F(InfoBoxTest, AWallUpgradedThroughItsButtonLosesTheButtonAtItsLastLevel) {
+  start_building(0, 100, {at("obj_Wall", 640, 640)});
+  auto& wall = the<obj_Wall>();
+  obj_SelectedInfoBox& box = box_of(wall.id);
+  select(wall.id);
+  left_click(box.btnUpgrade);
+  EXPECT_EQ(stock("wood"), 70);
+  step(900);
+  EXPECT_EQ(wall.level, 2);
+  EXPECT_EQ(scr_info_box_button(box.btnUpgrade)->hoverWoodCost, 60);
+  const eng::InstanceId upgrade = box.btnUpgrade;
+  left_click(upgrade);
+  EXPECT_EQ(stock("wood"), 10);
+  const eng::InstanceId queue = eng::as<obj_Btn>(upgrade)->queuedAction;
+  step(900);
+  EXPECT_EQ(wall.level, 3);
+  EXPECT_EQ(box.btnUpgrade, eng::noone);
+  EXPECT_EQ(eng::find_instance(upgrade), nullptr);
+  EXPECT_EQ(eng::find_instance(queue), nullptr);
+  EXPECT_EQ(buttons(box.btnlist).size(), 1u) << "the Destroy button stays";
+}
+
+// Laid out again while the box is shown, the new slots show at once.
+TEST_F(InfoBoxTest, SlotsRemadeWhileTheBoxIsShownShowAtOnce) {
+  start_building(0, 0, {at("obj_MiningCamp", 640, 640)});
+  auto& camp = the<obj_MiningCamp>();
+  obj_SelectedInfoBox& box = box_of(camp.id);
+  select(camp.id);
+  scr_perform_structure_upgrade(camp.id);
+  const auto special = buttons(box.specialBtnList);
+  ASSERT_EQ(special.size(), 6u);
+  for (const obj_Btn* b : special) EXPECT_TRUE(shown(b));
+}
+
 TEST_F(InfoBoxTest, TheArmorysButtonsFollowItsLevelOneInEachCell) {
   start_building(0, 0, {at("obj_Armory", 640, 640)});
   auto& armory = the<obj_Armory>();
