@@ -55,11 +55,11 @@ void obj_HealthBar::draw() {
   const double left = owner->x + xx - width / 2, top = owner->y + yy - kBarHeight;
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, left, top, width,
                              kBarHeight);
-  eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, left, top,
-                             fraction * width, kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, left, top, fraction * width,
+                             kBarHeight);
   eng::draw_set_alpha(fraction);
-  eng::draw_sprite_stretched(eng::asset_get_index("spr_shieldBar"), 0, left, top,
-                             fraction * width, kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_shieldBar"), 0, left, top, fraction * width,
+                             kBarHeight);
   eng::draw_set_alpha(1);
 }
 

@@ -16,8 +16,8 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/pause.h"
-#include "hud/health_bar.h"
 #include "gui/buttons.h"
+#include "hud/health_bar.h"
 #include "settlers/player_npc.h"
 #include "text/text_effects.h"
 #include "world/wildlife.h"
@@ -132,11 +132,11 @@ void obj_SelectedInfoBox::draw_gui() {
   double ratio = r.hp / r.startHealth;
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, trackLeft,
                              top + kHealthRow, trackWidth, kBarHeight);
-  eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, trackLeft,
-                             top + kHealthRow, trackWidth * ratio, kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, trackLeft, top + kHealthRow,
+                             trackWidth * ratio, kBarHeight);
   eng::draw_set_alpha(ratio);
-  eng::draw_sprite_stretched(eng::asset_get_index("spr_shieldBar"), 0, trackLeft,
-                             top + kHealthRow, trackWidth * ratio, kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_shieldBar"), 0, trackLeft, top + kHealthRow,
+                             trackWidth * ratio, kBarHeight);
   eng::draw_set_alpha(1);
   eng::draw_set_halign(eng::fa_center);
   eng::draw_set_valign(eng::fa_middle);
@@ -149,8 +149,8 @@ void obj_SelectedInfoBox::draw_gui() {
 
   ratio = r.xp / r.xpToLevel;
   const eng::AssetIndex xpBar = eng::asset_get_index("spr_xpbar");
-  eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, trackLeft,
-                             top + kXpRow, trackWidth, kBarHeight);
+  eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, trackLeft, top + kXpRow,
+                             trackWidth, kBarHeight);
   eng::draw_sprite_stretched(xpBar, 0, trackLeft, top + kXpRow, trackWidth * ratio, kBarHeight);
   eng::draw_set_alpha(ratio);
   eng::draw_sprite_stretched(xpBar, 0, trackLeft, top + kXpRow, trackWidth * ratio, kBarHeight);

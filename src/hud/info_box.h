@@ -16,21 +16,21 @@ namespace game {
 /// destroy buttons while it is shown.
 class obj_SelectedInfoBox : public GameObject {
  public:
-  eng::InstanceId master = eng::noone;  ///< the unit or structure it shows
-  double width = 0, height = 0;         ///< the panel's size, pixels
-  eng::DsId btnlist = eng::noone;        ///< every button it owns, or noone
-  eng::DsId commonBtnList = eng::noone;  ///< the sleep, set-home, upgrade and destroy buttons
+  eng::InstanceId master = eng::noone;    ///< the unit or structure it shows
+  double width = 0, height = 0;           ///< the panel's size, pixels
+  eng::DsId btnlist = eng::noone;         ///< every button it owns, or noone
+  eng::DsId commonBtnList = eng::noone;   ///< the sleep, set-home, upgrade and destroy buttons
   eng::DsId specialBtnList = eng::noone;  ///< its kind's own buttons, or noone
   /// The common buttons the hot keys press, noone where the owner has none.
   eng::InstanceId btnSleep = eng::noone, btnSetHome = eng::noone, btnUpgrade = eng::noone,
                   btnDestroy = eng::noone;
-  std::string upgradeText;  ///< the upgrade button's tooltip line, set by the kind
-  double spriteCentered = 0;  ///< 1 when the owner's sprite is drawn about its middle
+  std::string upgradeText;                  ///< the upgrade button's tooltip line, set by the kind
+  double spriteCentered = 0;                ///< 1 when the owner's sprite is drawn about its middle
   double leftBorder = 0, bottomBorder = 0;  ///< the buttons' margins, pixels
   /// An armory's: its level, the discount on its prices, and its purchase buttons.
   double level = 0, subtractBy = 0;
-  eng::InstanceId btnBuyMedkit = eng::noone, btnBuyAssault = eng::noone,
-                  btnBuyRifle = eng::noone, btnBuyShotgun = eng::noone;
+  eng::InstanceId btnBuyMedkit = eng::noone, btnBuyAssault = eng::noone, btnBuyRifle = eng::noone,
+                  btnBuyShotgun = eng::noone;
   /// A forge's buttons, one per upgrade not yet bought, or noone.
   eng::InstanceId btnDamageBoost1 = eng::noone, btnHitpointsBoost1 = eng::noone,
                   btnSpeedBoost1 = eng::noone, btnRegenBoost1 = eng::noone;

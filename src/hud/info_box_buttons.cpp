@@ -58,8 +58,8 @@ void spawn_single_special(eng::InstanceId infoBox, const char* title,
   renew(box->specialBtnList);
   set_borders(*box);
   add(*box, box->specialBtnList,
-      scr_make_info_box_button(*box, InfoBoxGrid::Special, 0, 0, command, title, description, 0,
-                               0, kHoverPlain));
+      scr_make_info_box_button(*box, InfoBoxGrid::Special, 0, 0, command, title, description, 0, 0,
+                               kHoverPlain));
   scr_toggle_list(box->specialBtnList, 0);
 }
 
@@ -198,9 +198,8 @@ void scr_spawn_armory_buttons(const obj_Armory& self, eng::InstanceId infoBox, d
   };
   for (const Goods& g : goods) {
     if (!g.offered) continue;
-    box->*g.slot = scr_make_info_box_button(*box, InfoBoxGrid::Special, g.column, g.row,
-                                            g.command, g.title, g.description, g.gold, g.wood,
-                                            kHoverPriced);
+    box->*g.slot = scr_make_info_box_button(*box, InfoBoxGrid::Special, g.column, g.row, g.command,
+                                            g.title, g.description, g.gold, g.wood, kHoverPriced);
     add(*box, box->specialBtnList, box->*g.slot);
   }
   hide_unless_shown(*box, box->specialBtnList);

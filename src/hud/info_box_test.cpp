@@ -131,7 +131,8 @@ class BarDrawing : public InfoBoxTest {
         y0 = std::min(y0, v.y);
         y1 = std::max(y1, v.y);
       }
-      if (x0 == left && y0 == top && y1 == top + height) out.push_back({x1 - x0, c.vertices[0].alpha});
+      if (x0 == left && y0 == top && y1 == top + height)
+        out.push_back({x1 - x0, c.vertices[0].alpha});
     }
     return out;
   }
@@ -407,14 +408,20 @@ TEST_F(InfoBoxTest, TheArmorysButtonsFollowItsLevelOneInEachCell) {
     return out;
   };
   using P = std::vector<std::pair<std::string, double>>;
-  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 150}, {"btnBuyMedkit wood", 150},
-                         {"btnBuyAssault", 150}, {"btnBuyAssault wood", 0}}));
+  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 150},
+                         {"btnBuyMedkit wood", 150},
+                         {"btnBuyAssault", 150},
+                         {"btnBuyAssault wood", 0}}));
   EXPECT_TRUE(in_cell(scr_info_box_button(box.btnBuyAssault), kSpecial0, kLower));
   scr_perform_structure_upgrade(armory.id);
-  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 100}, {"btnBuyMedkit wood", 100},
-                         {"btnBuyAssault", 100}, {"btnBuyAssault wood", 0},
-                         {"btnBuyRifle", 100}, {"btnBuyRifle wood", 0},
-                         {"btnBuyShotgun", 100}, {"btnBuyShotgun wood", 0}}));
+  EXPECT_EQ(prices(), (P{{"btnBuyMedkit", 100},
+                         {"btnBuyMedkit wood", 100},
+                         {"btnBuyAssault", 100},
+                         {"btnBuyAssault wood", 0},
+                         {"btnBuyRifle", 100},
+                         {"btnBuyRifle wood", 0},
+                         {"btnBuyShotgun", 100},
+                         {"btnBuyShotgun wood", 0}}));
   scr_perform_structure_upgrade(armory.id);
   EXPECT_EQ(scr_info_box_button(box.btnBuyShotgun)->hoverGoldCost, 50);
   EXPECT_EQ(scr_info_box_button(box.btnBuyMedkit)->hoverWoodCost, 50);
@@ -432,7 +439,8 @@ TEST_F(InfoBoxTest, ABoostBoughtWhileTheForgesBoxIsHiddenLeavesEveryForge) {
   start_building(0, 0, {at("obj_Forge", 640, 640), at("obj_Forge", 800, 640)});
   const auto forges = all_of<obj_Forge>();
   EXPECT_EQ(buttons(box_of(forges[0]->id).specialBtnList).size(), 4u);
-  EXPECT_TRUE(in_cell(scr_info_box_button(box_of(forges[0]->id).btnRegenBoost1), kSpecial2, kLower));
+  EXPECT_TRUE(
+      in_cell(scr_info_box_button(box_of(forges[0]->id).btnRegenBoost1), kSpecial2, kLower));
   EXPECT_EQ(scr_apply_speed_upgrade(), 0);
   for (const obj_Forge* f : forges) {
     obj_SelectedInfoBox& box = box_of(f->id);
