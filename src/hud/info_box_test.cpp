@@ -12,6 +12,7 @@
 #include "economy/forge.h"
 #include "economy/hubs.h"
 #include "enemy_command/enemy_structures.h"
+#include "engine/colour.h"
 #include "engine/display.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
@@ -180,6 +181,35 @@ TEST_F(BarDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
   EXPECT_NEAR(frame[0].alpha, 0.2, 1.0 / 255);
   click_at(900, 300);
   EXPECT_TRUE(bar_draws(left, top + 44, 15).empty()) << "a hidden box draws nothing";
+}
+
+// Over a training queue the button shows the seconds left with a shadow three pixels deep and,
+// from two items on, their count with one two pixels deep: black draws within the button.
+TEST_F(BarDrawing, ARecruitButtonShowsItsQueuesSecondsAndFromTwoItemsItsCount) {
+  start_building(1000, 1000, {at("obj_Granary", 640, 640)});
+  auto& granary = the<obj_Granary>();
+  select(granary.id);
+  const obj_Btn& recruit = *buttons(box_of(granary.id).specialBtnList)[0];
+  auto shadows = [&] {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    int n = 0;
+    for (const auto& c : eng::gfx_draw_log()) {
+      bool inside = !c.vertices.empty();
+      for (const auto& v : c.vertices)
+        inside = inside && v.colour == eng::c_black && v.x >= recruit.startX &&
+                 v.x <= recruit.startX + 56 && v.y >= recruit.startY && v.y <= recruit.startY + 56;
+      n += inside;
+    }
+    return n;
+  };
+  EXPECT_EQ(shadows(), 0);
+  left_click(recruit.id);
+  EXPECT_EQ(shadows(), 3);
+  left_click(recruit.id);
+  left_click(recruit.id);
+  EXPECT_EQ(shadows(), 3 + 2);
 }
 
 TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {
