@@ -106,7 +106,7 @@ TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
 }
 
-class BarDrawing : public InfoBoxTest {
+class HudDrawing : public InfoBoxTest {
  protected:
   void SetUp() override {
     InfoBoxTest::SetUp();
@@ -139,7 +139,7 @@ class BarDrawing : public InfoBoxTest {
   }
 };
 
-TEST_F(BarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
+TEST_F(HudDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
   start_building(0, 0, {at("obj_Wall", 640, 640)});
   auto& wall = the<obj_Wall>();
   eng::set(wall.healthBar, &obj_HealthBar::visible, true);
@@ -160,7 +160,7 @@ TEST_F(BarDrawing, TheBarShowsHitPointsAgainstFullHealthRedTurningGreen) {
 
 // The panel's bar: its track 573 pixels wide from 30 pixels inside the 633-pixel panel, 44 below
 // its top; a structure has no experience bar under it.
-TEST_F(BarDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
+TEST_F(HudDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
   start_building(0, 0, {at("obj_Wall", 640, 640)});
   auto& wall = the<obj_Wall>();
   select(wall.id);
@@ -185,7 +185,7 @@ TEST_F(BarDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
 
 // Over a training queue the button shows the seconds left with a shadow three pixels deep and,
 // from two items on, their count with one two pixels deep: black draws within the button.
-TEST_F(BarDrawing, ARecruitButtonShowsItsQueuesSecondsAndFromTwoItemsItsCount) {
+TEST_F(HudDrawing, ARecruitButtonShowsItsQueuesSecondsAndFromTwoItemsItsCount) {
   start_building(1000, 1000, {at("obj_Granary", 640, 640)});
   auto& granary = the<obj_Granary>();
   select(granary.id);
