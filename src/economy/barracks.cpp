@@ -1,9 +1,9 @@
 // The barracks: the soldiers' home, its battalion and its roof turret.
+#include "economy/hubs.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "economy/hubs.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "soldiers/soldiers.h"
@@ -45,7 +45,8 @@ void obj_Barracks::create() {
   recruitBtnIcon = eng::asset_get_index("spr_PlayerSoldierBody");
   recruitBtnText = "Recruit basic soldier";
   recruitBtnControl = "btnRecruitSoldier";
-  // The turret is the soldiers' object, found by name; the upgrade wakes it.
+  // The turret is the soldiers' object, found by name (a game without it registered makes none);
+  // the upgrade wakes it.
   const eng::ObjectIndex kind = eng::objects().find("obj_BarracksTurret");
   if (eng::object_exists(kind)) {
     turret = eng::instance_create(x + sprite_width() / 2, y + sprite_height() / 3 + 16, kind);
@@ -61,16 +62,7 @@ void obj_Barracks::step() {
 
 void obj_Barracks::destroy() {
   obj_PlayerResourceHub::destroy();
-  remove_turrets();
-}
-
-// Deactivated or awake, every turret goes with the barracks.
-void obj_Barracks::remove_turrets() {
-  for (int i = 0; i < eng::ds_list_size(turretList); ++i)
-    eng::instance_destroy(
-        static_cast<eng::InstanceId>(eng::ds_list_find_value(turretList, i).real()));
-  eng::ds_list_destroy(turretList);
-  turretList = -1;
+  destroy_listed_instances(turretList);
 }
 
 }  // namespace game

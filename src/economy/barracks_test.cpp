@@ -36,9 +36,7 @@ class BarracksTest : public SettlerTest {
     start_commander(200, 200, {at("obj_Barracks", kBarracksX, kBarracksY)});
     return the<obj_Barracks>();
   }
-  static int turrets() {
-    return eng::instance_number(eng::objects().find("obj_BarracksTurret"));
-  }
+  static int turrets() { return eng::instance_number(eng::objects().find("obj_BarracksTurret")); }
   /// Every turret still alive, asleep or awake.
   static int turrets_left() {
     eng::instance_activate_object(eng::objects().find("obj_BarracksTurret"));

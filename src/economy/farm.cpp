@@ -1,8 +1,6 @@
 // Farms.
 #include "economy/farm.h"
 
-#include <algorithm>
-
 #include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -11,11 +9,9 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
-#include "engine/value.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "hud/selectable.h"
-#include "hud/text_emitter.h"
 #include "player/gathering.h"
 #include "player/player.h"
 #include "settlers/thresk.h"
@@ -75,8 +71,8 @@ void obj_Farm::create() {
 // The block of cells round the field, inside the room and off the water; the tiles are laid over
 // the ground and stay when the field goes.
 void obj_Farm::lay_crop_tiles() {
-  const eng::AssetIndex tiles =
-      eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::tileset, eng::AssetIndex{-1});
+  const eng::AssetIndex tiles = eng::get(eng::object_index_of<obj_Controller>(),
+                                         &obj_Controller::tileset, eng::AssetIndex{-1});
   for (int i = -1; i < sprite_width() / kCell + 1; ++i) {
     for (int j = -1; j < sprite_height() / kCell + 1; ++j) {
       const double cx = x + kCell * i, cy = y + kCell * j;
@@ -126,14 +122,12 @@ void obj_Farm::step() {
     instance_destroy();
     return;
   }
-  if (!eng::real_eq(image_index, kRipe) || !eng::is_true(beingThresked) ||
-      !eng::is_true(canThresk))
+  if (!eng::real_eq(image_index, kRipe) || !eng::is_true(beingThresked) || !eng::is_true(canThresk))
     return;
   const obj_Player* p = commander();
   if (!p || eng::collision_rectangle(x - kOwnMargin, y - kOwnMargin, x + kOwnReach + kOwnMargin,
-                                     y + kOwnReach + kOwnMargin,
-                                     eng::object_index_of<obj_Player>(), false, false) ==
-                eng::noone)
+                                     y + kOwnReach + kOwnMargin, eng::object_index_of<obj_Player>(),
+                                     false, false) == eng::noone)
     return;
   foodGive = eng::round(p->gatherMod * foodGive);
   textEmitter = floating_resource_text(x + 24, y + 16, "food", foodGive);

@@ -34,7 +34,7 @@ class obj_Farm : public obj_PlayerStructure, public NodeFlags {
   void after_stroke();
 
  private:
-  void sparkle();  ///< alarm 1
+  void sparkle();           ///< alarm 1
   void allow_own_stroke();  ///< alarm 2
   void lay_crop_tiles();
 };

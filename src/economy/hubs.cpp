@@ -100,6 +100,13 @@ void obj_PlayerResourceHub::destroy() {
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
+void destroy_listed_instances(eng::DsId& list) {
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    eng::instance_destroy(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+  eng::ds_list_destroy(list);
+  list = -1;
+}
+
 void WorkerHome::set_up(const Traits& t) {
   hasShadow = 1;
   shadSize = t.shadSize;

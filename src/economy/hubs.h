@@ -88,6 +88,10 @@ class obj_Workshop : public WorkerHome {
   void left_released() override {}
 };
 
+/// Destroys every instance `list` holds, deactivated or not, then the list itself, which
+/// becomes -1: a building's sleeping towers and turrets go with it.
+void destroy_listed_instances(eng::DsId& list);
+
 /// The town shelter: while the garrison alarm sounds the workers wait inside, counted in
 /// `occupancy`. Its four corner pulsers wait deactivated until its upgrade wakes them.
 class obj_TownHall : public obj_PlayerStructure {
@@ -146,10 +150,7 @@ class obj_Barracks : public obj_PlayerResourceHub {
   /// The hub's step, then it falls at 0 hit points.
   void step() override;
   void destroy() override;
-  void room_end() override { remove_turrets(); }
-
- private:
-  void remove_turrets();
+  void room_end() override { destroy_listed_instances(turretList); }
 };
 
 }  // namespace game

@@ -68,15 +68,10 @@ void obj_TownHall::destroy() {
   obj_PlayerStructure::destroy();
 }
 
-// Asleep or awake, the towers go with the hall.
 void obj_TownHall::remove_owned() {
   remove_structure_light(light);
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
-  for (int i = 0; i < eng::ds_list_size(turretList); ++i)
-    eng::instance_destroy(
-        static_cast<eng::InstanceId>(eng::ds_list_find_value(turretList, i).real()));
-  eng::ds_list_destroy(turretList);
-  turretList = -1;
+  destroy_listed_instances(turretList);
 }
 
 void obj_TownHallRiverwatch::create() {

@@ -28,16 +28,16 @@ class PlayMapTest : public GameTest {
 TEST_F(PlayMapTest, EveryStructureKindStandsOnDryGroundWithinTheCommandersWalk) {
   // The commander's walk is stopped by every barrier but friendly units; a free 32-pixel cell
   // holds his 20-pixel box.
-  const eng::MpGridId grid = eng::mp_grid_create(0, 0, eng::room_width / kCell,
-                                                 eng::room_height / kCell, kCell, kCell);
+  const eng::MpGridId grid =
+      eng::mp_grid_create(0, 0, eng::room_width / kCell, eng::room_height / kCell, kCell, kCell);
   eng::each<obj_Barrier>([&](obj_Barrier& b) {
     if (!eng::object_is_ancestor(b.object_index, eng::object_index_of<obj_PlayerNPC>()))
       eng::mp_grid_add_rectangle(grid, b.bbox_left(), b.bbox_top(), b.bbox_right(),
                                  b.bbox_bottom());
     return true;
   });
-  const eng::Instance& me = *eng::find_active(
-      eng::instance_find(eng::objects().find("obj_Player"), 0));
+  const eng::Instance& me =
+      *eng::find_active(eng::instance_find(eng::objects().find("obj_Player"), 0));
   const eng::AssetIndex path = eng::path_add();
   // Whether a free cell next to the box can be walked to from where the commander stands.
   auto reachable = [&](const eng::Instance& s) {
@@ -49,17 +49,34 @@ TEST_F(PlayMapTest, EveryStructureKindStandsOnDryGroundWithinTheCommandersWalk) 
   const struct {
     const char* kind;
     int count;
-  } kinds[] = {
-      {"obj_Granary", 1}, {"obj_Workshop", 1}, {"obj_MiningCamp", 1}, {"obj_LumberCamp", 1},
-      {"obj_Wharf", 1}, {"obj_Barracks", 1}, {"obj_TownHall", 1}, {"obj_Farm", 1},
-      {"obj_Forge", 1}, {"obj_Armory", 1}, {"obj_Wall", 8}, {"obj_Tower", 1},
-      {"obj_HealingTower", 1}, {"obj_Barrel", 1}, {"obj_StreetLamp", 1}, {"obj_SmallLight", 1},
-      {"obj_Searchlight", 1}, {"obj_HealingFountain", 1}, {"obj_Teleporter", 2},
-      {"obj_Transporter", 2}, {"obj_HumanWallLarge", 2}, {"obj_HumanWallTower", 1},
-      {"obj_CastleWallSnowy", 1}, {"obj_CastleWallSnowyGate", 1},
-      {"obj_PDestructableRubble", 1}, {"obj_AscensionPortal", 1}, {"obj_DefensiveTent", 1},
-      {"obj_DefensiveAlliedZezeruHut", 1},
-  };
+  } kinds[] = {{"obj_Granary", 1},
+               {"obj_Workshop", 1},
+               {"obj_MiningCamp", 1},
+               {"obj_LumberCamp", 1},
+               {"obj_Wharf", 1},
+               {"obj_Barracks", 1},
+               {"obj_TownHall", 1},
+               {"obj_Farm", 1},
+               {"obj_Forge", 1},
+               {"obj_Armory", 1},
+               {"obj_Wall", 8},
+               {"obj_Tower", 1},
+               {"obj_HealingTower", 1},
+               {"obj_Barrel", 1},
+               {"obj_StreetLamp", 1},
+               {"obj_SmallLight", 1},
+               {"obj_Searchlight", 1},
+               {"obj_HealingFountain", 1},
+               {"obj_Teleporter", 2},
+               {"obj_Transporter", 2},
+               {"obj_HumanWallLarge", 2},
+               {"obj_HumanWallTower", 1},
+               {"obj_CastleWallSnowy", 1},
+               {"obj_CastleWallSnowyGate", 1},
+               {"obj_PDestructableRubble", 1},
+               {"obj_AscensionPortal", 1},
+               {"obj_DefensiveTent", 1},
+               {"obj_DefensiveAlliedZezeruHut", 1}};
   const eng::ObjectIndex water = eng::objects().find("obj_DeepWater");
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
@@ -68,10 +85,11 @@ TEST_F(PlayMapTest, EveryStructureKindStandsOnDryGroundWithinTheCommandersWalk) 
     eng::with(kind, [&](eng::Instance& s) {
       EXPECT_TRUE(reachable(s)) << s.x << ", " << s.y;
       // The wharf alone stands at the water's edge.
-      if (s.object_index != eng::objects().find("obj_Wharf"))
+      if (s.object_index != eng::objects().find("obj_Wharf")) {
         EXPECT_EQ(eng::collision_rectangle(s.bbox_left(), s.bbox_top(), s.bbox_right(),
                                            s.bbox_bottom(), water, false, true),
                   eng::noone);
+      }
       EXPECT_GE(s.bbox_left(), 0);
       EXPECT_LT(s.bbox_bottom(), eng::room_height);
       return true;

@@ -66,7 +66,7 @@ TEST_F(GarrisonTest, TheAlarmFillsTheTownHallAndItsEndLetsEveryoneOut) {
     EXPECT_EQ(s->depth, 1200);
   }
   step(60);
-  EXPECT_EQ(a.x, kHallX + 48);  // they stay inside while it sounds
+  EXPECT_EQ(a.x, kHallX + 48);   // they stay inside while it sounds
   EXPECT_EQ(hall.occupancy, 2);  // each counted once, however long it waits
 
   eng::audio_stop_all();
