@@ -1,5 +1,5 @@
 // The play map's colony: one of every structure kind stands on dry ground where the commander
-// can walk up to it, and its walls show every damage frame.
+// can walk up to it, its walls show every damage frame and its teleporters carry him.
 #include <set>
 #include <string>
 
@@ -8,18 +8,19 @@
 #include "engine/collision.h"
 #include "engine/motion.h"
 #include "engine/object.h"
-#include "game/game_test_support.h"
+#include "player/player.h"
 #include "settlers/player_npc.h"
+#include "world/world_test_support.h"
 
 namespace game::test {
 namespace {
 
 constexpr double kCell = 32;
 
-class PlayMapTest : public GameTest {
+class PlayMapTest : public WorldTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    WorldTest::SetUp();
     ASSERT_TRUE(start_room("rm_PlayTest"));
     step();
   }
@@ -106,6 +107,24 @@ TEST_F(PlayMapTest, ItsDamagedWallsShowEveryDamageFrame) {
     return true;
   });
   EXPECT_EQ(frames, (std::set<double>{0, 1, 2, 3}));
+}
+
+TEST_F(PlayMapTest, ItsTwoTeleportersShareAColourAndCarryTheCommander) {
+  std::vector<obj_Teleporter*> pair;
+  eng::each<obj_Teleporter>([&](obj_Teleporter& t) {
+    pair.push_back(&t);
+    return true;
+  });
+  ASSERT_EQ(pair.size(), 2u);
+  obj_Teleporter &from = *pair[0], &to = *pair[1];
+  EXPECT_EQ(from.colorIndex, 1);
+  EXPECT_EQ(from.connection, to.id);
+  EXPECT_EQ(to.connection, from.id);
+  obj_Player& p = me();
+  p.x = from.x + 48;
+  p.y = from.y + 120;  // 72 pixels below its middle
+  right_click(from.id);
+  EXPECT_EQ(p.x, to.x + 48);
 }
 
 }  // namespace
