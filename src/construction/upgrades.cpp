@@ -68,8 +68,12 @@ void upgrade_auto_turret(obj_AutoTurret& t) {
   switch_light_on(t);
 }
 
-// Stand-in: the recruit buttons that an upgrade lays out again (two more slots) come with the
-// barracks' own buttons.
+/// Lays out the recruit button's slots again for the home's new number of places.
+void respawn_recruit_buttons(obj_PlayerResourceHub& h) {
+  scr_spawn_recruit_buttons(h, h.infoBox, h.maxWorkers, h.recruitBtnIcon, h.recruitBtnText,
+                            h.recruitBtnControl);
+}
+
 void upgrade_barracks(obj_Barracks& b) {
   b.level += 1;
   b.maxWorkers += kMoreWorkers;
@@ -80,6 +84,7 @@ void upgrade_barracks(obj_Barracks& b) {
     set_sprite(b, "spr_BarracksUpgraded");
     b.desc = "Improved and armed barracks";
   }
+  respawn_recruit_buttons(b);
 }
 
 void upgrade_resource_hub(obj_PlayerResourceHub& h) {
@@ -90,9 +95,7 @@ void upgrade_resource_hub(obj_PlayerResourceHub& h) {
   eng::set(h.id, &obj_LumberCamp::effectRadius, kHubRadius);
   eng::set(h.id, &obj_Wharf::effectRadius, kHubRadius);
   h.image_index = h.image_index + 1;
-  if (const auto* home = dynamic_cast<const WorkerHome*>(&h))
-    scr_spawn_recruit_buttons(h, h.infoBox, h.maxWorkers, home->recruitBtnIcon,
-                              home->recruitBtnText, home->recruitBtnControl);
+  respawn_recruit_buttons(h);
 }
 
 void upgrade_portal_disabler(obj_PortalDisabler& p) {

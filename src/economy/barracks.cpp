@@ -4,7 +4,9 @@
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
+#include "hud/recruitment_slots.h"
 #include "hud/selectable.h"
 #include "soldiers/soldiers.h"
 
@@ -40,11 +42,12 @@ void obj_Barracks::create() {
   upgradeWoodCost = 600;
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Allows you to recruit 2 extra workers, adds turret (U)";
-  // Stand-in: the common buttons (sleep, set home, upgrade, destroy), the recruit button and the
-  // soldier slots come with the HUD's info-box buttons.
+  scr_spawn_common_infobox_buttons(*this, infoBox, true, true, true, true);
   recruitBtnIcon = eng::asset_get_index("spr_PlayerSoldierBody");
   recruitBtnText = "Recruit basic soldier";
   recruitBtnControl = "btnRecruitSoldier";
+  scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
+                            recruitBtnControl);
   // The turret is the soldiers' object, found by name (a game without it registered makes none);
   // the upgrade wakes it.
   const eng::ObjectIndex kind = eng::objects().find("obj_BarracksTurret");

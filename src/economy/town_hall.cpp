@@ -5,6 +5,7 @@
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 
@@ -50,8 +51,7 @@ void obj_TownHall::create() {
   upgradeWoodCost = 500;
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Adds pulsers to corners (U)";
-  // Stand-in: the upgrade and destroy buttons (no sleep, no set home) come with the HUD's
-  // info-box buttons.
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
 }
 
 void obj_TownHall::light_up() {

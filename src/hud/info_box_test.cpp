@@ -425,6 +425,24 @@ TEST_F(InfoBoxTest, SlotsRemadeWhileTheBoxIsShownShowAtOnce) {
   for (const obj_Btn* b : special) EXPECT_TRUE(shown(b));
 }
 
+TEST_F(InfoBoxTest, TheBarracksRecruitsSoldiersAndTheShelterOffersItsUpgrade) {
+  start_building(0, 0, {at("obj_Barracks", 640, 640), at("obj_TownHall", 900, 640)});
+  const obj_SelectedInfoBox& barracks = box_of(the<obj_Barracks>().id);
+  const auto special = buttons(barracks.specialBtnList);
+  ASSERT_EQ(special.size(), 4u);
+  EXPECT_EQ(special[0]->uiControlName, "btnRecruitSoldier");
+  EXPECT_EQ(special[0]->hoverGoldCost, 150);
+  EXPECT_EQ(special[1]->special1, eng::asset_get_index("spr_PlayerSoldierBody"));
+  EXPECT_EQ(scr_info_box_button(barracks.btnUpgrade)->hoverDescription,
+            "Allows you to recruit 2 extra workers, adds turret (U)");
+  scr_perform_structure_upgrade(the<obj_Barracks>().id);
+  EXPECT_EQ(buttons(barracks.specialBtnList).size(), 6u) << "five slots after the upgrade";
+  std::vector<std::string> shelter;
+  for (obj_Btn* b : buttons(box_of(the<obj_TownHall>().id).btnlist))
+    shelter.push_back(b->uiControlName);
+  EXPECT_EQ(shelter, (std::vector<std::string>{"btnUpgradeStructure", "btnDestroyStructure"}));
+}
+
 TEST_F(InfoBoxTest, TheArmorysButtonsFollowItsLevelOneInEachCell) {
   start_building(0, 0, {at("obj_Armory", 640, 640)});
   auto& armory = the<obj_Armory>();
