@@ -52,6 +52,7 @@ class obj_PlayerStructure : public obj_PlayerBuilding {};
 class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 1;
+  double targetPriority = 1;  ///< weight when the player's soldiers choose a target
   /// The barrier's Create, then 50 hit points.
   void create() override {
     obj_Barrier::create();

@@ -4,6 +4,7 @@
 #include "construction/structure.h"
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "soldiers/combatant.h"
 
 namespace game {
 
@@ -44,11 +45,14 @@ class obj_ZezeruRanged : public obj_Enemy {};
 class obj_ZezeruShaman : public obj_Enemy {};
 
 /// The data-driven enemy: its kind, rank, faction and class select its statistics.
-class obj_GenericEnemy : public obj_EnemyTargetable {
+/// Its `immobilized` (1 while rooted) is freed by no alarm of its own; a shot it fires frees it
+/// when the shot's skill has recharged.
+class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
  public:
   double isStationary = 0;  ///< 1 for enemies that hold a post
   double lastImageSpeed = 0.5;
-  double immobilized = 0;  ///< 1 while rooted; no alarm of its own frees it
+  double startHealth = 1;
+  double targetPriority = 10;  ///< weight when the player's soldiers choose a target
 
   static void events(eng::EventTable<obj_GenericEnemy>& t);
 

@@ -3,34 +3,45 @@
 
 #include "engine/ids.h"
 #include "settlers/player_npc.h"
+#include "soldiers/battalion.h"
 #include "soldiers/psoldier_grid.h"
+#include "soldiers/skill.h"
+#include "soldiers/soldier_kinds.h"
+#include "soldiers/target_ranking.h"
 
 namespace game {
 
 /// Soldiers, heroes and the scientist are no workers: their Create drops the settler states.
+/// They own the skills their kind gives them, which go with them.
 template <class Base>
-class NoWorkCycle : public Base {
+class FightingUnit : public Base, public SoldierKind {
  public:
+  eng::DsId queue = -1;  ///< the candidates of one target ranking
+
   void create() override {
     Base::create();
     this->drop_states();
   }
+  void destroy() override {
+    Base::destroy();
+    destroy_skills(*this);
+  }
 };
 
-class obj_PlayerSoldier : public NoWorkCycle<obj_PlayerNPC> {
+class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
  public:
   double follow = 0;            ///< 1 while it follows the commander
   double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
-class obj_HeroParent : public NoWorkCycle<obj_PlayerNPC> {
+class obj_HeroParent : public FightingUnit<obj_PlayerNPC> {
  public:
   double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
-class obj_Scientist : public NoWorkCycle<obj_PlayerNPC> {
+class obj_Scientist : public FightingUnit<obj_PlayerNPC> {
  public:
   eng::InstanceId flashlight = eng::noone;
 };
@@ -39,15 +50,6 @@ class obj_Scientist : public NoWorkCycle<obj_PlayerNPC> {
 class obj_PlayerSoldierProp : public obj_Structure {
  public:
   eng::InstanceId flashlight = eng::noone;
-};
-
-/// A unit's skill; type 3 is the bio pulse.
-class obj_Skill : public GameObject {
- public:
-  double type = 0;
-  double range = 0;     ///< pixels
-  double recharge = 0;  ///< steps
-  eng::InstanceId master = eng::noone;
 };
 
 }  // namespace game
