@@ -147,6 +147,10 @@ TEST_F(SoldierKindTest, CenturionMovesToTheFrontOfItsBattalion) {
   EXPECT_EQ(eng::ds_list_find_value(b.unitList, 0).real(), second.id);
   EXPECT_EQ(eng::ds_list_find_value(b.unitList, 1).real(), first.id);
   EXPECT_EQ(first.battalion, b.id);
+  // Giving a kind sorts the battalion by itself.
+  scr_specify_psoldier(first.id, 1);
+  scr_specify_psoldier(second.id, 6);
+  EXPECT_EQ(eng::ds_list_find_value(b.unitList, 0).real(), first.id);
 }
 
 TEST_F(SoldierKindTest, NumberWithoutAKindKeepsTheStatsAndDropsTheSkills) {

@@ -35,14 +35,18 @@ class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
   eng::InstanceId flashlight = eng::noone;
 };
 
+/// A hero, and the scientist below, clear the soldier-grid cells their sprite spans where they
+/// arrive.
 class obj_HeroParent : public FightingUnit<obj_PlayerNPC> {
  public:
+  void create() override;
   double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
 class obj_Scientist : public FightingUnit<obj_PlayerNPC> {
  public:
+  void create() override;
   eng::InstanceId flashlight = eng::noone;
 };
 
