@@ -263,6 +263,7 @@ TEST_F(SkillTest, TeleportOntoABarrierDoesNothing) {
 TEST_F(SkillTest, BuffRaisesTheBonusForItsLifetimeAndTakesItOff) {
   start_commander(100, 100);
   auto& b = make<obj_PlayerSoldierBattalion>(0, 0);
+  eng::ds_list_add(b.unitList, static_cast<double>(me().id));  // not empty, so it stays
   scr_create_buff(me(), b.id, 2, 0.5, 5 * eng::room_speed);
   EXPECT_EQ(b.moveSpeedBonus, 0.5);
   step(149);

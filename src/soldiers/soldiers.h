@@ -4,6 +4,7 @@
 #include "engine/ids.h"
 #include "settlers/player_npc.h"
 #include "soldiers/battalion.h"
+#include "soldiers/follower.h"
 #include "soldiers/psoldier_grid.h"
 #include "soldiers/skill.h"
 #include "soldiers/soldier_kinds.h"
@@ -11,27 +12,31 @@
 
 namespace game {
 
-/// Soldiers, heroes and the scientist are no workers: their Create drops the settler states.
-/// They own the skills their kind gives them, which go with them.
+/// Soldiers, heroes and the scientist are no workers: their Create drops the settler states and
+/// makes them follow the commander. They own the skills their kind gives them, which go with them,
+/// and stop following when they go.
 template <class Base>
-class FightingUnit : public Base, public SoldierKind {
+class FightingUnit : public Base, public SoldierKind, public Follower {
  public:
   eng::DsId queue = -1;  ///< the candidates of one target ranking
 
   void create() override {
     Base::create();
     this->drop_states();
+    // Every new unit starts behind the commander; orders and missions may change that.
+    this->follow = 0;
+    this->stance = "Follow";
+    scr_follow_player(*this, 1);
   }
   void destroy() override {
     Base::destroy();
+    scr_follow_player(*this, 0);
     destroy_skills(*this);
   }
 };
 
 class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
  public:
-  double follow = 0;            ///< 1 while it follows the commander
-  double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
@@ -40,7 +45,6 @@ class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
 class obj_HeroParent : public FightingUnit<obj_PlayerNPC> {
  public:
   void create() override;
-  double homeX = 0, homeY = 0;  ///< the spot it walks to
   eng::InstanceId flashlight = eng::noone;
 };
 
