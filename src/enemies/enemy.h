@@ -10,6 +10,7 @@ namespace game {
 
 class obj_AoE;
 class obj_TowerPulse;
+class obj_Projectile;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -55,11 +56,17 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
   double targetPriority = 10;  ///< weight when the player's soldiers choose a target
 
   static void events(eng::EventTable<obj_GenericEnemy>& t);
+  // Stand-in: an enemy that has lost its hit points leaves a body and goes; its kinds' own deaths
+  // come with the enemy units.
+  void step() override;
 
  private:
   void touched_area_effect(obj_AoE& effect);
   /// The pulse's damage in every step inside a pulser's pulse, unless paused.
   void touched_pulse(obj_TowerPulse& pulse);
+  /// A shot of another side: its damage, scaled by the battalion's defence bonus while that is
+  /// not 0.
+  void hit_by_shot(obj_Projectile& shot);
 };
 
 /// Sets the enemy's path speed and walking animation again from its own state (run for every

@@ -204,8 +204,9 @@ TEST_F(CommanderEventsTest, ARightReleasePutsACarriedStoneDownAheadOfHim) {
 }
 
 TEST_F(CommanderEventsTest, F1SendsTheFollowingSoldiersAtTheEnemyUnderTheMouse) {
-  start({at("obj_PlayerSoldier", kX - 100, kY), at("obj_PlayerSoldier", kX - 150, kY),
-         at("obj_AmbientDeer", kAimX, kAimY)});
+  // The soldiers stand within reach of the deer: a target out of reach is dropped at once.
+  start({at("obj_PlayerSoldier", kAimX - 100, kY + 60),
+         at("obj_PlayerSoldier", kAimX - 150, kY + 60), at("obj_AmbientDeer", kAimX, kAimY)});
   std::vector<obj_PlayerSoldier*> soldiers = all_of<obj_PlayerSoldier>();
   soldiers[0]->follow = 1;
   soldiers[1]->follow = 0;

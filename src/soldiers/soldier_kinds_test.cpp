@@ -79,7 +79,8 @@ TEST_F(SoldierKindTest, EachKindTakesItsNumbersLooksAndSkill) {
     EXPECT_EQ(u.walkingSkillSprite0, u.skillSprite0);
     EXPECT_EQ(u.skill2, eng::noone);
     if (c.skillType < 0) {
-      EXPECT_EQ(u.skill0, eng::noone);
+      // The field keeps the id of the skill the unit was made with, which is gone.
+      EXPECT_EQ(skill(u.skill0), nullptr);
       continue;
     }
     const obj_Skill* s = skill(u.skill0);

@@ -35,9 +35,28 @@ class FightingUnit : public Base, public SoldierKind, public Follower {
   }
 };
 
+/// The player's recruited soldier. It walks back to its spot (`homeX`, `homeY`) every 10 steps,
+/// keeps the best enemy within reach as its target, fires the first of its skills that is ready
+/// and reaches it, heals a point at a time, finds itself a barracks and dies into a corpse.
 class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
  public:
-  eng::InstanceId flashlight = eng::noone;
+  eng::InstanceId flashlight = eng::noone;  ///< its own torch, which ends with it
+  double animationImageSpeed = 0.5;         ///< walking and skill animations
+  double regenRate = 150;                   ///< steps between two healed points
+  double pathfindingRate = 10;              ///< steps between two walks home
+
+  void create() override;
+  void step() override;
+  void path_ended() override;
+  void animation_end() override;
+  void draw() override;
+  static void events(eng::EventTable<obj_PlayerSoldier>& t);
+
+ private:
+  void fire_skills();  ///< alarm 0
+  void regenerate();   ///< alarm 3
+  void find_home();    ///< alarm 4
+  void walk_home();    ///< alarm 5
 };
 
 /// A hero, and the scientist below, clear the soldier-grid cells their sprite spans where they
