@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "player/area_effects.h"
 #include "player/projectile.h"
 #include "settlers/danger.h"
@@ -38,6 +39,7 @@ void obj_GenericEnemy::hit_by_shot(obj_Projectile& shot) {
 
 void obj_GenericEnemy::step() {
   if (hp > 0) return;
+  note_kill("obj_GenericEnemy");
   make_corpse(*this, sprite_index);
   instance_destroy();
 }

@@ -56,6 +56,10 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
   double targetPriority = 10;  ///< weight when the player's soldiers choose a target
 
   static void events(eng::EventTable<obj_GenericEnemy>& t);
+  /// A placed enemy may be given its hit points.
+  static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
+    t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));
+  }
   // Stand-in: an enemy that has lost its hit points leaves a body and goes; its kinds' own deaths
   // come with the enemy units.
   void step() override;

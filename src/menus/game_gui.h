@@ -11,8 +11,9 @@ namespace game {
 /// User event 0 runs the command of `other`, the control that raised it (a button, or a
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
-/// Stand-in: only the build, demolish, build-panel, upgrade, sleep, repair, recruit and garrison
-/// commands are known yet; the rest come with the menus and the command dispatcher.
+/// Stand-in: only the build, demolish, build-panel, upgrade, sleep, repair, recruit, garrison and
+/// follow-or-guard commands are known yet; the rest come with the menus and the command
+/// dispatcher.
 class obj_GameGui : public GameObject {
  public:
   static void events(eng::EventTable<obj_GameGui>& t);
