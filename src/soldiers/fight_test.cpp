@@ -1,14 +1,17 @@
 // A battalion against placed enemies: the soldiers pick them off from their spots and the
-// summary counts the kills.
+// summary counts the kills; an enemy's battalion may soften the shots it takes.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "enemy_command/battalion.h"
 #include "engine/runtime.h"
 #include "game/summary.h"
+#include "player/projectile.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
 
@@ -39,6 +42,26 @@ TEST_F(SoldiersFightTest, ABattalionShootsThePlacedEnemiesDead) {
   write_summary(summary);
   EXPECT_NE(summary.str().find("kills.obj_GenericEnemy = 3\n"), std::string::npos) << summary.str();
   EXPECT_NE(summary.str().find("soldier.4 = "), std::string::npos);
+}
+
+TEST_F(SoldiersFightTest, ShotsAtAnEnemyAreScaledByItsBattalionsDefenceBonus) {
+  start_commander(200, 200);
+  auto& b = *eng::as<obj_Battalion>(eng::instance_create<obj_Battalion>(0, 0));
+  for (const auto [bonus, left] : {std::pair{0.5, 95.0}, std::pair{0.0, 90.0}}) {
+    auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(1000, 1000));
+    e.hp = 100;
+    e.battalion = b.id;
+    b.defenseBonus = bonus;
+    scr_create_projectile_simple(1000, 1000, 0, 0, 30, 0, 10);
+    step();
+    EXPECT_EQ(e.hp, left) << bonus;
+    // A shot of its own side passes.
+    scr_create_projectile_simple(1000, 1000, e.faction, 0, 30, 0, 10);
+    step();
+    EXPECT_EQ(e.hp, left) << bonus;
+    e.instance_destroy();
+    step(31);
+  }
 }
 
 }  // namespace
