@@ -1,7 +1,9 @@
-// The player's soldier: its skills, health, home, walk and death.
+// The soldier family's shared life (skills, health, walk home and death) and the player's
+// soldier, who also finds itself a barracks.
 #include <utility>
 
 #include "construction/path_tiles.h"
+#include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
 #include "enemies/enemy.h"
 #include "engine/collision.h"
@@ -32,35 +34,36 @@ constexpr double kBarracksDoor = 64;      // pixels below a barracks' spawn poin
 constexpr double kHomeSearchEvery = 120;  // steps, whatever the room speed
 constexpr double kFacingReach = 256;      // pixels within which it turns to its target
 constexpr double kFlashlightOff = 10;     // the top bar's icon frame while the torch is off
+// Each regeneration bonus shortens the delay by a fifth of the unit's own: a soldier's 150 steps
+// become 120 or 90, a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
+constexpr double kRegenBonusShare = 0.2;
+
+bool commanders_torch_is_lit() {
+  return !eng::real_eq(
+      eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, 11.0),
+      kFlashlightOff);
+}
 
 }  // namespace
 
-void obj_PlayerSoldier::events(eng::EventTable<obj_PlayerSoldier>& t) {
-  t.alarm(0, &obj_PlayerSoldier::fire_skills);
-  t.alarm(3, &obj_PlayerSoldier::regenerate);
-  t.alarm(4, &obj_PlayerSoldier::find_home);
-  t.alarm(5, &obj_PlayerSoldier::walk_home);
+void FightingUnit::create() {
+  obj_PlayerNPC::create();
+  drop_states();
+  // Every new unit starts behind the commander; orders and missions may change that.
+  follow = 0;
+  stance = "Follow";
+  scr_follow_player(*this, 1);
 }
 
-void obj_PlayerSoldier::create() {
-  FightingUnit::create();
+void FightingUnit::set_up(double regen_rate) {
   targetPriority = 10;
   homeX = x;
-  // Born on a barracks, its spot is just below the building, where the walk out ends.
-  homeY =
-      eng::collision_point(x, y, eng::objects().find("obj_Barracks"), false, false) != eng::noone
-          ? y + kBarracksDoor
-          : y;
-  soldierType = 0;
+  homeY = y;
   flashlight = eng::instance_create<obj_Flashlight>(x, y);
   if (auto* torch = eng::as<obj_Flashlight>(flashlight)) {
     torch->owner = id;
     torch->fogMod = 3;
-    const bool lit = !eng::real_eq(
-        eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, 11.0),
-        kFlashlightOff);
-    glr_light_set_active(torch->light, lit ? 1 : 0);
-    glr_light_set_active(torch->circleLight, lit ? 1 : 0);
+    glr_light_set_active(torch->light, commanders_torch_is_lit() ? 1 : 0);
   }
   faction = 0;
   class_ = 0;
@@ -68,9 +71,8 @@ void obj_PlayerSoldier::create() {
   lastY = y;
   lastImageSpeed = 0.5;
   animationImageSpeed = 0.5;
-  scr_specify_psoldier(id, 0);
   alarm[0] = eng::room_speed;
-  regenRate = eng::room_speed * 5;
+  regenRate = regen_rate;
   pathfindingRate = eng::room_speed / 3;
   homeObjectIndex = eng::objects().find("obj_Barracks");
   upgradeWoodCost = 50;
@@ -81,12 +83,17 @@ void obj_PlayerSoldier::create() {
   // Stand-in: the info box's "Set home (T)", "Destroy", guard and upgrade buttons come with the
   // HUD's info-box buttons.
   alarm[3] = regenRate;
-  alarm[4] = eng::room_speed;
-  // Soldiers made together plan their walks in different steps.
+  // Units made together plan their walks in different steps.
   alarm[5] = pathfindingRate + eng::irandom(eng::room_speed);
 }
 
-void obj_PlayerSoldier::step() {
+void FightingUnit::destroy() {
+  obj_PlayerNPC::destroy();
+  scr_follow_player(*this, 0);
+  destroy_skills(*this);
+}
+
+void FightingUnit::step() {
   obj_PlayerNPC::step();
   if (eng::is_true(global.Paused)) return;
   // A target is kept while it stays within reach, even when a better one comes near.
@@ -101,7 +108,7 @@ void obj_PlayerSoldier::step() {
   }
 }
 
-void obj_PlayerSoldier::fire_skills() {
+void FightingUnit::fire_skills() {
   const auto ready = [&](eng::InstanceId skill) -> obj_Skill* {
     auto* s = eng::as<obj_Skill>(skill);
     if (!s || !eng::is_true(s->canUse)) return nullptr;
@@ -126,14 +133,66 @@ void obj_PlayerSoldier::fire_skills() {
   alarm[0] = eng::room_speed / 2;
 }
 
-void obj_PlayerSoldier::regenerate() {
+void FightingUnit::regenerate() {
   if (hp < startHealth) hp += 1;
   double delay = regenRate;
   if (eng::get(eng::object_index_of<obj_PlayerUpgradesController>(),
                &obj_PlayerUpgradesController::hasRegenBoost1) > 0.5)
-    delay -= eng::room_speed;
-  if (scr_is_over_healing_path(*this)) delay -= eng::room_speed;
+    delay -= regenRate * kRegenBonusShare;
+  if (scr_is_over_healing_path(*this)) delay -= regenRate * kRegenBonusShare;
   alarm[3] = delay;
+}
+
+void FightingUnit::walk_home() {
+  if (!eng::is_true(global.Paused) && (x != homeX || y != homeY)) {
+    moveSpeed = startSpeed;
+    scr_modify_speed(*this, true);
+    scr_find_path_coords(*this, homeX, homeY);
+  }
+  alarm[5] = pathfindingRate;
+}
+
+void FightingUnit::path_ended() {
+  obj_PlayerNPC::path_ended();
+  image_speed = 0;
+}
+
+void FightingUnit::animation_end() {
+  const double last_frame = image_number() - 1;
+  if (sprite_index == spriteGather) {
+    image_speed = 0;
+    image_index = last_frame;
+  }
+  if (sprite_index == spriteDie && hp <= 0) instance_destroy();
+  if (sprite_index == skillSprite0 || sprite_index == walkingSkillSprite0) {
+    image_index = last_frame;
+    image_speed = 0;
+  }
+}
+
+void FightingUnit::draw_facing(const eng::Instance* toward) {
+  image_angle = toward ? eng::point_direction(x, y, toward->x, toward->y) : direction;
+  draw_body();
+}
+
+// ---- the player's soldier -------------------------------------------------------------------
+
+void obj_PlayerSoldier::events(eng::EventTable<obj_PlayerSoldier>& t) {
+  fighting_unit_events(t);
+  t.alarm(4, &obj_PlayerSoldier::find_home);
+}
+
+void obj_PlayerSoldier::create() {
+  FightingUnit::create();
+  set_up(eng::room_speed * 5);
+  // Born on a barracks, its spot is just below the building, where the walk out ends.
+  if (eng::collision_point(x, y, eng::objects().find("obj_Barracks"), false, false) != eng::noone)
+    homeY = y + kBarracksDoor;
+  if (auto* torch = eng::as<obj_Flashlight>(flashlight))
+    glr_light_set_active(torch->circleLight, commanders_torch_is_lit() ? 1 : 0);
+  soldierType = 0;
+  scr_specify_psoldier(id, 0);
+  alarm[4] = eng::room_speed;
 }
 
 void obj_PlayerSoldier::find_home() {
@@ -149,41 +208,53 @@ void obj_PlayerSoldier::find_home() {
   alarm[4] = kHomeSearchEvery;
 }
 
-void obj_PlayerSoldier::walk_home() {
-  if (!eng::is_true(global.Paused) && (x != homeX || y != homeY)) {
-    moveSpeed = startSpeed;
-    scr_modify_speed(*this, true);
-    scr_find_path_coords(*this, homeX, homeY);
-  }
-  alarm[5] = pathfindingRate;
-}
-
-void obj_PlayerSoldier::path_ended() {
-  obj_PlayerNPC::path_ended();
-  image_speed = 0;
-}
-
-void obj_PlayerSoldier::animation_end() {
-  const double last_frame = image_number() - 1;
-  if (sprite_index == spriteGather) {
-    image_speed = 0;
-    image_index = last_frame;
-  }
-  if (sprite_index == spriteDie && hp <= 0) instance_destroy();
-  if (sprite_index == skillSprite0 || sprite_index == walkingSkillSprite0) {
-    image_index = last_frame;
-    image_speed = 0;
-  }
-}
-
 void obj_PlayerSoldier::draw() {
   const eng::Instance* t = eng::find_active(target);
-  if (t && eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(),
-                                 false, true) != eng::noone)
-    image_angle = eng::point_direction(x, y, t->x, t->y);
-  else
-    image_angle = direction;
-  draw_body();
+  const bool enemy_near =
+      eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(), false,
+                            true) != eng::noone;
+  draw_facing(t && enemy_near ? t : nullptr);
+}
+
+// ---- the heroes -----------------------------------------------------------------------------
+
+void obj_HeroParent::create() {
+  FightingUnit::create();
+  set_up(eng::room_speed);
+  scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_HeroParent::draw() {
+  const eng::Instance* t = eng::find_active(target);
+  const bool near = t && eng::collision_circle(x, y, kFacingReach, t->id, false, true) == t->id;
+  draw_facing(near ? t : nullptr);
+}
+
+namespace {
+
+/// The hero's kind, and its name as a speaker of the dialogue.
+void become_hero(obj_HeroParent& hero, double kind, const char* speaker) {
+  scr_specify_psoldier(hero.id, kind);
+  if (const auto* dialog = eng::first<obj_DialogController>();
+      dialog && eng::ds_exists(dialog->charMap, eng::ds_type_map))
+    eng::ds_map_replace(dialog->charMap, speaker, static_cast<double>(hero.id));
+}
+
+}  // namespace
+
+void obj_Kestermole::create() {
+  obj_HeroParent::create();
+  become_hero(*this, 7, "kestermole");
+}
+
+void obj_Elswerth::create() {
+  obj_HeroParent::create();
+  become_hero(*this, 8, "elswerth");
+}
+
+void obj_Scientist::create() {
+  FightingUnit::create();
+  scr_modify_psoldier_grid(*this, x, y, 0);
 }
 
 }  // namespace game

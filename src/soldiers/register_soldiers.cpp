@@ -12,6 +12,10 @@ void register_soldiers() {
       {"obj_PlayerSoldier", "spr_PlayerSoldierBody", "", 10, true, false, false});
   reg.add<obj_HeroParent, obj_PlayerNPC>(
       {"obj_HeroParent", "spr_KestermoleWalkSword", "", 10, true, false, false});
+  reg.add<obj_Kestermole, obj_HeroParent>(
+      {"obj_Kestermole", "spr_KestermoleWalkSword", "", 10, true, false, false});
+  reg.add<obj_Elswerth, obj_HeroParent>(
+      {"obj_Elswerth", "spr_ElswerthWalk", "", 10, true, false, false});
   reg.add<obj_Scientist, obj_PlayerNPC>(
       {"obj_Scientist", "spr_FarmerWalk02", "", 10, true, false, false});
   reg.add<obj_PlayerSoldierProp, obj_Structure>(

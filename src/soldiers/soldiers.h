@@ -12,65 +12,82 @@
 
 namespace game {
 
-/// Soldiers, heroes and the scientist are no workers: their Create drops the settler states and
-/// makes them follow the commander. They own the skills their kind gives them, which go with them,
-/// and stop following when they go.
-template <class Base>
-class FightingUnit : public Base, public SoldierKind, public Follower {
+/// Soldiers, heroes and the scientist share one design. Their Create drops the settler states and
+/// makes them follow the commander. Each walks back to its spot (`homeX`, `homeY`) every 10
+/// steps, keeps the best enemy within reach as its target, fires the first of its skills that is
+/// ready and reaches it, heals a point at a time and dies into a corpse. They own the skills their
+/// kind gives them, which go with them, and stop following when they go.
+class FightingUnit : public obj_PlayerNPC, public SoldierKind, public Follower {
  public:
-  eng::DsId queue = -1;  ///< the candidates of one target ranking
-
-  void create() override {
-    Base::create();
-    this->drop_states();
-    // Every new unit starts behind the commander; orders and missions may change that.
-    this->follow = 0;
-    this->stance = "Follow";
-    scr_follow_player(*this, 1);
-  }
-  void destroy() override {
-    Base::destroy();
-    scr_follow_player(*this, 0);
-    destroy_skills(*this);
-  }
-};
-
-/// The player's recruited soldier. It walks back to its spot (`homeX`, `homeY`) every 10 steps,
-/// keeps the best enemy within reach as its target, fires the first of its skills that is ready
-/// and reaches it, heals a point at a time, finds itself a barracks and dies into a corpse.
-class obj_PlayerSoldier : public FightingUnit<obj_PlayerNPC> {
- public:
+  eng::DsId queue = -1;                     ///< the candidates of one target ranking
   eng::InstanceId flashlight = eng::noone;  ///< its own torch, which ends with it
   double animationImageSpeed = 0.5;         ///< walking and skill animations
   double regenRate = 150;                   ///< steps between two healed points
   double pathfindingRate = 10;              ///< steps between two walks home
 
   void create() override;
+  void destroy() override;
   void step() override;
   void path_ended() override;
   void animation_end() override;
+
+  void fire_skills();  ///< alarm 0
+  void regenerate();   ///< alarm 3
+  void walk_home();    ///< alarm 5
+
+ protected:
+  /// The shared create steps after the parent's: following, spot, torch, side and timers.
+  void set_up(double regen_rate);
+  /// Faces `toward` when given, else its motion; then its body.
+  void draw_facing(const eng::Instance* toward);
+};
+
+/// The shared alarms of the soldier family.
+template <class T>
+void fighting_unit_events(eng::EventTable<T>& t) {
+  t.alarm(0, &T::fire_skills);
+  t.alarm(3, &T::regenerate);
+  t.alarm(5, &T::walk_home);
+}
+
+/// The player's recruited soldier: a basic soldier until transformed, and it finds itself a
+/// barracks.
+class obj_PlayerSoldier : public FightingUnit {
+ public:
+  void create() override;
+  /// It faces its target while any enemy unit is near.
   void draw() override;
   static void events(eng::EventTable<obj_PlayerSoldier>& t);
 
  private:
-  void fire_skills();  ///< alarm 0
-  void regenerate();   ///< alarm 3
-  void find_home();    ///< alarm 4
-  void walk_home();    ///< alarm 5
+  void find_home();  ///< alarm 4
 };
 
-/// A hero, and the scientist below, clear the soldier-grid cells their sprite spans where they
-/// arrive.
-class obj_HeroParent : public FightingUnit<obj_PlayerNPC> {
+/// The two named officers: they heal five times as fast as a soldier, never join a barracks and
+/// clear the soldier-grid cells their sprite spans where they arrive.
+class obj_HeroParent : public FightingUnit {
  public:
   void create() override;
-  eng::InstanceId flashlight = eng::noone;
+  /// It faces its target only while that target itself is near.
+  void draw() override;
+  static void events(eng::EventTable<obj_HeroParent>& t) { fighting_unit_events(t); }
 };
 
-class obj_Scientist : public FightingUnit<obj_PlayerNPC> {
+class obj_Kestermole : public obj_HeroParent {
  public:
   void create() override;
-  eng::InstanceId flashlight = eng::noone;
+};
+
+class obj_Elswerth : public obj_HeroParent {
+ public:
+  void create() override;
+};
+
+/// Stand-in: the scientist's own create, kind and missions come with the scientist; it clears
+/// the cells under it where it arrives.
+class obj_Scientist : public FightingUnit {
+ public:
+  void create() override;
 };
 
 /// A soldier placed in the map for show.
