@@ -37,6 +37,7 @@ constexpr double kFlashlightOff = 10;     // the top bar's icon frame while the 
 // Each regeneration bonus shortens the delay by a fifth of the unit's own: a soldier's 150 steps
 // become 120 or 90, a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
 constexpr double kRegenBonusShare = 0.2;
+constexpr double kScientistIdle = 9999;  // seconds before his skill driver first runs
 
 bool commanders_torch_is_lit() {
   return !eng::real_eq(
@@ -96,9 +97,7 @@ void FightingUnit::destroy() {
 void FightingUnit::step() {
   obj_PlayerNPC::step();
   if (eng::is_true(global.Paused)) return;
-  // A target is kept while it stays within reach, even when a better one comes near.
-  if (!eng::is_true(scr_player_soldier_can_shoot_target(id, target)))
-    target = scr_rank_targets_psoldier(*this, id, eng::get(skill0, &obj_Skill::range));
+  upkeep_target();
   stance = eng::is_true(follow) ? "Follow" : "Guard";
   scr_npc_death(*this);
   if (hp < 1) {
@@ -106,6 +105,12 @@ void FightingUnit::step() {
     add_to_stock("population", -1);
     instance_destroy();
   }
+}
+
+void FightingUnit::upkeep_target() {
+  // A target is kept while it stays within reach, even when a better one comes near.
+  if (!eng::is_true(scr_player_soldier_can_shoot_target(id, target)))
+    target = scr_rank_targets_psoldier(*this, id, eng::get(skill0, &obj_Skill::range));
 }
 
 void FightingUnit::fire_skills() {
@@ -232,29 +237,45 @@ void obj_HeroParent::draw() {
 
 namespace {
 
-/// The hero's kind, and its name as a speaker of the dialogue.
-void become_hero(obj_HeroParent& hero, double kind, const char* speaker) {
-  scr_specify_psoldier(hero.id, kind);
+/// The unit's kind, and its name as a speaker of the dialogue.
+void take_kind_and_name(FightingUnit& unit, double kind, const char* speaker) {
+  scr_specify_psoldier(unit.id, kind);
   if (const auto* dialog = eng::first<obj_DialogController>();
       dialog && eng::ds_exists(dialog->charMap, eng::ds_type_map))
-    eng::ds_map_replace(dialog->charMap, speaker, static_cast<double>(hero.id));
+    eng::ds_map_replace(dialog->charMap, speaker, static_cast<double>(unit.id));
 }
 
 }  // namespace
 
 void obj_Kestermole::create() {
   obj_HeroParent::create();
-  become_hero(*this, 7, "kestermole");
+  take_kind_and_name(*this, 7, "kestermole");
 }
 
 void obj_Elswerth::create() {
   obj_HeroParent::create();
-  become_hero(*this, 8, "elswerth");
+  take_kind_and_name(*this, 8, "elswerth");
+}
+
+// ---- the scientist --------------------------------------------------------------------------
+
+void obj_Scientist::events(eng::EventTable<obj_Scientist>& t) {
+  fighting_unit_events(t);
+  t.alarm(3, &obj_Scientist::heal_slowly);
 }
 
 void obj_Scientist::create() {
   FightingUnit::create();
+  set_up(eng::room_speed * 10);
+  take_kind_and_name(*this, 9, "scientist");
+  // Unarmed, his skill driver only idles, and not for hours.
+  alarm[0] = eng::room_speed * kScientistIdle;
   scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_Scientist::heal_slowly() {
+  if (hp < startHealth) hp += 1;
+  alarm[3] = regenRate;
 }
 
 }  // namespace game

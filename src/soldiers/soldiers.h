@@ -36,6 +36,8 @@ class FightingUnit : public obj_PlayerNPC, public SoldierKind, public Follower {
   void walk_home();    ///< alarm 5
 
  protected:
+  /// Keeps its target while it can shoot it, else ranks the enemies in its first skill's range.
+  virtual void upkeep_target();
   /// The shared create steps after the parent's: following, spot, torch, side and timers.
   void set_up(double regen_rate);
   /// Faces `toward` when given, else its motion; then its body.
@@ -83,11 +85,18 @@ class obj_Elswerth : public obj_HeroParent {
   void create() override;
 };
 
-/// Stand-in: the scientist's own create, kind and missions come with the scientist; it clears
-/// the cells under it where it arrives.
+/// The unarmed scientist the commander escorts: he follows until his mission releases him, never
+/// looks for a target, heals a point every ten seconds and speaks as "scientist".
 class obj_Scientist : public FightingUnit {
  public:
   void create() override;
+  static void events(eng::EventTable<obj_Scientist>& t);
+
+ protected:
+  void upkeep_target() override {}
+
+ private:
+  void heal_slowly();  ///< alarm 3: no upgrade or ground hastens it
 };
 
 /// A soldier placed in the map for show.
