@@ -6,11 +6,13 @@
 
 #include <vector>
 
+#include "construction/recruitment.h"
 #include "economy/hubs.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/motion.h"
 #include "engine/runtime.h"
+#include "settlers/orders.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
 
@@ -174,6 +176,43 @@ TEST_F(BattalionTest, FollowingAUnitWithoutABattalion) {
   scr_follow_player(s, 1);
   s.instance_destroy();
   EXPECT_EQ(times_followed(s.id), 0);
+}
+
+TEST_F(BattalionTest, AnOrderToAMemberMovesTheWholeBattalionAndStopsItFollowing) {
+  start_commander(100, 100);
+  auto& b = battalion();
+  const auto units = soldiers_in(b, 3);
+  scr_set_target_for_npc(units[2]->id, 900, 416);
+  for (auto* u : units) EXPECT_EQ(u->follow, 0);
+  EXPECT_EQ(units[0]->homeX, 900) << "the leader takes the point";
+  EXPECT_EQ(units[0]->homeY, 416);
+  EXPECT_EQ(units[1]->leaderPath, b.leaderPath) << "the others form up along its way";
+}
+
+TEST_F(BattalionTest, ARecruitJoinsItsBarracksBattalionAndTakesTheLeadersStance) {
+  start_commander(100, 100, {at("obj_Barracks", 640, 640)});
+  auto& barracks = the<obj_Barracks>();
+  auto& b = battalion();
+  barracks.battalion = b.id;
+  b.barracks = barracks.id;
+  eng::ds_list_destroy(barracks.workerList);
+  barracks.workerList = b.unitList;
+  const RecruitKind& soldier = *recruit_kind_of("btnRecruitSoldier");
+  scr_recruit(soldier, barracks.id);
+  auto& leader = the<obj_PlayerSoldier>();
+  EXPECT_EQ(leader.battalion, b.id);
+  EXPECT_EQ(leader.home, barracks.id);
+  scr_follow_player(leader, 0);  // the battalion guards
+  step();                        // and the leader shows it
+  scr_recruit(soldier, barracks.id);
+  ASSERT_EQ(eng::ds_list_size(b.unitList), 2);
+  auto& recruit = *eng::as<obj_PlayerSoldier>(
+      static_cast<eng::InstanceId>(eng::ds_list_find_value(b.unitList, 1).real()));
+  EXPECT_EQ(recruit.follow, 0);
+  EXPECT_EQ(recruit.stance, "Guard");
+  // The battalion regrouped on its leader: the recruit heads for a spot beside the leader's path.
+  EXPECT_EQ(leader.homeX, leader.x);
+  EXPECT_EQ(leader.homeY, leader.y + 1);
 }
 
 }  // namespace
