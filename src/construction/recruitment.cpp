@@ -125,7 +125,6 @@ double scr_recruit(const RecruitKind& kind, eng::InstanceId home) {
   if (eng::as<obj_PlayerSoldierBattalion>(battalion)) {
     join_battalion(unit, battalion);
   } else {
-    // Stand-in: a barracks without its battalion keeps its own list until barracks make theirs.
     scr_add_worker_to_hub(home, unit);
   }
   int sounds = 0;

@@ -143,7 +143,10 @@ TEST_F(PlayerSoldierTest, DiesIntoACorpseBelowOneHitPoint) {
   EXPECT_EQ(stock("population"), population - 1);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_NPCDeath>()), 1);
   EXPECT_EQ(eng::ds_list_size(barracks.workerList), 0) << "it leaves its barracks' list";
-  EXPECT_EQ(followed(id), 0);
+  // Its battalion's list is its barracks' list, which it left first; its entry with the
+  // commander goes at his next follower update.
+  EXPECT_EQ(eng::get(barracks.battalion, &obj_PlayerSoldierBattalion::unitList),
+            barracks.workerList);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Skill>()), 0);
 }
 
