@@ -11,6 +11,7 @@
 #include "game/sound.h"
 #include "gui/buttons.h"
 #include "settlers/homes.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {
@@ -96,15 +97,36 @@ double scr_cancel_purchase(const RecruitKind& kind, eng::InstanceId other) {
                                    kind.goldCost);
 }
 
+namespace {
+
+/// A recruit joins its barracks' battalion, which regroups on its leader; the recruit takes the
+/// leader's following or guarding.
+void join_battalion(eng::InstanceId unit, eng::InstanceId battalion) {
+  scr_add_to_battalion(unit, battalion);
+  const eng::DsId units = eng::get(battalion, &obj_PlayerSoldierBattalion::unitList, eng::DsId{-1});
+  const auto leader = static_cast<eng::InstanceId>(eng::ds_list_find_value(units, 0).real());
+  const auto* l = eng::as<obj_PlayerSoldier>(leader);
+  auto* recruit = eng::as<obj_PlayerSoldier>(unit);
+  if (!l || !recruit) return;
+  scr_move_player_soldier_battalion(battalion, l->x, l->y + 1);
+  recruit->follow = l->follow;
+  recruit->stance = l->stance;
+}
+
+}  // namespace
+
 double scr_recruit(const RecruitKind& kind, eng::InstanceId home) {
   const auto* hub = home == eng::noone ? nullptr : eng::as<obj_PlayerResourceHub>(home);
   if (!hub) return -1;
   if (!(eng::ds_list_size(hub->workerList) < hub->maxWorkers) || hub->sleeping > 0.5) return 0;
-  // Stand-in: a soldier joins its barracks' list here; its battalion, regrouping on the leader
-  // and the leader's follow and stance come with the soldiers.
   const eng::InstanceId unit = eng::instance_create(hub->x + kSpawnOffset, hub->y + kSpawnOffset,
                                                     eng::objects().find(kind.unit));
-  scr_add_worker_to_hub(home, unit);
+  const eng::InstanceId battalion = eng::get(home, &obj_Barracks::battalion, eng::noone);
+  if (eng::as<obj_PlayerSoldierBattalion>(battalion)) {
+    join_battalion(unit, battalion);
+  } else {
+    scr_add_worker_to_hub(home, unit);
+  }
   int sounds = 0;
   while (sounds < 3 && kind.sounds[sounds]) ++sounds;
   scr_play_sound_if_no_dialog(sound_asset(kind.sounds[static_cast<int>(eng::irandom(sounds - 1))]),

@@ -124,7 +124,7 @@ void obj_Structure::destroy() {
   if (!unit) leave_rubble(*this);
   eng::instance_create<obj_PSystemBuildingCollapse>(x + sprite_width() / 2,
                                                     y + sprite_height() / 2);
-  scr_modify_psoldier_grid(*this, x, y, 0);
+  if (!walks_on_psoldier_grid(object_index)) scr_modify_psoldier_grid(*this, x, y, 0);
   if (eng::real_eq(faction, 0) && eng::real_le(hp, 0)) {
     if (unit)
       scr_play_your_people_are_dying();

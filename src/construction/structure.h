@@ -59,7 +59,7 @@ class obj_PlayerStructure : public obj_PlayerBuilding {};
 class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 1;
-  double targetPriority = 1;
+  double targetPriority = 1;  ///< weight when the player's soldiers choose a target
   double level = 1, maxLevel = 2, xp = 0, canLevelWithXP = 0;
   std::string title, desc;
   eng::AssetIndex sprite = eng::noone;

@@ -3,8 +3,12 @@
 
 #include "defences/defences.h"
 #include "engine/math.h"
+#include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "player/area_effects.h"
+#include "player/projectile.h"
+#include "settlers/danger.h"
 
 namespace game {
 
@@ -21,6 +25,23 @@ void obj_Enemy::touched_area_effect(obj_AoE& effect) {
 void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);
+  t.collision<obj_Projectile>(&obj_GenericEnemy::hit_by_shot);
+}
+
+void obj_GenericEnemy::hit_by_shot(obj_Projectile& shot) {
+  if (eng::real_eq(shot.faction, faction)) return;
+  double damage = shot.damage;
+  if (const auto* b = eng::as<BattalionFields>(battalion); b && eng::real_ne(b->defenseBonus, 0))
+    damage *= b->defenseBonus;
+  hp -= damage;
+  shot.instance_destroy();
+}
+
+void obj_GenericEnemy::step() {
+  if (hp > 0) return;
+  note_kill("obj_GenericEnemy");
+  make_corpse(*this, sprite_index);
+  instance_destroy();
 }
 
 void obj_GenericEnemy::touched_area_effect(obj_AoE& effect) {

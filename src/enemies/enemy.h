@@ -4,11 +4,13 @@
 #include "construction/structure.h"
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "soldiers/combatant.h"
 
 namespace game {
 
 class obj_AoE;
 class obj_TowerPulse;
+class obj_Projectile;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -44,18 +46,31 @@ class obj_ZezeruRanged : public obj_Enemy {};
 class obj_ZezeruShaman : public obj_Enemy {};
 
 /// The data-driven enemy: its kind, rank, faction and class select its statistics.
-class obj_GenericEnemy : public obj_EnemyTargetable {
+/// Its `immobilized` (1 while rooted) is freed by no alarm of its own; a shot it fires frees it
+/// when the shot's skill has recharged.
+class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
  public:
   double isStationary = 0;  ///< 1 for enemies that hold a post
   double lastImageSpeed = 0.5;
-  double immobilized = 0;  ///< 1 while rooted; no alarm of its own frees it
+  double startHealth = 1;
+  double targetPriority = 10;  ///< weight when the player's soldiers choose a target
 
   static void events(eng::EventTable<obj_GenericEnemy>& t);
+  /// A placed enemy may be given its hit points.
+  static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
+    t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));
+  }
+  // Stand-in: an enemy that has lost its hit points leaves a body and goes; its kinds' own deaths
+  // come with the enemy units.
+  void step() override;
 
  private:
   void touched_area_effect(obj_AoE& effect);
   /// The pulse's damage in every step inside a pulser's pulse, unless paused.
   void touched_pulse(obj_TowerPulse& pulse);
+  /// A shot of another side: its damage, scaled by the battalion's defence bonus while that is
+  /// not 0.
+  void hit_by_shot(obj_Projectile& shot);
 };
 
 /// Sets the enemy's path speed and walking animation again from its own state (run for every

@@ -3,14 +3,16 @@
 
 #include "engine/ids.h"
 #include "game/game_object.h"
+#include "soldiers/combatant.h"
 
 namespace game {
 
-class obj_Battalion : public GameObject {
+// Stand-in: of the enemy battalion only its list and the fields that buffs change are built; its
+// state, march and spawning come with the enemy command.
+class obj_Battalion : public GameObject, public BattalionFields {
  public:
-  eng::DsId unitList = -1;
-  double moveSpeedBonus = 0;
-  double defenseBonus = 1;  ///< damage taken is multiplied by it
+  void create() override;
+  void destroy() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "construction/structure.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "soldiers/combatant.h"
 #include "world/barrier.h"
 
 namespace game {
@@ -13,9 +14,18 @@ class obj_AoE;
 
 /// A demon portal; dawn destroys every one.
 class obj_MobSpawner : public obj_EnemyStructure {};
-class obj_DemonPortalAnchor : public obj_EnemyStructure {};
-class obj_AutoTurretEnemy : public obj_EnemyStructure {};
-class obj_DestructableRubble : public obj_EnemyStructure {};
+class obj_DemonPortalAnchor : public obj_EnemyStructure {
+ public:
+  obj_DemonPortalAnchor() { targetPriority = 5; }
+};
+class obj_AutoTurretEnemy : public obj_EnemyStructure {
+ public:
+  obj_AutoTurretEnemy() { targetPriority = 10; }
+};
+class obj_DestructableRubble : public obj_EnemyStructure {
+ public:
+  obj_DestructableRubble() { targetPriority = 0.1; }
+};
 /// The enemy tower: it pulses when a structure or the commander is within 64 pixels.
 class obj_TowerEnemy : public obj_EnemyStructure {};
 /// The enemy tower's short pulse; the commander's own collision takes his health.
@@ -26,24 +36,45 @@ class obj_ZezeruStructure : public obj_EnemyStructure {
  public:
   obj_ZezeruStructure() { faction = 2; }
 };
-class obj_ZezeruHut : public obj_ZezeruStructure {};
-class obj_ZezeruWall : public obj_ZezeruStructure {};
-class obj_ZezeruTurret : public obj_ZezeruStructure {};
+class obj_ZezeruHut : public obj_ZezeruStructure {
+ public:
+  obj_ZezeruHut() { targetPriority = 5; }
+};
+class obj_ZezeruWall : public obj_ZezeruStructure {
+ public:
+  obj_ZezeruWall() { targetPriority = 0.1; }
+};
+class obj_ZezeruTurret : public obj_ZezeruStructure {
+ public:
+  obj_ZezeruTurret() { targetPriority = 10; }
+};
 class obj_ZezeruPrison : public obj_ZezeruStructure {};
-class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {};
+class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {
+ public:
+  obj_ZezeruResourceBuilding() { targetPriority = 5; }
+};
 class obj_ZezeruBanner : public obj_ZezeruStructure {};
 /// Demon buildings that share the Zezeru buildings' handlers.
 class obj_DemonWall : public obj_ZezeruStructure {
  public:
-  obj_DemonWall() { faction = 1; }
+  obj_DemonWall() {
+    faction = 1;
+    targetPriority = 0.001;
+  }
 };
 class obj_DemonOxygenTower : public obj_ZezeruStructure {
  public:
-  obj_DemonOxygenTower() { faction = 1; }
+  obj_DemonOxygenTower() {
+    faction = 1;
+    targetPriority = 0.001;
+  }
 };
 class obj_WallEnemy : public obj_ZezeruStructure {
  public:
-  obj_WallEnemy() { faction = 1; }
+  obj_WallEnemy() {
+    faction = 1;
+    targetPriority = 0.001;
+  }
 };
 
 /// A Zezeru building site; a shot of the player's side turns it into a construction node. It
@@ -65,10 +96,10 @@ class obj_DeepDwellerTree : public obj_EnemyTargetable {
  public:
   obj_DeepDwellerTree() { faction = 3; }
 };
-class obj_DeepDwellerGrowth : public obj_EnemyTargetable {
+/// A growth's `immobilized` is 1 once rooted by an area effect; nothing of its own frees it.
+class obj_DeepDwellerGrowth : public obj_EnemyTargetable, public Combatant {
  public:
   obj_DeepDwellerGrowth() { faction = 3; }
-  double immobilized = 0;  ///< 1 once rooted by an area effect; nothing of its own frees it
 
   static void events(eng::EventTable<obj_DeepDwellerGrowth>& t);
 

@@ -36,6 +36,7 @@ TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
   obj_GenericEnemy& enemy = the<obj_GenericEnemy>();
   soldier.moveSpeed = 1.5;
   soldier.path_speed = 1.5;
+  soldier.sprite_index = soldier.spriteGather;  // no walking animation to set its speed
   soldier.image_speed = 0.25;
   enemy.image_speed = 0.75;
   obj_Projectile& shot =

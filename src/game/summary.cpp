@@ -12,6 +12,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "player/player.h"
+#include "soldiers/follower.h"
 
 namespace game {
 
@@ -40,6 +41,10 @@ std::map<std::string, double>& projectiles_made() {
   static std::map<std::string, double> tally;
   return tally;
 }
+std::map<std::string, double>& kills() {
+  static std::map<std::string, double> tally;
+  return tally;
+}
 
 void tallies(std::ostream& out, const char* prefix, const std::map<std::string, double>& t) {
   for (const auto& [name, n] : t) out << prefix << name << " = " << eng::string(n) << "\n";
@@ -52,6 +57,10 @@ void note_round_spent(const std::string& weapon_key) {
 
 void note_projectile_made(const std::string& object) {
   projectiles_made()[object] += 1;
+}
+
+void note_kill(const std::string& object) {
+  kills()[object] += 1;
 }
 
 void note_day_change(bool dawn, double food_before, double food_after) {
@@ -88,11 +97,20 @@ void write_summary(std::ostream& out) {
   if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
+  tallies(out, "kills.", kills());
   // The colony's workers by trade, looked up by name to keep the settlers' headers out.
   for (const char* trade :
        {"obj_Builder", "obj_Farmer", "obj_Fisherman", "obj_Lumberjack", "obj_Miner"}) {
     const eng::ObjectIndex kind = eng::objects().find(trade);
     out << "settlers." << trade << " = " << (kind < 0 ? 0 : eng::instance_number(kind)) << "\n";
+  }
+  // Each soldier's place and whether it follows the commander, in the order they came.
+  int soldier = 0;
+  if (const eng::ObjectIndex kind = eng::objects().find("obj_PlayerSoldier"); kind >= 0) {
+    eng::with(kind, [&](eng::Instance& s) {
+      out << "soldier." << ++soldier << " = " << eng::string(s.x) << ", " << eng::string(s.y)
+          << ", " << eng::get(s.id, &Follower::stance) << "\n";
+    });
   }
 }
 

@@ -1,6 +1,6 @@
 // What a headless run prints of the game at its end: the globals, the colony's stock, the
-// commander's ammunition with what was spent of it, and the projectiles made, one `name = value`
-// per line, so a run can be checked from outside.
+// commander's ammunition with what was spent of it, the projectiles made, the enemies killed and
+// where each soldier stands, one `name = value` per line, so a run can be checked from outside.
 #pragma once
 
 #include <iosfwd>
@@ -18,5 +18,7 @@ void note_day_change(bool dawn, double food_before, double food_after);
 void note_round_spent(const std::string& weapon_key);
 /// Counts a projectile made, by its object's name (the sword's hit area is one too).
 void note_projectile_made(const std::string& object);
+/// Counts an enemy killed, by its object's name.
+void note_kill(const std::string& object);
 
 }  // namespace game

@@ -17,7 +17,9 @@
 #include "hud/build_panel.h"
 #include "player/player.h"
 #include "settlers/garrison.h"
+#include "settlers/orders.h"
 #include "settlers/player_npc.h"
+#include "soldiers/battalion.h"
 
 namespace game {
 namespace {
@@ -149,6 +151,11 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (scr_forge_command(command, control)) {
   } else if (command == "btnGarrison") {
     scr_toggle_garrison();
+  } else if (command == "btnFollowStay") {
+    if (auto* unit = eng::as<obj_PlayerNPC>(scr_building_of_control(control))) {
+      scr_soldier_toggle_follow(*unit);
+      scr_play_command_sfx(unit->id);
+    }
   }
 }
 

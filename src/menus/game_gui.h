@@ -12,8 +12,8 @@ namespace game {
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
 /// Stand-in: only the build, demolish, build-panel, info-box (upgrade, sleep, set home, destroy,
-/// recruit, purchases, colour and tuning), repair and garrison commands are known yet; the rest
-/// come with the menus and the command dispatcher.
+/// recruit, purchases, colour and tuning), repair, garrison and follow-or-guard commands are known
+/// yet; the rest come with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
   static void events(eng::EventTable<obj_GameGui>& t);

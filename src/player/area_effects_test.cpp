@@ -57,8 +57,8 @@ TEST_F(AreaEffectsTest, AUnitAtTheEdgeIsHitOnceTheRingReachesItAndARollSparesThe
   obj_PlayerSoldier& unit = the<obj_PlayerSoldier>();
   // The soldier's box (48 pixels, centred) begins 127 pixels right of the pulse: the ring of
   // radius 127 reaches it ("at most"), then 132 twice.
-  unit.x = 600 + 127 + 24;
-  unit.y = 600;
+  unit.x = unit.homeX = 600 + 127 + 24;
+  unit.y = unit.homeY = 600;
   unit.hp = 1000;
   const eng::InstanceId pulse = pulse_at(600, 600).id;
   step(18);  // radius 122

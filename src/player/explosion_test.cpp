@@ -38,6 +38,9 @@ class ExplosionTest : public PlayerTest {
     the<obj_Soldier>().faction = 1;
     the<obj_ZezeruMelee>().faction = 2;
     the<obj_GenericEnemy>().faction = 1;
+    // Soldiers and enemy units fall at 0 hit points; these must outlive every blast.
+    the<obj_PlayerSoldier>().hp = 100000;
+    the<obj_GenericEnemy>().hp = 100000;
   }
   /// A blast of `owner` on every victim, then the steps in which they deal their damage.
   void blast_everyone(double owner, double radius = 36) {

@@ -107,8 +107,8 @@ void obj_Player::place_followers() {
       dir = eng::point_direction(x, y, stepX, stepY);
       const double k = eng::ceil((spot - 1) / 2) * kFollowerFan;
       dir += eng::is_true(is_odd(spot)) ? k : -k;
-      eng::set(follower, &obj_PlayerSoldier::homeX, x + eng::lengthdir_x(kFollowerDistance, dir));
-      eng::set(follower, &obj_PlayerSoldier::homeY, y + eng::lengthdir_y(kFollowerDistance, dir));
+      eng::set(follower, &Follower::homeX, x + eng::lengthdir_x(kFollowerDistance, dir));
+      eng::set(follower, &Follower::homeY, y + eng::lengthdir_y(kFollowerDistance, dir));
     }
   }
   alarm[5] = eng::room_speed / 2;

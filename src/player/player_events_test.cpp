@@ -204,8 +204,9 @@ TEST_F(CommanderEventsTest, ARightReleasePutsACarriedStoneDownAheadOfHim) {
 }
 
 TEST_F(CommanderEventsTest, F1SendsTheFollowingSoldiersAtTheEnemyUnderTheMouse) {
-  start({at("obj_PlayerSoldier", kX - 100, kY), at("obj_PlayerSoldier", kX - 150, kY),
-         at("obj_AmbientDeer", kAimX, kAimY)});
+  // The soldiers stand within reach of the deer: a target out of reach is dropped at once.
+  start({at("obj_PlayerSoldier", kAimX - 100, kY + 60),
+         at("obj_PlayerSoldier", kAimX - 150, kY + 60), at("obj_AmbientDeer", kAimX, kAimY)});
   std::vector<obj_PlayerSoldier*> soldiers = all_of<obj_PlayerSoldier>();
   soldiers[0]->follow = 1;
   soldiers[1]->follow = 0;
@@ -252,8 +253,10 @@ TEST_F(CommanderEventsTest, FollowersTakeAFanOfSpotsBehindHimAndTheDeadAreDroppe
          at("obj_PlayerSoldier", 200, 440), at("obj_PlayerSoldier", 200, 500)});
   obj_Player& p = me();
   std::vector<obj_PlayerSoldier*> soldiers = all_of<obj_PlayerSoldier>();
-  for (obj_PlayerSoldier* s : soldiers) eng::ds_list_add(p.followers, s->id);
-  eng::instance_destroy(soldiers[2]->id);  // dead in the middle of the list
+  ASSERT_EQ(eng::ds_list_size(p.followers), 6) << "every soldier follows from its creation";
+  // Dead in the middle of the list, and still listed (as by a unit that forgot to leave).
+  eng::instance_destroy(soldiers[2]->id);
+  eng::ds_list_insert(p.followers, 2, soldiers[2]->id);
 
   hold(eng::vk_right);
   step(40);  // footsteps have been taken walking right

@@ -78,14 +78,17 @@ double scr_set_target_for_npc(eng::InstanceId unit, double x, double y) {
   if (!u) return -1;
   if (auto* soldier = eng::as<obj_PlayerSoldier>(unit);
       soldier && soldier->object_index == eng::object_index_of<obj_PlayerSoldier>()) {
-    // Stand-in: following the commander and battalion moves come with the soldiers; the soldier
-    // only stops following.
-    soldier->follow = 0;
-    if (eng::real_eq(scr_set_target(unit), 0) && soldier->battalion == eng::noone) {
-      soldier->homeX = x;
-      soldier->homeY = y;
+    scr_follow_player(*soldier, 0);
+    if (eng::real_eq(scr_set_target(unit), 0)) {
+      if (soldier->battalion == eng::noone) {
+        soldier->homeX = x;
+        soldier->homeY = y;
+      } else {
+        scr_move_player_soldier_battalion(soldier->battalion, x, y);
+      }
     }
   } else if (auto* hero = eng::as<obj_HeroParent>(unit)) {
+    scr_follow_player(*hero, 0);
     if (eng::real_eq(scr_set_target(unit), 0)) {
       hero->homeX = x;
       hero->homeY = y;

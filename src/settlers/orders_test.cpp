@@ -57,12 +57,15 @@ TEST_F(OrdersTest, ASoldierOrHeroOnGroundGetsAGuardPointAndOnAnEnemyItsTarget) {
   EXPECT_EQ(soldier.follow, 0);
   EXPECT_EQ(soldier.homeX, kX + 500);
   EXPECT_EQ(soldier.homeY, kY + 20);
+  // An enemy within the hero's reach, so its target upkeep keeps it.
   auto& enemy =
-      *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(kX + 300, kY + 300));
+      *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(kX + 100, kY + 300));
   enemy.sprite_index = eng::asset_get_index("spr_MinerWalk01");
-  order(hero.id, kX + 300, kY + 300);
+  enemy.hp = 1e6;
+  const double spot = hero.homeX;
+  order(hero.id, kX + 100, kY + 300);
   EXPECT_EQ(hero.target, enemy.id);
-  EXPECT_EQ(hero.homeX, 0);
+  EXPECT_EQ(hero.homeX, spot);
   order(hero.id, kX + 700, kY + 650);
   EXPECT_EQ(hero.homeX, kX + 700);
   EXPECT_EQ(hero.homeY, kY + 650);

@@ -191,6 +191,10 @@ void obj_PlayerNPC::draw() {
   } else if (eng::real_eq(gathering, 0)) {
     image_angle = direction;
   }
+  draw_body();
+}
+
+void obj_PlayerNPC::draw_body() {
   eng::draw_sprite_ext(sprite_index, image_index, x + kShadowDx, y + kShadowDy, image_xscale,
                        image_xscale, image_angle, eng::c_black, kShadowAlpha);
   draw_self();

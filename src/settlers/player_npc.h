@@ -8,6 +8,7 @@
 #include "engine/ids.h"
 #include "engine/motion.h"
 #include "render/fog_of_war.h"
+#include "soldiers/combatant.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class obj_TowerPulseEnemy;
 /// `stateAny`, the watcher that cuts in for death, the garrison alarm, enemies and the want of a
 /// home. A child that overrides Create or Destroy calls this class's handler, or the states,
 /// path, grid and emitter are never made or are left behind.
-class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
+class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Combatant {
  public:
   double lastHealth = 0;  ///< hp at the end of the last step; a drop bleeds
   double startSpeed = 2;  ///< pixels per step on plain ground
@@ -37,17 +38,15 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
   eng::InstanceId home = eng::noone;      ///< the hub it belongs to
   double gathering = 0;                   ///< 1 while working its target; it then faces it
   double hasHome = 0;
-  eng::InstanceId target = eng::noone;  ///< the node or plot sought or worked
-  double live = 0;                      ///< 0 until the walk out of the spawn point ends
-  std::string resType = "wood";         ///< the stock key of the load
-  std::string resType2 = "food";        ///< the stock key of the second load
-  double resCount = 0;                  ///< the load carried home
-  double resCount2 = 0;                 ///< the second load: food from a tree
+  double live = 0;                ///< 0 until the walk out of the spawn point ends
+  std::string resType = "wood";   ///< the stock key of the load
+  std::string resType2 = "food";  ///< the stock key of the second load
+  double resCount = 0;            ///< the load carried home
+  double resCount2 = 0;           ///< the second load: food from a tree
   double resMax = 50;
   eng::ObjectIndex homeObjectIndex = -1;  ///< the kind of hub its trade lives in
-  eng::InstanceId battalion = eng::noone;
-  double dailyCost = 0;         ///< 1 once the unit has paid its famine charge
-  double garrisoned = 0;        ///< 1 while inside a town hall; it is then not drawn
+  double dailyCost = 0;                   ///< 1 once the unit has paid its famine charge
+  double garrisoned = 0;                  ///< 1 while inside a town hall; it is then not drawn
   eng::InstanceId townHall = eng::noone;  ///< the town hall it was sent to shelter in
   double lastX = 0, lastY = 0;  ///< noted every second and at path ends; walking shows away from it
   eng::MpGridId blockGrid = -1;  ///< its own planning grid, owned
@@ -79,6 +78,8 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer {
   void note_position();
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
 
+  /// Its drop shadow, itself, and a red tint that deepens as it loses health.
+  void draw_body();
   /// Children that are not workers (soldiers, heroes, the scientist) drop both states.
   void drop_states();
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "construction/path_tiles.h"
-#include "enemy_command/battalion.h"
+#include "soldiers/combatant.h"
 #include "engine/assets.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
@@ -66,7 +66,8 @@ void scr_modify_speed(T& self, bool apply_upgrade) {
                                  10);
   }
   if constexpr (requires { self.battalion; }) {
-    if (const auto* b = eng::as<obj_Battalion>(self.battalion)) self.moveSpeed += b->moveSpeedBonus;
+    if (const auto* b = eng::as<BattalionFields>(self.battalion))
+      self.moveSpeed += b->moveSpeedBonus;
   }
   if (apply_upgrade) {
     const auto* upgrades = eng::first<obj_PlayerUpgradesController>();

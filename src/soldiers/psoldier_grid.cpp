@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/motion.h"
+#include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 
@@ -12,13 +13,23 @@ constexpr double kCell = 32;  // pixels
 }  // namespace
 
 void obj_PSoldierAIController::create() {
-  blockgridWalls = eng::mp_grid_create(0, 0, eng::ceil(eng::room_width / kCell),
-                                       eng::ceil(eng::room_height / kCell), kCell, kCell);
+  // Whole cells only: the strip past the last whole cell belongs to none.
+  blockgridWalls = eng::mp_grid_create(0, 0, eng::floor(eng::room_width / kCell),
+                                       eng::floor(eng::room_height / kCell), kCell, kCell);
 }
 
 void obj_PSoldierAIController::cleanup() {
   if (blockgridWalls >= 0) eng::mp_grid_destroy(blockgridWalls);
   blockgridWalls = -1;
+}
+
+bool walks_on_psoldier_grid(eng::ObjectIndex obj) {
+  const auto& reg = eng::objects();
+  for (const char* walker : {"obj_PlayerNPC", "obj_PlayerSoldierProp"}) {
+    const eng::ObjectIndex w = reg.find(walker);
+    if (w >= 0 && reg.is_same_or_child(obj, w)) return true;
+  }
+  return false;
 }
 
 void scr_add_instance_to_psoldier_grid(eng::InstanceId instance) {

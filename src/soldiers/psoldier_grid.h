@@ -18,6 +18,9 @@ class obj_PSoldierAIController : public GameObject {
   void cleanup() override;
 };
 
+/// The walking units (friendly units and soldier props) take no cells, and their removal frees
+/// none.
+bool walks_on_psoldier_grid(eng::ObjectIndex obj);
 /// Blocks every cell of the soldiers' wall grid that the instance's bounding box overlaps.
 void scr_add_instance_to_psoldier_grid(eng::InstanceId instance);
 /// Blocks (add above 0.5) or frees the cells from the cell of (x, y) over `self`'s scaled sprite

@@ -12,6 +12,10 @@ void register_soldiers() {
       {"obj_PlayerSoldier", "spr_PlayerSoldierBody", "", 10, true, false, false});
   reg.add<obj_HeroParent, obj_PlayerNPC>(
       {"obj_HeroParent", "spr_KestermoleWalkSword", "", 10, true, false, false});
+  reg.add<obj_Kestermole, obj_HeroParent>(
+      {"obj_Kestermole", "spr_KestermoleWalkSword", "", 10, true, false, false});
+  reg.add<obj_Elswerth, obj_HeroParent>(
+      {"obj_Elswerth", "spr_ElswerthWalk", "", 10, true, false, false});
   reg.add<obj_Scientist, obj_PlayerNPC>(
       {"obj_Scientist", "spr_FarmerWalk02", "", 10, true, false, false});
   reg.add<obj_PlayerSoldierProp, obj_Structure>(
@@ -19,6 +23,7 @@ void register_soldiers() {
   reg.add<obj_PlayerSoldierBattalion, GameObject>(
       {"obj_PlayerSoldierBattalion", "", "", 0, true, false, false});
   reg.add<obj_Skill, GameObject>({"obj_Skill", "", "", 0, true, false, false});
+  reg.add<obj_Buff, GameObject>({"obj_Buff", "", "", 0, true, false, false});
 }
 
 }  // namespace game

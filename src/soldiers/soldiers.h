@@ -3,62 +3,106 @@
 
 #include "engine/ids.h"
 #include "settlers/player_npc.h"
+#include "soldiers/battalion.h"
+#include "soldiers/follower.h"
 #include "soldiers/psoldier_grid.h"
+#include "soldiers/skill.h"
+#include "soldiers/soldier_kinds.h"
+#include "soldiers/target_ranking.h"
 
 namespace game {
 
-/// Soldiers, heroes and the scientist are no workers: their Create drops the settler states.
-template <class Base>
-class NoWorkCycle : public Base {
+/// Soldiers, heroes and the scientist share one design. Their Create drops the settler states and
+/// makes them follow the commander. Each walks back to its spot (`homeX`, `homeY`) every 10
+/// steps, keeps the best enemy within reach as its target, fires the first of its skills that is
+/// ready and reaches it, heals a point at a time and dies into a corpse. They own the skills their
+/// kind gives them, which go with them, and stop following when they go.
+class FightingUnit : public obj_PlayerNPC, public SoldierKind, public Follower {
  public:
-  void create() override {
-    Base::create();
-    this->drop_states();
-  }
-};
+  eng::DsId queue = -1;                     ///< the candidates of one target ranking
+  eng::InstanceId flashlight = eng::noone;  ///< its own torch, which ends with it
+  double animationImageSpeed = 0.5;         ///< walking and skill animations
+  double regenRate = 150;                   ///< steps between two healed points
+  double pathfindingRate = 10;              ///< steps between two walks home
 
-class obj_PlayerSoldier : public NoWorkCycle<obj_PlayerNPC> {
- public:
-  double follow = 0;            ///< 1 while it follows the commander
-  double homeX = 0, homeY = 0;  ///< the spot it walks to
-  eng::InstanceId flashlight = eng::noone;
-};
-
-class obj_HeroParent : public NoWorkCycle<obj_PlayerNPC> {
- public:
-  double homeX = 0, homeY = 0;  ///< the spot it walks to
-  eng::InstanceId flashlight = eng::noone;
-};
-
-class obj_Scientist : public NoWorkCycle<obj_PlayerNPC> {
- public:
-  eng::InstanceId flashlight = eng::noone;
-};
-
-/// A group of the player's soldiers, made by its barracks, whose member list it holds.
-/// Stand-in: only the member list and the barracks; the group's orders, formation and leader
-/// come with the soldiers.
-class obj_PlayerSoldierBattalion : public GameObject {
- public:
-  eng::DsId unitList = -1;  ///< the members' ids in the order they joined; owned
-  eng::InstanceId barracks = eng::noone;
   void create() override;
   void destroy() override;
+  void step() override;
+  void path_ended() override;
+  void animation_end() override;
+
+  void fire_skills();  ///< alarm 0
+  void regenerate();   ///< alarm 3
+  void walk_home();    ///< alarm 5
+
+ protected:
+  /// Keeps its target while it can shoot it, else ranks the enemies in its first skill's range.
+  virtual void upkeep_target();
+  /// The shared create steps after the parent's: following, spot, torch, side and timers.
+  void set_up(double regen_rate);
+  /// Faces `toward` when given, else its motion; then its body.
+  void draw_facing(const eng::Instance* toward);
+};
+
+/// The shared alarms of the soldier family.
+template <class T>
+void fighting_unit_events(eng::EventTable<T>& t) {
+  t.alarm(0, &T::fire_skills);
+  t.alarm(3, &T::regenerate);
+  t.alarm(5, &T::walk_home);
+}
+
+/// The player's recruited soldier: a basic soldier until transformed, and it finds itself a
+/// barracks.
+class obj_PlayerSoldier : public FightingUnit {
+ public:
+  void create() override;
+  /// It faces its target while any enemy unit is near.
+  void draw() override;
+  static void events(eng::EventTable<obj_PlayerSoldier>& t);
+
+ private:
+  void find_home();  ///< alarm 4
+};
+
+/// The two named officers: they heal five times as fast as a soldier, never join a barracks and
+/// clear the soldier-grid cells their sprite spans where they arrive.
+class obj_HeroParent : public FightingUnit {
+ public:
+  void create() override;
+  /// It faces its target only while that target itself is near.
+  void draw() override;
+  static void events(eng::EventTable<obj_HeroParent>& t) { fighting_unit_events(t); }
+};
+
+class obj_Kestermole : public obj_HeroParent {
+ public:
+  void create() override;
+};
+
+class obj_Elswerth : public obj_HeroParent {
+ public:
+  void create() override;
+};
+
+/// The unarmed scientist the commander escorts: he follows until his mission releases him, never
+/// looks for a target, heals a point every ten seconds and speaks as "scientist".
+class obj_Scientist : public FightingUnit {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_Scientist>& t);
+
+ protected:
+  void upkeep_target() override {}
+
+ private:
+  void heal_slowly();  ///< alarm 3: no upgrade or ground hastens it
 };
 
 /// A soldier placed in the map for show.
 class obj_PlayerSoldierProp : public obj_Structure {
  public:
   eng::InstanceId flashlight = eng::noone;
-};
-
-/// A unit's skill; type 3 is the bio pulse.
-class obj_Skill : public GameObject {
- public:
-  double type = 0;
-  double range = 0;     ///< pixels
-  double recharge = 0;  ///< steps
-  eng::InstanceId master = eng::noone;
 };
 
 }  // namespace game

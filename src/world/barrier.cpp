@@ -16,12 +16,6 @@ namespace {
 constexpr double kShadowSize = 10;  // pixels
 constexpr double kFogCell = 32;     // pixels
 
-/// Friendly units walk with the soldiers, so they are no obstacle in their grid.
-bool is_friendly_unit(eng::ObjectIndex obj) {
-  const eng::ObjectIndex npc = eng::objects().find("obj_PlayerNPC");
-  return npc >= 0 && eng::objects().is_same_or_child(obj, npc);
-}
-
 }  // namespace
 
 void obj_Shadowable::events(eng::EventTable<obj_Shadowable>& t) {
@@ -51,7 +45,7 @@ void obj_Shadowable::destroy() {
 
 void obj_Barrier::create() {
   originAtCenter = 0;
-  if (!is_friendly_unit(object_index)) scr_add_instance_to_psoldier_grid(id);
+  if (!walks_on_psoldier_grid(object_index)) scr_add_instance_to_psoldier_grid(id);
   hp = 1;
   startHealth = 1;
   targetedBy = 0;
@@ -61,7 +55,7 @@ void obj_Barrier::create() {
 
 void obj_Barrier::destroy() {
   obj_Shadowable::destroy();
-  scr_modify_psoldier_grid(*this, x, y, 0);
+  if (!walks_on_psoldier_grid(object_index)) scr_modify_psoldier_grid(*this, x, y, 0);
 }
 
 void obj_FoWWallParent::create() {

@@ -42,8 +42,8 @@ class obj_Barrier : public obj_Shadowable, public virtual NodeClaim {
 
   /// Barrier defaults, the soldier-grid mark, then obj_Shadowable's Create last.
   void create() override;
-  /// obj_Shadowable's Destroy, then the soldier-grid cells under the sprite are cleared (friendly
-  /// units included).
+  /// obj_Shadowable's Destroy, then the soldier-grid cells under the sprite are cleared; walking
+  /// units took none and clear none.
   void destroy() override;
 };
 

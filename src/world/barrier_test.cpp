@@ -84,7 +84,7 @@ TEST_F(BarrierTest, DestroyingAnyCasterAsksEveryStaticLightToRebuild) {
   EXPECT_EQ(gone->refreshStatic, 0) << "a light without its list is skipped";
 }
 
-TEST_F(BarrierTest, BarriersBlockTheSoldiersGridButFriendlyUnitsOnlyClearIt) {
+TEST_F(BarrierTest, BarriersBlockTheSoldiersGridAndFriendlyUnitsLeaveItAlone) {
   // A 64 x 96 crate at cell (10, 10) covers cells 10-11 by 10-12.
   const eng::InstanceId crate = make("obj_CargoCrate01", 320, 320);
   EXPECT_EQ(soldier_cell(11, 12), -1);
@@ -94,11 +94,11 @@ TEST_F(BarrierTest, BarriersBlockTheSoldiersGridButFriendlyUnitsOnlyClearIt) {
 
   const eng::InstanceId unit = make("obj_Fisherman", 600, 600);
   EXPECT_EQ(soldier_cell(18, 18), 0) << "a friendly unit is no obstacle";
-  // A friendly unit standing on the crate's first cell clears it when it goes.
+  // A friendly unit standing on the crate's first cell took no cells, so its going frees none.
   eng::set(unit, &eng::Instance::x, 330.0);
   eng::set(unit, &eng::Instance::y, 330.0);
   eng::instance_destroy(unit);
-  EXPECT_EQ(soldier_cell(10, 10), 0);
+  EXPECT_EQ(soldier_cell(10, 10), -1);
   EXPECT_EQ(soldier_cell(10, 12), -1);
 
   eng::instance_destroy(crate);

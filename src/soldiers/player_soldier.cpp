@@ -1,0 +1,281 @@
+// The soldier family's shared life (skills, health, walk home and death) and the player's
+// soldier, who also finds itself a barracks.
+#include <utility>
+
+#include "construction/path_tiles.h"
+#include "dialogue/dialog_controller.h"
+#include "economy/hubs.h"
+#include "enemies/enemy.h"
+#include "engine/collision.h"
+#include "engine/ds.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "game/globals.h"
+#include "game/instance_helpers.h"
+#include "game/sound.h"
+#include "hud/top_panel.h"
+#include "lighting/flashlight.h"
+#include "lighting/glr.h"
+#include "player/player.h"
+#include "settlers/danger.h"
+#include "settlers/homes.h"
+#include "settlers/paths.h"
+#include "settlers/speed.h"
+#include "settlers/thresk.h"
+#include "soldiers/soldiers.h"
+
+namespace game {
+namespace {
+
+constexpr double kBarracksDoor = 64;      // pixels below a barracks' spawn point
+constexpr double kHomeSearchEvery = 120;  // steps, whatever the room speed
+constexpr double kFacingReach = 256;      // pixels within which it turns to its target
+constexpr double kFlashlightOff = 10;     // the top bar's icon frame while the torch is off
+// Each regeneration bonus shortens the delay by a fifth of the unit's own: a soldier's 150 steps
+// become 120 or 90, a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
+constexpr double kRegenBonusShare = 0.2;
+constexpr double kScientistIdle = 9999;  // seconds before his skill driver first runs
+
+bool commanders_torch_is_lit() {
+  return !eng::real_eq(
+      eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, 11.0),
+      kFlashlightOff);
+}
+
+}  // namespace
+
+void FightingUnit::create() {
+  obj_PlayerNPC::create();
+  drop_states();
+  // Every new unit starts behind the commander; orders and missions may change that.
+  follow = 0;
+  stance = "Follow";
+  scr_follow_player(*this, 1);
+}
+
+void FightingUnit::set_up(double regen_rate) {
+  targetPriority = 10;
+  homeX = x;
+  homeY = y;
+  flashlight = eng::instance_create<obj_Flashlight>(x, y);
+  if (auto* torch = eng::as<obj_Flashlight>(flashlight)) {
+    torch->owner = id;
+    torch->fogMod = 3;
+    glr_light_set_active(torch->light, commanders_torch_is_lit() ? 1 : 0);
+  }
+  faction = 0;
+  class_ = 0;
+  lastX = x;
+  lastY = y;
+  lastImageSpeed = 0.5;
+  animationImageSpeed = 0.5;
+  alarm[0] = eng::room_speed;
+  regenRate = regen_rate;
+  pathfindingRate = eng::room_speed / 3;
+  homeObjectIndex = eng::objects().find("obj_Barracks");
+  upgradeWoodCost = 50;
+  upgradeGoldCost = 300;
+  eng::ds_list_clear(commandSoundsList);
+  for (const char* reply : {"sfx_SoldierCommand01", "sfx_SoldierCommand02", "sfx_SoldierCommand03"})
+    eng::ds_list_add(commandSoundsList, sound_asset(reply));
+  // Stand-in: the info box's "Set home (T)", "Destroy", guard and upgrade buttons come with the
+  // HUD's info-box buttons.
+  alarm[3] = regenRate;
+  // Units made together plan their walks in different steps.
+  alarm[5] = pathfindingRate + eng::irandom(eng::room_speed);
+}
+
+void FightingUnit::destroy() {
+  obj_PlayerNPC::destroy();
+  scr_follow_player(*this, 0);
+  destroy_skills(*this);
+}
+
+void FightingUnit::step() {
+  obj_PlayerNPC::step();
+  if (eng::is_true(global.Paused)) return;
+  upkeep_target();
+  stance = eng::is_true(follow) ? "Follow" : "Guard";
+  scr_npc_death(*this);
+  if (hp < 1) {
+    make_corpse(*this, spriteDie);
+    add_to_stock("population", -1);
+    instance_destroy();
+  }
+}
+
+void FightingUnit::upkeep_target() {
+  // A target is kept while it stays within reach, even when a better one comes near.
+  if (!eng::is_true(scr_player_soldier_can_shoot_target(id, target)))
+    target = scr_rank_targets_psoldier(*this, id, eng::get(skill0, &obj_Skill::range));
+}
+
+void FightingUnit::fire_skills() {
+  const auto ready = [&](eng::InstanceId skill) -> obj_Skill* {
+    auto* s = eng::as<obj_Skill>(skill);
+    if (!s || !eng::is_true(s->canUse)) return nullptr;
+    if (eng::real_eq(s->type, obj_Skill::kBuff)) return s;  // needs no target
+    const bool reaches = target != eng::noone &&
+                         eng::collision_circle(x, y, s->range, target, false, true) == target;
+    return reaches ? s : nullptr;
+  };
+  for (const auto& [skill, sprite] :
+       {std::pair{skill0, skillSprite0}, std::pair{skill1, skillSprite1},
+        std::pair{skill2, skillSprite2}}) {
+    if (obj_Skill* s = ready(skill)) {
+      eng::with(s->id, [](eng::Instance& use) { eng::event_user(use.id, 0); });
+      sprite_index = sprite;
+      alarm[0] = eng::room_speed;
+      image_speed = animationImageSpeed;
+      return;
+    }
+  }
+  if (!eng::is_true(global.Paused))
+    image_speed = sprite_index == spriteWalk && x == lastX && y == lastY ? 0 : animationImageSpeed;
+  alarm[0] = eng::room_speed / 2;
+}
+
+void FightingUnit::regenerate() {
+  if (hp < startHealth) hp += 1;
+  double delay = regenRate;
+  if (eng::get(eng::object_index_of<obj_PlayerUpgradesController>(),
+               &obj_PlayerUpgradesController::hasRegenBoost1) > 0.5)
+    delay -= regenRate * kRegenBonusShare;
+  if (scr_is_over_healing_path(*this)) delay -= regenRate * kRegenBonusShare;
+  alarm[3] = delay;
+}
+
+void FightingUnit::walk_home() {
+  if (!eng::is_true(global.Paused) && (x != homeX || y != homeY)) {
+    moveSpeed = startSpeed;
+    scr_modify_speed(*this, true);
+    scr_find_path_coords(*this, homeX, homeY);
+  }
+  alarm[5] = pathfindingRate;
+}
+
+void FightingUnit::path_ended() {
+  obj_PlayerNPC::path_ended();
+  image_speed = 0;
+}
+
+void FightingUnit::animation_end() {
+  const double last_frame = image_number() - 1;
+  if (sprite_index == spriteGather) {
+    image_speed = 0;
+    image_index = last_frame;
+  }
+  if (sprite_index == spriteDie && hp <= 0) instance_destroy();
+  if (sprite_index == skillSprite0 || sprite_index == walkingSkillSprite0) {
+    image_index = last_frame;
+    image_speed = 0;
+  }
+}
+
+void FightingUnit::draw_facing(const eng::Instance* toward) {
+  image_angle = toward ? eng::point_direction(x, y, toward->x, toward->y) : direction;
+  draw_body();
+}
+
+// ---- the player's soldier -------------------------------------------------------------------
+
+void obj_PlayerSoldier::events(eng::EventTable<obj_PlayerSoldier>& t) {
+  fighting_unit_events(t);
+  t.alarm(4, &obj_PlayerSoldier::find_home);
+}
+
+void obj_PlayerSoldier::create() {
+  FightingUnit::create();
+  set_up(eng::room_speed * 5);
+  // Born on a barracks, its spot is just below the building, where the walk out ends.
+  if (eng::collision_point(x, y, eng::objects().find("obj_Barracks"), false, false) != eng::noone)
+    homeY = y + kBarracksDoor;
+  if (auto* torch = eng::as<obj_Flashlight>(flashlight))
+    glr_light_set_active(torch->circleLight, commanders_torch_is_lit() ? 1 : 0);
+  soldierType = 0;
+  scr_specify_psoldier(id, 0);
+  alarm[4] = eng::room_speed;
+}
+
+void obj_PlayerSoldier::find_home() {
+  const eng::ObjectIndex barracks = eng::objects().find("obj_Barracks");
+  if (!(eng::is_true(hasHome) && eng::instance_exists(home)) && eng::instance_exists(barracks)) {
+    // Every barracks with room is tried in turn, so the soldier ends in the last of them.
+    const eng::DsId list = scr_obj_to_list(barracks);
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      scr_attempt_to_add_to_hub(
+          id, static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+    eng::ds_list_destroy(list);
+  }
+  alarm[4] = kHomeSearchEvery;
+}
+
+void obj_PlayerSoldier::draw() {
+  const eng::Instance* t = eng::find_active(target);
+  const bool enemy_near =
+      eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(), false,
+                            true) != eng::noone;
+  draw_facing(t && enemy_near ? t : nullptr);
+}
+
+// ---- the heroes -----------------------------------------------------------------------------
+
+void obj_HeroParent::create() {
+  FightingUnit::create();
+  set_up(eng::room_speed);
+  scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_HeroParent::draw() {
+  const eng::Instance* t = eng::find_active(target);
+  const bool near = t && eng::collision_circle(x, y, kFacingReach, t->id, false, true) == t->id;
+  draw_facing(near ? t : nullptr);
+}
+
+namespace {
+
+/// The unit's kind, and its name as a speaker of the dialogue.
+void take_kind_and_name(FightingUnit& unit, double kind, const char* speaker) {
+  scr_specify_psoldier(unit.id, kind);
+  if (const auto* dialog = eng::first<obj_DialogController>();
+      dialog && eng::ds_exists(dialog->charMap, eng::ds_type_map))
+    eng::ds_map_replace(dialog->charMap, speaker, static_cast<double>(unit.id));
+}
+
+}  // namespace
+
+void obj_Kestermole::create() {
+  obj_HeroParent::create();
+  take_kind_and_name(*this, 7, "kestermole");
+}
+
+void obj_Elswerth::create() {
+  obj_HeroParent::create();
+  take_kind_and_name(*this, 8, "elswerth");
+}
+
+// ---- the scientist --------------------------------------------------------------------------
+
+void obj_Scientist::events(eng::EventTable<obj_Scientist>& t) {
+  fighting_unit_events(t);
+  t.alarm(3, &obj_Scientist::heal_slowly);
+}
+
+void obj_Scientist::create() {
+  FightingUnit::create();
+  set_up(eng::room_speed * 10);
+  take_kind_and_name(*this, 9, "scientist");
+  // Unarmed, his skill driver only idles, and not for hours.
+  alarm[0] = eng::room_speed * kScientistIdle;
+  scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_Scientist::heal_slowly() {
+  if (hp < startHealth) hp += 1;
+  alarm[3] = regenRate;
+}
+
+}  // namespace game
