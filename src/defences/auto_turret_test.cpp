@@ -29,7 +29,7 @@ class AutoTurretTest : public BuildTest {
   static obj_GenericEnemy& enemy(double x, double y) {
     auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, y));
     e.sprite_index = eng::asset_get_index("spr_Wall");
-    e.hp = 1000;
+    e.hp = 100000;  // it outlives every volley of a test
     return e;
   }
   /// The shots standing now, oldest first.
@@ -51,6 +51,7 @@ TEST_F(AutoTurretTest, ItStandsInTheMiddleOfItsCellWithItsLampOffAndFiresTenStep
   // Made again where it stood, in its cell's middle, as a saved turret is: it keeps its cell.
   auto& again = turret(t.x + 64 + 32, t.y);
   EXPECT_EQ(again.x, t.x + 96);
+  eng::instance_destroy(again.id);
   EXPECT_EQ(t.hp, 50);
   EXPECT_EQ(t.range, 275);
   EXPECT_EQ(t.targetPriority, 10);
@@ -59,15 +60,15 @@ TEST_F(AutoTurretTest, ItStandsInTheMiddleOfItsCellWithItsLampOffAndFiresTenStep
   EXPECT_EQ(eng::get(t.infoBox, &obj_SelectedInfoBox::upgradeText, std::string()),
             "Upgrade to give the turret higher damage output (U)");
   EXPECT_FALSE(lamp_on(t));
-  enemy(kAt + 100, kAt);
+  enemy(kAt + 250, kAt - 16);  // far enough for the first shots to be still flying
   step(9);
   EXPECT_TRUE(shots().empty());
   step();
-  EXPECT_EQ(shots().size(), 2u);  // one from each turret
+  EXPECT_EQ(shots().size(), 1u);
   step(9);
-  EXPECT_EQ(shots().size(), 2u);  // the first pair is still flying
+  EXPECT_EQ(shots().size(), 1u);  // the first shot is still flying
   step();
-  EXPECT_EQ(shots().size(), 4u);
+  EXPECT_EQ(shots().size(), 2u);
 }
 
 TEST_F(AutoTurretTest,

@@ -61,11 +61,12 @@ TEST_F(HiddenSpikesTest, EveryEnemyInReachAtTheCheckIsStruckAndLaterOnesNever) {
   auto& b = enemy(610, 620);
   auto& weak = enemy(640, 670);
   weak.hp = 15;
+  const eng::InstanceId weak_id = weak.id;
   const int before = bursts();
   step(8);
   EXPECT_EQ(a.hp, 80);
   EXPECT_EQ(b.hp, 80);
-  EXPECT_EQ(weak.hp, -5);  // what follows is the enemy's own business
+  EXPECT_FALSE(eng::instance_exists(weak_id));  // the strike left it without hit points
   EXPECT_EQ(bursts(), before + 3);
   EXPECT_EQ(s.image_index, 1);
   passing.x = 640;

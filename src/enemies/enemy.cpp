@@ -1,10 +1,13 @@
-// The enemies' reaction to an area effect and to a pulser's pulse.
+// The enemies' reaction to an area effect, a pulser's pulse and a shot.
 #include "enemies/enemy.h"
 
 #include "defences/defences.h"
+#include "engine/assets.h"
 #include "engine/math.h"
+#include "engine/runtime.h"
 #include "game/globals.h"
 #include "player/area_effects.h"
+#include "player/projectile.h"
 
 namespace game {
 
@@ -21,6 +24,23 @@ void obj_Enemy::touched_area_effect(obj_AoE& effect) {
 void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);
+  t.collision<obj_Projectile>(&obj_GenericEnemy::shot);
+}
+
+void obj_GenericEnemy::create() {
+  obj_EnemyTargetable::create();
+  if (sprite_index < 0) sprite_index = eng::asset_get_index("spr_DemonSoldierWalking");
+}
+
+void obj_GenericEnemy::step() {
+  obj_EnemyTargetable::step();
+  if (hp <= 0) instance_destroy();
+}
+
+void obj_GenericEnemy::shot(obj_Projectile& shot) {
+  if (eng::real_eq(shot.faction, faction)) return;
+  hp -= shot.damage;
+  eng::instance_destroy(shot.id);
 }
 
 void obj_GenericEnemy::touched_area_effect(obj_AoE& effect) {

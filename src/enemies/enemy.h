@@ -8,6 +8,7 @@
 namespace game {
 
 class obj_AoE;
+class obj_Projectile;
 class obj_TowerPulse;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
@@ -44,15 +45,25 @@ class obj_ZezeruRanged : public obj_Enemy {};
 class obj_ZezeruShaman : public obj_Enemy {};
 
 /// The data-driven enemy: its kind, rank, faction and class select its statistics.
+/// Stand-in: the kinds, ranks and battalions come with the enemies. Until then an enemy looks like
+/// a demon soldier unless it is given a sprite, takes each shot of another side whole, and is
+/// gone once its hit points run out.
 class obj_GenericEnemy : public obj_EnemyTargetable {
  public:
   double isStationary = 0;  ///< 1 for enemies that hold a post
   double lastImageSpeed = 0.5;
   double immobilized = 0;  ///< 1 while rooted; no alarm of its own frees it
 
+  void create() override;
+  void step() override;
   static void events(eng::EventTable<obj_GenericEnemy>& t);
+  /// A room may place an enemy with fewer or more hit points.
+  static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
+    t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));
+  }
 
  private:
+  void shot(obj_Projectile& shot);
   void touched_area_effect(obj_AoE& effect);
   /// The pulse's damage in every step inside a pulser's pulse, unless paused.
   void touched_pulse(obj_TowerPulse& pulse);
