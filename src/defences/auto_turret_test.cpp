@@ -9,7 +9,10 @@
 #include "enemies/enemy.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
+#include "engine/audio.h"
 #include "engine/math.h"
+#include "game/instance_helpers.h"
+#include "game/sound.h"
 #include "hud/panels.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
@@ -232,6 +235,23 @@ TEST_F(AutoTurretTest, BothGunsFallAtNoHitPointsWithTheirLamps) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(eng::instance_exists(ids[i]));
     EXPECT_FALSE(eng::instance_exists(lamps[i]));
+  }
+}
+
+TEST_F(AutoTurretTest, TheShotSoundsOnlyWhileTheTurretIsInViewTheFlashComesAnyway) {
+  for (const bool seen : {true, false}) {
+    fresh();
+    start_building(0, 0);
+    const double at = seen ? kAt : 1968;
+    auto& t = turret(at, at);
+    enemy(at + 100, at - 16);
+    step(9);
+    ASSERT_EQ(in_view(t), seen ? 1 : 0);
+    const int flashes = eng::instance_number(eng::object_index_of<obj_Flash>());
+    step();
+    EXPECT_EQ(shots().size(), 1u) << seen;
+    EXPECT_EQ(eng::audio_is_playing(sound_asset("sfx_PistolShot")), seen) << seen;
+    EXPECT_GT(eng::instance_number(eng::object_index_of<obj_Flash>()), flashes) << seen;
   }
 }
 
