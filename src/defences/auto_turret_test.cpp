@@ -1,5 +1,7 @@
 // The auto-turret and the barracks turret: their set-up, what a volley aims at, the three-shot
 // upgrade, the damage, the barrel and their fall.
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/display.h"
 #include "engine/math.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
@@ -103,8 +106,10 @@ TEST_F(AutoTurretTest,
     start_building(0, 0);
     auto& t = turret();
     eng::InstanceId target = eng::noone;
-    if (c.nearest) target = enemy(t.bbox_right() + c.gap, kAt - 16).id;
-    if (c.nearest) ASSERT_EQ(t.distance_to_object(target), c.gap) << c.name;
+    if (c.nearest) {
+      target = enemy(t.bbox_right() + c.gap, kAt - 16).id;
+      ASSERT_EQ(t.distance_to_object(target), c.gap) << c.name;
+    }
     if (c.blocker) eng::instance_create(kAt + 64, kAt - 16, eng::objects().find(c.blocker));
     if (c.nearest) enemy(kAt, kAt + 200 + (c.gap > 200 ? c.gap : 0));
     const eng::InstanceId building =
@@ -252,6 +257,39 @@ TEST_F(AutoTurretTest, TheShotSoundsOnlyWhileTheTurretIsInViewTheFlashComesAnywa
     EXPECT_EQ(shots().size(), 1u) << seen;
     EXPECT_EQ(eng::audio_is_playing(sound_asset("sfx_PistolShot")), seen) << seen;
     EXPECT_GT(eng::instance_number(eng::object_index_of<obj_Flash>()), flashes) << seen;
+  }
+}
+
+TEST_F(AutoTurretTest, SelectedTurretsShowTheDiscOfTheirRange) {
+  start_building(0, 0);
+  eng::GfxOptions o;
+  o.draw_log = true;
+  eng::gfx_start(eng::BackendKind::Null, o);
+  auto& gun = turret();
+  auto& mender = *eng::as<obj_RepairTurret>(eng::instance_create<obj_RepairTurret>(kAt, 1200));
+  auto& light = *eng::as<obj_Searchlight>(eng::instance_create<obj_Searchlight>(1200, 1200));
+  // The widest extent of the translucent blue drawn round (cx, cy), or -1.
+  auto disc = [](double cx, double cy) {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    double reach = -1;
+    for (const auto& c : eng::gfx_draw_log())
+      for (const auto& v : c.vertices)
+        if (v.colour == 16711680 && std::abs(v.alpha - 0.33) < 0.01 && std::abs(v.y - cy) < 300 &&
+            std::abs(v.x - cx) < 600)
+          reach = std::max(reach, std::abs(v.x - cx));
+    return reach;
+  };
+  struct Case {
+    const obj_Structure& turret;
+    double range;
+  };
+  for (const Case c : {Case{gun, 275}, {mender, 64}, {light, 500}}) {
+    EXPECT_EQ(disc(c.turret.x, c.turret.y), -1) << c.range;
+    eng::set(c.turret.infoBox, &eng::Instance::visible, true);
+    EXPECT_NEAR(disc(c.turret.x, c.turret.y), c.range, 1) << c.range;
+    eng::set(c.turret.infoBox, &eng::Instance::visible, false);
   }
 }
 

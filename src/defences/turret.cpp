@@ -59,15 +59,18 @@ void Turret::set_up(double health, double priority, bool onCell) {
   eng::set(infoBox, &obj_SelectedInfoBox::spriteCentered, 1.0);
 }
 
+void draw_range_disc(const obj_Structure& self, double range) {
+  if (!eng::get(self.infoBox, &eng::Instance::visible, false)) return;
+  eng::draw_set_alpha(kDiscAlpha);
+  eng::draw_set_colour(kBlue);
+  eng::draw_circle(self.x, self.y, range, false);
+  eng::draw_set_colour(kBlack);
+  eng::draw_circle(self.x, self.y, range, true);
+  eng::draw_set_alpha(1);
+}
+
 void Turret::draw_turret(double range) {
-  if (eng::get(infoBox, &eng::Instance::visible, false)) {
-    eng::draw_set_alpha(kDiscAlpha);
-    eng::draw_set_colour(kBlue);
-    eng::draw_circle(x, y, range, false);
-    eng::draw_set_colour(kBlack);
-    eng::draw_circle(x, y, range, true);
-    eng::draw_set_alpha(1);
-  }
+  draw_range_disc(*this, range);
   draw_self();
   eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
 }

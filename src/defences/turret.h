@@ -38,6 +38,10 @@ class GunTurret : public Turret, public AimingTurret {
   void draw() override;
 };
 
+/// The translucent blue disc of radius `range` round a structure's position, outlined in black,
+/// while its info box shows (it is selected); the drawing colour is left black.
+void draw_range_disc(const obj_Structure& self, double range);
+
 /// The lamp of a turret or a portal disabler at (x, y), switched off; only the auto-turret's
 /// upgrade lights it.
 eng::InstanceId make_turret_lamp(double x, double y);
