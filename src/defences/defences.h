@@ -132,7 +132,9 @@ class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
   void destroy() override;
   /// The travel: from within 96 pixels of its middle, to the middle of its connection.
   void right_released() override;
-  static void events(eng::EventTable<obj_Teleporter>& t) { t.alarm(0, &obj_Teleporter::light_up); }
+  static void events(eng::EventTable<obj_Teleporter>& t) {
+    t.alarm(0, &obj_Teleporter::light_up);
+  }
 
  private:
   void light_up();  ///< alarm 0
@@ -294,9 +296,8 @@ class obj_PortalDisabler : public obj_PlayerBuilding {
   void destroy() override;
 };
 /// Whether a portal may not open on the 32-pixel spot whose top-left corner is (x, y): true when
-/// the disabler nearest to the spot's middle lies within 32 x its `disableRange` pixels of it
-/// (from the disabler's corner); with no disabler, within 5 cells of a point room_width +
-/// room_height away, which never holds.
+/// the spot's middle lies within 32 x `disableRange` pixels of the corner of the disabler nearest
+/// to it. With no disabler on the map no spot is shut.
 bool portal_spot_shut(double x, double y);
 /// The fountain: every five seconds it heals the commander and the hurt friendly units within
 /// its reach, which its upgrade doubles (and it then ticks a little faster).
