@@ -14,6 +14,8 @@
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/math.h"
+#include "engine/particles.h"
+#include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/panels.h"
@@ -243,7 +245,7 @@ TEST_F(AutoTurretTest, BothGunsFallAtNoHitPointsWithTheirLamps) {
   }
 }
 
-TEST_F(AutoTurretTest, TheShotSoundsOnlyWhileTheTurretIsInViewTheFlashComesAnyway) {
+TEST_F(AutoTurretTest, TheShotSoundsOnlyWhileTheTurretIsInViewTheSmokeAndFlashComeAnyway) {
   for (const bool seen : {true, false}) {
     fresh();
     start_building(0, 0);
@@ -253,7 +255,9 @@ TEST_F(AutoTurretTest, TheShotSoundsOnlyWhileTheTurretIsInViewTheFlashComesAnywa
     step(9);
     ASSERT_EQ(in_view(t), seen ? 1 : 0);
     const int flashes = eng::instance_number(eng::object_index_of<obj_Flash>());
+    const int particles = eng::part_particles_count(global.P_System);
     step();
+    EXPECT_GE(eng::part_particles_count(global.P_System), particles + 10) << seen;
     EXPECT_EQ(shots().size(), 1u) << seen;
     EXPECT_EQ(eng::audio_is_playing(sound_asset("sfx_PistolShot")), seen) << seen;
     EXPECT_GT(eng::instance_number(eng::object_index_of<obj_Flash>()), flashes) << seen;
