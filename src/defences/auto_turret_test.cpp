@@ -130,6 +130,7 @@ TEST_F(AutoTurretTest,
         << c.name;
     EXPECT_EQ(volley[0]->faction, 0) << c.name;
     EXPECT_EQ(volley[0]->speed, 12) << c.name;
+    EXPECT_EQ(volley[0]->alarm[0], 20) << c.name;  // 0.66 seconds, short of the range
     EXPECT_EQ(volley[0]->sprite_index, eng::asset_get_index("spr_BulletRed")) << c.name;
   }
 }
