@@ -21,7 +21,7 @@ constexpr double kDiscAlpha = 0.33;
 constexpr double kCell = 32;
 constexpr double kMuzzle = 16;  ///< pixels from the middle to the muzzle
 constexpr double kMuzzleParticles = 10;
-constexpr double kBarrelReach = 350;  ///< pixels between boxes at which a barrel follows an enemy
+constexpr double kBarrelReach = 350;  ///< a barrel follows an enemy whose box is nearer than this
 
 constexpr double kLampAlpha = 0.45, kLampScale = 1.5, kLampFogMod = 0.5;
 constexpr double kLampColour = 225 + 250 * 256 + 255 * 65536;
