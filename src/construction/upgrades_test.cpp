@@ -131,7 +131,7 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
     EXPECT_EQ(s.level, s.maxLevel);
   }
   EXPECT_EQ(disabler.disableRange, 25);
-  EXPECT_EQ(disabler.title, "Extra  Reinforced NULL");  // level 4 adds no third prefix
+  EXPECT_EQ(disabler.title, "Extra  Reinforced Portal Disabler");  // level 4 adds no third prefix
   EXPECT_EQ(disabler.sprite_index, eng::asset_get_index("spr_PortalDisablerUpgraded3"));
   EXPECT_EQ(disabler.upgradeGoldCost, 1200);  // doubled twice, kept at the last level
   EXPECT_EQ(barracks.maxWorkers, 5);

@@ -1,11 +1,12 @@
-// The player's defences and utility structures: towers, barrels, the bombard turret, teleporters
-// and city walls.
+// The player's defences and utility structures: walls and towers, barrels, the turrets and traps,
+// lamps, fountains, teleporters, the portal disabler and city walls.
 #pragma once
 
 #include "construction/structure.h"
 #include "construction/structure_light.h"
 #include "defences/line_of_fire.h"
 #include "defences/transporters.h"
+#include "defences/turret.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -118,8 +119,6 @@ class obj_Barrel : public obj_Structure {
   void fuse_out() { instance_destroy(); }  ///< alarm 0
   void shot(obj_Projectile& shot);
 };
-/// The bombard turret.
-class obj_ImmTurret : public obj_PlayerBuilding {};
 
 /// The player's teleporter: the commander's rescue leads to the first one, and a right click
 /// beside it sends him to the member of its colour. It joins no colour until its first tuning.
@@ -140,16 +139,100 @@ class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
   void light_up();  ///< alarm 0
 };
 
-// Stand-in: the weapons, lights and effects of the structures below come with the defences; each
-// has its levels and upgrade price, so it can be placed, built and upgraded.
+/// The guns that fire three times a second: at the nearest data-driven enemy when it is in range
+/// and sight, else at the nearest enemy building when that is, else at nothing; and none at all
+/// while no data-driven enemy is on the map.
+class AutoGun : public GunTurret {
+ public:
+  /// Every shot of a volley carries the same damage.
+  virtual double shot_damage() const = 0;
+  /// Falls at 0 hit points.
+  void step() override;
+  void destroy() override;
+  template <class T>
+  static void events(eng::EventTable<T>& t) {
+    t.alarm(0, &T::fire);
+  }
 
-/// A turret that fires on its own.
-class obj_AutoTurret : public obj_PlayerBuilding, public AimingTurret {
+ protected:
+  /// The settings both guns share, after the parent's create.
+  void set_up_gun(double upgradeWood, bool onCell);
+  void fire();  ///< alarm 0
+
+ private:
+  /// The target of this volley, or noone.
+  eng::InstanceId pick_target() const;
+};
+
+/// The auto-turret: its shots do 2 to 6 times its level; its one upgrade adds two side shots at
+/// 4 degrees and lights its lamp.
+class obj_AutoTurret : public AutoGun {
  public:
   void create() override;
+  double shot_damage() const override;
 };
-class obj_RepairTurret : public obj_PlayerBuilding {};
-class obj_HiddenSpikes : public obj_PlayerStructure {};
+
+/// The gun a barracks carries, asleep until the barracks' first upgrade wakes it; 8 a shot.
+class obj_BarracksTurret : public AutoGun {
+ public:
+  void create() override;
+  double shot_damage() const override { return 8; }
+};
+
+/// The bombard turret: every 15 seconds, when loaded, it drops a blast on the nearest
+/// data-driven enemy if that one is in range and sight. Enemy buildings are never its targets.
+class obj_ImmTurret : public GunTurret {
+ public:
+  double canShoot = 1;    ///< 0 from a blast until it has reloaded
+  double reloadTime = 0;  ///< steps; also the time between two searches
+  void create() override;
+  void step() override;
+  static void events(eng::EventTable<obj_ImmTurret>& t);
+
+ private:
+  void search();                   ///< alarm 0
+  void reload() { canShoot = 1; }  ///< alarm 1
+};
+
+/// The repair turret: once a second it gives 1 hit point back, never above full health, to the
+/// player's structure or unit that covers each of nine points, the top-left corners of the nine
+/// cells around and under it. A structure found at several points gains once for each.
+class obj_RepairTurret : public Turret {
+ public:
+  double range = 64;        ///< pixels; only the disc shown while selected
+  double repairSpeed = 30;  ///< steps between two pulses
+  double repairAmount = 1;
+  void create() override;
+  void step() override;
+  /// The head turns only while the game runs.
+  void draw() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_RepairTurret>& t) {
+    t.alarm(0, &obj_RepairTurret::repair);
+  }
+
+ private:
+  void repair();  ///< alarm 0
+};
+
+/// The hidden spikes: every 8 steps, until they have sprung, they strike each data-driven enemy
+/// whose box comes within `springRange` of theirs; once sprung they show their spikes and never
+/// strike again.
+class obj_HiddenSpikes : public obj_Structure {
+ public:
+  double isSprung = 0;
+  double initialDamage = 20;
+  double springRange = 5;  ///< pixels between boxes
+  double springCheckRate = 0;
+  void create() override;
+  void step() override;
+  static void events(eng::EventTable<obj_HiddenSpikes>& t) {
+    t.alarm(0, &obj_HiddenSpikes::spring_check);
+  }
+
+ private:
+  void spring_check();  ///< alarm 0
+};
 /// A lamp: a structure that only lights the map, lit from the step after its creation until it
 /// falls, by day and by night; its info box cycles its colour.
 /// Its info box's "Change Color" button gives the command "btnLightToggleColor".
@@ -199,12 +282,21 @@ class obj_Searchlight : public obj_PlayerBuilding {
  private:
   void make_beam();  ///< alarm 0
 };
-/// Keeps demon portals from opening within `disableRange` cells.
+/// Keeps demon portals from opening within `disableRange` cells of its corner; only the disabler
+/// nearest to a portal spot has a say (portal_spot_shut).
 class obj_PortalDisabler : public obj_PlayerBuilding {
  public:
   double disableRange = 10;  ///< 32-pixel cells
   void create() override;
+  void step() override;
+  /// The square it guards while selected, then itself.
+  void draw() override;
+  void destroy() override;
 };
+/// Whether a portal may not open on the 32-pixel spot whose top-left corner is (x, y): true when
+/// the spot's middle lies within 32 x `disableRange` pixels of the corner of the disabler nearest
+/// to it. With no disabler on the map no spot is shut.
+bool portal_spot_shut(double x, double y);
 /// The fountain: every five seconds it heals the commander and the hurt friendly units within
 /// its reach, which its upgrade doubles (and it then ticks a little faster).
 class obj_HealingFountain : public obj_Structure {
@@ -242,10 +334,10 @@ class obj_Transporter : public obj_Structure, public ColourTuned {
   void light_up();  ///< alarm 0: lit the step after it is active
 };
 
-/// A stronghold wall placed with the map, never built or upgraded: it closes every cell of its
-/// footprint to battalions that go round walls, keeps its light on and falls at 0 hit points.
-/// Its frame (east-west or north-south) is chosen at room start by its neighbours.
-class StrongholdWall : public obj_Structure {
+/// A wall block placed with the map, never built or upgraded: 1000 hit points that enemies seldom
+/// pick, every 32-pixel cell of its footprint closed to battalions that go round walls while it
+/// stands, and its fall at 0 hit points.
+class WallBlock : public obj_Structure {
  public:
   double isWall = 0;  ///< 1 once it has marked its cells as a wall's
   void create() override;
@@ -254,8 +346,22 @@ class StrongholdWall : public obj_Structure {
 
  private:
   virtual const char* wall_title() const = 0;
-  /// Marks (1) or clears (0) every 32-pixel cell from its position over its sprite's size.
+  /// Marks (1) or clears (0) the cell under each cell corner of its footprint, counted from its
+  /// position over its sprite's size.
   void mark_footprint(double add);
+};
+
+/// The city wall: a 3 x 3 block of the player's side.
+class obj_MarbleWall : public WallBlock {
+  const char* wall_title() const override { return "City Wall"; }
+};
+
+/// A stronghold wall keeps its light on. Its frame (east-west or north-south) is chosen at room
+/// start by its neighbours.
+class StrongholdWall : public WallBlock {
+ public:
+  void create() override;
+  void destroy() override;
 };
 
 /// City-wall segments: every projectile that touches one bursts and is destroyed.

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-/// What stops a turret's line, tested in this order.
+/// What stops a turret's line, tested in this order; the city walls come last, as the bombard's
+/// line passes them.
 constexpr const char* kBlockers[] = {"obj_RockWall", "obj_PlayerStructure", "obj_HumanWallLarge"};
 
 /// The reach of the kinds that aim; a kind without one reaches nothing.
@@ -19,22 +20,24 @@ double range_of(const eng::Instance& turret) {
 
 }  // namespace
 
+bool line_of_fire_clear(eng::InstanceId turret, eng::InstanceId target, bool cityWallsBlock) {
+  const auto* t = eng::as<eng::Instance>(turret);
+  const auto* aim = eng::as<eng::Instance>(target);
+  if (!t || !aim) return false;
+  const int kinds = cityWallsBlock ? 3 : 2;
+  bool clear = true;
+  eng::with(turret, [&](eng::Instance&) {
+    for (int k = 0; k < kinds && clear; ++k)
+      clear = eng::collision_line(t->x, t->y, aim->x, aim->y, eng::objects().find(kBlockers[k]),
+                                  false, true) == eng::noone;
+  });
+  return clear;
+}
+
 double scr_turret_can_shoot_target(eng::InstanceId turret, eng::InstanceId target) {
   const auto* t = eng::as<eng::Instance>(turret);
-  if (!t) return 0;
-  if (t->distance_to_object(target) > range_of(*t)) return 0;
-  const auto* aim = eng::as<eng::Instance>(target);
-  if (!aim) return 0;
-  double result = 1;
-  eng::with(turret, [&](eng::Instance&) {
-    for (const char* kind : kBlockers)
-      if (eng::collision_line(t->x, t->y, aim->x, aim->y, eng::objects().find(kind), false, true) !=
-          eng::noone) {
-        result = 0;
-        return;
-      }
-  });
-  return result;
+  if (!t || t->distance_to_object(target) > range_of(*t)) return 0;
+  return line_of_fire_clear(turret, target, true) ? 1 : 0;
 }
 
 }  // namespace game

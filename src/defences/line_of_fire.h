@@ -10,6 +10,11 @@ struct AimingTurret {
   double range = 0;  ///< firing reach, pixels between boxes; each kind sets its own
 };
 
+/// Whether the line from the turret's position to the target's crosses no rock and no building of
+/// the player's economy, nor a city wall when `cityWallsBlock` (boxes; the turret left out).
+/// False when either is gone.
+bool line_of_fire_clear(eng::InstanceId turret, eng::InstanceId target, bool cityWallsBlock);
+
 /// 1 when `target`'s box is within the turret's `range` of the turret's box (a gap of exactly
 /// `range` passes) and the line between their positions crosses no rock, no building of the
 /// player's economy and no city wall; else 0. The player's walls let the line through.

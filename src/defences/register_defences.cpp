@@ -22,11 +22,13 @@ void register_defences() {
   reg.add<obj_Teleporter, obj_PlayerStructure>(
       {"obj_Teleporter", "spr_Teleporter", "", 0, true, false, false});
   reg.add<obj_AutoTurret, obj_PlayerBuilding>(
-      {"obj_AutoTurret", "spr_AutoTurret", "", 0, true, true, false});
+      {"obj_AutoTurret", "spr_AutoTurret", "", -150, true, true, false});
+  reg.add<obj_BarracksTurret, obj_PlayerBuilding>(
+      {"obj_BarracksTurret", "spr_AutoTurret", "", -150, true, true, false});
   reg.add<obj_RepairTurret, obj_PlayerBuilding>(
-      {"obj_RepairTurret", "spr_RepairTurret", "", 0, true, true, false});
-  reg.add<obj_HiddenSpikes, obj_PlayerStructure>(
-      {"obj_HiddenSpikes", "spr_HiddenSpikes", "", 100, true, false, false});
+      {"obj_RepairTurret", "spr_RepairTurret", "", -150, true, false, false});
+  reg.add<obj_HiddenSpikes, obj_Structure>(
+      {"obj_HiddenSpikes", "spr_HiddenSpikes", "", 10000, true, false, false});
   reg.add<obj_SmallLight, obj_PlayerStructure>(
       {"obj_SmallLight", "spr_SmallLight", "", 0, true, true, false});
   reg.add<obj_StreetLamp, obj_PlayerStructure>(
@@ -34,7 +36,7 @@ void register_defences() {
   reg.add<obj_Searchlight, obj_PlayerBuilding>(
       {"obj_Searchlight", "spr_Searchlight", "", 0, true, true, false});
   reg.add<obj_PortalDisabler, obj_PlayerBuilding>(
-      {"obj_PortalDisabler", "spr_PortalDisabler", "", 0, true, true, false});
+      {"obj_PortalDisabler", "spr_PortalDisabler", "", 0, true, false, false});
   reg.add<obj_HealingFountain, obj_Structure>(
       {"obj_HealingFountain", "spr_Fountain", "", 0, true, true, false});
   reg.add<obj_HealingFountainLarge, obj_HealingFountain>(
@@ -53,6 +55,8 @@ void register_defences() {
       {"obj_DefensiveTent", "spr_Tent", "", 0, true, false, false});
   reg.add<obj_AscensionPortal, obj_Structure>(
       {"obj_AscensionPortal", "spr_Abyss", "", 100, true, false, false});
+  reg.add<obj_MarbleWall, obj_Structure>(
+      {"obj_MarbleWall", "spr_MarbleWall", "", -100, true, false, false});
   reg.add<obj_HumanWallLarge, obj_Structure>(
       {"obj_HumanWallLarge", "spr_HumanWallLarge", "", -100, true, false, false});
   reg.add<obj_HumanWallTower, obj_HumanWallLarge>(

@@ -13,8 +13,7 @@
 namespace game {
 namespace {
 
-constexpr double kBlue = 16711680, kBlack = 0, kWhite = 16777215;
-constexpr double kDiscAlpha = 0.33;
+constexpr double kWhite = 16777215;
 constexpr double kTargetPriority = 10;  // enemies go for it first
 
 }  // namespace
@@ -66,14 +65,7 @@ void obj_Searchlight::step() {
 }
 
 void obj_Searchlight::draw() {
-  if (eng::get(infoBox, &eng::Instance::visible, false)) {
-    eng::draw_set_alpha(kDiscAlpha);
-    eng::draw_set_colour(kBlue);
-    eng::draw_circle(x, y, range, false);
-    eng::draw_set_colour(kBlack);
-    eng::draw_circle(x, y, range, true);
-    eng::draw_set_alpha(1);
-  }
+  draw_range_disc(*this, range);
   eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, kWhite, 1);
   eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
 }

@@ -1,12 +1,12 @@
-// The city and castle walls placed with the map.
-#include "defences/defences.h"
+// The wall blocks placed with the map: the city wall and the city and castle walls of strongholds.
 #include "construction/structure_light.h"
+#include "defences/defences.h"
 #include "enemies/enemy_grid.h"
 #include "hud/selectable.h"
 
 namespace game {
 
-void StrongholdWall::create() {
+void WallBlock::create() {
   obj_Structure::create();
   shadSize = 40;
   hasShadow = 1;
@@ -17,25 +17,33 @@ void StrongholdWall::create() {
   title = wall_title();
   desc = "Strong defensive structure";
   targetPriority = 0.1;
-  light = make_structure_light(*this, 0.5, true);
   mark_footprint(1);
 }
 
-void StrongholdWall::destroy() {
+void WallBlock::destroy() {
   obj_Structure::destroy();
-  remove_structure_light(light);
   mark_footprint(0);
 }
 
-void StrongholdWall::step() {
+void WallBlock::step() {
   obj_Structure::step();
   if (hp <= 0) instance_destroy();
 }
 
-void StrongholdWall::mark_footprint(double add) {
+void WallBlock::mark_footprint(double add) {
   for (int i = 0; i < sprite_width() / 32; ++i)
     for (int j = 0; j < sprite_height() / 32; ++j)
       scr_modify_enemy_grid(*this, x + 32 * i, y + 32 * j, add, 1);
+}
+
+void StrongholdWall::create() {
+  WallBlock::create();
+  light = make_structure_light(*this, 0.5, true);
+}
+
+void StrongholdWall::destroy() {
+  WallBlock::destroy();
+  remove_structure_light(light);
 }
 
 }  // namespace game

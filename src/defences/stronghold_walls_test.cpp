@@ -1,5 +1,5 @@
-// The city and castle walls: the cells they close, their fall, and the frames their neighbours
-// give them at room start.
+// The wall blocks placed with the map (the city wall, the city and castle walls): the cells they
+// close, their fall, and the frames their neighbours give the stronghold walls at room start.
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
 #include "defences/wall_sprites.h"
@@ -85,14 +85,49 @@ TEST_F(StrongholdWallTest, ASegmentTurnsNorthSouthOnlyForItsOwnFamilyAboveOrBelo
     const eng::Instance& wall;
     double frame;
   };
-  for (const Case& c : {Case{"stacked, top", top, 1}, {"stacked, below", under, 1},
-                        {"side by side, left", left, 0}, {"side by side, right", right, 0},
-                        {"3-pixel gap", gap3, 1}, {"below a 3-pixel gap", below3, 1},
-                        {"10-pixel gap", gap10, 0}, {"below a 10-pixel gap", below10, 0},
-                        {"a tower above a segment", tower, 1}, {"below a tower", under_tower, 1},
+  for (const Case& c : {Case{"stacked, top", top, 1},
+                        {"stacked, below", under, 1},
+                        {"side by side, left", left, 0},
+                        {"side by side, right", right, 0},
+                        {"3-pixel gap", gap3, 1},
+                        {"below a 3-pixel gap", below3, 1},
+                        {"10-pixel gap", gap10, 0},
+                        {"below a 10-pixel gap", below10, 0},
+                        {"a tower above a segment", tower, 1},
+                        {"below a tower", under_tower, 1},
                         {"a castle above a city wall", castle, 0},
                         {"a city wall below a castle", city_under_castle, 0}})
     EXPECT_EQ(c.wall.image_index, c.frame) << c.what;
+}
+
+TEST_F(StrongholdWallTest, TheCityWallClosesTheNineCellsUnderItsCornersUntilItFalls) {
+  start_building(0, 0);
+  auto& w = make<obj_MarbleWall>(64, 128);
+  EXPECT_EQ(w.title, "City Wall");
+  EXPECT_EQ(w.desc, "Strong defensive structure");
+  EXPECT_EQ(w.hp, 1000);
+  EXPECT_EQ(w.targetPriority, 0.1);
+  EXPECT_EQ(w.light, eng::noone);  // it carries no lamp
+  // A wall of the player's in one of its cells closes it too; the city wall's fall opens it.
+  eng::instance_create<obj_Wall>(96, 160);
+  auto closed = [](int col, int row) { return closed_at(col * 32 + 16, row * 32 + 16); };
+  for (int col = 1; col <= 5; ++col)
+    for (int row = 3; row <= 7; ++row) {
+      const bool inside = col >= 2 && col <= 4 && row >= 4 && row <= 6;
+      EXPECT_EQ(closed(col, row).enemies_all, inside) << col << ", " << row;
+      EXPECT_FALSE(closed(col, row).enemies_walls) << col << ", " << row;
+    }
+  const eng::InstanceId id = w.id;
+  w.hp = 0;
+  step();
+  EXPECT_FALSE(eng::instance_exists(id));
+  for (int col = 2; col <= 4; ++col)
+    for (int row = 4; row <= 6; ++row)
+      EXPECT_FALSE(closed(col, row).enemies_all) << col << ", " << row;
+  // Off the grid it closes the cells its nine corners fall in.
+  make<obj_MarbleWall>(100, 150);
+  EXPECT_TRUE(closed(5, 6).enemies_all);
+  EXPECT_FALSE(closed(2, 4).enemies_all);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The enemies' reaction to an area effect and to a pulser's pulse.
+// The enemies' reaction to an area effect, a pulser's pulse and a shot.
 #include "enemies/enemy.h"
 
 #include "defences/defences.h"
+#include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
@@ -26,6 +27,11 @@ void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);
   t.collision<obj_Projectile>(&obj_GenericEnemy::hit_by_shot);
+}
+
+void obj_GenericEnemy::create() {
+  obj_EnemyTargetable::create();
+  if (sprite_index < 0) sprite_index = eng::asset_get_index("spr_DemonSoldierWalking");
 }
 
 void obj_GenericEnemy::hit_by_shot(obj_Projectile& shot) {

@@ -9,8 +9,8 @@
 namespace game {
 
 class obj_AoE;
-class obj_TowerPulse;
 class obj_Projectile;
+class obj_TowerPulse;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
 class obj_Enemy : public GameObject {
@@ -46,6 +46,8 @@ class obj_ZezeruRanged : public obj_Enemy {};
 class obj_ZezeruShaman : public obj_Enemy {};
 
 /// The data-driven enemy: its kind, rank, faction and class select its statistics.
+/// Stand-in: the kinds, ranks and battalions come with the enemies; until then an enemy looks like
+/// a demon soldier unless it is given a sprite.
 /// Its `immobilized` (1 while rooted) is freed by no alarm of its own; a shot it fires frees it
 /// when the shot's skill has recharged.
 class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
@@ -55,6 +57,7 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
   double startHealth = 1;
   double targetPriority = 10;  ///< weight when the player's soldiers choose a target
 
+  void create() override;
   static void events(eng::EventTable<obj_GenericEnemy>& t);
   /// A placed enemy may be given its hit points.
   static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
