@@ -55,6 +55,9 @@ class World {
   void pass_all(F&& fn, int lines = 1) {
     pass_all_upto(m_seq, fn, lines);
   }
+  /// The same, where make(obj) gives the function for obj's instances, before the first.
+  template <class Make>
+  void pass_each_object(Make&& make, int lines = 1);
   /// The same, skipping instances that entered after `limit` (a stage of several passes), and
   /// fetching the bytes [from, to) of each instance too.
   template <class F>
@@ -120,6 +123,22 @@ void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines, std::size_t fr
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       prefetch(m_lists[obj], i, lines, from, to);
+      const Slot s = m_lists[obj][i];
+      if (s.seq > limit || !valid(s)) continue;
+      fn(*s.inst);
+    }
+  }
+}
+
+template <class Make>
+void World::pass_each_object(Make&& make, int lines) {
+  const std::uint64_t limit = m_seq;
+  // By index throughout: the functions may create instances, which grows the lists.
+  for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    if (m_lists[obj].empty()) continue;
+    auto fn = make(static_cast<ObjectIndex>(obj));
+    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      prefetch(m_lists[obj], i, lines);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
