@@ -55,21 +55,20 @@ void run_hooks(Stage s) {
 // One pass per alarm number, all under one limit: an instance created or activated by an alarm
 // waits for the next step, even for a later alarm number.
 void alarm_stage() {
-  const std::uint64_t limit = world().current_seq();
-  // The liveness line and the alarms' line, which is further on.
-  const std::size_t alarms_from = static_cast<std::size_t>(detail::g_alarm_offset);
-  const std::size_t alarms_to = alarms_from + sizeof(Alarms);
+  World& w = world();
+  const std::uint64_t limit = w.current_seq();
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
-    world().pass_all_upto(limit, [n](Instance& inst) {
-      if (!(inst.alarm.armed() & (1u << n))) return;
-      if (!inst.alarm.tick(n)) return;
+    w.pass_alarm_blocks(limit, [n](const Slot& s) {
+      if (!(s.alarms->armed & (1u << n))) return;
+      if (!Alarms::tick(*s.alarms, n)) return;
+      Instance& inst = *s.inst;
       const ObjectInfo* info = objects().info(inst.object_index);
       if (info && info->alarms[n]) {
         ContextGuard guard(&inst, &inst);
         info->alarms[n](inst);
       }
-    }, 1, alarms_from, alarms_to);
+    });
   }
 }
 

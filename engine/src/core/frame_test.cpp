@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/test_support.h"
 #include "engine/clock.h"
@@ -345,6 +346,58 @@ TEST_F(FrameTest, AnimationAdvancesExactlyAndEndsOnWrap) {
   EXPECT_EQ(Animated::ended, 2);  // 13 frames at 0.5 last 26 steps
   EXPECT_EQ(reached_three, 2);
   EXPECT_EQ(i.image_index, 0);
+}
+
+// Counts its own Animation Ends; the first one to end may replace a sprite entry.
+struct Reel : Instance {
+  int ends = 0;
+  static inline AssetIndex replace = -1;  // replaced by a four-frame entry at the first end
+  void animation_end() override {
+    ++ends;
+    if (replace < 0) return;
+    SpriteInfo four;
+    four.name = "spr_Reel";
+    four.frames = 4;
+    assets().add_sprite(four, replace);
+    replace = -1;
+  }
+};
+
+// Members of one object with sprites of different lengths, in turn, each wrap at their own
+// sprite's length; a sprite entry replaced by an Animation End counts for the next member at once.
+TEST_F(FrameTest, EachInstanceWrapsAtItsOwnSpritesFrames) {
+  reg<Reel>("obj_Reel", 11);
+  SpriteInfo s;
+  s.name = "spr_Three";
+  s.frames = 3;
+  const AssetIndex three = assets().add_sprite(s);
+  s.name = "spr_Five";
+  s.frames = 5;
+  const AssetIndex five = assets().add_sprite(s);
+  start_room({});
+  std::vector<Reel*> reels;
+  for (int k = 0; k < 6; ++k) {
+    reels.push_back(static_cast<Reel*>(find_instance(instance_create<Reel>(0, 0))));
+    reels.back()->sprite_index = k % 3 == 2 ? five : three;
+  }
+  for (int step = 0; step < 15; ++step) run_step();
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(reels[k]->ends, k % 3 == 2 ? 3 : 5) << k;
+
+  s.name = "spr_Reel";
+  s.frames = 1;
+  const AssetIndex reel = assets().add_sprite(s);
+  for (Reel* r : reels) {
+    r->sprite_index = reel;
+    r->image_index = 0;
+    r->ends = 0;
+  }
+  Reel::replace = reel;
+  run_step();
+  EXPECT_EQ(reels[0]->ends, 1);  // one frame: ended, and replaced the entry
+  for (int k = 1; k < 6; ++k) {
+    EXPECT_EQ(reels[k]->ends, 0) << k;
+    EXPECT_EQ(reels[k]->image_index, 1) << k;
+  }
 }
 
 TEST_F(FrameTest, TimelineMomentsRunInOrderAndLoop) {

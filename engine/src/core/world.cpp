@@ -81,7 +81,8 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   inst.m_seq = ++m_seq;
   ++m_active_count;
   ensure_object(obj);
-  m_lists[obj].push_back({&inst, inst.m_seq});
+  m_lists[obj].push_back({&inst, inst.m_seq, inst.alarm.block()});
+  update_live(inst);
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
@@ -105,6 +106,7 @@ void World::destroy(Instance& inst, bool run_events) {
     inst.destroy();
   }
   inst.m_alive = false;
+  update_live(inst);
   if (inst.m_active) --m_active_count;
   {
     ContextGuard guard(&inst, &inst);
@@ -123,6 +125,7 @@ void World::destroy(Instance& inst, bool run_events) {
 void World::deactivate(Instance& inst) {
   if (!inst.m_alive || !inst.m_active) return;
   inst.m_active = false;
+  update_live(inst);
   --m_active_count;
   m_stale = true;
   detail::bbox_changed(inst);
@@ -135,7 +138,8 @@ void World::activate(Instance& inst) {
   ++m_active_count;
   inst.m_seq = ++m_seq;
   ensure_object(inst.object_index);
-  m_lists[inst.object_index].push_back({&inst, inst.m_seq});
+  m_lists[inst.object_index].push_back({&inst, inst.m_seq, inst.alarm.block()});
+  update_live(inst);
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
   // A placed instance deactivated before its Create ran gets it now, once.
@@ -209,6 +213,7 @@ std::vector<Instance*> World::all_live() const {
 void World::clear() {
   for (auto& [id, inst] : m_pool) {
     inst->m_alive = false;
+    update_live(*inst);
     m_dead.push_back(std::move(inst));
   }
   m_pool.clear();
