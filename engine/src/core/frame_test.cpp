@@ -228,6 +228,37 @@ TEST_F(FrameTest, AnInstanceMadeOrWokenInTheAlarmStageSkipsTheRestOfIt) {
                                       "newcomer alarm1 " + std::to_string(sleeper)}));
 }
 
+// In alarm 0 destroys one instance and puts another to sleep.
+struct Culler : Instance {
+  static inline InstanceId doomed = noone, sleepy = noone;
+  static void events(EventTable<Culler>& t) { t.alarm(0, &Culler::cull); }
+  void cull() {
+    eng::instance_destroy(doomed);
+    instance_deactivate_object(sleepy);
+  }
+};
+
+// An instance destroyed or deactivated by an alarm has no further alarms in that stage.
+TEST_F(FrameTest, AnInstanceDestroyedOrPutToSleepInTheAlarmStageRingsNoMore) {
+  reg<Culler>("obj_Culler", 12);
+  PlacedInstance a = at("obj_Staged"), b = at("obj_Staged");
+  a.fields = {{"label", Value("a")}};
+  b.fields = {{"label", Value("b")}};
+  start_room({a, b, at("obj_Culler")});
+  std::vector<Instance*> staged = collect(object_index_of<Staged>());
+  ASSERT_EQ(staged.size(), 2u);
+  for (Instance* i : staged) {
+    i->alarm[0] = 1;
+    i->alarm[11] = 1;
+  }
+  Culler::doomed = staged[0]->id;
+  Culler::sleepy = staged[1]->id;
+  first<Culler>()->alarm[0] = 1;
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("alarm"), (std::vector<std::string>{"alarm0 a", "alarm0 b"}));
+}
+
 TEST_F(FrameTest, RoomStartAndRoomEndRunByObjectIndex) {
   RoomData next;
   next.name = "rm_Next";

@@ -213,7 +213,6 @@ std::vector<Instance*> World::all_live() const {
 void World::clear() {
   for (auto& [id, inst] : m_pool) {
     inst->m_alive = false;
-    update_live(*inst);
     m_dead.push_back(std::move(inst));
   }
   m_pool.clear();
