@@ -227,22 +227,38 @@ void World::clear() {
 
 // ---- event dispatch ----
 
-void dispatch(Instance& inst, Event e, Instance* other) {
-  ContextGuard guard(&inst, other ? other : &inst);
+namespace {
+using EventMember = void (Instance::*)();
+
+EventMember event_member(Event e) {
   switch (e) {
-#define ENG_DISPATCH(name) \
-  case Event::name:        \
-    inst.name();           \
-    break;
-    ENG_FIXED_EVENTS(ENG_DISPATCH)
-#undef ENG_DISPATCH
+#define ENG_EVENT_MEMBER(name) \
+  case Event::name:            \
+    return &Instance::name;
+    ENG_FIXED_EVENTS(ENG_EVENT_MEMBER)
+#undef ENG_EVENT_MEMBER
     case Event::Count:
       break;
   }
+  return nullptr;
+}
+}  // namespace
+
+void dispatch(Instance& inst, Event e, Instance* other) {
+  const EventMember fn = event_member(e);
+  if (!fn) return;
+  ContextGuard guard(&inst, other ? other : &inst);
+  (inst.*fn)();
 }
 
 void dispatch_all(Event e) {
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kEventLines);
+  // The event's member once, not once an instance.
+  const EventMember fn = event_member(e);
+  if (!fn) return;
+  world().pass(objects().defining(e), [fn](Instance& inst) {
+    ContextGuard guard(&inst, &inst);
+    (inst.*fn)();
+  }, kEventLines);
 }
 
 // ---- instance built-ins ----
