@@ -153,8 +153,6 @@ class Alarms {
   double operator[](int n) const { return get(n); }
   double get(int n) const;
   void set(int n, double v);
-  /// Bit n is set while alarm n is above 0.
-  std::uint16_t armed() const { return m_block->armed; }
   /// Engine use: the block the alarm stage reads.
   AlarmBlock* block() const { return m_block; }
   /// Counts alarm n of a block down; true when it reached 0 (it is then already -1).
