@@ -197,8 +197,7 @@ TEST_F(CollisionEventTest, PartnerMovedApartEarlierInTheStageIsSkipped) {
       {"the first barrel pushes the shot off the second", 2, 1, 0, 100, false, 1},
       {"the shot is pushed but still touches both", 2, 1, 0, 3, false, 2},
       // Its box stays within the cells it was listed in.
-      {"the first barrel pushes the shot off the second within its cell", 2, 1, 0, 0, false, 1,
-       32},
+      {"the first barrel pushes the shot off the second within its cell", 2, 1, 0, 0, false, 1, 32},
       // The shots' turn put every pair back where it stood, still touching: found again, each
       // pair still runs once.
       {"solid, standing still, from the receivers", 1, 2, 0, 0, true, 2},

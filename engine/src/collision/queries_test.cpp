@@ -384,8 +384,8 @@ TEST_F(QueryTest, ACrowdWithMasksOfTheirOwnMovesWithTheirOwnBoxes) {
     double xscale, yscale, angle;
   };
   const Look plain{cell, -1, 1, 1, 0};
-  const Look variants[] = {{round, -1, 1, 1, 0}, {cell, wide, 1, 1, 0}, {cell, -1, 2, 1, 0},
-                           {cell, -1, 1, 0.5, 0}, {cell, -1, 1, 1, 90}, {cell, -1, 1, 1, 30}};
+  const Look variants[] = {{round, -1, 1, 1, 0},  {cell, wide, 1, 1, 0}, {cell, -1, 2, 1, 0},
+                           {cell, -1, 1, 0.5, 0}, {cell, -1, 1, 1, 90},  {cell, -1, 1, 1, 30}};
   std::vector<Instance*> crowd;
   for (int i = 0; i < 48; ++i) {
     const Look& look = i % 2 ? variants[(i / 2) % 6] : plain;
@@ -400,7 +400,8 @@ TEST_F(QueryTest, ACrowdWithMasksOfTheirOwnMovesWithTheirOwnBoxes) {
   }
   auto check = [&](int step) {
     std::vector<int> seen(crowd.size(), 0);
-    collision::broad_phase().query({-100000, -100000, 100000, 100000}, [&](const collision::Entry& e) {
+    const collision::Box room{-100000, -100000, 100000, 100000};
+    collision::broad_phase().query(room, [&](const collision::Entry& e) {
       for (std::size_t i = 0; i < crowd.size(); ++i) {
         if (e.inst != crowd[i]) continue;
         ++seen[i];
@@ -413,7 +414,8 @@ TEST_F(QueryTest, ACrowdWithMasksOfTheirOwnMovesWithTheirOwnBoxes) {
       }
       return true;
     });
-    for (std::size_t i = 0; i < crowd.size(); ++i) ASSERT_EQ(seen[i], 1) << i << " at step " << step;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+      ASSERT_EQ(seen[i], 1) << i << " at step " << step;
   };
   for (int step = 0; step < 40; ++step) {
     if (step == 20) {

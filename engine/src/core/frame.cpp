@@ -120,29 +120,32 @@ bool move_quietly(P& p, double d) {
 
 void motion_stage() {
   FrameCounts frame_counts;
-  world().pass_each_object([&](ObjectIndex obj) {
-    const ObjectInfo* info = objects().info(obj);
-    const bool has_animation_end = info && info->defines[static_cast<int>(Event::animation_end)];
-    return [&frame_counts, has_animation_end](Instance& inst) {
-      // Compare first: most instances stand still, and an unwritten line stays clean in the
-      // cache.
-      if (inst.xprevious != inst.x) inst.xprevious = inst.x;
-      if (inst.yprevious != inst.y) inst.yprevious = inst.y;
-      if (inst.friction != 0 && inst.speed != 0) {
-        const double s = inst.speed;
-        inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
-      }
-      if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
-      // Both components first, then the box once, while the instance is in the cache.
-      bool moved = false;
-      if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
-      if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
-      if (moved) detail::position_moved(inst);
-      advance_animation(inst, frame_counts, has_animation_end);
-      // What its Animation End changed, while the instance is still in the cache.
-      detail::apply_box_changes();
-    };
-  }, 3);  // position, motion, mask and animation
+  world().pass_each_object(
+      [&](ObjectIndex obj) {
+        const ObjectInfo* info = objects().info(obj);
+        const bool has_animation_end =
+            info && info->defines[static_cast<int>(Event::animation_end)];
+        return [&frame_counts, has_animation_end](Instance& inst) {
+          // Compare first: most instances stand still, and an unwritten line stays clean in the
+          // cache.
+          if (inst.xprevious != inst.x) inst.xprevious = inst.x;
+          if (inst.yprevious != inst.y) inst.yprevious = inst.y;
+          if (inst.friction != 0 && inst.speed != 0) {
+            const double s = inst.speed;
+            inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
+          }
+          if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
+          // Both components first, then the box once, while the instance is in the cache.
+          bool moved = false;
+          if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
+          if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
+          if (moved) detail::position_moved(inst);
+          advance_animation(inst, frame_counts, has_animation_end);
+          // What its Animation End changed, while the instance is still in the cache.
+          detail::apply_box_changes();
+        };
+      },
+      3);  // position, motion, mask and animation
 }
 
 std::shared_ptr<const std::vector<Slot>> draw_order() {

@@ -62,7 +62,9 @@ Alarms::~Alarms() {
   alarm_blocks().give_back(m_block);
 }
 
-double Alarms::get(int n) const { return (n >= 0 && n < kAlarmCount) ? m_block->v[n] : -1; }
+double Alarms::get(int n) const {
+  return (n >= 0 && n < kAlarmCount) ? m_block->v[n] : -1;
+}
 
 void Alarms::set(int n, double v) {
   if (n < 0 || n >= kAlarmCount || std::isnan(v)) return;

@@ -255,10 +255,13 @@ void dispatch_all(Event e) {
   // The event's member once, not once an instance.
   const EventMember fn = event_member(e);
   if (!fn) return;
-  world().pass(objects().defining(e), [fn](Instance& inst) {
-    ContextGuard guard(&inst, &inst);
-    (inst.*fn)();
-  }, kEventLines);
+  world().pass(
+      objects().defining(e),
+      [fn](Instance& inst) {
+        ContextGuard guard(&inst, &inst);
+        (inst.*fn)();
+      },
+      kEventLines);
 }
 
 // ---- instance built-ins ----
