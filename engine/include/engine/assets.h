@@ -13,6 +13,11 @@
 
 namespace eng {
 
+namespace detail {
+/// Behind AssetRegistry::sprite_changes: read on every move of every instance.
+inline std::uint64_t g_sprite_changes = 1;
+}  // namespace detail
+
 /// The highest index an index list may give: far beyond the game's assets, and small enough that
 /// the tables indexed by them stay small.
 inline constexpr int kMaxAssetIndex = 65535;
@@ -80,7 +85,7 @@ class AssetRegistry {
   AssetIndex add_sprite(SpriteInfo info, AssetIndex index = -1);
   /// Counts every change to any sprite's entry (adding, replacing, clearing), across clears, so
   /// what is worked out from a sprite can tell it is still current.
-  static std::uint64_t sprite_changes();
+  static std::uint64_t sprite_changes() { return detail::g_sprite_changes; }
   AssetIndex add_background(BackgroundInfo info, AssetIndex index = -1);
   AssetIndex add_sound(SoundInfo info, AssetIndex index = -1);
   AssetIndex add_font(FontInfo info, AssetIndex index = -1);

@@ -38,8 +38,6 @@ namespace detail {
 /// Where each property member sits inside Instance, so a property finds its instance without
 /// storing a pointer (instances stay small: every pass of the frame walks them all).
 inline std::ptrdiff_t g_property_offset[16];
-/// Where the alarms sit, for the alarm stage's fetching ahead.
-inline std::ptrdiff_t g_alarm_offset = 0;
 }  // namespace detail
 
 /// A built-in variable whose writes do more than store (keeping the broad phase, the draw order or
@@ -113,6 +111,18 @@ using DepthProperty = Property<detail::depth_changed, 15>;
 
 inline constexpr int kAlarmCount = 12;
 
+/// An instance's alarms, kept outside the instance in a dense block of their own with a copy of
+/// whether the instance takes part in passes, so the alarm stage reads one small block per
+/// instance and the instance itself only when an alarm fires.
+struct alignas(64) AlarmBlock {
+  /// The instance's place in creation order while it is alive and active, else 0 (kept by the
+  /// world).
+  std::uint64_t live_seq = 0;
+  /// Bit n is set while alarm n is above 0.
+  std::uint16_t armed = 0;
+  std::array<int, kAlarmCount> v;
+};
+
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
 /// fires.
@@ -135,7 +145,7 @@ class Alarms {
     int m_n;
   };
 
-  Alarms() { m_v.fill(-1); }
+  Alarms();
   ~Alarms();
   Alarms(const Alarms&) = delete;
   Alarms& operator=(const Alarms&) = delete;
@@ -143,14 +153,13 @@ class Alarms {
   double operator[](int n) const { return get(n); }
   double get(int n) const;
   void set(int n, double v);
-  /// Bit n is set while alarm n is above 0.
-  std::uint16_t armed() const { return m_armed; }
-  /// Counts alarm n down; true when it reached 0 (it is then already -1).
-  bool tick(int n);
+  /// Engine use: the block the alarm stage reads.
+  AlarmBlock* block() const { return m_block; }
+  /// Counts alarm n of a block down; true when it reached 0 (it is then already -1).
+  static bool tick(AlarmBlock& b, int n);
 
  private:
-  std::uint16_t m_armed = 0;  // first: the alarm stage reads only this of most instances
-  std::array<int, kAlarmCount> m_v;
+  AlarmBlock* m_block;
 };
 
 /// The events the frame calls. Each has an empty default; an override replaces the parent's
@@ -288,8 +297,8 @@ class Instance {
  private:
   // The members are laid out by the frame's passes, which walk every instance: the first cache
   // line holds what every pass reads (liveness, identity, flags, position), the second the
-  // motion, the third the mask, the animation and the broad phase's cells, the fourth depth and
-  // the alarms.
+  // motion, the third the mask, the animation and the broad phase's cells, the fourth depth.
+  // The alarms' values live in their own dense block (AlarmBlock).
   friend class World;
   std::uint64_t m_seq = 0;
   bool m_alive = true;

@@ -278,10 +278,18 @@ void BroadPhase::remove(Instance& inst) {
 
 const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   const std::uint64_t now = AssetRegistry::sprite_changes();
+  const double sprite = inst.sprite_index, mask = inst.mask_index;
+  const double xscale = inst.image_xscale, yscale = inst.image_yscale;
+  const double angle = inst.image_angle;
+  LastExtent& last = m_last_extent;
+  if (last.at == now && last.sprite == sprite && last.mask == mask && last.xscale == xscale &&
+      last.yscale == yscale && last.angle == angle)
+    return last.extent;
   if (m_extent_at[r] != now) {
     m_extents[r] = mask_extent(inst);
     m_extent_at[r] = now;
   }
+  last = {now, sprite, mask, xscale, yscale, angle, m_extents[r]};
   return m_extents[r];
 }
 
@@ -302,9 +310,29 @@ void BroadPhase::update(Instance& inst) {
   constexpr std::int32_t kAhead = 8;
   if (record + kAhead < static_cast<std::int32_t>(m_records.size())) {
     __builtin_prefetch(&m_records[record + kAhead]);
-    __builtin_prefetch(&m_extents[record + kAhead]);
   }
   const MaskExtent& ext = extent(record, inst);
+  if (listed && !has_marker(inst, kBig)) {
+    // Nearly every move of a crowd stays within the same cells: only the box and the change
+    // count are new (the instance, its object, creation place and mask are what they were).
+    const Box box = box_at(ext, inst.x, inst.y);
+    Entry& old = m_records[record];
+    if (cells[0] == box.l >> kCellShift && cells[1] == box.r >> kCellShift &&
+        cells[2] == box.t >> kCellShift && cells[3] == box.b >> kCellShift &&
+        old.solid == inst.solid && old.exact == ext.exact) {
+      old.box.l = box.l;
+      old.box.t = box.t;
+      old.box.r = box.r;
+      old.box.b = box.b;
+      old.updated_at = m_changes;
+      Box& b = m_boxes[record];
+      b.l = box.l;
+      b.t = box.t;
+      b.r = box.r;
+      b.b = box.b;
+      return;
+    }
+  }
   const Entry entry{&inst,       box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
                     inst.solid, inst.seq_(),                 m_changes};
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;

@@ -163,6 +163,15 @@ class BroadPhase {
   /// count it was worked out at (0: to be worked out again).
   std::vector<MaskExtent> m_extents;
   std::vector<std::uint64_t> m_extent_at;
+  /// The extent last used, with what it is worked out from (sprite, mask, scales, angle): a
+  /// crowd of one object moves in turn with the same mask, and reads this instead of each
+  /// record's extent.
+  struct LastExtent {
+    std::uint64_t at = 0;  ///< the sprite change count it holds for; 0 for none
+    double sprite = 0, mask = 0, xscale = 0, yscale = 0, angle = 0;
+    MaskExtent extent;
+  };
+  LastExtent m_last_extent;
   std::vector<std::int32_t> m_free;  ///< record numbers to reuse
   CellTable m_all;                   ///< every listed instance
   CellTable m_solid;                 ///< the solid ones again, for place_free and its kin

@@ -151,6 +151,21 @@ class SeparatedPairs {
   std::size_t m_linked = 0;  ///< pairs of m_order already linked
 };
 
+// A crowd's contacts name instances scattered over memory, in creation order but far apart:
+// fetching a few contacts ahead what a handler's first reads touch (both instances' position
+// and previous position, the receiver's own members) hides the misses.
+void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
+  constexpr std::size_t kAhead = 4;
+  if (i + kAhead >= contacts.size()) return;
+  const char* self = reinterpret_cast<const char*>(contacts[i + kAhead].self);
+  const char* other = reinterpret_cast<const char*>(contacts[i + kAhead].other);
+  __builtin_prefetch(self);
+  __builtin_prefetch(self + 64);
+  __builtin_prefetch(self + sizeof(Instance));
+  __builtin_prefetch(other);
+  __builtin_prefetch(other + 64);
+}
+
 Mask mask_of(const Instance& inst) {
   return collision::mask_at(inst, inst.x, inst.y);
 }
@@ -270,7 +285,10 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
                               return a.self == b.self && a.other == b.other;
                             }),
                 m_pairs.end());
-  for (const Contact& c : m_pairs) fire(receiver, *c.self, *c.other);
+  for (std::size_t i = 0; i < m_pairs.size(); ++i) {
+    prefetch_contact(m_pairs, i);
+    fire(receiver, *m_pairs[i].self, *m_pairs[i].other);
+  }
 }
 
 // Runs one handler if the pair still touches; false once `self` can take no more events.

@@ -26,6 +26,7 @@ struct Barrel : Instance {
   bool destroy_other = false;
   double step_aside = 0;  // moves itself this far right after a hit
   double push_other = 0;  // moves the projectile this far right after a hit
+  double push_down = 0;   // moves the projectile this far down after a hit, then looks around
   InstanceId shove = noone;  // moved well away by this barrel's first hit
   static void events(EventTable<Barrel>& t) { t.collision<Projectile>(&Barrel::hit); }
   void hit(Projectile& p) {
@@ -34,6 +35,10 @@ struct Barrel : Instance {
     if (destroy_other) eng::instance_destroy(p.id);
     x += step_aside;
     p.x += push_other;
+    if (push_down != 0) {
+      p.y += push_down;
+      place_free(x, y);  // a query: the broad phase takes in the push before the next contact
+    }
     if (Instance* i = find_active(shove)) {
       i->x += 200;
       shove = noone;
@@ -184,12 +189,15 @@ TEST_F(CollisionEventTest, PartnerMovedApartEarlierInTheStageIsSkipped) {
     double step_aside, push_other;
     bool solid;
     int barrel_lines;
+    double push_down = 0;
   };
   const Case cases[] = {
       {"the barrel steps away from the second shot", 1, 2, 100, 0, false, 1},
       {"the barrel moves but still touches both", 1, 2, 3, 0, false, 2},
       {"the first barrel pushes the shot off the second", 2, 1, 0, 100, false, 1},
       {"the shot is pushed but still touches both", 2, 1, 0, 3, false, 2},
+      // Its box stays within the cells it was listed in.
+      {"the first barrel pushes the shot off the second within its cell", 2, 1, 0, 0, false, 1, 32},
       // The shots' turn put every pair back where it stood, still touching: found again, each
       // pair still runs once.
       {"solid, standing still, from the receivers", 1, 2, 0, 0, true, 2},
@@ -203,6 +211,7 @@ TEST_F(CollisionEventTest, PartnerMovedApartEarlierInTheStageIsSkipped) {
       Barrel& b = spawn<Barrel>(i * 10, 0);
       b.step_aside = c.step_aside;
       b.push_other = c.push_other;
+      b.push_down = c.push_down;
       b.solid = c.solid;
     }
     for (int i = 0; i < c.shots; ++i) spawn<Shot>(5 + i * 10, 0);

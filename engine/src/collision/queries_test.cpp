@@ -371,6 +371,68 @@ TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
   }
 }
 
+// A crowd of one object whose members carry masks of their own (sprites, mask sprites, scales,
+// turns) moves in the motion stage, in turn: each record keeps its own box and shape, also when
+// a sprite entry is replaced under them while nobody writes to them.
+TEST_F(QueryTest, ACrowdWithMasksOfTheirOwnMovesWithTheirOwnBoxes) {
+  start_room({});
+  const AssetIndex round = sprite("spr_Round", 24, 24, 12, 12, "ellipse");
+  const AssetIndex wide = sprite("spr_Wide", 64, 8);
+  // Each member's mask differs from the one before it in one thing only.
+  struct Look {
+    AssetIndex sprite, mask;
+    double xscale, yscale, angle;
+  };
+  const Look plain{cell, -1, 1, 1, 0};
+  const Look variants[] = {{round, -1, 1, 1, 0},  {cell, wide, 1, 1, 0}, {cell, -1, 2, 1, 0},
+                           {cell, -1, 1, 0.5, 0}, {cell, -1, 1, 1, 90},  {cell, -1, 1, 1, 30}};
+  std::vector<Instance*> crowd;
+  for (int i = 0; i < 48; ++i) {
+    const Look& look = i % 2 ? variants[(i / 2) % 6] : plain;
+    Instance& u = make(unit, 300 + 37 * (i % 8), 300 + 41 * (i / 8), look.sprite);
+    u.mask_index = look.mask;
+    u.image_xscale = look.xscale;
+    u.image_yscale = look.yscale;
+    u.image_angle = look.angle;
+    u.hspeed = 3 + i % 3;
+    u.vspeed = i % 2 ? 2.5 : -1.5;
+    crowd.push_back(&u);
+  }
+  auto check = [&](int step) {
+    std::vector<int> seen(crowd.size(), 0);
+    const collision::Box room{-100000, -100000, 100000, 100000};
+    collision::broad_phase().query(room, [&](const collision::Entry& e) {
+      for (std::size_t i = 0; i < crowd.size(); ++i) {
+        if (e.inst != crowd[i]) continue;
+        ++seen[i];
+        const collision::Mask m = collision::mask_at(*crowd[i], crowd[i]->x, crowd[i]->y);
+        EXPECT_EQ(e.box.l, m.box.l) << i << " at step " << step;
+        EXPECT_EQ(e.box.t, m.box.t) << i << " at step " << step;
+        EXPECT_EQ(e.box.r, m.box.r) << i << " at step " << step;
+        EXPECT_EQ(e.box.b, m.box.b) << i << " at step " << step;
+        EXPECT_EQ(e.exact, m.exact) << i << " at step " << step;
+      }
+      return true;
+    });
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+      ASSERT_EQ(seen[i], 1) << i << " at step " << step;
+  };
+  for (int step = 0; step < 40; ++step) {
+    if (step == 20) {
+      // The plain square becomes a small round one: other edges, and no longer exact.
+      SpriteInfo small;
+      small.name = "spr_Cell";
+      small.width = small.height = 32;
+      small.bbox_left = small.bbox_top = 4;
+      small.bbox_right = small.bbox_bottom = 19;
+      small.mask_shape = "ellipse";
+      assets().add_sprite(std::move(small), cell);
+    }
+    run_step();
+    check(step);
+  }
+}
+
 // Clearing the world between runs must leave nothing behind that a later query would touch.
 TEST_F(QueryTest, SurvivesAClearedWorld) {
   Instance& a = make(wall, 0, 0, cell);

@@ -135,14 +135,8 @@ AssetIndex AssetRegistry::add_entry(AssetKind kind, std::vector<T>& table, T inf
   return place(table, std::move(info), index);
 }
 
-namespace {
-std::uint64_t g_sprite_changes = 1;
-}  // namespace
-
-std::uint64_t AssetRegistry::sprite_changes() { return g_sprite_changes; }
-
 AssetIndex AssetRegistry::add_sprite(SpriteInfo info, AssetIndex index) {
-  ++g_sprite_changes;
+  ++detail::g_sprite_changes;
   return add_entry(AssetKind::Sprite, m_sprites, std::move(info), index);
 }
 AssetIndex AssetRegistry::add_background(BackgroundInfo info, AssetIndex index) {
@@ -183,7 +177,7 @@ int AssetRegistry::count(AssetKind kind) const {
 }
 
 void AssetRegistry::clear() {
-  ++g_sprite_changes;
+  ++detail::g_sprite_changes;
   *this = AssetRegistry{};
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/frame.h"
 #include "core/world.h"
+#include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
 #include "audio/audio_module.h"
@@ -54,27 +55,46 @@ void run_hooks(Stage s) {
 // One pass per alarm number, all under one limit: an instance created or activated by an alarm
 // waits for the next step, even for a later alarm number.
 void alarm_stage() {
-  const std::uint64_t limit = world().current_seq();
-  // The liveness line and the alarms' line, which is further on.
-  const std::size_t alarms_from = static_cast<std::size_t>(detail::g_alarm_offset);
-  const std::size_t alarms_to = alarms_from + sizeof(Alarms);
+  World& w = world();
+  const std::uint64_t limit = w.current_seq();
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
-    world().pass_all_upto(limit, [n](Instance& inst) {
-      if (!(inst.alarm.armed() & (1u << n))) return;
-      if (!inst.alarm.tick(n)) return;
+    w.pass_alarm_blocks(limit, [n](const Slot& s) {
+      if (!(s.alarms->armed & (1u << n))) return;
+      if (!Alarms::tick(*s.alarms, n)) return;
+      Instance& inst = *s.inst;
       const ObjectInfo* info = objects().info(inst.object_index);
       if (info && info->alarms[n]) {
         ContextGuard guard(&inst, &inst);
         info->alarms[n](inst);
       }
-    }, 1, alarms_from, alarms_to);
+    });
   }
 }
 
-void advance_animation(Instance& inst) {
+// Frames of a sprite, remembered from one instance to the next of a pass: a crowd shares a few
+// sprites. Any change to a sprite entry forgets it.
+class FrameCounts {
+ public:
+  int of(const Instance& inst) {
+    const auto sprite = static_cast<AssetIndex>(inst.sprite_index.get());
+    if (sprite != m_sprite || AssetRegistry::sprite_changes() != m_at) {
+      m_frames = inst.image_number();
+      m_sprite = sprite;
+      m_at = AssetRegistry::sprite_changes();
+    }
+    return m_frames;
+  }
+
+ private:
+  AssetIndex m_sprite = -1;
+  std::uint64_t m_at = 0;
+  int m_frames = 0;
+};
+
+void advance_animation(Instance& inst, FrameCounts& counts, bool has_animation_end) {
   if (inst.sprite_index < 0 || inst.image_speed == 0) return;
-  const int frames = inst.image_number();
+  const int frames = counts.of(inst);
   if (frames <= 0 || inst.image_speed == 0) return;
   inst.image_index += inst.image_speed;
   bool ended = false;
@@ -85,8 +105,7 @@ void advance_animation(Instance& inst) {
     inst.image_index += frames;
     ended = true;
   }
-  if (ended && objects().info(inst.object_index)->defines[static_cast<int>(Event::animation_end)])
-    dispatch(inst, Event::animation_end);
+  if (ended && has_animation_end) dispatch(inst, Event::animation_end);
 }
 
 // Adds d to a position as `p += d` does, leaving the broad phase to the caller; true when the
@@ -100,24 +119,33 @@ bool move_quietly(P& p, double d) {
 }
 
 void motion_stage() {
-  world().pass_all([](Instance& inst) {
-    // Compare first: most instances stand still, and an unwritten line stays clean in the cache.
-    if (inst.xprevious != inst.x) inst.xprevious = inst.x;
-    if (inst.yprevious != inst.y) inst.yprevious = inst.y;
-    if (inst.friction != 0 && inst.speed != 0) {
-      const double s = inst.speed;
-      inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
-    }
-    if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
-    // Both components first, then the box once, while the instance is in the cache.
-    bool moved = false;
-    if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
-    if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
-    if (moved) detail::position_moved(inst);
-    advance_animation(inst);
-    // What its Animation End changed, while the instance is still in the cache.
-    detail::apply_box_changes();
-  }, 3);  // position, motion, mask and animation
+  FrameCounts frame_counts;
+  world().pass_each_object(
+      [&](ObjectIndex obj) {
+        const ObjectInfo* info = objects().info(obj);
+        const bool has_animation_end =
+            info && info->defines[static_cast<int>(Event::animation_end)];
+        return [&frame_counts, has_animation_end](Instance& inst) {
+          // Compare first: most instances stand still, and an unwritten line stays clean in the
+          // cache.
+          if (inst.xprevious != inst.x) inst.xprevious = inst.x;
+          if (inst.yprevious != inst.y) inst.yprevious = inst.y;
+          if (inst.friction != 0 && inst.speed != 0) {
+            const double s = inst.speed;
+            inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
+          }
+          if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
+          // Both components first, then the box once, while the instance is in the cache.
+          bool moved = false;
+          if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
+          if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
+          if (moved) detail::position_moved(inst);
+          advance_animation(inst, frame_counts, has_animation_end);
+          // What its Animation End changed, while the instance is still in the cache.
+          detail::apply_box_changes();
+        };
+      },
+      3);  // position, motion, mask and animation
 }
 
 std::shared_ptr<const std::vector<Slot>> draw_order() {

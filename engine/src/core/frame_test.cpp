@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/test_support.h"
 #include "engine/clock.h"
@@ -227,6 +228,37 @@ TEST_F(FrameTest, AnInstanceMadeOrWokenInTheAlarmStageSkipsTheRestOfIt) {
                                       "newcomer alarm1 " + std::to_string(sleeper)}));
 }
 
+// In alarm 0 destroys one instance and puts another to sleep.
+struct Culler : Instance {
+  static inline InstanceId doomed = noone, sleepy = noone;
+  static void events(EventTable<Culler>& t) { t.alarm(0, &Culler::cull); }
+  void cull() {
+    eng::instance_destroy(doomed);
+    instance_deactivate_object(sleepy);
+  }
+};
+
+// An instance destroyed or deactivated by an alarm has no further alarms in that stage.
+TEST_F(FrameTest, AnInstanceDestroyedOrPutToSleepInTheAlarmStageRingsNoMore) {
+  reg<Culler>("obj_Culler", 12);
+  PlacedInstance a = at("obj_Staged"), b = at("obj_Staged");
+  a.fields = {{"label", Value("a")}};
+  b.fields = {{"label", Value("b")}};
+  start_room({a, b, at("obj_Culler")});
+  std::vector<Instance*> staged = collect(object_index_of<Staged>());
+  ASSERT_EQ(staged.size(), 2u);
+  for (Instance* i : staged) {
+    i->alarm[0] = 1;
+    i->alarm[11] = 1;
+  }
+  Culler::doomed = staged[0]->id;
+  Culler::sleepy = staged[1]->id;
+  first<Culler>()->alarm[0] = 1;
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("alarm"), (std::vector<std::string>{"alarm0 a", "alarm0 b"}));
+}
+
 TEST_F(FrameTest, RoomStartAndRoomEndRunByObjectIndex) {
   RoomData next;
   next.name = "rm_Next";
@@ -345,6 +377,58 @@ TEST_F(FrameTest, AnimationAdvancesExactlyAndEndsOnWrap) {
   EXPECT_EQ(Animated::ended, 2);  // 13 frames at 0.5 last 26 steps
   EXPECT_EQ(reached_three, 2);
   EXPECT_EQ(i.image_index, 0);
+}
+
+// Counts its own Animation Ends; the first one to end may replace a sprite entry.
+struct Reel : Instance {
+  int ends = 0;
+  static inline AssetIndex replace = -1;  // replaced by a four-frame entry at the first end
+  void animation_end() override {
+    ++ends;
+    if (replace < 0) return;
+    SpriteInfo four;
+    four.name = "spr_Reel";
+    four.frames = 4;
+    assets().add_sprite(four, replace);
+    replace = -1;
+  }
+};
+
+// Members of one object with sprites of different lengths, in turn, each wrap at their own
+// sprite's length; a sprite entry replaced by an Animation End counts for the next member at once.
+TEST_F(FrameTest, EachInstanceWrapsAtItsOwnSpritesFrames) {
+  reg<Reel>("obj_Reel", 11);
+  SpriteInfo s;
+  s.name = "spr_Three";
+  s.frames = 3;
+  const AssetIndex three = assets().add_sprite(s);
+  s.name = "spr_Five";
+  s.frames = 5;
+  const AssetIndex five = assets().add_sprite(s);
+  start_room({});
+  std::vector<Reel*> reels;
+  for (int k = 0; k < 6; ++k) {
+    reels.push_back(static_cast<Reel*>(find_instance(instance_create<Reel>(0, 0))));
+    reels.back()->sprite_index = k % 3 == 2 ? five : three;
+  }
+  for (int step = 0; step < 15; ++step) run_step();
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(reels[k]->ends, k % 3 == 2 ? 3 : 5) << k;
+
+  s.name = "spr_Reel";
+  s.frames = 1;
+  const AssetIndex reel = assets().add_sprite(s);
+  for (Reel* r : reels) {
+    r->sprite_index = reel;
+    r->image_index = 0;
+    r->ends = 0;
+  }
+  Reel::replace = reel;
+  run_step();
+  EXPECT_EQ(reels[0]->ends, 1);  // one frame: ended, and replaced the entry
+  for (int k = 1; k < 6; ++k) {
+    EXPECT_EQ(reels[k]->ends, 0) << k;
+    EXPECT_EQ(reels[k]->image_index, 1) << k;
+  }
 }
 
 TEST_F(FrameTest, TimelineMomentsRunInOrderAndLoop) {

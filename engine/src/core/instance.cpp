@@ -1,6 +1,7 @@
 #include "engine/instance.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/world.h"
 #include "engine/assets.h"
@@ -21,32 +22,70 @@ namespace detail {
 std::array<int, kAlarmCount> g_armed_alarms{};
 }  // namespace detail
 
-Alarms::~Alarms() {
-  for (int n = 0; n < kAlarmCount; ++n)
-    if (m_armed & (1u << n)) --detail::g_armed_alarms[n];
+namespace {
+
+// Alarm blocks come from chunks that are never returned, so a block's address stays put and
+// blocks made one after another sit side by side, as the alarm stage walks them.
+class AlarmBlockPool {
+ public:
+  AlarmBlock* take() {
+    if (m_free.empty()) {
+      constexpr std::size_t kChunk = 1024;
+      AlarmBlock* chunk = new AlarmBlock[kChunk];
+      for (std::size_t i = kChunk; i-- > 0;) m_free.push_back(&chunk[i]);
+    }
+    AlarmBlock* b = m_free.back();
+    m_free.pop_back();
+    *b = AlarmBlock{};
+    b->v.fill(-1);
+    return b;
+  }
+  void give_back(AlarmBlock* b) { m_free.push_back(b); }
+
+ private:
+  std::vector<AlarmBlock*> m_free;
+};
+
+// Never destroyed: instances held by statics give their blocks back at exit.
+AlarmBlockPool& alarm_blocks() {
+  static AlarmBlockPool* pool = new AlarmBlockPool;
+  return *pool;
 }
 
-double Alarms::get(int n) const { return (n >= 0 && n < kAlarmCount) ? m_v[n] : -1; }
+}  // namespace
+
+Alarms::Alarms() : m_block(alarm_blocks().take()) {}
+
+Alarms::~Alarms() {
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (m_block->armed & (1u << n)) --detail::g_armed_alarms[n];
+  alarm_blocks().give_back(m_block);
+}
+
+double Alarms::get(int n) const {
+  return (n >= 0 && n < kAlarmCount) ? m_block->v[n] : -1;
+}
 
 void Alarms::set(int n, double v) {
   if (n < 0 || n >= kAlarmCount || std::isnan(v)) return;
   const int steps = round_steps(v);
-  m_v[n] = steps;
-  const bool was = m_armed & (1u << n);
+  AlarmBlock& b = *m_block;
+  b.v[n] = steps;
+  const bool was = b.armed & (1u << n);
   if (steps > 0 && !was) {
-    m_armed |= static_cast<std::uint16_t>(1u << n);
+    b.armed |= static_cast<std::uint16_t>(1u << n);
     ++detail::g_armed_alarms[n];
   } else if (steps <= 0 && was) {
-    m_armed &= static_cast<std::uint16_t>(~(1u << n));
+    b.armed &= static_cast<std::uint16_t>(~(1u << n));
     --detail::g_armed_alarms[n];
   }
 }
 
-bool Alarms::tick(int n) {
-  if (m_v[n] <= 0) return false;
-  if (--m_v[n] > 0) return false;
-  m_v[n] = -1;
-  m_armed &= static_cast<std::uint16_t>(~(1u << n));
+bool Alarms::tick(AlarmBlock& b, int n) {
+  if (b.v[n] <= 0) return false;
+  if (--b.v[n] > 0) return false;
+  b.v[n] = -1;
+  b.armed &= static_cast<std::uint16_t>(~(1u << n));
   --detail::g_armed_alarms[n];
   return true;
 }
@@ -68,7 +107,6 @@ Instance::Instance() {
   detail::g_property_offset[10] = at(&image_angle);
   detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[15] = at(&depth);
-  detail::g_alarm_offset = at(&alarm);
 }
 
 namespace detail {

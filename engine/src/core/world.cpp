@@ -81,7 +81,8 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   inst.m_seq = ++m_seq;
   ++m_active_count;
   ensure_object(obj);
-  m_lists[obj].push_back({&inst, inst.m_seq});
+  m_lists[obj].push_back({&inst, inst.m_seq, inst.alarm.block()});
+  update_live(inst);
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
@@ -105,6 +106,7 @@ void World::destroy(Instance& inst, bool run_events) {
     inst.destroy();
   }
   inst.m_alive = false;
+  update_live(inst);
   if (inst.m_active) --m_active_count;
   {
     ContextGuard guard(&inst, &inst);
@@ -123,6 +125,7 @@ void World::destroy(Instance& inst, bool run_events) {
 void World::deactivate(Instance& inst) {
   if (!inst.m_alive || !inst.m_active) return;
   inst.m_active = false;
+  update_live(inst);
   --m_active_count;
   m_stale = true;
   detail::bbox_changed(inst);
@@ -135,7 +138,8 @@ void World::activate(Instance& inst) {
   ++m_active_count;
   inst.m_seq = ++m_seq;
   ensure_object(inst.object_index);
-  m_lists[inst.object_index].push_back({&inst, inst.m_seq});
+  m_lists[inst.object_index].push_back({&inst, inst.m_seq, inst.alarm.block()});
+  update_live(inst);
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
   // A placed instance deactivated before its Create ran gets it now, once.
@@ -223,22 +227,41 @@ void World::clear() {
 
 // ---- event dispatch ----
 
-void dispatch(Instance& inst, Event e, Instance* other) {
-  ContextGuard guard(&inst, other ? other : &inst);
+namespace {
+using EventMember = void (Instance::*)();
+
+EventMember event_member(Event e) {
   switch (e) {
-#define ENG_DISPATCH(name) \
-  case Event::name:        \
-    inst.name();           \
-    break;
-    ENG_FIXED_EVENTS(ENG_DISPATCH)
-#undef ENG_DISPATCH
+#define ENG_EVENT_MEMBER(name) \
+  case Event::name:            \
+    return &Instance::name;
+    ENG_FIXED_EVENTS(ENG_EVENT_MEMBER)
+#undef ENG_EVENT_MEMBER
     case Event::Count:
       break;
   }
+  return nullptr;
+}
+}  // namespace
+
+void dispatch(Instance& inst, Event e, Instance* other) {
+  const EventMember fn = event_member(e);
+  if (!fn) return;
+  ContextGuard guard(&inst, other ? other : &inst);
+  (inst.*fn)();
 }
 
 void dispatch_all(Event e) {
-  world().pass(objects().defining(e), [e](Instance& inst) { dispatch(inst, e); }, kEventLines);
+  // The event's member once, not once an instance.
+  const EventMember fn = event_member(e);
+  if (!fn) return;
+  world().pass(
+      objects().defining(e),
+      [fn](Instance& inst) {
+        ContextGuard guard(&inst, &inst);
+        (inst.*fn)();
+      },
+      kEventLines);
 }
 
 // ---- instance built-ins ----

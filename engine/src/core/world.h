@@ -24,6 +24,8 @@ inline constexpr int kEventLines = -1;
 struct Slot {
   Instance* inst;
   std::uint64_t seq;
+  /// The instance's alarm block, in the objects' lists (not in copies made for other uses).
+  AlarmBlock* alarms = nullptr;
 };
 
 class World {
@@ -55,6 +57,13 @@ class World {
   void pass_all(F&& fn, int lines = 1) {
     pass_all_upto(m_seq, fn, lines);
   }
+  /// Calls fn(slot) for every slot of every object (ascending) whose instance entered by `limit`
+  /// and is alive and active, telling that from the slot's alarm block alone.
+  template <class F>
+  void pass_alarm_blocks(std::uint64_t limit, F&& fn);
+  /// The same, where make(obj) gives the function for obj's instances, before the first.
+  template <class Make>
+  void pass_each_object(Make&& make, int lines = 1);
   /// The same, skipping instances that entered after `limit` (a stage of several passes), and
   /// fetching the bytes [from, to) of each instance too.
   template <class F>
@@ -86,6 +95,10 @@ class World {
 
  private:
   void ensure_object(ObjectIndex obj);
+  /// Brings the alarm block's copy of whether the instance takes part in passes up to date.
+  static void update_live(Instance& inst) {
+    inst.alarm.block()->live_seq = inst.m_alive && inst.m_active ? inst.m_seq : 0;
+  }
   std::unordered_map<InstanceId, std::unique_ptr<Instance>> m_pool;
   std::vector<std::unique_ptr<Instance>> m_dead;
   std::vector<std::vector<Slot>> m_lists;
@@ -120,6 +133,37 @@ void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines, std::size_t fr
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       prefetch(m_lists[obj], i, lines, from, to);
+      const Slot s = m_lists[obj][i];
+      if (s.seq > limit || !valid(s)) continue;
+      fn(*s.inst);
+    }
+  }
+}
+
+template <class F>
+void World::pass_alarm_blocks(std::uint64_t limit, F&& fn) {
+  // Far ahead: the work for most blocks is a test or two.
+  constexpr std::size_t kAhead = 16;
+  // By index throughout: handlers may create instances, which grows the lists.
+  for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      if (i + kAhead < m_lists[obj].size()) __builtin_prefetch(m_lists[obj][i + kAhead].alarms);
+      const Slot s = m_lists[obj][i];
+      if (s.seq > limit || s.alarms->live_seq != s.seq) continue;
+      fn(s);
+    }
+  }
+}
+
+template <class Make>
+void World::pass_each_object(Make&& make, int lines) {
+  const std::uint64_t limit = m_seq;
+  // By index throughout: the functions may create instances, which grows the lists.
+  for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    if (m_lists[obj].empty()) continue;
+    auto fn = make(static_cast<ObjectIndex>(obj));
+    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
+      prefetch(m_lists[obj], i, lines);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
