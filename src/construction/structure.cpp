@@ -25,15 +25,21 @@ constexpr double kPulseDraw = 20;    ///< a draw of 0 to 20 ...
 constexpr double kPulseHitFrom = 6;  ///< ... hits from 6 up
 constexpr double kPulseDamage = 15;
 
-/// A selectable's hidden health bar and info box, both with `owner` as their master.
+/// A selectable's hidden health bar, with `owner` as its master, and its selectable defaults.
 template <class Owner>
-void make_bar_and_box(Owner& owner) {
+void make_bar(Owner& owner) {
   owner.healthBar = eng::instance_create<obj_HealthBar>(owner.x, owner.y);
   if (auto* bar = eng::as<obj_HealthBar>(owner.healthBar)) {
     bar->master = owner.id;
     bar->visible = false;
   }
   scr_init_selectable(owner);
+}
+
+/// The bar, then the hidden info box, with `owner` as its master.
+template <class Owner>
+void make_bar_and_box(Owner& owner) {
+  make_bar(owner);
   owner.infoBox = eng::instance_create<obj_SelectedInfoBox>(0, 0);
   if (auto* box = eng::as<obj_SelectedInfoBox>(owner.infoBox)) {
     box->master = owner.id;
@@ -99,7 +105,9 @@ void obj_EnemyStructure::create() {
   maxLevel = 2;
   xp = 0;
   canLevelWithXP = 0;
-  make_bar_and_box(*this);
+  // Stand-in: the enemy buildings' info box (no buttons, shown on selection) comes with the
+  // enemy command.
+  make_bar(*this);
 }
 
 void obj_EnemyStructure::destroy() {

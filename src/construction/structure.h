@@ -52,10 +52,9 @@ class obj_PlayerBuilding : public obj_Structure {};
 class obj_PlayerStructure : public obj_PlayerBuilding {};
 
 /// The enemy's buildings: Zezeru structures, mob spawners, towers, turrets and rubble. Like a
-/// structure it has a health bar shown while the pointer is over it and an info box, but no
-/// buttons, repair or rubble; it bursts into rubble particles when it goes. A child that
-/// overrides Create or Destroy calls this class's handler, or its bar and box are never made or
-/// are left behind.
+/// structure it has a health bar shown while the pointer is over it, but no buttons, repair or
+/// rubble; it bursts into rubble particles when it goes. A child that overrides Create or
+/// Destroy calls this class's handler, or its bar is never made or is left behind.
 class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
  public:
   double faction = 1;
@@ -66,7 +65,7 @@ class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
   eng::DsId buttonList = eng::noone;
   eng::InstanceId healthBar = eng::noone;
 
-  /// The barrier's Create, then 50 hit points, the hidden health bar and info box.
+  /// The barrier's Create, then 50 hit points and the hidden health bar.
   void create() override;
   void destroy() override;
   void mouse_enter() override;

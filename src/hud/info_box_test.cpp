@@ -92,7 +92,7 @@ TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
   start_building(0, 0, {at("obj_MobSpawner", 640, 640)});
   auto& spawner = the<obj_MobSpawner>();
   EXPECT_EQ(spawner.hp, 50);
-  const eng::InstanceId bar = spawner.healthBar, box = spawner.infoBox;
+  const eng::InstanceId bar = spawner.healthBar;
   EXPECT_FALSE(eng::get(bar, &obj_HealthBar::visible, true));
   point_room(642, 642);
   step();
@@ -102,7 +102,6 @@ TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
   EXPECT_FALSE(eng::get(bar, &obj_HealthBar::visible, true));
   spawner.instance_destroy();
   EXPECT_FALSE(eng::instance_exists(bar));
-  EXPECT_FALSE(eng::instance_exists(box));
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
 }
 
