@@ -75,6 +75,7 @@ TEST_F(PlayerSoldierTest, KeepsItsTargetWhileABetterOneComesNear) {
   auto& s = soldier(1000, 1000);
   s.sprite_index = -1;
   auto& first = enemy(1150, 1000);
+  first.sprite_index = -1;  // a point, so the reach is counted from centre to centre
   step();
   EXPECT_EQ(s.target, first.id);
   auto& better = enemy(1050, 1000);

@@ -76,6 +76,7 @@ TEST_F(TargetRankingTest, HighestPriorityWithinRangeAndReach) {
 
 TEST_F(TargetRankingTest, TargetIsKeptWithin192Pixels) {
   auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(kX + 192, kY));
+  e.sprite_index = -1;  // a point, so the reach is counted from centre to centre
   EXPECT_EQ(scr_player_soldier_can_shoot_target(soldier->id, e.id), 1);
   e.x = kX + 193;
   EXPECT_EQ(scr_player_soldier_can_shoot_target(soldier->id, e.id), 0);
