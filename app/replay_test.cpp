@@ -2,6 +2,8 @@
 // chops it by hand, and the wood shows in the run's summary.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +174,36 @@ TEST(ReplayTest, ARightClickOnTheRecruitButtonCancelsTheFarmerAndRefundsHim) {
   EXPECT_TRUE(has_line(run(500), "settlers.obj_Farmer = 2")) << "nobody comes";
 }
 
+// The player recruits a soldier at the barracks, orders his battalion to a point and then calls
+// it back with the follow button: the summary shows him at the point on guard, then following
+// at the commander's side.
+TEST(ReplayTest, ARecruitedSoldiersBattalionStandsAtItsOrderedPointThenFollowsTheCommander) {
+  const auto run = [](int steps) {
+    return run_headless("--room rm_PlayTest --input " + replay("recruit_soldier.txt") +
+                        " --steps " + std::to_string(steps));
+  };
+  const std::string paid = run(16);
+  EXPECT_TRUE(has_line(paid, "itemMap.gold = 350")) << paid;
+  EXPECT_TRUE(has_line(paid, "itemMap.wood = 350"));
+  EXPECT_EQ(field(paid, "soldier.1"), "") << "he trains for 900 steps";
+  EXPECT_EQ(field(run(1012), "soldier.1"), "848, 724, Follow") << "below the barracks' door";
+
+  const std::string at_point = run(1300);
+  EXPECT_EQ(field(at_point, "soldier.1"), "1232, 784, Guard") << at_point;
+  EXPECT_EQ(field(at_point, "commander"), "1024, 1024");
+  const std::string called_back = run(1302);
+  EXPECT_EQ(field(called_back, "soldier.1"), "1232, 784, Follow") << "until the commander moves";
+
+  const std::string following = run(1600);
+  const std::string commander = field(following, "commander"),
+                    soldier = field(following, "soldier.1");
+  double cx = 0, cy = 0, sx = 0, sy = 0;
+  ASSERT_EQ(std::sscanf(commander.c_str(), "%lf, %lf", &cx, &cy), 2) << following;
+  ASSERT_EQ(std::sscanf(soldier.c_str(), "%lf, %lf", &sx, &sy), 2) << following;
+  EXPECT_GT(cy, 1024) << "he walked south";
+  EXPECT_NEAR(std::hypot(sx - cx, sy - cy), 64, 1) << following;
+  EXPECT_NE(soldier.find(", Follow"), std::string::npos);
+}
 }  // namespace
 
 namespace {
@@ -182,9 +214,9 @@ class ReplayFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* unit = ::testing::UnitTest::GetInstance();
-    folder_ = fs::temp_directory_path() /
-              ("thresked-replay-" + std::to_string(unit->random_seed()) + "-" +
-               unit->current_test_info()->name());
+    folder_ =
+        fs::temp_directory_path() / ("thresked-replay-" + std::to_string(unit->random_seed()) +
+                                     "-" + unit->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "tmp");
     fs::create_directories(folder_ / "fixture" / "savegame");
@@ -206,8 +238,8 @@ TEST_F(ReplayFolder, TheFixtureCopyIsRemovedWhenTheGameEnds) {
   const char* was = std::getenv("TMPDIR");
   const std::string saved = was ? was : "";
   setenv("TMPDIR", tmp.c_str(), 1);
-  const auto r = app::test::run_thresked(
-      "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+  const auto r =
+      app::test::run_thresked("--headless --room rm_PlayTest --steps 3 --input " + replay, true);
   was ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::is_empty(folder_ / "tmp")) << "the user-directory copy stayed behind";
@@ -217,8 +249,8 @@ TEST_F(ReplayFolder, TheFixtureCopyIsRemovedWhenTheGameEnds) {
 TEST_F(ReplayFolder, AFixtureOutsideTheReplaysFolderIsRefused) {
   for (const char* dir : {"\"/\"", "/tmp", "../fixture"}) {
     const std::string replay = write_replay(std::string("replay 1\nuser-dir ") + dir + "\n");
-    const auto r = app::test::run_thresked(
-        "--headless --room rm_PlayTest --steps 3 --input " + replay, true);
+    const auto r =
+        app::test::run_thresked("--headless --room rm_PlayTest --steps 3 --input " + replay, true);
     EXPECT_NE(r.status, 0) << dir;
     EXPECT_NE(
         r.out.find(replay + " line 2: user-dir wants a folder inside the replay's own folder"),
@@ -235,8 +267,7 @@ TEST_F(ReplayFolder, RecordingOverTheReplayBeingPlayedIsRefused) {
     const auto r = app::test::run_thresked(
         "--headless --room rm_PlayTest --steps 3 --input " + replay + " --record " + record, true);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.out.find("--record: " + record + " is the replay --input plays"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("--record: " + record + " is the replay --input plays"), std::string::npos)
         << r.out;
     std::ifstream in(replay);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the replay is intact";

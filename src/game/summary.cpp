@@ -94,7 +94,11 @@ void write_summary(std::ostream& out) {
     line(out, "gameOver", ctrl->gameOver);
     map_lines("itemMap.", ctrl->itemMap);
   }
-  if (const obj_Player* p = commander()) map_lines("weaponMap.", p->weaponMap);
+  if (const obj_Player* p = commander()) {
+    map_lines("weaponMap.", p->weaponMap);
+    // Where he stands, which the places of his followers are read against.
+    out << "commander = " << eng::string(p->x) << ", " << eng::string(p->y) << "\n";
+  }
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
   tallies(out, "kills.", kills());

@@ -30,12 +30,13 @@ class obj_Btn : public obj_GuiElement {
   double isUp = 1;         ///< 0 while the pointer is over it
   std::string hoverTitle, hoverDescription;
   double hoverGoldCost = 0, hoverWoodCost = 0;
-  double hoverType = 1;  ///< 0 title and text, 2 with the prices between them
+  double hoverType = 1;           ///< 0 title and text, 2 with the prices between them
   double startX = 0, startY = 0;  ///< its top-left corner in the GUI layer, pixels
   double start_xscale = 1, start_yscale = 1;
-  double sWidth = 0, sHeight = 0;  ///< its drawn size in the GUI layer, pixels
-  double startDepth = 0;           ///< its depth at rest; 10 less while the pointer is over it
+  double sWidth = 0, sHeight = 0;     ///< its drawn size in the GUI layer, pixels
+  double startDepth = 0;              ///< its depth at rest; 10 less while the pointer is over it
   double special0 = 0, special1 = 0;  ///< a recruitment slot: taken, and the icon it shows
+  double transformType = 0;           ///< a soldier's upgrade button: the kind it turns into
 
   void create() override;
   void step() override;

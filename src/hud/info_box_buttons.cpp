@@ -1,5 +1,6 @@
-// The info boxes' buttons: their grid, the common set, the recruit button with its slots, and the
-// special buttons of the armory, the forge, the lamps and the colour stations.
+// The info boxes' buttons: their grid, the common set, the units' guard toggle, the recruit button
+// with its slots, and the special buttons of the armory, the forge, the lamps, the colour stations
+// and the soldiers' upgrades.
 #include "hud/info_box_buttons.h"
 
 #include <algorithm>
@@ -61,6 +62,21 @@ void spawn_single_special(eng::InstanceId infoBox, const char* title,
       scr_make_info_box_button(*box, InfoBoxGrid::Special, 0, 0, command, title, description, 0, 0,
                                kHoverPlain));
   scr_toggle_list(box->specialBtnList, 0);
+}
+
+/// The guard toggle in the given cell of the common grid, hidden with the box's common buttons.
+void add_follow_button(eng::InstanceId infoBox, int column, int row) {
+  auto* box = box_of(infoBox);
+  if (!box) return;
+  if (!eng::ds_exists(box->btnlist, eng::ds_type_list)) box->btnlist = eng::ds_list_create();
+  if (!eng::ds_exists(box->commonBtnList, eng::ds_type_list))
+    box->commonBtnList = eng::ds_list_create();
+  set_borders(*box);
+  add(*box, box->commonBtnList,
+      scr_make_info_box_button(*box, InfoBoxGrid::Common, column, row, "btnFollowStay",
+                               "Toggle Guard Mode", "Toggle guard mode or follow mode", 0, 0,
+                               kHoverPlain));
+  hide_unless_shown(*box, box->commonBtnList);
 }
 
 }  // namespace
@@ -166,6 +182,34 @@ void scr_refresh_recruitment_slots(eng::InstanceId owner) {
         static_cast<eng::InstanceId>(eng::ds_list_find_value(box->specialBtnList, i).real());
     if (obj_Btn* b = scr_info_box_button(id)) b->special0 = i <= members ? 1 : 0;
   }
+}
+
+void scr_spawn_follow_button(eng::InstanceId infoBox) {
+  add_follow_button(infoBox, 1, 1);
+}
+
+void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox) {
+  add_follow_button(infoBox, 0, 1);
+  auto* box = box_of(infoBox);
+  if (!box) return;
+  renew(box->specialBtnList);
+  struct Upgrade {
+    double kind;
+    int column, row;
+    const char* title;
+  };
+  constexpr Upgrade kUpgrades[] = {{1, 0, 0, "Upgrade to Centurian"},
+                                   {2, 1, 0, "Upgrade to Door-Breaker"},
+                                   {4, 2, 0, "Upgrade to Sniper"},
+                                   {6, 0, 1, "Upgrade to Assault Soldier"}};
+  for (const Upgrade& u : kUpgrades) {
+    const eng::InstanceId b = scr_make_info_box_button(
+        *box, InfoBoxGrid::Special, u.column, u.row, "btnTransformUnit", u.title, "",
+        self.upgradeGoldCost, self.upgradeWoodCost, kHoverPriced);
+    eng::as<obj_Btn>(b)->transformType = u.kind;
+    add(*box, box->specialBtnList, b);
+  }
+  hide_unless_shown(*box, box->specialBtnList);
 }
 
 void scr_spawn_armory_buttons(const obj_Armory& self, eng::InstanceId infoBox, double level) {

@@ -1,6 +1,7 @@
 // The scripts that give an info box its buttons: the common ones (sleep, set home, upgrade,
-// destroy) and the special ones of the armory, the forge, the lamps and the colour stations. The
-// recruit buttons and their slots are in recruitment_slots.h.
+// destroy, and the units' guard toggle) and the special ones of the armory, the forge, the lamps,
+// the colour stations and the soldiers' upgrades. The recruit buttons and their slots are in
+// recruitment_slots.h.
 //
 // Every button is a square button at a fixed place in the GUI layer, in two rows at the bottom of
 // the view: the common grid's two columns at the info box's right edge, the special grid's three
@@ -34,6 +35,15 @@ eng::InstanceId scr_make_info_box_button(obj_SelectedInfoBox& box, InfoBoxGrid g
 void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId infoBox,
                                       bool hasSleep, bool hasSetHome, bool hasUpgrade,
                                       bool hasDestroy);
+
+/// A soldier's guard toggle "Toggle Guard Mode" in the common grid's lower left cell (beside
+/// Destroy), and its special buttons become the four upgrades to Centurion, Door Buster, Sniper and
+/// Assault, each at `self`'s upgrade price and carrying the kind in `transformType`. All hidden.
+void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox);
+
+/// A unit's guard toggle "Toggle Guard Mode" in the common grid's lower right cell, at the
+/// bottom right of the view; the box's common buttons are left hidden.
+void scr_spawn_follow_button(eng::InstanceId infoBox);
 
 /// The armory's purchase buttons at its `level`: medkit and assault rifle ammunition, and from
 /// level 2 sniper rifle and shotgun ammunition, 50 less a level (the wood of ammunition never

@@ -23,6 +23,7 @@
 #include "menus/game_gui.h"
 #include "player/player.h"
 #include "settlers/trades.h"
+#include "soldiers/soldiers.h"
 
 namespace game::test {
 namespace {
@@ -524,6 +525,87 @@ TEST_F(InfoBoxTest, AButtonFramesFollowThePointerAndALockedOneIgnoresIt) {
   left_click(id);
   EXPECT_EQ(b.image_index, 0);
   EXPECT_EQ(me().buildDelete, 0) << "a locked button sends nothing";
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+struct UnitButtons {
+  const char* object;
+  std::vector<std::string> commands;  ///< in the box's list, common ones first
+  double followX;                     ///< the guard toggle's column, 0 when it has none
+};
+
+TEST_F(InfoBoxTest, EachFightingUnitsBoxHoldsItsOwnButtonsInTheirCells) {
+  const UnitButtons kUnits[] = {
+      {"obj_PlayerSoldier",
+       {"btnSetHome", "btnDestroyStructure", "btnFollowStay", "btnTransformUnit",
+        "btnTransformUnit", "btnTransformUnit", "btnTransformUnit"},
+       kCommonLeft},
+      {"obj_Kestermole", {"btnSetHome", "btnFollowStay"}, kCommonRight},
+      {"obj_Scientist", {"btnSetHome"}, 0},
+  };
+  for (const UnitButtons& u : kUnits) {
+    fresh();
+    start_building(0, 0);
+    const eng::InstanceId unit = eng::instance_create(900, 600, eng::objects().find(u.object));
+    const obj_SelectedInfoBox& box = box_of(unit);
+    EXPECT_EQ(box.spriteCentered, 1) << u.object;
+    std::vector<std::string> commands;
+    for (obj_Btn* b : buttons(box.btnlist)) {
+      commands.push_back(b->uiControlName);
+      EXPECT_FALSE(shown(b)) << u.object << " " << b->uiControlName << ": hidden until selected";
+    }
+    EXPECT_EQ(commands, u.commands) << u.object;
+    EXPECT_TRUE(in_cell(button(box, "btnSetHome"), kCommonRight, kUpper)) << u.object;
+    if (u.followX > 0)
+      EXPECT_TRUE(in_cell(button(box, "btnFollowStay"), u.followX, kLower)) << u.object;
+  }
+}
+
+TEST_F(InfoBoxTest, ASoldiersButtonsToggleItsGuardAndUpgradeItToTheirKindWhenPaidFor) {
+  start_building(0, 0);
+  auto& soldier = *eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(900, 600));
+  obj_SelectedInfoBox& box = box_of(soldier.id);
+  box.visible = true;  // selected: its buttons are shown
+  scr_toggle_list(box.btnlist, 1);
+  step();
+  ASSERT_EQ(soldier.follow, 1);
+  left_click(button(box, "btnFollowStay")->id);
+  EXPECT_EQ(soldier.follow, 0);
+  EXPECT_EQ(soldier.stance, "Guard");
+  left_click(button(box, "btnFollowStay")->id);
+  EXPECT_EQ(soldier.follow, 1);
+
+  const auto upgrades = buttons(box.specialBtnList);
+  // The soldier's four upgrades, each at its price and carrying the kind it makes.
+  ASSERT_EQ(upgrades.size(), 4u);
+  const struct {
+    double kind, x, y;
+    const char* title;
+  } kUpgrades[] = {{1, kSpecial0, kUpper, "Upgrade to Centurian"},
+                   {2, kSpecial1, kUpper, "Upgrade to Door-Breaker"},
+                   {4, kSpecial2, kUpper, "Upgrade to Sniper"},
+                   {6, kSpecial0, kLower, "Upgrade to Assault Soldier"}};
+  for (std::size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i]->transformType, kUpgrades[i].kind);
+    EXPECT_EQ(upgrades[i]->hoverTitle, kUpgrades[i].title);
+    EXPECT_TRUE(in_cell(upgrades[i], kUpgrades[i].x, kUpgrades[i].y)) << kUpgrades[i].title;
+    EXPECT_EQ(upgrades[i]->hoverGoldCost, 300);
+    EXPECT_EQ(upgrades[i]->hoverWoodCost, 50);
+  }
+  set_stock(299, 50);  // a gold short
+  left_click(upgrades[2]->id);
+  EXPECT_EQ(soldier.soldierType, 0);
+  EXPECT_EQ(stock("gold"), 299);
+  set_stock(310, 60);
+  left_click(upgrades[2]->id);
+  EXPECT_EQ(soldier.soldierType, 4) << "the Sniper's button";
+  EXPECT_EQ(stock("gold"), 10);
+  EXPECT_EQ(stock("wood"), 10);
 }
 
 }  // namespace

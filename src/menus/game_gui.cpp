@@ -20,6 +20,7 @@
 #include "settlers/orders.h"
 #include "settlers/player_npc.h"
 #include "soldiers/battalion.h"
+#include "soldiers/soldier_kinds.h"
 
 namespace game {
 namespace {
@@ -156,6 +157,11 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
       scr_soldier_toggle_follow(*unit);
       scr_play_command_sfx(unit->id);
     }
+  } else if (command == "btnTransformUnit") {
+    const auto* unit = eng::as<obj_PlayerNPC>(scr_building_of_control(control));
+    if (unit &&
+        eng::is_true(scr_purchase_if_affordable(unit->upgradeWoodCost, unit->upgradeGoldCost)))
+      scr_transform_soldier(unit->id, eng::get(control, &obj_Btn::transformType, 0.0));
   }
 }
 

@@ -16,6 +16,8 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "hud/info_box.h"
+#include "hud/info_box_buttons.h"
 #include "hud/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
@@ -81,11 +83,13 @@ void FightingUnit::set_up(double regen_rate) {
   eng::ds_list_clear(commandSoundsList);
   for (const char* reply : {"sfx_SoldierCommand01", "sfx_SoldierCommand02", "sfx_SoldierCommand03"})
     eng::ds_list_add(commandSoundsList, sound_asset(reply));
-  // Stand-in: the info box's "Set home (T)", "Destroy", guard and upgrade buttons come with the
-  // HUD's info-box buttons.
   alarm[3] = regenRate;
   // Units made together plan their walks in different steps.
   alarm[5] = pathfindingRate + eng::irandom(eng::room_speed);
+}
+
+void FightingUnit::centre_box_picture() {
+  if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox)) box->spriteCentered = 1;
 }
 
 void FightingUnit::destroy() {
@@ -197,6 +201,9 @@ void obj_PlayerSoldier::create() {
     glr_light_set_active(torch->circleLight, commanders_torch_is_lit() ? 1 : 0);
   soldierType = 0;
   scr_specify_psoldier(id, 0);
+  centre_box_picture();
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, true, false, true);
+  scr_spawn_soldier_upgrade_buttons(*this, infoBox);
   alarm[4] = eng::room_speed;
 }
 
@@ -227,6 +234,9 @@ void obj_HeroParent::create() {
   FightingUnit::create();
   set_up(eng::room_speed);
   scr_modify_psoldier_grid(*this, x, y, 0);
+  centre_box_picture();
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, true, false, false);
+  scr_spawn_follow_button(infoBox);
 }
 
 void obj_HeroParent::draw() {
@@ -271,6 +281,8 @@ void obj_Scientist::create() {
   // Unarmed, his skill driver only idles, and not for hours.
   alarm[0] = eng::room_speed * kScientistIdle;
   scr_modify_psoldier_grid(*this, x, y, 0);
+  centre_box_picture();
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, true, false, false);
 }
 
 void obj_Scientist::heal_slowly() {

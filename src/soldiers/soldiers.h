@@ -40,6 +40,8 @@ class FightingUnit : public obj_PlayerNPC, public SoldierKind, public Follower {
   virtual void upkeep_target();
   /// The shared create steps after the parent's: following, spot, torch, side and timers.
   void set_up(double regen_rate);
+  /// Its info box draws its picture about its middle.
+  void centre_box_picture();
   /// Faces `toward` when given, else its motion; then its body.
   void draw_facing(const eng::Instance* toward);
 };
