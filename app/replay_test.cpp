@@ -52,7 +52,7 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   EXPECT_TRUE(has_line(before, "itemMap.gold = 0")) << before;
   EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, "itemMap.gold = 32")) << after;
+  EXPECT_TRUE(has_line(after, "itemMap.gold = 35")) << after;
   EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
   EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
 }

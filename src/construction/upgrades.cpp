@@ -73,7 +73,7 @@ void upgrade_barracks(obj_Barracks& b) {
   b.maxWorkers += kMoreWorkers;
   b.startHealth = eng::ceil(b.startHealth * 2);
   b.hp = b.startHealth;
-  // Stand-in: the barracks' turret, which the upgrade wakes, comes with the soldiers.
+  eng::instance_activate_object(b.turret);
   if (eng::real_eq(b.level, 2)) {
     set_sprite(b, "spr_BarracksUpgraded");
     b.desc = "Improved and armed barracks";
@@ -147,7 +147,9 @@ void run_kind_script(obj_Structure& s) {
   } else if (auto* p = dynamic_cast<obj_PortalDisabler*>(&s)) {
     upgrade_portal_disabler(*p);
   } else if (auto* th = dynamic_cast<obj_TownHall*>(&s)) {
-    upgrade_shelter(*th);
+    // The shelter's own step is the town hall's alone; a mission's wider hall keeps its towers
+    // asleep.
+    if (s.object_index == eng::object_index_of<obj_TownHall>()) upgrade_shelter(*th);
   } else if (auto* a = dynamic_cast<obj_Armory*>(&s)) {
     upgrade_armory(*a);
   } else if (auto* f = dynamic_cast<obj_HealingFountain*>(&s)) {

@@ -112,7 +112,7 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
   barracks.startHealth = barracks.hp = 50;
   auto& granary = make<obj_Granary>(1000, 320);
   granary.startHealth = granary.hp = 50;
-  auto& hall = make<obj_TownHallRiverwatch>(1200, 320);
+  auto& hall = make<obj_TownHall>(1200, 320);
   hall.startHealth = hall.hp = 50;
   const Case cases[] = {{turret.id, {75}},
                         {disabler.id, {75, 113, 170}},
@@ -143,6 +143,14 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
   EXPECT_EQ(granary.image_index, 1);
   EXPECT_EQ(hall.sprite_index, eng::asset_get_index("spr_TownHallUpgraded"));
   EXPECT_EQ(hall.desc, "Improved and armed town hall");
+  // The shelter's step is the town hall's alone: the wider hall keeps its level and strength,
+  // and only its price doubles.
+  auto& wide = make<obj_TownHallRiverwatch>(1600, 320);
+  scr_perform_structure_upgrade(wide.id);
+  EXPECT_EQ(wide.level, 1);
+  EXPECT_EQ(wide.hp, 1000);
+  EXPECT_EQ(wide.sprite_index, eng::asset_get_index("spr_TownHallRiverwatch"));
+  EXPECT_EQ(wide.upgradeGoldCost, 400);
 }
 
 TEST_F(UpgradeTest, AKindWithNoUpgradeOfItsOwnKeepsItsLevelButItsPriceDoubles) {

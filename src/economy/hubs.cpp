@@ -94,11 +94,17 @@ void obj_PlayerResourceHub::step() {
 
 void obj_PlayerResourceHub::destroy() {
   obj_PlayerStructure::destroy();
-  // Stand-in: a barracks' list becomes its battalion's once the soldiers have battalions; until
-  // then every hub owns its list.
-  eng::ds_list_destroy(workerList);
+  // A barracks' list is its battalion's, which outlives it.
+  if (!dynamic_cast<const obj_Barracks*>(this)) eng::ds_list_destroy(workerList);
   if (light != eng::noone) eng::instance_destroy(light);
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
+}
+
+void destroy_listed_instances(eng::DsId& list) {
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    eng::instance_destroy(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+  eng::ds_list_destroy(list);
+  list = -1;
 }
 
 void WorkerHome::set_up(const Traits& t) {
@@ -156,22 +162,6 @@ void obj_Wharf::create() {
 void obj_Wharf::step() {
   obj_PlayerResourceHub::step();
   if (hp <= 0) instance_destroy();
-}
-
-void obj_TownHall::create() {
-  obj_PlayerStructure::create();
-  maxLevel = 2;
-  upgradeGoldCost = 200;
-  upgradeWoodCost = 500;
-  turretList = eng::ds_list_create();
-  buildingBlocker =
-      eng::instance_create<obj_BuildingBlocker>(x + sprite_width() / 3, y + sprite_height());
-}
-
-void obj_TownHall::destroy() {
-  obj_PlayerStructure::destroy();
-  eng::ds_list_destroy(turretList);
-  if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
 void obj_Armory::events(eng::EventTable<obj_Armory>& t) {

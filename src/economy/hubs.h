@@ -27,6 +27,9 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   std::string trainsUnit = "Soldiers";
   eng::InstanceId textEmitter = eng::noone;  ///< the last income's floating text
   eng::InstanceId buildingBlocker = eng::noone;  ///< keeps the cell below its bottom edge free
+  /// The recruit button's picture of a filled slot, its tooltip and its command.
+  eng::AssetIndex recruitBtnIcon = eng::noone;
+  std::string recruitBtnText, recruitBtnControl;
 
   /// The structure's Create, then the hub's values, an empty member list, its dark light and
   /// the blocker below its bottom edge.
@@ -57,10 +60,6 @@ class WorkerHome : public obj_PlayerResourceHub {
     const char* recruitBtnControl;
   };
   void set_up(const Traits& t);
-
- public:
-  eng::AssetIndex recruitBtnIcon = eng::noone;
-  std::string recruitBtnText, recruitBtnControl;
 };
 
 /// The lumberjacks' home, 96 x 96 pixels.
@@ -89,17 +88,33 @@ class obj_Workshop : public WorkerHome {
   void left_released() override {}
 };
 
-/// The garrison building, where settlers shelter while the alarm sounds.
-/// Stand-in: its shelter towers, garrison and info-box buttons come with the economy's buildings;
-/// it has its levels, upgrade price and blocker.
+/// Destroys every instance `list` holds, deactivated or not, then the list itself, which
+/// becomes -1: a building's sleeping towers and turrets go with it.
+void destroy_listed_instances(eng::DsId& list);
+
+/// The town shelter: while the garrison alarm sounds the workers wait inside, counted in
+/// `occupancy`. Its four corner pulsers wait deactivated until its upgrade wakes them.
 class obj_TownHall : public obj_PlayerStructure {
  public:
+  double occupancy = 0;  ///< workers sheltering inside
   eng::InstanceId buildingBlocker = eng::noone;
-  eng::DsId turretList = -1;  ///< its corner towers, asleep until an upgrade wakes them; owned
+  eng::DsId turretList = -1;  ///< its corner towers; owned, like the towers
   void create() override;
+  /// It falls at 0 hit points, paused or not.
+  void step() override;
   void destroy() override;
+  void room_end() override { remove_owned(); }
+  static void events(eng::EventTable<obj_TownHall>& t);
+
+ private:
+  void light_up();  ///< alarm 0
+  void remove_owned();
 };
-class obj_TownHallRiverwatch : public obj_TownHall {};
+/// A mission's wider town hall, twice as strong.
+class obj_TownHallRiverwatch : public obj_TownHall {
+ public:
+  void create() override;
+};
 
 /// Sells medkits and ammunition at prices 50 lower for each level above the first.
 /// Stand-in: its purchase buttons come with the HUD's info-box buttons.
@@ -122,12 +137,20 @@ class obj_Armory : public obj_PlayerStructure {
 /// nothing, silently.
 void scr_buy_from_armory(eng::InstanceId armory, double item);
 
-/// The soldiers' home; its members join its battalion.
-/// Stand-in: the battalion, whose unit list is the member list, and the turret come with the
-/// soldiers, so `battalion` stays noone and the hub keeps its own list.
+/// The soldiers' home. Its member list is its battalion's unit list, so every soldier recruited
+/// here joins the battalion; the list stays with the battalion when the barracks falls. Its roof
+/// turret waits deactivated until the upgrade wakes it.
 class obj_Barracks : public obj_PlayerResourceHub {
  public:
-  eng::InstanceId battalion = eng::noone;
+  eng::InstanceId battalion = eng::noone;  ///< an obj_PlayerSoldierBattalion, for its whole life
+  eng::DsId turretList = -1;               ///< the roof turret; owned, like the turret
+  eng::InstanceId turret = eng::noone;     ///< an obj_BarracksTurret
+
+  void create() override;
+  /// The hub's step, then it falls at 0 hit points.
+  void step() override;
+  void destroy() override;
+  void room_end() override { destroy_listed_instances(turretList); }
 };
 
 }  // namespace game

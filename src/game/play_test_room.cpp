@@ -1,6 +1,8 @@
 // The test map's own room code: it starts the colony with food in store, as a mission's opening
-// stock would, so the dawn upkeep can be watched, and gives the trigger north of the commander
-// the scientist's first line on the road, so a voiced line can be walked into.
+// stock would, so the dawn upkeep can be watched, gives the trigger north of the commander the
+// scientist's first line on the road, so a voiced line can be walked into, and tunes the colony's
+// two teleporters to one colour (the transporters hold the first), so they carry the commander.
+#include "defences/transporters.h"
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
@@ -29,6 +31,9 @@ void register_play_test_room() {
     trigger->actor = "scientist";
     trigger->audio = sound_asset("sfx_P01M01_004");
   });
+  for (const char* teleporter : {"teleporterWest", "teleporterEast"})
+    eng::register_instance_code("rm_PlayTest", teleporter,
+                                [] { scr_transporter_next_tuning(eng::self_instance()->id); });
 }
 
 }  // namespace game

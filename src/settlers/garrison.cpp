@@ -67,6 +67,7 @@ void scr_toggle_garrison() {
 
 double scr_exit_garrison(obj_PlayerNPC& self) {
   if (!eng::is_true(self.garrisoned)) return 0;
+  if (auto* hall = eng::as<obj_TownHall>(nearest_town_hall(self))) hall->occupancy -= 1;
   self.garrisoned = 0;
   self.depth = kOutsideDepth;
   // A settler comes out as a recruit does: straight down out of the building's middle.
@@ -109,9 +110,11 @@ void obj_StatePlayerNPCGoToGarrison::shelter() {
   if (!s) return;
   const bool on = alarm_on(), standing = any_town_hall();
   if (on && standing && town_hall_touching(*s, kEntryReach) != eng::noone) {
-    if (const eng::Instance* hall = eng::find_active(nearest_town_hall(*s))) {
+    if (auto* hall = eng::as<obj_TownHall>(nearest_town_hall(*s))) {
       s->x = hall->x + hall->sprite_width() / 2;
       s->y = hall->y + hall->sprite_height() / 2;
+      // Counted once on entering, not at every look round while inside.
+      if (!eng::is_true(s->garrisoned)) hall->occupancy += 1;
     }
     s->garrisoned = 1;
     s->depth = kInsideDepth;

@@ -66,12 +66,14 @@ TEST_F(GarrisonTest, TheAlarmFillsTheTownHallAndItsEndLetsEveryoneOut) {
     EXPECT_EQ(s->depth, 1200);
   }
   step(60);
-  EXPECT_EQ(a.x, kHallX + 48);  // they stay inside while it sounds
+  EXPECT_EQ(a.x, kHallX + 48);   // they stay inside while it sounds
+  EXPECT_EQ(hall.occupancy, 2);  // each counted once, however long it waits
 
   eng::audio_stop_all();
   press_g();
   EXPECT_EQ(controller().garrisonNPCs, 0);
   EXPECT_FALSE(playing("sfx_Alarm"));
+  EXPECT_EQ(hall.occupancy, 0);
   for (obj_PlayerNPC* s : {&a, &b}) {
     EXPECT_EQ(s->garrisoned, 0);
     EXPECT_EQ(s->depth, 150);

@@ -75,7 +75,7 @@ TEST_F(SettlerStrokeTest, AnUnripeFieldGivesNothingAndARipeOneFillsTheLoad) {
   farm.image_index = 3;
   EXPECT_EQ(scr_thresk_node(s.id, farm.id, 0), -1);
   EXPECT_EQ(s.resCount, 0);
-  EXPECT_EQ(farm.foodBank, 40);
+  EXPECT_EQ(farm.foodBank, farm.maxFoodBank);
   farm.image_index = 4;
   EXPECT_EQ(scr_thresk_node(s.id, farm.id, 0), 0);
   EXPECT_EQ(s.resCount, farm.foodGive);

@@ -119,6 +119,9 @@ TEST_F(WorkCycleTest, EachTradeSeeksWalksGathersAndCarriesItsLoadHomeForStockAnd
     }
     step();
     EXPECT_EQ(state_of(s), kind<obj_StatePlayerNPCSeekResource>());
+    // The next trade starts in a program of its own, so no settler of this one works on there.
+    TearDown();
+    SetUp();
   }
 }
 

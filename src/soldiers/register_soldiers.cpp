@@ -16,6 +16,8 @@ void register_soldiers() {
       {"obj_Scientist", "spr_FarmerWalk02", "", 10, true, false, false});
   reg.add<obj_PlayerSoldierProp, obj_Structure>(
       {"obj_PlayerSoldierProp", "spr_PlayerSoldierBody", "", 10, true, false, false});
+  reg.add<obj_PlayerSoldierBattalion, GameObject>(
+      {"obj_PlayerSoldierBattalion", "", "", 0, true, false, false});
   reg.add<obj_Skill, GameObject>({"obj_Skill", "", "", 0, true, false, false});
 }
 

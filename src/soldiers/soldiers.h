@@ -35,6 +35,17 @@ class obj_Scientist : public NoWorkCycle<obj_PlayerNPC> {
   eng::InstanceId flashlight = eng::noone;
 };
 
+/// A group of the player's soldiers, made by its barracks, whose member list it holds.
+/// Stand-in: only the member list and the barracks; the group's orders, formation and leader
+/// come with the soldiers.
+class obj_PlayerSoldierBattalion : public GameObject {
+ public:
+  eng::DsId unitList = -1;  ///< the members' ids in the order they joined; owned
+  eng::InstanceId barracks = eng::noone;
+  void create() override;
+  void destroy() override;
+};
+
 /// A soldier placed in the map for show.
 class obj_PlayerSoldierProp : public obj_Structure {
  public:
