@@ -113,7 +113,7 @@ TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 1392 -> 672, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("dayChange.3 = dusk at step 18240\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 1984 -> 1264, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 1850 -> 1130, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }

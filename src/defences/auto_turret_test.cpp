@@ -8,6 +8,7 @@
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
+#include "economy/hubs.h"
 #include "enemies/enemy.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/assets.h"
@@ -296,6 +297,24 @@ TEST_F(AutoTurretTest, SelectedTurretsShowTheDiscOfTheirRange) {
     EXPECT_NEAR(disc(c.turret.x, c.turret.y), c.range, 1) << c.range;
     eng::set(c.turret.infoBox, &eng::Instance::visible, false);
   }
+}
+
+TEST_F(AutoTurretTest, ABarracksGunSleepsOnItsRoofUntilTheBarracksIsUpgraded) {
+  start_building(0, 0);
+  auto& home = *eng::as<obj_Barracks>(eng::instance_create<obj_Barracks>(800, 800));
+  const eng::InstanceId gun = home.turret;
+  enemy(900, 700);
+  step(40);
+  EXPECT_TRUE(shots().empty());  // asleep
+  scr_perform_structure_upgrade(home.id);
+  const auto* awake = eng::as<obj_BarracksTurret>(gun);
+  ASSERT_TRUE(awake);
+  EXPECT_EQ(awake->x, 848);  // where the barracks put it, off the cells' middles
+  EXPECT_EQ(awake->y, 848);
+  step(10);
+  const auto volley = shots();
+  ASSERT_EQ(volley.size(), 1u);
+  EXPECT_EQ(volley[0]->damage, 8);
 }
 
 }  // namespace

@@ -18,6 +18,24 @@ double range_of(const eng::Instance& turret) {
   return t ? t->range : -1;
 }
 
+/// Whether the building's box covers the turret's position. Run as the turret.
+bool under(const eng::Instance& turret, eng::InstanceId building) {
+  return eng::collision_point(turret.x, turret.y, building, false, true) != eng::noone;
+}
+
+/// Whether an instance of `kind` lies on the line from the turret to the target, leaving out the
+/// building the turret stands on (a barracks carries its gun on the roof). Run as the turret.
+bool blocked_by(const eng::Instance& t, const eng::Instance& aim, eng::ObjectIndex kind) {
+  const eng::InstanceId first = eng::collision_line(t.x, t.y, aim.x, aim.y, kind, false, true);
+  if (first == eng::noone) return false;
+  if (!under(t, first)) return true;
+  for (const eng::Instance* b : eng::collect(kind))
+    if (b->id != t.id && !under(t, b->id) &&
+        eng::collision_line(t.x, t.y, aim.x, aim.y, b->id, false, true) != eng::noone)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool line_of_fire_clear(eng::InstanceId turret, eng::InstanceId target, bool cityWallsBlock) {
@@ -28,8 +46,7 @@ bool line_of_fire_clear(eng::InstanceId turret, eng::InstanceId target, bool cit
   bool clear = true;
   eng::with(turret, [&](eng::Instance&) {
     for (int k = 0; k < kinds && clear; ++k)
-      clear = eng::collision_line(t->x, t->y, aim->x, aim->y, eng::objects().find(kBlockers[k]),
-                                  false, true) == eng::noone;
+      clear = !blocked_by(*t, *aim, eng::objects().find(kBlockers[k]));
   });
   return clear;
 }

@@ -11,8 +11,8 @@ struct AimingTurret {
 };
 
 /// Whether the line from the turret's position to the target's crosses no rock and no building of
-/// the player's economy, nor a city wall when `cityWallsBlock` (boxes; the turret left out).
-/// False when either is gone.
+/// the player's economy, nor a city wall when `cityWallsBlock` (boxes; the turret and the building
+/// it stands on left out). False when either is gone.
 bool line_of_fire_clear(eng::InstanceId turret, eng::InstanceId target, bool cityWallsBlock);
 
 /// 1 when `target`'s box is within the turret's `range` of the turret's box (a gap of exactly

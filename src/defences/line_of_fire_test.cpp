@@ -65,5 +65,16 @@ TEST_F(LineOfFireTest, ATargetOfABlockingKindIsNeverInSight) {
   EXPECT_EQ(scr_turret_can_shoot_target(t.id, wall), 0);
 }
 
+TEST_F(LineOfFireTest, TheBuildingATurretStandsOnLeavesItsLineOpenAnotherOneDoesNot) {
+  start_building(0, 0);
+  auto& t = turret();
+  auto& e = enemy(t.x + 250);
+  // A lamp whose box covers the turret's position, as a barracks carries its gun on the roof.
+  eng::instance_create(t.x - 16, kY - 16, eng::objects().find("obj_StreetLamp"));
+  EXPECT_EQ(scr_turret_can_shoot_target(t.id, e.id), 1);
+  eng::instance_create(t.x + 128, kY, eng::objects().find("obj_StreetLamp"));
+  EXPECT_EQ(scr_turret_can_shoot_target(t.id, e.id), 0);
+}
+
 }  // namespace
 }  // namespace game::test

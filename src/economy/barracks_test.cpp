@@ -17,17 +17,8 @@ namespace {
 
 constexpr double kBarracksX = 805, kBarracksY = 810;  // snapped to (800, 800)
 
-/// The roof turret is the soldiers' object; where they have not made it, a bare one of the name.
-class BareTurret : public obj_PlayerBuilding {};
-
 class BarracksTest : public SettlerTest {
  protected:
-  void SetUp() override {
-    SettlerTest::SetUp();
-    if (eng::objects().find("obj_BarracksTurret") < 0)
-      eng::objects().add<BareTurret, obj_PlayerBuilding>(
-          {"obj_BarracksTurret", "", "", 0, true, false, false});
-  }
   void fresh() {
     TearDown();
     SetUp();
