@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -127,7 +128,7 @@ std::string field(const std::string& summary, const std::string& key) {
 
 // The player selects the granary and clicks its recruit button: paid at once, the farmer comes
 // 450 steps later, and the food he brings in from the farms shows against the same game without
-// him.
+// him. A field takes 9000 steps to ripen, so his harvest is counted after one whole growth.
 TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
   const std::string recruit = "--room rm_PlayTest --input " + replay("recruit_farmer.txt");
   const auto run = [&](const std::string& input, int steps) {
@@ -149,8 +150,12 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
   EXPECT_TRUE(has_line(arrived, "itemMap.gold = 450")) << "the price stays paid";
   EXPECT_TRUE(has_line(arrived, "itemMap.population = 13"));
 
-  const std::string worked = run_headless(recruit + " --steps 3300");
-  const std::string without = run(recruit_variant("no-recruit", false, ""), 3300);
+  // The two long games run side by side.
+  const std::string no_recruit = recruit_variant("no-recruit", false, "");
+  auto worked_run =
+      std::async(std::launch::async, [&] { return run_headless(recruit + " --steps 9300"); });
+  const std::string without = run(no_recruit, 9300);
+  const std::string worked = worked_run.get();
   EXPECT_TRUE(has_line(without, "settlers.obj_Farmer = 2")) << without;
   const double food_arrived = std::stod(field(arrived, "itemMap.food"));
   const double food_worked = std::stod(field(worked, "itemMap.food"));
