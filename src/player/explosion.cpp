@@ -88,7 +88,8 @@ double obj_EnemyExplosion::amount(const eng::Instance& victim, double k) const {
 void obj_EnemyExplosion::hit_structure(obj_Structure& victim) {
   if (eng::real_eq(owner, kPlayerFaction)) return;
   three_blows(victim, amount(victim, kStructureFactor), [&] {
-    if (auto* unit = dynamic_cast<obj_PlayerNPC*>(&victim))
+    auto* unit = dynamic_cast<obj_PlayerNPC*>(&victim);
+    if (unit && is_friendly_unit(*unit))
       bleed(*unit, unit->blood_color, unit->spread, unit->number);
   });
 }

@@ -97,7 +97,7 @@ void obj_Projectile::hit_structure(obj_Structure& target) {
   if (eng::real_eq(target.faction, faction)) return;
   debris_burst();
   double dealt = damage;
-  if (dynamic_cast<obj_PlayerNPC*>(&target)) dealt = eng::ceil(dealt / 2);
+  if (is_friendly_unit(target)) dealt = eng::ceil(dealt / 2);
   target.hp -= dealt;
   instance_destroy();
 }

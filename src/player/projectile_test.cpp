@@ -40,6 +40,7 @@ TEST_F(ProjectileTest, StructuresOfAnotherSideTakeTheDamageAndFriendlyUnitsHalfO
     double shot_faction;
     double damage;
     double hp_lost;  // 0: the shot passes through
+    bool prop = false;  // the level's soldier prop in place of the teleporter
   };
   const Case cases[] = {
       {false, 0, 1, 10, 10},    // a player building takes the whole hit
@@ -49,15 +50,18 @@ TEST_F(ProjectileTest, StructuresOfAnotherSideTakeTheDamageAndFriendlyUnitsHalfO
       {true, 0, 0, 10, 0},      // and units
       {false, 1, 0, 7.5, 7.5},  // a building of another side, unrounded
       {false, 2, 2, 10, 0},
+      {false, 0, 1, 10, 10, true},  // the level's soldier prop is hit as a building
   };
   start_commander(kX, kY,
                   {at("obj_Teleporter", kTargetX, kTargetY),
-                   at("obj_PlayerSoldier", kTargetX + 400, kTargetY)});
+                   at("obj_PlayerSoldier", kTargetX + 400, kTargetY),
+                   at("obj_PlayerSoldierProp", kTargetX - 400, kTargetY)});
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.unit ? "soldier" : "teleporter") << " of side "
+    SCOPED_TRACE(testing::Message() << (c.unit ? "soldier" : c.prop ? "prop" : "teleporter") << " of side "
                                     << c.target_faction << " hit by side " << c.shot_faction);
-    obj_Structure& target = c.unit ? static_cast<obj_Structure&>(the<obj_PlayerSoldier>())
-                                   : static_cast<obj_Structure&>(the<obj_Teleporter>());
+    obj_Structure& target = c.unit   ? static_cast<obj_Structure&>(the<obj_PlayerSoldier>())
+                            : c.prop ? static_cast<obj_Structure&>(the<obj_PlayerSoldierProp>())
+                                     : static_cast<obj_Structure&>(the<obj_Teleporter>());
     target.faction = c.target_faction;
     target.hp = 100;
     const eng::InstanceId shot =

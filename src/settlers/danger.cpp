@@ -25,7 +25,7 @@ constexpr double kFallAnimation = 0.5;
 
 }  // namespace
 
-double scr_npc_death(obj_PlayerNPC& self) {
+void scr_npc_contact(obj_PlayerNPC& self) {
   if (eng::collision_circle(self.x, self.y, kContactRadius, eng::object_index_of<obj_Enemy>(),
                             false, false) != eng::noone) {
     self.hp -= 1;
@@ -33,6 +33,10 @@ double scr_npc_death(obj_PlayerNPC& self) {
       scr_PUDDLE_Create(self.x, self.y, 0.15, 0.5, self.blood_color, self.spread, 0.1,
                         eng::irandom(self.number - 1) + 1, 0.2);
   }
+}
+
+double scr_npc_death(obj_PlayerNPC& self) {
+  scr_npc_contact(self);
   if (!(self.dailyCost > 0.5)) {
     self.dailyCost = 1;
     if (global.Famine > 0.5) self.hp -= kFamineBite;

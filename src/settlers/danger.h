@@ -16,6 +16,8 @@ inline constexpr double kFleeRadius = 120;
 /// step while an enemy of the older kinds touches the 20-pixel circle about it, with a spatter
 /// of blood; and on its first step, 5 hit points when a famine is on. Returns 0.
 double scr_npc_death(obj_PlayerNPC& self);
+/// Its contact half alone: 1 hit point and a spatter while an enemy of the older kinds touches.
+void scr_npc_contact(obj_PlayerNPC& self);
 
 /// A dead unit's body: plays its death once, keeps the last frame and fades out over four
 /// minutes.

@@ -75,7 +75,8 @@ double scr_set_target(eng::InstanceId unit) {
 double scr_set_target_for_npc(eng::InstanceId unit, double x, double y) {
   if (unit == eng::noone || !eng::instance_exists(unit)) return -1;
   auto* u = eng::as<obj_PlayerNPC>(unit);
-  if (!u) return -1;
+  // Orders reach only the friendly units, not the level's soldier props.
+  if (!u || !is_friendly_unit(*u)) return -1;
   if (auto* soldier = eng::as<obj_PlayerSoldier>(unit);
       soldier && soldier->object_index == eng::object_index_of<obj_PlayerSoldier>()) {
     scr_follow_player(*soldier, 0);

@@ -12,6 +12,7 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
@@ -207,6 +208,10 @@ void obj_PlayerNPC::drop_states() {
     if (eng::instance_exists(*s)) eng::instance_destroy(*s);
     *s = eng::noone;
   }
+}
+
+bool is_friendly_unit(const eng::Instance& inst) {
+  return eng::object_is_ancestor(inst.object_index, eng::object_index_of<obj_PlayerNPC>());
 }
 
 }  // namespace game

@@ -84,4 +84,8 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   void drop_states();
 };
 
+/// True for the friendly units of the object tree. The level's soldier props share the soldiers'
+/// code but are structures there, and are hit as structures.
+bool is_friendly_unit(const eng::Instance& inst);
+
 }  // namespace game

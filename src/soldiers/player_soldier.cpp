@@ -56,6 +56,12 @@ void FightingUnit::create() {
   follow = 0;
   stance = "Follow";
   scr_follow_player(*this, 1);
+  homeObjectIndex = eng::objects().find("obj_Barracks");
+  upgradeWoodCost = 50;
+  upgradeGoldCost = 300;
+  eng::ds_list_clear(commandSoundsList);
+  for (const char* reply : {"sfx_SoldierCommand01", "sfx_SoldierCommand02", "sfx_SoldierCommand03"})
+    eng::ds_list_add(commandSoundsList, sound_asset(reply));
 }
 
 void FightingUnit::set_up(double regen_rate) {
@@ -77,12 +83,6 @@ void FightingUnit::set_up(double regen_rate) {
   alarm[0] = eng::room_speed;
   regenRate = regen_rate;
   pathfindingRate = eng::room_speed / 3;
-  homeObjectIndex = eng::objects().find("obj_Barracks");
-  upgradeWoodCost = 50;
-  upgradeGoldCost = 300;
-  eng::ds_list_clear(commandSoundsList);
-  for (const char* reply : {"sfx_SoldierCommand01", "sfx_SoldierCommand02", "sfx_SoldierCommand03"})
-    eng::ds_list_add(commandSoundsList, sound_asset(reply));
   alarm[3] = regenRate;
   // Units made together plan their walks in different steps.
   alarm[5] = pathfindingRate + eng::irandom(eng::room_speed);
@@ -179,6 +179,14 @@ void FightingUnit::animation_end() {
   }
 }
 
+const eng::Instance* FightingUnit::target_while_enemy_near() const {
+  const eng::Instance* t = eng::find_active(target);
+  const bool enemy_near =
+      eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(), false,
+                            true) != eng::noone;
+  return t && enemy_near ? t : nullptr;
+}
+
 void FightingUnit::draw_facing(const eng::Instance* toward) {
   image_angle = toward ? eng::point_direction(x, y, toward->x, toward->y) : direction;
   draw_body();
@@ -221,11 +229,7 @@ void obj_PlayerSoldier::find_home() {
 }
 
 void obj_PlayerSoldier::draw() {
-  const eng::Instance* t = eng::find_active(target);
-  const bool enemy_near =
-      eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(), false,
-                            true) != eng::noone;
-  draw_facing(t && enemy_near ? t : nullptr);
+  draw_facing(target_while_enemy_near());
 }
 
 // ---- the heroes -----------------------------------------------------------------------------

@@ -42,6 +42,8 @@ class FightingUnit : public obj_PlayerNPC, public SoldierKind, public Follower {
   void set_up(double regen_rate);
   /// Its info box draws its picture about its middle.
   void centre_box_picture();
+  /// Its target while any enemy unit is within its facing reach, else nullptr.
+  const eng::Instance* target_while_enemy_near() const;
   /// Faces `toward` when given, else its motion; then its body.
   void draw_facing(const eng::Instance* toward);
 };
@@ -101,10 +103,25 @@ class obj_Scientist : public FightingUnit {
   void heal_slowly();  ///< alarm 3: no upgrade or ground hastens it
 };
 
-/// A soldier placed in the map for show.
-class obj_PlayerSoldierProp : public obj_Structure {
+/// A rifleman of the level rather than of the army: placed by rooms or sent by missions, it
+/// fights like a basic soldier but sits under the structure parent in the object tree, so it
+/// takes no orders, joins no barracks or battalion, counts in no population, lifts no fog and is
+/// hit, repaired and demolished like a building. Missions move it only through `homeX`, `homeY`.
+/// It reuses the soldier's handlers through the C++ class; the object tree keeps it out of
+/// everything that looks for friendly units.
+class obj_PlayerSoldierProp : public FightingUnit {
  public:
-  eng::InstanceId flashlight = eng::noone;
+  void create() override;
+  /// The structure parent's work, then the soldier's targeting, contact wounds and death.
+  void step() override;
+  /// Only its bar, box and skills go: no rubble, dust or alarm voice.
+  void destroy() override;
+  void draw() override;
+  void path_ended() override { image_speed = 0; }
+  void room_start() override { obj_Structure::room_start(); }
+  void mouse_enter() override { obj_Structure::mouse_enter(); }
+  void mouse_leave() override { obj_Structure::mouse_leave(); }
+  static void events(eng::EventTable<obj_PlayerSoldierProp>& t) { fighting_unit_events(t); }
 };
 
 }  // namespace game
