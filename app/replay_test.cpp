@@ -89,7 +89,8 @@ TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
            "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
            "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
            "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
-           "projectilesMade.obj_Projectile = 44",      // 2 pistol, 30 rifle, 10 pellets, 2 sniper
+           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 24 at the placed enemies
+           "projectilesMade.obj_Projectile = 68",
        })
     EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
   EXPECT_EQ(run_headless(fight), summary);
@@ -148,7 +149,8 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
   const std::string arrived = run_headless(recruit + " --steps 464");
   EXPECT_TRUE(has_line(arrived, "settlers.obj_Farmer = 3")) << arrived;
   EXPECT_TRUE(has_line(arrived, "itemMap.gold = 450")) << "the price stays paid";
-  EXPECT_TRUE(has_line(arrived, "itemMap.population = 13"));
+  // Twelve settlers, the army of eight and him.
+  EXPECT_TRUE(has_line(arrived, "itemMap.population = 21"));
 
   // The two long games run side by side.
   const std::string no_recruit = recruit_variant("no-recruit", false, "");
@@ -181,7 +183,8 @@ TEST(ReplayTest, ARightClickOnTheRecruitButtonCancelsTheFarmerAndRefundsHim) {
 
 // The player recruits a soldier at the barracks, orders his battalion to a point and then calls
 // it back with the follow button: the summary shows him at the point on guard, then following
-// at the commander's side.
+// at the commander's side. The map's five placed soldiers come first in the summary, so the
+// recruit is the sixth.
 TEST(ReplayTest, ARecruitedSoldiersBattalionStandsAtItsOrderedPointThenFollowsTheCommander) {
   const auto run = [](int steps) {
     return run_headless("--room rm_PlayTest --input " + replay("recruit_soldier.txt") +
@@ -190,18 +193,18 @@ TEST(ReplayTest, ARecruitedSoldiersBattalionStandsAtItsOrderedPointThenFollowsTh
   const std::string paid = run(16);
   EXPECT_TRUE(has_line(paid, "itemMap.gold = 350")) << paid;
   EXPECT_TRUE(has_line(paid, "itemMap.wood = 350"));
-  EXPECT_EQ(field(paid, "soldier.1"), "") << "he trains for 900 steps";
-  EXPECT_EQ(field(run(1012), "soldier.1"), "848, 724, Follow") << "below the barracks' door";
+  EXPECT_EQ(field(paid, "soldier.6"), "") << "he trains for 900 steps";
+  EXPECT_EQ(field(run(1012), "soldier.6"), "848, 724, Follow") << "below the barracks' door";
 
   const std::string at_point = run(1300);
-  EXPECT_EQ(field(at_point, "soldier.1"), "1232, 784, Guard") << at_point;
+  EXPECT_EQ(field(at_point, "soldier.6"), "1232, 784, Guard") << at_point;
   EXPECT_EQ(field(at_point, "commander"), "1024, 1024");
   const std::string called_back = run(1302);
-  EXPECT_EQ(field(called_back, "soldier.1"), "1232, 784, Follow") << "until the commander moves";
+  EXPECT_EQ(field(called_back, "soldier.6"), "1232, 784, Follow") << "until the commander moves";
 
   const std::string following = run(1600);
   const std::string commander = field(following, "commander"),
-                    soldier = field(following, "soldier.1");
+                    soldier = field(following, "soldier.6");
   double cx = 0, cy = 0, sx = 0, sy = 0;
   ASSERT_EQ(std::sscanf(commander.c_str(), "%lf, %lf", &cx, &cy), 2) << following;
   ASSERT_EQ(std::sscanf(soldier.c_str(), "%lf, %lf", &sx, &sy), 2) << following;
