@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "engine/ds.h"
@@ -277,8 +276,7 @@ TEST_F(SkillTest, BuffRaisesTheBonusForItsLifetimeAndTakesItOff) {
 TEST_F(SkillTest, BuffsOfOneKindAddUpAndEndOnTheirOwn) {
   start_commander(100, 100);
   auto& b = make<obj_Battalion>(0, 0);
-  // A unit keeps the battalion: an empty one goes within a second.
-  scr_add_to_battalion(make<obj_GenericEnemy>(900, 900).id, b.id);
+  eng::ds_list_add(b.unitList, static_cast<double>(me().id));  // not empty, so it stays
   scr_create_buff(me(), b.id, 1, 0.5, 30);
   step(10);
   scr_create_buff(me(), b.id, 1, 0.5, 30);
