@@ -26,6 +26,7 @@ constexpr double kEffectAhead = 20;  // pixels ahead of the commander
 constexpr double kEffectFrame = 3;
 constexpr double kEffectParticles = 20;
 constexpr double kWorkImageSpeed = 0.5;
+constexpr double kWorkingByHand = 8;  ///< building a plot or repairing a structure
 
 /// Work modes: fishing, chopping, 3 (nothing sets it), picking or farming, mining, opening,
 /// building or working a structure.
@@ -124,6 +125,15 @@ void scr_player_stop_gathering() {
   if (eng::real_ne(player_mode(), kModePlacing)) set_player_mode(0);
   if (!self) return;
   self->target = eng::noone;
+  self->sprite_index = self->sprite_walking;
+  self->image_speed = 0;
+}
+
+void release_from_work_by_hand(eng::InstanceId work) {
+  obj_Player* self = commander();
+  if (!self || !eng::real_eq(player_mode(), kWorkingByHand) || self->target != work) return;
+  set_player_mode(0);
+  self->image_index = 0;
   self->sprite_index = self->sprite_walking;
   self->image_speed = 0;
 }
