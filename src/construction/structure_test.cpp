@@ -102,6 +102,30 @@ TEST_F(HandRepairTest, OutOfReachTheClickIsRefusedWithTheTooFarSound) {
   EXPECT_EQ(s.hp, hp);
 }
 
+// The reach is a disc of the structure's width and 16 pixels more around its middle, edge
+// included, tested against his box.
+TEST_F(HandRepairTest, TheReachIsTheWidthAndSixteenPixelsFromTheMiddle) {
+  struct Case {
+    const char* object;
+    double beyond;  ///< pixels from the reach's edge to his box
+    bool reached;
+  };
+  for (const Case c : {Case{"obj_Wall", 0, true}, {"obj_Wall", 1, false},
+                       {"obj_LumberCamp", 0, true}, {"obj_LumberCamp", 1, false}}) {
+    SCOPED_TRACE(std::string(c.object) + " beyond " + std::to_string(c.beyond));
+    const obj_Player& p = start_building(0, 0);
+    obj_Structure& s = damaged(c.object, 0, 0, 10);
+    const double w = s.sprite_width(), h = s.sprite_height();
+    s.x = p.bbox_right() + w + 16 + c.beyond - w / 2;
+    s.y = p.y - h / 2;
+    step();
+    right_click(s.id);
+    EXPECT_EQ(s.beingThresked, c.reached ? 1 : 0);
+    EXPECT_EQ(playing("sfx_TooFar"), !c.reached);
+    fresh();
+  }
+}
+
 TEST_F(HandRepairTest, HeLeavesHisPlotForTheStructureButAStructureUnderRepairIgnoresTheClick) {
   obj_Player& p = start_building(0, 0);
   const eng::InstanceId plot = eng::instance_create<obj_Plot>(kHomeX - 48, kHomeY - 16);
