@@ -104,7 +104,7 @@ void obj_Player::gather_tick() {
   canGather = 1;
   if (!eng::is_true(gathering)) return;
   const NodeFlags* flags = node_flags(target);
-  // A target that is neither a node nor spent (a structure being worked) still takes strokes.
+  // A structure under repair is never spent (its isThresked stays 0) and still takes strokes.
   const bool gone = target == eng::noone || !eng::instance_exists(target) ||
                     (flags && eng::is_true(flags->isThresked));
   if (!gone && eng::is_true(scr_player_in_range_to_thresk(target))) {
