@@ -87,11 +87,10 @@ bool obj_Structure::within_repair_reach(eng::ObjectIndex object) const {
 }
 
 void obj_Structure::step() {
-  if (eng::is_true(isFarm) || !eng::real_eq(global.Paused, 0)) return;
-  const obj_Controller* controller = eng::first<obj_Controller>();
-  if (!controller || !eng::real_eq(std::fmod(controller->frameCount, kRepairEvery), 0) ||
-      eng::real_lt(beingThresked, 1))
+  if (eng::is_true(isFarm) || !eng::real_eq(global.Paused, 0) || eng::real_lt(beingThresked, 1))
     return;
+  const obj_Controller* controller = eng::first<obj_Controller>();
+  if (!controller || !eng::real_eq(std::fmod(controller->frameCount, kRepairEvery), 0)) return;
   const obj_Player* p = commander();
   if (within_repair_reach(eng::object_index_of<obj_Player>()) ||
       within_repair_reach(eng::objects().find("obj_Builder"))) {
