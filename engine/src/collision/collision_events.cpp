@@ -153,7 +153,7 @@ class SeparatedPairs {
 
 // A crowd's contacts name instances scattered over memory, in creation order but far apart:
 // fetching a few contacts ahead what a handler's first reads touch (both instances' position
-// and previous position, the receiver's own members) hides the misses.
+// and previous position, the receiver's mask and own members) hides the misses.
 void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
   constexpr std::size_t kAhead = 4;
   if (i + kAhead >= contacts.size()) return;
@@ -161,9 +161,25 @@ void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
   const char* other = reinterpret_cast<const char*>(contacts[i + kAhead].other);
   __builtin_prefetch(self);
   __builtin_prefetch(self + 64);
+  __builtin_prefetch(self + 128);  // the mask and broad-phase cells, for the box put back
   __builtin_prefetch(self + sizeof(Instance));
   __builtin_prefetch(other);
   __builtin_prefetch(other + 64);
+}
+
+// Back to where the step's motion found it, as `x = xprevious; y = yprevious` leaves it; the box
+// follows at once, while the instance is in the cache, instead of when the next query comes.
+void put_back(Instance& inst) {
+  bool moved = false;
+  if (inst.x != inst.xprevious) {
+    inst.x.set_quiet(inst.xprevious);
+    moved = true;
+  }
+  if (inst.y != inst.yprevious) {
+    inst.y.set_quiet(inst.yprevious);
+    moved = true;
+  }
+  if (moved) detail::position_moved(inst);
 }
 
 Mask mask_of(const Instance& inst) {
@@ -298,10 +314,8 @@ bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other)
   const CollisionHandler* handler = objects().collision_handler(receiver, other.object_index);
   if (!handler) return true;
   if (self.solid || other.solid) {
-    self.x = self.xprevious;
-    self.y = self.yprevious;
-    other.x = other.xprevious;
-    other.y = other.yprevious;
+    put_back(self);
+    put_back(other);
     m_separated.insert(&self, &other);
   }
   ContextGuard guard(&self, &other);

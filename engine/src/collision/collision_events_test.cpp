@@ -160,6 +160,10 @@ TEST_F(CollisionEventTest, SolidResponseMovesBothBack) {
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+  // Their boxes went back with them: the shot's starts at 4 again, not 8, so a query reaching
+  // only 4..7 finds it.
+  EXPECT_TRUE(barrel.place_meeting(-27, 0, object_index_of<Shot>()));
+  EXPECT_FALSE(barrel.place_meeting(-28, 0, object_index_of<Shot>()));
 }
 
 // The same when the contacts are found from the shot's side (more barrels than shots): the pair
@@ -174,6 +178,9 @@ TEST_F(CollisionEventTest, SolidResponseFromThePartnersSide) {
   for (int i = 0; i < 6; ++i) run_step();
   EXPECT_EQ(shot.x, 4);
   EXPECT_EQ(barrel.x, 30 + 8);
+  // The barrel's box went back to 38..69 with it: a query reaching only 68..69 finds it.
+  EXPECT_TRUE(shot.place_meeting(68, 0, object_index_of<Barrel>()));
+  EXPECT_FALSE(shot.place_meeting(70, 0, object_index_of<Barrel>()));
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
