@@ -197,6 +197,16 @@ class CollisionStage {
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
   bool separated(const Instance* a, const Instance* b) const;
   bool touching(const Instance& a, const Instance& b) const;
+  /// The receiver's handler for the other's object, kept from one ask to the next within the
+  /// stage: a crowd's contacts mostly name one pair of objects.
+  const CollisionHandler* handler_for(ObjectIndex receiver, ObjectIndex other) {
+    if (receiver != m_handler_receiver || other != m_handler_other) {
+      m_handler = objects().collision_handler(receiver, other);
+      m_handler_receiver = receiver;
+      m_handler_other = other;
+    }
+    return m_handler;
+  }
 
   std::uint64_t m_limit = 0;
   std::uint64_t m_checked_at = 0;  ///< broad-phase change count when the contacts were found
@@ -205,6 +215,8 @@ class CollisionStage {
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
   SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
+  ObjectIndex m_handler_receiver = -1, m_handler_other = -1;
+  const CollisionHandler* m_handler = nullptr;
 };
 
 void CollisionStage::run() {
@@ -213,6 +225,7 @@ void CollisionStage::run() {
   collision::BroadPhase& broad = collision::broad_phase();
   m_limit = world().current_seq();
   m_separated.clear();
+  m_handler_receiver = -1;  // the registry may have changed between stages
   for (ObjectIndex receiver : receivers) {
     broad.flush();  // counts follow what earlier handlers destroyed
     const int receiving = broad.count(receiver);
@@ -253,14 +266,14 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     const Mask mine = mask_of(self);
     m_partners.clear();
     collision::broad_phase().query(mine.box, [&](const Entry& e) {
-      if (e.inst != &self && objects().collision_handler(receiver, e.obj) && e.seq <= m_limit &&
+      if (e.inst != &self && handler_for(receiver, e.obj) && e.seq <= m_limit &&
           masks_meet(mine, collision::entry_mask(e)))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     });
     m_checked_at = collision::broad_phase().changes();
     m_separated.partners_of(&self, [&](Instance* partner) {
-      if (objects().collision_handler(receiver, partner->object_index) &&
+      if (handler_for(receiver, partner->object_index) &&
           std::none_of(m_partners.begin(), m_partners.end(),
                        [&](const Contact& c) { return c.other == partner; }))
         m_partners.push_back(contact(&self, partner));
@@ -290,7 +303,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
   for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
       if (pair.self->object_index == receiver &&
-          objects().collision_handler(receiver, pair.other->object_index))
+          handler_for(receiver, pair.other->object_index))
         m_pairs.push_back(contact(pair.self, pair.other));
     }
   }
@@ -311,7 +324,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
 bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other) {
   if (!detail::usable(&self)) return false;
   if (!detail::usable(&other) || !touching(self, other)) return true;
-  const CollisionHandler* handler = objects().collision_handler(receiver, other.object_index);
+  const CollisionHandler* handler = handler_for(receiver, other.object_index);
   if (!handler) return true;
   if (self.solid || other.solid) {
     put_back(self);
