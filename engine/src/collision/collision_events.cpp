@@ -194,6 +194,7 @@ class CollisionStage {
   void collect_partner_objects(ObjectIndex receiver);
   void from_receivers(ObjectIndex receiver);
   void from_partners(ObjectIndex receiver);
+  void order_by_receiver();
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
   bool separated(const Instance* a, const Instance* b) const;
   bool touching(const Instance& a, const Instance& b) const;
@@ -214,6 +215,8 @@ class CollisionStage {
   std::vector<char> m_seen;
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
+  std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
+  std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
   SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
   ObjectIndex m_handler_receiver = -1, m_handler_other = -1;
   const CollisionHandler* m_handler = nullptr;
@@ -255,6 +258,8 @@ void CollisionStage::collect_partner_objects(ObjectIndex receiver) {
       m_partner_objects.push_back(o);
     }
   }
+  // Ascending, so the contacts found from the partners' side come in the partners' event order.
+  std::sort(m_partner_objects.begin(), m_partner_objects.end());
 }
 
 void CollisionStage::from_receivers(ObjectIndex receiver) {
@@ -284,6 +289,29 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
   }
 }
 
+// Puts m_pairs, listed in the partners' event order, in the receivers' creation order, keeping
+// each receiver's partners in the order they came: event order throughout. A crowd's receivers
+// lie close together in creation order, so counting them out is linear in the contacts.
+void CollisionStage::order_by_receiver() {
+  if (m_pairs.size() < 2) return;
+  const auto [lo, hi] = std::minmax_element(
+      m_pairs.begin(), m_pairs.end(),
+      [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
+  const std::uint64_t first = lo->self_seq, range = hi->self_seq - first + 1;
+  if (range > 4 * m_pairs.size() + 4096) {
+    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Contact& a, const Contact& b) {
+      return a.self_seq < b.self_seq;
+    });
+    return;
+  }
+  m_starts.assign(range + 1, 0);
+  for (const Contact& c : m_pairs) ++m_starts[c.self_seq - first + 1];
+  for (std::size_t i = 1; i <= range; ++i) m_starts[i] += m_starts[i - 1];
+  m_sorted.resize(m_pairs.size());
+  for (const Contact& c : m_pairs) m_sorted[m_starts[c.self_seq - first]++] = c;
+  m_pairs.swap(m_sorted);
+}
+
 void CollisionStage::from_partners(ObjectIndex receiver) {
   m_pairs.clear();
   for (ObjectIndex o : m_partner_objects) {
@@ -299,6 +327,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       });
     }
   }
+  const std::size_t found = m_pairs.size();
   // Pairs still touching were found again; the sort brings those copies together.
   for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
@@ -308,12 +337,18 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     }
   }
   m_checked_at = collision::broad_phase().changes();
-  std::sort(m_pairs.begin(), m_pairs.end(), before);
-  m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
-                            [](const Contact& a, const Contact& b) {
-                              return a.self == b.self && a.other == b.other;
-                            }),
-                m_pairs.end());
+  if (m_pairs.size() == found) {
+    // Found partner by partner in event order, each pair once: only the receivers' order is
+    // missing.
+    order_by_receiver();
+  } else {
+    std::sort(m_pairs.begin(), m_pairs.end(), before);
+    m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
+                              [](const Contact& a, const Contact& b) {
+                                return a.self == b.self && a.other == b.other;
+                              }),
+                  m_pairs.end());
+  }
   for (std::size_t i = 0; i < m_pairs.size(); ++i) {
     prefetch_contact(m_pairs, i);
     fire(receiver, *m_pairs[i].self, *m_pairs[i].other);

@@ -272,5 +272,31 @@ TEST_F(CollisionEventTest, FewPartnersManyReceivers) {
   EXPECT_EQ(barrel_lines, 1);  // the barrel on 200
 }
 
+// Contacts found from the partners' side (fewer barrels than shots) still run in the receivers'
+// creation order, then the partners': receivers close together in creation order, and far
+// apart (thousands of instances made in between).
+TEST_F(CollisionEventTest, ContactsFoundFromThePartnersSideRunInEventOrder) {
+  for (int gap : {0, 5000}) {
+    SCOPED_TRACE(gap);
+    Barrel& left = spawn<Barrel>(0, 0);
+    Barrel& right = spawn<Barrel>(100, 0);
+    Projectile& first = spawn<Projectile>(100, 0);
+    for (int i = 0; i < gap; ++i) spawn<Projectile>(5000, 5000).instance_destroy();
+    Projectile& second = spawn<Projectile>(0, 0);
+    Projectile& third = spawn<Projectile>(104, 0);
+    spawn<Projectile>(5000, 0);
+    event_log().clear();
+    run_step();
+    std::vector<std::string> hits;
+    for (const std::string& line : event_log())
+      if (line.find(" hits ") != std::string::npos) hits.push_back(line);
+    EXPECT_EQ(hits, (std::vector<std::string>{name_of(first) + " hits " + name_of(right),
+                                              name_of(second) + " hits " + name_of(left),
+                                              name_of(third) + " hits " + name_of(right)}));
+    instance_destroy(all);
+    run_step();
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
