@@ -272,7 +272,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     m_partners.clear();
     collision::broad_phase().query(mine.box, [&](const Entry& e) {
       if (e.inst != &self && handler_for(receiver, e.obj) && e.seq <= m_limit &&
-          masks_meet(mine, collision::entry_mask(e)))
+          collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     });
@@ -321,7 +321,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       const Mask theirs = mask_of(*other);
       collision::broad_phase().query(theirs.box, [&](const Entry& e) {
         if (e.obj == receiver && e.inst != other && e.seq <= m_limit &&
-            masks_meet(collision::entry_mask(e), theirs))
+            collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
         return true;
       });

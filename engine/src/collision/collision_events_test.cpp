@@ -272,6 +272,31 @@ TEST_F(CollisionEventTest, FewPartnersManyReceivers) {
   EXPECT_EQ(barrel_lines, 1);  // the barrel on 200
 }
 
+// A contact goes by both masks' shapes: a shot in the corner of a round barrel's box does not
+// touch it, found from either side (one barrel and two shots; two barrels and one shot).
+TEST_F(CollisionEventTest, ContactsGoByTheShapes) {
+  const AssetIndex disc = sprite("spr_Disc", 128, 128, 0, 0, "ellipse");
+  for (bool from_partners : {false, true}) {
+    SCOPED_TRACE(from_partners);
+    Barrel& barrel = spawn<Barrel>(0, 0);
+    barrel.sprite_index = disc;
+    spawn<Shot>(-24, -24);  // only the box's corner
+    Shot& rim = spawn<Shot>(-24, 48);
+    if (from_partners) {
+      spawn<Barrel>(1000, 0);
+      spawn<Barrel>(2000, 0);
+    }
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(), (std::vector<std::string>{
+                               name_of(rim) + " hits " + name_of(barrel),
+                               "barrel " + name_of(rim) + " other=" + std::to_string(rim.id) +
+                                   " at 0"}));
+    instance_destroy(all);
+    run_step();
+  }
+}
+
 // Contacts found from the partners' side (fewer barrels than shots) still run in the receivers'
 // creation order, then the partners': receivers close together in creation order, and far
 // apart (thousands of instances made in between).
