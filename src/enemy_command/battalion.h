@@ -7,10 +7,21 @@
 
 namespace game {
 
-// Stand-in: of the enemy battalion only its list and the fields that buffs change are built; its
-// state, march and spawning come with the enemy command.
+/// An enemy group: its members move and fight together. It stands on its leader, merges a lone
+/// survivor into a neighbour, wakes when the player's side comes near and goes when it is empty;
+/// the enemy planner plans its members' paths from its fields.
+// Stand-in: of the enemy battalion only its fields are built; its alarms come with the enemy
+// command.
 class obj_Battalion : public GameObject, public BattalionFields {
  public:
+  bool soloUnit = false;        ///< never merges with another battalion
+  bool dontAttackWalls = true;  ///< its members path around the player's walls
+  bool isScout = false;         ///< alerting it turns every battalion to attack
+  double state = 1;             ///< 0 idle, 1 attacking
+  double startX = 0, startY = 0;  ///< the point an idle battalion stays near
+  double xx = 0, yy = 0;        ///< the idle goal
+  eng::InstanceId nearest = eng::noone;  ///< the merge candidate
+
   void create() override;
   void destroy() override;
 };

@@ -1,6 +1,7 @@
 // The debug console.
 #include "game/console.h"
 
+#include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/assets.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "enemies/enemy.h"
+#include "enemies/enemy_movement.h"
 #include "engine/instance.h"
 #include "engine/math.h"
 #include "engine/particles.h"

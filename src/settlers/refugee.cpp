@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogue/dialog_controller.h"
+#include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/math.h"

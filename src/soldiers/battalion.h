@@ -1,6 +1,7 @@
 // The player's soldier battalions: one per barracks, its units listed with the leader first.
 #pragma once
 
+#include "enemies/battalion_membership.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -35,12 +36,5 @@ double scr_move_player_soldier_battalion(eng::InstanceId battalion, double x, do
 double scr_follow_player(obj_PlayerNPC& self, double on);
 /// Follows when `self` guards, guards when it follows. Returns 0.
 double scr_soldier_toggle_follow(obj_PlayerNPC& self);
-
-/// Puts `unit` at the end of the battalion of either side, whose barracks becomes a friendly
-/// unit's home, and sorts the battalion again.
-void scr_add_to_battalion(eng::InstanceId unit, eng::InstanceId battalion);
-/// Orders the battalion's units by class, melee first, then ranged, then support; nothing for
-/// noone.
-void scr_sort_battalion(eng::InstanceId battalion);
 
 }  // namespace game
