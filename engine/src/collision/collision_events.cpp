@@ -155,7 +155,7 @@ class SeparatedPairs {
 // fetching a few contacts ahead what a handler's first reads touch (both instances' position
 // and previous position, the receiver's mask and own members) hides the misses.
 void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
-  constexpr std::size_t kAhead = 4;
+  constexpr std::size_t kAhead = 8;
   if (i + kAhead >= contacts.size()) return;
   const char* self = reinterpret_cast<const char*>(contacts[i + kAhead].self);
   const char* other = reinterpret_cast<const char*>(contacts[i + kAhead].other);
