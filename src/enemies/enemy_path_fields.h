@@ -16,6 +16,12 @@ struct EnemyPathFields {
   eng::AssetIndex leaderPath = -1;    ///< the path its leader follows
   double pathPos = 0;                 ///< its anchor along the leader's path, 0 to 1
   double pathX = 0, pathY = 0;        ///< its formation point
+  // A leader's route to its target, kept while it follows it and neither the target nor the
+  // grids have changed since it was planned: planned again it would be the same route.
+  eng::AssetIndex routePath = -1;
+  double routeGoalX = 0, routeGoalY = 0;
+  double routeGridVersion = -1;
+  bool routeSparesWalls = false;
 };
 
 }  // namespace game

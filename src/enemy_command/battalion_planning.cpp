@@ -71,7 +71,26 @@ void plan_idle_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed) 
   walk(leader, leader.path, b.usegrid, b.xx, b.yy, speed);
 }
 
-void plan_attacking_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed) {
+/// Whether the leader still follows the route last planned to this goal on grids as they were.
+bool keeps_route(const obj_Battalion& b, const obj_GenericEnemy& leader, const eng::Instance& goal,
+                 double gridVersion) {
+  return leader.routePath >= 0 && leader.path_index == leader.routePath &&
+         eng::real_eq(leader.routeGoalX, goal.x) && eng::real_eq(leader.routeGoalY, goal.y) &&
+         eng::real_eq(leader.routeGridVersion, gridVersion) &&
+         leader.routeSparesWalls == b.dontAttackWalls;
+}
+
+void remember_route(const obj_Battalion& b, obj_GenericEnemy& leader, const eng::Instance& goal,
+                    double gridVersion) {
+  leader.routePath = leader.path_index;
+  leader.routeGoalX = goal.x;
+  leader.routeGoalY = goal.y;
+  leader.routeGridVersion = gridVersion;
+  leader.routeSparesWalls = b.dontAttackWalls;
+}
+
+void plan_attacking_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed,
+                           double gridVersion) {
   if (!eng::instance_exists(leader.target)) leader.target = scr_rank_targets_en(leader);
   const eng::Instance* target = enemy_target_instance(leader.target);
   if (!target) return;
@@ -84,28 +103,39 @@ void plan_attacking_leader(obj_Battalion& b, obj_GenericEnemy& leader, double sp
       return;
     }
   }
-  if (!eng::is_true(leader.canShoot)) return;
-  if (b.dontAttackWalls && walk(leader, leader.pathDontAttackWalls, b.usegridDontAttackWalls,
-                                target->x, target->y, speed))
-    return;
-  walk(leader, leader.path, b.usegrid, target->x, target->y, speed);
+  if (!eng::is_true(leader.canShoot) || keeps_route(b, leader, *target, gridVersion)) return;
+  if ((b.dontAttackWalls && walk(leader, leader.pathDontAttackWalls, b.usegridDontAttackWalls,
+                                 target->x, target->y, speed)) ||
+      walk(leader, leader.path, b.usegrid, target->x, target->y, speed))
+    remember_route(b, leader, *target, gridVersion);
 }
 
-void plan_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed) {
+void plan_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed, double gridVersion) {
   b.dir = -leader.direction;
   if (eng::real_eq(b.state, 0))
     plan_idle_leader(b, leader, speed);
   else if (eng::real_eq(b.state, 1))
-    plan_attacking_leader(b, leader, speed);
+    plan_attacking_leader(b, leader, speed, gridVersion);
 }
 
-void plan_follower(obj_Battalion& b, obj_GenericEnemy& unit, int i, const eng::Instance* leader,
+/// The path the leader follows once it is planned, measured once for all its followers.
+struct LeaderPath {
+  eng::AssetIndex path = -1;  ///< -1 for a leader gone
+  double position = 0;
+  double length = -1;
+};
+
+LeaderPath leader_path(const eng::Instance* leader) {
+  if (!leader) return {};
+  return {leader->path_index, leader->path_position, eng::path_get_length(leader->path_index)};
+}
+
+void plan_follower(obj_Battalion& b, obj_GenericEnemy& unit, int i, const LeaderPath& leader,
                    double speed) {
   unit.dirMod = eng::is_true(is_odd(i)) ? -kFormationSide : kFormationSide;
-  unit.leaderPath = leader ? leader->path_index : -1;
-  const double length = eng::path_get_length(unit.leaderPath);
-  if (!(length > 0)) return;
-  unit.pathPos = leader->path_position + speed / length;
+  unit.leaderPath = leader.path;
+  if (!(leader.length > 0)) return;
+  unit.pathPos = leader.position + speed / leader.length;
   const double ax = eng::path_get_x(unit.leaderPath, unit.pathPos);
   const double ay = eng::path_get_y(unit.leaderPath, unit.pathPos);
   unit.pathX = ax + eng::lengthdir_x(kFormationRadius, b.dir + unit.dirMod);
@@ -132,15 +162,21 @@ void plan_battalion(const obj_EnemyAIController& controller, obj_Battalion& b) {
   if (const auto* first = eng::as<obj_GenericEnemy>(member_at(list, 0));
       first && eng::is_true(first->isStationary) && eng::real_eq(first->stationaryRadius, 0))
     return;
-  const eng::Instance* leader = eng::find_active(member_at(list, 0));
+  LeaderPath leader;
+  bool measured = false;
   for (int i = 0; i < eng::ds_list_size(list); ++i) {
     auto* unit = eng::as<obj_GenericEnemy>(member_at(list, i));
     if (!unit) continue;
     const double speed = unit->moveSpeed + b.moveSpeedBonus;
-    if (i == 0)
-      plan_leader(b, *unit, speed);
-    else
-      plan_follower(b, *unit, i, leader, speed);
+    if (i == 0) {
+      plan_leader(b, *unit, speed, controller.gridVersion);
+      continue;
+    }
+    if (!measured) {
+      leader = leader_path(eng::find_active(member_at(list, 0)));
+      measured = true;
+    }
+    plan_follower(b, *unit, i, leader, speed);
   }
 }
 

@@ -84,11 +84,28 @@ TEST_F(BattalionPlanningTest, AnAttackingLeaderMarchesOnItsTargetAtItsSpeedAndBo
   EXPECT_NEAR(eng::path_get_x(leader.path, 1), target.x, 1);
   EXPECT_EQ(target.targetedBy, 0);  // its target stood: no new ranking
 
-  // Planned again, the old path is freed.
-  const eng::AssetIndex old = leader.path;
+  // While it follows its route and nothing on the way or at the goal has changed, it keeps it.
+  const eng::AssetIndex first = leader.path;
   plan();
-  EXPECT_NE(leader.path, old);
-  EXPECT_FALSE(eng::path_exists(old));
+  EXPECT_EQ(leader.path, first);
+  EXPECT_EQ(leader.path_index, first);
+  // An obstacle placed anywhere, or a target that moves, has it planned again; the old path is
+  // freed.
+  eng::instance_create(64, 1600, eng::objects().find("obj_RockWall"));
+  step();  // a rock wall marks its cell on its first step
+  plan();
+  EXPECT_NE(leader.path, first);
+  EXPECT_FALSE(eng::path_exists(first));
+  const eng::AssetIndex second = leader.path;
+  target.y += 32;
+  plan();
+  EXPECT_NE(leader.path, second);
+  EXPECT_NEAR(eng::path_get_y(leader.path, 1), target.y, 1);
+  // So does a route it no longer follows.
+  const eng::AssetIndex third = leader.path;
+  leader.path_end();
+  plan();
+  EXPECT_NE(leader.path, third);
 
   // A leader whose target is gone ranks a new one first.
   target.instance_destroy();

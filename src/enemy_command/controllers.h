@@ -19,6 +19,7 @@ class obj_EnemyAIController : public GameObject {
   eng::DsId densityGrid = -1;                   ///< structures counted in each block
   double densityResetTime = 300;                ///< steps between density counts
   double showDensityGrid = 0;                   ///< 1 draws the density grid over the map
+  double gridVersion = 0;  ///< counts the changes to its path grids, so routes can be kept
 
   void create() override;
   void cleanup() override;
