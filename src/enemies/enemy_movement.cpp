@@ -1,9 +1,11 @@
 // The enemy units' walking and path planning.
 #include "enemies/enemy_movement.h"
 
+#include "construction/structure.h"
 #include "engine/collision.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "player/player.h"
 #include "soldiers/combatant.h"
 
 namespace game {
@@ -31,11 +33,11 @@ eng::MpGridId room_grid() {
 
 bool may_walk(const eng::Instance& self, double immobilized, double isStationary,
               double stationaryRadius) {
-  if (eng::collision_circle(self.x, self.y, kBlockReach, object("obj_Structure"), true, false) !=
-      eng::noone)
+  if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Structure>(),
+                            true, false) != eng::noone)
     return false;
-  if (eng::collision_circle(self.x, self.y, kBlockReach, object("obj_Player"), true, false) !=
-      eng::noone)
+  if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Player>(), true,
+                            false) != eng::noone)
     return false;
   if (eng::int64(immobilized) > 0) return false;
   return !(eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0));
@@ -78,7 +80,7 @@ bool target_reachable(const eng::Instance& self, eng::InstanceId target) {
 }
 
 double replan_delay(const eng::Instance& self) {
-  const double d = self.distance_to_object(object("obj_Player"));
+  const double d = self.distance_to_object(eng::object_index_of<obj_Player>());
   if (d > kFarAway) return eng::room_speed * 3;
   if (d > kMidway) return eng::room_speed;
   return eng::room_speed / 2.0;
