@@ -185,6 +185,15 @@ TEST_F(BattalionPlanningTest, FollowersAimBesideAPointJustAheadOfTheLeader) {
   const eng::AssetIndex kept = idle.path;
   plan();
   EXPECT_EQ(idle.path, kept);
+
+  // With the leader gone the others keep the paths they have; the battalion stays.
+  obj_GenericEnemy& third = member(b, 3);
+  const eng::AssetIndex walking = third.path;
+  leader.instance_destroy();
+  plan();
+  EXPECT_EQ(third.leaderPath, -1);
+  EXPECT_EQ(third.path, walking);
+  EXPECT_TRUE(eng::instance_exists(b.id));
 }
 
 TEST_F(BattalionPlanningTest, APostedLeaderAttacksOnlyWithinItsRadius) {
