@@ -62,7 +62,7 @@ TEST_F(EnemyGridTest, WithoutAPlannerMarkingChangesNothing) {
 
 struct ObstacleCase {
   const char* object;
-  bool wall;         ///< closes its cell only in the grid of every obstacle
+  bool wall;  ///< closes its cell only in the grid of every obstacle
   bool freesOnDestroy;
 };
 

@@ -17,12 +17,14 @@ const eng::Instance* enemy_target_instance(eng::InstanceId target) {
 
 namespace enemy_movement_detail {
 namespace {
-constexpr double kCell = 32;        // pixels
-constexpr double kBlockReach = 8;   // pixels round the unit
-constexpr double kFarAway = 1600;   // pixels from the commander
+constexpr double kCell = 32;       // pixels
+constexpr double kBlockReach = 8;  // pixels round the unit
+constexpr double kFarAway = 1600;  // pixels from the commander
 constexpr double kMidway = 800;
 
-eng::ObjectIndex object(const char* name) { return eng::objects().find(name); }
+eng::ObjectIndex object(const char* name) {
+  return eng::objects().find(name);
+}
 
 /// A grid of the enemy planner's layout over the room.
 eng::MpGridId room_grid() {

@@ -44,11 +44,11 @@ class EnemyMovementTest : public WorldTest {
 
 struct GroundCase {
   const char* what;
-  double layer;        ///< tile layer depth, 0 for none
-  double left, top;    ///< the tile's corner in the environment tiles
-  double modifier;     ///< the unit's speedModifer
-  double bonus;        ///< its battalion's moveSpeedBonus, -1 for no battalion
-  double factor;       ///< the ground's
+  double layer;      ///< tile layer depth, 0 for none
+  double left, top;  ///< the tile's corner in the environment tiles
+  double modifier;   ///< the unit's speedModifer
+  double bonus;      ///< its battalion's moveSpeedBonus, -1 for no battalion
+  double factor;     ///< the ground's
 };
 
 TEST_F(EnemyMovementTest, SpeedByGroundAndBattalionBonusWithinOneToThreeTimesTheBase) {
@@ -77,10 +77,9 @@ TEST_F(EnemyMovementTest, SpeedByGroundAndBattalionBonusWithinOneToThreeTimesThe
       eng::as<obj_Battalion>(bat)->moveSpeedBonus = c.bonus;
       e.battalion = bat;
     }
-    const double expected =
-        eng::clamp(e.startSpeed * next_factor(seed) * c.modifier * c.factor +
-                       (c.bonus > 0 ? c.bonus : 0),
-                   1, 3 * e.startSpeed);
+    const double expected = eng::clamp(
+        e.startSpeed * next_factor(seed) * c.modifier * c.factor + (c.bonus > 0 ? c.bonus : 0), 1,
+        3 * e.startSpeed);
     ensoldier_move(e);
     EXPECT_NEAR(e.moveSpeed, expected, 1e-9);
     EXPECT_EQ(e.path_speed, e.moveSpeed);
@@ -179,8 +178,8 @@ void ring(const char* object, double col, double row) {
 
 TEST_F(EnemyMovementTest, OwnPathGoesRoundThePlayersWallsUnlessItConsidersThemPassable) {
   ring("obj_Wall", 40, 40);
-  auto& target = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16,
-                                                                               40 * 32 + 16));
+  auto& target =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16, 40 * 32 + 16));
   for (double considerWalls : {1.0, 0.0}) {
     SCOPED_TRACE(considerWalls);
     obj_GenericEnemy& e = enemy_at(30 * 32 + 16, 40 * 32 + 16);
@@ -206,16 +205,16 @@ TEST_F(EnemyMovementTest, OwnPathGoesRoundThePlayersWallsUnlessItConsidersThemPa
 
 TEST_F(EnemyMovementTest, OnlyTheSceneryDecidesWhetherTheTargetCanBeReached) {
   obj_GenericEnemy& e = enemy_at(10 * 32 + 16, 20 * 32 + 16);
-  auto& in_rock = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(30 * 32 + 16,
-                                                                                20 * 32 + 16));
+  auto& in_rock =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(30 * 32 + 16, 20 * 32 + 16));
   ring("obj_RockWall", 30, 20);
-  auto& in_walls = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(50 * 32 + 16,
-                                                                                 20 * 32 + 16));
+  auto& in_walls =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(50 * 32 + 16, 20 * 32 + 16));
   ring("obj_Wall", 50, 20);
-  auto& open = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16,
-                                                                             50 * 32 + 16));
-  auto& on_crate = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 8,
-                                                                                 40 * 32 + 8));
+  auto& open =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16, 50 * 32 + 16));
+  auto& on_crate =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 8, 40 * 32 + 8));
   eng::instance_create(40 * 32, 40 * 32, eng::objects().find("obj_LootCrate"));
   struct ReachCase {
     const char* what;

@@ -30,15 +30,14 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
   queue = eng::ds_priority_create();
   playerDistance = self.distance_to_object(commander);
   const double commander_crowd = eng::get(commander, &obj_Player::targetedBy, 0.0);
-  eng::ds_priority_add(queue, static_cast<double>(commander),
-                       (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) /
-                           kCommanderDivisor);
+  eng::ds_priority_add(
+      queue, static_cast<double>(commander),
+      (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) / kCommanderDivisor);
   eng::each<obj_Structure>([&](obj_Structure& s) {
     const double d = s.distance_to_object(self.id);
-    const double score = (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) /
-                         s.targetPriority;
-    eng::ds_priority_add(queue, static_cast<double>(s.id),
-                         eng::max(kLowestStructureScore, score));
+    const double score =
+        (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) / s.targetPriority;
+    eng::ds_priority_add(queue, static_cast<double>(s.id), eng::max(kLowestStructureScore, score));
   });
   const auto chosen = static_cast<eng::InstanceId>(eng::ds_priority_delete_min(queue).real());
   eng::ds_priority_destroy(queue);

@@ -18,15 +18,15 @@
 namespace game {
 namespace {
 
-constexpr double kCell = 32;             // pixels of a wander step
-constexpr double kWanderChance = 10;     // irandom(10) = 0: one run in eleven
+constexpr double kCell = 32;          // pixels of a wander step
+constexpr double kWanderChance = 10;  // irandom(10) = 0: one run in eleven
 constexpr double kScoutWanderChance = 5;
-constexpr double kWanderReach = 3;       // cells either way
+constexpr double kWanderReach = 3;  // cells either way
 constexpr double kScoutWanderReach = 5;
 constexpr double kFormationRadius = 72;  // pixels from the anchor
 constexpr double kFormationSide = 45;    // degrees either side of the heading
 constexpr double kFormationFallback = 16;
-constexpr double kPathKind = 1;          // smooth
+constexpr double kPathKind = 1;  // smooth
 constexpr double kPathPrecision = 6;
 
 eng::InstanceId member_at(eng::DsId list, int i) {
@@ -145,8 +145,7 @@ void plan_follower(obj_Battalion& b, obj_GenericEnemy& unit, int i, const Leader
     unit.pathX = ax + eng::lengthdir_x(kFormationFallback, b.dir);
     unit.pathY = ay + eng::lengthdir_y(kFormationFallback, b.dir);
   }
-  if (eng::is_true(unit.canShoot))
-    walk(unit, unit.path, b.usegrid, unit.pathX, unit.pathY, speed);
+  if (eng::is_true(unit.canShoot)) walk(unit, unit.path, b.usegrid, unit.pathX, unit.pathY, speed);
 }
 
 void plan_battalion(const obj_EnemyAIController& controller, obj_Battalion& b) {

@@ -15,8 +15,8 @@
 
 namespace game {
 namespace {
-constexpr double kCell = 32;                 // pixels
-constexpr double kDensityBlock = 512;        // pixels
+constexpr double kCell = 32;           // pixels
+constexpr double kDensityBlock = 512;  // pixels
 constexpr double kDensityPeriodSeconds = 10;
 
 /// One column and row more than the room holds whole, so the room's last pixels have a cell.

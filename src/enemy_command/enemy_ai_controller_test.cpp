@@ -43,11 +43,11 @@ TEST_F(EnemyAIControllerTest, GridsHaveASpareColumnAndRowAndTheDensityOnlyWholeB
 }
 
 TEST_F(EnemyAIControllerTest, APortalSpotAddsTheStructuresOfTheBlocksRoundItsNearestCorner) {
-  start(4000, 2048);  // 7 x 4 density blocks: the strip past 3584 has none
+  start(4000, 2048);       // 7 x 4 density blocks: the strip past 3584 has none
   structure_at(600, 600);  // two in block (1, 1)
   structure_at(700, 700);
-  structure_at(2600, 600);  // block (5, 1)
-  structure_at(3700, 600);  // past the last whole block: not counted
+  structure_at(2600, 600);                         // block (5, 1)
+  structure_at(3700, 600);                         // past the last whole block: not counted
   obj_PortalNode& half_down = node_at(1280, 512);  // 2.5 -> 2: blocks 1 to 3
   obj_PortalNode& half_up = node_at(1792, 512);    // 3.5 -> 4: blocks 3 to 5
   obj_PortalNode& edge = node_at(3500, 512);       // 6.8 -> 7: only block 6 is in the grid
