@@ -14,7 +14,8 @@ class obj_AoE;
 
 /// A spot where a demon portal may open: the top-left corner of a 32-pixel cell. The enemy planner
 /// rates it by the colony's density around it; the portal controller opens `port` on it.
-// Stand-in: the portal controller's use of it comes with the portals.
+// Stand-in: its own draw of portalPriority under the density overlay and the portal controller's
+// use of it come with the portals.
 class obj_PortalNode : public GameObject {
  public:
   double hasPortal = 0;
