@@ -28,6 +28,7 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   double xp = 0;
   double canLevelWithXP = 0;  ///< 1 when the info box shows XP and level
   double targetPriority = 1;  ///< weight when enemies choose a target
+  double densityWorth = 1;    ///< what it adds to the enemy planner's density count
   eng::InstanceId light = eng::noone;
   double showOnMinimap = 1;
   std::string title;

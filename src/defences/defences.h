@@ -346,9 +346,6 @@ class WallBlock : public obj_Structure {
 
  private:
   virtual const char* wall_title() const = 0;
-  /// Marks (1) or clears (0) the cell under each cell corner of its footprint, counted from its
-  /// position over its sprite's size.
-  void mark_footprint(double add);
 };
 
 /// The city wall: a 3 x 3 block of the player's side.

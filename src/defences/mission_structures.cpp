@@ -76,12 +76,6 @@ void obj_DefensiveObjective::set_up(double health, const char* t, const char* d,
   targetPriority = priority;
 }
 
-void obj_DefensiveObjective::mark_footprint(double add) {
-  for (int i = 0; i < sprite_width() / 32; ++i)
-    for (int j = 0; j < sprite_height() / 32; ++j)
-      scr_modify_enemy_grid(*this, x + 32 * i, y + 32 * j, add, 1);
-}
-
 void obj_DefensiveObjective::destroy() {
   obj_Structure::destroy();
   eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& p) { p.defensiveObjectivesLost += 1; });
@@ -96,24 +90,24 @@ void obj_DefensiveAlliedZezeruHut::create() {
   obj_DefensiveObjective::create();
   set_up(5000, "Allied Zezeru Hut", "Strong defensive structure", 0.1);
   light = eng::instance_create<obj_ZezeruLight>(x + sprite_width() / 2, y + sprite_height() / 2);
-  mark_footprint(1);
+  mark_enemy_grid_footprint(*this, 1, 1);
 }
 
 void obj_DefensiveAlliedZezeruHut::destroy() {
   obj_DefensiveObjective::destroy();
   remove_structure_light(light);
-  mark_footprint(0);
+  mark_enemy_grid_footprint(*this, 0, 1);
 }
 
 void obj_DefensiveTent::create() {
   obj_DefensiveObjective::create();
   set_up(2000, "Refugee Tent", "A small structure to house refugees", 5);
-  mark_footprint(1);
+  mark_enemy_grid_footprint(*this, 1, 1);
 }
 
 void obj_DefensiveTent::destroy() {
   obj_DefensiveObjective::destroy();
-  mark_footprint(0);
+  mark_enemy_grid_footprint(*this, 0, 1);
 }
 
 void obj_AscensionPortal::create() {

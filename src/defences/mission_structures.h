@@ -35,7 +35,6 @@ class obj_DefensiveObjective : public obj_Structure {
 
  protected:
   void set_up(double health, const char* title, const char* desc, double targetPriority);
-  void mark_footprint(double add);
 };
 
 /// An allied Zezeru hut, with its own light.

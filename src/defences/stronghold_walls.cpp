@@ -17,23 +17,17 @@ void WallBlock::create() {
   title = wall_title();
   desc = "Strong defensive structure";
   targetPriority = 0.1;
-  mark_footprint(1);
+  mark_enemy_grid_footprint(*this, 1, 1);
 }
 
 void WallBlock::destroy() {
   obj_Structure::destroy();
-  mark_footprint(0);
+  mark_enemy_grid_footprint(*this, 0, 1);
 }
 
 void WallBlock::step() {
   obj_Structure::step();
   if (hp <= 0) instance_destroy();
-}
-
-void WallBlock::mark_footprint(double add) {
-  for (int i = 0; i < sprite_width() / 32; ++i)
-    for (int j = 0; j < sprite_height() / 32; ++j)
-      scr_modify_enemy_grid(*this, x + 32 * i, y + 32 * j, add, 1);
 }
 
 void StrongholdWall::create() {

@@ -8,6 +8,7 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/particles.h"
+#include "enemies/enemy_path_fields.h"
 #include "soldiers/combatant.h"
 
 namespace game {
@@ -17,11 +18,17 @@ class obj_Projectile;
 class obj_TowerPulse;
 
 /// The parent of the per-kind enemies; it follows its path with the engine's path motion.
-class obj_Enemy : public GameObject {
+class obj_Enemy : public GameObject, public EnemyPathFields {
  public:
   double hp = 1;
   double faction = 1;      ///< 1 demons, 2 Zezeru (each kind's Create sets it)
   double immobilized = 0;  ///< 1 while rooted by an area effect
+  // Read by the movement step both enemy generations share; the set-up gives the speeds.
+  double startSpeed = 1, moveSpeed = 1, speedModifer = 0.8;
+  double isStationary = 0, stationaryRadius = 0;  ///< the older kinds hold no post
+  eng::AssetIndex walkingSprite = eng::noone;
+  double animationImageSpeed = 1;
+  double lastX = 0, lastY = 0;
   double blood_color = 255;
   double spread = 20;
   double number = 5;
@@ -56,7 +63,7 @@ class obj_ZezeruShaman : public obj_Enemy {};
 /// when the shot's skill has recharged.
 // Stand-in: the kinds, ranks and battalions come with the enemies; until then an enemy looks like
 // a demon soldier unless it is given a sprite.
-class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
+class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public EnemyPathFields {
  public:
   double startHealth = 15;     ///< full health
   double startSpeed = 3;       ///< base speed, pixels per step
@@ -88,6 +95,7 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant {
   eng::InstanceId healthBar = eng::noone;
   eng::InstanceId newBat = eng::noone;  ///< the battalion it founded itself
   double playerDistance = 0;    ///< left by its target ranking
+  eng::DsId queue = -1;         ///< its target ranking's spent queue
   std::string title = "Demon Soldier";
   std::string desc = "Demonic infantry unit";
   double level = 1, maxLevel = 2, xp = 0, canLevelWithXP = 0;

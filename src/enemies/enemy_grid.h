@@ -17,4 +17,14 @@ void scr_modify_enemy_grid(Obstacle& self, double x, double y, double add, doubl
   enemy_grid_mark(x, y, add, self.isWall);
 }
 
+/// The obstacle marks or clears every cell its sprite covers, stepping from its position in
+/// 32-pixel strides while the stride is inside its width and height (a size that is not a
+/// multiple of 32 takes one more column or row).
+template <class Obstacle>
+void mark_enemy_grid_footprint(Obstacle& self, double add, double isWall = 0) {
+  for (int i = 0; eng::real_lt(32 * i, self.sprite_width()); ++i)
+    for (int j = 0; eng::real_lt(32 * j, self.sprite_height()); ++j)
+      scr_modify_enemy_grid(self, self.x + 32 * i, self.y + 32 * j, add, isWall);
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "engine/motion.h"
 #include "engine/object.h"
 #include "game/game_object.h"
 #include "soldiers/combatant.h"
@@ -21,6 +22,10 @@ class obj_Battalion : public GameObject, public BattalionFields {
   double startX = 0, startY = 0;  ///< the point an idle battalion stays near
   double xx = 0, yy = 0;        ///< the idle goal
   eng::InstanceId nearest = eng::noone;  ///< the merge candidate
+  // Left by the enemy planner at each run.
+  eng::MpGridId usegrid = -1;                 ///< its grid with the player's walls open
+  eng::MpGridId usegridDontAttackWalls = -1;  ///< its grid with the player's walls closed
+  double dir = 0;                             ///< the formation's heading, degrees
 
   void create() override;
   void destroy() override;

@@ -12,11 +12,31 @@ namespace game {
 
 class obj_AoE;
 
+/// A spot where a demon portal may open: the top-left corner of a 32-pixel cell. The enemy planner
+/// rates it by the colony's density around it; the portal controller opens `port` on it.
+// Stand-in: its own draw of portalPriority under the density overlay and the portal controller's
+// use of it come with the portals.
+class obj_PortalNode : public GameObject {
+ public:
+  double hasPortal = 0;
+  eng::InstanceId port = eng::noone;
+  double portalPriority = 0;
+
+  void create() override {
+    image_speed = 0;
+    visible = false;
+  }
+};
+
 /// A demon portal; dawn destroys every one.
 class obj_MobSpawner : public obj_EnemyStructure {};
+/// An anchor of a portal; its cell is closed to every battalion while it stands.
 class obj_DemonPortalAnchor : public obj_EnemyStructure {
  public:
   obj_DemonPortalAnchor() { targetPriority = 5; }
+  double isWall = 0;
+  void create() override;
+  void destroy() override;
 };
 class obj_AutoTurretEnemy : public obj_EnemyStructure {
  public:
@@ -31,10 +51,14 @@ class obj_TowerEnemy : public obj_EnemyStructure {};
 /// The enemy tower's short pulse; the commander's own collision takes his health.
 class obj_TowerPulseEnemy : public GameObject {};
 
-/// The parent of the Zezeru buildings.
+/// The parent of the Zezeru buildings and the enemy's walls: their footprint is closed to every
+/// battalion while they stand (a child that overrides Create or Destroy calls these).
 class obj_ZezeruStructure : public obj_EnemyStructure {
  public:
   obj_ZezeruStructure() { faction = 2; }
+  double isWall = 0;
+  void create() override;
+  void destroy() override;
 };
 class obj_ZezeruHut : public obj_ZezeruStructure {
  public:

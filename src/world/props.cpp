@@ -66,11 +66,7 @@ void DecorativeProp::create() {
   if (m_kind.imageSpeed >= 0) image_speed = m_kind.imageSpeed;
   light = make_prop_light(*this, m_kind.light);
   if (m_kind.grid == Grid::None) return;
-  // Counted from the position, one more column or row for a size that is not a multiple of 32.
-  const double wall = m_kind.grid == Grid::AsWall ? 1 : 0;
-  for (int i = 0; eng::real_lt(i, sprite_width() / 32); ++i)
-    for (int j = 0; eng::real_lt(j, sprite_height() / 32); ++j)
-      scr_modify_enemy_grid(*this, x + 32 * i, y + 32 * j, 1, wall);
+  mark_enemy_grid_footprint(*this, 1, m_kind.grid == Grid::AsWall ? 1 : 0);
 }
 
 void DecorativeProp::destroy() {

@@ -1,0 +1,240 @@
+// An enemy's walk: its speed by ground and battalion, what stops it, its re-planning and the
+// probe of whether its target can be reached at all.
+#include "enemies/enemy_movement.h"
+
+#include <gtest/gtest.h>
+
+#include "construction/path_tiles.h"
+#include "construction/structure.h"
+#include "enemies/enemy.h"
+#include "enemy_command/battalion.h"
+#include "engine/assets.h"
+#include "engine/motion.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/tiles.h"
+#include "world/world_test_support.h"
+
+namespace game::test {
+namespace {
+
+constexpr double kX = 1200, kY = 1200;
+
+class EnemyMovementTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    start_commander(100, 100);
+  }
+  static obj_GenericEnemy& enemy_at(double x, double y) {
+    auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, y));
+    e.startSpeed = 2;
+    e.speedModifer = 1;
+    e.immobilized = 0;
+    return e;
+  }
+  /// The factor the next draw of the movement step gives, with the generator left as before it.
+  static double next_factor(double seed) {
+    eng::random_set_seed(seed);
+    const double f = eng::random_range(0.75, 1.25);
+    eng::random_set_seed(seed);
+    return f;
+  }
+};
+
+struct GroundCase {
+  const char* what;
+  double layer;      ///< tile layer depth, 0 for none
+  double left, top;  ///< the tile's corner in the environment tiles
+  double modifier;   ///< the unit's speedModifer
+  double bonus;      ///< its battalion's moveSpeedBonus, -1 for no battalion
+  double factor;     ///< the ground's
+};
+
+TEST_F(EnemyMovementTest, SpeedByGroundAndBattalionBonusWithinOneToThreeTimesTheBase) {
+  const GroundCase cases[] = {
+      {"bare ground", 0, 0, 0, 1, -1, 1},
+      {"a dirt road", kPathLayerDepth, 32, 64, 1, -1, 1.6},
+      {"a stone road", kPathLayerDepth, 0, 64, 1, -1, 1.8},
+      {"water", kFloorLayerDepth, 32, 0, 1, -1, 0.65},
+      {"stone floor", kFloorLayerDepth, 64, 64, 1, -1, 1.25},
+      {"bonus added after the ground", kPathLayerDepth, 32, 64, 1, 1.5, 1.6},
+      {"a battalion without a bonus", 0, 0, 0, 1, 0, 1},
+      {"never faster than three times the base", kPathLayerDepth, 0, 64, 2, 3, 1.8},
+      {"never slower than 1", kFloorLayerDepth, 32, 0, 0.3, -1, 0.65},
+  };
+  const eng::AssetIndex set = eng::asset_get_index("bgd_EnvironmentTiles");
+  double seed = 11;
+  for (const GroundCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    obj_GenericEnemy& e = enemy_at(kX + 8, kY + 8);
+    e.speedModifer = c.modifier;
+    const eng::TileId tile =
+        c.layer > 0 ? eng::tile_add(set, c.left, c.top, 32, 32, kX, kY, c.layer) : -1;
+    eng::InstanceId bat = eng::noone;
+    if (c.bonus >= 0) {
+      bat = eng::instance_create<obj_Battalion>(kX, kY);
+      eng::as<obj_Battalion>(bat)->moveSpeedBonus = c.bonus;
+      e.battalion = bat;
+    }
+    const double expected = eng::clamp(
+        e.startSpeed * next_factor(seed) * c.modifier * c.factor + (c.bonus > 0 ? c.bonus : 0), 1,
+        3 * e.startSpeed);
+    ensoldier_move(e);
+    EXPECT_NEAR(e.moveSpeed, expected, 1e-9);
+    EXPECT_EQ(e.path_speed, e.moveSpeed);
+    if (tile >= 0) eng::tile_delete(tile);
+    if (bat != eng::noone) eng::instance_destroy(bat);
+    e.instance_destroy();
+    seed += 1;
+  }
+}
+
+TEST_F(EnemyMovementTest, AStructureOrTheCommanderAtHandARootOrAFixedPostStopIt) {
+  obj_GenericEnemy& e = enemy_at(kX, kY);
+  ensoldier_move(e);
+  EXPECT_GE(e.moveSpeed, 1);
+
+  auto& wall = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(kX + 5, kY));
+  wall.sprite_index = eng::asset_get_index("spr_Wall");
+  ensoldier_move(e);
+  EXPECT_EQ(e.moveSpeed, 0);
+  EXPECT_EQ(e.path_speed, 0);
+  wall.instance_destroy();
+  ensoldier_move(e);
+  EXPECT_GE(e.moveSpeed, 1);  // it walks on once the wall is gone
+
+  me().x = kX + 6;
+  me().y = kY;
+  ensoldier_move(e);
+  EXPECT_EQ(e.moveSpeed, 0);
+  me().x = 100;
+  me().y = 100;
+
+  e.immobilized = 0.9;  // cut to 0: not rooted
+  ensoldier_move(e);
+  EXPECT_GE(e.moveSpeed, 1);
+  e.immobilized = 1;
+  ensoldier_move(e);
+  EXPECT_EQ(e.moveSpeed, 0);
+  e.immobilized = 0;
+
+  e.isStationary = 1;
+  e.stationaryRadius = 0;
+  ensoldier_move(e);
+  EXPECT_EQ(e.moveSpeed, 0);
+  e.stationaryRadius = 200;
+  ensoldier_move(e);
+  EXPECT_GE(e.moveSpeed, 1);
+}
+
+TEST_F(EnemyMovementTest, TheWalkingAnimationStopsWhileItStandsStill) {
+  obj_GenericEnemy& e = enemy_at(kX, kY);
+  e.walkingSprite = e.sprite_index;
+  e.animationImageSpeed = 0.4;
+  ensoldier_move(e);  // it was never at lastX, lastY before
+  EXPECT_EQ(e.image_speed, 0.4);
+  ensoldier_move(e);
+  EXPECT_EQ(e.image_speed, 0);
+  e.x += 3;
+  ensoldier_move(e);
+  EXPECT_EQ(e.image_speed, 0.4);
+  // Stopped while it shows another sprite, it keeps that sprite's speed.
+  e.sprite_index = eng::asset_get_index("spr_Wall");
+  e.image_speed = 0.7;
+  e.immobilized = 1;
+  ensoldier_move(e);
+  EXPECT_EQ(e.image_speed, 0.7);
+  e.immobilized = 0;
+  ensoldier_move(e);
+  EXPECT_EQ(e.image_speed, 0.4);
+}
+
+TEST_F(EnemyMovementTest, TheNearerTheCommanderTheSoonerItPlansAgain) {
+  me().sprite_index = -1;
+  me().mask_index = -1;
+  struct DelayCase {
+    double distance;
+    double steps;
+  };
+  for (const DelayCase& c : {DelayCase{1700, 90}, DelayCase{1600, 30}, DelayCase{900, 30},
+                             DelayCase{800, 15}, DelayCase{100, 15}}) {
+    SCOPED_TRACE(c.distance);
+    obj_GenericEnemy& e = enemy_at(me().x + c.distance, me().y);
+    e.sprite_index = -1;
+    enemy_change_path(e);
+    EXPECT_EQ(e.alarm[2], c.steps);
+    e.instance_destroy();
+  }
+}
+
+/// A ring of `object` round the cell (col, row), one cell thick.
+void ring(const char* object, double col, double row) {
+  const eng::ObjectIndex obj = eng::objects().find(object);
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      if (i != 0 || j != 0) eng::instance_create((col + i) * 32, (row + j) * 32, obj);
+}
+
+TEST_F(EnemyMovementTest, OwnPathGoesRoundThePlayersWallsUnlessItConsidersThemPassable) {
+  ring("obj_Wall", 40, 40);
+  auto& target =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16, 40 * 32 + 16));
+  for (double considerWalls : {1.0, 0.0}) {
+    SCOPED_TRACE(considerWalls);
+    obj_GenericEnemy& e = enemy_at(30 * 32 + 16, 40 * 32 + 16);
+    e.blockGrid = eng::mp_grid_create(0, 0, 65, 65, 32, 32);
+    e.considerWalls = considerWalls;
+    e.target = target.id;
+    e.moveSpeed = 2;
+    e.path = eng::path_add();
+    const eng::AssetIndex before = e.path;
+    scr_enemy_find_path(e);
+    if (considerWalls > 0) {
+      EXPECT_NE(e.path, before);
+      EXPECT_FALSE(eng::path_exists(before));
+      EXPECT_EQ(e.path_index, e.path);
+      EXPECT_EQ(e.path_speed, 2);
+    } else {
+      EXPECT_EQ(e.path, before);  // no route: it keeps what it had
+    }
+    eng::mp_grid_destroy(e.blockGrid);
+    e.instance_destroy();
+  }
+}
+
+TEST_F(EnemyMovementTest, OnlyTheSceneryDecidesWhetherTheTargetCanBeReached) {
+  obj_GenericEnemy& e = enemy_at(10 * 32 + 16, 20 * 32 + 16);
+  auto& in_rock =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(30 * 32 + 16, 20 * 32 + 16));
+  ring("obj_RockWall", 30, 20);
+  auto& in_walls =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(50 * 32 + 16, 20 * 32 + 16));
+  ring("obj_Wall", 50, 20);
+  auto& open =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 16, 50 * 32 + 16));
+  auto& on_crate =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(40 * 32 + 8, 40 * 32 + 8));
+  eng::instance_create(40 * 32, 40 * 32, eng::objects().find("obj_LootCrate"));
+  struct ReachCase {
+    const char* what;
+    eng::InstanceId target;
+    bool reachable;
+  };
+  const ReachCase cases[] = {
+      {"open ground", open.id, true},
+      {"inside a ring of rock", in_rock.id, false},
+      {"inside a ring of the player's walls", in_walls.id, true},
+      {"on a crate's cell", on_crate.id, false},
+      {"gone", eng::noone, false},
+      {"the commander", eng::object_index_of<obj_Player>(), true},
+  };
+  for (const ReachCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    e.target = c.target;
+    EXPECT_EQ(scr_check_for_path_to_player(e), c.reachable);
+  }
+}
+
+}  // namespace
+}  // namespace game::test
