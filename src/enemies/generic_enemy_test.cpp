@@ -6,6 +6,7 @@
 
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
+#include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/target_ranking_en.h"
@@ -220,8 +221,9 @@ TEST_F(GenericEnemyTest, AKillLeavesACorpsePaysItsGoldCountsItAndEmptiesItsBatta
     auto& e = enemy();
     e.faction = c.faction;
     e.goldGive = 6;
-    e.battalion = b.id;
-    eng::ds_list_add(b.unitList, static_cast<double>(e.id));
+    auto& comrade = enemy(kEnemyX, kEnemyY + 200);
+    scr_add_to_battalion(comrade.id, b.id);
+    scr_add_to_battalion(e.id, b.id);
     e.skill0 = skill(e, 0, 64).id;
     const eng::InstanceId bar = e.healthBar, box = e.infoBox, unit = e.id, own_skill = e.skill0;
     const double gold_before = gold(), killed = panel().enemiesDestroyed;
@@ -242,10 +244,16 @@ TEST_F(GenericEnemyTest, AKillLeavesACorpsePaysItsGoldCountsItAndEmptiesItsBatta
     EXPECT_FALSE(eng::instance_exists(box));
     EXPECT_FALSE(eng::instance_exists(own_skill));
     EXPECT_EQ(eng::ds_list_find_index(b.unitList, static_cast<double>(unit)), -1);
+    EXPECT_EQ(eng::ds_list_size(b.unitList), 1);
     const bool cried = eng::audio_is_playing(eng::asset_get_index("sfx_DemonDeath001")) ||
                        eng::audio_is_playing(eng::asset_get_index("sfx_DemonDeath002")) ||
                        eng::audio_is_playing(eng::asset_get_index("sfx_DemonDeath003"));
     EXPECT_EQ(cried, c.cries);
+    // The last one's death ends the battalion.
+    const eng::InstanceId bat = b.id;
+    comrade.hp = 0;
+    step();
+    EXPECT_FALSE(eng::instance_exists(bat));
     eng::with(eng::object_index_of<obj_NPCDeath>(), [](eng::Instance& i) { i.instance_destroy(); });
     eng::with(eng::object_index_of<obj_TextEmitter>(),
               [](eng::Instance& i) { i.instance_destroy(); });
