@@ -428,6 +428,17 @@ TEST_F(GenericEnemyTest, TheFirstSkillsAnimationReturnsToTheWalkAndTheOthersLoop
   EXPECT_EQ(e.sprite_index, e.skillSprite1);
 }
 
+TEST_F(GenericEnemyTest, ItFacesItsMotionExceptWhileItsFirstSkillPlays) {
+  auto& e = enemy();
+  e.direction = 90;
+  e.draw();
+  EXPECT_EQ(e.image_angle, 90);
+  e.sprite_index = e.skillSprite0;
+  e.direction = 180;
+  e.draw();
+  EXPECT_EQ(e.image_angle, 90);
+}
+
 TEST_F(GenericEnemyTest, ItsHealthBarShowsWhileThePointerIsOverIt) {
   auto& e = enemy();
   e.mouse_enter();
