@@ -104,18 +104,19 @@ TEST_F(GenericEnemyTest, DamageFromEachSource) {
     Source source;
     double defenseBonus, paused, damage, hpLost;
     bool carrierLeft;
+    int blood;  ///< particles; a shot's fade to none this far from the commander
   };
   // The sword's cone is a shot too: the shot rule takes its damage once more and removes it.
   const Case cases[] = {
-      {"shot of another side", kShot, 0, 0, 10, 10, false},
-      {"shot with defence bonus 0.5", kShot, 0.5, 0, 10, 5, false},
-      {"shot with defence bonus 2", kShot, 2, 0, 10, 20, false},
-      {"shot while paused", kShot, 0, 1, 10, 10, false},
-      {"shot of its own side", kOwnShot, 0.5, 0, 10, 0, true},
-      {"sword", kSword, 0, 0, 6, 50 + 3 * 6 + 6, false},
-      {"sword while paused", kSword, 0, 1, 6, 3 * 6 + 6, false},
-      {"tower pulse", kPulse, 0.5, 0, 7, 7, true},
-      {"tower pulse while paused", kPulse, 0, 1, 7, 0, true},
+      {"shot of another side", kShot, 0, 0, 10, 10, false, 0},
+      {"shot with defence bonus 0.5", kShot, 0.5, 0, 10, 5, false, 0},
+      {"shot with defence bonus 2", kShot, 2, 0, 10, 20, false, 0},
+      {"shot while paused", kShot, 0, 1, 10, 10, false, 0},
+      {"shot of its own side", kOwnShot, 0.5, 0, 10, 0, true, 0},
+      {"sword", kSword, 0, 0, 6, 50 + 3 * 6 + 6, false, 3 * 40},
+      {"sword while paused", kSword, 0, 1, 6, 3 * 6 + 6, false, 3 * 40},
+      {"tower pulse", kPulse, 0.5, 0, 7, 7, true, 0},
+      {"tower pulse while paused", kPulse, 0, 1, 7, 0, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,10 +143,12 @@ TEST_F(GenericEnemyTest, DamageFromEachSource) {
         eng::as<obj_TowerPulse>(carrier)->damage = c.damage;
         break;
     }
+    const int blood = eng::part_particles_count(global.P_System_Envir);
     global.Paused = c.paused;
     step();
     global.Paused = 0;
     EXPECT_EQ(e.hp, 1000 - c.hpLost);
+    EXPECT_EQ(eng::part_particles_count(global.P_System_Envir) - blood, c.blood);
     EXPECT_EQ(eng::instance_exists(carrier), c.carrierLeft);
     if (eng::instance_exists(carrier)) eng::instance_destroy(carrier);
     eng::instance_destroy(e.id);
