@@ -51,6 +51,7 @@ TEST_F(HiddenSpikesTest, AnEnemyWithinFivePixelsAtTheEighthStepSpringsThemAndLos
 TEST_F(HiddenSpikesTest, EveryEnemyInReachAtTheCheckIsStruckAndLaterOnesNever) {
   start_building(0, 0);
   auto& s = spikes();
+  s.hp = 1000;  // the enemies standing on them wear them down a point a step
   auto& passing = enemy(650, 640);
   step(3);
   passing.x = 900;  // in and out between two checks

@@ -24,8 +24,9 @@ TEST_F(TurretsRoomTest, ThePlacedEnemiesFallToTheTurretsWithinHalfAMinute) {
   room.name = "rm_TurretsTest";
   ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
   const eng::ObjectIndex enemies = eng::object_index_of<obj_GenericEnemy>();
+  step();  // the spawners raise their enemies
   EXPECT_EQ(eng::instance_number(enemies), 6);
-  step(30);
+  step(29);
   int sprung = 0;
   eng::each<obj_HiddenSpikes>([&](obj_HiddenSpikes& s) { sprung += s.isSprung > 0.5; });
   EXPECT_EQ(sprung, 1);  // the one an enemy stands on

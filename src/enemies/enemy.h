@@ -14,6 +14,7 @@
 namespace game {
 
 class obj_AoE;
+class obj_PlayerMeleeCone;
 class obj_Projectile;
 class obj_TowerPulse;
 
@@ -59,10 +60,10 @@ class obj_ZezeruShaman : public obj_Enemy {};
 /// The data-driven enemy of which every battalion is made: its kind `unitType` and rank
 /// `unitRank` select its statistics, and its kind sets its `faction` and `class_`. The defaults
 /// below are those of Create; the kind table, rank and difficulty overwrite most of them at once.
-/// Its `immobilized` (1 while rooted) is freed by no alarm of its own; a shot it fires frees it
-/// when the shot's skill has recharged.
-// Stand-in: the kinds, ranks and battalions come with the enemies; until then an enemy looks like
-// a demon soldier unless it is given a sprite.
+/// It has no sprite of its own: the kind table gives it its walking sprite. It attacks only
+/// through its skills (alarm 0); besides, it wears down the player's structures it presses
+/// against. Its Destroy alone frees its health bar, info box, audio emitter, skills and shield
+/// emitters and takes it out of its battalion; a child that replaces Destroy frees what it made.
 class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public EnemyPathFields {
  public:
   double startHealth = 15;     ///< full health
@@ -94,6 +95,7 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   eng::AssetIndex path = -1;    ///< its own path
   eng::InstanceId healthBar = eng::noone;
   eng::InstanceId newBat = eng::noone;  ///< the battalion it founded itself
+  eng::InstanceId textEmitter = eng::noone;  ///< the gold its death paid, floating up
   double playerDistance = 0;    ///< left by its target ranking
   eng::DsId queue = -1;         ///< its target ranking's spent queue
   std::string title = "Demon Soldier";
@@ -102,24 +104,49 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   eng::AssetIndex sprite = eng::noone;  ///< the info box's picture
   eng::DsId buttonList = eng::noone;
 
+  /// Defaults, timers, audio emitter, path, first target (ranked with distMod 1, before the kind
+  /// table runs), health bar and info box; counted on the objective panel.
   void create() override;
+  /// The kill reward when its hit points are gone, then everything it owns goes and it leaves
+  /// its battalion. The parents' Destroy does not run.
+  void destroy() override;
+  /// Keeps its audio emitter on it; unpaused, it moves itself once a path to its target was
+  /// found, and dies at 0 hit points.
+  void step() override;
+  /// Its shadow, then its body, turned the way it moves.
+  void draw() override;
+  void animation_end() override;
+  /// The health bar shows while the pointer is over it.
+  void mouse_enter() override;
+  void mouse_leave() override;
   static void events(eng::EventTable<obj_GenericEnemy>& t);
-  /// A placed enemy may be given its hit points.
+  /// Rooms made for tests may place one and give it its hit points.
   static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
     t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));
   }
-  // Stand-in: an enemy that has lost its hit points leaves a body and goes; its kinds' own deaths
-  // come with the enemy units.
-  void step() override;
+
+  void use_skills();        ///< alarm 0
+  void replan_path();       ///< alarm 2
+  void probe_path();        ///< alarm 4
+  void end_root() { immobilized = 0; }  ///< alarm 5
+  void check_battalion();   ///< alarm 7
+  void refresh_target();    ///< alarm 8
 
  private:
-  void touched_area_effect(obj_AoE& effect);
-  /// The pulse's damage in every step inside a pulser's pulse, unless paused.
-  void touched_pulse(obj_TowerPulse& pulse);
-  /// A shot of another side: its damage, scaled by the battalion's defence bonus while that is
-  /// not 0.
+  /// Corpse, kill count, and its end.
+  void die();
+  void hit_by_sword(obj_PlayerMeleeCone& cone);
   void hit_by_shot(obj_Projectile& shot);
+  void touched_area_effect(obj_AoE& effect);
+  void touched_pulse(obj_TowerPulse& pulse);
+  void touched_structure(obj_Structure& structure);
 };
+
+/// The instance a target variable names: an id, or an object (the commander's) standing for its
+/// first instance; nullptr when there is none.
+eng::Instance* target_instance(eng::InstanceId target);
+/// Lowers the `targetedBy` of a target that still exists (a structure, the commander, an enemy).
+void scr_release_target(eng::InstanceId target);
 
 /// Scales a number by the difficulty holder's difficulty: Easy two thirds, Hard one and a half,
 /// Brutal twice (rounded up); Normal, or no difficulty holder, leaves it.

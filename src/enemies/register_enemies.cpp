@@ -1,5 +1,6 @@
 // Enemy units.
 #include "enemies/enemy.h"
+#include "enemies/zezeru_builder.h"
 #include "engine/object.h"
 
 namespace game {
@@ -21,6 +22,8 @@ void register_enemies() {
       {"obj_ZezeruShaman", "spr_ZezeruShaman", "", 0, true, false, false});
   reg.add<obj_GenericEnemy, obj_EnemyTargetable>(
       {"obj_GenericEnemy", "", "", 0, true, false, false});
+  reg.add<obj_ZezeruBuilder, obj_GenericEnemy>(
+      {"obj_ZezeruBuilder", "spr_ZezeruMeleeWalk", "", 0, true, false, false});
 }
 
 }  // namespace game

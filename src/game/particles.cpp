@@ -1,7 +1,9 @@
 // The particle systems and the table of particle types.
 #include "game/particles.h"
 
+#include "engine/object.h"
 #include "engine/particles.h"
+#include "engine/random.h"
 
 namespace game {
 
@@ -91,6 +93,33 @@ const std::array<ParticleTypeDef, kParticleTypeCount> kParticleTypes = {{
      25, 30, kSet, 2, 4, 0, 0, kSet, 0, 359, 3, 0, 0, 0, 0, 0, kFixed, kSet, 0, 0},
 }};
 // clang-format on
+
+namespace {
+constexpr double kBloodParticles = 40;  // a burst with the commander beside the unit
+constexpr double kBloodFadeCell = 8;    // pixels from him per particle fewer
+constexpr double kShotSpread = 10;      // degrees either side of a shot's spray
+constexpr double kSwordSpread = 20;
+
+void blood_burst(const eng::Instance& unit, double dir_min, double dir_max, double particles) {
+  eng::part_type_direction(global.Particle_Blood, dir_min, dir_max, 0, 0);
+  eng::part_particles_create(global.P_System_Envir, unit.x, unit.y, global.Particle_Blood,
+                             particles);
+}
+}  // namespace
+
+void scr_shot_blood(const eng::Instance& unit, double shot_direction) {
+  double r = eng::random(90);
+  if (eng::irandom(1) == 0) r += 180;
+  const double d = unit.distance_to_object(eng::objects().find("obj_Player"));
+  blood_burst(unit, shot_direction - r - kShotSpread, shot_direction - r + kShotSpread,
+              kBloodParticles - d / kBloodFadeCell);
+}
+
+void scr_sword_blood(const eng::Instance& unit, double swing_direction) {
+  const double r = eng::random(90);
+  blood_burst(unit, swing_direction - r - kSwordSpread, swing_direction - r + kSwordSpread,
+              kBloodParticles);
+}
 
 void scr_setup_particles() {
   global.P_System = eng::part_system_create();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/instance.h"
 #include "game/globals.h"
 
 namespace game {
@@ -42,6 +43,15 @@ extern const std::array<ParticleTypeDef, kParticleTypeCount> kParticleTypes;
 /// ground tiles and under the instances.
 inline constexpr double kMainSystemDepth = -1000;
 inline constexpr double kEnvironmentSystemDepth = 50000;
+
+/// Blood of a shot on a unit at (x, y): a spray 20 degrees wide, turned a random angle below 90
+/// degrees (half the time 180 more) off the shot's direction, into the ground system; 40
+/// particles with the commander next to the unit, 4 fewer for every 32 pixels between their
+/// boxes, none from 320 pixels on. `unit` measures that distance.
+void scr_shot_blood(const eng::Instance& unit, double shot_direction);
+/// Blood of one sword round on a unit: 40 particles in a spray 40 degrees wide, turned a random
+/// angle below 90 degrees off the swing's direction.
+void scr_sword_blood(const eng::Instance& unit, double swing_direction);
 
 /// Creates P_System, then P_System_Envir, then every type in table order, overwriting the globals
 /// without destroying what they held.

@@ -1,6 +1,7 @@
-// Mission scripting: triggers placed by the level designers.
+// Mission scripting: triggers, markers and spawners placed by the level designers.
 #include "engine/object.h"
 #include "mission_scripting/refugee_markers.h"
+#include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
 
 namespace game {
@@ -11,6 +12,8 @@ void register_mission_scripting() {
   reg.add<obj_RefugeeSpawner, GameObject>({"obj_RefugeeSpawner", "", "", 0, false, false, false});
   reg.add<obj_RefugeeGatherPoint, GameObject>(
       {"obj_RefugeeGatherPoint", "", "", 0, false, false, false});
+  reg.add<obj_SpawnStationaryEnemy, GameObject>(
+      {"obj_SpawnStationaryEnemy", "", "", 0, false, false, false});
 }
 
 }  // namespace game

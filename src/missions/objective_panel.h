@@ -18,6 +18,8 @@ class obj_ObjectivePanel : public GameObject {
   double defensiveObjectivesLost = 0;  ///< allied huts and refugee tents destroyed
   // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
   double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
+  double enemyCount = 0;        ///< data-driven enemies made in the room
+  double enemiesDestroyed = 0;  ///< data-driven enemies killed (not those recalled or removed)
 
   /// Runs the room's stage-0 mission script ("scr_level_" and the room's name) when there is one.
   void create() override;

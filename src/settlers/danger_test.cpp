@@ -47,10 +47,10 @@ TEST_F(DangerTest, AnOlderEnemyInContactTakesOneHitPointAStepHoweverManyTouch) {
   eng::with(eng::object_index_of<obj_Enemy>(), [](eng::Instance& e) { e.instance_destroy(); });
   near.instance_destroy();
   enemy_at<obj_Demon>(s.x + 31, s.y);
-  // A data-driven enemy in contact hurts no one through this.
+  // A data-driven enemy in contact hurts no one through this: only its own wear, a point a step.
   enemy_at<obj_GenericEnemy>(s.x + 5, s.y);
   step(2);
-  EXPECT_EQ(s.hp, hp - 5);
+  EXPECT_EQ(s.hp, hp - 5 - 2);
 }
 
 TEST_F(DangerTest, AFamineBitesAUnitOnlyOnItsFirstStep) {

@@ -1,7 +1,5 @@
 // The soldier family's shared life (skills, health, walk home and death) and the player's
 // soldier, who also finds itself a barracks.
-#include <utility>
-
 #include "construction/path_tiles.h"
 #include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
@@ -117,30 +115,7 @@ void FightingUnit::upkeep_target() {
     target = scr_rank_targets_psoldier(*this, id, eng::get(skill0, &obj_Skill::range));
 }
 
-void FightingUnit::fire_skills() {
-  const auto ready = [&](eng::InstanceId skill) -> obj_Skill* {
-    auto* s = eng::as<obj_Skill>(skill);
-    if (!s || !eng::is_true(s->canUse)) return nullptr;
-    if (eng::real_eq(s->type, obj_Skill::kBuff)) return s;  // needs no target
-    const bool reaches = target != eng::noone &&
-                         eng::collision_circle(x, y, s->range, target, false, true) == target;
-    return reaches ? s : nullptr;
-  };
-  for (const auto& [skill, sprite] :
-       {std::pair{skill0, skillSprite0}, std::pair{skill1, skillSprite1},
-        std::pair{skill2, skillSprite2}}) {
-    if (obj_Skill* s = ready(skill)) {
-      eng::with(s->id, [](eng::Instance& use) { eng::event_user(use.id, 0); });
-      sprite_index = sprite;
-      alarm[0] = eng::room_speed;
-      image_speed = animationImageSpeed;
-      return;
-    }
-  }
-  if (!eng::is_true(global.Paused))
-    image_speed = sprite_index == spriteWalk && x == lastX && y == lastY ? 0 : animationImageSpeed;
-  alarm[0] = eng::room_speed / 2;
-}
+void FightingUnit::fire_skills() { scr_skill_driver(*this, spriteWalk, true); }
 
 void FightingUnit::regenerate() {
   if (hp < startHealth) hp += 1;

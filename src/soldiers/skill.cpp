@@ -208,6 +208,19 @@ void destroy_skills(const Combatant& unit) {
     if (s != eng::noone) eng::instance_destroy(s);
 }
 
+obj_Skill* ready_skill(const eng::Instance& self, const Combatant& unit, eng::InstanceId skill,
+                       bool exclude_self) {
+  auto* s = eng::as<obj_Skill>(skill);
+  if (!s || !eng::is_true(s->canUse)) return nullptr;
+  if (eng::real_eq(s->type, obj_Skill::kBuff)) return s;
+  // A target named by its object (the commander) is met by any instance of it.
+  const bool reaches =
+      unit.target != eng::noone &&
+      eng::collision_circle(self.x, self.y, s->range, unit.target, false, exclude_self) !=
+          eng::noone;
+  return reaches ? s : nullptr;
+}
+
 void obj_Skill::recharged() {
   canUse = 1;
   if (eng::real_eq(type, kShot)) eng::set(master, &Combatant::immobilized, 0.0);

@@ -2,10 +2,16 @@
 // a buff skill casts.
 #pragma once
 
+#include <utility>
+
 #include "engine/ids.h"
 #include "engine/instance.h"
+#include "engine/math.h"
 #include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
 #include "game/game_object.h"
+#include "game/globals.h"
 #include "soldiers/combatant.h"
 
 namespace game {
@@ -40,6 +46,36 @@ class obj_Skill : public GameObject {
 
 /// Destroys each of the unit's skills that it has; the fields keep the ids.
 void destroy_skills(const Combatant& unit);
+
+/// The skill of `unit` (standing at `self`) that is ready and reaches the unit's target: its
+/// target (an id, or an object standing for its first instance) meets the disc of the skill's
+/// range, or the skill is a battalion buff, which needs none. nullptr otherwise.
+obj_Skill* ready_skill(const eng::Instance& self, const Combatant& unit, eng::InstanceId skill,
+                       bool exclude_self);
+
+/// The skill driver of a fighting unit of either side (its alarm 0): the first of skill0, skill1,
+/// skill2 that is ready and reaches is used, the unit shows its sprite and looks again in a
+/// second. Otherwise a unit standing still on `walk_sprite` stops its walk cycle (unless the game
+/// is paused) and looks again in half a second. At most one skill is used a run.
+template <class Unit>
+void scr_skill_driver(Unit& self, eng::AssetIndex walk_sprite, bool exclude_self) {
+  for (const auto& [skill, sprite] :
+       {std::pair{self.skill0, self.skillSprite0}, std::pair{self.skill1, self.skillSprite1},
+        std::pair{self.skill2, self.skillSprite2}}) {
+    if (obj_Skill* s = ready_skill(self, self, skill, exclude_self)) {
+      eng::with(s->id, [](eng::Instance& use) { eng::event_user(use.id, 0); });
+      self.sprite_index = sprite;
+      self.alarm[0] = eng::room_speed;
+      self.image_speed = self.animationImageSpeed;
+      return;
+    }
+  }
+  if (!eng::is_true(global.Paused)) {
+    const bool still = self.x == self.lastX && self.y == self.lastY;
+    self.image_speed = self.sprite_index == walk_sprite && still ? 0 : self.animationImageSpeed;
+  }
+  self.alarm[0] = eng::room_speed / 2;
+}
 
 /// A timed raise of one of a battalion's bonuses (`type` 0 attack, 1 defence, 2 move speed,
 /// 3 attack speed) by `mag`; its end takes `mag` off again, never below 0. Several buffs on one

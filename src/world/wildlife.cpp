@@ -10,6 +10,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/particles.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "player/player.h"
@@ -28,11 +29,6 @@ constexpr double kWildlife = 5;          // the animals' faction
 constexpr double kStrayMargin = 10;      // pixels past the radius at which an animal has strayed
 constexpr double kSwordBonus = 50;       // the sword's extra damage to an animal
 constexpr int kSwordBursts = 3;
-constexpr double kSwordSpread = 20;      // degrees either side of a burst's direction
-constexpr double kShotSpread = 10;
-constexpr double kBloodParticles = 40;   // a burst with the commander touching the animal
-constexpr double kBloodFadeCell = 32;    // 4 fewer particles per this many pixels from him
-constexpr double kBloodFadeRate = 4;
 constexpr double kShadowAlpha = 0.5;
 // A herd square fully built over has no free spot: after this many draws the last one stays.
 constexpr int kMaxSpotDraws = 100;
@@ -67,12 +63,6 @@ void walk_to(WildAnimal& self, double x, double y) {
   if (!soldiers) return;
   if (eng::mp_grid_path(soldiers->blockgridWalls, self.path, self.x, self.y, x, y, true))
     self.path_start(self.path, self.spd, 0, false);
-}
-
-void blood_burst(const WildAnimal& self, double dir_min, double dir_max, double particles) {
-  eng::part_type_direction(global.Particle_Blood, dir_min, dir_max, 0, 0);
-  eng::part_particles_create(global.P_System_Envir, self.x, self.y, global.Particle_Blood,
-                             particles);
 }
 
 }  // namespace
@@ -156,9 +146,7 @@ void WildAnimal::hit_by_sword(obj_PlayerMeleeCone& cone) {
   if (!eng::is_true(global.Paused)) hp -= kSwordBonus;
   for (int i = 0; i < kSwordBursts; ++i) {
     hp -= cone.damage;
-    const double r = eng::random(90);
-    blood_burst(*this, cone.direction - r - kSwordSpread, cone.direction - r + kSwordSpread,
-                kBloodParticles);
+    scr_sword_blood(*this, cone.direction);
   }
 }
 
@@ -166,13 +154,7 @@ void WildAnimal::hit_by_shot(obj_Projectile& shot) {
   if (eng::real_eq(shot.faction, faction)) return;
   shot.instance_destroy();
   hp -= shot.damage;
-  double r = eng::random(90);
-  if (eng::irandom(1) == 0) r += 180;
-  // Fewer drops the farther the commander stands: none from 320 pixels on.
-  const eng::ObjectIndex player = eng::object_index_of<obj_Player>();
-  const double d = distance_to_object(player);
-  blood_burst(*this, shot.direction - r - kShotSpread, shot.direction - r + kShotSpread,
-              kBloodParticles - kBloodFadeRate * (d / kBloodFadeCell));
+  scr_shot_blood(*this, shot.direction);
   path_end();
 }
 

@@ -1,0 +1,32 @@
+// The stationary enemy spawner.
+#include "mission_scripting/stationary_enemy_spawner.h"
+
+#include "enemies/enemy.h"
+#include "enemies/spawning.h"
+#include "enemy_command/battalion.h"
+#include "engine/runtime.h"
+
+namespace game {
+
+void obj_SpawnStationaryEnemy::events(eng::EventTable<obj_SpawnStationaryEnemy>& t) {
+  t.alarm(0, &obj_SpawnStationaryEnemy::spawn);
+}
+
+void obj_SpawnStationaryEnemy::fields(eng::FieldTable<obj_SpawnStationaryEnemy>& t) {
+  t.field("typeToSpawn", &obj_SpawnStationaryEnemy::typeToSpawn);
+  t.field("isStationary", &obj_SpawnStationaryEnemy::isStationary);
+  t.field("stationaryRadius", &obj_SpawnStationaryEnemy::stationaryRadius);
+}
+
+void obj_SpawnStationaryEnemy::create() { alarm[0] = 1; }
+
+void obj_SpawnStationaryEnemy::spawn() {
+  const eng::InstanceId battalion = eng::instance_create<obj_Battalion>(x, y);
+  if (auto* unit = eng::as<obj_GenericEnemy>(scr_spawn_enemy(x, y, battalion, typeToSpawn))) {
+    unit->isStationary = isStationary;
+    unit->stationaryRadius = stationaryRadius;
+  }
+  instance_destroy();
+}
+
+}  // namespace game
