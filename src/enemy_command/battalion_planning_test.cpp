@@ -186,13 +186,13 @@ TEST_F(BattalionPlanningTest, FollowersAimBesideAPointJustAheadOfTheLeader) {
   plan();
   EXPECT_EQ(idle.path, kept);
 
-  // With the leader gone the others keep the paths they have; the battalion stays.
+  // A dead leader leaves the list: the next member leads and the others form on its path.
   obj_GenericEnemy& third = member(b, 3);
-  const eng::AssetIndex walking = third.path;
+  const eng::InstanceId next = member(b, 1).id;
   leader.instance_destroy();
   plan();
-  EXPECT_EQ(third.leaderPath, -1);
-  EXPECT_EQ(third.path, walking);
+  ASSERT_EQ(member(b, 0).id, next);
+  EXPECT_EQ(third.leaderPath, member(b, 0).path);
   EXPECT_TRUE(eng::instance_exists(b.id));
 }
 

@@ -73,6 +73,7 @@ TEST_F(DangerTest, ASettlerFleesADataDrivenEnemyUntilItIsOutOfRangeThenSeeksWork
   obj_PlayerNPC& s = live_settler();
   s.hasHome = 1;  // the want of a home would cut in
   auto& e = enemy_at<obj_GenericEnemy>(s.x + 16 + 60, s.y + 16);
+  e.isStationary = 1;  // it holds its post, so only the settler's flight opens the gap
   for (int i = 0; i < 7 && state_of(s) != kind<obj_StatePlayerNPCRunAway>(); ++i) step();
   ASSERT_EQ(state_of(s), kind<obj_StatePlayerNPCRunAway>());
   const double gap = eng::point_distance(s.x, s.y, e.x, e.y);

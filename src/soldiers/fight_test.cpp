@@ -31,7 +31,10 @@ TEST_F(SoldiersFightTest, ABattalionShootsThePlacedEnemiesDead) {
     scr_transform_soldier(s, kind);
     scr_add_to_battalion(s, b.id);
   }
-  for (auto* e : all_of<obj_GenericEnemy>()) e->hp = 60;
+  for (auto* e : all_of<obj_GenericEnemy>()) {
+    e->hp = 60;
+    e->isStationary = 1;  // they hold their posts within the battalion's reach
+  }
   // Ordered within reach of the enemies: the battalion forms up and opens fire.
   scr_move_player_soldier_battalion(b.id, 1050, 940);
   for (int i = 0; i < 900 && eng::instance_number(eng::object_index_of<obj_GenericEnemy>()) > 0;
