@@ -13,16 +13,6 @@
 
 namespace game {
 
-void obj_Enemy::events(eng::EventTable<obj_Enemy>& t) {
-  t.collision<obj_AoE>(&obj_Enemy::touched_area_effect);
-  t.collision<obj_TowerPulse>(&obj_Enemy::touched_pulse);
-  t.alarm(5, &obj_Enemy::end_root);
-}
-
-void obj_Enemy::touched_area_effect(obj_AoE& effect) {
-  scr_apply_area_effect(*this, effect);
-}
-
 void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);
@@ -52,10 +42,6 @@ void obj_GenericEnemy::step() {
 
 void obj_GenericEnemy::touched_area_effect(obj_AoE& effect) {
   scr_apply_area_effect(*this, effect);
-}
-
-void obj_Enemy::touched_pulse(obj_TowerPulse& /*pulse*/) {
-  if (eng::real_eq(global.Paused, 0)) hp -= 1;
 }
 
 void obj_GenericEnemy::touched_pulse(obj_TowerPulse& pulse) {
