@@ -1,6 +1,7 @@
 // The older per-kind enemies: their set-up, the parent's hits, contact, battalion check and death,
 // and each kind's own behaviour.
 #include <string>
+#include <vector>
 
 #include "construction/construction_test_support.h"
 #include "construction/structure.h"
@@ -308,6 +309,34 @@ TEST_F(OlderEnemyTest, TheDemonSoldierDiesOnlyOnceItsPathIsFoundPaysOnceAndLoses
   EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 0);  // left on destruction
 }
 
+TEST_F(OlderEnemyTest, EveryKindPaysFourToTwelveGoldOnceWhenItDies) {
+  const char* kinds[] = {"obj_Soldier",     "obj_RangedEnemy",  "obj_Bomber",
+                         "obj_ZezeruMelee", "obj_ZezeruRanged", "obj_ZezeruShaman"};
+  start_building(0, 0);
+  std::vector<obj_Enemy*> dying;
+  for (int round = 0; round < 4; ++round) {
+    for (const char* kind : kinds) {
+      obj_Enemy& e = make(kind, 600 + 40 * dying.size(), 1500);
+      let_act(e, player());
+      e.hp = 0;
+      dying.push_back(&e);
+    }
+  }
+  const double before = gold();
+  step();
+  double paid = 0;
+  for (obj_Enemy* e : dying) {
+    SCOPED_TRACE(e->object_index);
+    EXPECT_GE(e->goldGive, 4);
+    EXPECT_LE(e->goldGive, 12);
+    EXPECT_EQ(eng::get(e->textEmitter, &obj_TextEmitter::text), eng::string(e->goldGive));
+    paid += e->goldGive;
+  }
+  EXPECT_EQ(gold() - before, paid);
+  step(3);
+  EXPECT_EQ(gold() - before, paid);
+}
+
 TEST_F(OlderEnemyTest, WhilePausedTheSoldierStepsNothingButItsEmitter) {
   start_building(0, 0);
   obj_Soldier& s = make<obj_Soldier>(900, 300);
@@ -374,9 +403,10 @@ TEST_F(OlderEnemyTest, TheBomberPulsesWhenTheCommandersBoxIsWithin128PixelsEvery
     fresh();
     obj_Player& p = start_building(0, 0);
     obj_Bomber& b = make<obj_Bomber>(p.x - 300, p.y);
-    set_gap(b, p, gap);
     EXPECT_EQ(b.alarm[1], 90);
-    step(90);
+    step(89);  // the commander has turned to the cursor, and his box with him
+    set_gap(b, p, gap);
+    step();
     EXPECT_EQ(count<obj_BioPulse>(), gap <= 128 ? 1 : 0);
     EXPECT_EQ(b.inRange, gap <= 128 ? 1 : 0);
     if (gap <= 128) EXPECT_EQ(eng::as<obj_BioPulse>(eng::instance_find(
@@ -394,9 +424,10 @@ TEST_F(OlderEnemyTest, TheDyingBomberIsGoneHalfWayThroughItsFadeWithoutBlood) {
   b.hp = 0;
   const int particles = eng::part_particles_count(global.P_System);
   const eng::InstanceId id = b.id;
-  step(14);
-  ASSERT_TRUE(eng::instance_exists(id));
+  step();
   EXPECT_EQ(eng::part_particles_count(global.P_System), particles);
+  step(13);
+  ASSERT_TRUE(eng::instance_exists(id));
   step();
   EXPECT_FALSE(eng::instance_exists(id));
 }
