@@ -134,38 +134,39 @@ TEST_F(OlderEnemyTest, EachKindSetsItselfUpWithHealthAndExperienceGrowingByTheDa
 }
 
 TEST_F(OlderEnemyTest, FiveStepsInItJoinsABattalionWithin640PixelsOrFoundsItsOwn) {
-  // The caster draws itself square to its motion; the soldier's wobble would turn its box.
-  start_building(0, 0);
-  const double bx = 1000, by = 1000;
-  make<obj_Battalion>(bx, by);
   for (double gap : {640.0, 641.0}) {
     SCOPED_TRACE(gap);
-    obj_RangedEnemy& s = make<obj_RangedEnemy>(bx - 700, by);
-    set_gap(s, *eng::as<obj_Battalion>(eng::instance_find(eng::object_index_of<obj_Battalion>(), 0)),
-            gap);
-    const int before = count<obj_Battalion>();
-    step(5);
+    fresh();
+    start_building(0, 0);
+    const auto& near = make<obj_Battalion>(1000, 1000);
+    // The caster draws itself square to its motion; the soldier's wobble would turn its box.
+    obj_RangedEnemy& e = make<obj_RangedEnemy>(300, 1000);
+    set_gap(e, near, gap);
+    step(4);
+    EXPECT_EQ(e.battalion, eng::noone);
+    step();
     if (gap <= 640) {
-      EXPECT_EQ(count<obj_Battalion>(), before);
-      EXPECT_EQ(s.newBat, eng::noone);
+      EXPECT_EQ(e.battalion, near.id);
+      EXPECT_EQ(e.newBat, eng::noone);
+      EXPECT_EQ(count<obj_Battalion>(), 1);
     } else {
-      ASSERT_EQ(count<obj_Battalion>(), before + 1);
-      const auto* founded = eng::as<obj_Battalion>(s.newBat);
+      ASSERT_EQ(count<obj_Battalion>(), 2);
+      const auto* founded = eng::as<obj_Battalion>(e.newBat);
       ASSERT_NE(founded, nullptr);
-      EXPECT_EQ(founded->x, s.x);
-      EXPECT_EQ(s.battalion, s.newBat);
-      EXPECT_EQ(eng::ds_list_find_value(founded->unitList, 0).real(), s.id);
+      EXPECT_EQ(founded->x, e.x);
+      EXPECT_EQ(e.battalion, e.newBat);
+      EXPECT_EQ(eng::ds_list_find_value(founded->unitList, 0).real(), e.id);
     }
-    s.instance_destroy();
   }
   // One already in a battalion stays there, however far the nearest is.
-  obj_RangedEnemy& kept = make<obj_RangedEnemy>(bx - 2000, by);
-  const eng::InstanceId own = eng::instance_create<obj_Battalion>(bx + 3000, by);
+  fresh();
+  start_building(0, 0);
+  obj_RangedEnemy& kept = make<obj_RangedEnemy>(300, 1000);
+  const eng::InstanceId own = eng::instance_create<obj_Battalion>(1900, 1900);
   scr_add_to_battalion(kept.id, own);
-  const int before = count<obj_Battalion>();
   step(5);
   EXPECT_EQ(kept.battalion, own);
-  EXPECT_EQ(count<obj_Battalion>(), before);
+  EXPECT_EQ(count<obj_Battalion>(), 1);
 }
 
 struct Hit {
@@ -282,6 +283,7 @@ TEST_F(OlderEnemyTest, TheDemonSoldierDiesOnlyOnceItsPathIsFoundPaysOnceAndLoses
   obj_Soldier& s = make<obj_Soldier>(900, 300);
   const eng::InstanceId bat = eng::instance_create<obj_Battalion>(900, 300);
   scr_add_to_battalion(s.id, bat);
+  scr_add_to_battalion(make<obj_Soldier>(1200, 300).id, bat);  // keeps the battalion standing
   s.alarm[4] = -1;
   s.hp = 0.5;
   step(10);
@@ -303,10 +305,10 @@ TEST_F(OlderEnemyTest, TheDemonSoldierDiesOnlyOnceItsPathIsFoundPaysOnceAndLoses
   ASSERT_TRUE(eng::instance_exists(id));
   EXPECT_EQ(gold() - before, paid);  // paid once
   EXPECT_NEAR(eng::as<obj_Soldier>(id)->bodyAlpha, 1.0 / 30, 1e-9);
-  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 1);
+  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 2);
   step();
   EXPECT_FALSE(eng::instance_exists(id));
-  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 0);  // left on destruction
+  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 1);  // left on destruction
 }
 
 TEST_F(OlderEnemyTest, EveryKindPaysFourToTwelveGoldOnceWhenItDies) {
@@ -518,11 +520,12 @@ TEST_F(OlderEnemyTest, TheDyingWarriorLeavesItsBattalionAtOnceAndFallsWithItsAni
   obj_ZezeruMelee& w = make<obj_ZezeruMelee>(900, 300);
   const eng::InstanceId bat = eng::instance_create<obj_Battalion>(900, 300);
   scr_add_to_battalion(w.id, bat);
+  scr_add_to_battalion(make<obj_ZezeruMelee>(1200, 300).id, bat);  // keeps the battalion standing
   let_act(w, player());
   w.hp = 0;
   step();
   EXPECT_EQ(w.sprite_index, eng::asset_get_index("spr_ZezeruMeleeDeath"));
-  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 0);
+  EXPECT_EQ(eng::ds_list_size(eng::as<obj_Battalion>(bat)->unitList), 1);
   EXPECT_EQ(w.alarm[6], 6);  // 10 frames x 0.75 - 2 = 5.5, rounded to even
   EXPECT_EQ(w.bodyAlpha, 1);
   const eng::InstanceId id = w.id;
