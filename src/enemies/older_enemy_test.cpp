@@ -11,10 +11,12 @@
 #include "enemies/older_enemies.h"
 #include "enemy_command/battalion.h"
 #include "engine/assets.h"
+#include "engine/audio.h"
 #include "engine/ds.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "game/globals.h"
+#include "game/sound.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/text_emitter.h"
@@ -250,6 +252,18 @@ TEST_F(OlderEnemyTest, TouchingAStructureWearsItWhileTheCommanderLivesAndMakesIt
   EXPECT_EQ(e.target, next.id);
 }
 
+TEST_F(OlderEnemyTest, ItsHealthBarShowsWhileThePointerIsOverIt) {
+  start_building(0, 0);
+  obj_Enemy& e = make<obj_ZezeruShaman>(900, 300);
+  const auto& bar = *eng::as<obj_HealthBar>(e.healthBar);
+  point_room(e.x, e.y);
+  step(2);
+  EXPECT_TRUE(bar.visible);
+  point_room(e.x + 300, e.y);
+  step(2);
+  EXPECT_FALSE(bar.visible);
+}
+
 TEST_F(OlderEnemyTest, DestructionGivesUpItsTargetAndTakesItsBarBoxAndEmitter) {
   start_building(0, 0);
   obj_Enemy& e = make<obj_ZezeruRanged>(900, 300);
@@ -472,6 +486,8 @@ TEST_F(OlderEnemyTest, TheGunnerShootsAnOrbBulletAndKeepsWalkingOnlyBesideAnothe
   EXPECT_LE(bullet->damage, 6);
   EXPECT_EQ(bullet->sprite_index, eng::asset_get_index("spr_BulletOrb"));
   EXPECT_EQ(g.alarm[1], 15);
+  EXPECT_TRUE(eng::audio_is_playing(sound_asset("sfx_EnemyProjectile001")) ||
+              eng::audio_is_playing(sound_asset("sfx_EnemyProjectile002")));
 
   // Reloading far from any other enemy it stops; beside a data-driven one it keeps its path.
   const eng::AssetIndex path = eng::path_add();
