@@ -401,6 +401,9 @@ TEST_F(OlderEnemyTest, TheCasterFiresOnlyWithinReachAndSightAndStandsWhileReload
     EXPECT_EQ(missile->hp, 2);
     EXPECT_EQ(missile->explodes, 1);
     EXPECT_EQ(missile->speed, 3);
+    // It leaves the muzzle, 13 pixels ahead and 11 to the right of the facing before the shot.
+    EXPECT_NEAR(missile->xstart, caster.x + 13, 1e-9);
+    EXPECT_NEAR(missile->ystart, caster.y + 11, 1e-9);
     EXPECT_EQ(caster.canShoot, 0);
     EXPECT_GE(caster.alarm[1], 90 - 1);
     EXPECT_LE(caster.alarm[1], 150);
@@ -482,6 +485,8 @@ TEST_F(OlderEnemyTest, TheGunnerShootsAnOrbBulletAndKeepsWalkingOnlyBesideAnothe
   ASSERT_NE(bullet, nullptr);
   EXPECT_EQ(bullet->faction, 2);
   EXPECT_EQ(bullet->speed, 8);
+  EXPECT_NEAR(bullet->xstart, g.x + 26, 1e-9);  // its muzzle: 26 ahead, 9 to the right
+  EXPECT_NEAR(bullet->ystart, g.y + 9, 1e-9);
   EXPECT_GE(bullet->damage, 2);
   EXPECT_LE(bullet->damage, 6);
   EXPECT_EQ(bullet->sprite_index, eng::asset_get_index("spr_BulletOrb"));
