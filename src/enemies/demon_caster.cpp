@@ -1,7 +1,6 @@
 // The older demon caster: a slow, lit, exploding missile with a trail at a target within reach
 // and in sight, then a long stand while it reloads.
 #include "construction/structure.h"
-#include "enemies/battalion_membership.h"
 #include "enemies/older_enemies.h"
 #include "enemies/target_ranking_en.h"
 #include "engine/math.h"
