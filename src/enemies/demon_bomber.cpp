@@ -8,10 +8,10 @@
 #include "engine/runtime.h"
 #include "game/sound.h"
 #include "hud/info_box.h"
-#include "soldiers/soldiers.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "settlers/player_npc.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {

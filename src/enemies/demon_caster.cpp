@@ -11,8 +11,8 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "hud/info_box.h"
-#include "soldiers/soldiers.h"
 #include "player/projectile.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,9 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/info_box.h"
-#include "soldiers/soldiers.h"
 #include "player/player.h"
 #include "player/projectile.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {
