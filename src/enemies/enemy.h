@@ -1,9 +1,10 @@
-// Enemy units: the older per-kind enemies (demons and Zezeru) and the data-driven enemy.
+// Enemy units: the data-driven enemy (and, through older_enemies.h, the older per-kind enemies).
 #pragma once
 
 #include <string>
 
 #include "construction/structure.h"
+#include "enemies/older_enemies.h"
 #include "engine/audio.h"
 #include "engine/ids.h"
 #include "engine/object.h"
@@ -17,45 +18,6 @@ class obj_AoE;
 class obj_PlayerMeleeCone;
 class obj_Projectile;
 class obj_TowerPulse;
-
-/// The parent of the per-kind enemies; it follows its path with the engine's path motion.
-class obj_Enemy : public GameObject, public EnemyPathFields {
- public:
-  double hp = 1;
-  double faction = 1;      ///< 1 demons, 2 Zezeru (each kind's Create sets it)
-  double immobilized = 0;  ///< 1 while rooted by an area effect
-  // Read by the movement step both enemy generations share; the set-up gives the speeds.
-  double startSpeed = 1, moveSpeed = 1, speedModifer = 0.8;
-  double isStationary = 0, stationaryRadius = 0;  ///< the older kinds hold no post
-  eng::AssetIndex walkingSprite = eng::noone;
-  double animationImageSpeed = 1;
-  double lastX = 0, lastY = 0;
-  double blood_color = 255;
-  double spread = 20;
-  double number = 5;
-
-  static void events(eng::EventTable<obj_Enemy>& t);
-
- private:
-  void touched_area_effect(obj_AoE& effect);
-  /// 1 hit point in every step inside a pulser's pulse, whatever its strength, unless paused.
-  // Stand-in: the blood it leaves comes with the older enemy kinds.
-  void touched_pulse(obj_TowerPulse& pulse);
-  void end_root() { immobilized = 0; }  ///< alarm 5
-};
-
-class obj_Demon : public obj_Enemy {};
-class obj_Soldier : public obj_Demon {};
-class obj_RangedEnemy : public obj_Demon {};
-/// The demon bomber: releases a bio pulse when a friendly unit or the commander comes in range.
-class obj_Bomber : public obj_Demon {
- public:
-  double inRange = 0;
-  double maxRadius = 0;  ///< pixels
-};
-class obj_ZezeruMelee : public obj_Enemy {};
-class obj_ZezeruRanged : public obj_Enemy {};
-class obj_ZezeruShaman : public obj_Enemy {};
 
 /// The data-driven enemy of which every battalion is made: its kind `unitType` and rank
 /// `unitRank` select its statistics, and its kind sets its `faction` and `class_`. The defaults

@@ -1,6 +1,7 @@
 // The health bar.
 #include "hud/health_bar.h"
 
+#include "enemies/older_enemies.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
@@ -21,6 +22,9 @@ bool scr_health_of(const eng::Instance* owner, double& hp, double& full) {
   } else if (const auto* a = dynamic_cast<const WildAnimal*>(owner)) {
     hp = a->hp;
     full = a->startHealth;
+  } else if (const auto* e = dynamic_cast<const obj_Enemy*>(owner)) {
+    hp = e->hp;
+    full = e->startHealth;
   } else {
     return false;
   }

@@ -19,6 +19,7 @@ double* hp_of(eng::Instance& inst) {
 double start_health_of(const eng::Instance& inst) {
   if (const auto* b = dynamic_cast<const obj_Barrier*>(&inst)) return b->startHealth;
   if (const auto* g = dynamic_cast<const obj_GenericEnemy*>(&inst)) return g->startHealth;
+  if (const auto* e = dynamic_cast<const obj_Enemy*>(&inst)) return e->startHealth;
   if (const auto* w = dynamic_cast<const WildAnimal*>(&inst)) return w->startHealth;
   return 0;
 }
