@@ -9,6 +9,10 @@ src=$1
 room=${2:-rm_HordeTest}
 steps=${3:-16000}
 cd "$src"
+if ! grep -Eq "[[:space:]]$room\$" data/index/rooms.tsv; then
+  echo "skipped: the game has no room $room yet"
+  exit 77
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release -j8 --target thresked >/dev/null
 game=build/release/app/thresked
