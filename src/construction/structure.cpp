@@ -17,6 +17,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/summary.h"
 #include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
@@ -198,6 +199,7 @@ void obj_Structure::destroy() {
                                                     y + sprite_height() / 2);
   if (!walks_on_psoldier_grid(object_index)) scr_modify_psoldier_grid(*this, x, y, 0);
   if (eng::real_eq(faction, 0) && eng::real_le(hp, 0)) {
+    note_loss(eng::object_get_name(object_index), unit);
     if (unit)
       scr_play_your_people_are_dying();
     else

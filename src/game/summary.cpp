@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -21,10 +23,23 @@ void line(std::ostream& out, const char* name, double v) {
   out << name << " = " << eng::string(v) << "\n";
 }
 
+// What befell the colony since the last dawn (or the start of the run).
+struct SinceDawn {
+  double kills = 0, structures_lost = 0, units_lost = 0;
+};
+
+SinceDawn& since_dawn() {
+  static SinceDawn day;
+  return day;
+}
+
 struct DayChange {
   std::uint64_t step;
   bool dawn;
   double food_before, food_after, famine;
+  std::map<std::string, double> stock;  // at dawn, once the colony ate
+  SinceDawn day;                         // at dawn: the day and night it ends
+  double portals_opened = 0;             // at dusk: over the night it begins
 };
 
 std::vector<DayChange>& day_changes() {
@@ -45,6 +60,24 @@ std::map<std::string, double>& kills() {
   static std::map<std::string, double> tally;
   return tally;
 }
+std::map<std::string, double>& losses() {
+  static std::map<std::string, double> tally;
+  return tally;
+}
+double& portals_opened() {
+  static double n = 0;
+  return n;
+}
+
+std::map<std::string, double> colony_stock() {
+  std::map<std::string, double> stock;
+  const obj_Controller* ctrl = eng::first<obj_Controller>();
+  if (!ctrl || !eng::ds_exists(ctrl->itemMap, eng::ds_type_map)) return stock;
+  for (eng::Value key = eng::ds_map_find_first(ctrl->itemMap); !key.is_undefined();
+       key = eng::ds_map_find_next(ctrl->itemMap, key))
+    stock[key.str()] = eng::ds_map_find_value(ctrl->itemMap, key).real();
+  return stock;
+}
 
 void tallies(std::ostream& out, const char* prefix, const std::map<std::string, double>& t) {
   for (const auto& [name, n] : t) out << prefix << name << " = " << eng::string(n) << "\n";
@@ -61,10 +94,30 @@ void note_projectile_made(const std::string& object) {
 
 void note_kill(const std::string& object) {
   kills()[object] += 1;
+  since_dawn().kills += 1;
+}
+
+void note_loss(const std::string& object, bool unit) {
+  losses()[object] += 1;
+  (unit ? since_dawn().units_lost : since_dawn().structures_lost) += 1;
+}
+
+void note_portal_opened() {
+  portals_opened() += 1;
+  // A portal opened before the first dusk (a mission's, the debug console's) is in the total only.
+  for (auto c = day_changes().rbegin(); c != day_changes().rend(); ++c) {
+    if (c->dawn) break;
+    c->portals_opened += 1;
+  }
 }
 
 void note_day_change(bool dawn, double food_before, double food_after) {
-  day_changes().push_back({eng::step_count(), dawn, food_before, food_after, global.Famine});
+  DayChange change{eng::step_count(), dawn, food_before, food_after, global.Famine, {}, {}};
+  if (dawn) {
+    change.stock = colony_stock();
+    change.day = std::exchange(since_dawn(), {});
+  }
+  day_changes().push_back(std::move(change));
 }
 
 void write_summary(std::ostream& out) {
@@ -83,7 +136,23 @@ void write_summary(std::ostream& out) {
           << ", famine " << eng::string(c.famine);
     }
     out << "\n";
+    const std::string record = "dayChange." + std::to_string(n);
+    if (!c.dawn) {
+      line(out, (record + ".portalsOpened").c_str(), c.portals_opened);
+      continue;
+    }
+    out << record << ".stock =";
+    const char* sep = " ";
+    for (const auto& [item, amount] : c.stock) {
+      out << sep << item << " " << eng::string(amount);
+      sep = ", ";
+    }
+    out << "\n";
+    line(out, (record + ".kills").c_str(), c.day.kills);
+    out << record << ".lost = " << eng::string(c.day.structures_lost) << " structures, "
+        << eng::string(c.day.units_lost) << " units\n";
   }
+  line(out, "portalsOpened", portals_opened());
   const auto map_lines = [&](const char* prefix, eng::DsId map) {
     if (!eng::ds_exists(map, eng::ds_type_map)) return;
     for (eng::Value key = eng::ds_map_find_first(map); !key.is_undefined();
@@ -102,6 +171,7 @@ void write_summary(std::ostream& out) {
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
   tallies(out, "kills.", kills());
+  tallies(out, "lost.", losses());
   // The colony's workers by trade, looked up by name to keep the settlers' headers out.
   for (const char* trade :
        {"obj_Builder", "obj_Farmer", "obj_Fisherman", "obj_Lumberjack", "obj_Miner"}) {

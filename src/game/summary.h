@@ -1,5 +1,7 @@
-// What a headless run prints of the game at its end: the globals, the colony's stock, the
-// commander's ammunition with what was spent of it, the projectiles made, the enemies killed and
+// What a headless run prints of the game at its end: the globals, each turn of the day (with the
+// portals each night opened, and at each dawn the stock, the kills and the colony's losses since
+// the dawn before), the colony's stock, the commander's ammunition with what was spent of it, the
+// projectiles made, the enemies killed and the colony's structures and units lost by kind, and
 // where each soldier stands, one `name = value` per line, so a run can be checked from outside.
 #pragma once
 
@@ -20,5 +22,9 @@ void note_round_spent(const std::string& weapon_key);
 void note_projectile_made(const std::string& object);
 /// Counts an enemy killed, by its object's name.
 void note_kill(const std::string& object);
+/// Counts one of the colony's structures or units destroyed by the enemy, by its object's name.
+void note_loss(const std::string& object, bool unit);
+/// Counts a demon portal opened, for the night it opened in.
+void note_portal_opened();
 
 }  // namespace game
