@@ -9,7 +9,6 @@
 #include "defences/defences.h"
 #include "engine/scripts.h"
 #include "lighting/lights.h"
-#include "missions/level_stage.h"
 
 namespace game::test {
 namespace {
@@ -96,12 +95,12 @@ TEST_F(GhostTest, ALaterStageShowsItsGhostsAndRemovesThoseItPassesAtTheNextStep)
   const eng::InstanceId first_id = first.id, first_light = first.light, unset_id = unset.id;
   step(40);
   EXPECT_EQ(first.lifeState, 0);
-  scr_level_stage(1);
+  ghosts_enter_stage(1);
   EXPECT_EQ(first.lifeState, 1);
   EXPECT_EQ(second.lifeState, 0);
   step();
   EXPECT_FALSE(eng::instance_exists(unset_id));  // a ghost of no stage goes at the first change
-  scr_level_stage(2);
+  ghosts_enter_stage(2);
   EXPECT_EQ(second.lifeState, 1);
   step();
   EXPECT_FALSE(eng::instance_exists(first_id));

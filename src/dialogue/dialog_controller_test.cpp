@@ -116,7 +116,7 @@ TEST_F(DialogTest, ATriggerOutsideItsStageWindowStaysAndLooksAgainASecondLater) 
   ASSERT_TRUE(start_room("rm_PlayTest"));
   step();
   obj_Trigger& trigger = *eng::first<obj_Trigger>();
-  trigger.minStage = 1;
+  trigger.minStage = 2;  // the room has no mission script, so it is won at once, in stage 1
   hold(eng::vk_up);
   step(8);
   let_go(eng::vk_up);
@@ -125,7 +125,7 @@ TEST_F(DialogTest, ATriggerOutsideItsStageWindowStaysAndLooksAgainASecondLater) 
   EXPECT_EQ(dialog().text, kNoLine);
   EXPECT_EQ(trigger.shouldCheck, 0);
 
-  eng::first<obj_ObjectivePanel>()->stage = 1;
+  eng::first<obj_ObjectivePanel>()->stage = 2;
   step(kStepsPerSecond + kPollSteps + 1);
   EXPECT_EQ(eng::first<obj_Trigger>(), nullptr);
   EXPECT_EQ(dialog().text, kScientistLine);

@@ -1,5 +1,6 @@
-// Dialogue: the voiced-dialogue controller.
+// Dialogue: the voiced-dialogue controller and the game-over fade.
 #include "dialogue/dialog_controller.h"
+#include "dialogue/fade_to_black.h"
 #include "engine/object.h"
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 void register_dialogue() {
   eng::objects().add<obj_DialogController, GameObject>(
       {"obj_DialogController", "spr_HeadHover", "", -1000, true, false, false});
+  eng::objects().add<obj_FadeToBlack, GameObject>(
+      {"obj_FadeToBlack", "", "", 0, true, false, false});
 }
 
 }  // namespace game

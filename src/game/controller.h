@@ -50,6 +50,7 @@ class obj_Controller : public GameObject {
   double active_view = 0;
   eng::DsId commonItemsList = -1, uncommonItemsList = -1, rareItemsList = -1;
   eng::InstanceId btnGORestart = eng::noone, btnGOQuit = eng::noone;
+  eng::InstanceId btnContinue = eng::noone;  ///< made by the victory
   double tileWidth = 0, tileHeight = 0, tileXCount = 0, tileYCount = 0;
   eng::AssetIndex tileIndex = -1;  ///< the room's ground background
 

@@ -15,7 +15,7 @@
 #include "hud/panels.h"
 #include "hud/text_emitter.h"
 #include "menus/panels.h"
-#include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
 #include "player/weapons.h"
 #include "settlers/garrison.h"
 #include "settlers/orders.h"

@@ -76,8 +76,8 @@ class ControllerTest : public test::GameTest {
 
   /// A stage-0 mission script for the test room.
   static void stage0(std::function<void()> body) {
-    eng::script_register(std::string("scr_level_") + kRoom, [body](const std::vector<eng::Value>&) {
-      body();
+    eng::script_register(std::string("scr_level_") + kRoom, [body](const std::vector<eng::Value>& a) {
+      if (a.empty() || a[0].real() == 0) body();
       return eng::Value();
     });
   }

@@ -22,6 +22,7 @@ struct Globals {
   double difficulty = 1;
   double campaignTab = 0;
   eng::DsId buildingCosts = -1;
+  eng::DsId MissionDesc = -1;  ///< room name to mission description
   std::string loadgameName;
   std::string storyIntroNextRoom;
 

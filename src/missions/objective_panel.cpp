@@ -3,54 +3,77 @@
 
 #include "engine/assets.h"
 #include "engine/rooms.h"
+#include "engine/ds.h"
 #include "engine/runtime.h"
-#include "engine/scripts.h"
 #include "game/controller.h"
-#include "game/music.h"
-#include "game/sound.h"
-#include "player/health.h"
+#include "missions/level_stage.h"
+#include "missions/objective.h"
 
 namespace game {
+
+namespace {
+
+double count_of(const char* object) {
+  const eng::ObjectIndex kind = eng::objects().find(object);
+  return kind < 0 ? 0 : eng::instance_number(kind);
+}
+
+}  // namespace
 
 void obj_ObjectivePanel::create() {
-  stage = 0;
+  title = "UNDEF";
+  desc = "UNDEF";
   musicTheme = eng::noone;
-  loopMusic = 1;
   restrictTheme = 0;
-  piecesCollected = 0;
-  const eng::AssetIndex script = eng::asset_get_index("scr_level_" + eng::room_get_name(eng::room));
-  if (eng::script_exists(script)) eng::script_execute(script);
+  loopMusic = 1;
+  nextUnlocked = 0;
+  panelOpen = 1;
+  buildStartY = y;
+  rightX = eng::view_wview[0];
+  portalsDestroyed = barracksDestroyed = bannersDestroyed = oxygenTowersDestroyed = 0;
+  enemyCount = enemiesDestroyed = 0;
+  refugeesSaved = refugeesDied = refugeesSpawned = 0;
+  defensiveObjectivesLost = buildingsOnPlots = piecesCollected = 0;
+  objList = eng::ds_list_create();
+  objListOptional = eng::ds_list_create();
+  stage = 0;
+  scr_level_stage(*this, stage);
+  levelComplete = 0;
 }
 
-void scr_game_over() {
-  auto* c = eng::first<obj_Controller>();
-  if (!c || c->gameOver > 0.5) return;
-  c->gameOver = 1;
-  eng::instance_activate_object(c->btnGORestart);
-  eng::instance_activate_object(c->btnGOQuit);
-  scr_play_death_sound();
-  scr_change_song(sound_asset("sfx_GameOver"));
-  eng::set(eng::object_index_of<obj_MusicController>(), &obj_MusicController::nextSong,
-           eng::AssetIndex{eng::noone});
-  // Stand-in: the screen's fade to dark comes with the dialogue's fade overlay.
-  c->alarm[4] = eng::room_speed * 60;
+void obj_ObjectivePanel::room_start() {
+  wallsMod = count_of("obj_Wall");
+  towersMod = count_of("obj_Tower");
+  barracksCount = count_of("obj_ZezeruHut");
+  portalCount = count_of("obj_MobSpawner");
+  bannerCount = count_of("obj_ZezeruBanner");
+  prisonCount = count_of("obj_ZezeruPrison");
+  oxygenTowersCount = count_of("obj_DemonOxygenTower");
 }
 
-}  // namespace game
+void obj_ObjectivePanel::room_end() {
+  eng::ds_list_destroy(objList);
+  eng::ds_list_destroy(objListOptional);
+  objList = objListOptional = -1;
+}
 
-namespace game {
+bool obj_ObjectivePanel::all_objectives_complete() const {
+  const int n = eng::ds_list_size(objList);
+  for (int i = 0; i < n; ++i) {
+    const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(objList, i).real());
+    if (!(eng::get(id, &obj_ObjectiveUnit::complete, 0.0) > 0.5) && eng::instance_exists(id))
+      return false;
+  }
+  return true;
+}
 
-// Stand-in: the pane only keeps its request; showing it, pausing and fading are not built yet.
-void scr_spawn_tutorial_pane(const std::string& text, eng::AssetIndex picture, double time,
-                             double delay) {
-  const eng::InstanceId id = eng::instance_create<obj_TutorialPane>(
-      eng::view_xview[0] + eng::view_wview[0] / 2, eng::view_yview[0] + eng::view_hview[0] / 2);
-  auto* pane = eng::as<obj_TutorialPane>(id);
-  if (!pane) return;
-  pane->text = text;
-  pane->picture = picture;
-  pane->time = time;
-  pane->delay = delay < 0 ? eng::room_speed / 2 : delay;
+void obj_ObjectivePanel::draw_gui() {
+  if (eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::hideGUI, 0.0) > 0.5) return;
+  if (!(panelOpen > 0.5)) return;
+  if (all_objectives_complete() && !(levelComplete > 0.5)) {
+    stage += 1;
+    scr_level_stage(*this, stage);
+  }
 }
 
 }  // namespace game

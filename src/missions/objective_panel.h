@@ -1,51 +1,65 @@
-// The mission controller (objective panel), objectives and tutorial panes.
+// The mission controller (objective panel): it runs the room's mission script stage by stage,
+// holds the current objectives and the counters the objectives compare.
 #pragma once
 
 #include <string>
 
 #include "engine/ids.h"
-#include "gui/buttons.h"
+#include "engine/object.h"
+#include "game/game_object.h"
 
 namespace game {
 
 class obj_ObjectivePanel : public GameObject {
  public:
   double stage = 0;
+  std::string title = "UNDEF";
+  std::string desc = "UNDEF";
   eng::AssetIndex musicTheme = eng::noone;  ///< the mission's theme song (a sound asset)
   double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
-  double piecesCollected = 0;  ///< portal fragments taken in the room
-  double defensiveObjectivesLost = 0;  ///< allied huts and refugee tents destroyed
+  double nextUnlocked = 0;   ///< 1 once this room's victory has been recorded
+  double levelComplete = 0;  ///< 1 once the mission is won: stages no longer advance
+  double panelOpen = 1;
+  double buildStartY = 0, rightX = 0;
+  eng::DsId objList = -1;          ///< the current stage's main objectives, in display order
+  eng::DsId objListOptional = -1;  ///< the bonus objectives still on offer
+
+  // Scratch of the mission scripts.
+  eng::InstanceId objective = eng::noone, objective2 = eng::noone;
+  std::string tutText;
+  double tutLen = 0;
+
+  // Counts taken at room start (a stage may take the wall and tower counts again).
+  double wallsMod = 0, towersMod = 0;
+  double barracksCount = 0, portalCount = 0, bannerCount = 0, prisonCount = 0;
+  double oxygenTowersCount = 0;
+
+  // Counters moved by the game as the mission goes.
+  double portalsDestroyed = 0, barracksDestroyed = 0, bannersDestroyed = 0;
+  double oxygenTowersDestroyed = 0;
+  double enemyCount = 0, enemiesDestroyed = 0;  ///< data-driven enemies created and killed
+  double piecesCollected = 0;                   ///< portal fragments taken in the room
+  double defensiveObjectivesLost = 0;           ///< allied huts and refugee tents destroyed
+  double buildingsOnPlots = 0;                  ///< objective plots holding their building
   // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
   double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
   double enemyCount = 0;        ///< data-driven enemies made in the room
   double enemiesDestroyed = 0;  ///< data-driven enemies killed (not those recalled or removed)
 
-  /// Runs the room's stage-0 mission script ("scr_level_" and the room's name) when there is one.
+  /// Sets the defaults and runs the mission's stage 0; a victory recorded there is followed by
+  /// one more stage before it holds.
   void create() override;
+  /// Counts the walls, towers and enemy buildings the room starts with.
+  void room_start() override;
+  void room_end() override;
+  /// Advances the stage once every main objective of the current one is complete, at most once a
+  /// step and only while the GUI is shown.
+  /// Stand-in: the objective lines and the mission-complete texts are not drawn yet.
+  void draw_gui() override;
+
+  /// True when every objective in objList is complete (an empty list is).
+  bool all_objectives_complete() const;
 };
-
-class obj_ObjectiveUnit : public obj_Btn {};
-
-/// A modal tutorial pane; while one exists the game controller leaves Escape to it.
-/// Stand-in: it keeps what it was asked to show; it is not drawn, does not pause the game and
-/// never fades out.
-class obj_TutorialPane : public GameObject {
- public:
-  std::string text;
-  eng::AssetIndex picture = eng::noone;  ///< a sprite, or noone
-  double time = 0;                       ///< steps fully shown
-  double delay = 0;                      ///< steps before it starts to fade in
-};
-
-/// Opens a tutorial pane centred in the view with the text and the picture (a sprite or noone);
-/// it shows `time` steps after a delay of `delay` steps (half a second when left out, -1).
-void scr_spawn_tutorial_pane(const std::string& text, eng::AssetIndex picture, double time = 0,
-                             double delay = -1);
-
-/// The defeat: only the first call in a room acts. It sets the controller's gameOver, shows the
-/// game-over buttons, plays a death cry and the game-over song (nothing queued after it) and arms
-/// the controller's alarm 4.
-void scr_game_over();
 
 }  // namespace game

@@ -1,6 +1,9 @@
-// Missions: the objective panel, objectives and tutorial panes.
+// Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
+#include "missions/level_stage.h"
+#include "missions/objective.h"
 #include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
 
 namespace game {
 
@@ -9,8 +12,11 @@ void register_missions() {
   reg.add<obj_ObjectivePanel, GameObject>({"obj_ObjectivePanel", "", "", 0, true, false, false});
   reg.add<obj_ObjectiveUnit, obj_Btn>(
       {"obj_ObjectiveUnit", "spr_Tasks", "", 0, true, false, false});
+  reg.add<obj_ObjectiveUnitOptional, obj_ObjectiveUnit>(
+      {"obj_ObjectiveUnitOptional", "spr_Tasks", "", 0, true, false, false});
   reg.add<obj_TutorialPane, GameObject>(
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
+  register_stage_scripts();
 }
 
 }  // namespace game

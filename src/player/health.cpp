@@ -15,7 +15,7 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "hud/text_emitter.h"
-#include "missions/objective_panel.h"
+#include "missions/mission_end.h"
 #include "player/player.h"
 
 namespace game {

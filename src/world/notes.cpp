@@ -4,7 +4,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
 #include "player/gathering.h"
 #include "player/player.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/runtime.h"
-#include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
 #include "world/world_test_support.h"
 
 namespace game::test {
@@ -38,9 +38,9 @@ TEST_F(NoteTest, ARightClickWithinNinetySixPixelsOpensAPaneEachTime) {
   right_click(note.id);
   ASSERT_EQ(panes().size(), 1u);
   EXPECT_EQ(panes()[0]->text, "Mines Gold lies south.");
-  EXPECT_EQ(panes()[0]->picture, note.sprite);
-  EXPECT_EQ(panes()[0]->time, 300);
-  EXPECT_EQ(panes()[0]->delay, 0);
+  EXPECT_EQ(panes()[0]->image, note.sprite);
+  EXPECT_EQ(panes()[0]->fadeOutAfter, 300);
+  EXPECT_EQ(panes()[0]->alarm[2], 0);  // no delay
   EXPECT_FALSE(playing("sfx_TooFar"));
   right_click(note.id);
   EXPECT_EQ(panes().size(), 2u) << "every reading opens a pane";
@@ -60,7 +60,7 @@ TEST_F(NoteTest, ANoteWithoutTextsShowsASingleSpaceAndNoPicture) {
   right_click(note.id);
   ASSERT_EQ(panes().size(), 1u);
   EXPECT_EQ(panes()[0]->text, " ");
-  EXPECT_EQ(panes()[0]->picture, eng::noone);
+  EXPECT_EQ(panes()[0]->image, eng::noone);
 }
 
 TEST_F(NoteTest, APlacedSignTakesItsTextsFromTheRoom) {
