@@ -1,6 +1,7 @@
 // The enemy's planners: the path planner and the demon portal controller.
 #pragma once
 
+#include "enemy_command/portal_controller.h"
 #include "engine/motion.h"
 #include "game/game_object.h"
 
@@ -16,9 +17,5 @@ class obj_EnemyAIController : public GameObject {
   void create() override;
   void cleanup() override;
 };
-
-/// Opens the night's demon portals (its alarm 0, armed by dusk); reads the controller's
-/// maxPortals.
-class obj_PortalController : public GameObject {};
 
 }  // namespace game

@@ -16,6 +16,7 @@ class obj_ObjectivePanel : public GameObject {
   double restrictTheme = 0;
   double piecesCollected = 0;  ///< portal fragments taken in the room
   double defensiveObjectivesLost = 0;  ///< allied huts and refugee tents destroyed
+  double portalsDestroyed = 0;  ///< demon portals closed in the room
   // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
   double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
 
