@@ -89,8 +89,8 @@ TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
            "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
            "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
            "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
-           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 24 at the placed enemies
-           "projectilesMade.obj_Projectile = 68",
+           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 20 at the placed enemies
+           "projectilesMade.obj_Projectile = 64",
        })
     EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
   EXPECT_EQ(run_headless(fight), summary);

@@ -134,6 +134,21 @@ TEST_F(PortalControllerTest, WithoutSpotsOrWithPortalsSwitchedOffThePassOnlyArms
   EXPECT_EQ(portals().alarm[2], eng::room_speed * 60);
 }
 
+TEST_F(PortalControllerTest, EachDuskForgetsTheSpotsTheLastOneRefused) {
+  start({9, 8}, 1);
+  portals().spawnRandomness = 0;
+  const eng::InstanceId rock = eng::instance_create(node(0).x, node(0).y, eng::objects().find("obj_Block"));
+  let_open(1);
+  portals().open_portals();
+  ASSERT_EQ(delayed(), std::vector<int>{0});
+  scr_toggle_day(1);  // dawn takes the portal
+  eng::instance_destroy(rock);
+  let_open(1);
+  portals().open_portals();
+  EXPECT_EQ(opened(), std::vector<int>{0});
+  EXPECT_TRUE(delayed().empty());
+}
+
 TEST_F(PortalControllerTest, TheNearestDisablerKeepsAPortalOffASpotWithinItsReach) {
   start({9, 1}, 2);
   // The first spot's middle (272, 272) lies 300 pixels below the disabler's corner, inside its
