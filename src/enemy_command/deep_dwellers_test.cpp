@@ -138,18 +138,29 @@ TEST_F(GrowthSpreadingTest, GrowthsSpreadOnTheirTimerWhileATreeStandsAndTheRoomI
     for (size_t j = i + 1; j < at.size(); ++j)
       EXPECT_GE(std::max(std::abs(at[i].first - at[j].first), std::abs(at[i].second - at[j].second)),
                 64);
-  // The cap counts every instance of the room.
-  tree.maxRoots = eng::instance_count();
-  growth.alarm[1] = 1;
-  step();
-  EXPECT_EQ(growths(), grown);
-  EXPECT_EQ(growth.alarm[1], 450);
-  tree.maxRoots = 100000;
   tree.instance_destroy();
   growth.alarm[1] = 1;
   step();
   EXPECT_EQ(growths(), grown);  // no tree, no spreading
   EXPECT_EQ(growth.alarm[1], 450);
+}
+
+TEST_F(GrowthSpreadingTest, TheTreesCapCountsEveryInstanceOfTheRoom) {
+  start_room({at("obj_DeepDwellerTree", kTreeX, kTreeY)});
+  auto& tree = *eng::first<obj_DeepDwellerTree>();
+  auto& growth = *eng::as<obj_DeepDwellerGrowth>(make("obj_DeepDwellerGrowth", 512, 512));
+  // The room holds the cap: no spreading, though the spot drawn is open.
+  tree.maxRoots = eng::instance_count();
+  growth.alarm[1] = 1;
+  eng::random_set_seed(seed_for(8, 8));
+  step();
+  EXPECT_EQ(growths(), 1);
+  EXPECT_EQ(growth.alarm[1], 450);
+  tree.maxRoots = eng::instance_count() + 1;
+  growth.alarm[1] = 1;
+  eng::random_set_seed(seed_for(8, 8));
+  step();
+  EXPECT_EQ(growths(), 2);
 }
 
 TEST_F(GrowthSpreadingTest, AFallenTreeNoLongerSpreads) {
