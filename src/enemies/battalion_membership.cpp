@@ -1,20 +1,41 @@
 // Battalion membership of either side.
 #include "enemies/battalion_membership.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "enemy_command/battalion.h"
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
 #include "hud/recruitment_slots.h"
 #include "settlers/player_npc.h"
 #include "soldiers/combatant.h"
 
 namespace game {
+namespace {
+
+/// The battalion of either side whose list still exists, or null.
+BattalionFields* battalion_of(eng::InstanceId battalion) {
+  auto* b = eng::as<BattalionFields>(battalion);
+  return b && eng::ds_exists(b->unitList, eng::ds_type_list) ? b : nullptr;
+}
+
+void refresh_barracks(const BattalionFields& b) {
+  if (b.barracks != eng::noone && eng::instance_exists(b.barracks))
+    scr_refresh_recruitment_slots(b.barracks);
+}
+
+/// The place in the order of each class; a member of any other class is not listed again.
+double class_priority(double unitClass) {
+  if (eng::real_eq(unitClass, 0)) return 1;
+  if (eng::real_eq(unitClass, 1)) return 2;
+  if (eng::real_eq(unitClass, 2)) return 3;
+  return -1;
+}
+
+}  // namespace
 
 void scr_add_to_battalion(eng::InstanceId unit, eng::InstanceId battalion) {
-  auto* b = eng::as<BattalionFields>(battalion);
-  if (!b || !eng::ds_exists(b->unitList, eng::ds_type_list)) return;
+  BattalionFields* b = battalion_of(battalion);
+  if (!b) return;
   eng::ds_list_add(b->unitList, static_cast<double>(unit));
   if (auto* u = eng::as<Combatant>(unit)) u->battalion = battalion;
   if (auto* friendly = eng::as<obj_PlayerNPC>(unit)) {
@@ -22,34 +43,49 @@ void scr_add_to_battalion(eng::InstanceId unit, eng::InstanceId battalion) {
     friendly->home = b->barracks;
   }
   scr_sort_battalion(battalion);
-  if (eng::instance_exists(b->barracks)) scr_refresh_recruitment_slots(b->barracks);
+  refresh_barracks(*b);
 }
 
 void scr_sort_battalion(eng::InstanceId battalion) {
-  auto* b = eng::as<BattalionFields>(battalion);
-  if (!b || !eng::ds_exists(b->unitList, eng::ds_type_list)) return;
-  std::vector<eng::Value> units;
-  for (int i = 0; i < eng::ds_list_size(b->unitList); ++i)
-    units.push_back(eng::ds_list_find_value(b->unitList, i));
-  const auto class_of = [](const eng::Value& id) {
-    return eng::get(static_cast<eng::InstanceId>(id.real()), &Combatant::class_);
-  };
-  std::stable_sort(units.begin(), units.end(), [&](const eng::Value& a, const eng::Value& c) {
-    return class_of(a) < class_of(c);
-  });
+  BattalionFields* b = battalion_of(battalion);
+  if (!b) return;
+  // The engine's queue gives the earliest of equal entries and fills a taken place with its last
+  // entry: the leader keeps its place, the rest of its class may change order.
+  const eng::DsId queue = eng::ds_priority_create();
+  for (int i = 0; i < eng::ds_list_size(b->unitList); ++i) {
+    const eng::Value unit = eng::ds_list_find_value(b->unitList, i);
+    const double place = class_priority(
+        eng::get(static_cast<eng::InstanceId>(unit.real()), &Combatant::class_));
+    if (place > 0) eng::ds_priority_add(queue, unit, place);
+  }
   eng::ds_list_clear(b->unitList);
-  for (const eng::Value& u : units) eng::ds_list_add(b->unitList, u);
+  while (!eng::ds_priority_empty(queue))
+    eng::ds_list_add(b->unitList, eng::ds_priority_delete_min(queue));
+  eng::ds_priority_destroy(queue);
 }
 
-// Stand-in: the enemy's own membership rules (merging, the nearest battalion) come with the
-// enemy battalions; until then a unit leaves its list and joins none.
 void scr_remove_from_battalion(eng::InstanceId unit, eng::InstanceId battalion) {
-  auto* b = eng::as<BattalionFields>(battalion);
+  BattalionFields* b = battalion_of(battalion);
   if (!b) return;
   const int at = eng::ds_list_find_index(b->unitList, static_cast<double>(unit));
   if (at >= 0) eng::ds_list_delete(b->unitList, at);
+  scr_sort_battalion(battalion);
+  refresh_barracks(*b);
+  if (eng::ds_list_size(b->unitList) == 0) eng::instance_destroy(battalion);
 }
 
-void scr_add_to_nearest_battalion(eng::InstanceId /*unit*/) {}
+eng::InstanceId scr_add_to_nearest_battalion(eng::InstanceId unit, const eng::Instance* caller) {
+  if (!caller) caller = eng::self_instance();
+  if (!caller) caller = eng::find_active(unit);
+  if (!caller) return eng::noone;
+  const eng::InstanceId nearest =
+      eng::instance_nearest(caller->x, caller->y, eng::object_index_of<obj_Battalion>());
+  BattalionFields* b = battalion_of(nearest);
+  if (!b) return nearest;
+  eng::ds_list_add(b->unitList, static_cast<double>(unit));
+  if (auto* u = eng::as<Combatant>(unit)) u->battalion = nearest;
+  scr_sort_battalion(nearest);
+  return nearest;
+}
 
 }  // namespace game

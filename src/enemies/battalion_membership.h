@@ -2,18 +2,26 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "engine/instance.h"
 
 namespace game {
 
-/// Puts `unit` at the end of the battalion of either side, whose barracks becomes a friendly
-/// unit's home, and sorts the battalion again.
+/// Puts `unit` at the end of the battalion of either side, sets its `battalion`, makes the
+/// battalion's barracks a friendly unit's home, sorts the battalion again and refreshes that
+/// barracks' recruitment slots. Nothing for a battalion that does not exist.
 void scr_add_to_battalion(eng::InstanceId unit, eng::InstanceId battalion);
-/// Orders the battalion's units by class, melee first, then ranged, then support; nothing for
-/// noone.
+/// Orders the battalion's units by class, melee first, then ranged, then support. The first unit
+/// of the lowest class keeps the lead; among the others of one class the order may change, and a
+/// unit of any other class drops out. Nothing for noone.
 void scr_sort_battalion(eng::InstanceId battalion);
-/// Takes `unit` out of the battalion's list.
+/// Takes `unit` out of the battalion's list (a unit not in it changes nothing), sorts it,
+/// refreshes its barracks' slots and destroys the battalion once its list is empty. The unit's
+/// own `battalion` is left as it was.
 void scr_remove_from_battalion(eng::InstanceId unit, eng::InstanceId battalion);
-/// Puts a unit without a battalion into the nearest one that takes it.
-void scr_add_to_nearest_battalion(eng::InstanceId unit);
+/// Puts `unit` into the enemy battalion nearest to `caller` (by default the calling instance, or
+/// the unit itself outside any event) and returns that battalion; noone, changing nothing, when
+/// there is none.
+eng::InstanceId scr_add_to_nearest_battalion(eng::InstanceId unit,
+                                             const eng::Instance* caller = nullptr);
 
 }  // namespace game

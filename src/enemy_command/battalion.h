@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "engine/object.h"
 #include "game/game_object.h"
 #include "soldiers/combatant.h"
 
@@ -9,9 +10,8 @@ namespace game {
 
 /// An enemy group: its members move and fight together. It stands on its leader, merges a lone
 /// survivor into a neighbour, wakes when the player's side comes near and goes when it is empty;
-/// the enemy planner plans its members' paths from its fields.
-// Stand-in: of the enemy battalion only its fields are built; its alarms come with the enemy
-// command.
+/// the enemy planner plans its members' paths from its fields. It lives while it has members:
+/// the membership scripts, its own alarms and the planner destroy it once it is empty.
 class obj_Battalion : public GameObject, public BattalionFields {
  public:
   bool soloUnit = false;        ///< never merges with another battalion
@@ -24,6 +24,17 @@ class obj_Battalion : public GameObject, public BattalionFields {
 
   void create() override;
   void destroy() override;
+  static void events(eng::EventTable<obj_Battalion>& t);
+
+ private:
+  /// Alarm 0, every second: stands on its leader; an empty battalion destroys itself.
+  void follow_leader();
+  /// Alarm 1, every second: a lone unit of a battalion that is not solo joins the nearest other
+  /// battalion within 320 pixels that is not solo either, and this one goes.
+  void merge_lone_unit();
+  /// Alarm 2, every second while idle: the commander or a friendly unit within 320 pixels turns
+  /// it to attack, and an alerted scout turns every battalion to attack.
+  void watch_for_colony();
 };
 
 }  // namespace game

@@ -276,6 +276,7 @@ TEST_F(SkillTest, BuffRaisesTheBonusForItsLifetimeAndTakesItOff) {
 TEST_F(SkillTest, BuffsOfOneKindAddUpAndEndOnTheirOwn) {
   start_commander(100, 100);
   auto& b = make<obj_Battalion>(0, 0);
+  eng::ds_list_add(b.unitList, static_cast<double>(me().id));  // not empty, so it stays
   scr_create_buff(me(), b.id, 1, 0.5, 30);
   step(10);
   scr_create_buff(me(), b.id, 1, 0.5, 30);
