@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "enemies/enemy.h"
+#include "enemy_command/battalion.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
@@ -234,6 +237,54 @@ TEST_F(PortalControllerTest, WavesComeFasterTheMorePortalsStandAndPollWhileNoneS
   portals().send_wave();
   EXPECT_EQ(portals().alarm[1], 200);
   EXPECT_EQ(portals().portalSpawnQueue, -1);
+}
+
+TEST_F(PortalControllerTest, AWaveSendsABattalionFromTheFarthestPortalAndMaybeOneFromTheNearest) {
+  start({9, 8, 7}, 3);
+  portals().spawnRandomness = 0;
+  let_open(3);
+  portals().open_portals();
+  ASSERT_EQ(opened().size(), 3u);
+  // A recipe too strong for the night leaves an empty battalion behind, which goes by itself.
+  auto battalions = [] {
+    int n = 0;
+    eng::each<obj_Battalion>([&](obj_Battalion& b) { n += eng::ds_list_size(b.unitList) > 0; });
+    return n;
+  };
+  // Where a battalion out of spot i stands: the middle of its portal's bottom edge.
+  auto out_of = [&](int i) {
+    int n = 0;
+    eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& e) {
+      n += e.x == node(i).x + 16 && e.y == node(i).y + 32;
+    });
+    return n;
+  };
+  std::vector<bool> seen(3, false);  // waves of one and of two battalions
+  for (double seed = 1; seed <= 40; ++seed) {
+    eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.instance_destroy(); });
+    eng::each<obj_Battalion>([](obj_Battalion& b) { b.instance_destroy(); });
+    eng::random_set_seed(seed);
+    portals().send_wave();
+    const int sent = battalions();
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, 2);
+    // The commander stands far to the south-east: the first spot's portal is the farthest.
+    EXPECT_GT(out_of(0), 0);
+    EXPECT_EQ(out_of(0) + out_of(1) + out_of(2),
+              eng::instance_number(eng::object_index_of<obj_GenericEnemy>()));
+    if (sent == 2) EXPECT_GT(out_of(1) + out_of(2), 0);
+    seen[std::min(sent, 2)] = true;
+  }
+  EXPECT_TRUE(seen[1] && seen[2]);
+  // A single portal always sends exactly one.
+  eng::instance_destroy(node(1).port);
+  eng::instance_destroy(node(2).port);
+  for (double seed = 1; seed <= 6; ++seed) {
+    eng::each<obj_Battalion>([](obj_Battalion& b) { b.instance_destroy(); });
+    eng::random_set_seed(seed);
+    portals().send_wave();
+    EXPECT_EQ(battalions(), 1);
+  }
 }
 
 TEST_F(PortalControllerTest, APortalsHealthFollowsItsAnchorsAndItsFallFreesItsSpot) {

@@ -127,6 +127,24 @@ TEST_F(ZezeruControllerTest, APaidConstructionStartsItsSiteHalfASecondLater) {
   EXPECT_TRUE(queued().empty());
 }
 
+TEST_F(ZezeruControllerTest, ABattalionBoughtAtAHutStandsAtTheMiddleOfItsBottomEdge) {
+  const auto* hut = eng::as<obj_ZezeruHut>(
+      eng::instance_create(1000, 1000, eng::objects().find("obj_ZezeruHut")));
+  ai().resources = 50;
+  ai().run_actions();
+  EXPECT_EQ(ai().resources, 0);
+  int bought = 0;  // a recipe too strong for the day leaves an empty battalion behind
+  eng::each<obj_Battalion>([&](obj_Battalion& b) { bought += eng::ds_list_size(b.unitList) > 0; });
+  EXPECT_EQ(bought, 1);
+  const int members = eng::instance_number(eng::object_index_of<obj_GenericEnemy>());
+  EXPECT_GE(members, 1);
+  int at_door = 0;
+  eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& e) {
+    at_door += e.x == hut->x + 48 && e.y == hut->y + 96;
+  });
+  EXPECT_EQ(at_door, members);
+}
+
 TEST_F(ZezeruControllerTest, RoundsComeEveryTenSecondsTwoWhenNothingIsQueuedFiveWhileInactive) {
   EXPECT_EQ(ai().alarm[0], eng::room_speed * 5);
   EXPECT_GE(ai().alarm[1], eng::room_speed * 120);
