@@ -163,19 +163,29 @@ int main(int argc, char** argv) {
     nights.push_back(run_night(count, max_steps));
     print(std::to_string(count).c_str(), nights.back());
   }
-  // The enemies' share of a step: the step less the colony's own night, per placed enemy.
-  auto per_enemy = [&](const Night& n) {
+  // Per enemy, two ways: the whole step over the enemies placed, and the enemies' share of it
+  // (the step less the colony's own night). The bound is on the share, which leaves out what the
+  // colony costs whatever the horde; while the 1,000 case's share is lost in the machine's noise
+  // the ratio cannot be given.
+  auto whole = [](const Night& n) { return n.enemies > 0 ? n.ms_per_step / n.enemies : 0; };
+  auto share = [&](const Night& n) {
     return n.enemies > 0 ? std::max(0.0, n.ms_per_step - colony.ms_per_step) / n.enemies : 0;
   };
-  const double base = per_enemy(nights.front());
-  std::printf("per enemy (the step less the colony's night):\n");
+  const double base_whole = whole(nights.front()), base_share = share(nights.front());
+  std::printf("per enemy: the whole step / the step less the colony's night, in us, and each as a "
+              "multiple of the 1,000 case\n");
   int over = 0;
   for (const Night& n : nights) {
-    const double ratio = base > 0 ? per_enemy(n) / base : 0;
-    const bool ok = n.enemies <= 1000 || ratio <= kPerEnemyBound;
+    std::printf("  %6d  %8.3f us %5.2f x   %8.3f us ", n.enemies, whole(n) * 1000,
+                base_whole > 0 ? whole(n) / base_whole : 0, share(n) * 1000);
+    if (base_share <= 0) {
+      std::printf("  n/a\n");
+      continue;
+    }
+    const double ratio = share(n) / base_share;
+    const bool ok = ratio <= kPerEnemyBound;
     over += !ok;
-    std::printf("  %6d  %8.3f us  %5.2f x the 1,000 case  (bound %.2f) %s\n", n.enemies,
-                per_enemy(n) * 1000, ratio, kPerEnemyBound, ok ? "ok" : "OVER");
+    std::printf("%5.2f x  (bound %.2f) %s\n", ratio, kPerEnemyBound, ok ? "ok" : "OVER");
   }
   const bool step_ok = nights.back().ms_per_step <= kStepBoundMs;
   over += !step_ok;
