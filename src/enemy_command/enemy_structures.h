@@ -154,8 +154,11 @@ class obj_WallEnemy : public obj_ZezeruStructure {
 
 /// A Zezeru building site; a shot of the player's side turns it into a construction node. It
 /// clears the placeholder trees, trunk blockers, fish and stones it overlaps (not the grown trees).
+// Stand-in: its build timer and the building it becomes come with the Zezeru buildings.
 class obj_ZezeruBuildingPlot : public obj_Barrier {
  public:
+  double size = 32;                  ///< side of the square site, pixels
+  std::string buildTarget = "noone";  ///< the object it becomes
   static void events(eng::EventTable<obj_ZezeruBuildingPlot>& t);
 
  private:
@@ -165,15 +168,18 @@ class obj_ZezeruBuildingPlot : public obj_Barrier {
   }
 };
 /// A site where the Zezeru build: at its creation it orders its construction from the Zezeru
-/// purse, which arms its alarm 0 once paid.
-// Stand-in: the building plot that alarm 0 places comes with the Zezeru buildings; until then the
-// paid order only arms the alarm.
+/// purse, which arms its alarm 0 once paid; then it lays out a building plot for `type` as soon
+/// as the commander is more than 160 pixels away and its square is free.
 class obj_ZezeruConstructionNode : public GameObject {
  public:
   std::string type = "obj_ZezeruWall";
-  double size = 32;
+  double size = 32;  ///< side of the square site, pixels
 
   void create() override;
+  static void events(eng::EventTable<obj_ZezeruConstructionNode>& t);
+
+ private:
+  void lay_out_plot();  ///< alarm 0
 };
 
 /// Where a deep-dweller growth last tried to spread: the spot drawn and the ground tile there.

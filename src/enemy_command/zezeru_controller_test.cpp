@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "enemy_command/enemy_structures.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
@@ -125,6 +126,39 @@ TEST_F(ZezeruControllerTest, APaidConstructionStartsItsSiteHalfASecondLater) {
   EXPECT_EQ(ai().resources, 0);
   EXPECT_EQ(eng::as<eng::Instance>(node)->alarm[0], 15);
   EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(ZezeruControllerTest, APaidSiteLaysOutItsPlotOnceItsSquareIsFreeAndTheCommanderAway) {
+  auto* site = eng::as<obj_ZezeruConstructionNode>(
+      eng::instance_create(2000, 2000, eng::objects().find("obj_ZezeruConstructionNode")));
+  site->type = "obj_ZezeruTurret";
+  site->size = 64;
+  const eng::ObjectIndex plots = eng::object_index_of<obj_ZezeruBuildingPlot>();
+  // A rock on the far corner of its square, then the commander beside it: it waits a second each.
+  const eng::InstanceId rock = eng::instance_create(2032, 2032, eng::objects().find("obj_Block"));
+  site->alarm[0] = 1;
+  step();
+  EXPECT_EQ(eng::instance_number(plots), 0);
+  EXPECT_EQ(site->alarm[0], 30);
+  eng::instance_destroy(rock);
+  eng::with(eng::objects().find("obj_Player"), [](eng::Instance& p) {
+    p.x = 2000 + 100;  // his box within 160 pixels of the site
+    p.y = 2000;
+  });
+  site->alarm[0] = 1;
+  step();
+  EXPECT_EQ(eng::instance_number(plots), 0);
+  EXPECT_EQ(site->alarm[0], 30);
+  eng::with(eng::objects().find("obj_Player"), [](eng::Instance& p) { p.x = 200; });
+  site->alarm[0] = 1;
+  step();
+  ASSERT_EQ(eng::instance_number(plots), 1);
+  const auto* plot = eng::first<obj_ZezeruBuildingPlot>();
+  EXPECT_EQ(plot->x, 2000);
+  EXPECT_EQ(plot->size, 64);
+  EXPECT_EQ(plot->buildTarget, "obj_ZezeruTurret");
+  EXPECT_EQ(plot->sprite_index, eng::asset_get_index("spr_ZezeruPlot2"));
+  EXPECT_EQ(site->alarm[0], -1);  // done: it lays out one plot only
 }
 
 TEST_F(ZezeruControllerTest, ABattalionBoughtAtAHutStandsAtTheMiddleOfItsBottomEdge) {

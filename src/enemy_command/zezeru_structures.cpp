@@ -2,6 +2,8 @@
 // alert a shot at one of them raises.
 #include "enemy_command/enemy_structures.h"
 #include "enemy_command/zezeru_controller.h"
+#include "engine/assets.h"
+#include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
@@ -21,6 +23,14 @@ constexpr double kAlertSpread = 10;
 constexpr double kBattalionOrder = 2;
 constexpr double kConstructionOrder = 1;
 constexpr double kConstructionPriority = 1;
+constexpr double kCommanderClearance = 160;  // pixels the commander must be away from a new site
+
+/// The plot's picture for its size; other sizes keep the smallest.
+const char* plot_sprite(double size) {
+  if (eng::real_eq(size, 96)) return "spr_ZezeruPlot3";
+  if (eng::real_eq(size, 64)) return "spr_ZezeruPlot2";
+  return "spr_ZezeruPlot1";
+}
 
 bool active_ai() {
   return eng::is_true(
@@ -106,10 +116,33 @@ void obj_ZezeruResourceBuilding::earn() {
   alarm[0] = tickRate;
 }
 
+void obj_ZezeruConstructionNode::events(eng::EventTable<obj_ZezeruConstructionNode>& t) {
+  t.alarm(0, &obj_ZezeruConstructionNode::lay_out_plot);
+}
+
 void obj_ZezeruConstructionNode::create() {
   type = "obj_ZezeruWall";
   size = 32;
   scr_queue_zezeru_action(kConstructionOrder, id, kConstructionPriority);
+}
+
+// Once laid out, the node has done its work; until then it tries again every second.
+void obj_ZezeruConstructionNode::lay_out_plot() {
+  const bool away =
+      eng::real_gt(distance_to_object(eng::objects().find("obj_Player")), kCommanderClearance);
+  const bool clear = eng::collision_rectangle(x, y, x + size, y + size,
+                                              eng::object_index_of<obj_Barrier>(), false,
+                                              true) == eng::noone;
+  if (!away || !clear) {
+    alarm[0] = eng::room_speed;
+    return;
+  }
+  const eng::InstanceId plot = eng::instance_create<obj_ZezeruBuildingPlot>(x, y);
+  if (auto* p = eng::as<obj_ZezeruBuildingPlot>(plot)) {
+    p->size = size;
+    p->sprite_index = eng::asset_get_index(plot_sprite(size));
+    p->buildTarget = type;
+  }
 }
 
 }  // namespace game
