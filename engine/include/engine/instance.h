@@ -30,6 +30,8 @@ void position_moved(Instance& inst);
 /// Brings the collision broad phase up to date with the boxes changed so far.
 void apply_box_changes();
 void depth_changed(Instance& inst);
+/// Shown or hidden: the draw stage's list of instances to walk follows.
+void visibility_changed(Instance& inst);
 void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
 }  // namespace detail
@@ -307,7 +309,8 @@ class Instance {
   bool m_dying = false;  // its Destroy is running: a second destroy does nothing
 
  public:
-  bool visible = true;
+  /// Invisible instances get no draw events; the draw stage walks only the visible ones.
+  FlagProperty<detail::visibility_changed, 12> visible{true};
   /// Solid instances stop movers (place_free) and are put back by collisions.
   FlagProperty<detail::bbox_changed, 11> solid{false};
   bool persistent = false;

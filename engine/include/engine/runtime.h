@@ -105,6 +105,9 @@ void each(F&& body);
 /// default when there is no such active T.
 template <class T, class M>
 M get(InstanceId target, M T::*member, M def = M{});
+/// The same for a built-in flag whose writes do more than store (`visible`, `solid`).
+template <class T, void (*Hook)(Instance&), int Slot>
+bool get(InstanceId target, FlagProperty<Hook, Slot> T::*member, bool def = false);
 /// Writes a member through an id (one instance) or an object (every active instance of it and its
 /// children); does nothing when there is none.
 template <class T, class M, class V>
@@ -215,11 +218,24 @@ void each(F&& body) {
   });
 }
 
+namespace detail {
+/// What a read through target reaches: the instance by id, else the earliest of the object.
+template <class T>
+T* read_target(InstanceId target) {
+  return as<T>(target >= kFirstInstanceId ? target : instance_find(target, 0));
+}
+}  // namespace detail
+
 template <class T, class M>
 M get(InstanceId target, M T::*member, M def) {
-  InstanceId id = target >= kFirstInstanceId ? target : instance_find(target, 0);
-  T* t = as<T>(id);
+  T* t = detail::read_target<T>(target);
   return t ? t->*member : def;
+}
+
+template <class T, void (*Hook)(Instance&), int Slot>
+bool get(InstanceId target, FlagProperty<Hook, Slot> T::*member, bool def) {
+  T* t = detail::read_target<T>(target);
+  return t ? (t->*member).get() : def;
 }
 
 template <class T, class M, class V>

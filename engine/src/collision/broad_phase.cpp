@@ -224,8 +224,10 @@ void BroadPhase::moved(Instance& inst) {
     changed(inst);
     return;
   }
+  // A listed instance belongs to the world the records were made for (a cleared world frees
+  // every instance, and the first to enter the new one drops the records), so the epoch needs
+  // no check on this path, which every move of a crowd takes.
   ++m_changes;
-  sync_epoch();
   update(inst);
 }
 

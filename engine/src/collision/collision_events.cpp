@@ -153,17 +153,33 @@ class SeparatedPairs {
 
 // A crowd's contacts name instances scattered over memory, in creation order but far apart:
 // fetching a few contacts ahead what a handler's first reads touch (both instances' position
-// and previous position, the receiver's own members) hides the misses.
+// and previous position, the receiver's mask and own members) hides the misses.
 void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
-  constexpr std::size_t kAhead = 4;
+  constexpr std::size_t kAhead = 8;
   if (i + kAhead >= contacts.size()) return;
   const char* self = reinterpret_cast<const char*>(contacts[i + kAhead].self);
   const char* other = reinterpret_cast<const char*>(contacts[i + kAhead].other);
   __builtin_prefetch(self);
   __builtin_prefetch(self + 64);
+  __builtin_prefetch(self + 128);  // the mask and broad-phase cells, for the box put back
   __builtin_prefetch(self + sizeof(Instance));
   __builtin_prefetch(other);
   __builtin_prefetch(other + 64);
+}
+
+// Back to where the step's motion found it, as `x = xprevious; y = yprevious` leaves it; the box
+// follows at once, while the instance is in the cache, instead of when the next query comes.
+void put_back(Instance& inst) {
+  bool moved = false;
+  if (inst.x != inst.xprevious) {
+    inst.x.set_quiet(inst.xprevious);
+    moved = true;
+  }
+  if (inst.y != inst.yprevious) {
+    inst.y.set_quiet(inst.yprevious);
+    moved = true;
+  }
+  if (moved) detail::position_moved(inst);
 }
 
 Mask mask_of(const Instance& inst) {
@@ -178,9 +194,20 @@ class CollisionStage {
   void collect_partner_objects(ObjectIndex receiver);
   void from_receivers(ObjectIndex receiver);
   void from_partners(ObjectIndex receiver);
+  void order_by_receiver();
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
   bool separated(const Instance* a, const Instance* b) const;
   bool touching(const Instance& a, const Instance& b) const;
+  /// The receiver's handler for the other's object, kept from one ask to the next within the
+  /// stage: a crowd's contacts mostly name one pair of objects.
+  const CollisionHandler* handler_for(ObjectIndex receiver, ObjectIndex other) {
+    if (receiver != m_handler_receiver || other != m_handler_other) {
+      m_handler = objects().collision_handler(receiver, other);
+      m_handler_receiver = receiver;
+      m_handler_other = other;
+    }
+    return m_handler;
+  }
 
   std::uint64_t m_limit = 0;
   std::uint64_t m_checked_at = 0;  ///< broad-phase change count when the contacts were found
@@ -188,7 +215,11 @@ class CollisionStage {
   std::vector<char> m_seen;
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
+  std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
+  std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
   SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
+  ObjectIndex m_handler_receiver = -1, m_handler_other = -1;
+  const CollisionHandler* m_handler = nullptr;
 };
 
 void CollisionStage::run() {
@@ -197,6 +228,7 @@ void CollisionStage::run() {
   collision::BroadPhase& broad = collision::broad_phase();
   m_limit = world().current_seq();
   m_separated.clear();
+  m_handler_receiver = -1;  // the registry may have changed between stages
   for (ObjectIndex receiver : receivers) {
     broad.flush();  // counts follow what earlier handlers destroyed
     const int receiving = broad.count(receiver);
@@ -226,6 +258,8 @@ void CollisionStage::collect_partner_objects(ObjectIndex receiver) {
       m_partner_objects.push_back(o);
     }
   }
+  // Ascending, so the contacts found from the partners' side come in the partners' event order.
+  std::sort(m_partner_objects.begin(), m_partner_objects.end());
 }
 
 void CollisionStage::from_receivers(ObjectIndex receiver) {
@@ -237,14 +271,14 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     const Mask mine = mask_of(self);
     m_partners.clear();
     collision::broad_phase().query(mine.box, [&](const Entry& e) {
-      if (e.inst != &self && objects().collision_handler(receiver, e.obj) && e.seq <= m_limit &&
-          masks_meet(mine, collision::entry_mask(e)))
+      if (e.inst != &self && handler_for(receiver, e.obj) && e.seq <= m_limit &&
+          collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     });
     m_checked_at = collision::broad_phase().changes();
     m_separated.partners_of(&self, [&](Instance* partner) {
-      if (objects().collision_handler(receiver, partner->object_index) &&
+      if (handler_for(receiver, partner->object_index) &&
           std::none_of(m_partners.begin(), m_partners.end(),
                        [&](const Contact& c) { return c.other == partner; }))
         m_partners.push_back(contact(&self, partner));
@@ -253,6 +287,29 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     for (const Contact& c : m_partners)
       if (!fire(receiver, self, *c.other)) break;
   }
+}
+
+// Puts m_pairs, listed in the partners' event order, in the receivers' creation order, keeping
+// each receiver's partners in the order they came: event order throughout. A crowd's receivers
+// lie close together in creation order, so counting them out is linear in the contacts.
+void CollisionStage::order_by_receiver() {
+  if (m_pairs.size() < 2) return;
+  const auto [lo, hi] = std::minmax_element(
+      m_pairs.begin(), m_pairs.end(),
+      [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
+  const std::uint64_t first = lo->self_seq, range = hi->self_seq - first + 1;
+  if (range > 4 * m_pairs.size() + 4096) {
+    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Contact& a, const Contact& b) {
+      return a.self_seq < b.self_seq;
+    });
+    return;
+  }
+  m_starts.assign(range + 1, 0);
+  for (const Contact& c : m_pairs) ++m_starts[c.self_seq - first + 1];
+  for (std::size_t i = 1; i <= range; ++i) m_starts[i] += m_starts[i - 1];
+  m_sorted.resize(m_pairs.size());
+  for (const Contact& c : m_pairs) m_sorted[m_starts[c.self_seq - first]++] = c;
+  m_pairs.swap(m_sorted);
 }
 
 void CollisionStage::from_partners(ObjectIndex receiver) {
@@ -264,27 +321,34 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       const Mask theirs = mask_of(*other);
       collision::broad_phase().query(theirs.box, [&](const Entry& e) {
         if (e.obj == receiver && e.inst != other && e.seq <= m_limit &&
-            masks_meet(collision::entry_mask(e), theirs))
+            collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
         return true;
       });
     }
   }
+  const std::size_t found = m_pairs.size();
   // Pairs still touching were found again; the sort brings those copies together.
   for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
       if (pair.self->object_index == receiver &&
-          objects().collision_handler(receiver, pair.other->object_index))
+          handler_for(receiver, pair.other->object_index))
         m_pairs.push_back(contact(pair.self, pair.other));
     }
   }
   m_checked_at = collision::broad_phase().changes();
-  std::sort(m_pairs.begin(), m_pairs.end(), before);
-  m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
-                            [](const Contact& a, const Contact& b) {
-                              return a.self == b.self && a.other == b.other;
-                            }),
-                m_pairs.end());
+  if (m_pairs.size() == found) {
+    // Found partner by partner in event order, each pair once: only the receivers' order is
+    // missing.
+    order_by_receiver();
+  } else {
+    std::sort(m_pairs.begin(), m_pairs.end(), before);
+    m_pairs.erase(std::unique(m_pairs.begin(), m_pairs.end(),
+                              [](const Contact& a, const Contact& b) {
+                                return a.self == b.self && a.other == b.other;
+                              }),
+                  m_pairs.end());
+  }
   for (std::size_t i = 0; i < m_pairs.size(); ++i) {
     prefetch_contact(m_pairs, i);
     fire(receiver, *m_pairs[i].self, *m_pairs[i].other);
@@ -295,13 +359,11 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
 bool CollisionStage::fire(ObjectIndex receiver, Instance& self, Instance& other) {
   if (!detail::usable(&self)) return false;
   if (!detail::usable(&other) || !touching(self, other)) return true;
-  const CollisionHandler* handler = objects().collision_handler(receiver, other.object_index);
+  const CollisionHandler* handler = handler_for(receiver, other.object_index);
   if (!handler) return true;
   if (self.solid || other.solid) {
-    self.x = self.xprevious;
-    self.y = self.yprevious;
-    other.x = other.xprevious;
-    other.y = other.yprevious;
+    put_back(self);
+    put_back(other);
     m_separated.insert(&self, &other);
   }
   ContextGuard guard(&self, &other);

@@ -160,6 +160,10 @@ TEST_F(CollisionEventTest, SolidResponseMovesBothBack) {
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
+  // Their boxes went back with them: the shot's starts at 4 again, not 8, so a query reaching
+  // only 4..7 finds it.
+  EXPECT_TRUE(barrel.place_meeting(-27, 0, object_index_of<Shot>()));
+  EXPECT_FALSE(barrel.place_meeting(-28, 0, object_index_of<Shot>()));
 }
 
 // The same when the contacts are found from the shot's side (more barrels than shots): the pair
@@ -174,6 +178,9 @@ TEST_F(CollisionEventTest, SolidResponseFromThePartnersSide) {
   for (int i = 0; i < 6; ++i) run_step();
   EXPECT_EQ(shot.x, 4);
   EXPECT_EQ(barrel.x, 30 + 8);
+  // The barrel's box went back to 38..69 with it: a query reaching only 68..69 finds it.
+  EXPECT_TRUE(shot.place_meeting(68, 0, object_index_of<Barrel>()));
+  EXPECT_FALSE(shot.place_meeting(70, 0, object_index_of<Barrel>()));
   ASSERT_FALSE(event_log().empty());
   EXPECT_EQ(event_log().back(),
             "barrel " + name_of(shot) + " other=" + std::to_string(shot.id) + " at 38");
@@ -263,6 +270,57 @@ TEST_F(CollisionEventTest, FewPartnersManyReceivers) {
   for (const std::string& line : event_log())
     barrel_lines += line.rfind(barrel_line_prefix, 0) == 0;
   EXPECT_EQ(barrel_lines, 1);  // the barrel on 200
+}
+
+// A contact goes by both masks' shapes: a shot in the corner of a round barrel's box does not
+// touch it, found from either side (one barrel and two shots; two barrels and one shot).
+TEST_F(CollisionEventTest, ContactsGoByTheShapes) {
+  const AssetIndex disc = sprite("spr_Disc", 128, 128, 0, 0, "ellipse");
+  for (bool from_partners : {false, true}) {
+    SCOPED_TRACE(from_partners);
+    Barrel& barrel = spawn<Barrel>(0, 0);
+    barrel.sprite_index = disc;
+    spawn<Shot>(-24, -24);  // only the box's corner
+    Shot& rim = spawn<Shot>(-24, 48);
+    if (from_partners) {
+      spawn<Barrel>(1000, 0);
+      spawn<Barrel>(2000, 0);
+    }
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(), (std::vector<std::string>{
+                               name_of(rim) + " hits " + name_of(barrel),
+                               "barrel " + name_of(rim) + " other=" + std::to_string(rim.id) +
+                                   " at 0"}));
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// Contacts found from the partners' side (fewer barrels than shots) still run in the receivers'
+// creation order, then the partners': receivers close together in creation order, and far
+// apart (thousands of instances made in between).
+TEST_F(CollisionEventTest, ContactsFoundFromThePartnersSideRunInEventOrder) {
+  for (int gap : {0, 5000}) {
+    SCOPED_TRACE(gap);
+    Barrel& left = spawn<Barrel>(0, 0);
+    Barrel& right = spawn<Barrel>(100, 0);
+    Projectile& first = spawn<Projectile>(100, 0);
+    for (int i = 0; i < gap; ++i) spawn<Projectile>(5000, 5000).instance_destroy();
+    Projectile& second = spawn<Projectile>(0, 0);
+    Projectile& third = spawn<Projectile>(104, 0);
+    spawn<Projectile>(5000, 0);
+    event_log().clear();
+    run_step();
+    std::vector<std::string> hits;
+    for (const std::string& line : event_log())
+      if (line.find(" hits ") != std::string::npos) hits.push_back(line);
+    EXPECT_EQ(hits, (std::vector<std::string>{name_of(first) + " hits " + name_of(right),
+                                              name_of(second) + " hits " + name_of(left),
+                                              name_of(third) + " hits " + name_of(right)}));
+    instance_destroy(all);
+    run_step();
+  }
 }
 
 }  // namespace

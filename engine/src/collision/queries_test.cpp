@@ -171,6 +171,19 @@ TEST_F(QueryTest, PreciseTestsUseTheShape) {
   EXPECT_TRUE(position_meeting(300, 300, all));
 }
 
+// Placing goes by both shapes: a cell in the corner of a solid disc's box is free, one over
+// its rim is not.
+TEST_F(QueryTest, PlacingGoesByTheShapes) {
+  const AssetIndex disc = sprite("spr_Disc", 128, 128, 0, 0, "ellipse");
+  Instance& w = make(wall, 0, 0, disc);
+  w.solid = true;
+  Instance& u = make(unit, 500, 500, cell);
+  EXPECT_TRUE(u.place_free(-24, -24));   // overlaps the box's corner only
+  EXPECT_FALSE(u.place_free(-24, 48));   // reaches the disc's left edge
+  EXPECT_FALSE(u.place_meeting(-24, -24, wall));
+  EXPECT_TRUE(u.place_meeting(-24, 48, wall));
+}
+
 TEST_F(QueryTest, PlacingTheCallersMask) {
   Instance& w = make(wall, 64, 0, cell);
   Instance& u = make(unit, 0, 0, cell);

@@ -67,13 +67,19 @@ inline Mask entry_mask(const Entry& e) {
   return m;
 }
 
+/// Whether the entry's mask meets m, for an entry the query reported (their boxes overlap): two
+/// masks that fill their boxes meet without a closer look, which is most of a crowd's contacts.
+inline bool entry_meets(const Entry& e, const Mask& m) {
+  return (e.exact && m.exact) || masks_meet(entry_mask(e), m);
+}
+
 /// Whether any solid instance other than skip meets the mask. Only solid instances are looked
 /// at, so a crowd that is not solid costs nothing.
 inline bool any_solid(const Mask& me, const Instance* skip) {
   bool found = false;
   broad_phase().query_solid(me.box, [&](const Entry& e) {
     if (e.inst == skip) return true;
-    found = masks_meet(me, entry_mask(e));
+    found = entry_meets(e, me);
     return !found;
   });
   return found;

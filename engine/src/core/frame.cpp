@@ -26,6 +26,14 @@ extern std::array<int, kAlarmCount> g_armed_alarms;
 
 namespace {
 
+// The instances to draw by depth, and which of them were visible when it was made: a crowd of
+// invisible instances costs the draw stage nothing.
+struct DrawOrder {
+  std::vector<Slot> all;
+  std::vector<std::uint32_t> shown;  ///< indices into `all`
+  std::uint64_t shown_at = 0;        ///< the draw change count `shown` holds for
+};
+
 struct FrameState {
   std::array<std::vector<std::function<void()>>, static_cast<int>(Stage::Count)> hooks;
   std::vector<std::pair<int, DepthDrawer>> drawers;
@@ -37,8 +45,11 @@ struct FrameState {
   // Every active instance, sorted by depth (highest first); rebuilt only when something changed.
   // One without a sprite stays in: it is drawn by default as soon as it is given one. Shared
   // with the draw stage walking it, so a rebuild during drawing leaves that walk alone.
-  std::shared_ptr<std::vector<Slot>> draw_order;
+  std::shared_ptr<DrawOrder> draw_order;
   bool draw_order_dirty = true;
+  /// Counts changes of visibility and depth: the draw order's list of visible instances holds,
+  /// and the depths of those it leaves out stay in order, while it is unchanged.
+  std::uint64_t draw_changes = 0;
 };
 
 FrameState& fs() {
@@ -148,36 +159,67 @@ void motion_stage() {
       3);  // position, motion, mask and animation
 }
 
-std::shared_ptr<const std::vector<Slot>> draw_order() {
+std::shared_ptr<const DrawOrder> draw_order() {
   FrameState& s = fs();
-  if (s.draw_order_dirty) {
-    if (!s.draw_order || s.draw_order.use_count() > 1)
-      s.draw_order = std::make_shared<std::vector<Slot>>();
-    std::vector<Slot>& order = *s.draw_order;
-    order.clear();
-    world().pass_all([&](Instance& inst) { order.push_back({&inst, inst.seq_()}); });
-    std::stable_sort(order.begin(), order.end(),
+  const bool rebuild = s.draw_order_dirty || !s.draw_order;
+  if (!rebuild && s.draw_order->shown_at == s.draw_changes) return s.draw_order;
+  if (!s.draw_order || s.draw_order.use_count() > 1) {
+    auto fresh = std::make_shared<DrawOrder>();
+    if (!rebuild) fresh->all = s.draw_order->all;
+    s.draw_order = std::move(fresh);
+  }
+  DrawOrder& d = *s.draw_order;
+  if (rebuild) {
+    d.all.clear();
+    world().pass_all([&](Instance& inst) { d.all.push_back({&inst, inst.seq_()}); });
+    std::stable_sort(d.all.begin(), d.all.end(),
                      [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
     s.draw_order_dirty = false;
   }
+  d.shown.clear();
+  for (std::size_t i = 0; i < d.all.size(); ++i) {
+    World::prefetch(d.all, i);
+    const Slot& slot = d.all[i];
+    if (World::valid(slot) && slot.inst->visible) d.shown.push_back(static_cast<std::uint32_t>(i));
+  }
+  d.shown_at = s.draw_changes;
   return s.draw_order;
 }
 
+// Calls fn for the entries of the order that may draw: the visible ones, and once a visibility
+// or depth has changed since they were listed (a draw event may show another instance), every
+// entry from there on, so each is seen as it is at its turn.
+template <class F>
+void walk_shown(const DrawOrder& d, F&& fn) {
+  constexpr std::size_t kAhead = 6;
+  const std::uint64_t& changes = fs().draw_changes;
+  std::size_t i = 0;
+  for (std::size_t j = 0; j < d.shown.size() && changes == d.shown_at; ++j) {
+    if (j + kAhead < d.shown.size()) __builtin_prefetch(d.all[d.shown[j + kAhead]].inst);
+    i = d.shown[j];
+    fn(d.all[i]);
+    ++i;
+  }
+  if (changes == d.shown_at) return;
+  for (; i < d.all.size(); ++i) {
+    World::prefetch(d.all, i);
+    fn(d.all[i]);
+  }
+}
+
 // Runs one draw event over the drawing instances by depth. Only visible instances take part.
-void draw_pass(const std::vector<Slot>& order, Event e) {
+void draw_pass(const DrawOrder& order, Event e) {
   if (objects().defining(e).empty()) return;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    World::prefetch(order, i);
-    const Slot& s = order[i];
-    if (!World::valid(s) || !s.inst->visible) continue;
+  walk_shown(order, [e](const Slot& s) {
+    if (!World::valid(s) || !s.inst->visible) return;
     const ObjectInfo* info = objects().info(s.inst->object_index);
     if (info->defines[static_cast<int>(e)]) dispatch(*s.inst, e);
-  }
+  });
 }
 
 // The Draw event, with tile layers and particle systems interleaved by depth. An instance whose
 // chain defines no Draw is drawn by the engine.
-void draw_main(const std::vector<Slot>& order) {
+void draw_main(const DrawOrder& order) {
   std::vector<const DepthDrawer*> drawers;
   for (auto& [h, d] : fs().drawers)
     if (!d.alive || *d.alive) drawers.push_back(&d);
@@ -185,13 +227,13 @@ void draw_main(const std::vector<Slot>& order) {
     const double da = a->depth(), db = b->depth();
     return da != db ? da > db : a->order < b->order;
   });
+  // Skipping an invisible instance changes nothing here: a drawer it would have let draw first
+  // draws before the next instance that draws anything.
   std::size_t k = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    World::prefetch(order, i);
-    const Slot& s = order[i];
-    if (!World::valid(s)) continue;
+  walk_shown(order, [&](const Slot& s) {
+    if (!World::valid(s)) return;
     while (k < drawers.size() && drawers[k]->depth() >= s.inst->depth) drawers[k++]->draw();
-    if (!s.inst->visible) continue;
+    if (!s.inst->visible) return;
     const ObjectInfo* info = objects().info(s.inst->object_index);
     if (info->defines[static_cast<int>(Event::draw)]) {
       dispatch(*s.inst, Event::draw);
@@ -199,7 +241,7 @@ void draw_main(const std::vector<Slot>& order) {
       ContextGuard guard(s.inst, s.inst);
       s.inst->draw_self();
     }
-  }
+  });
   while (k < drawers.size()) drawers[k++]->draw();
 }
 
@@ -207,8 +249,8 @@ void draw_stage() {
   update_views();
   FrameState& s = fs();
   // Events may create or destroy instances, which rebuilds the list for the next step.
-  const std::shared_ptr<const std::vector<Slot>> kept = draw_order();
-  const std::vector<Slot>& order = *kept;
+  const std::shared_ptr<const DrawOrder> kept = draw_order();
+  const DrawOrder& order = *kept;
   if (s.draw_hooks.begin_frame) s.draw_hooks.begin_frame();
   draw_pass(order, Event::pre_draw);
   // One view (-1: the room without views): the view's matrices go back before each event kind,
@@ -274,7 +316,11 @@ void run_stages() {
 }  // namespace
 
 namespace detail {
-void depth_changed(Instance&) { fs().draw_order_dirty = true; }
+void depth_changed(Instance&) {
+  fs().draw_order_dirty = true;
+  ++fs().draw_changes;
+}
+void visibility_changed(Instance&) { ++fs().draw_changes; }
 }  // namespace detail
 
 void add_stage_hook(Stage stage, std::function<void()> fn) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "core/test_support.h"
@@ -99,6 +100,18 @@ struct Waker : Instance {
   }
 };
 
+// Its Draw Begin and Draw run what a test gives them: showing, hiding or moving others.
+struct Stagehand : Instance {
+  static inline std::function<void()> on_draw_begin, on_draw;
+  void draw_begin() override {
+    if (on_draw_begin) on_draw_begin();
+  }
+  void draw() override {
+    log_event("draw stagehand");
+    if (on_draw) on_draw();
+  }
+};
+
 class FrameTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -114,6 +127,8 @@ class FrameTest : public EngineTest {
     reg<Hatchery>("obj_Hatchery", 7);
     reg<Sleeper>("obj_Sleeper", 8);
     reg<Waker>("obj_Waker", 10);
+    reg<Stagehand>("obj_Stagehand", 11);
+    Stagehand::on_draw_begin = Stagehand::on_draw = nullptr;
   }
   static std::vector<std::string> only(const std::string& prefix) {
     std::vector<std::string> out;
@@ -470,6 +485,56 @@ TEST_F(FrameTest, DrawRunsByDepthHighestFirstAndFollowsDepthChanges) {
   run_step();
   EXPECT_EQ(only("draw"), (std::vector<std::string>{"draw a"}));
   EXPECT_TRUE(only("gui b").empty());
+}
+
+// The draw stage walks only the instances visible when it starts; one shown, hidden or moved by
+// a draw event must still be seen as it is at its turn, and a drawer between depths must draw
+// where it did when every instance was walked.
+TEST_F(FrameTest, DrawSeesVisibilityAndDepthAsTheyAreAtEachTurn) {
+  PlacedInstance hand = at("obj_Stagehand");
+  std::vector<PlacedInstance> placed = {hand};
+  for (const char* label : {"a", "h", "b", "c"}) {
+    placed.push_back(at("obj_Staged"));
+    placed.back().fields = {{"label", Value(label)}};
+  }
+  start_room(placed);
+  Instance* stagehand = collect(object_index_of<Stagehand>())[0];
+  auto staged = collect(object_index_of<Staged>());
+  Instance *a = staged[0], *h = staged[1], *b = staged[2], *c = staged[3];
+  a->depth = 10;
+  stagehand->depth = 5;
+  h->depth = 4;
+  b->depth = 0;
+  c->depth = -5;
+  h->visible = false;
+  b->visible = false;
+  auto draws = [&] {
+    event_log().clear();
+    run_step();
+    return only("draw");
+  };
+  using Log = std::vector<std::string>;
+
+  Stagehand::on_draw = [&] {
+    b->visible = true;
+    c->visible = false;
+  };
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "draw b"}));
+  Stagehand::on_draw = nullptr;
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "draw b"}));
+  Stagehand::on_draw_begin = [&] { c->visible = true; };
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "draw b", "draw c"}));
+  Stagehand::on_draw_begin = nullptr;
+
+  // A drawer at depth 3. Moved during Draw Begin without a new sort, the hidden h (now at 1)
+  // lets it draw before b (now at 4), as a walk over every instance does.
+  add_depth_drawer({[] { return 3.0; }, [] { log_event("drawer"); }, 0, nullptr});
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
+  Stagehand::on_draw_begin = [&] {
+    h->depth = 1;
+    b->depth = 4;
+  };
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
 }
 
 TEST_F(FrameTest, ViewFollowsWithBordersAndStopsAtTheRoomEdge) {

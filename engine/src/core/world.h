@@ -17,8 +17,9 @@
 
 namespace eng {
 
-/// For a pass's `lines`: an event pass, whose handlers mostly read the position, motion and mask
-/// and their own class's members, so those are fetched.
+/// For a pass's `lines`: an event pass, whose handlers mostly read the position and motion and
+/// their own class's members, so those are fetched (the mask's line is left to those that read
+/// it: a crowd's step would otherwise fetch it once for nothing, and the motion stage again).
 inline constexpr int kEventLines = -1;
 
 struct Slot {
@@ -119,7 +120,7 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
     const bool event = lines == kEventLines;
     const std::size_t own_end = event ? instance_size(obj) : 0;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i, event ? 3 : lines, sizeof(Instance), own_end);
+      prefetch(m_lists[obj], i, event ? 2 : lines, sizeof(Instance), own_end);
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
