@@ -79,7 +79,7 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   EXPECT_TRUE(has_line(before, gold_line(replay("open_crate.txt"), 35, 0))) << before;
   EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 29))) << after;
+  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 32))) << after;
   EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
   EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
 }

@@ -53,27 +53,6 @@ constexpr double kShadowDx = -3, kShadowDy = 3;
 constexpr double kGrowlBaseSeconds = 10, kGrowlRollSeconds = 10;
 constexpr double kShotReach = 200;  ///< pixels from the shooter to the target's box
 
-/// The count of attackers on a target: a structure or other barrier, the commander, an enemy.
-double* targeted_by_of(eng::Instance& target) {
-  if (auto* b = dynamic_cast<obj_Barrier*>(&target)) return &b->targetedBy;
-  if (auto* p = dynamic_cast<obj_Player*>(&target)) return &p->targetedBy;
-  if (auto* e = dynamic_cast<obj_Enemy*>(&target)) return &e->targetedBy;
-  if (auto* g = dynamic_cast<obj_GenericEnemy*>(&target)) return &g->targetedBy;
-  return nullptr;
-}
-
-/// The instance a target names: itself, or the first instance of an object (the commander's).
-eng::Instance* target_instance(eng::InstanceId target) {
-  if (target == eng::noone) return nullptr;
-  return eng::find_active(target >= eng::kFirstInstanceId ? target : eng::instance_find(target, 0));
-}
-
-/// A target given up: its count falls by one while it still exists.
-void release(eng::InstanceId target) {
-  eng::Instance* t = target_instance(target);
-  if (double* count = t ? targeted_by_of(*t) : nullptr) *count -= 1;
-}
-
 }  // namespace
 
 void obj_Enemy::events(eng::EventTable<obj_Enemy>& t) {
@@ -150,7 +129,7 @@ void scr_setup_enemy(obj_Enemy& self, double health, double speed, double xp, bo
 }
 
 void obj_Enemy::destroy() {
-  release(target);
+  scr_release_target(target);
   if (hp <= 0) splash(kDeathSize, kDeathLargest);
   if (eng::instance_exists(healthBar)) eng::instance_destroy(healthBar);
   if (eng::instance_exists(infoBox)) eng::instance_destroy(infoBox);
@@ -179,7 +158,7 @@ void obj_Enemy::splash(double size, double largest) const {
 }
 
 void obj_Enemy::refresh_target() {
-  release(target);
+  scr_release_target(target);
   target = scr_rank_targets_en(*this);
   alarm[8] = eng::room_speed * kRefreshSeconds;
 }
@@ -225,7 +204,7 @@ void obj_Enemy::touched_area_effect(obj_AoE& effect) {
 
 void obj_Enemy::touched_structure(obj_Structure& structure) {
   if (global.Health > 0) structure.hp -= 1;
-  release(target);
+  scr_release_target(target);
   target = structure.id;
   structure.targetedBy += 1;
 }

@@ -1,6 +1,7 @@
 // The enemy's planners: the path planner and the demon portal controller.
 #pragma once
 
+#include "enemy_command/portal_controller.h"
 #include "engine/ids.h"
 #include "engine/motion.h"
 #include "engine/object.h"
@@ -36,9 +37,5 @@ class obj_EnemyAIController : public GameObject {
 /// Refreshes the controller's density grid from every structure and every portal spot's
 /// portalPriority from the 3 x 3 blocks around it.
 void scr_calculate_density(obj_EnemyAIController& self);
-
-/// Opens the night's demon portals (its alarm 0, armed by dusk); reads the controller's
-/// maxPortals.
-class obj_PortalController : public GameObject {};
 
 }  // namespace game

@@ -17,6 +17,8 @@ void register_enemy_command() {
       {"obj_PortalController", "", "", 0, true, false, false});
   reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, true, false, false});
   reg.add<obj_Battalion, GameObject>({"obj_Battalion", "", "", 0, true, false, false});
+  reg.add<obj_ZezeruAIAction, GameObject>({"obj_ZezeruAIAction", "", "", 0, true, false, false});
+  reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, false, false, false});
   reg.add<obj_MobSpawner, obj_EnemyStructure>(
       {"obj_MobSpawner", "spr_Abyss", "", 75, true, false, false});
   reg.add<obj_DemonPortalAnchor, obj_EnemyStructure>(
@@ -32,6 +34,8 @@ void register_enemy_command() {
       {"obj_ZezeruStructure", "", "", 0, true, false, false});
   reg.add<obj_ZezeruHut, obj_ZezeruStructure>(
       {"obj_ZezeruHut", "spr_ZezeruHut02", "", 75, true, false, false});
+  reg.add<obj_ZezeruSeigeSpawner, obj_ZezeruHut>(
+      {"obj_ZezeruSeigeSpawner", "spr_ZezeruHut01", "", 75, false, false, false});
   reg.add<obj_ZezeruWall, obj_ZezeruStructure>(
       {"obj_ZezeruWall", "spr_ZezeruWall", "", 75, true, false, false});
   reg.add<obj_ZezeruTurret, obj_ZezeruStructure>(

@@ -30,7 +30,7 @@ class obj_Controller : public GameObject {
   double bWidth = 200, bHeight = 0;               ///< the game logo scaled to 200 pixels wide
   eng::Value queued_lut_shader_key = eng::noone;  ///< colour-grading key for alarm 2, or noone
   eng::InstanceId infoBoxTarget = eng::noone;
-  double maxPortals = -1;  ///< -1: no limit
+  double maxPortals = -1;  ///< cap on standing demon portals; -1: the room has none
   double minEnemyRank = -1, maxEnemyRank = 100;
   double cursorMode = 0;  ///< 0/1 select, 2 target order, 3 home order for targetFor
   eng::InstanceId targetFor = eng::noone;

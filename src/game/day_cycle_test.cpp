@@ -174,9 +174,9 @@ TEST_F(DayCycleTest, DawnRecallsRoamingDemonsAndDestroysEveryPortal) {
   EXPECT_TRUE(eng::instance_exists(posted.id));
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_ZezeruMelee>()), 1);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_MobSpawner>()), 0);
-  EXPECT_EQ(eng::part_particles_count(global.P_System), particles + 5 * 5 + 2 * 10)
+  EXPECT_EQ(eng::part_particles_count(global.P_System), particles + 5 * 5 + 2 * (1 + 3) * 10)
       << "five recall sparks for each of the five recalled demons, and ten pieces of rubble for "
-         "each portal";
+         "each portal and each of its three anchors";
 }
 
 TEST_F(DayCycleTest, DawnAndDuskSetTheClockAndTheShadowPhase) {

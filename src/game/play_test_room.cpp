@@ -4,7 +4,8 @@
 // two teleporters to one colour (the transporters hold the first), so they carry the commander.
 // Below the barracks stands a battalion of one soldier of each kind, homed at the barracks but
 // outside its recruits' battalion so its places stay free; it, the heroes and the scientist
-// stand guard where they were placed instead of following the commander.
+// stand guard where they were placed instead of following the commander. The survival-size map
+// holds the same colony and starts it the same way.
 #include "defences/transporters.h"
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
@@ -22,6 +23,13 @@ namespace game {
 
 namespace {
 constexpr double kStartingFood = 200;
+
+/// The rooms that hold the colony: the play map, and the survival-size map that sets it in the
+/// middle of a ring of portal spots, where up to eight portals open at dusk.
+constexpr struct {
+  const char* name;
+  double maxPortals;
+} kColonyRooms[] = {{"rm_PlayTest", -1}, {"rm_HordeTest", 8}};
 
 /// The placed soldiers' names and kinds.
 constexpr struct {
@@ -52,15 +60,22 @@ void muster_army() {
 }  // namespace
 
 void register_play_test_room() {
-  eng::register_room_code("rm_PlayTest", [] {
-    if (const obj_Controller* c = eng::first<obj_Controller>())
-      eng::ds_map_set(c->itemMap, "food", kStartingFood);
-    muster_army();
-  });
-  for (const auto& soldier : kArmy)
-    eng::register_instance_code("rm_PlayTest", soldier.name, [kind = soldier.soldierType] {
-      scr_transform_soldier(eng::self_instance()->id, kind);
+  for (const auto& room : kColonyRooms) {
+    eng::register_room_code(room.name, [maxPortals = room.maxPortals] {
+      if (obj_Controller* c = eng::first<obj_Controller>()) {
+        eng::ds_map_set(c->itemMap, "food", kStartingFood);
+        c->maxPortals = maxPortals;
+      }
+      muster_army();
     });
+    for (const auto& soldier : kArmy)
+      eng::register_instance_code(room.name, soldier.name, [kind = soldier.soldierType] {
+        scr_transform_soldier(eng::self_instance()->id, kind);
+      });
+    for (const char* teleporter : {"teleporterWest", "teleporterEast"})
+      eng::register_instance_code(room.name, teleporter,
+                                  [] { scr_transporter_next_tuning(eng::self_instance()->id); });
+  }
   eng::register_instance_code("rm_PlayTest", "scientistTrigger", [] {
     auto* trigger = dynamic_cast<obj_Trigger*>(eng::self_instance());
     if (!trigger) return;
@@ -70,9 +85,6 @@ void register_play_test_room() {
     trigger->actor = "scientist";
     trigger->audio = sound_asset("sfx_P01M01_004");
   });
-  for (const char* teleporter : {"teleporterWest", "teleporterEast"})
-    eng::register_instance_code("rm_PlayTest", teleporter,
-                                [] { scr_transporter_next_tuning(eng::self_instance()->id); });
 }
 
 }  // namespace game

@@ -92,7 +92,7 @@ TEST_F(InfoBoxTest, AStructuresBarShowsWhileThePointerIsOverItAndSpansItsSprite)
 TEST_F(InfoBoxTest, AnEnemyStructureShowsItsBarOnHoverAndLeavesNoRubble) {
   start_building(0, 0, {at("obj_MobSpawner", 640, 640)});
   auto& spawner = the<obj_MobSpawner>();
-  EXPECT_EQ(spawner.hp, 50);
+  EXPECT_EQ(spawner.hp, 300);  // a portal's own health
   const eng::InstanceId bar = spawner.healthBar;
   EXPECT_FALSE(eng::get(bar, &obj_HealthBar::visible, true));
   point_room(642, 642);

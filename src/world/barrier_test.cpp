@@ -105,7 +105,7 @@ TEST_F(BarrierTest, BarriersBlockTheSoldiersGridAndFriendlyUnitsLeaveItAlone) {
   EXPECT_EQ(soldier_cell(10, 12), 0);
 
   // A kind that can take damage sets its own hit points after the barrier's.
-  EXPECT_EQ(eng::get(make("obj_MobSpawner", 900, 900), &obj_Barrier::hp), 50);
+  EXPECT_EQ(eng::get(make("obj_MobSpawner", 900, 900), &obj_Barrier::hp), 300);
 }
 
 TEST_F(BarrierTest, SightBlockersMarkTheirOneFogCellUntilTheyGo) {

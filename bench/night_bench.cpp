@@ -1,0 +1,196 @@
+// A whole night on the survival-size map, headless, with the colony and N data-driven enemies in
+// battalions of ten marching on it from the portal spots' rings, for N = 1,000, 5,000, 10,000 and
+// 30,000; everything is the game's own logic (targeting, the battalions' path planning, skills,
+// hits, the defences, the night's portals and waves). Before the sizes, the same night without the
+// placed enemies gives the colony's own cost, which each size's enemy cost leaves out. Prints the
+// step time of each size and its enemies' cost per enemy beside the 1,000 case's, against the
+// bounds: at most 20 ms a step at 30,000 and a per-enemy cost within 1.5 times the 1,000 case's.
+//
+//   night_bench             the whole night (dusk to dawn) at every size
+//   night_bench STEPS       the first STEPS steps of the night at every size
+//   night_bench STEPS N     one size only, for a profiler:
+//                           perf record -g build/release/bench/night_bench 300 30000
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "enemies/battalion_membership.h"
+#include "enemies/enemy.h"
+#include "enemies/spawning.h"
+#include "enemy_command/battalion.h"
+#include "enemy_command/enemy_structures.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/tiles.h"
+#include "game/day_cycle.h"
+#include "game/globals.h"
+#include "register_objects.h"
+
+namespace {
+
+constexpr double kStepBoundMs = 20;      // at 30,000 enemies
+constexpr double kPerEnemyBound = 1.5;   // per-enemy cost at a size / at 1,000
+constexpr int kBattalionSize = 10;
+constexpr double kDemonKinds[] = {0, 1, 2, 4, 6};  // shadowstalker, caster, biopulser, soldier, ranger
+constexpr double kDuskHour = 20;
+constexpr int kWarmUpSteps = 30;
+constexpr double kSeed = 1;
+
+struct Night {
+  int enemies = 0;        // placed at dusk
+  int steps = 0;          // timed
+  double ms_per_step = 0;
+  double worst_ms = 0;
+  int left_at_end = 0;    // data-driven enemies standing when the timing ends
+};
+
+bool g_ready = false;
+
+bool start_engine() {
+  eng::EngineOptions options;
+  options.data_dir = eng::default_data_dir();
+  options.headless = true;
+  if (!eng::engine_init(options)) {
+    std::fprintf(stderr, "night_bench: the game data could not be read\n");
+    return false;
+  }
+  game::register_game_objects();
+  if (!eng::gfx_start(eng::BackendKind::Null)) return false;
+  eng::audio_init(false);
+  return true;
+}
+
+/// A fresh rm_HordeTest, as a run that starts in it.
+bool enter_room() {
+  if (g_ready) {
+    eng::reset_runtime();
+    for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);
+  }
+  game::reset_globals();
+  eng::random_set_seed(kSeed);
+  const eng::AssetIndex room = eng::assets().find(eng::AssetKind::Room, "rm_HordeTest");
+  if (room < 0 || !eng::room_start_run(room)) {
+    std::fprintf(stderr, "night_bench: rm_HordeTest could not be started\n");
+    return false;
+  }
+  g_ready = true;
+  return true;
+}
+
+/// `count` enemies in attacking battalions of ten, spread over the portal spots.
+void place_enemies(int count) {
+  std::vector<std::pair<double, double>> spots;
+  eng::each<game::obj_PortalNode>(
+      [&](game::obj_PortalNode& n) { spots.emplace_back(n.x + 16, n.y + 16); });
+  if (spots.empty()) return;
+  for (int made = 0, b = 0; made < count; ++b) {
+    const auto [x, y] = spots[b % spots.size()];
+    const eng::InstanceId battalion = eng::instance_create<game::obj_Battalion>(x, y);
+    if (auto* bat = eng::as<game::obj_Battalion>(battalion)) {
+      bat->state = 1;
+      bat->startX = x;
+      bat->startY = y;
+    }
+    for (int i = 0; i < kBattalionSize && made < count; ++i, ++made) {
+      // A loose block of the battalion round its spot, so the members do not start stacked.
+      const double ox = (i % 5) * 24 - 48 + (b / spots.size() % 8) * 8;
+      const double oy = (i / 5) * 24 - 12 + (b / spots.size() / 8 % 8) * 8;
+      game::scr_spawn_enemy(x + ox, y + oy, battalion, kDemonKinds[(b + i) % 5]);
+    }
+  }
+}
+
+int enemies_standing() {
+  return eng::instance_number(eng::object_index_of<game::obj_GenericEnemy>());
+}
+
+Night run_night(int count, int max_steps) {
+  Night night;
+  if (!enter_room()) std::exit(2);
+  game::scr_timejump(kDuskHour);  // dusk: the portals' pass runs on the next step
+  place_enemies(count);
+  night.enemies = enemies_standing();
+  for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
+  std::vector<double> ms;
+  while (static_cast<int>(ms.size()) < max_steps && !eng::is_true(game::global.Day)) {
+    const auto t0 = std::chrono::steady_clock::now();
+    eng::run_step();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                     .count());
+  }
+  night.steps = static_cast<int>(ms.size());
+  for (double m : ms) night.ms_per_step += m;
+  if (!ms.empty()) night.ms_per_step /= ms.size();
+  night.worst_ms = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+  night.left_at_end = enemies_standing();
+  return night;
+}
+
+void print(const char* what, const Night& n) {
+  std::printf("  %-10s %8d %7d %10.3f %10.3f %10d\n", what, n.enemies, n.steps, n.ms_per_step,
+              n.worst_ms, n.left_at_end);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int max_steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1 << 30;
+  if (!start_engine()) return 2;
+  if (argc > 2) {
+    const int count = std::max(0, std::atoi(argv[2]));
+    const Night n = run_night(count, max_steps);
+    std::printf("night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (worst %.3f), %d left\n",
+                n.enemies, n.steps, n.ms_per_step, n.worst_ms, n.left_at_end);
+    return 0;
+  }
+  std::printf("night on rm_HordeTest (256 x 256 cells), battalions of %d marching from %s\n",
+              kBattalionSize, "the portal spots");
+  std::printf("  %-10s %8s %7s %10s %10s %10s\n", "case", "enemies", "steps", "ms/step",
+              "worst ms", "left");
+  const Night colony = run_night(0, max_steps);
+  print("colony", colony);
+  std::vector<Night> nights;
+  for (int count : {1000, 5000, 10000, 30000}) {
+    nights.push_back(run_night(count, max_steps));
+    print(std::to_string(count).c_str(), nights.back());
+  }
+  // Per enemy, two ways: the whole step over the enemies placed, and the enemies' share of it
+  // (the step less the colony's own night). The bound is on the share, which leaves out what the
+  // colony costs whatever the horde; while the 1,000 case's share is lost in the machine's noise
+  // the ratio cannot be given.
+  auto whole = [](const Night& n) { return n.enemies > 0 ? n.ms_per_step / n.enemies : 0; };
+  auto share = [&](const Night& n) {
+    return n.enemies > 0 ? std::max(0.0, n.ms_per_step - colony.ms_per_step) / n.enemies : 0;
+  };
+  const double base_whole = whole(nights.front()), base_share = share(nights.front());
+  std::printf("per enemy: the whole step / the step less the colony's night, in us, and each as a "
+              "multiple of the 1,000 case\n");
+  int over = 0;
+  for (const Night& n : nights) {
+    std::printf("  %6d  %8.3f us %5.2f x   %8.3f us ", n.enemies, whole(n) * 1000,
+                base_whole > 0 ? whole(n) / base_whole : 0, share(n) * 1000);
+    if (base_share <= 0) {
+      std::printf("  n/a\n");
+      continue;
+    }
+    const double ratio = share(n) / base_share;
+    const bool ok = ratio <= kPerEnemyBound;
+    over += !ok;
+    std::printf("%5.2f x  (bound %.2f) %s\n", ratio, kPerEnemyBound, ok ? "ok" : "OVER");
+  }
+  const bool step_ok = nights.back().ms_per_step <= kStepBoundMs;
+  over += !step_ok;
+  std::printf("step at 30,000: %.3f ms (bound %.1f) %s\n", nights.back().ms_per_step,
+              kStepBoundMs, step_ok ? "ok" : "OVER");
+  std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
+  return over == 0 ? 0 : 1;
+}
