@@ -62,12 +62,6 @@ double* targeted_by_of(eng::Instance& target) {
   return nullptr;
 }
 
-/// The instance a target names: itself, or the first instance of an object (the commander's).
-eng::Instance* target_instance(eng::InstanceId target) {
-  if (target == eng::noone) return nullptr;
-  return eng::find_active(target >= eng::kFirstInstanceId ? target : eng::instance_find(target, 0));
-}
-
 /// A target given up: its count falls by one while it still exists.
 void release(eng::InstanceId target) {
   eng::Instance* t = target_instance(target);
