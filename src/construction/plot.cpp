@@ -10,7 +10,6 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "game/controller.h"
 #include "game/globals.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
@@ -79,15 +78,7 @@ void obj_Plot::check_completion() {
   beingThresked = 0;
   isTargeted = 0;
   eng::instance_activate_object(buildTarget);
-  auto* controller = eng::first<obj_Controller>();
-  obj_Player* commander = eng::first<obj_Player>();
-  if (controller && commander && eng::real_eq(controller->playerMode, kBuildingByHand) &&
-      commander->target == id) {
-    controller->playerMode = 0;
-    commander->image_index = 0;
-    commander->sprite_index = commander->sprite_walking;
-    commander->image_speed = 0;
-  }
+  release_from_work_by_hand(id);
   finishedConstruction = 1;
   instance_destroy();
 }

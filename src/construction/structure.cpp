@@ -1,19 +1,26 @@
 // The structure parents.
 #include "construction/structure.h"
 
+#include <cmath>
+
+#include "construction/plot.h"
 #include "construction/repair.h"
 #include "construction/rubble.h"
 #include "enemy_command/enemy_structures.h"
+#include "engine/assets.h"
+#include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "game/controller.h"
 #include "game/globals.h"
 #include "game/sound.h"
 #include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
+#include "player/gathering.h"
 #include "player/player.h"
 #include "render/building_collapse.h"
 #include "soldiers/psoldier_grid.h"
@@ -24,6 +31,10 @@ namespace {
 constexpr double kPulseDraw = 20;    ///< a draw of 0 to 20 ...
 constexpr double kPulseHitFrom = 6;  ///< ... hits from 6 up
 constexpr double kPulseDamage = 15;
+constexpr double kRepairEvery = 6;       ///< steps between two repair ticks: five a second
+constexpr double kRepairMargin = 16;     ///< pixels the reach goes beyond the structure's width
+constexpr double kWorkingAStructure = 8;  ///< the controller's playerMode while he repairs
+constexpr double kBuildAnimationSpeed = 0.25;
 
 /// A selectable's hidden health bar, with `owner` as its master, and its selectable defaults.
 template <class Owner>
@@ -67,6 +78,56 @@ void obj_Structure::hit_by_pulse(obj_TowerPulseEnemy& /*pulse*/) {
   if (eng::irandom(kPulseDraw) >= kPulseHitFrom) scr_damage_obj_structure(id, kPulseDamage);
 }
 
+bool obj_Structure::within_repair_reach(eng::ObjectIndex object) const {
+  const bool centred = eng::is_true(originAtCenter);
+  const double cx = centred ? x : x + sprite_width() / 2;
+  const double cy = centred ? y : y + sprite_height() / 2;
+  return eng::collision_circle(cx, cy, sprite_width() + kRepairMargin, object, false, false) !=
+         eng::noone;
+}
+
+void obj_Structure::step() {
+  if (eng::is_true(isFarm) || !eng::real_eq(global.Paused, 0) || eng::real_lt(beingThresked, 1))
+    return;
+  const obj_Controller* controller = eng::first<obj_Controller>();
+  if (!controller || !eng::real_eq(std::fmod(controller->frameCount, kRepairEvery), 0)) return;
+  const obj_Player* p = commander();
+  if (within_repair_reach(eng::object_index_of<obj_Player>()) ||
+      within_repair_reach(eng::objects().find("obj_Builder"))) {
+    hp += 1;
+  } else {
+    beingThresked = 0;
+    isTargeted = 0;
+    if (p && p->target == id) set_player_mode(0);
+  }
+  if (eng::real_ge(hp, startHealth)) {
+    beingThresked = 0;
+    isTargeted = 0;
+    hp = startHealth;
+    release_from_work_by_hand(id);
+  }
+}
+
+void obj_Structure::right_released() {
+  if (eng::is_true(isFarm)) return;
+  if (!within_repair_reach(eng::object_index_of<obj_Player>())) {
+    scr_player_is_too_far();
+    return;
+  }
+  if (eng::is_true(beingThresked)) return;
+  obj_Player* p = commander();
+  if (!p) return;
+  // He leaves the plot or structure he was working on.
+  if (auto* plot = eng::as<obj_Plot>(p->target)) plot->beingThresked = 0;
+  if (auto* previous = eng::as<obj_Structure>(p->target)) previous->beingThresked = 0;
+  beingThresked = 1;
+  set_player_mode(kWorkingAStructure);
+  p->target = id;
+  p->image_index = 0;
+  p->sprite_index = eng::asset_get_index("spr_PlayerBuilding");
+  p->image_speed = kBuildAnimationSpeed;
+}
+
 void obj_Structure::left_released() {
   if (eng::is_true(eng::get(eng::object_index_of<obj_Player>(), &obj_Player::buildDelete, 0.0)))
     instance_destroy();
@@ -80,6 +141,9 @@ void obj_Structure::create() {
   canLevelWithXP = 0;
   targetPriority = 1;
   faction = 0;
+  isFarm = object_index == eng::objects().find("obj_Farm") ? 1 : 0;
+  isThresked = 0;
+  beingThresked = 0;
   light = eng::noone;
   showOnMinimap = 1;
   title.clear();

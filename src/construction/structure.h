@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "hud/info_box_owner.h"
 #include "world/barrier.h"
+#include "world/node_flags.h"
 
 namespace game {
 
@@ -15,10 +16,13 @@ class obj_TowerPulseEnemy;
 
 /// Everything enemies can hit; a projectile or explosion lowers `hp` directly. Its Create makes
 /// the hidden health bar and info box (with its Destroy button) that its Destroy removes; a child that overrides either
-/// calls this class's handler, or they are never made or are left behind.
-class obj_Structure : public obj_Barrier, public InfoBoxOwner {
+/// calls this class's handler, or they are never made or are left behind. The commander repairs
+/// it by hand: `beingThresked` holds the repair, which its Step ticks on; a child whose Step
+/// leaves this class's out is never repaired.
+class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags {
  public:
   double faction = 0;  ///< 0 the player
+  double isFarm = 0;   ///< 1 for a farm, whose right click reaps and which is never repaired
   double level = 1;
   double maxLevel = 2;
   double xp = 0;
@@ -39,6 +43,13 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   /// In the commander's demolish mode the clicked structure (a settler too) destroys itself;
   /// nothing is refunded.
   void left_released() override;
+  /// The commander, within reach, leaves his previous work and starts repairing it; out of reach
+  /// he hears that it is too far.
+  void right_released() override;
+  /// The repair tick, five times a second while a repair is on: 1 hit point while the commander
+  /// or a builder is within reach, else the repair stops; at full health it ends and lets the
+  /// commander go.
+  void step() override;
   /// The health bar shows while the pointer is over the structure.
   void mouse_enter() override;
   void mouse_leave() override;
@@ -46,6 +57,10 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner {
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
+
+ private:
+  /// Whether an instance of `object` touches the circle the repair reaches.
+  [[nodiscard]] bool within_repair_reach(eng::ObjectIndex object) const;
 };
 
 class obj_PlayerBuilding : public obj_Structure {};

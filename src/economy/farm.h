@@ -3,14 +3,13 @@
 
 #include "construction/structure.h"
 #include "engine/ids.h"
-#include "world/node_flags.h"
 
 namespace game {
 
 /// A one-cell field that lays crop tiles round itself and grows a crop through five stages (the
 /// frame, 0 sown to 4 ripe). Farmers and the commander reap a ripe crop stroke by stroke; reaped
 /// bare, it is cut back to the first stage and grows again, so it never runs out.
-class obj_Farm : public obj_PlayerStructure, public NodeFlags {
+class obj_Farm : public obj_PlayerStructure {
  public:
   double maxFoodBank = 150;
   double foodBank = 150;  ///< food left in the crop; the commander's own stroke may overdraw it

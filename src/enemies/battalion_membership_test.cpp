@@ -50,6 +50,7 @@ TEST_F(BattalionMembershipTest, UnitsLineUpMeleeRangedSupportWithTheFirstOfTheLo
   const Case cases[] = {
       {"support, melee, ranged", {2, 0, 1}, {1, 2, 0}},
       {"a second melee unit keeps the first leading", {0, 0}, {0, 1}},
+      {"a ranged unit goes before a support unit", {2, 1}, {1, 0}},
       {"a melee unit joining ranged ones leads them", {1, 1, 0}, {2, 0, 1}},
   };
   for (const Case& c : cases) {

@@ -169,6 +169,7 @@ TEST_F(BattalionRecipesTest, EveryHutSendsABattalionFromTheMiddleOfItsBottomEdge
   const eng::InstanceId hut = eng::instance_create(1000, 800, hutObject);
   eng::instance_create(2000, 800, hutObject);
   const auto* h = eng::find_active(hut);
+  global.Level = 7;  // every drawn recipe is raised as drawn, so each hut adds one battalion
   const int before = battalions();
   scr_spawn_zezeru();
   EXPECT_EQ(battalions() - before, 2);

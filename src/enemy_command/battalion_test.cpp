@@ -113,6 +113,22 @@ TEST_F(EnemyBattalionTest, OfTwoLoneUnitsTheFirstToCheckJoinsTheOtherWhichStays)
   EXPECT_TRUE(eng::instance_exists(second));
 }
 
+TEST_F(EnemyBattalionTest, InItsFirstSecondABattalionFindsItsLeaderBeforeItMergesOrWakes) {
+  // A recipe's battalion starts at the room origin, far from its units.
+  start({at("obj_Player", 2000, 2100)});
+  const eng::InstanceId lone = eng::instance_create<obj_Battalion>(0, 0);
+  scr_add_to_battalion(eng::instance_create<obj_GenericEnemy>(1000, 1000), lone);
+  const eng::InstanceId neighbour = battalion_with(1200, 1000, 2);
+  const eng::InstanceId idle = eng::instance_create<obj_Battalion>(0, 0);
+  eng::as<obj_Battalion>(idle)->state = 0;
+  for (int i = 0; i < 2; ++i)
+    scr_add_to_battalion(eng::instance_create<obj_GenericEnemy>(2000, 2000), idle);
+  step(eng::room_speed);
+  EXPECT_FALSE(eng::instance_exists(lone));
+  EXPECT_EQ(size_of(neighbour), 3);
+  EXPECT_EQ(eng::as<obj_Battalion>(idle)->state, 1);
+}
+
 TEST_F(EnemyBattalionTest, ABattalionGoesAtOnceWhenItsLastUnitLeaves) {
   start();
   const eng::InstanceId b = battalion_with(500, 500, 1);

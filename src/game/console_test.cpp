@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "enemies/enemy.h"
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
@@ -111,6 +113,30 @@ TEST_F(ConsoleTest, KillmeEndsTheGameLikeAnyOtherDeath) {
   enter("killme");
   step();
   EXPECT_EQ(controller().gameOver, 1);
+}
+
+TEST_F(ConsoleTest, SpawnCommandsRaiseABattalionOfTheirFactionAtThePointGiven) {
+  start_commander(600, 600);
+  f12();
+  for (const auto& [line, faction] : {std::pair{"spawn_demons,900,700", 1.0},
+                                      std::pair{"spawn_zezeru,1200,700", 2.0}}) {
+    SCOPED_TRACE(line);
+    const int before = eng::instance_number(eng::object_index_of<obj_GenericEnemy>());
+    enter(line);
+    int raised = 0;
+    eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& e) {
+      if (eng::real_eq(e.faction, faction)) {
+        ++raised;
+        EXPECT_TRUE(eng::instance_exists(e.battalion));
+      }
+      return true;
+    });
+    EXPECT_GT(raised, 0);
+    EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()) - before, raised);
+  }
+  const int before = eng::instance_number(eng::object_index_of<obj_GenericEnemy>());
+  enter("spawn_demons,900");  // one number is not a place
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()), before);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr double kEffectAhead = 20;  // pixels ahead of the commander
 constexpr double kEffectFrame = 3;
 constexpr double kEffectParticles = 20;
 constexpr double kWorkImageSpeed = 0.5;
+constexpr double kWorkingByHand = 8;  ///< building a plot or repairing a structure
 
 /// Work modes: fishing, chopping, 3 (nothing sets it), picking or farming, mining, opening,
 /// building or working a structure.
@@ -103,7 +104,7 @@ void obj_Player::gather_tick() {
   canGather = 1;
   if (!eng::is_true(gathering)) return;
   const NodeFlags* flags = node_flags(target);
-  // A target that is neither a node nor spent (a structure being worked) still takes strokes.
+  // A structure under repair is never spent (its isThresked stays 0) and still takes strokes.
   const bool gone = target == eng::noone || !eng::instance_exists(target) ||
                     (flags && eng::is_true(flags->isThresked));
   if (!gone && eng::is_true(scr_player_in_range_to_thresk(target))) {
@@ -124,6 +125,15 @@ void scr_player_stop_gathering() {
   if (eng::real_ne(player_mode(), kModePlacing)) set_player_mode(0);
   if (!self) return;
   self->target = eng::noone;
+  self->sprite_index = self->sprite_walking;
+  self->image_speed = 0;
+}
+
+void release_from_work_by_hand(eng::InstanceId work) {
+  obj_Player* self = commander();
+  if (!self || !eng::real_eq(player_mode(), kWorkingByHand) || self->target != work) return;
+  set_player_mode(0);
+  self->image_index = 0;
   self->sprite_index = self->sprite_walking;
   self->image_speed = 0;
 }

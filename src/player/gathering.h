@@ -22,6 +22,9 @@ void player_gather(obj_Player& self);
 /// Lets go of the target (its claim flags cleared), leaves any work or roll mode (placement
 /// stays), back to the standing walking sprite.
 void scr_player_stop_gathering();
+/// When the commander is building or repairing `work` by hand, he leaves off: free mode, back to
+/// the standing walking sprite. His target stays.
+void release_from_work_by_hand(eng::InstanceId work);
 /// Interrupts work but keeps the target: the nearest fish, tree, bush and rock lose the
 /// commander's claim and the work mode ends (placement stays).
 void scr_player_halt_actions();

@@ -105,7 +105,7 @@ double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double is
 
   eng::Instance* target = eng::find_active(node);
   if (!target) return -1;
-  // Kinds without node flags (a structure being worked) are never spent.
+  // A structure under repair is never spent: its isThresked stays 0.
   if (const auto* flags = dynamic_cast<const NodeFlags*>(target);
       flags && eng::is_true(flags->isThresked))
     return -1;

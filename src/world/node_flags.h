@@ -1,6 +1,7 @@
 // The variables of the resource-node protocol that unrelated kinds share: the settlers' claim,
 // which every barrier carries as well, and the flags of every node worked by strokes (trees, fish,
-// berry bushes, rocks, farms and plots), so the commander and the settlers read them one way.
+// berry bushes, rocks, farms and plots) and of every structure, whose `beingThresked` holds the
+// commander's repair, so the commander and the settlers read them one way.
 #pragma once
 
 namespace game {
