@@ -39,6 +39,7 @@ class AutoTurretTest : public BuildTest {
     auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, y));
     e.sprite_index = eng::asset_get_index("spr_Wall");
     e.hp = 100000;  // it outlives every volley of a test
+    e.isStationary = 1;  // it holds its post: the test moves nothing but the defence
     return e;
   }
   /// The shots standing now, oldest first.

@@ -20,6 +20,7 @@ class BombardTest : public BuildTest {
     auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, y));
     e.sprite_index = eng::asset_get_index("spr_Wall");
     e.hp = 1000;
+    e.isStationary = 1;  // it holds its post: the test moves nothing but the defence
     return e;
   }
   static obj_EnemyExplosion* blast() { return eng::first<obj_EnemyExplosion>(); }

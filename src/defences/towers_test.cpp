@@ -31,6 +31,7 @@ class TowerTest : public BuildTest {
     auto& e = *eng::as<E>(eng::instance_create<E>(x, y));
     e.sprite_index = eng::asset_get_index("spr_Wall");
     e.hp = hp;
+    e.isStationary = 1;  // it holds its post: the test moves nothing but the defence
     return e;
   }
   static int pulses() { return eng::instance_number(eng::object_index_of<obj_TowerPulse>()); }

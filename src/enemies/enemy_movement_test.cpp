@@ -132,7 +132,8 @@ TEST_F(EnemyMovementTest, TheWalkingAnimationStopsWhileItStandsStill) {
   obj_GenericEnemy& e = enemy_at(kX, kY);
   e.walkingSprite = e.sprite_index;
   e.animationImageSpeed = 0.4;
-  ensoldier_move(e);  // it was never at lastX, lastY before
+  e.lastX = e.x - 1;  // it has just moved
+  ensoldier_move(e);
   EXPECT_EQ(e.image_speed, 0.4);
   ensoldier_move(e);
   EXPECT_EQ(e.image_speed, 0);

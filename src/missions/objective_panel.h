@@ -38,7 +38,6 @@ class obj_ObjectivePanel : public GameObject {
   // Counters moved by the game as the mission goes.
   double portalsDestroyed = 0, barracksDestroyed = 0, bannersDestroyed = 0;
   double oxygenTowersDestroyed = 0;
-  double enemyCount = 0, enemiesDestroyed = 0;  ///< data-driven enemies created and killed
   double piecesCollected = 0;                   ///< portal fragments taken in the room
   double defensiveObjectivesLost = 0;           ///< allied huts and refugee tents destroyed
   double buildingsOnPlots = 0;                  ///< objective plots holding their building

@@ -71,7 +71,7 @@ MaskExtent mask_extent(const Instance& inst);
 inline Box box_at(const MaskExtent& e, double x, double y);
 /// Only its box: the same edges as mask_at, without the shape.
 inline Box box_at(const Instance& inst, double x, double y) {
-  return mask_at(inst, x, y).box;
+  return box_at(mask_extent(inst), x, y);
 }
 
 /// Whether two masks share a pixel.

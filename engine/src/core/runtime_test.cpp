@@ -104,6 +104,11 @@ TEST_F(RuntimeTest, IdsCountFromTheFirstInstanceIdAndAreNeverReused) {
   run_step();
   EXPECT_EQ(instance_create<Plain>(0, 0), kFirstInstanceId + 2);
   EXPECT_EQ(instance_create(0, 0, 999), noone);
+  // A destroyed instance, once freed at the end of its step, is found by no id; nor is an id never
+  // handed out or one below the first.
+  for (InstanceId id : {a, kFirstInstanceId + 3, kFirstInstanceId - 1, noone})
+    EXPECT_EQ(find_instance(id), nullptr) << id;
+  EXPECT_EQ(find_instance(b)->id, b);
 }
 
 TEST_F(RuntimeTest, StepRunsByObjectIndexThenCreationOrder) {

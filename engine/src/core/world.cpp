@@ -83,6 +83,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   ensure_object(obj);
   m_lists[obj].push_back({&inst, inst.m_seq, inst.alarm.block()});
   update_live(inst);
+  m_by_id.push_back(&inst);
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
@@ -119,6 +120,7 @@ void World::destroy(Instance& inst, bool run_events) {
   if (it != m_pool.end()) {
     m_dead.push_back(std::move(it->second));
     m_pool.erase(it);
+    m_by_id[static_cast<std::size_t>(inst.id - kFirstInstanceId)] = nullptr;
   }
 }
 
@@ -147,8 +149,9 @@ void World::activate(Instance& inst) {
 }
 
 Instance* World::find(InstanceId id) const {
-  auto it = m_pool.find(id);
-  return it == m_pool.end() ? nullptr : it->second.get();
+  if (id < kFirstInstanceId) return nullptr;
+  const auto index = static_cast<std::size_t>(id - kFirstInstanceId);
+  return index < m_by_id.size() ? m_by_id[index] : nullptr;
 }
 
 std::size_t World::instance_size(ObjectIndex obj) {
@@ -216,6 +219,7 @@ void World::clear() {
     m_dead.push_back(std::move(inst));
   }
   m_pool.clear();
+  m_by_id.clear();
   m_lists.clear();
   m_dead.clear();
   m_next_id = kFirstInstanceId;

@@ -101,6 +101,9 @@ class World {
     inst.alarm.block()->live_seq = inst.m_alive && inst.m_active ? inst.m_seq : 0;
   }
   std::unordered_map<InstanceId, std::unique_ptr<Instance>> m_pool;
+  // Ids are handed out in order and never reused before clear(): a look-up by id indexes this
+  // (id - kFirstInstanceId) instead of probing the pool, whose nodes a crowd scatters in memory.
+  std::vector<Instance*> m_by_id;
   std::vector<std::unique_ptr<Instance>> m_dead;
   std::vector<std::vector<Slot>> m_lists;
   std::vector<ObjectIndex> m_nonempty_dirty;
