@@ -43,6 +43,8 @@ class obj_ObjectivePanel : public GameObject {
   double buildingsOnPlots = 0;                  ///< objective plots holding their building
   // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
   double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
+  double enemyCount = 0;        ///< data-driven enemies made in the room
+  double enemiesDestroyed = 0;  ///< data-driven enemies killed (not those recalled or removed)
 
   /// Sets the defaults and runs the mission's stage 0; a victory recorded there is followed by
   /// one more stage before it holds.
