@@ -24,9 +24,9 @@ SIZE = CELL * CELLS
 PLAY_MAP = 2048
 SHIFT = (SIZE - PLAY_MAP) // 2  # the play map's corner in the big room
 
-# Left out of the play map: its enemies (the big room's come at night) and the trigger whose line
-# belongs to the play map's own script.
-LEFT_OUT = {"obj_Controller", "obj_Player", "obj_Trigger", "obj_GenericEnemy", "obj_ZezeruHut",
+# Left out of the play map: its enemies and their stationary spawners (the big room's come at
+# night) and the trigger whose line belongs to the play map's own script.
+LEFT_OUT = {"obj_Controller", "obj_Player", "obj_Trigger", "obj_GenericEnemy", "obj_SpawnStationaryEnemy", "obj_ZezeruHut",
             "obj_ZezeruWall", "obj_TowerEnemy", "obj_WallEnemy"}
 
 # The wall ring: one cell outside the play map, with a gate of GATE cells in the middle of each side.
