@@ -4,6 +4,7 @@
 #include "construction/building_costs.h"
 #include "construction/cursor_preview.h"
 #include "construction/placement_check.h"
+#include "engine/ds.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -11,6 +12,7 @@
 #include "game/console.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "gui/buttons.h"
 #include "player/player.h"
 
 namespace game {
@@ -25,9 +27,12 @@ void obj_BuildPanel::events(eng::EventTable<obj_BuildPanel>& t) {
 
 void obj_BuildPanel::create() {
   leftX = kClosedLeftX;
+  btnMap = eng::ds_map_create();
   scr_building_costs();
   alarm[0] = eng::room_speed / 2;
 }
+
+void obj_BuildPanel::cleanup() { eng::ds_map_destroy(btnMap); }
 
 void obj_BuildPanel::check_placement() {
   alarm[0] = 1;
@@ -53,6 +58,28 @@ void toggleBuildMenu() {
     return;
   eng::each<obj_BuildPanel>(
       [](obj_BuildPanel& p) { p.leftX = eng::real_eq(p.leftX, 0) ? kClosedLeftX : 0; });
+}
+
+namespace {
+obj_Btn* build_button(const obj_BuildPanel& panel, const char* controlName) {
+  const eng::Value button = eng::ds_map_find_value(panel.btnMap, controlName);
+  return button.is_real() ? eng::as<obj_Btn>(static_cast<eng::InstanceId>(button.real())) : nullptr;
+}
+}  // namespace
+
+void scr_expand_building_panel(const std::string& controlName, double category) {
+  eng::each<obj_BuildPanel>([&](obj_BuildPanel& p) {
+    p.leftX = 0;
+    p.category = category;
+    if (obj_Btn* b = build_button(p, controlName.c_str())) b->isGlowing = 1;
+  });
+}
+
+void scr_lock_build_buttons(std::initializer_list<const char*> controlNames) {
+  eng::each<obj_BuildPanel>([&](obj_BuildPanel& p) {
+    for (const char* name : controlNames)
+      if (obj_Btn* b = build_button(p, name)) b->isLocked = 1;
+  });
 }
 
 }  // namespace game

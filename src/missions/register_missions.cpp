@@ -7,6 +7,11 @@
 
 namespace game {
 
+void register_mission_p02m01();
+void register_mission_p02m02();
+void register_mission_p02m03();
+void register_mission_p02m04();
+
 void register_missions() {
   auto& reg = eng::objects();
   reg.add<obj_ObjectivePanel, GameObject>({"obj_ObjectivePanel", "", "", 0, true, false, false});
@@ -17,6 +22,10 @@ void register_missions() {
   reg.add<obj_TutorialPane, GameObject>(
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
   register_stage_scripts();
+  register_mission_p02m01();
+  register_mission_p02m02();
+  register_mission_p02m03();
+  register_mission_p02m04();
 }
 
 }  // namespace game
