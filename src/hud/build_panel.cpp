@@ -27,12 +27,16 @@ void obj_BuildPanel::events(eng::EventTable<obj_BuildPanel>& t) {
 
 void obj_BuildPanel::create() {
   leftX = kClosedLeftX;
+  category = 0;
   btnMap = eng::ds_map_create();
   scr_building_costs();
   alarm[0] = eng::room_speed / 2;
 }
 
-void obj_BuildPanel::cleanup() { eng::ds_map_destroy(btnMap); }
+void obj_BuildPanel::room_end() {
+  eng::ds_map_destroy(btnMap);
+  btnMap = -1;
+}
 
 void obj_BuildPanel::check_placement() {
   alarm[0] = 1;
@@ -60,26 +64,20 @@ void toggleBuildMenu() {
       [](obj_BuildPanel& p) { p.leftX = eng::real_eq(p.leftX, 0) ? kClosedLeftX : 0; });
 }
 
-namespace {
-obj_Btn* build_button(const obj_BuildPanel& panel, const char* controlName) {
-  const eng::Value button = eng::ds_map_find_value(panel.btnMap, controlName);
-  return button.is_real() ? eng::as<obj_Btn>(static_cast<eng::InstanceId>(button.real())) : nullptr;
-}
-}  // namespace
-
 void scr_expand_building_panel(const std::string& controlName, double category) {
   eng::each<obj_BuildPanel>([&](obj_BuildPanel& p) {
     p.leftX = 0;
     p.category = category;
-    if (obj_Btn* b = build_button(p, controlName.c_str())) b->isGlowing = 1;
   });
+  eng::set(build_button(controlName), &obj_Btn::isGlowing, 1.0);
 }
 
-void scr_lock_build_buttons(std::initializer_list<const char*> controlNames) {
-  eng::each<obj_BuildPanel>([&](obj_BuildPanel& p) {
-    for (const char* name : controlNames)
-      if (obj_Btn* b = build_button(p, name)) b->isLocked = 1;
-  });
+eng::InstanceId build_button(const std::string& controlName) {
+  const eng::DsId map =
+      eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::btnMap, eng::DsId{-1});
+  if (!eng::ds_exists(static_cast<double>(map), eng::ds_type_map)) return eng::noone;
+  const eng::Value b = eng::ds_map_find_value(map, controlName);
+  return b.is_real() ? static_cast<eng::InstanceId>(b.real()) : eng::noone;
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 // The build panel: chooses the building to place.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 
 #include "construction/placement_fields.h"
@@ -11,17 +10,19 @@
 
 namespace game {
 
-/// The build panel; the placement check of its preview runs in its own context.
-/// Stand-in: the panel makes no buttons yet, so btnMap holds only the buttons others enter in it.
+/// The build panel; the placement check of its preview runs in its own context. Missions lock
+/// and light its buttons through `btnMap`, which exists before the mission's first stage runs.
+/// Stand-in: the panel makes no buttons of its own yet; `btnMap` holds the build buttons put in
+/// it, and the category it shows has no buttons to show.
 class obj_BuildPanel : public GameObject, public PlacementFields {
  public:
-  double leftX = 0;  ///< 0 while the panel is open
-  double category = 0;    ///< the category shown: 0 military, 1 economy, 2 town
-  eng::DsId btnMap = -1;  ///< a build button's command (e.g. "btnBuildWall") to its button
+  double leftX = 0;     ///< 0 while the panel is open
+  double category = 0;  ///< the category shown: 0 military, 1 economy, 2 town
+  eng::DsId btnMap = -1;  ///< a build button's control name ("btnBuildWall") to the button
   /// Loads the building costs; the panel starts closed, and its preview check starts half a
   /// second later.
   void create() override;
-  void cleanup() override;
+  void room_end() override;
   /// In the room: the picture of what build mode would place, under the mouse.
   void draw() override;
   static void events(eng::EventTable<obj_BuildPanel>& t);
@@ -34,11 +35,11 @@ class obj_BuildPanel : public GameObject, public PlacementFields {
 /// open.
 void toggleBuildMenu();
 
-/// With every build panel: opens it when closed, shows `category` (0 military, 1 economy, 2 town)
-/// and makes the button of `controlName` glow.
+/// Opens the build panel on `category` (0 military, 1 economy, 2 town) and makes the button of
+/// `controlName` glow until it is clicked.
 void scr_expand_building_panel(const std::string& controlName, double category);
 
-/// With every build panel: locks the buttons of these commands, so the mission withholds them.
-void scr_lock_build_buttons(std::initializer_list<const char*> controlNames);
+/// The build button of `controlName` in the panel's map, or noone.
+eng::InstanceId build_button(const std::string& controlName);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/controller.h"
 #include "game/sound.h"
 #include "hud/build_panel.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"
 #include "missions/mission_script.h"
@@ -22,9 +23,9 @@ void scr_level_rm_P02M01(obj_ObjectivePanel& panel, double stage) {
   eng::ds_list_clear(panel.objList);
   switch (static_cast<int>(stage)) {
     case 0: {
-      set_mission_title(panel, "Exodus", "rm_P02M01");
+      name_mission(panel, "Exodus", "rm_P02M01");
       panel.musicTheme = sound_asset("msc_CampaignP02M01track01");
-      obj_Controller& c = mission_controller();
+      obj_Controller& c = *eng::first<obj_Controller>();
       c.maxPortals = 1;
       c.maxEnemyRank = 1;
       c.missUnlock = std::string("rm_P02M02");
@@ -42,11 +43,13 @@ void scr_level_rm_P02M01(obj_ObjectivePanel& panel, double stage) {
           "Build a shelter by clicking on the icon under the Economy tab of the construction "
           "pane.  When you sound the alarm (G), your workers will take refuge inside the "
           "structure.";
-      scr_spawn_tutorial_pane(panel.tutText, picture("spr_TownHall"), eng::room_speed * 10,
-                              eng::room_speed *
-                                  (clip_seconds({"sfx_P02M01_001", "sfx_P02M01_002"}) + 3));
-      add_objective(panel, kObjBuild, "Build a shelter.").minShelters = 1;
-      scr_lock_build_buttons(
+      tutorial(panel.tutText, "spr_TownHall", eng::room_speed * 10,
+               clips_steps({"sfx_P02M01_001", "sfx_P02M01_002"}) + eng::room_speed * 3);
+      obj_ObjectiveUnit& shelter = new_objective(panel, kObjBuild);
+      shelter.minShelters = 1;
+      shelter.hint = std::string("Build a shelter.");
+      list_objective(panel, shelter);
+      lock_build_buttons(
           {"btnBuildPortalDisabler", "btnBuildFish", "btnBuildTree", "btnBuildBush"});
       break;
     }
@@ -59,23 +62,28 @@ void scr_level_rm_P02M01(obj_ObjectivePanel& panel, double stage) {
       panel.tutText =
           "Upgrade structures by selecting them and clicking the upgrade button in the panel in "
           "the bottom-right corner.";
-      scr_spawn_tutorial_pane(
-          panel.tutText, eng::noone, eng::room_speed * 10,
-          eng::room_speed *
-              (clip_seconds({"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}) + 1));
-      auto& upgrades = add_objective(panel, kObjUpgradeStructures, "Upgrade defensive structures");
+      scr_spawn_tutorial_pane(panel.tutText, eng::noone, eng::room_speed * 10,
+                              clips_steps({"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}) + eng::room_speed * 1);
+      obj_ObjectiveUnit& upgrades = new_objective(panel, kObjUpgradeStructures);
       upgrades.minUpgradedWalls = 2;
       upgrades.minUpgradedTurrets = 1;
+      upgrades.hint = std::string("Upgrade defensive structures");
+      list_objective(panel, upgrades);
       break;
     }
-    case 2:
+    case 2: {
       say("Kestermole: The first group of refugees will arrive soon.", nullptr, "sfx_P02M01_005");
-      add_objective(panel, kObjSurviveDays, "Prepare defences for the refugees.").minDay = 2;
+      obj_ObjectiveUnit& days = new_objective(panel, kObjSurviveDays);
+      days.minDay = 2;
+      days.hint = std::string("Prepare defences for the refugees.");
+      list_objective(panel, days);
       break;
+    }
     case 3: {
-      auto& refugees = add_objective(panel, kObjRefugees);
+      obj_ObjectiveUnit& refugees = new_objective(panel, kObjRefugees);
       refugees.refugeesNeeded = 30;
       refugees.timeline_index = eng::asset_get_index("tml_P02M01");
+      list_objective(panel, refugees);
       break;
     }
     default:

@@ -10,6 +10,7 @@
 #include "game/sound.h"
 #include "hud/build_panel.h"
 #include "lighting/lut.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"
 #include "missions/mission_script.h"
@@ -46,8 +47,8 @@ void scr_level_rm_P02M02(obj_ObjectivePanel& panel, double stage) {
   eng::ds_list_clear(panel.objList);
   switch (static_cast<int>(stage)) {
     case 0: {
-      set_mission_title(panel, "The Guarded Pass", "rm_P02M02");
-      obj_Controller& c = mission_controller();
+      name_mission(panel, "The Guarded Pass", "rm_P02M02");
+      obj_Controller& c = *eng::first<obj_Controller>();
       c.biome = 1;
       c.missUnlock = std::string("rm_P02M03");
       panel.musicTheme = sound_asset("msc_CampaignP02M01track01");
@@ -65,38 +66,48 @@ void scr_level_rm_P02M02(obj_ObjectivePanel& panel, double stage) {
       panel.tutText =
           "Build an armory by clicking on the icon under the Military tab of the construction "
           "pane.  The armory allows you to purchase weapons and medkits.";
-      scr_spawn_tutorial_pane(
-          panel.tutText, picture("spr_Armory"), eng::room_speed * 10,
-          eng::room_speed *
-              (clip_seconds({"sfx_P02M02_001", "sfx_P02M02_002", "sfx_P02M02_003"}) + 3));
-      add_objective(panel, kObjBuild, "Build an armory.").minArmories = 1;
+      tutorial(panel.tutText, "spr_Armory", eng::room_speed * 10,
+               clips_steps({"sfx_P02M02_001", "sfx_P02M02_002", "sfx_P02M02_003"}) + eng::room_speed * 3);
+      obj_ObjectiveUnit& armory = new_objective(panel, kObjBuild);
+      armory.minArmories = 1;
+      armory.hint = std::string("Build an armory.");
+      list_objective(panel, armory);
       break;
     }
-    case 1:
+    case 1: {
       say("Elswerth: Buy assault rifles from the armory.", "elswerth", "sfx_P02M02_004");
       say("Elswerth: Buy medkits too, so you can heal during the battle.", "elswerth",
           "sfx_P02M02_005");
       panel.tutText =
           "Purchase ammo and medkits by clicking on the armory and clicking the buttons in the "
           "bottom-right corner..";
-      scr_spawn_tutorial_pane(
-          panel.tutText, picture("spr_Health"), eng::room_speed * 10,
-          eng::room_speed * (clip_seconds({"sfx_P02M02_004", "sfx_P02M02_005"}) + 3));
-      add_objective(panel, kObjSupplies, "Buy health packs from your armory.").minHealthPack = 5;
-      add_objective(panel, kObjSupplies, "Buy ammo from your armory.").minAssaultRifleAmmo = 450;
+      tutorial(panel.tutText, "spr_Health", eng::room_speed * 10,
+               clips_steps({"sfx_P02M02_004", "sfx_P02M02_005"}) + eng::room_speed * 3);
+      obj_ObjectiveUnit& medkits = new_objective(panel, kObjSupplies);
+      medkits.minHealthPack = 5;
+      medkits.hint = std::string("Buy health packs from your armory.");
+      list_objective(panel, medkits);
+      obj_ObjectiveUnit& ammo = new_objective(panel, kObjSupplies);
+      ammo.minAssaultRifleAmmo = 450;
+      ammo.hint = std::string("Buy ammo from your armory.");
+      list_objective(panel, ammo);
       break;
+    }
     case 2:
       say("Elswerth: Start the attack when you are ready.", "elswerth", "sfx_P02M02_006");
-      add_objective(panel, kObjHuts);
+      list_objective(panel, new_objective(panel, kObjHuts));
       break;
-    case 3:
+    case 3: {
       send_reinforcements();
       open_the_gap();
       say("Kestermole: Sorry it took us so long.", "kestermole", "sfx_P02M02_007");
       say("Elswerth: The main fortress lies beyond the ravine.", "elswerth", "sfx_P02M02_008");
-      scr_change_music_controller_track(sound_asset("msc_CampaignP02M02track01"));
-      add_objective(panel, kObjKillEnemies, "Defeat the remaining Zezeru.");
+      change_track("msc_CampaignP02M02track01");
+      obj_ObjectiveUnit& rest = new_objective(panel, kObjKillEnemies);
+      rest.hint = std::string("Defeat the remaining Zezeru.");
+      list_objective(panel, rest);
       break;
+    }
     default:
       say("Kestermole: Let the rest of the Zezeru scatter. The path to the monastery is open.",
           "kestermole", "sfx_P02M02_009");

@@ -88,7 +88,10 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   EXPECT_EQ(stock("medkits"), 5);
   step(30);
   EXPECT_EQ(stage(), 1);
-  for (int i = 0; i < 5; ++i) press_button("btnBuyAssault", armory.infoBox);
+  for (int i = 0; i < 4; ++i) press_button("btnBuyAssault", armory.infoBox);
+  step(30);
+  EXPECT_EQ(stage(), 1) << "399 rounds";
+  press_button("btnBuyAssault", armory.infoBox);
   step_to_stage(2, 30);
   ASSERT_EQ(stage(), 2);
   EXPECT_EQ(lines().back(), "sfx_P02M02_006");
@@ -127,7 +130,12 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   const eng::InstanceId straggler = scr_spawn_enemy(1800, 2600, eng::noone, 8);
   step(30);
   EXPECT_EQ(stage(), 3) << "a Zezeru still stands";
-  for (const obj_GenericEnemy* e : all_of<obj_GenericEnemy>()) shoot(*e);
+  // Shot down where they stand, again while any is left (one shot is spent on the first of two
+  // that stand together).
+  for (int round = 0; round < 20 && !all_of<obj_GenericEnemy>().empty(); ++round) {
+    for (const obj_GenericEnemy* e : all_of<obj_GenericEnemy>()) shoot(*e);
+    step(10);
+  }
   EXPECT_GT(panel().enemyCount, 0);
   step_to_stage(4, 300);
   EXPECT_FALSE(eng::instance_exists(straggler));

@@ -2,8 +2,10 @@
 // Zezeru defences, then gathers the five scattered pieces of a portal to rebuild at the monastery.
 #include "engine/ds.h"
 #include "engine/rooms.h"
+#include "engine/runtime.h"
 #include "game/controller.h"
 #include "lighting/lut.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"
 #include "missions/mission_script.h"
@@ -18,8 +20,8 @@ void scr_level_rm_P02M03(obj_ObjectivePanel& panel, double stage) {
   eng::ds_list_clear(panel.objList);
   switch (static_cast<int>(stage)) {
     case 0: {
-      set_mission_title(panel, "A Way Home", "rm_P02M03");
-      obj_Controller& c = mission_controller();
+      name_mission(panel, "A Way Home", "rm_P02M03");
+      obj_Controller& c = *eng::first<obj_Controller>();
       c.biome = 1;
       set_starting_stock(700, 500, 300);
       c.missUnlock = std::string("rm_P02M04");
@@ -38,22 +40,26 @@ void scr_level_rm_P02M03(obj_ObjectivePanel& panel, double stage) {
           "Upgrade soldiers by selecting them and choosing an upgrade from the panel in the "
           "bottom-right corner.";
       scr_spawn_tutorial_pane(panel.tutText, eng::noone, eng::room_speed * 10,
-                              eng::room_speed * (clip_seconds({"sfx_P02M03_001", "sfx_P02M03_002",
-                                                               "sfx_P02M03_003", "sfx_P02M03_004"}) +
-                                                 3));
-      add_objective(panel, kObjUpgradeSoldiers).minSoldierUpgrades = 2;
+                              clips_steps({"sfx_P02M03_001", "sfx_P02M03_002",
+                                                               "sfx_P02M03_003", "sfx_P02M03_004"}) + eng::room_speed * 3);
+      obj_ObjectiveUnit& soldiers = new_objective(panel, kObjUpgradeSoldiers);
+      soldiers.minSoldierUpgrades = 2;
+      list_objective(panel, soldiers);
       break;
     }
-    case 1:
+    case 1: {
       say("Kestermole: The portal pieces lie in the valley to the south. Move out when you are "
           "ready.",
           "kestermole", "sfx_P02M03_005");
       panel.tutText =
           "Approach the glowing portal fragments and right-click on them to pick them up.";
-      scr_spawn_tutorial_pane(panel.tutText, picture("spr_PortalFragment"), eng::room_speed * 10,
-                              eng::room_speed * (clip_seconds({"sfx_P02M03_005"}) + 2));
-      add_objective(panel, kObjFragments).piecesNeeded = 5;
+      tutorial(panel.tutText, "spr_PortalFragment", eng::room_speed * 10,
+               clips_steps({"sfx_P02M03_005"}) + eng::room_speed * 2);
+      obj_ObjectiveUnit& pieces = new_objective(panel, kObjFragments);
+      pieces.piecesNeeded = 5;
+      list_objective(panel, pieces);
       break;
+    }
     default:
       scr_complete_objectives(panel);
   }

@@ -9,6 +9,7 @@
 #include "game/controller.h"
 #include "game/music.h"
 #include "game/sound.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"
 #include "missions/mission_script.h"
@@ -36,18 +37,21 @@ void every_battalion_attacks() {
 
 obj_ZezeruController& zezeru() { return *eng::first<obj_ZezeruController>(); }
 
-void assault_music() { scr_change_music_controller_track(sound_asset("msc_CampaignP02M04track01")); }
+void assault_music() { change_track("msc_CampaignP02M04track01"); }
 
 void day_objective(obj_ObjectivePanel& panel, double day, const char* hint) {
-  add_objective(panel, kObjSurviveDays, hint).minDay = day;
+  obj_ObjectiveUnit& days = new_objective(panel, kObjSurviveDays);
+  days.minDay = day;
+  days.hint = std::string(hint);
+  list_objective(panel, days);
 }
 
 void scr_level_rm_P02M04(obj_ObjectivePanel& panel, double stage) {
   eng::ds_list_clear(panel.objList);
   switch (static_cast<int>(stage)) {
     case 0: {
-      set_mission_title(panel, "Aurawatch Monastery", "rm_P02M04");
-      obj_Controller& c = mission_controller();
+      name_mission(panel, "Aurawatch Monastery", "rm_P02M04");
+      obj_Controller& c = *eng::first<obj_Controller>();
       c.biome = 1;
       panel.musicTheme = sound_asset("msc_CampaignP02M01track01");
       panel.restrictTheme = 1;
@@ -58,14 +62,16 @@ void scr_level_rm_P02M04(obj_ObjectivePanel& panel, double stage) {
       say("Kestermole: The defences must be upgraded to hold back the assault.", "kestermole",
           "sfx_P02M04_003");
       say("Kestermole: Upgrade some of the walls and turrets.", "kestermole", "sfx_P02M04_004");
-      zezeru().aiIsActive = 0;
+      set_zezeru_ai(0);
       set_starting_stock(1000, 1000, 1000);
       c.maxPortals = 1;
       zezeru().maxBattalions = 20;
       c.missUnlock = std::string("rm_P03M01");
-      auto& upgrades = add_objective(panel, kObjUpgradeStructures, "Upgrade defensive structures");
+      obj_ObjectiveUnit& upgrades = new_objective(panel, kObjUpgradeStructures);
       upgrades.minUpgradedWalls = 4;
       upgrades.minUpgradedTurrets = 1;
+      upgrades.hint = std::string("Upgrade defensive structures");
+      list_objective(panel, upgrades);
       break;
     }
     case 1:

@@ -95,6 +95,9 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   EXPECT_EQ(music(), eng::asset_get_index("msc_CampaignP02M04track01"));
   EXPECT_EQ(objectives()[0]->minDay, 5);
 
+  dawns_to(4);
+  step(40);
+  EXPECT_EQ(stage(), 2) << "day 4";
   dawns_to(5);
   step_to_stage(3, 30);
   ASSERT_EQ(stage(), 3);
@@ -103,6 +106,10 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   EXPECT_EQ(zezeru().newBattalionsAttack, 0);
   EXPECT_GT(battalions(), 0) << "the stage ends at its dawn, whatever still stands";
 
+  EXPECT_EQ(zezeru().resources, purse + 1000) << "the lull takes nothing away";
+  dawns_to(6);
+  step(40);
+  EXPECT_EQ(stage(), 3) << "day 6";
   dawns_to(7);
   const double purse2 = zezeru().resources;
   const int before2 = battalions();

@@ -1,45 +1,73 @@
-// What the mission scripts share.
+// The mission scripts' steps.
 #include "missions/mission_script.h"
-
-#include <algorithm>
 
 #include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "enemy_command/zezeru_controller.h"
 #include "game/controller.h"
+#include "game/music.h"
 #include "game/sound.h"
+#include "gui/buttons.h"
+#include "hud/build_panel.h"
 #include "missions/mission_desc.h"
-#include "missions/objective.h"
 #include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
+#include "soldiers/battalion.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 
-obj_ObjectiveUnit& add_objective(obj_ObjectivePanel& panel, double type, const char* hint) {
+obj_ObjectiveUnit& new_objective(obj_ObjectivePanel& panel, double type) {
   panel.objective = eng::instance_create<obj_ObjectiveUnit>(0, 0);
   auto& o = *eng::as<obj_ObjectiveUnit>(panel.objective);
   o.type = type;
-  if (hint) o.hint = std::string(hint);
-  eng::ds_list_add(panel.objList, static_cast<double>(panel.objective));
   return o;
 }
 
-void set_mission_title(obj_ObjectivePanel& panel, const std::string& title,
-                       const std::string& room) {
-  panel.title = title;
-  const eng::Value desc = mission_description(room);
-  const std::string* text = desc.string_ptr();
-  panel.desc = text ? *text : std::string();
+void list_objective(obj_ObjectivePanel& panel, const obj_ObjectiveUnit& objective) {
+  eng::ds_list_add(panel.objList, static_cast<double>(objective.id));
 }
 
-obj_Controller& mission_controller() { return *eng::first<obj_Controller>(); }
+obj_ObjectiveUnitOptional& new_bonus_objective(obj_ObjectivePanel& panel, double type) {
+  panel.objective = eng::instance_create<obj_ObjectiveUnitOptional>(0, 0);
+  auto& o = *eng::as<obj_ObjectiveUnitOptional>(panel.objective);
+  o.type = type;
+  eng::ds_list_add(panel.objListOptional, static_cast<double>(o.id));
+  return o;
+}
+
+void name_mission(obj_ObjectivePanel& panel, const std::string& title, const std::string& room) {
+  panel.title = title;
+  const eng::Value desc = mission_description(room);
+  if (const std::string* text = desc.string_ptr()) panel.desc = *text;
+}
+
+void lock_build_buttons(std::initializer_list<const char*> controlNames) {
+  for (const char* name : controlNames) eng::set(build_button(name), &obj_Btn::isLocked, 1.0);
+}
 
 void set_starting_stock(double gold, double food, double wood) {
-  const eng::DsId items = mission_controller().itemMap;
-  eng::ds_map_set(items, "gold", gold);
-  eng::ds_map_set(items, "food", food);
-  eng::ds_map_set(items, "wood", wood);
+  eng::each<obj_Controller>([&](obj_Controller& c) {
+    eng::ds_map_set(c.itemMap, "gold", gold);
+    eng::ds_map_set(c.itemMap, "food", food);
+    eng::ds_map_set(c.itemMap, "wood", wood);
+  });
+}
+
+void set_zezeru_ai(double on) {
+  eng::each<obj_ZezeruController>([on](obj_ZezeruController& z) { z.aiIsActive = on; });
+}
+
+void release_scientists(double homeX, double homeY) {
+  eng::each<obj_Scientist>([&](obj_Scientist& s) {
+    scr_follow_player(s, 0);
+    s.homeX = homeX;
+    s.homeY = homeY;
+  });
 }
 
 void say(const std::string& text, const char* speaker, const char* clip) {
@@ -47,13 +75,16 @@ void say(const std::string& text, const char* speaker, const char* clip) {
                    sound_asset(clip));
 }
 
-double clip_seconds(std::initializer_list<const char*> clips) {
+double clips_steps(std::initializer_list<const char*> clips) {
   double seconds = 0;
-  // An unknown clip (length -1) takes no time.
-  for (const char* clip : clips) seconds += std::max(0.0, eng::audio_sound_length(sound_asset(clip)));
-  return seconds;
+  for (const char* clip : clips) seconds += eng::audio_sound_length(sound_asset(clip));
+  return eng::room_speed * seconds;
 }
 
-eng::AssetIndex picture(const char* sprite) { return eng::asset_get_index(sprite); }
+void tutorial(const std::string& text, const char* picture, double shownSteps, double delay) {
+  scr_spawn_tutorial_pane(text, eng::asset_get_index(picture), shownSteps, delay);
+}
+
+void change_track(const char* track) { scr_change_music_controller_track(sound_asset(track)); }
 
 }  // namespace game

@@ -1,16 +1,12 @@
 // Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
 
 namespace game {
-
-void register_mission_p02m01();
-void register_mission_p02m02();
-void register_mission_p02m03();
-void register_mission_p02m04();
 
 void register_missions() {
   auto& reg = eng::objects();
