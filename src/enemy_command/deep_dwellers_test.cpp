@@ -220,7 +220,14 @@ TEST_F(DeepDwellerTest, TheTreeSendsThreeDeepDwellersEveryNinetySecondsWhileAWay
   ASSERT_EQ(battalions(), before + 1);
   const auto* bat = eng::as<obj_Battalion>(tree().newBat);
   ASSERT_NE(bat, nullptr);
-  EXPECT_EQ(eng::ds_list_size(bat->unitList), 3);
+  ASSERT_EQ(eng::ds_list_size(bat->unitList), 3);
+  for (int i = 0; i < 3; ++i) {  // below the middle of its bottom edge, half its height down
+    const auto* unit = eng::find_active(
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(bat->unitList, i).real()));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->xstart, kTreeX + 64);
+    EXPECT_EQ(unit->ystart, kTreeY + 192);
+  }
   EXPECT_EQ(tree().alarm[3], 2700);
   EXPECT_EQ(tree().target, eng::object_index_of<obj_Player>());
 
@@ -297,14 +304,18 @@ TEST_F(DeepDwellerTest, GrowthsAnywhereDieWithTheTreeAndEachPaysItsBounty) {
     EXPECT_LE(g->goldGive, 12);
     EXPECT_EQ(g->goldGive, eng::round(g->goldGive));
   }
+  step(16);  // grown, holding their last frame
   const double before = gold();
   tree().hp = -1;
   step();
   EXPECT_EQ(tree().alive, 0);
   EXPECT_EQ(near.hp, 0);
   EXPECT_EQ(far.hp, 0);
+  const eng::InstanceId nearId = near.id;
   step();
+  ASSERT_TRUE(eng::instance_exists(nearId));  // dying from its first frame, not its held last
   EXPECT_EQ(near.sprite_index, near.deathSprite);
+  EXPECT_EQ(near.image_index, 1);
   step(16);  // fifteen frames of dying at one a step
   EXPECT_EQ(growths(), 0);
   EXPECT_EQ(gold(), before + bounty);
