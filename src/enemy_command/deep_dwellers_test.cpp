@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"
+#include "hud/health_bar.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "soldiers/skill.h"
@@ -239,6 +241,23 @@ TEST_F(DeepDwellerTest, TheTreeSendsThreeDeepDwellersEveryNinetySecondsWhileAWay
   step();
   EXPECT_EQ(battalions(), before + 1);
   EXPECT_EQ(tree().alarm[3], 2700);
+}
+
+TEST_F(DeepDwellerTest, TheHealthBarsOfTheTreeAndTheGrowthsReadTheirHealth) {
+  start(300, 300, {at("obj_DeepDwellerTree", kTreeX, kTreeY)});
+  obj_DeepDwellerGrowth& g = growth_at(512, 512);
+  g.hp = 6;
+  for (const auto& [owner, hp, full] :
+       {std::tuple<const eng::Instance*, double, double>{&tree(), 150, 150}, {&g, 6, 15}}) {
+    double h = -1, f = -1;
+    ASSERT_TRUE(scr_health_of(owner, h, f));
+    EXPECT_EQ(h, hp);
+    EXPECT_EQ(f, full);
+    const auto* bar = eng::as<obj_HealthBar>(dynamic_cast<const DeepDwellerFields&>(*owner).healthBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->master, owner->id);
+    EXPECT_FALSE(bar->visible);
+  }
 }
 
 TEST_F(DeepDwellerTest, ADeadTreesPendingTimerFiresOnceAndSendsNothing) {
