@@ -316,11 +316,11 @@ void obj_DeepDwellerGrowth::spread() {
 }
 
 // Ties go against the commander, and between a unit and a structure to the structure; with
-// neither on the map no distance inside the room reaches theirs.
+// neither on the map no distance inside the room reaches theirs. The commander is kept by his
+// instance, which the melee skill needs to reach him.
 void obj_DeepDwellerGrowth::scan_targets() {
   const double cx = x + sprite_width() / 2, cy = y + sprite_height() / 2;
   const double far = eng::room_width + eng::room_height;
-  const eng::ObjectIndex commander = eng::object_index_of<obj_Player>();
   const auto* player = eng::first<obj_Player>();
   const double dP = player ? eng::point_distance(cx, cy, player->x, player->y) : 2 * far;
   const eng::InstanceId unit =
@@ -332,8 +332,8 @@ void obj_DeepDwellerGrowth::scan_targets() {
   double dS = far;
   if (const auto* s = eng::as<eng::Instance>(structure))
     dS = eng::point_distance(cx, cy, s->x + s->sprite_width() / 2, s->y + s->sprite_height() / 2);
-  if (eng::real_lt(dP, dN) && eng::real_lt(dP, dS))
-    target = commander;
+  if (player && eng::real_lt(dP, dN) && eng::real_lt(dP, dS))
+    target = player->id;
   else if (eng::real_lt(dN, dS))
     target = unit;
   else

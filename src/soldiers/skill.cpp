@@ -53,16 +53,8 @@ bool rock_between(double x1, double y1, double x2, double y2) {
          eng::noone;
 }
 
-/// The instance a target names: an id, or an object (the commander's, as enemies aim at him)
-/// standing for its first instance.
-eng::Instance* target_of(const Master& m) {
-  const eng::InstanceId t = m.fields.target;
-  if (t == eng::noone) return nullptr;
-  return eng::find_active(t >= eng::kFirstInstanceId ? t : eng::instance_find(t, 0));
-}
-
 void melee(const Master& m) {
-  eng::Instance* target = target_of(m);
+  eng::Instance* target = eng::find_active(m.fields.target);
   if (!target) return;
   if (target->object_index != eng::object_index_of<obj_Player>()) {
     if (double* hp = hp_of(*target)) *hp -= boosted_attack(m);
@@ -74,7 +66,7 @@ void melee(const Master& m) {
 }
 
 void shot(const Master& m, const obj_Skill& skill) {
-  const eng::Instance* target = target_of(m);
+  const eng::Instance* target = eng::find_active(m.fields.target);
   if (!target) return;
   double ax = target->x, ay = target->y;
   if (!(origin_at_center_of(*target) > 0.5)) {

@@ -170,14 +170,9 @@ TEST_F(SkillTest, MeleeHitsTheTargetOrTheCommanderUnlessHeRolls) {
   const double health = global.Health;
   use(s);
   EXPECT_EQ(global.Health, health - 7);
-  // Enemies name the commander by his object.
-  hitter.target = eng::object_index_of<obj_Player>();
-  use(s);
-  EXPECT_EQ(global.Health, health - 14);
-  hitter.target = me().id;
   controller().playerMode = 9;
   use(s);
-  EXPECT_EQ(global.Health, health - 14);
+  EXPECT_EQ(global.Health, health - 7);
 }
 
 TEST_F(SkillTest, HealRestoresTheMostWoundedOfTheBattalion) {
