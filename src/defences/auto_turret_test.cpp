@@ -43,9 +43,12 @@ class AutoTurretTest : public BuildTest {
     return e;
   }
   /// The shots standing now, oldest first.
+  /// The player's shots; the enemy turret the tests aim at fires back with its own.
   static std::vector<obj_Projectile*> shots() {
     std::vector<obj_Projectile*> out;
-    eng::each<obj_Projectile>([&](obj_Projectile& p) { out.push_back(&p); });
+    eng::each<obj_Projectile>([&](obj_Projectile& p) {
+      if (eng::real_eq(p.faction, 0)) out.push_back(&p);
+    });
     return out;
   }
   static bool lamp_on(const obj_Structure& t) {

@@ -7,13 +7,10 @@
 #include "construction/structure.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "engine/tiles.h"
-#include "soldiers/combatant.h"
 #include "world/barrier.h"
 
 namespace game {
 
-class obj_AoE;
 class obj_Projectile;
 
 /// A spot where a demon portal may open; its position is the top-left corner of a 32-pixel cell.
@@ -60,14 +57,6 @@ class obj_DemonPortalAnchor : public obj_EnemyStructure {
   void step() override;
   void destroy() override;
 };
-class obj_AutoTurretEnemy : public obj_EnemyStructure {
- public:
-  obj_AutoTurretEnemy() { targetPriority = 10; }
-};
-class obj_DestructableRubble : public obj_EnemyStructure {
- public:
-  obj_DestructableRubble() { targetPriority = 0.1; }
-};
 /// The enemy tower: it pulses when a structure or the commander is within 64 pixels.
 class obj_TowerEnemy : public obj_EnemyStructure {};
 /// The enemy tower's short pulse; the commander's own collision takes his health.
@@ -86,7 +75,8 @@ class obj_ZezeruStructure : public obj_EnemyStructure {
 
   static void events(eng::EventTable<obj_ZezeruStructure>& t);
 
- private:
+ protected:
+  /// A child whose own shot handler keeps the alert runs this first.
   void hit_alert(obj_Projectile& shot);
 };
 /// The Zezeru hut: it orders a battalion of its own from the Zezeru purse at its creation, and
@@ -116,14 +106,6 @@ class obj_ZezeruSeigeSpawner : public obj_ZezeruHut {
  protected:
   void earn() override;
 };
-class obj_ZezeruWall : public obj_ZezeruStructure {
- public:
-  obj_ZezeruWall() { targetPriority = 0.1; }
-};
-class obj_ZezeruTurret : public obj_ZezeruStructure {
- public:
-  obj_ZezeruTurret() { targetPriority = 10; }
-};
 class obj_ZezeruPrison : public obj_ZezeruStructure {};
 /// Earns five for the Zezeru purse every `tickRate` steps while the Zezeru are active.
 class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {
@@ -139,23 +121,9 @@ class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {
 };
 class obj_ZezeruBanner : public obj_ZezeruStructure {};
 /// Demon buildings that share the Zezeru buildings' handlers.
-class obj_DemonWall : public obj_ZezeruStructure {
- public:
-  obj_DemonWall() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
-};
 class obj_DemonOxygenTower : public obj_ZezeruStructure {
  public:
   obj_DemonOxygenTower() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
-};
-class obj_WallEnemy : public obj_ZezeruStructure {
- public:
-  obj_WallEnemy() {
     faction = 1;
     targetPriority = 0.001;
   }
@@ -191,52 +159,9 @@ class obj_ZezeruConstructionNode : public GameObject {
   void lay_out_plot();  ///< alarm 0
 };
 
-/// Where a deep-dweller growth last tried to spread: the spot drawn and the ground tile there.
-struct GrowthSpreading {
-  double spawnX = 0, spawnY = 0;
-  eng::TileId tile = -1;
-  double tx = 0, ty = 0;  ///< the tile's place in its tile set
-  double minDistanceFromNeighbors = 1;  ///< cells kept free between growths
-};
-
-/// The deep dwellers' mother tree: its alarm 1, armed from outside, spreads one growth.
-// Stand-in: its battalions, roots and death come with the enemy buildings.
-class obj_DeepDwellerTree : public obj_EnemyTargetable, public GrowthSpreading {
- public:
-  double maxRoots = 100;  ///< the growths spread while the room holds fewer instances
-
-  obj_DeepDwellerTree() { faction = 3; }
-  void create() override;
-  static void events(eng::EventTable<obj_DeepDwellerTree>& t);
-
- private:
-  void spread();
-};
-/// A growth: it spreads every `expansionSpeed` steps while a mother tree stands and the room is
-/// below the tree's cap. Its `immobilized` is 1 once rooted by an area effect; nothing of its own
-/// frees it.
-// Stand-in: its strikes, target scan, health bar and death come with the enemy buildings.
-class obj_DeepDwellerGrowth : public obj_EnemyTargetable, public Combatant, public GrowthSpreading {
- public:
-  double expansionSpeed = 450;  ///< steps between spreading tries
-
-  obj_DeepDwellerGrowth() { faction = 3; }
-  void create() override;
-  static void events(eng::EventTable<obj_DeepDwellerGrowth>& t);
-
- private:
-  void touched_area_effect(obj_AoE& effect);
-  void spread();
-};
-
-/// One spreading try around the caller (the tree or a growth): a spot of the 9 x 9 grid of
-/// 32-pixel steps around it becomes a growth when nothing blocks it or the way to it, its ground
-/// is not the one tile growths avoid, and no growth lies within `minDistance` cells. The spot and
-/// the tile found there are left in the caller's spreading fields.
-void expand_growths(eng::Instance& self, GrowthSpreading& spreading, double minDistance);
-template <class Caller>
-void scr_deep_dweller_expand_growths(Caller& self, double minDistance) {
-  expand_growths(self, self, minDistance);
-}
-
 }  // namespace game
+
+// The kinds declared in headers of their own.
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/enemy_turrets.h"
+#include "enemy_command/enemy_walls.h"

@@ -60,6 +60,12 @@ void register_enemy_command() {
       {"obj_DeepDwellerTree", "spr_DeepDwellerTree", "", -100, true, false, false});
   reg.add<obj_DeepDwellerGrowth, obj_EnemyTargetable>(
       {"obj_DeepDwellerGrowth", "spr_DeepDwellerRoot", "", 0, true, false, false});
+  reg.add<obj_DeepDwellerRoot, GameObject>(
+      {"obj_DeepDwellerRoot", "spr_DeepDwellerRoot", "", 100, true, false, false});
+  reg.add<obj_DeepDwellerRootDeath, GameObject>(
+      {"obj_DeepDwellerRootDeath", "spr_DeepDwellerRootDeath", "", 0, true, false, false});
+  reg.add<obj_DeepDwellerPulse, GameObject>(
+      {"obj_DeepDwellerPulse", "spr_DeepDwellerRootElectrified", "", 100, true, false, false});
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // The health bar.
 #include "hud/health_bar.h"
 
+#include "construction/structure.h"
 #include "enemies/older_enemies.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
 #include "game/pause.h"
+#include "soldiers/combatant.h"
 #include "world/barrier.h"
 #include "world/wildlife.h"
 
@@ -25,6 +27,11 @@ bool scr_health_of(const eng::Instance* owner, double& hp, double& full) {
   } else if (const auto* e = dynamic_cast<const obj_Enemy*>(owner)) {
     hp = e->hp;
     full = e->startHealth;
+  } else if (const auto* t = dynamic_cast<const obj_EnemyTargetable*>(owner);
+             t && start_health_of(*t) > 0) {
+    // The data-driven enemies and the deep dwellers.
+    hp = t->hp;
+    full = start_health_of(*t);
   } else {
     return false;
   }

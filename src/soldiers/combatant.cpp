@@ -3,6 +3,7 @@
 
 #include "construction/structure.h"
 #include "enemies/enemy.h"
+#include "enemy_command/deep_dwellers.h"
 #include "player/player.h"
 #include "world/barrier.h"
 #include "world/wildlife.h"
@@ -21,6 +22,7 @@ double start_health_of(const eng::Instance& inst) {
   if (const auto* g = dynamic_cast<const obj_GenericEnemy*>(&inst)) return g->startHealth;
   if (const auto* e = dynamic_cast<const obj_Enemy*>(&inst)) return e->startHealth;
   if (const auto* w = dynamic_cast<const WildAnimal*>(&inst)) return w->startHealth;
+  if (const auto* d = dynamic_cast<const DeepDwellerFields*>(&inst)) return d->startHealth;
   return 0;
 }
 
