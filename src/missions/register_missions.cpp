@@ -1,6 +1,7 @@
 // Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
 #include "missions/level_stage.h"
+#include "missions/mission_p03m01.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -17,6 +18,7 @@ void register_missions() {
   reg.add<obj_TutorialPane, GameObject>(
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
   register_stage_scripts();
+  register_mission_p03m01();
 }
 
 }  // namespace game
