@@ -2,6 +2,7 @@
 #include "engine/object.h"
 #include "missions/level_stage.h"
 #include "missions/mission_p03m01.h"
+#include "missions/mission_p03m02.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -19,6 +20,7 @@ void register_missions() {
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
   register_stage_scripts();
   register_mission_p03m01();
+  register_mission_p03m02();
 }
 
 }  // namespace game
