@@ -7,7 +7,7 @@
 #include "game/sound.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_desc.h"
-#include "missions/mission_chapter3_test_support.h"
+#include "missions/mission_room_test_support.h"
 #include "missions/tutorial_pane.h"
 
 namespace game::test {
@@ -15,10 +15,10 @@ namespace {
 
 constexpr double kPlotX = 1024, kPlotY = 320;  // the first plot; the others 64 pixels apart
 
-class EastWeMarchTest : public ChapterThreeTest {
+class EastWeMarchTest : public MissionRoomTest {
  protected:
   void SetUp() override {
-    ChapterThreeTest::SetUp();
+    MissionRoomTest::SetUp();
     std::vector<eng::PlacedInstance> rest;
     for (int i = 0; i < 6; ++i) rest.push_back(at("obj_BuildingObjectivePlot", kPlotX + 64 * i, kPlotY));
     const double sites[][2] = {{320, 640}, {640, 640}, {960, 640}, {640, 960}};

@@ -6,16 +6,16 @@
 #include "dialogue/fade_to_black.h"
 #include "game/globals.h"
 #include "missions/campaign_progress.h"
-#include "missions/mission_chapter3_test_support.h"
+#include "missions/mission_room_test_support.h"
 #include "missions/mission_desc.h"
 
 namespace game::test {
 namespace {
 
-class UnlikelyAllianceTest : public ChapterThreeTest {
+class UnlikelyAllianceTest : public MissionRoomTest {
  protected:
   void SetUp() override {
-    ChapterThreeTest::SetUp();
+    MissionRoomTest::SetUp();
     std::vector<eng::PlacedInstance> camp;
     for (int i = 0; i < 3; ++i) camp.push_back(at("obj_DefensiveAlliedZezeruHut", 256 + 128 * i, 256));
     for (int i = 0; i < 3; ++i) camp.push_back(at("obj_DefensiveTent", 256 + 128 * i, 512));

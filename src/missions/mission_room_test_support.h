@@ -1,5 +1,5 @@
-// The chapter 3 missions' test rooms: the commander placed after the game controller, walking
-// with the arrow keys, and the debug console to bring on the next dawn.
+// A mission room for the tests that play a mission: the commander placed after the game
+// controller, walking with the arrow keys, and the debug console to bring on the next dawn.
 #pragma once
 
 #include <cmath>
@@ -15,7 +15,7 @@
 
 namespace game::test {
 
-class ChapterThreeTest : public PlayerTest {
+class MissionRoomTest : public PlayerTest {
  protected:
   /// Enters the mission's room: the controller, the commander at (x, y), then `rest`.
   void start_mission_room(const std::string& room, double x, double y,
