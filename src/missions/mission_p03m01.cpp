@@ -82,8 +82,8 @@ void scr_level_rm_P03M01(obj_ObjectivePanel& panel, double stage) {
        "with the Zezeru.",
        "kestermole", "sfx_P03M01_001");
   line("Elswerth: Without them we would be dead.", "elswerth", "sfx_P03M01_002");
-  line("Zezeru Leader: And you soon will be if we do not move. The demons know where we are, and "
-       "they will not leave us be.",
+  line("Rukhar: And soon you will be, if we do not move. The demons know where we are, and they "
+       "will not leave us be.",
        nullptr, "sfx_P03M01_003");
   line("Elswerth: The old portal disablers were built to keep portals from opening in secure "
        "places. With them we can make a safe path down the mountain.",

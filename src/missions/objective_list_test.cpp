@@ -2,9 +2,11 @@
 // panel's layout of main and bonus objectives as a frame draws it.
 #include "missions/objective_list.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "construction/plot.h"
+#include "engine/display.h"
 #include "engine/timeline.h"
 #include "game/globals.h"
 #include "missions/mission_test_support.h"
@@ -242,6 +244,35 @@ TEST_F(ObjectivePanelListTest, ThePanelListsMainObjectivesThenTheBonusOnesUnderT
       << "one line for the days, one for the heading";
   EXPECT_EQ(p.yy, first + 5 * inc);
   EXPECT_EQ(p.stage, 0) << "the open objectives hold the stage";
+}
+
+// Each check box is a 246 x 31 picture 24 pixels left of and 8 above its line's text.
+TEST_F(ObjectivePanelListTest, EachLinesCheckBoxIsDrawnBesideItsText) {
+  eng::GfxOptions options;
+  options.draw_log = true;
+  eng::gfx_start(eng::BackendKind::Null, options);
+  register_mission_script("scr_level_rm_ListTest", listed_mission);
+  start_mission("rm_ListTest");
+  step();
+  eng::gfx_clear_draw_log();
+  step();
+  eng::gfx_flush();
+  const double inc = 31, left = eng::view_wview[0] - 251 + 10 + 8, first = panel().y + inc;
+  std::vector<double> tops;
+  for (const auto& c : eng::gfx_draw_log()) {
+    if (c.vertices.empty()) continue;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& v : c.vertices) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    if (x0 == left - 24 && x1 - x0 == 246 && y1 - y0 == 31) tops.push_back(y0);
+  }
+  // Two lines of stock, none for the hidden objective, the days, the heading, the bonus.
+  EXPECT_EQ(tops, (std::vector<double>{first - 8, first + inc - 8, first + 2 * inc - 8,
+                                       first + 4 * inc - 8}));
 }
 
 }  // namespace
