@@ -1,28 +1,10 @@
-// Markers the level designers place for the objectives: the destinations the commander must
-// reach and the plots on which a building must stand.
+// The plots the level designers place for the objectives on which a building must stand.
 #pragma once
 
 #include "engine/object.h"
 #include "game/game_object.h"
 
 namespace game {
-
-class obj_Player;
-
-/// A destination: when the commander reaches it, every objective waiting for its
-/// destinationId is marked reached (destination -2) and the marker goes; a marker no objective
-/// waits for stays.
-class obj_destination_objective : public GameObject {
- public:
-  double destinationId = 1;
-
-  void create() override;
-  static void events(eng::EventTable<obj_destination_objective>& t);
-  static void fields(eng::FieldTable<obj_destination_objective>& t);
-
- private:
-  void reached(obj_Player& commander);
-};
 
 /// A plot for one of the player's buildings: the objective panel counts it in buildingsOnPlots
 /// while its building stands on it.

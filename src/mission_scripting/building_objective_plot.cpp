@@ -1,36 +1,14 @@
-// The destination markers and the building plots of the objectives.
-#include "mission_scripting/objective_markers.h"
+// The objectives' building plots.
+#include "mission_scripting/building_objective_plot.h"
 
 #include "defences/defences.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "missions/objective.h"
 #include "missions/objective_panel.h"
-#include "player/player.h"
 
 namespace game {
-
-void obj_destination_objective::create() { destinationId = 1; }
-
-void obj_destination_objective::events(eng::EventTable<obj_destination_objective>& t) {
-  t.collision(&obj_destination_objective::reached);
-}
-
-void obj_destination_objective::fields(eng::FieldTable<obj_destination_objective>& t) {
-  t.field("destinationId", &obj_destination_objective::destinationId);
-}
-
-void obj_destination_objective::reached(obj_Player&) {
-  bool waited_for = false;
-  eng::each<obj_ObjectiveUnit>([&](obj_ObjectiveUnit& o) {
-    if (!eng::real_eq(o.destination, destinationId)) return;
-    o.destination = -2;
-    waited_for = true;
-  });
-  if (waited_for) instance_destroy();
-}
 
 void obj_BuildingObjectivePlot::create() {
   isOccupied = 0;
