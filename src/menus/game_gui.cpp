@@ -15,6 +15,7 @@
 #include "game/controller.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
+#include "missions/objective_activation.h"
 #include "player/player.h"
 #include "settlers/garrison.h"
 #include "settlers/orders.h"
@@ -150,6 +151,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (const double item = armory_item_of(command); item >= 0) {
     scr_buy_from_armory(scr_building_of_control(control), item);
   } else if (scr_forge_command(command, control)) {
+  } else if (command == "btnToggleObjectives") {
+    scr_toggle_objectives();
   } else if (command == "btnGarrison") {
     scr_toggle_garrison();
   } else if (command == "btnFollowStay") {

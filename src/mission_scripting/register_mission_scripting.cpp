@@ -1,6 +1,7 @@
 // Mission scripting: triggers, markers and spawners placed by the level designers.
 #include "engine/object.h"
 #include "mission_scripting/announcers.h"
+#include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/refugee_markers.h"
@@ -16,6 +17,8 @@ void register_mission_scripting() {
   reg.add<obj_RefugeeSpawner, GameObject>({"obj_RefugeeSpawner", "", "", 0, false, false, false});
   reg.add<obj_RefugeeGatherPoint, GameObject>(
       {"obj_RefugeeGatherPoint", "", "", 0, false, false, false});
+  reg.add<obj_BuildingObjectivePlot, GameObject>(
+      {"obj_BuildingObjectivePlot", "spr_Plot1", "", 0, true, false, false});
   reg.add<obj_SpawnStationaryEnemy, GameObject>(
       {"obj_SpawnStationaryEnemy", "", "", 0, false, false, false});
   reg.add<obj_destination_objective, GameObject>(

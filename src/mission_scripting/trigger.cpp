@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "missions/objective_activation.h"
 #include "missions/objective_panel.h"
 #include "player/player.h"
 
@@ -18,6 +19,7 @@ void obj_Trigger::create() {
   song = eng::noone;
   actor = static_cast<double>(eng::noone);
   audio = eng::noone;
+  objectiveIdToEnable = 0;
   minStage = 0;
   maxStage = 999;
   shouldCheck = 0;
@@ -36,12 +38,19 @@ void obj_Trigger::touched(obj_Player&) {
   }
   if (type.is_string() && type.str() == "dialog")
     scr_queue_dialog(messageHead + " " + messageText, actor, audio);
+  if (type.is_string() && type.str() == "enableObjective")
+    scr_unhide_hidden_objective(objectiveIdToEnable);
   instance_destroy();
 }
 
 void obj_Trigger::events(eng::EventTable<obj_Trigger>& t) {
   t.alarm(0, &obj_Trigger::arm);
   t.collision(&obj_Trigger::touched);
+}
+
+void obj_Trigger::fields(eng::FieldTable<obj_Trigger>& t) {
+  t.field("type", &obj_Trigger::type);
+  t.field("objectiveIdToEnable", &obj_Trigger::objectiveIdToEnable);
 }
 
 }  // namespace game

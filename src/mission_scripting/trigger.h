@@ -14,8 +14,8 @@ class obj_Player;
 
 /// A contact zone: armed a second after it is made, it acts once when the commander walks into
 /// it within its stage window, then goes away; outside the window it looks again a second later.
-/// Stand-in: of its actions only "dialog" (one voiced line) is built yet; the others, and
-/// `scriptToCall`, do nothing.
+/// Stand-in: of its actions only "dialog" (one voiced line) and "enableObjective" (reveals the
+/// objectives of `objectiveIdToEnable`) are built yet; the others, and `scriptToCall`, do nothing.
 class obj_Trigger : public GameObject {
  public:
   eng::Value type = static_cast<double>(eng::noone);  ///< the action, a string
@@ -24,6 +24,7 @@ class obj_Trigger : public GameObject {
   eng::AssetIndex song = eng::noone;
   eng::Value actor = static_cast<double>(eng::noone);  ///< the speaker key of a "dialog" line
   eng::AssetIndex audio = eng::noone;                  ///< the clip of a "dialog" line
+  double objectiveIdToEnable = 0;  ///< the objectives an "enableObjective" trigger reveals
   double minStage = 0;
   double maxStage = 999;
   double shouldCheck = 0;
@@ -33,6 +34,7 @@ class obj_Trigger : public GameObject {
   /// Unseen in play.
   void draw() override {}
   static void events(eng::EventTable<obj_Trigger>& t);
+  static void fields(eng::FieldTable<obj_Trigger>& t);
 
  private:
   void arm() { shouldCheck = 1; }

@@ -1,8 +1,6 @@
 // Objectives and their evaluation.
 #include "missions/objective.h"
 
-#include "construction/plot.h"
-#include "construction/upgrades.h"
 #include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
@@ -10,33 +8,17 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/scripts.h"
-#include "engine/timeline.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/sound.h"
 #include "missions/mission_end.h"
+#include "missions/objective_activation.h"
+#include "missions/objective_conditions.h"
 #include "missions/objective_panel.h"
-#include "player/player.h"
-#include "soldiers/soldier_kinds.h"
 
 namespace game {
 
 namespace {
-
-double count_of(const char* object) {
-  const eng::ObjectIndex kind = eng::objects().find(object);
-  return kind < 0 ? 0 : eng::instance_number(kind);
-}
-
-double stock(const char* key) {
-  const eng::DsId items = eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::itemMap,
-                                   eng::DsId{-1});
-  return eng::ds_map_find_value(items, key).real();
-}
-
-double panel_value(double obj_ObjectivePanel::*counter) {
-  return eng::get(eng::object_index_of<obj_ObjectivePanel>(), counter, 0.0);
-}
 
 bool is_timeline_kind(double type) {
   const auto k = static_cast<int>(type);
@@ -149,123 +131,8 @@ void scr_update_objective_part(double target, double current, obj_ObjectiveUnit&
 void scr_update_objective(obj_ObjectiveUnit& o) {
   o.objType = o.type;
   o.partsComplete = 1;
-  const auto part = [&o](double target, double current) {
-    scr_update_objective_part(target, current, o, 0, 1);
-  };
-  switch (static_cast<int>(o.objType)) {
-    case kObjStockpile:
-      part(o.minFood, stock("food"));
-      part(o.minWood, stock("wood"));
-      part(o.minGold, stock("gold"));
-      part(o.minPop, stock("population"));
-      break;
-    case kObjDestination:
-      part(o.destination, -1);  // the marker sets destination to -2 when reached
-      break;
-    case kObjSurviveDays:
-      part(o.minDay, global.Level);
-      break;
-    case kObjSurviveTimeline:
-    case kObjCutscene:
-      o.maxMoment = eng::timeline_max_moment(o.timeline_index);
-      part(eng::round(o.maxMoment / 30), eng::round(o.timeline_position / 30));
-      break;
-    case kObjBuild: {
-      const double wallsMod = panel_value(&obj_ObjectivePanel::wallsMod);
-      const double towersMod = panel_value(&obj_ObjectivePanel::towersMod);
-      part(o.minWalls, count_of("obj_Wall") - wallsMod);
-      part(o.minTowers, count_of("obj_Tower") - towersMod);
-      part(o.minLumbercamps, count_of("obj_LumberCamp"));
-      part(o.minMiningCamps, count_of("obj_MiningCamp"));
-      part(o.minWharfs, count_of("obj_Wharf"));
-      part(o.minGranaries, count_of("obj_Granary"));
-      part(o.minFarms, count_of("obj_Farm"));
-      part(o.minBarracks, count_of("obj_Barracks"));
-      part(o.minShelters, count_of("obj_TownHall"));
-      part(o.minAutoturrets, count_of("obj_AutoTurret"));
-      part(o.minBarrels, count_of("obj_Barrel"));
-      part(o.minImmturrets, count_of("obj_ImmTurret"));
-      part(o.minTeleporters, count_of("obj_Teleporter"));
-      part(o.minArmories, count_of("obj_Armory"));
-      part(o.minAscensionPortals, count_of("obj_AscensionPortal"));
-      break;
-    }
-    case kObjWorkforce:
-      part(o.minFishermen, count_of("obj_Fisherman"));
-      part(o.minLumberjacks, count_of("obj_Lumberjack"));
-      part(o.minFarmers, count_of("obj_Farmer"));
-      part(o.minMiners, count_of("obj_Miner"));
-      part(o.minSoldiers, count_of("obj_PlayerSoldier"));
-      break;
-    case kObjPortals:
-      part(count_of("obj_MobSpawner"), panel_value(&obj_ObjectivePanel::portalsDestroyed));
-      break;
-    case kObjKillEnemies:
-      part(panel_value(&obj_ObjectivePanel::enemyCount),
-           panel_value(&obj_ObjectivePanel::enemiesDestroyed));
-      break;
-    case kObjHuts:
-      part(panel_value(&obj_ObjectivePanel::barracksCount),
-           panel_value(&obj_ObjectivePanel::barracksDestroyed));
-      break;
-    case kObjBanners:
-      part(panel_value(&obj_ObjectivePanel::bannerCount),
-           panel_value(&obj_ObjectivePanel::bannersDestroyed));
-      break;
-    case kObjPrisons: {
-      const double prisons = panel_value(&obj_ObjectivePanel::prisonCount);
-      part(prisons, prisons - count_of("obj_ZezeruPrison"));
-      break;
-    }
-    case kObjRefugees:
-      part(o.refugeesNeeded, panel_value(&obj_ObjectivePanel::refugeesSaved));
-      break;
-    case kObjFragments:
-      part(o.piecesNeeded, panel_value(&obj_ObjectivePanel::piecesCollected));
-      break;
-    case kObjDefend:
-      scr_update_objective_part(o.startingObjectiveCount,
-                                panel_value(&obj_ObjectivePanel::defensiveObjectivesLost), o, 0, 0);
-      break;
-    case kObjPlots:
-      part(o.buildingsNeededOnPlots, panel_value(&obj_ObjectivePanel::buildingsOnPlots));
-      break;
-    case kObjUpgradeStructures:
-      part(o.minUpgradedWalls, scr_count_upgraded_structures(eng::objects().find("obj_Wall")));
-      part(o.minUpgradedTurrets,
-           scr_count_upgraded_structures(eng::objects().find("obj_AutoTurret")));
-      break;
-    case kObjUpgradeSoldiers:
-      part(o.minSoldierUpgrades, scr_count_upgraded_soldiers(o));
-      break;
-    case kObjSupplies: {
-      const eng::DsId weapons = eng::get(eng::object_index_of<obj_Player>(), &obj_Player::weaponMap,
-                                         eng::DsId{-1});
-      part(o.minAssaultRifleAmmo, eng::ds_map_find_value(weapons, "assaultRifle").real());
-      part(o.minHealthPack, stock("medkits"));
-      break;
-    }
-    case kObjRebuildPortal:
-      if (const auto* plot = eng::first<obj_PlotPortal>()) {
-        // A plot that has not started its work yet has no build time to divide by: not rebuilt.
-        const double done =
-            plot->initBuildTime > 0 ? (plot->initBuildTime - plot->buildTime) / plot->initBuildTime
-                                    : 0;
-        part(100, done);
-      } else {
-        part(100, 100);
-      }
-      break;
-    case kObjEndless:
-      part(9999999999.0, global.Level);
-      break;
-    case kObjOxygenTowers:
-      part(panel_value(&obj_ObjectivePanel::oxygenTowersCount),
-           panel_value(&obj_ObjectivePanel::oxygenTowersDestroyed));
-      break;
-    default:  // kinds 4 and 7 and unknown kinds complete at once
-      break;
-  }
+  for (const ObjectiveCondition& c : objective_conditions(o, ConditionUse::Judge))
+    scr_update_objective_part(c.target, c.current, o, 0, c.isVictory);
   if (o.partsComplete > 0.5) scr_complete_objective_part(o);
 }
 
@@ -281,14 +148,9 @@ void scr_complete_objective_part(obj_ObjectiveUnit& o) {
     for (const auto& [key, reward] : rewards)
       if (reward > 0) eng::ds_map_set(items, key, eng::ds_map_find_value(items, key).real() + reward);
   } else if (!eng::real_eq(o.objToActivate, -1)) {
-    const eng::DsId list = eng::get(eng::object_index_of<obj_ObjectivePanel>(),
-                                    &obj_ObjectivePanel::objList, eng::DsId{-1});
-    const eng::Value next = eng::ds_list_find_value(list, o.objToActivate);
-    if (next.is_real())
-      eng::set(static_cast<eng::InstanceId>(next.real()), &obj_ObjectiveUnit::active, 1.0);
+    scr_activate_objective(o.objToActivate);
   }
-  if (eng::real_eq(o.completeMessage, 1))
-    scr_queue_dialog(o.mesTitle + " " + o.mesDesc, o.actor, o.audio);
+  if (eng::real_eq(o.completeMessage, 1)) queue_completion_line(o);
   if (const std::string* script = o.executeScriptOnComplete.string_ptr()) {
     const eng::AssetIndex s = eng::asset_get_index(*script);
     if (eng::script_exists(s)) eng::with(o.id, [s](eng::Instance&) { eng::script_execute(s); });

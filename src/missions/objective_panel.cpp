@@ -2,12 +2,17 @@
 #include "missions/objective_panel.h"
 
 #include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
+#include "engine/text.h"
 #include "engine/rooms.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
+#include "missions/objective_list.h"
+#include "text/text_effects.h"
 
 namespace game {
 
@@ -70,9 +75,50 @@ bool obj_ObjectivePanel::all_objectives_complete() const {
 void obj_ObjectivePanel::draw_gui() {
   if (eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::hideGUI, 0.0) > 0.5) return;
   if (!(panelOpen > 0.5)) return;
+  eng::draw_set_halign(eng::fa_left);
+  eng::draw_set_valign(eng::fa_top);
+  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+  xx = eng::view_wview[0] - eng::sprite_get_width(eng::asset_get_index("spr_MissionPanel")) + 10;
+  yy = y;
+  inc = eng::sprite_get_height(eng::asset_get_index("spr_Tasks"));
+  if (!title.empty()) {
+    draw_text_outline(xx, yy, title, eng::c_white, eng::c_teal);
+    yy += inc;
+  }
+  if (!desc.empty()) {
+    const double sep = inc * 0.75, width = 246;
+    draw_text_ext_outline(xx, yy, desc, sep, width, eng::c_white, eng::c_teal);
+    yy += eng::string_height_ext(desc, sep, width) + inc * 1.5;
+  }
+  xx += 8;
+  const auto draw_list = [this](eng::DsId list) {
+    for (int i = 0; i < eng::ds_list_size(list); ++i) {
+      auto* o = eng::as<obj_ObjectiveUnit>(
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+      if (!o) continue;
+      o->startX = xx - 14;
+      o->startY = yy - 8;
+      scr_draw_objective(*this, *o);
+    }
+  };
+  draw_list(objList);
+  if (eng::ds_list_size(objListOptional) > 0) {
+    draw_text_outline(xx, yy, "Bonus Objectives", eng::c_white, eng::c_teal);
+    yy += inc;
+    draw_list(objListOptional);
+  }
   if (all_objectives_complete() && !(levelComplete > 0.5)) {
     stage += 1;
     scr_level_stage(*this, stage);
+  }
+  if (levelComplete > 0.5) {
+    eng::draw_set_colour(eng::c_green);
+    eng::draw_text(xx, yy, "Mission complete!");
+    eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+    eng::draw_set_halign(eng::fa_center);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_text(eng::view_wview[0] / 2, eng::view_hview[0] / 4, "Mission Complete!");
+    eng::draw_set_halign(eng::fa_left);
   }
 }
 

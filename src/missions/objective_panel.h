@@ -25,6 +25,10 @@ class obj_ObjectivePanel : public GameObject {
   eng::DsId objList = -1;          ///< the current stage's main objectives, in display order
   eng::DsId objListOptional = -1;  ///< the bonus objectives still on offer
 
+  // The objective list's drawing cursor: the left edge of a line's text, the top of the next line
+  // and the line height, in GUI pixels.
+  double xx = 0, yy = 0, inc = 0;
+
   // Scratch of the mission scripts.
   eng::InstanceId objective = eng::noone, objective2 = eng::noone;
   std::string tutText;
@@ -52,9 +56,10 @@ class obj_ObjectivePanel : public GameObject {
   /// Counts the walls, towers and enemy buildings the room starts with.
   void room_start() override;
   void room_end() override;
-  /// Advances the stage once every main objective of the current one is complete, at most once a
-  /// step and only while the GUI is shown.
-  /// Stand-in: the objective lines and the mission-complete texts are not drawn yet.
+  /// Draws the title, the description and the objective list, main objectives first and then the
+  /// bonus ones under their heading, and advances the stage once every main objective of the
+  /// current one is complete: at most once a step and only while the GUI is shown and the panel
+  /// open. A won mission shows its mission-complete texts.
   void draw_gui() override;
 
   /// True when every objective in objList is complete (an empty list is).

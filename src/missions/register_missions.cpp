@@ -3,6 +3,8 @@
 #include "missions/chapter1.h"
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
+#include "missions/mission_p03m01.h"
+#include "missions/mission_p03m02.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -27,6 +29,8 @@ void register_missions() {
   register_mission_p02m02();
   register_mission_p02m03();
   register_mission_p02m04();
+  register_mission_p03m01();
+  register_mission_p03m02();
 }
 
 }  // namespace game

@@ -8,13 +8,18 @@
 namespace game {
 
 void draw_text_outline(double x, double y, std::string_view text, double colour, double outline) {
+  draw_text_ext_outline(x, y, text, -1, -1, colour, outline);
+}
+
+void draw_text_ext_outline(double x, double y, std::string_view text, double sep, double w,
+                           double colour, double outline) {
   eng::draw_set_colour(outline);
-  eng::draw_text(x, y - 1, text);
-  eng::draw_text(x, y + 1, text);
-  eng::draw_text(x - 1, y, text);
-  eng::draw_text(x + 1, y, text);
+  eng::draw_text_ext(x, y - 1, text, sep, w);
+  eng::draw_text_ext(x, y + 1, text, sep, w);
+  eng::draw_text_ext(x - 1, y, text, sep, w);
+  eng::draw_text_ext(x + 1, y, text, sep, w);
   eng::draw_set_colour(colour);
-  eng::draw_text(x, y, text);
+  eng::draw_text_ext(x, y, text, sep, w);
 }
 
 void draw_text_shadow(double x, double y, std::string_view text, double colour, double depth,

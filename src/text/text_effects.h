@@ -10,6 +10,10 @@ namespace game {
 /// The text in `outline` one pixel above, below, left and right of (x, y), then in `colour` at
 /// (x, y), in the current font and alignment; the draw colour is left at `colour`.
 void draw_text_outline(double x, double y, std::string_view text, double colour, double outline);
+/// As draw_text_outline, with the text wrapped to `w` pixels and `sep` from line to line
+/// (draw_text_ext's rules).
+void draw_text_ext_outline(double x, double y, std::string_view text, double sep, double w,
+                           double colour, double outline);
 
 /// Sets `font` and draws the text's black shadow `depth` pixels towards the lower right, then the
 /// text in `colour` at (x, y); the draw colour is given back, the font stays set.

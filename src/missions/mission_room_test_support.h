@@ -1,0 +1,81 @@
+// A mission room for the tests that play a mission: the commander placed after the game
+// controller, walking with the arrow keys, and the debug console to bring on the next dawn.
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ds.h"
+#include "engine/input.h"
+#include "missions/objective.h"
+#include "missions/objective_panel.h"
+#include "player/player_test_support.h"
+
+namespace game::test {
+
+class MissionRoomTest : public PlayerTest {
+ protected:
+  /// Enters the mission's room: the controller, the commander at (x, y), then `rest`.
+  void start_mission_room(const std::string& room, double x, double y,
+                          std::vector<eng::PlacedInstance> rest) {
+    std::vector<eng::PlacedInstance> placed{at("obj_Player", x, y)};
+    for (auto& p : rest) placed.push_back(std::move(p));
+    start_room(play_room(std::move(placed)), 2048, 2048, room);
+  }
+  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
+  static obj_ObjectiveUnit& listed(eng::DsId list, int i) {
+    return *eng::as<obj_ObjectiveUnit>(
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+  }
+  static bool complete(const obj_ObjectiveUnit& o) { return o.complete > 0.5; }
+  static eng::PlacedInstance with_field(eng::PlacedInstance p, const std::string& name,
+                                        eng::Value v) {
+    p.fields.emplace_back(name, std::move(v));
+    return p;
+  }
+
+  /// The commander walks with the arrow keys until his origin is within 4 pixels of (x, y), at
+  /// most `limit` steps; false when he never got there.
+  bool walk_to(double x, double y, int limit = 30 * 30) {
+    bool ok = false;
+    for (int i = 0; i < limit && !ok; ++i) {
+      const double dx = x - me().x, dy = y - me().y;
+      ok = std::abs(dx) <= 4 && std::abs(dy) <= 4;
+      press(eng::vk_right, !ok && dx > 4);
+      press(eng::vk_left, !ok && dx < -4);
+      press(eng::vk_down, !ok && dy > 4);
+      press(eng::vk_up, !ok && dy < -4);
+      step();
+    }
+    return ok;
+  }
+
+  /// The debug console's "day" (F12, the word, Enter, F12): the controller turns day and night.
+  void console_turns_the_day() {
+    tap(eng::vk_f12);
+    step();
+    eng::window_input::text("day");
+    step();
+    tap(eng::vk_enter);
+    step();
+    tap(eng::vk_f12);
+    step();
+  }
+
+ private:
+  // Only a change of a key goes to the window's input.
+  void press(int key, bool down) {
+    bool& held = held_[key];
+    if (down == held) return;
+    held = down;
+    if (down)
+      hold(key);
+    else
+      let_go(key);
+  }
+  std::map<int, bool> held_;
+};
+
+}  // namespace game::test
