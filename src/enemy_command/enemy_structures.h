@@ -5,6 +5,7 @@
 #include <string>
 
 #include "construction/structure.h"
+#include "enemy_command/portals.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
@@ -16,50 +17,6 @@ namespace game {
 class obj_AoE;
 class obj_Projectile;
 
-/// A spot where a demon portal may open; its position is the top-left corner of a 32-pixel cell.
-/// The enemy planner writes how threatened it is into `portalPriority`.
-class obj_PortalNode : public GameObject {
- public:
-  double hasPortal = 0;
-  eng::InstanceId port = eng::noone;  ///< the portal last opened on it
-  double portalPriority = 0;          ///< the colony's density around it
-
-  void create() override;
-};
-
-/// A demon portal: it stands on a ring of up to three anchors and its health follows them; when
-/// the last falls it frees its node and closes. Shots pass it by. Dawn destroys every one, and
-/// its anchors with it.
-// Stand-in: its landing, hum, particles, its own first battalion and the day-long closing of a
-// portal without a node come with the enemy buildings.
-class obj_MobSpawner : public obj_EnemyStructure {
- public:
-  eng::InstanceId master = eng::noone;  ///< the node it opened on
-  eng::DsId anchorList = -1;            ///< its standing anchors, in the order they were placed
-  double anchorCount = 0;               ///< anchors placed at its creation; never lowered
-
-  /// Places its anchor ring; with no room for any anchor it destroys itself at once.
-  void create() override;
-  void step() override;
-  /// Takes its standing anchors along.
-  void destroy() override;
-
- private:
-  void place_anchor(double angle);
-};
-/// An anchor of a portal: it falls at 0 hit points, taking its share of the portal's health away;
-/// its cell is closed to every battalion while it stands.
-// Stand-in: its landing animation and sensor sprite come with the enemy buildings.
-class obj_DemonPortalAnchor : public obj_EnemyStructure {
- public:
-  obj_DemonPortalAnchor() { targetPriority = 5; }
-  double isWall = 0;
-  eng::InstanceId connectedPortal = eng::noone;
-
-  void create() override;
-  void step() override;
-  void destroy() override;
-};
 class obj_AutoTurretEnemy : public obj_EnemyStructure {
  public:
   obj_AutoTurretEnemy() { targetPriority = 10; }

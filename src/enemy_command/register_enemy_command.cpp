@@ -15,12 +15,11 @@ void register_enemy_command() {
       {"obj_EnemyAIController", "", "", 0, true, false, false});
   reg.add<obj_PortalController, GameObject>(
       {"obj_PortalController", "", "", 0, true, false, false});
-  reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, true, false, false});
   reg.add<obj_Battalion, GameObject>({"obj_Battalion", "", "", 0, true, false, false});
   reg.add<obj_ZezeruAIAction, GameObject>({"obj_ZezeruAIAction", "", "", 0, true, false, false});
   reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, false, false, false});
   reg.add<obj_MobSpawner, obj_EnemyStructure>(
-      {"obj_MobSpawner", "spr_Abyss", "", 75, true, false, false});
+      {"obj_MobSpawner", "spr_Abyss", "", 75, false, false, false});
   reg.add<obj_DemonPortalAnchor, obj_EnemyStructure>(
       {"obj_DemonPortalAnchor", "spr_DemonAnchorLanding", "", -1000, true, false, false});
   reg.add<obj_AutoTurretEnemy, obj_EnemyStructure>(
