@@ -25,10 +25,6 @@ class obj_DestructableRubble : public obj_EnemyStructure {
  public:
   obj_DestructableRubble() { targetPriority = 0.1; }
 };
-/// The enemy tower: it pulses when a structure or the commander is within 64 pixels.
-class obj_TowerEnemy : public obj_EnemyStructure {};
-/// The enemy tower's short pulse; the commander's own collision takes his health.
-class obj_TowerPulseEnemy : public GameObject {};
 
 /// The parent of the Zezeru buildings and the enemy's walls: their footprint is closed to every
 /// battalion while they stand (a child that overrides Create or Destroy calls these). A shot of
@@ -99,13 +95,6 @@ class obj_ZezeruBanner : public obj_ZezeruStructure {};
 class obj_DemonWall : public obj_ZezeruStructure {
  public:
   obj_DemonWall() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
-};
-class obj_DemonOxygenTower : public obj_ZezeruStructure {
- public:
-  obj_DemonOxygenTower() {
     faction = 1;
     targetPriority = 0.001;
   }
@@ -197,3 +186,6 @@ void scr_deep_dweller_expand_growths(Caller& self, double minDistance) {
 }
 
 }  // namespace game
+
+// The demon buildings include this header for their Zezeru parent.
+#include "enemy_command/demon_buildings.h"

@@ -28,7 +28,8 @@ void register_enemy_command() {
       {"obj_DestructableRubble", "spr_DestructableRubble", "", 100, true, false, false});
   reg.add<obj_TowerEnemy, obj_EnemyStructure>(
       {"obj_TowerEnemy", "spr_TowerEnemy", "", 25, true, false, false});
-  reg.add<obj_TowerPulseEnemy, GameObject>({"obj_TowerPulseEnemy", "", "", 50, true, false, false});
+  reg.add<obj_TowerPulseEnemy, GameObject>(
+      {"obj_TowerPulseEnemy", "", "spr_LargeCircle", 50, true, true, false});
   reg.add<obj_ZezeruStructure, obj_EnemyStructure>(
       {"obj_ZezeruStructure", "", "", 0, true, false, false});
   reg.add<obj_ZezeruHut, obj_ZezeruStructure>(
@@ -51,6 +52,7 @@ void register_enemy_command() {
       {"obj_DemonOxygenTower", "spr_DemonOxygenTower", "", -30, true, false, false});
   reg.add<obj_WallEnemy, obj_ZezeruStructure>(
       {"obj_WallEnemy", "spr_WallEnemy", "", 100, true, false, false});
+  reg.add<obj_DemonVent, GameObject>({"obj_DemonVent", "spr_DemonVent", "", 30, true, false, false});
   reg.add<obj_ZezeruBuildingPlot, obj_Barrier>(
       {"obj_ZezeruBuildingPlot", "spr_ZezeruPlot1", "", 160, true, false, false});
   reg.add<obj_ZezeruConstructionNode, GameObject>(
