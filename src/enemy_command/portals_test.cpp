@@ -263,19 +263,22 @@ TEST_F(PortalTest, DestroyingAPortalStopsItsHumAndTakesItsAnchorsInTheSameStep) 
   EXPECT_EQ(count("obj_Light"), lights);
 }
 
-TEST_F(PortalTest, LeavingTheRoomStopsThePortalsHumAndFreesItsList) {
+TEST_F(PortalTest, LeavingTheRoomFreesThePortalsHumAndItsList) {
   auto& p = open_portal_at();
   const eng::DsId list = p.anchorList;
+  const eng::AudioEmitterId hum = p.audioEmitter;
   eng::RoomData r;
   r.name = "rm_PortalTestEmpty";
   eng::room_goto(eng::room_add(std::move(r)));
   step();
   EXPECT_FALSE(playing("sfx_PortalHum"));
+  EXPECT_FALSE(eng::audio_emitter_exists(hum));
   EXPECT_FALSE(eng::ds_exists(list, eng::ds_type_list));
 }
 
 TEST_F(PortalTest, ShotsOfEverySideButTheDemonsWearAnAnchorDownAndItFallsTheStepAfter) {
   auto& a = make<obj_DemonPortalAnchor>(kPortalX, kPortalY);
+  const eng::InstanceId id = a.id;
   land();
   struct Shot {
     double faction;
@@ -286,11 +289,11 @@ TEST_F(PortalTest, ShotsOfEverySideButTheDemonsWearAnAnchorDownAndItFallsTheStep
     SCOPED_TRACE(s.faction);
     const eng::InstanceId shot = shot_at(a.x + 16, a.y + 16, s.faction, 25);
     step();
+    ASSERT_TRUE(eng::instance_exists(id));
     EXPECT_EQ(a.hp, s.hp_after);
     EXPECT_EQ(eng::instance_exists(shot), !s.stopped);
     if (!s.stopped) eng::instance_destroy(shot);
   }
-  const eng::InstanceId id = a.id;
   shot_at(a.x + 16, a.y + 16, 0, 25);
   step();
   EXPECT_TRUE(eng::instance_exists(id));  // at -15, it falls in its next step
