@@ -222,6 +222,7 @@ TEST_F(UpgradeTest, ATowerPulseDamagesAStandingStructureUnlessPaused) {
   global.Paused = 1;
   const eng::InstanceId pulse = eng::instance_create<obj_TowerPulseEnemy>(wall.x, wall.y);
   eng::set(pulse, &eng::Instance::sprite_index, eng::asset_get_index("spr_Wall"));
+  eng::find_active(pulse)->alarm[0] = -1;  // held past its three steps
   step(30);
   EXPECT_EQ(wall.hp, 10000);
   global.Paused = 0;

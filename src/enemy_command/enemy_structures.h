@@ -5,6 +5,7 @@
 #include <string>
 
 #include "construction/structure.h"
+#include "enemy_command/portals.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "world/barrier.h"
@@ -12,55 +13,6 @@
 namespace game {
 
 class obj_Projectile;
-
-/// A spot where a demon portal may open; its position is the top-left corner of a 32-pixel cell.
-/// The enemy planner writes how threatened it is into `portalPriority`.
-class obj_PortalNode : public GameObject {
- public:
-  double hasPortal = 0;
-  eng::InstanceId port = eng::noone;  ///< the portal last opened on it
-  double portalPriority = 0;          ///< the colony's density around it
-
-  void create() override;
-};
-
-/// A demon portal: it stands on a ring of up to three anchors and its health follows them; when
-/// the last falls it frees its node and closes. Shots pass it by. Dawn destroys every one, and
-/// its anchors with it.
-// Stand-in: its landing, hum, particles, its own first battalion and the day-long closing of a
-// portal without a node come with the enemy buildings.
-class obj_MobSpawner : public obj_EnemyStructure {
- public:
-  eng::InstanceId master = eng::noone;  ///< the node it opened on
-  eng::DsId anchorList = -1;            ///< its standing anchors, in the order they were placed
-  double anchorCount = 0;               ///< anchors placed at its creation; never lowered
-
-  /// Places its anchor ring; with no room for any anchor it destroys itself at once.
-  void create() override;
-  void step() override;
-  /// Takes its standing anchors along.
-  void destroy() override;
-
- private:
-  void place_anchor(double angle);
-};
-/// An anchor of a portal: it falls at 0 hit points, taking its share of the portal's health away;
-/// its cell is closed to every battalion while it stands.
-// Stand-in: its landing animation and sensor sprite come with the enemy buildings.
-class obj_DemonPortalAnchor : public obj_EnemyStructure {
- public:
-  obj_DemonPortalAnchor() { targetPriority = 5; }
-  double isWall = 0;
-  eng::InstanceId connectedPortal = eng::noone;
-
-  void create() override;
-  void step() override;
-  void destroy() override;
-};
-/// The enemy tower: it pulses when a structure or the commander is within 64 pixels.
-class obj_TowerEnemy : public obj_EnemyStructure {};
-/// The enemy tower's short pulse; the commander's own collision takes his health.
-class obj_TowerPulseEnemy : public GameObject {};
 
 /// The parent of the Zezeru buildings and the enemy's walls: their footprint is closed to every
 /// battalion while they stand (a child that overrides Create or Destroy calls these). A shot of
@@ -120,14 +72,6 @@ class obj_ZezeruResourceBuilding : public obj_ZezeruStructure {
   void earn();
 };
 class obj_ZezeruBanner : public obj_ZezeruStructure {};
-/// Demon buildings that share the Zezeru buildings' handlers.
-class obj_DemonOxygenTower : public obj_ZezeruStructure {
- public:
-  obj_DemonOxygenTower() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
-};
 
 /// A Zezeru building site; a shot of the player's side turns it into a construction node. It
 /// clears the placeholder trees, trunk blockers, fish and stones it overlaps (not the grown trees).
@@ -163,5 +107,6 @@ class obj_ZezeruConstructionNode : public GameObject {
 
 // The kinds declared in headers of their own.
 #include "enemy_command/deep_dwellers.h"
+#include "enemy_command/demon_buildings.h"
 #include "enemy_command/enemy_turrets.h"
 #include "enemy_command/enemy_walls.h"

@@ -15,12 +15,11 @@ void register_enemy_command() {
       {"obj_EnemyAIController", "", "", 0, true, false, false});
   reg.add<obj_PortalController, GameObject>(
       {"obj_PortalController", "", "", 0, true, false, false});
-  reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, true, false, false});
   reg.add<obj_Battalion, GameObject>({"obj_Battalion", "", "", 0, true, false, false});
   reg.add<obj_ZezeruAIAction, GameObject>({"obj_ZezeruAIAction", "", "", 0, true, false, false});
   reg.add<obj_PortalNode, GameObject>({"obj_PortalNode", "spr_Abyss", "", 10, false, false, false});
   reg.add<obj_MobSpawner, obj_EnemyStructure>(
-      {"obj_MobSpawner", "spr_Abyss", "", 75, true, false, false});
+      {"obj_MobSpawner", "spr_Abyss", "", 75, false, false, false});
   reg.add<obj_DemonPortalAnchor, obj_EnemyStructure>(
       {"obj_DemonPortalAnchor", "spr_DemonAnchorLanding", "", -1000, true, false, false});
   reg.add<obj_AutoTurretEnemy, obj_EnemyStructure>(
@@ -29,7 +28,8 @@ void register_enemy_command() {
       {"obj_DestructableRubble", "spr_DestructableRubble", "", 100, true, false, false});
   reg.add<obj_TowerEnemy, obj_EnemyStructure>(
       {"obj_TowerEnemy", "spr_TowerEnemy", "", 25, true, false, false});
-  reg.add<obj_TowerPulseEnemy, GameObject>({"obj_TowerPulseEnemy", "", "", 50, true, false, false});
+  reg.add<obj_TowerPulseEnemy, GameObject>(
+      {"obj_TowerPulseEnemy", "", "spr_LargeCircle", 50, true, true, false});
   reg.add<obj_ZezeruStructure, obj_EnemyStructure>(
       {"obj_ZezeruStructure", "", "", 0, true, false, false});
   reg.add<obj_ZezeruHut, obj_ZezeruStructure>(
@@ -52,6 +52,7 @@ void register_enemy_command() {
       {"obj_DemonOxygenTower", "spr_DemonOxygenTower", "", -30, true, false, false});
   reg.add<obj_WallEnemy, obj_ZezeruStructure>(
       {"obj_WallEnemy", "spr_WallEnemy", "", 100, true, false, false});
+  reg.add<obj_DemonVent, GameObject>({"obj_DemonVent", "spr_DemonVent", "", 30, true, false, false});
   reg.add<obj_ZezeruBuildingPlot, obj_Barrier>(
       {"obj_ZezeruBuildingPlot", "spr_ZezeruPlot1", "", 160, true, false, false});
   reg.add<obj_ZezeruConstructionNode, GameObject>(

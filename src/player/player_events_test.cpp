@@ -303,6 +303,7 @@ TEST_F(CommanderEventsTest, AnEnemysTouchPutsTheSwordInHandAndArmourTurnsTowerPu
   const eng::InstanceId pulse =
       eng::instance_create(p.x, p.y, eng::objects().find("obj_TowerPulseEnemy"));
   eng::find_active(pulse)->mask_index = circle;
+  eng::find_active(pulse)->alarm[0] = -1;  // held past its three steps
   p.armor = 20;
   step(60);
   EXPECT_EQ(global.Health, 100);

@@ -133,6 +133,7 @@ TEST_F(PlayerNPCTest, ADemonTowerPulseHurtsInStepsOfFifteenAndNotWhilePaused) {
   s.startHealth = s.hp = 10000;
   auto& pulse = *eng::as<obj_TowerPulseEnemy>(eng::instance_create<obj_TowerPulseEnemy>(kX, kY));
   pulse.sprite_index = s.sprite_index;
+  pulse.alarm[0] = -1;  // held past its three steps
   global.Paused = 1;
   step(40);
   EXPECT_EQ(s.hp, 10000);
