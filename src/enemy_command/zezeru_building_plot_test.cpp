@@ -168,22 +168,31 @@ TEST_F(ZezeruBuildingPlotTest, ThePlotsProgressBarGrowsFromItsLeftEdgeInBlue) {
 TEST_F(ZezeruBuildingPlotTest, ANodeLaysOutItsPlotOnlyOnAFreeSquareOfItsSizeAndOnlyOnce) {
   struct Case {
     double size;
-    double blocker_x;  ///< offset of a player's wall cell right of the node; -1 none
+    const char* blocker;  ///< a barrier whose box starts `blocker_x` right of the node
+    double blocker_x;
     bool laid;
     const char* sprite;
   };
   const std::vector<Case> cases{
-      {32, -1, true, "spr_ZezeruPlot1"},  {64, -1, true, "spr_ZezeruPlot2"},
-      {96, -1, true, "spr_ZezeruPlot3"},  {48, -1, true, "spr_ZezeruPlot1"},
-      {48, 40, false, nullptr},           {32, 64, true, "spr_ZezeruPlot1"},
-      {32, 0, false, nullptr},
+      {32, nullptr, 0, true, "spr_ZezeruPlot1"},
+      {64, nullptr, 0, true, "spr_ZezeruPlot2"},
+      {96, nullptr, 0, true, "spr_ZezeruPlot3"},
+      {48, nullptr, 0, true, "spr_ZezeruPlot1"},
+      {48, "obj_LootCrate", 40, false, nullptr},  // its square is 48 pixels, not the sprite's 32
+      {32, "obj_LootCrate", 40, true, "spr_ZezeruPlot1"},
+      {32, "obj_Wall", 0, false, nullptr},  // a player's wall on the spot
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.size) + " blocked at " + std::to_string(c.blocker_x));
+    SCOPED_TRACE(std::to_string(c.size) + " " + (c.blocker ? c.blocker : "free"));
     auto& node = *eng::as<obj_ZezeruConstructionNode>(make("obj_ZezeruConstructionNode"));
     node.size = c.size;
-    eng::InstanceId wall = eng::noone;
-    if (c.blocker_x >= 0) wall = make("obj_Wall", kX + c.blocker_x, kY);
+    eng::InstanceId blocker = eng::noone;
+    if (c.blocker) {
+      blocker = make(c.blocker, kX + c.blocker_x, kY);
+      auto& b = *eng::as<eng::Instance>(blocker);
+      b.x = b.x + (kX + c.blocker_x - b.bbox_left());
+      ASSERT_EQ(b.bbox_left(), kX + c.blocker_x);
+    }
     node.alarm[0] = 1;
     step();
     const auto* p = eng::first<obj_ZezeruBuildingPlot>();
@@ -191,7 +200,7 @@ TEST_F(ZezeruBuildingPlotTest, ANodeLaysOutItsPlotOnlyOnAFreeSquareOfItsSizeAndO
     if (!c.laid) {
       EXPECT_EQ(node.alarm[0], 30);  // it looks again in a second
       step(30);
-      EXPECT_EQ(count("obj_ZezeruBuildingPlot"), 0);  // while the wall stands
+      EXPECT_EQ(count("obj_ZezeruBuildingPlot"), 0);  // while the blocker stands
     } else {
       EXPECT_EQ(node.plot, p->id);
       EXPECT_EQ(p->sprite_index, eng::asset_get_index(c.sprite));
@@ -200,7 +209,7 @@ TEST_F(ZezeruBuildingPlotTest, ANodeLaysOutItsPlotOnlyOnAFreeSquareOfItsSizeAndO
       EXPECT_EQ(node.alarm[0], -1);
       eng::instance_destroy(p->id);
     }
-    eng::instance_destroy(wall);
+    eng::instance_destroy(blocker);
     eng::instance_destroy(node.id);
   }
 }

@@ -234,7 +234,6 @@ void obj_ZezeruSeigeSpawner::create() {
   tickRate = eng::room_speed * kSiegeTickSeconds;
   alarm[2] = tickRate;
   pathOpen = 0;
-  mark_cells(kLargeCells, 1);
   scr_queue_zezeru_action(kBattalionOrder, id);
 }
 
