@@ -1,6 +1,7 @@
 // Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
 #include "missions/chapter1.h"
+#include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
@@ -22,6 +23,10 @@ void register_missions() {
   register_mission_p01m02();
   register_mission_p01m03();
   register_mission_p01m04();
+  register_mission_p02m01();
+  register_mission_p02m02();
+  register_mission_p02m03();
+  register_mission_p02m04();
 }
 
 }  // namespace game
