@@ -79,7 +79,7 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   EXPECT_TRUE(has_line(before, gold_line(replay("open_crate.txt"), 35, 0))) << before;
   EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 32))) << after;
+  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 23))) << after;
   EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
   EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
 }
@@ -113,8 +113,8 @@ TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
            "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
            "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
            "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
-           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 22 at the placed enemies
-           "projectilesMade.obj_Projectile = 66",
+           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 18 at the placed enemies
+           "projectilesMade.obj_Projectile = 62",
        })
     EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
   EXPECT_EQ(run_headless(fight), summary);

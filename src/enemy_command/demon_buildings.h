@@ -7,8 +7,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "game/game_object.h"
-// The oxygen collector stands among the Zezeru buildings' children.
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/zezeru_buildings.h"  // the oxygen collector's parent
 
 namespace game {
 

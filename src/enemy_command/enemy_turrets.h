@@ -4,8 +4,7 @@
 #pragma once
 
 #include "construction/structure.h"
-// obj_ZezeruStructure, the Zezeru turret's parent; that header includes this one at its end.
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/zezeru_buildings.h"  // obj_ZezeruStructure, the Zezeru turret's parent
 
 namespace game {
 

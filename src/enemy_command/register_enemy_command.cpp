@@ -54,7 +54,7 @@ void register_enemy_command() {
       {"obj_WallEnemy", "spr_WallEnemy", "", 100, true, false, false});
   reg.add<obj_DemonVent, GameObject>({"obj_DemonVent", "spr_DemonVent", "", 30, true, false, false});
   reg.add<obj_ZezeruBuildingPlot, obj_Barrier>(
-      {"obj_ZezeruBuildingPlot", "spr_ZezeruPlot1", "", 160, true, false, false});
+      {"obj_ZezeruBuildingPlot", "spr_ZezeruPlot1", "", 160, true, true, false});
   reg.add<obj_ZezeruConstructionNode, GameObject>(
       {"obj_ZezeruConstructionNode", "", "", 0, true, false, false});
   reg.add<obj_DeepDwellerTree, obj_EnemyTargetable>(

@@ -101,13 +101,10 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Kestermole>()), 0)
       << "the reinforcements wait for the huts";
   std::vector<obj_ZezeruHut*> huts = all_of<obj_ZezeruHut>();
-  eng::instance_destroy(huts[0]->id);
-  // Stand-in: the hut's own destroy does not count it yet.
-  panel().barracksDestroyed += 1;
+  eng::instance_destroy(huts[0]->id);  // a fallen hut counts itself
   step(30);
   EXPECT_EQ(stage(), 2) << "one hut still stands";
   eng::instance_destroy(huts[1]->id);
-  panel().barracksDestroyed += 1;
   step_to_stage(3, 30);
   ASSERT_EQ(stage(), 3);
 
