@@ -249,6 +249,59 @@ TEST_F(QueryTest, BroadPhaseAgreesWithAScanOfEveryInstance) {
   check("reactivated");
 }
 
+// instances_within answers from the broad phase what a pass over every instance of the object
+// measuring distance_to_object would keep, in the same (creation) order, through moves, masks
+// grown past the cell limit, destruction and reactivation (which moves an instance to the end of
+// the creation order).
+TEST_F(QueryTest, InstancesWithinAgreeWithAPassOverEveryInstance) {
+  const AssetIndex big = sprite("spr_Big", 200, 90, 100, 45);
+  std::uint32_t seed = 4242;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<InstanceId> ids;
+  const ObjectIndex kinds[] = {unit, wall, barrier};
+  for (int i = 0; i < 600; ++i)
+    ids.push_back(make(kinds[i % 3], next(3000) - 300, next(3000) - 300, i % 13 ? cell : -1).id);
+  const double ranges[] = {0, 1, 33, 250, 700, 5000, -1, std::nan("")};
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (int q = 0; q < 60; ++q) {
+      const Instance* found = find_active(ids[next(static_cast<int>(ids.size()))]);
+      if (!found) continue;
+      const Instance& caller = *found;
+      for (ObjectIndex obj : {barrier, wall, unit}) {
+        for (double range : ranges) {
+          std::vector<InstanceId> expected, got;
+          for (Instance* i : collect(obj))
+            if (i != &caller && !(caller.distance_to_object(i->id) > range))
+              expected.push_back(i->id);
+          for (Instance* i : instances_within(caller, range, obj)) got.push_back(i->id);
+          ASSERT_EQ(got, expected) << "query " << q << ", object " << obj << ", range " << range;
+        }
+      }
+    }
+  };
+  check("placed");
+  for (std::size_t i = 0; i < ids.size(); i += 3) {
+    Instance* inst = find_instance(ids[i]);
+    inst->x += next(300) - 150;
+    inst->y = next(3000);
+  }
+  for (std::size_t i = 1; i < ids.size(); i += 7) find_instance(ids[i])->sprite_index = big;
+  for (std::size_t i = 5; i < ids.size(); i += 11) {
+    find_instance(ids[i])->image_xscale = 40;
+    find_instance(ids[i])->image_yscale = 40;
+  }
+  check("moved, resized and grown past the cell limit");
+  for (std::size_t i = 2; i < ids.size(); i += 5) eng::instance_destroy(ids[i]);
+  for (std::size_t i = 4; i < ids.size(); i += 9) instance_deactivate_object(ids[i]);
+  check("some destroyed, some deactivated");
+  for (std::size_t i = 4; i < ids.size(); i += 18) instance_activate_object(ids[i]);
+  check("some reactivated, now last in creation order");
+}
+
 // place_free looks only at solid instances, which the broad phase lists a second time: it must
 // follow every change of solid, position, size and activity, in crowded cells too (more boxes
 // than a cell keeps in its table slot).
