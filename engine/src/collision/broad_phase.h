@@ -50,6 +50,7 @@ class CellTable {
   bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
              F&& fn) const;
   void clear();
+  std::size_t used_cells() const { return m_used; }
 
  private:
   /// A slot of the table, one cache line: the cell's key and its first few records live in the
@@ -112,6 +113,17 @@ class BroadPhase {
   void query_solid(const Box& q, F&& fn) {
     flush();
     m_solid.query(m_records, m_boxes, q, fn);
+  }
+  /// The record of a listed instance, or nullptr; current once the queue is applied (flush).
+  const Entry* entry_of(const Instance& inst) const {
+    return inst.broad_listed ? &m_records[inst.broad_record] : nullptr;
+  }
+  /// What a query over a box of `cells` cells looks at, about: the cells and their records, at
+  /// the average number of records per cell in use.
+  double query_cost(std::int64_t cells) const {
+    const std::size_t used = m_all.used_cells();
+    const double listed = static_cast<double>(m_records.size() - m_free.size());
+    return static_cast<double>(cells) * (1 + (used > 0 ? listed / used : 0));
   }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
