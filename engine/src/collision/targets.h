@@ -85,6 +85,9 @@ inline bool any_solid(const Mask& me, const Instance* skip) {
   return found;
 }
 
+/// A family with at most one instance in this many of those listed is queried from its own cells.
+inline constexpr std::int64_t kSparseFamily = 8;
+
 /// Calls fn(Instance&, const Mask&) for every active instance named by t whose box overlaps q,
 /// except `skip`, in no stated order; fn returns false to stop.
 template <class F>
@@ -120,6 +123,13 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
           if (e && boxes_overlap(e->box, q) && !fn(*s.inst, entry_mask(*e))) return;
         }
       }
+      return;
+    }
+    // A family that is a small part of what is listed has cells of its own.
+    if (members * kSparseFamily <= bp.listed()) {
+      bp.query_family(t.obj, q, [&](const Entry& e) {
+        return e.inst == skip || static_cast<bool>(fn(*e.inst, entry_mask(e)));
+      });
       return;
     }
   }
