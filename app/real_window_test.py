@@ -51,6 +51,20 @@ def read_xwd(data):
     return w, h, rgb
 
 
+def samples_of(picture):
+    """Every fourth pixel of every fourth row."""
+    w, h, rgb = picture
+    return [rgb(x, y) for y in range(0, h, 4) for x in range(0, w, 4)]
+
+
+def mean_level(samples):
+    return sum(sum(c) for c in samples) / (3 * len(samples))
+
+
+def is_black(picture):
+    return mean_level(samples_of(picture)) <= 30
+
+
 def save_png(path, w, h, rgb):
     sys.dont_write_bytecode = True  # nothing written into the source tree
     sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
@@ -92,9 +106,13 @@ class RealWindow(unittest.TestCase):
                 proc.wait()
 
     def grab(self, game):
-        """The window's picture, once it has shown for a few seconds."""
+        """The window's picture, once it has shown for a few seconds and drawn its first frame.
+
+        On a loaded machine the first frame can come well after the window maps, so a black
+        picture is grabbed again until the minute is up; the last one is returned either way."""
         deadline = time.monotonic() + 60
         shown = None
+        picture = None
         while time.monotonic() < deadline:
             self.assertIsNone(game.poll(), "the game ended before its window could be grabbed")
             done = subprocess.run(["xwd", "-silent", "-name", WINDOW], env=self.env,
@@ -103,25 +121,29 @@ class RealWindow(unittest.TestCase):
                 if shown is None:
                     shown = time.monotonic()
                 elif time.monotonic() - shown >= SETTLE_SECONDS:
-                    return read_xwd(done.stdout)
+                    picture = read_xwd(done.stdout)
+                    if not is_black(picture):
+                        return picture
             time.sleep(0.5)
-        self.fail(f"no window named {WINDOW} showed within a minute")
+        if picture is None:
+            self.fail(f"no window named {WINDOW} showed within a minute")
+        return picture
 
     def test_the_windowed_game_shows_the_test_map(self):
         game = subprocess.Popen([EXE, "--input", REPLAY, "--user-dir", self.user_dir.name],
                                 cwd=SOURCE, env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE)
         self.addCleanup(self.stop, game)
-        w, h, rgb = self.grab(game)
+        picture = self.grab(game)
+        w, h, rgb = picture
         save_png(OUT_PNG, w, h, rgb)
         self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
 
-        samples = [rgb(x, y) for y in range(0, h, 4) for x in range(0, w, 4)]
+        samples = samples_of(picture)
         counts = {}
         for c in samples:
             counts[c] = counts.get(c, 0) + 1
-        mean = sum(sum(c) for c in samples) / (3 * len(samples))
-        self.assertGreater(mean, 30, "the window is black")
+        self.assertFalse(is_black(picture), "the window is black")
         self.assertGreater(len(counts), 200, "the window shows only a few colours")
         self.assertLess(max(counts.values()), len(samples) * 0.5, "one colour fills the window")
         grass = sum(1 for r, g, b in samples if g > r + 15 and g > b + 15)

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "construction/plot.h"
+#include "construction/structure.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "gui/buttons.h"
+#include "hud/info_box.h"
 #include "hud/text_emitter.h"
 #include "settlers/player_npc.h"
 #include "settlers/thresk.h"
@@ -49,6 +51,27 @@ class BuildTest : public WorldTest {
     left_click(b);
     eng::instance_destroy(b);
     return b;
+  }
+
+  /// An upgrade button in the structure's info box, as the box lists it; `dx` pixels to the right
+  /// keeps it clear of another box's button.
+  static eng::InstanceId give_upgrade_button(obj_Structure& s, double dx = 0) {
+    auto& box = *eng::as<obj_SelectedInfoBox>(s.infoBox);
+    box.btnUpgrade = eng::instance_create<obj_BtnSquare>(kHomeX + 96 + dx, kHomeY - 160);
+    eng::set(box.btnUpgrade, &obj_Btn::master, s.infoBox);
+    eng::set(box.btnUpgrade, &obj_Btn::uiControlName, std::string("btnUpgradeStructure"));
+    box.btnlist = eng::ds_list_create();
+    box.commonBtnList = eng::ds_list_create();
+    eng::ds_list_add(box.btnlist, box.btnUpgrade);
+    eng::ds_list_add(box.commonBtnList, box.btnUpgrade);
+    step();  // its box is known from its first step
+    return box.btnUpgrade;
+  }
+  /// A click on the upgrade button, then the 30 seconds its queue takes (the click's own two
+  /// steps count).
+  static void upgrade_through(eng::InstanceId button) {
+    left_click(button);
+    step(898);
   }
 
   /// The middle of map cell (col, row), in room pixels.

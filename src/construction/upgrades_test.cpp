@@ -25,25 +25,6 @@ class UpgradeTest : public BuildTest {
   static T& make(double x = 640, double y = 320) {
     return *eng::as<T>(eng::instance_create<T>(x, y));
   }
-  /// An upgrade button in the structure's info box, as the box lists it.
-  static eng::InstanceId give_upgrade_button(obj_Structure& s) {
-    auto& box = *eng::as<obj_SelectedInfoBox>(s.infoBox);
-    box.btnUpgrade = eng::instance_create<obj_BtnSquare>(kHomeX + 96, kHomeY - 160);
-    eng::set(box.btnUpgrade, &obj_Btn::master, s.infoBox);
-    eng::set(box.btnUpgrade, &obj_Btn::uiControlName, std::string("btnUpgradeStructure"));
-    box.btnlist = eng::ds_list_create();
-    box.commonBtnList = eng::ds_list_create();
-    eng::ds_list_add(box.btnlist, box.btnUpgrade);
-    eng::ds_list_add(box.commonBtnList, box.btnUpgrade);
-    step();  // its box is known from its first step
-    return box.btnUpgrade;
-  }
-  /// A click on the upgrade button, then the 30 seconds its queue takes (the click's own two
-  /// steps count).
-  static void upgrade_through(eng::InstanceId button) {
-    left_click(button);
-    step(898);
-  }
 };
 
 TEST_F(UpgradeTest, TheUpgradeButtonPaysTheWallsPriceAndTheNextOneDoubles) {

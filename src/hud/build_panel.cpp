@@ -4,6 +4,7 @@
 #include "construction/building_costs.h"
 #include "construction/cursor_preview.h"
 #include "construction/placement_check.h"
+#include "engine/ds.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -11,6 +12,7 @@
 #include "game/console.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "gui/buttons.h"
 #include "player/player.h"
 
 namespace game {
@@ -25,8 +27,15 @@ void obj_BuildPanel::events(eng::EventTable<obj_BuildPanel>& t) {
 
 void obj_BuildPanel::create() {
   leftX = kClosedLeftX;
+  category = 0;
+  btnMap = eng::ds_map_create();
   scr_building_costs();
   alarm[0] = eng::room_speed / 2;
+}
+
+void obj_BuildPanel::room_end() {
+  eng::ds_map_destroy(btnMap);
+  btnMap = -1;
 }
 
 void obj_BuildPanel::check_placement() {
@@ -53,6 +62,22 @@ void toggleBuildMenu() {
     return;
   eng::each<obj_BuildPanel>(
       [](obj_BuildPanel& p) { p.leftX = eng::real_eq(p.leftX, 0) ? kClosedLeftX : 0; });
+}
+
+void scr_expand_building_panel(const std::string& controlName, double category) {
+  eng::each<obj_BuildPanel>([&](obj_BuildPanel& p) {
+    p.leftX = 0;
+    p.category = category;
+  });
+  eng::set(build_button(controlName), &obj_Btn::isGlowing, 1.0);
+}
+
+eng::InstanceId build_button(const std::string& controlName) {
+  const eng::DsId map =
+      eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::btnMap, eng::DsId{-1});
+  if (!eng::ds_exists(static_cast<double>(map), eng::ds_type_map)) return eng::noone;
+  const eng::Value b = eng::ds_map_find_value(map, controlName);
+  return b.is_real() ? static_cast<eng::InstanceId>(b.real()) : eng::noone;
 }
 
 }  // namespace game

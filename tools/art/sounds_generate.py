@@ -40,6 +40,7 @@ VOICES = {
     "Soldier": ("en-us+m2", 46, 182, ["highpass", "200", "lowpass", "3800"]),
     "Scout": ("en-gb-x-gbclan+m5", 55, 172, []),
     "Farmer": ("en-gb-x-gbcwmd+m8", 44, 150, []),
+    "Monk": ("en-gb-x-rp+m3", 34, 136, ["reverb", "10"]),
 }
 
 # Campaign tracks the missions switch to when night falls.

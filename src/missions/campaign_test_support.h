@@ -1,0 +1,121 @@
+// Campaign missions played in small rooms of their own: the mission's room name with the game
+// controller, the commander and what the stages need, the lines the mission queues, its panes,
+// and the clock moved on to dusk or dawn.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "construction/construction_test_support.h"
+#include "dialogue/dialog_controller.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/ds.h"
+#include "engine/runtime.h"
+#include "game/day_cycle.h"
+#include "game/globals.h"
+#include "missions/objective.h"
+#include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
+
+namespace game::test {
+
+class CampaignTest : public BuildTest {
+ protected:
+  /// The room `room` (its mission script runs in it) with the controller, the commander at
+  /// (kHomeX, kHomeY), then `rest`. No step has run: stage 0 is set up.
+  void start_campaign(const std::string& room, std::vector<eng::PlacedInstance> rest = {},
+                      double width = 2048, double height = 2048) {
+    std::vector<eng::PlacedInstance> placed{at("obj_Player", kHomeX, kHomeY)};
+    for (auto& p : rest) placed.push_back(std::move(p));
+    start_room(play_room(std::move(placed)), width, height, room);
+    point_room(kHomeX + 100, kHomeY);
+  }
+
+  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
+  static double stage() { return panel().stage; }
+  static bool won() { return eng::is_true(panel().levelComplete); }
+
+  /// The objectives of the current stage, in the list's order.
+  static std::vector<obj_ObjectiveUnit*> objectives() {
+    std::vector<obj_ObjectiveUnit*> out;
+    const eng::DsId list = panel().objList;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      out.push_back(eng::as<obj_ObjectiveUnit>(
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())));
+    return out;
+  }
+
+  /// Steps until the stage is `next` (at most `limit` steps); the steps it took.
+  static int step_to_stage(double next, int limit) {
+    int taken = 0;
+    while (stage() < next && taken < limit) {
+      step();
+      ++taken;
+    }
+    return taken;
+  }
+
+  /// The clips of the lines waiting in the dialogue queue, the one showing first.
+  static std::vector<std::string> lines() {
+    std::vector<std::string> out;
+    const auto* d = eng::first<obj_DialogController>();
+    if (!d) return out;
+    if (d->text != kNoLine) out.push_back(clip_name(d->audio));
+    std::vector<double> clips;
+    while (!eng::ds_queue_empty(d->audioQueue)) clips.push_back(eng::ds_queue_dequeue(d->audioQueue).real());
+    for (double c : clips) {
+      out.push_back(clip_name(static_cast<eng::AssetIndex>(c)));
+      eng::ds_queue_enqueue(d->audioQueue, c);
+    }
+    return out;
+  }
+  /// The speaker keys of the waiting lines, "" for a line without a speaker.
+  static std::vector<std::string> speakers() {
+    std::vector<std::string> out;
+    const auto* d = eng::first<obj_DialogController>();
+    std::vector<eng::Value> keys;
+    while (!eng::ds_queue_empty(d->charQueue)) keys.push_back(eng::ds_queue_dequeue(d->charQueue));
+    for (const eng::Value& k : keys) {
+      out.push_back(k.is_string() ? k.str() : "");
+      eng::ds_queue_enqueue(d->charQueue, k);
+    }
+    return out;
+  }
+  static std::string clip_name(eng::AssetIndex clip) {
+    return clip < 0 ? "" : eng::assets().name(eng::AssetKind::Sound, clip);
+  }
+  /// The last `n` of lines() (fewer when fewer wait).
+  static std::vector<std::string> last_lines(size_t n) {
+    const std::vector<std::string> all = lines();
+    return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+  }
+  /// The steps a pane waits for the named clips to play and `extra` seconds more, as its alarm
+  /// counts them.
+  static double delay_after(std::initializer_list<const char*> clips, double extra) {
+    double seconds = extra;
+    for (const char* clip : clips)
+      seconds += eng::audio_sound_length(eng::assets().find(eng::AssetKind::Sound, clip));
+    return std::round(eng::room_speed * seconds);
+  }
+
+  /// The tutorial panes standing, oldest first.
+  static std::vector<obj_TutorialPane*> panes() { return all_of<obj_TutorialPane>(); }
+
+  /// Night falls (the clock jumps to 20:00), then a step.
+  static void dusk() {
+    scr_timejump(20);
+    step();
+  }
+  /// Night falls and the next morning breaks: the day counter goes one up.
+  static void next_dawn() {
+    dusk();
+    scr_timejump(8);
+    step();
+  }
+};
+
+}  // namespace game::test
