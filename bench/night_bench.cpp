@@ -12,8 +12,10 @@
 //                           perf record -g build/release/bench/night_bench 300 30000
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "engine/world_state.h"
 #include "game/day_cycle.h"
 #include "game/globals.h"
 #include "register_objects.h"
@@ -49,11 +52,20 @@ struct Night {
   int enemies = 0;        // placed at dusk
   int steps = 0;          // timed
   double ms_per_step = 0;
+  double cpu_ms_per_step = 0;  // this thread's processor time: what other work on the machine
+                               // takes from the wall-clock figure, it does not add here
   double worst_ms = 0;
   int left_at_end = 0;    // data-driven enemies standing when the timing ends
+  std::uint64_t hash = 0;  // the world when the timing ends: a faster build must end the same
 };
 
 bool g_ready = false;
+
+double thread_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 bool start_engine() {
   eng::EngineOptions options;
@@ -121,6 +133,7 @@ Night run_night(int count, int max_steps) {
   night.enemies = enemies_standing();
   for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
   std::vector<double> ms;
+  const double cpu0 = thread_cpu_ms();
   while (static_cast<int>(ms.size()) < max_steps && !eng::is_true(game::global.Day)) {
     const auto t0 = std::chrono::steady_clock::now();
     eng::run_step();
@@ -128,16 +141,19 @@ Night run_night(int count, int max_steps) {
                      .count());
   }
   night.steps = static_cast<int>(ms.size());
+  if (!ms.empty()) night.cpu_ms_per_step = (thread_cpu_ms() - cpu0) / ms.size();
   for (double m : ms) night.ms_per_step += m;
   if (!ms.empty()) night.ms_per_step /= ms.size();
   night.worst_ms = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
   night.left_at_end = enemies_standing();
+  night.hash = eng::world_hash();
   return night;
 }
 
 void print(const char* what, const Night& n) {
-  std::printf("  %-10s %8d %7d %10.3f %10.3f %10d\n", what, n.enemies, n.steps, n.ms_per_step,
-              n.worst_ms, n.left_at_end);
+  std::printf("  %-10s %8d %7d %10.3f %10.3f %10.3f %10d  %016llx\n", what, n.enemies, n.steps,
+              n.ms_per_step, n.cpu_ms_per_step, n.worst_ms, n.left_at_end,
+              static_cast<unsigned long long>(n.hash));
 }
 
 }  // namespace
@@ -148,14 +164,17 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     const int count = std::max(0, std::atoi(argv[2]));
     const Night n = run_night(count, max_steps);
-    std::printf("night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (worst %.3f), %d left\n",
-                n.enemies, n.steps, n.ms_per_step, n.worst_ms, n.left_at_end);
+    std::printf(
+        "night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (processor %.3f, worst "
+        "%.3f), %d left, world hash %016llx\n",
+        n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step, n.worst_ms, n.left_at_end,
+        static_cast<unsigned long long>(n.hash));
     return 0;
   }
   std::printf("night on rm_HordeTest (256 x 256 cells), battalions of %d marching from %s\n",
               kBattalionSize, "the portal spots");
-  std::printf("  %-10s %8s %7s %10s %10s %10s\n", "case", "enemies", "steps", "ms/step",
-              "worst ms", "left");
+  std::printf("  %-10s %8s %7s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps",
+              "ms/step", "cpu ms", "worst ms", "left", "world hash");
   const Night colony = run_night(0, max_steps);
   print("colony", colony);
   std::vector<Night> nights;

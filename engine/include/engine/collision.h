@@ -27,9 +27,13 @@
 //   index, then creation order.
 #pragma once
 
+#include <vector>
+
 #include "engine/ids.h"
 
 namespace eng {
+
+class Instance;
 
 /// The instance of target whose mask covers the point (the caller included), or noone.
 InstanceId instance_position(double x, double y, InstanceId target);
@@ -52,5 +56,11 @@ InstanceId collision_ellipse(double x1, double y1, double x2, double y2, Instanc
 /// The instance of target meeting the segment from (x1, y1) to (x2, y2), or noone.
 InstanceId collision_line(double x1, double y1, double x2, double y2, InstanceId target,
                           bool precise, bool notme);
+
+/// Every active instance of obj (children included) whose box lies within `range` of the caller's
+/// box, as distance_to_object measures the gap (a range that is not a number reaches every one),
+/// in creation order, the caller left out. Only the instances near the caller are looked at, so a
+/// unit choosing among a horde pays for its neighbours, not for the horde.
+std::vector<Instance*> instances_within(const Instance& self, double range, ObjectIndex obj);
 
 }  // namespace eng

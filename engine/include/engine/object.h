@@ -8,6 +8,7 @@
 // `static void fields(eng::FieldTable<T>& t)` for fields a room may set by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -127,6 +128,8 @@ class ObjectRegistry {
     rebuild_derived();
     return m_with_collisions;
   }
+  /// Counts changes of the registrations: equal counts mean the same families.
+  std::uint64_t generation() const { return m_generation; }
   /// The object itself and every registered descendant, ascending.
   const std::vector<ObjectIndex>& family(ObjectIndex index) const;
   /// The collision handler `self_obj` runs against an instance of `other_obj`: the one for
@@ -144,8 +147,11 @@ class ObjectRegistry {
   std::unordered_map<std::string, ObjectIndex> m_index_of;
   mutable std::vector<ObjectInfo> m_objects;
   mutable std::vector<std::vector<ObjectIndex>> m_families;
+  mutable std::vector<std::uint64_t> m_in_family;  ///< per object, a bit for each family member
+  mutable std::size_t m_family_words = 0;
   mutable std::vector<std::vector<const CollisionHandler*>> m_collision_cache;
   mutable bool m_derived_valid = false;
+  std::uint64_t m_generation = 1;
   std::array<std::vector<ObjectIndex>, static_cast<int>(Event::Count)> m_defining;
   mutable std::vector<ObjectIndex> m_with_collisions;
   void rebuild_derived() const;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "audio/audio_module.h"
 #include "engine/assets.h"
@@ -93,7 +93,7 @@ struct AudioState {
   std::unique_ptr<AudioBackend> backend = make_null_backend();
   std::vector<SoundState> sounds;  // by asset index
   std::vector<Voice> voices;       // in the order they started
-  std::map<AudioEmitterId, Emitter> emitters;
+  std::unordered_map<AudioEmitterId, Emitter> emitters;  // looked up on every move of a crowd
   VoiceId next_voice = kFirstVoiceId;
   AudioEmitterId next_emitter = 1;
   double master = 1;

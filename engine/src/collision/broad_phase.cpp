@@ -3,6 +3,7 @@
 
 #include "collision/collision_module.h"
 #include "engine/assets.h"
+#include "engine/object.h"
 #include "core/world.h"
 
 namespace eng::collision {
@@ -172,6 +173,8 @@ void CellTable::clear() {
 void BroadPhase::drop_all() {
   m_all.clear();
   m_solid.clear();
+  m_family_tables.clear();
+  m_tables_of.clear();
   m_records.clear();
   m_boxes.clear();
   m_extents.clear();
@@ -181,6 +184,30 @@ void BroadPhase::drop_all() {
   m_counts.clear();
   m_max_id = 0;
   m_last_seq = 0;
+}
+
+CellTable& BroadPhase::family_cells(ObjectIndex obj) {
+  // Tables follow the families as they were when made: a change of the registry drops them.
+  if (m_tables_generation != objects().generation()) {
+    m_family_tables.clear();
+    m_tables_of.clear();
+    m_tables_generation = objects().generation();
+  }
+  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
+  if (m_family_tables.size() < n) m_family_tables.resize(n);
+  if (m_tables_of.size() < n) m_tables_of.resize(n);
+  if (!m_family_tables[obj]) {
+    m_family_tables[obj] = std::make_unique<CellTable>();
+    CellTable* table = m_family_tables[obj].get();
+    for (ObjectIndex o : objects().family(obj)) m_tables_of[o].push_back(table);
+    for (std::size_t r = 0; r < m_records.size(); ++r) {
+      const Instance* inst = m_records[r].inst;
+      if (!inst || !objects().is_same_or_child(m_records[r].obj, obj)) continue;
+      const std::int32_t* c = inst->broad_cells;
+      table->add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
+    }
+  }
+  return *m_family_tables[obj];
 }
 
 // The creation counter only grows while the world lives; a smaller value means it was cleared.
@@ -270,6 +297,7 @@ void BroadPhase::remove(Instance& inst) {
   const bool big = has_marker(inst, kBig);
   m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
+  for (CellTable* t : tables_of(inst.object_index)) t->erase(record, c[0], c[1], c[2], c[3], big);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
   inst.broad_record = -1;
@@ -353,6 +381,7 @@ void BroadPhase::update(Instance& inst) {
     if (!big && !was_big && old.solid == entry.solid) {
       m_all.move(record, cells, x0, x1, y0, y1);
       if (entry.solid) m_solid.move(record, cells, x0, x1, y0, y1);
+      for (CellTable* t : tables_of(inst.object_index)) t->move(record, cells, x0, x1, y0, y1);
       set_record(record, entry);
       cells[0] = x0;
       cells[1] = x1;
@@ -364,6 +393,8 @@ void BroadPhase::update(Instance& inst) {
     // pass over the instances reads them in order.
     m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    for (CellTable* t : tables_of(inst.object_index))
+      t->erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     set_record(record, entry);
   } else {
     set_record(record, entry);
@@ -374,6 +405,7 @@ void BroadPhase::update(Instance& inst) {
   }
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
+  for (CellTable* t : tables_of(inst.object_index)) t->add(record, x0, x1, y0, y1, big);
   if (big) {
     mark(inst, kBig);
   } else {

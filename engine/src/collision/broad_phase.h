@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "collision/mask.h"
@@ -50,6 +51,7 @@ class CellTable {
   bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
              F&& fn) const;
   void clear();
+  std::size_t used_cells() const { return m_used; }
 
  private:
   /// A slot of the table, one cache line: the cell's key and its first few records live in the
@@ -113,6 +115,29 @@ class BroadPhase {
     flush();
     m_solid.query(m_records, m_boxes, q, fn);
   }
+  /// The same over the instances of obj and its children only, from cells of their own, kept
+  /// from the first such query on: a query for the structures near a unit in a crowd reads no
+  /// cell of the crowd.
+  template <class F>
+  void query_family(ObjectIndex obj, const Box& q, F&& fn) {
+    flush();
+    family_cells(obj).query(m_records, m_boxes, q, fn);
+  }
+  /// The record of a listed instance, or nullptr; current once the queue is applied (flush).
+  const Entry* entry_of(const Instance& inst) const {
+    return inst.broad_listed ? &m_records[inst.broad_record] : nullptr;
+  }
+  /// Instances listed.
+  std::int64_t listed() const {
+    return static_cast<std::int64_t>(m_records.size() - m_free.size());
+  }
+  /// What a query over a box of `cells` cells looks at, about: the cells and their records, at
+  /// the average number of records per cell in use.
+  double query_cost(std::int64_t cells) const {
+    const std::size_t used = m_all.used_cells();
+    return static_cast<double>(cells) *
+           (1 + (used > 0 ? static_cast<double>(listed()) / static_cast<double>(used) : 0));
+  }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
     return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
@@ -130,6 +155,12 @@ class BroadPhase {
 
  private:
   void sync_epoch();
+  CellTable& family_cells(ObjectIndex obj);
+  /// The family cell tables an instance of obj is listed in.
+  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const {
+    static const std::vector<CellTable*> none;
+    return obj >= 0 && obj < static_cast<int>(m_tables_of.size()) ? m_tables_of[obj] : none;
+  }
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -175,6 +206,11 @@ class BroadPhase {
   std::vector<std::int32_t> m_free;  ///< record numbers to reuse
   CellTable m_all;                   ///< every listed instance
   CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
+  /// Per object queried by query_family: its family's instances again, made for the object
+  /// registry's generation `m_tables_generation`.
+  std::vector<std::unique_ptr<CellTable>> m_family_tables;  ///< by object index, null for none
+  std::vector<std::vector<CellTable*>> m_tables_of;         ///< by object index
+  std::uint64_t m_tables_generation = 0;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
   InstanceId m_max_id = 0;

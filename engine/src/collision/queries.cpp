@@ -184,6 +184,32 @@ double Instance::distance_to_object(InstanceId target) const {
 
 // ---- free queries ----
 
+std::vector<Instance*> instances_within(const Instance& self, double range, ObjectIndex obj) {
+  std::vector<Instance*> out;
+  if (obj < 0 || range < 0) return out;
+  // The search box is the caller's grown by the range, held inside what a box can name.
+  constexpr double kFar = 1 << 29;
+  const int grow = static_cast<int>(std::isnan(range) ? kFar : std::ceil(std::min(range, kFar)));
+  const Box me = collision::box_at(self, self.x, self.y);
+  const auto widen = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 30), 1 << 30));
+  };
+  const Box near{widen(std::int64_t{me.l} - grow), widen(std::int64_t{me.t} - grow),
+                 widen(std::int64_t{me.r} + grow), widen(std::int64_t{me.b} + grow)};
+  std::vector<std::pair<std::uint64_t, Instance*>> found;
+  collision::broad_phase().query(near, [&](const collision::Entry& e) {
+    if (e.inst != &self && objects().is_same_or_child(e.obj, obj) &&
+        !(box_gap(me, e.box) > range))
+      found.emplace_back(e.seq, e.inst);
+    return true;
+  });
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.reserve(found.size());
+  for (const auto& f : found) out.push_back(f.second);
+  return out;
+}
+
 InstanceId instance_position(double x, double y, InstanceId target) {
   return point_query(x, y, target, true, nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -14,6 +15,8 @@ namespace {
 struct Barrier : Instance {};
 struct Wall : Barrier {};
 struct Unit : Instance {};
+struct Post : Barrier {};
+struct Gate : Barrier {};
 
 class QueryTest : public CollisionTest {
  protected:
@@ -247,6 +250,131 @@ TEST_F(QueryTest, BroadPhaseAgreesWithAScanOfEveryInstance) {
   check("some destroyed, some deactivated");
   instance_activate_all();
   check("reactivated");
+}
+
+// A query for an object with few instances goes through those instances, and one for an object
+// that is a small part of a crowd through cells of its own, instead of the crowd's cells; for
+// wide and narrow queries, through moves, growth, destruction and deactivation, each must find
+// what a scan finds: the first by object index, then creation order, never the caller.
+TEST_F(QueryTest, QueriesForARareObjectAgreeWithAScanOfEveryInstance) {
+  const ObjectIndex post = reg<Post, Barrier>("obj_Post", 4);
+  for (int rare_count : {6, 150}) {
+    SCOPED_TRACE(::testing::Message() << rare_count << " of the rare kinds");
+    reset_runtime();
+    std::uint32_t seed = 99;
+    auto next = [&](int n) {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 0; i < 1500; ++i) make(unit, next(1500), next(1500), cell);
+    std::vector<InstanceId> rare;
+    for (int i = 0; i < rare_count; ++i)
+      rare.push_back(make(i % 2 ? post : wall, next(1500), next(1500), cell).id);
+    auto check = [&](const char* stage) {
+      SCOPED_TRACE(stage);
+      for (int q = 0; q < 300; ++q) {
+        const double x = next(1600) - 50, y = next(1600) - 50, r = q % 3 ? next(40) : next(900);
+        for (ObjectIndex obj : {post, barrier}) {
+          // The answer is the first by object index, then creation order.
+          std::vector<Instance*> named = collect(obj);
+          std::stable_sort(named.begin(), named.end(), [](const Instance* a, const Instance* b) {
+            return a->object_index < b->object_index;
+          });
+          InstanceId expected = noone;
+          for (Instance* i : named) {
+            const double dx = std::max({0.0, i->bbox_left() - x, x - i->bbox_right()});
+            const double dy = std::max({0.0, i->bbox_top() - y, y - i->bbox_bottom()});
+            if (dx * dx + dy * dy <= r * r) {
+              expected = i->id;
+              break;
+            }
+          }
+          ASSERT_EQ(collision_circle(x, y, r, obj, false, false), expected) << q << " r " << r;
+        }
+        // The caller is left out of its own object's queries.
+        const Instance* self = find_active(rare[q % rare.size()]);
+        if (!self) continue;
+        const bool others_near = [&] {
+          for (Instance* i : collect(barrier))
+            if (i != self && self->distance_to_object(i->id) == 0) return true;
+          return false;
+        }();
+        ASSERT_EQ(self->place_meeting(self->x, self->y, barrier), others_near) << q;
+      }
+    };
+    check("placed");
+    for (std::size_t i = 0; i < rare.size(); ++i) {
+      Instance* inst = find_instance(rare[i]);
+      inst->x += i % 3 ? 40 : 200;  // some within their cells, some to others
+    }
+    find_instance(rare[1])->image_xscale = 30;
+    find_instance(rare[2])->image_xscale = 80;  // past the cell limit
+    make(post, 700, 700, cell);
+    check("moved, grown and one more made");
+    for (std::size_t i = 3; i < rare.size(); i += 4) instance_deactivate_object(rare[i]);
+    eng::instance_destroy(rare[0]);
+    rare.erase(rare.begin());
+    check("one gone, some asleep");
+    for (std::size_t i = 2; i < rare.size(); i += 4) instance_activate_object(rare[i]);
+    check("woken again");
+  }
+  // A child registered after the queries began belongs to its parent's family at once.
+  const ObjectIndex gate = reg<Gate, Barrier>("obj_Gate", 5);
+  const InstanceId g = make(gate, 3000, 3000, cell).id;
+  EXPECT_EQ(collision_circle(3010, 3010, 5, barrier, false, false), g);
+}
+
+// instances_within answers from the broad phase what a pass over every instance of the object
+// measuring distance_to_object would keep, in the same (creation) order, through moves, masks
+// grown past the cell limit, destruction and reactivation (which moves an instance to the end of
+// the creation order).
+TEST_F(QueryTest, InstancesWithinAgreeWithAPassOverEveryInstance) {
+  const AssetIndex big = sprite("spr_Big", 200, 90, 100, 45);
+  std::uint32_t seed = 4242;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<InstanceId> ids;
+  const ObjectIndex kinds[] = {unit, wall, barrier};
+  for (int i = 0; i < 600; ++i)
+    ids.push_back(make(kinds[i % 3], next(3000) - 300, next(3000) - 300, i % 13 ? cell : -1).id);
+  const double ranges[] = {0, 1, 33, 250, 700, 5000, -1, std::nan("")};
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (int q = 0; q < 60; ++q) {
+      const Instance* found = find_active(ids[next(static_cast<int>(ids.size()))]);
+      if (!found) continue;
+      const Instance& caller = *found;
+      for (ObjectIndex obj : {barrier, wall, unit}) {
+        for (double range : ranges) {
+          std::vector<InstanceId> expected, got;
+          for (Instance* i : collect(obj))
+            if (i != &caller && !(caller.distance_to_object(i->id) > range))
+              expected.push_back(i->id);
+          for (Instance* i : instances_within(caller, range, obj)) got.push_back(i->id);
+          ASSERT_EQ(got, expected) << "query " << q << ", object " << obj << ", range " << range;
+        }
+      }
+    }
+  };
+  check("placed");
+  for (std::size_t i = 0; i < ids.size(); i += 3) {
+    Instance* inst = find_instance(ids[i]);
+    inst->x += next(300) - 150;
+    inst->y = next(3000);
+  }
+  for (std::size_t i = 1; i < ids.size(); i += 7) find_instance(ids[i])->sprite_index = big;
+  for (std::size_t i = 5; i < ids.size(); i += 11) {
+    find_instance(ids[i])->image_xscale = 40;
+    find_instance(ids[i])->image_yscale = 40;
+  }
+  check("moved, resized and grown past the cell limit");
+  for (std::size_t i = 2; i < ids.size(); i += 5) eng::instance_destroy(ids[i]);
+  for (std::size_t i = 4; i < ids.size(); i += 9) instance_deactivate_object(ids[i]);
+  check("some destroyed, some deactivated");
+  for (std::size_t i = 4; i < ids.size(); i += 18) instance_activate_object(ids[i]);
+  check("some reactivated, now last in creation order");
 }
 
 // place_free looks only at solid instances, which the broad phase lists a second time: it must

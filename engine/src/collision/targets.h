@@ -85,18 +85,55 @@ inline bool any_solid(const Mask& me, const Instance* skip) {
   return found;
 }
 
+/// A family with at most one instance in this many of those listed is queried from its own cells.
+inline constexpr std::int64_t kSparseFamily = 8;
+
 /// Calls fn(Instance&, const Mask&) for every active instance named by t whose box overlaps q,
-/// except `skip`; fn returns false to stop.
+/// except `skip`, in no stated order; fn returns false to stop.
 template <class F>
 void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) {
   if (t.kind == Target::Kind::None) return;
+  BroadPhase& bp = broad_phase();
   if (t.kind == Target::Kind::One) {
     if (t.one == skip) return;
-    const Mask m = mask_at(*t.one, t.one->x, t.one->y);
+    // Its record holds the box already worked out.
+    bp.flush();
+    const Entry* e = bp.entry_of(*t.one);
+    const Mask m = e ? entry_mask(*e) : mask_at(*t.one, t.one->x, t.one->y);
     if (boxes_overlap(m.box, q)) fn(*t.one, m);
     return;
   }
-  broad_phase().query(q, [&](const Entry& e) {
+  if (t.kind == Target::Kind::Object) {
+    // An object with few instances (the commander, a handful of portals) is cheaper to go
+    // through than the cells of a wide query crowded with others; either way fn sees the same
+    // instances, and the callers below do not depend on the order.
+    bp.flush();
+    const std::vector<ObjectIndex>& family = objects().family(t.obj);
+    std::int64_t members = 0;
+    for (ObjectIndex o : family) members += bp.count(o);
+    const std::int64_t cells = (std::int64_t{q.r >> BroadPhase::kCellShift} -
+                                (q.l >> BroadPhase::kCellShift) + 1) *
+                               (std::int64_t{q.b >> BroadPhase::kCellShift} -
+                                (q.t >> BroadPhase::kCellShift) + 1);
+    if (static_cast<double>(members) <= bp.query_cost(cells)) {
+      for (ObjectIndex o : family) {
+        for (const Slot& s : world().slots(o)) {
+          if (!World::valid(s) || s.inst == skip) continue;
+          const Entry* e = bp.entry_of(*s.inst);
+          if (e && boxes_overlap(e->box, q) && !fn(*s.inst, entry_mask(*e))) return;
+        }
+      }
+      return;
+    }
+    // A family that is a small part of what is listed has cells of its own.
+    if (members * kSparseFamily <= bp.listed()) {
+      bp.query_family(t.obj, q, [&](const Entry& e) {
+        return e.inst == skip || static_cast<bool>(fn(*e.inst, entry_mask(e)));
+      });
+      return;
+    }
+  }
+  bp.query(q, [&](const Entry& e) {
     Instance& inst = *e.inst;
     if (&inst == skip || !matches(t, inst, e.obj)) return true;
     return static_cast<bool>(fn(inst, entry_mask(e)));

@@ -90,6 +90,7 @@ void ObjectRegistry::finish_add(ObjectInfo& info) {
     if (info.defines[e]) list.insert(std::upper_bound(list.begin(), list.end(), info.index), info.index);
   }
   m_derived_valid = false;
+  ++m_generation;
 }
 
 const ObjectInfo* ObjectRegistry::info(ObjectIndex index) const {
@@ -110,13 +111,13 @@ ObjectIndex ObjectRegistry::find(std::string_view name) const {
 }
 
 bool ObjectRegistry::is_same_or_child(ObjectIndex index, ObjectIndex ancestor) const {
-  for (int guard = 0; index >= 0 && guard < 4096; ++guard) {
-    if (index == ancestor) return true;
-    const ObjectInfo* i = info(index);
-    if (!i) return false;
-    index = i->parent;
-  }
-  return false;
+  if (index < 0) return false;
+  if (index == ancestor) return true;
+  const int n = size();
+  if (index >= n || ancestor < 0 || ancestor >= n) return false;
+  rebuild_derived();
+  const std::size_t bit = static_cast<std::size_t>(ancestor) * m_family_words * 64 + index;
+  return (m_in_family[bit / 64] >> (bit % 64)) & 1;
 }
 
 const std::vector<ObjectIndex>& ObjectRegistry::defining(Event e) const {
@@ -196,6 +197,12 @@ void ObjectRegistry::rebuild_derived() const {
       a = m_objects[a].parent;
     }
   }
+  // The families again as one row of bits per object, which every filtered query asks.
+  m_family_words = (static_cast<std::size_t>(n) + 63) / 64;
+  m_in_family.assign(m_family_words * n, 0);
+  for (int a = 0; a < n; ++a)
+    for (ObjectIndex o : m_families[a])
+      m_in_family[a * m_family_words + o / 64] |= std::uint64_t{1} << (o % 64);
 }
 
 const std::vector<ObjectIndex>& ObjectRegistry::family(ObjectIndex index) const {
@@ -249,6 +256,7 @@ void ObjectRegistry::clear() {
   for (auto& d : m_defining) d.clear();
   m_with_collisions.clear();
   m_derived_valid = false;
+  ++m_generation;
 }
 
 std::string object_get_name(ObjectIndex obj) {

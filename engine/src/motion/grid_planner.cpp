@@ -96,12 +96,12 @@ void Grid::reset(int width, int height) {
   w = width;
   h = height;
   m_blocked.assign(static_cast<std::size_t>(w) * h, 0);
-  m_regions_valid = false;
+  m_regions.reset();
 }
 
 void Grid::clear_all() {
   std::fill(m_blocked.begin(), m_blocked.end(), 0);
-  m_regions_valid = false;
+  m_regions.reset();
 }
 
 void Grid::set(int cx, int cy, bool b) {
@@ -109,48 +109,67 @@ void Grid::set(int cx, int cy, bool b) {
   const std::int32_t cell = cy * w + cx;
   if (m_blocked[cell] == b) return;
   m_blocked[cell] = b;
-  if (!m_regions_valid) return;
+  if (!m_regions) return;
   if (b) {
-    m_regions_valid = false;
+    m_regions.reset();
     return;
   }
+  if (m_regions.use_count() > 1) m_regions = std::make_shared<Regions>(*m_regions);
+  std::vector<std::int32_t>& region = m_regions->region;
+  std::vector<std::int32_t>& parent = m_regions->parent;
   // A freed cell joins every free neighbour's region.
   std::int32_t label = -1;
   static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
   for (int d = 0; d < 4; ++d) {
     const int nx = cx + kDx[d], ny = cy + kDy[d];
     if (!inside(nx, ny) || is_blocked(nx, ny)) continue;
-    const std::int32_t r = root(m_region[ny * w + nx]);
+    const std::int32_t r = root(region[ny * w + nx]);
     if (label < 0) {
       label = r;
     } else if (r != label) {
-      m_parent[r] = label;
+      parent[r] = label;
     }
   }
   if (label < 0) {
-    label = static_cast<std::int32_t>(m_parent.size());
-    m_parent.push_back(label);
+    label = static_cast<std::int32_t>(parent.size());
+    parent.push_back(label);
   }
-  m_region[cell] = label;
+  region[cell] = label;
 }
 
 std::int32_t Grid::root(std::int32_t label) const {
-  while (m_parent[label] != label) {
-    m_parent[label] = m_parent[m_parent[label]];
-    label = m_parent[label];
+  // Halving the paths changes no root, so a shared set may be shortened too.
+  std::vector<std::int32_t>& parent = m_regions->parent;
+  while (parent[label] != label) {
+    parent[label] = parent[parent[label]];
+    label = parent[label];
   }
   return label;
 }
 
 void Grid::label_regions() const {
-  m_region.assign(m_blocked.size(), -1);
-  m_parent.clear();
+  // The last layout worked out, with its regions: a planner that makes a fresh grid and marks the
+  // same obstacles for each plan pays for one comparison instead of a walk over every cell.
+  struct Labelled {
+    int w = 0;
+    std::vector<std::uint8_t> blocked;
+    std::shared_ptr<Regions> regions;
+  };
+  static Labelled last;
+  if (last.regions && last.w == w && last.blocked == m_blocked) {
+    m_regions = last.regions;
+    return;
+  }
+  auto fresh = std::make_shared<Regions>();
+  std::vector<std::int32_t>& region = fresh->region;
+  std::vector<std::int32_t>& parent = fresh->parent;
+  region.assign(m_blocked.size(), -1);
   std::vector<std::int32_t> stack;
   for (std::int32_t start = 0; start < static_cast<std::int32_t>(m_blocked.size()); ++start) {
-    if (m_blocked[start] || m_region[start] >= 0) continue;
-    const auto label = static_cast<std::int32_t>(m_parent.size());
-    m_parent.push_back(label);
-    m_region[start] = label;
+    if (m_blocked[start] || region[start] >= 0) continue;
+    const auto label = static_cast<std::int32_t>(parent.size());
+    parent.push_back(label);
+    region[start] = label;
     stack.push_back(start);
     while (!stack.empty()) {
       const std::int32_t c = stack.back();
@@ -159,8 +178,8 @@ void Grid::label_regions() const {
       auto visit = [&](int nx, int ny) {
         if (!inside(nx, ny)) return;
         const std::int32_t n = ny * w + nx;
-        if (m_blocked[n] || m_region[n] >= 0) return;
-        m_region[n] = label;
+        if (m_blocked[n] || region[n] >= 0) return;
+        region[n] = label;
         stack.push_back(n);
       };
       visit(cx + 1, cy);
@@ -169,12 +188,13 @@ void Grid::label_regions() const {
       visit(cx, cy - 1);
     }
   }
-  m_regions_valid = true;
+  m_regions = fresh;
+  last = {w, m_blocked, std::move(fresh)};
 }
 
 bool Grid::connected(std::int32_t a, std::int32_t b) const {
-  if (!m_regions_valid) label_regions();
-  return root(m_region[a]) == root(m_region[b]);
+  if (!m_regions) label_regions();
+  return root(m_regions->region[a]) == root(m_regions->region[b]);
 }
 
 int Grid::column(double x) const {

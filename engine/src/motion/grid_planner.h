@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/motion.h"
@@ -29,16 +30,20 @@ class Grid {
   int row(double y) const;
 
  private:
+  /// The connected free regions of one layout of blocked cells.
+  struct Regions {
+    std::vector<std::int32_t> region;  ///< per cell: a label, -1 for a blocked cell
+    std::vector<std::int32_t> parent;  ///< per label: the label it was merged into
+  };
   std::int32_t root(std::int32_t label) const;
   void label_regions() const;
 
   std::vector<std::uint8_t> m_blocked;  ///< row by row, 1 for blocked
-  // The connected free regions, kept so a goal that cannot be reached is refused without a
-  // search. A cell that is freed joins its neighbours' regions at once; a cell that is blocked
-  // may split one, so the labels are worked out again before the next question.
-  mutable std::vector<std::int32_t> m_region;  ///< per cell: a label, -1 for a blocked cell
-  mutable std::vector<std::int32_t> m_parent;  ///< per label: the label it was merged into
-  mutable bool m_regions_valid = false;
+  // The regions, kept so a goal that cannot be reached is refused without a search; none when
+  // they are to be worked out again. A cell that is freed joins its neighbours' regions at once;
+  // a cell that is blocked may split one, so they are worked out again before the next question.
+  // Grids marked alike (a grid made afresh for each plan) share one set, copied before a change.
+  mutable std::shared_ptr<Regions> m_regions;
 };
 
 /// The grid with this id, or nullptr.

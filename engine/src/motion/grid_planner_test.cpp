@@ -220,6 +220,55 @@ TEST_F(GridTest, ReachabilityFollowsEveryChange) {
   }
 }
 
+// Grids marked alike share their worked-out regions: a change to one (a freed cell joining two
+// regions, a blocked one splitting them) must leave the other's answers as they were.
+TEST_F(GridTest, GridsMarkedAlikeAnswerEachForItself) {
+  const std::vector<std::string> wall = {"..#...", "..#...", "..#...", "..#...", "..#...",
+                                         "..#..."};
+  const MpGridId a = grid(6, 6), b = grid(6, 6), c = grid(6, 6, 32, 0);
+  for (MpGridId g : {a, b, c}) draw(g, wall);
+  auto across = [&](MpGridId g, double left) {
+    return mp_grid_path(g, path, left + 16, 16, left + 176, 176, true);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool a, b, c;
+  };
+  const Step steps[] = {
+      {"alike: the wall parts them all", [] {}, false, false, false},
+      {"a cell of b's wall freed", [&] { mp_grid_clear_cell(b, 2, 4); }, false, true, false},
+      {"a's wall opened elsewhere", [&] { mp_grid_clear_cell(a, 2, 0); }, true, true, false},
+      {"b's gap closed again", [&] { mp_grid_add_cell(b, 2, 4); }, true, false, false},
+      {"c made like a, then a closed", [&] {
+         mp_grid_clear_cell(c, 2, 0);
+         mp_grid_add_cell(a, 2, 0);
+       },
+       false, false, true},
+      {"a fresh grid marked like b", [&] {
+         const MpGridId d = grid(6, 6);
+         draw(d, wall);
+         EXPECT_FALSE(across(d, 0));
+         mp_grid_clear_cell(d, 2, 5);
+         EXPECT_TRUE(across(d, 0));
+       },
+       false, false, true},
+      {"a grid of another shape whose cells read alike row after row", [&] {
+         const MpGridId e = grid(9, 4);
+         draw(e, {"..#.....#", ".....#...", "..#.....#", ".....#..."});
+         EXPECT_TRUE(mp_grid_path(e, path, 16, 16, 8 * 32 + 16, 3 * 32 + 16, true));
+       },
+       false, false, true},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_EQ(across(a, 0), st.a);
+    EXPECT_EQ(across(b, 0), st.b);
+    EXPECT_EQ(across(c, 32), st.c);
+  }
+}
+
 TEST_F(GridTest, OutsideTheGridOrBadIds) {
   const MpGridId g = grid(4, 4, 64, 64);  // a grid that does not start at the room's corner
   EXPECT_FALSE(mp_grid_path(g, path, 10, 10, 100, 100, true));  // start left of it
