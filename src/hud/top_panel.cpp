@@ -43,4 +43,8 @@ void obj_TopPanel::tick_minute() {
     eng::each<obj_Controller>([](obj_Controller& c) { c.alarm[1] = 1; });
 }
 
+void scr_disable_clock() {
+  eng::each<obj_TopPanel>([](obj_TopPanel& p) { p.active = 0; });
+}
+
 }  // namespace game

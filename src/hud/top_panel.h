@@ -21,4 +21,7 @@ class obj_TopPanel : public GameObject {
   void tick_minute();
 };
 
+/// Stops the day clock where it stands: the time of day holds for the rest of the room.
+void scr_disable_clock();
+
 }  // namespace game

@@ -1,6 +1,8 @@
 // Mission scripting: triggers, markers and spawners placed by the level designers.
 #include "engine/object.h"
 #include "mission_scripting/announcers.h"
+#include "mission_scripting/chapter1_timelines.h"
+#include "mission_scripting/destination_objective.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
@@ -16,6 +18,9 @@ void register_mission_scripting() {
       {"obj_RefugeeGatherPoint", "", "", 0, false, false, false});
   reg.add<obj_SpawnStationaryEnemy, GameObject>(
       {"obj_SpawnStationaryEnemy", "", "", 0, false, false, false});
+  reg.add<obj_destination_objective, GameObject>(
+      {"obj_destination_objective", "spr_Destination", "", 0, false, false, false});
+  register_chapter1_timelines();
   reg.add<obj_DisplayFirstNight, GameObject>(
       {"obj_DisplayFirstNight", "", "", 0, false, false, false});
   register_refugee_timeline();

@@ -1,5 +1,6 @@
 // Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
+#include "missions/chapter1.h"
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
@@ -18,6 +19,10 @@ void register_missions() {
   reg.add<obj_TutorialPane, GameObject>(
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
   register_stage_scripts();
+  register_mission_p01m01();
+  register_mission_p01m02();
+  register_mission_p01m03();
+  register_mission_p01m04();
   register_mission_p02m01();
   register_mission_p02m02();
   register_mission_p02m03();

@@ -1,0 +1,13 @@
+// The missions of chapter 1: the road to the supply depot, Riverwatch, the siege of Roanoke and
+// the lab north of the city.
+#pragma once
+
+namespace game {
+
+void register_mission_p01m01();  ///< scr_level_rm_P01M01, "A Growing Threat"
+void register_mission_p01m02();  ///< scr_level_rm_P01M02, "Riverwatch"
+/// scr_level_rm_P01M03, "The Seige of Roanoke", and the scripts its bonus objectives run.
+void register_mission_p01m03();
+void register_mission_p01m04();  ///< scr_level_rm_P01M04, "The Lab"
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// The chapter-1 mission tests: a mission's test room of data/rooms/test, entered under the
+// mission's room name so the dispatcher runs its script, the commander walked into the room's
+// destination zones with the movement keys, and the panel, the stage and the lines queued.
+#pragma once
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "dialogue/dialog_controller.h"
+#include "engine/ds.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "game/controller.h"
+#include "gui/buttons.h"
+#include "hud/build_panel.h"
+#include "mission_scripting/destination_objective.h"
+#include "missions/objective.h"
+#include "missions/objective_panel.h"
+#include "missions/tutorial_pane.h"
+#include "player/player_test_support.h"
+
+namespace game::test {
+
+class ChapterOneTest : public PlayerTest {
+ protected:
+  /// Enters data/rooms/test/<room>.json as the room `room`: its stage 0 has run. False when the
+  /// file cannot be read.
+  bool start_mission_room(const std::string& room) {
+    std::ifstream in(eng::default_data_dir() + "/rooms/test/" + room + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    eng::RoomData data;
+    std::string error;
+    if (!eng::parse_room(text.str(), data, error)) return false;
+    data.name = room;
+    return eng::room_start_run(eng::room_add(std::move(data)));
+  }
+
+  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
+  static double stage() { return panel().stage; }
+
+  /// Steps until the panel reaches `next` or `limit` steps have passed; the steps taken.
+  static int play_to_stage(double next, int limit) {
+    int n = 0;
+    while (stage() < next && n < limit) {
+      step();
+      ++n;
+    }
+    return n;
+  }
+
+  /// An objective judges itself four times a second: it completes at most a quarter second
+  /// (and the panel's advance one step) after its condition first holds.
+  static void expect_within_a_judgement(int steps, double from) {
+    EXPECT_GE(steps, from);
+    EXPECT_LE(steps, from + eng::room_speed / 4 + 1);
+  }
+
+  /// Holds the movement key until the commander has reached the destination zone `id` (the zone
+  /// is gone); false when he has not within `limit` steps.
+  bool walk_into_zone(int key, double zoneId, int limit = 600) {
+    hold(key);
+    bool reached = false;
+    for (int i = 0; i < limit && !reached; ++i) {
+      step();
+      reached = !zone_stands(zoneId);
+    }
+    let_go(key);
+    step();
+    return reached;
+  }
+  static bool zone_stands(double zoneId) {
+    bool found = false;
+    eng::each<obj_destination_objective>(
+        [&](obj_destination_objective& z) { found |= z.destinationId == zoneId; });
+    return found;
+  }
+
+  /// A finished building of `object` at (x, y), standing as a completed plot leaves it.
+  static eng::InstanceId finish(const char* object, double x, double y) {
+    return eng::instance_create(x, y, eng::objects().find(object));
+  }
+
+  /// The objectives of the stage, as the panel lists them.
+  static std::vector<obj_ObjectiveUnit*> listed() {
+    std::vector<obj_ObjectiveUnit*> out;
+    const eng::DsId list = panel().objList;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      out.push_back(eng::as<obj_ObjectiveUnit>(
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())));
+    return out;
+  }
+
+  /// True while the line is showing or waiting in the dialogue queue.
+  static bool said(const std::string& line) {
+    const obj_DialogController* d = eng::first<obj_DialogController>();
+    if (!d) return false;
+    if (d->text == line) return true;
+    const eng::DsId waiting = eng::ds_queue_create();
+    eng::ds_queue_copy(waiting, d->queue);
+    bool found = false;
+    while (!found && !eng::ds_queue_empty(waiting))
+      found = eng::ds_queue_dequeue(waiting) == eng::Value(line);
+    eng::ds_queue_destroy(waiting);
+    return found;
+  }
+
+  static double stock(const char* key) {
+    return eng::ds_map_find_value(controller().itemMap, key).real();
+  }
+  static void set_stock(const char* key, double amount) {
+    eng::ds_map_set(controller().itemMap, key, amount);
+  }
+
+  /// The build panel's buttons, one per control name, as the HUD gives them to it.
+  static void give_build_buttons(std::initializer_list<const char*> names) {
+    const eng::DsId map = eng::first<obj_BuildPanel>()->btnMap;
+    for (const char* name : names) {
+      const eng::InstanceId b = eng::instance_create<obj_BtnSquare>(-500, -500);
+      eng::set(b, &obj_Btn::uiControlName, std::string(name));
+      eng::ds_map_set(map, name, static_cast<double>(b));
+    }
+  }
+};
+
+}  // namespace game::test

@@ -1,0 +1,128 @@
+// "A Growing Threat" as it is played in its test room: the road to the depot, the wood, the
+// walls beyond those already standing, the daybreak cutscene and the onslaught, then victory and
+// Riverwatch opened.
+#include "game/sound.h"
+#include "hud/top_panel.h"
+#include "missions/campaign_progress.h"
+#include "missions/chapter1_test_support.h"
+#include "missions/mission_desc.h"
+#include "render/shadow_layers.h"
+#include "soldiers/soldiers.h"
+
+namespace game::test {
+namespace {
+
+class P01M01Test : public ChapterOneTest {
+ protected:
+  void SetUp() override {
+    ChapterOneTest::SetUp();
+    ASSERT_TRUE(start_mission_room("rm_P01M01"));
+  }
+  static int walls() { return eng::instance_number(eng::objects().find("obj_Wall")); }
+  // A wall more on the depot's north side.
+  static void build_wall() { finish("obj_Wall", 1024 + 32.0 * walls(), 128); }
+  static constexpr const char* kWoodReminder = "Depot Worker: We still need more wood for the walls.";
+};
+
+TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
+  EXPECT_EQ(panel().title, "A Growing Threat");
+  EXPECT_EQ(eng::Value(panel().desc), mission_description("rm_P01M01"));
+  EXPECT_EQ(panel().musicTheme, sound_asset("msc_CampaignP01M01track01"));
+  EXPECT_EQ(panel().restrictTheme, 1);
+  EXPECT_EQ(panel().loopMusic, 0);
+  EXPECT_EQ(controller().maxPortals, 1);
+  EXPECT_EQ(controller().maxEnemyRank, 1);
+  EXPECT_EQ(controller().missUnlock, eng::Value("rm_P01M02"));
+  EXPECT_EQ(eng::first<obj_ShadowLayer>()->lighting, 0.5);
+  const obj_TopPanel& clock = *eng::first<obj_TopPanel>();
+  EXPECT_EQ(clock.cntMinutes, 12);
+  step(static_cast<int>(global.DayLength / 720) * 3);
+  EXPECT_EQ(clock.cntMinutes, 12);
+  EXPECT_EQ(clock.cntSeconds, 0) << "the clock stands still";
+  ASSERT_EQ(listed().size(), 1u);
+  EXPECT_EQ(listed()[0]->type, kObjDestination);
+  EXPECT_EQ(listed()[0]->destination, 1);
+  EXPECT_EQ(listed()[0]->desc, eng::Value("Reach The Supply Depot"));
+  EXPECT_TRUE(said("Scientist: You made it! I thought no one else had survived."));
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_TutorialPane>()), 1);
+}
+
+TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
+  step();
+  ASSERT_TRUE(walk_into_zone('D', 1));
+  play_to_stage(1, 30);
+  ASSERT_EQ(stage(), 1);
+  const obj_Scientist& scientist = *eng::first<obj_Scientist>();
+  EXPECT_EQ(scientist.follow, 0) << "he stays at the depot";
+  EXPECT_EQ(scientist.homeX, 1088);
+  EXPECT_EQ(scientist.homeY, 64);
+
+  build_wall();  // built before it was asked for: it does not count
+  set_stock("wood", 149);
+  step(60);
+  EXPECT_EQ(stage(), 1);
+  set_stock("wood", 150);
+  play_to_stage(2, 10);
+  ASSERT_EQ(stage(), 2);
+  EXPECT_EQ(panel().wallsMod, 5) << "the walls standing when the stage starts";
+
+  build_wall();
+  build_wall();
+  step(60);
+  EXPECT_EQ(stage(), 2) << "seven walls are only two new ones";
+  build_wall();
+  play_to_stage(3, 10);
+  ASSERT_EQ(stage(), 3);
+  EXPECT_EQ(listed()[0]->type, kObjCutscene);
+
+  // The cutscene (310 steps) ends from 9.5 s, the onslaught (2030 steps) from 67.5 s: each
+  // timeline's last moment counted in whole seconds.
+  expect_within_a_judgement(play_to_stage(4, 400), 9.5 * 30);
+  ASSERT_EQ(stage(), 4);
+  EXPECT_TRUE(said("Supply Depot Guard: Keep your weapons raised!"));
+  expect_within_a_judgement(play_to_stage(5, 2100), 67.5 * 30);
+  ASSERT_EQ(stage(), 5);
+  EXPECT_EQ(panel().levelComplete, 1);
+  EXPECT_TRUE(
+      said("Supply Depot Guard: The other survivors fled to Riverwatch.  Keep heading north!"));
+  EXPECT_TRUE(campaign_read().is_open("rm_P01M02"));
+  step(5);
+  EXPECT_EQ(stage(), 5);
+}
+
+TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
+  step();
+  ASSERT_TRUE(walk_into_zone('D', 1));
+  set_stock("wood", 200);
+  play_to_stage(1, 30);
+  ASSERT_EQ(stage(), 1);
+  EXPECT_EQ(play_to_stage(2, 60), static_cast<int>(eng::room_speed));
+}
+
+TEST_F(P01M01Test, TheWoodReminderComesAfterAMinuteAndThenAtLongerWaitsUntilTheWoodIsIn) {
+  step();
+  ASSERT_TRUE(walk_into_zone('D', 1));
+  play_to_stage(1, 30);
+  ASSERT_EQ(stage(), 1);
+  const obj_ObjectiveUnit& wood = *listed()[0];
+  // The steps from the stage's start until each of the first two reminders is queued.
+  std::vector<int> at;
+  for (int s = 1; s <= 30 * 160 && at.size() < 2; ++s) {
+    const double before = wood.warningCount;
+    step();
+    if (wood.warningCount > before) {
+      EXPECT_TRUE(said(kWoodReminder));
+      at.push_back(s);
+    }
+  }
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], 61 * 30, 2);
+  EXPECT_NEAR(at[1] - at[0], 60 * 30, 2);
+  set_stock("wood", 150);
+  step(30 * 100);
+  EXPECT_EQ(wood.warningCount, 3) << "no reminder once the wood is in";
+  EXPECT_FALSE(said(kWoodReminder));
+}
+
+}  // namespace
+}  // namespace game::test

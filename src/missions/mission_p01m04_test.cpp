@@ -1,0 +1,103 @@
+// "The Lab" as it is played in its test room: the road to the farms, their raiders, three farms,
+// a granary and its farmer, the road to the northern barricade, the push north and the battle
+// after it; the Zezeru economy wakes with the push.
+#include "enemies/enemy.h"
+#include "enemy_command/zezeru_controller.h"
+#include "missions/campaign_progress.h"
+#include "missions/chapter1_test_support.h"
+
+namespace game::test {
+namespace {
+
+class P01M04Test : public ChapterOneTest {
+ protected:
+  void SetUp() override {
+    ChapterOneTest::SetUp();
+    ASSERT_TRUE(start_mission_room("rm_P01M04"));
+  }
+  static double zezeru_ai() { return eng::first<obj_ZezeruController>()->aiIsActive; }
+  static int then_next_stage(std::initializer_list<const char*> objects) {
+    double x = 800;
+    for (const char* o : objects) finish(o, x += 128, 1400);
+    return play_to_stage(stage() + 1, 60);
+  }
+  static constexpr const char* kFarmerReminder =
+      "Farmer: Don’t forget to hire a worker from the granary.";
+};
+
+TEST_F(P01M04Test, TheCityOpensTwoPortalsAtMostAndKeepsTheZezeruAsleep) {
+  EXPECT_EQ(panel().title, "The Lab");
+  EXPECT_EQ(controller().maxPortals, 2);
+  EXPECT_EQ(controller().maxEnemyRank, 1);
+  EXPECT_EQ(controller().missUnlock, eng::Value("rm_P02M01"));
+  EXPECT_EQ(stock("gold"), 400);
+  EXPECT_EQ(stock("food"), 400);
+  EXPECT_EQ(stock("wood"), 200);
+  EXPECT_EQ(zezeru_ai(), 0);
+  ASSERT_EQ(listed().size(), 1u);
+  EXPECT_EQ(listed()[0]->desc, eng::Value("Reach the farms"));
+}
+
+TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
+  step(2);  // the raiders at the farms come up
+  ASSERT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()), 2);
+  ASSERT_TRUE(walk_into_zone('W', 1));
+  play_to_stage(1, 30);
+  ASSERT_EQ(stage(), 1);
+  EXPECT_EQ(listed()[0]->type, kObjKillEnemies);
+  step(60);
+  EXPECT_EQ(stage(), 1) << "the raiders still hold the farms";
+  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });
+  play_to_stage(2, 120);
+  ASSERT_EQ(stage(), 2);
+
+  then_next_stage({"obj_Farm", "obj_Farm"});
+  EXPECT_EQ(stage(), 2);
+  then_next_stage({"obj_Farm"});
+  ASSERT_EQ(stage(), 3);
+  EXPECT_EQ(eng::first<obj_BuildPanel>()->category, 1);
+  ASSERT_EQ(listed().size(), 2u);
+  then_next_stage({"obj_Granary"});
+  EXPECT_EQ(stage(), 3) << "the granary waits for its farmer";
+  then_next_stage({"obj_Farmer"});
+  ASSERT_EQ(stage(), 4);
+
+  ASSERT_TRUE(walk_into_zone('W', 2));
+  play_to_stage(5, 30);
+  ASSERT_EQ(stage(), 5);
+  EXPECT_EQ(zezeru_ai(), 1) << "the Zezeru wake with the push north";
+  EXPECT_EQ(listed()[0]->type, kObjCutscene);
+  // Each ends once its timeline has reached its last moment counted in whole seconds: the push
+  // (430 steps, 14 s) from 13.5 s, the battle (2550 steps, 85 s) from 84.5 s, judged within a
+  // quarter second.
+  expect_within_a_judgement(play_to_stage(6, 600), 13.5 * 30);
+  ASSERT_EQ(stage(), 6);
+  expect_within_a_judgement(play_to_stage(7, 2700), 84.5 * 30);
+  ASSERT_EQ(stage(), 7);
+  EXPECT_EQ(panel().levelComplete, 1);
+  EXPECT_TRUE(campaign_read().is_open("rm_P02M01"));
+}
+
+TEST_F(P01M04Test, TheFarmerAsksForHisWorkerAfterAMinuteWithoutASpeaker) {
+  step(2);
+  ASSERT_TRUE(walk_into_zone('W', 1));
+  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });
+  play_to_stage(2, 200);
+  then_next_stage({"obj_Farm", "obj_Farm", "obj_Farm"});
+  ASSERT_EQ(stage(), 3);
+  const obj_ObjectiveUnit& farmer = *listed()[1];
+  EXPECT_EQ(farmer.minFarmers, 1);
+  EXPECT_EQ(farmer.warningActor, eng::Value(eng::noone));
+  step(60 * 30);
+  EXPECT_EQ(farmer.warningCount, 1);
+  step(2 * 30);
+  EXPECT_EQ(farmer.warningCount, 2);
+  EXPECT_TRUE(said(kFarmerReminder));
+  finish("obj_Granary", 1600, 1400);
+  finish("obj_Farmer", 1700, 1400);
+  step(200 * 30);
+  EXPECT_EQ(farmer.warningCount, 2) << "no reminder once the farmer is hired";
+}
+
+}  // namespace
+}  // namespace game::test
