@@ -1,8 +1,8 @@
 #!/bin/sh
 # A day and a night on the survival-size map, as a person runs it: portals open at dusk, the
-# colony's defences kill what marches on it, and the dawn's record shows the stock; the same
-# arguments give the same summary. The night is long for the sanitizer build, so the game of the
-# release build plays it (built here first, so it is never stale).
+# waves reach the colony, its defences kill some of them, it is fed at dawn, and the dawn's record
+# shows the stock; the same arguments give the same summary. The night is long for the sanitizer
+# build, so the game of the release build plays it (built here first, so it is never stale).
 # Usage: night_on_the_horde_map_test.sh <source folder> [room] [steps]
 set -eu
 src=$1
@@ -34,8 +34,14 @@ grep -q '^hash = ' "$out/a" || fail "the run did not finish"
 grep -Eq '^dayChange\.[0-9]+ = dusk at step ' "$out/a" || fail "no dusk"
 grep -Eq '^dayChange\.[0-9]+\.portalsOpened = [1-9]' "$out/a" || fail "no portal opened at dusk"
 grep -Eq '^dayChange\.[0-9]+ = dawn at step ' "$out/a" || fail "no dawn"
+# The colony is fed for its night: the first dawn finds food enough for every head.
+grep -E '^dayChange\.[0-9]+ = dawn at step ' "$out/a" | head -n 1 | grep -Eq ', famine 0$' ||
+  fail "the colony starved at the first dawn"
 grep -Eq '^dayChange\.[0-9]+\.stock = .*food [0-9]' "$out/a" || fail "no stock at dawn"
 grep -Eq '^dayChange\.[0-9]+\.lost = [0-9]+ structures, [0-9]+ units$' "$out/a" ||
   fail "no losses at dawn"
+# The waves reached the colony: they wore down at least one of its structures.
+grep -Eq '^dayChange\.[0-9]+\.lost = [1-9][0-9]* structures' "$out/a" ||
+  fail "no wave reached the colony"
 grep -Eq '^dayChange\.[0-9]+\.kills = [1-9]' "$out/a" || fail "no enemy killed by dawn"
 echo "the same summary twice, with a night's portals, kills, losses and stock at dawn"

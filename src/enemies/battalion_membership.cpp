@@ -31,11 +31,20 @@ double class_priority(double unitClass) {
   return -1;
 }
 
+/// A unit that moves to another battalion leaves the enemy battalion it belongs to: still listed
+/// there, it would keep that battalion alive for ever once the rest are gone.
+void leave_enemy_battalion(eng::InstanceId unit, eng::InstanceId joining) {
+  const auto* u = eng::as<Combatant>(unit);
+  if (u && u->battalion != joining && eng::as<obj_Battalion>(u->battalion))
+    scr_remove_from_battalion(unit, u->battalion);
+}
+
 }  // namespace
 
 void scr_add_to_battalion(eng::InstanceId unit, eng::InstanceId battalion) {
   BattalionFields* b = battalion_of(battalion);
   if (!b) return;
+  leave_enemy_battalion(unit, battalion);
   eng::ds_list_add(b->unitList, static_cast<double>(unit));
   if (auto* u = eng::as<Combatant>(unit)) u->battalion = battalion;
   if (auto* friendly = eng::as<obj_PlayerNPC>(unit)) {
@@ -54,8 +63,8 @@ void scr_sort_battalion(eng::InstanceId battalion) {
   const eng::DsId queue = eng::ds_priority_create();
   for (int i = 0; i < eng::ds_list_size(b->unitList); ++i) {
     const eng::Value unit = eng::ds_list_find_value(b->unitList, i);
-    const double place = class_priority(
-        eng::get(static_cast<eng::InstanceId>(unit.real()), &Combatant::class_));
+    const double place =
+        class_priority(eng::get(static_cast<eng::InstanceId>(unit.real()), &Combatant::class_));
     if (place > 0) eng::ds_priority_add(queue, unit, place);
   }
   eng::ds_list_clear(b->unitList);
@@ -82,6 +91,7 @@ eng::InstanceId scr_add_to_nearest_battalion(eng::InstanceId unit, const eng::In
       eng::instance_nearest(caller->x, caller->y, eng::object_index_of<obj_Battalion>());
   BattalionFields* b = battalion_of(nearest);
   if (!b) return nearest;
+  leave_enemy_battalion(unit, nearest);
   eng::ds_list_add(b->unitList, static_cast<double>(unit));
   if (auto* u = eng::as<Combatant>(unit)) u->battalion = nearest;
   scr_sort_battalion(nearest);

@@ -21,46 +21,6 @@ namespace {
 
 using Opt = std::optional<double>;
 
-/// One skill of a kind. Times are in seconds, multiplied by room_speed; the fields of the other
-/// skill types keep the skill's creation values.
-struct SkillRow {
-  double type = -1;  ///< -1: no skill in this place
-  double range = 0;
-  double rechargeSeconds = 0;
-  double bulletSpeed = 0, explodes = 0, trails = 0;
-  Opt bulletLifeSeconds;  ///< shots only; unset keeps the skill's own
-  double buffType = 0, buffStrength = 0, lifeSeconds = 0;
-};
-
-/// A skill whose type needs no fields beyond its range and recharge.
-constexpr SkillRow plain(double type, double range, double rechargeSeconds) {
-  SkillRow r;
-  r.type = type;
-  r.range = range;
-  r.rechargeSeconds = rechargeSeconds;
-  return r;
-}
-constexpr SkillRow melee(double range, double rechargeSeconds) {
-  return plain(obj_Skill::kMelee, range, rechargeSeconds);
-}
-constexpr SkillRow shot(double range, double rechargeSeconds, double bulletSpeed, double explodes,
-                        double trails, Opt bulletLifeSeconds = {}) {
-  SkillRow r = plain(obj_Skill::kShot, range, rechargeSeconds);
-  r.bulletSpeed = bulletSpeed;
-  r.explodes = explodes;
-  r.trails = trails;
-  r.bulletLifeSeconds = bulletLifeSeconds;
-  return r;
-}
-constexpr SkillRow buff(double range, double rechargeSeconds, double buffType, double strength,
-                        double lifeSeconds) {
-  SkillRow r = plain(obj_Skill::kBuff, range, rechargeSeconds);
-  r.buffType = buffType;
-  r.buffStrength = strength;
-  r.lifeSeconds = lifeSeconds;
-  return r;
-}
-
 /// A row of the table; an unset value or a null sprite is left as the enemy's creation made it.
 struct KindRow {
   double unitType;
@@ -83,68 +43,69 @@ const KindRow kKinds[] = {
      20, 4, 5, 10, {}, 0.5, 0,
      {"spr_DemonRangerWalking", "spr_DemonRangerDie", "spr_DemonRangerShootingWalking",
       "spr_DemonRangerShooting", "spr_DemonRangerWalking", nullptr},
-     {melee(48, 0.5), plain(obj_Skill::kTeleport, 1120, 2), {}}},
+     {melee_skill(48, 0.5), plain_skill(obj_Skill::kTeleport, 1120, 2), {}}},
     {1, "Demon Caster", "Casts explosive missiles", 1, 1,
      100, 2, 25, 0.01, {}, {}, 0,
      {"spr_DemonSniperWalking", "spr_DemonSniperDie", "spr_DemonSniperAttack",
       "spr_DemonSniperAttack", nullptr, nullptr},
-     {shot(250, 4, 3, 1, 1), {}, {}}},
+     {shot_skill(250, 4, 3, 1, 1), {}, {}}},
     {2, "Demon Biopulser", "Radiates a dangerous anti-biological pulse", 1, 0,
      40, 1, 5, {}, {}, {}, 0,
      {"spr_DemonBiopulserWalking", "spr_DemonBiopulserDie", "spr_DemonBiopulserAttack",
       "spr_DemonBiopulserAttack", "spr_DemonBiopulserAttack", nullptr},
-     {plain(obj_Skill::kPulse, 96, 6), melee(64, 1), {}}},
+     {plain_skill(obj_Skill::kPulse, 96, 6), melee_skill(64, 1), {}}},
     {4, "Demon Soldier", "Demonic infantry unit", 1, 0,
      35, 3, 10, {}, {}, 0.5, 0,
      {"spr_DemonSoldierWalking", "spr_DemonSoldierDeath", "spr_DemonSoldierAttack1",
       "spr_DemonSoldierAttack1", "spr_DemonSoldierAttack2", nullptr},
-     {melee(64, 0.5), melee(54, 2), {}}},
+     {melee_skill(64, 0.5), melee_skill(54, 2), {}}},
     {6, "Demon Ranger", "Ranged Demon unit", 1, 1,
      20, 3, 7, {}, {}, 0.5, 0,
      {"spr_DemonRangerWalking", "spr_DemonRangerDie", "spr_DemonRangerShootingWalking",
       "spr_DemonRangerShooting", nullptr, nullptr},
-     {shot(250, kRangerRecharge, 8, 0, 0), {}, {}}},
+     {shot_skill(250, kRangerRecharge, 8, 0, 0), {}, {}}},
     {7, "Zezeru Destroyer", "Long-ranged Zezeru heavy damage unit.", 2, 1,
      125, 5, 35, 0.001, 0.75, {}, 1,
      {"spr_ZezeruRanged", "spr_ZezeruRangedDie", "spr_ZezeruRangedShoot", "spr_ZezeruRangedShoot",
       nullptr, nullptr},
-     {shot(600, 4.5, 12, 0, 1, 3.5), {}, {}}},
+     {shot_skill(600, 4.5, 12, 0, 1, 3.5), {}, {}}},
     {8, "Zezeru Runner", "Axe-wielding Zezeru infantry", 2, 0,
      12, 6, 15, {}, 0.75, {}, 0,
      {"spr_ZezeruMeleeWalk", "spr_ZezeruMeleeDeath", "spr_ZezeruMeleeAttack",
       "spr_ZezeruMeleeAttack", nullptr, nullptr},
-     {melee(64, 1), {}, {}}},
+     {melee_skill(64, 1), {}, {}}},
     {9, "Zezeru Shaman", "Zezeru Healiing Unit", 2, 2,
      10, 5, 5, {}, 0.75, {}, 0,
      {"spr_ZezeruShaman", "spr_ZezeruShamanDie", "spr_ZezeruShaman", "spr_ZezeruShamanHeal",
       nullptr, nullptr},
-     {plain(obj_Skill::kHeal, 200, 2), {}, {}}},
+     {plain_skill(obj_Skill::kHeal, 200, 2), {}, {}}},
     {10, "Zezeru Gunnar", "Ranged Zezeru infantry", 2, 1,
      15, 5, 7, {}, 0.75, {}, 0,
      {"spr_ZezeruRanged", "spr_ZezeruRangedDie", "spr_ZezeruRangedShoot", "spr_ZezeruRangedShoot",
       nullptr, nullptr},
-     {shot(350, kGunnarRecharge, 8, 0, 0), {}, {}}},
+     {shot_skill(350, kGunnarRecharge, 8, 0, 0), {}, {}}},
     {11, "Zezeru Warlord",
      "Tough Zezeru leader, capable of enhancing the strength and defense of nearby units.", 2, 2,
      30, 5, 5, {}, 1, {}, 0,
      {"spr_ZezeruWarlordWalk", "spr_ZezeruMeleeDeath", "spr_ZezeruWarlordAttack",
       "spr_ZezeruWarlordAttack", "spr_ZezeruWarlordAttack", "spr_ZezeruWarlordAttack"},
-     {buff(1120, 25, 2, 0.5, 5), buff(1120, 20, 3, 0.66, 5), buff(1120, 30, 1, 0.5, 5)}},
+     {buff_skill(1120, 25, 2, 0.5, 5), buff_skill(1120, 20, 3, 0.66, 5),
+      buff_skill(1120, 30, 1, 0.5, 5)}},
     {12, nullptr, nullptr, 0, 0, {}, {}, {}, 10, {}, {}, 0, {}, {}},
     {15, "Bandit", "Guards a camp", 4, 0,
      12, 5, 15, {}, 1, {}, 0,
      {"spr_BanditWalk", "spr_BanditDie", "spr_BanditAttack", "spr_BanditAttack", nullptr, nullptr},
-     {melee(64, 1), {}, {}}},
+     {melee_skill(64, 1), {}, {}}},
     {16, "Dog", "A hungry dog", 4, 0,
      7, 7, 15, {}, 1, {}, 0,
      {"spr_BlackDogRun", "spr_BlackDogDie", "spr_BlackDogBite", "spr_BlackDogBite", nullptr,
       nullptr},
-     {melee(32, 1), {}, {}}},
+     {melee_skill(32, 1), {}, {}}},
     {17, "Deep Dweller", "Ancient subterranean creature", 3, 0,
      12, 7, 15, {}, 1, {}, 0,
      {"spr_DeepDwellerThrasherWalk", "spr_DeepDwellerThrasherDie",
       "spr_DeepDwellerThrasherAttack1", "spr_DeepDwellerThrasherAttack1", nullptr, nullptr},
-     {melee(64, 1), {}, {}}},
+     {melee_skill(64, 1), {}, {}}},
 };
 
 /// The row of a kind number by its whole part; null for the numbers without one.
@@ -153,27 +114,6 @@ const KindRow* kind_row(double unitType) {
   for (const KindRow& k : kKinds)
     if (eng::real_eq(k.unitType, kind)) return &k;
   return nullptr;
-}
-
-eng::InstanceId make_skill(const obj_GenericEnemy& unit, const SkillRow& row) {
-  const eng::InstanceId id = eng::instance_create<obj_Skill>(unit.x, unit.y);
-  auto& s = *eng::as<obj_Skill>(id);
-  s.master = unit.id;
-  s.type = row.type;
-  s.range = row.range;
-  s.recharge = eng::room_speed * row.rechargeSeconds;
-  if (eng::real_eq(row.type, obj_Skill::kShot)) {
-    s.bulletSpeed = row.bulletSpeed;
-    s.explodes = row.explodes;
-    s.trails = row.trails;
-    if (row.bulletLifeSeconds) s.bulletLife = eng::room_speed * *row.bulletLifeSeconds;
-  }
-  if (eng::real_eq(row.type, obj_Skill::kBuff)) {
-    s.buffType = row.buffType;
-    s.buffStrength = row.buffStrength;
-    s.life = eng::room_speed * row.lifeSeconds;
-  }
-  return id;
 }
 
 void apply_row(obj_GenericEnemy& e, const KindRow& k) {

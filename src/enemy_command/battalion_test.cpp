@@ -55,8 +55,8 @@ TEST_F(EnemyBattalionTest, AnEmptyBattalionGoesAtItsFirstSecondAndAFullOneStands
   start();
   const eng::InstanceId empty = eng::instance_create<obj_Battalion>(0, 0);
   const eng::InstanceId full = battalion_with(0, 0, 2);
-  auto* leader = eng::find_active(
-      static_cast<eng::InstanceId>(eng::ds_list_find_value(eng::as<obj_Battalion>(full)->unitList, 0).real()));
+  auto* leader = eng::find_active(static_cast<eng::InstanceId>(
+      eng::ds_list_find_value(eng::as<obj_Battalion>(full)->unitList, 0).real()));
   leader->x = 700;
   leader->y = 900;
   step(eng::room_speed - 1);
@@ -137,6 +137,76 @@ TEST_F(EnemyBattalionTest, ABattalionGoesAtOnceWhenItsLastUnitLeaves) {
   scr_remove_from_battalion(unit, b);
   EXPECT_FALSE(eng::instance_exists(b));
   EXPECT_TRUE(eng::instance_exists(unit));  // its units are not its to end
+}
+
+// However its members leave (killed, removed alive as at dawn, merged into a neighbour as a lone
+// survivor, moved to another battalion by name or as the nearest), the battalion they leave empty
+// is gone within a second, and only live members that name it stay listed anywhere.
+TEST_F(EnemyBattalionTest, ABattalionEmptiedByEachWayAMemberLeavesDissolves) {
+  enum class Way { Killed, Removed, Merged, Moved, MovedToNearest };
+  struct Case {
+    const char* name;
+    Way first, last;  ///< how the first and the second of its two units leave
+  };
+  const Case cases[] = {
+      {"both killed", Way::Killed, Way::Killed},
+      {"removed alive, then killed", Way::Removed, Way::Killed},
+      {"killed, then the survivor merges", Way::Killed, Way::Merged},
+      {"moved, then killed", Way::Moved, Way::Killed},
+      {"moved, then the survivor merges", Way::Moved, Way::Merged},
+      {"killed, then moved to the nearest", Way::Killed, Way::MovedToNearest},
+      {"moved to the nearest, then moved", Way::MovedToNearest, Way::Moved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::reset_runtime();
+    start();
+    const eng::InstanceId source = battalion_with(1000, 1000, 2);
+    const eng::InstanceId neighbour = battalion_with(1200, 1000, 2);
+    const auto* list = &eng::as<obj_Battalion>(source)->unitList;
+    const auto first = static_cast<eng::InstanceId>(eng::ds_list_find_value(*list, 0).real());
+    const auto last = static_cast<eng::InstanceId>(eng::ds_list_find_value(*list, 1).real());
+    auto leave = [&](eng::InstanceId unit, Way way) {
+      auto* e = eng::as<obj_GenericEnemy>(unit);
+      switch (way) {
+        case Way::Killed:
+          e->hp = 0;
+          break;
+        case Way::Removed:
+          e->instance_destroy();
+          break;
+        case Way::Merged:
+          break;  // a lone survivor merges on its battalion's next second
+        case Way::Moved:
+          scr_add_to_battalion(unit, neighbour);
+          break;
+        case Way::MovedToNearest:  // called by the neighbour, which is nearest to itself
+          EXPECT_EQ(scr_add_to_nearest_battalion(unit, eng::find_active(neighbour)), neighbour);
+          break;
+      }
+      step();
+    };
+    leave(first, c.first);
+    EXPECT_TRUE(eng::instance_exists(source));  // one unit is still there
+    leave(last, c.last);
+    step(eng::room_speed);
+    EXPECT_FALSE(eng::instance_exists(source));
+    EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Battalion>()), 1);
+    const eng::DsId kept = eng::as<obj_Battalion>(neighbour)->unitList;
+    int moved = 0;
+    for (int i = 0; i < eng::ds_list_size(kept); ++i) {
+      const auto unit = static_cast<eng::InstanceId>(eng::ds_list_find_value(kept, i).real());
+      const auto* e = eng::as<obj_GenericEnemy>(unit);
+      ASSERT_NE(e, nullptr) << "a gone unit is still listed";
+      EXPECT_EQ(e->battalion, neighbour);
+      moved += unit == first || unit == last;
+    }
+    const auto went_over = [](Way w) {
+      return w == Way::Merged || w == Way::Moved || w == Way::MovedToNearest;
+    };
+    EXPECT_EQ(moved, went_over(c.first) + went_over(c.last));
+    EXPECT_EQ(eng::ds_list_size(kept), 2 + moved);
+  }
 }
 
 TEST_F(EnemyBattalionTest, AnIdleBattalionWakesWhenTheCommanderComesWithinReach) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio.h"
+#include "engine/math.h"
+#include "game/sound.h"
 #include "missions/campaign_progress.h"
 #include "missions/chapter1_test_support.h"
 #include "missions/level_stage.h"
@@ -110,6 +113,42 @@ TEST_F(ChapterOneMissionsTest, ABuildingStageOpensThePanelOnItsCategoryWithItsBu
       EXPECT_EQ(eng::get(build_button(name), &obj_Btn::isGlowing, -1.0),
                 std::string(name) == c.button ? 1 : 0)
           << c.room << " " << c.stage << " " << name;
+  }
+}
+
+TEST_F(ChapterOneMissionsTest, EachTutorialPaneComesUpOnceTheLinesBeforeItHaveBeenSpoken) {
+  struct Case {
+    const char* room;
+    double stage;
+    const char* picture;
+    double shownSeconds;
+    std::vector<const char*> clipsBefore;
+    double extraSeconds;
+  };
+  const Case cases[] = {
+      {"rm_P01M01", 1, "spr_MouseGraphicRight", 3, {"sfx_P01M01_014", "sfx_P01M01_015"}, 5},
+      {"rm_P01M02", 1, "spr_LumberCamp", 10,
+       {"sfx_P01M02_002", "sfx_P01M02_003", "sfx_P01M02_004"}, 0},
+      {"rm_P01M02", 2, "spr_TutorialRecruit", 10, {"sfx_P01M02_005"}, 0},
+      {"rm_P01M02", 3, "spr_Wharf", 10, {"sfx_P01M02_006"}, 0},
+      {"rm_P01M02", 5, "spr_MiningCamp", 10, {"sfx_P01M02_010"}, 0},
+      {"rm_P01M02", 7, "spr_Barracks", 10, {"sfx_P01M02_009", "sfx_P01M02_012"}, 0},
+      {"rm_P01M03", 1, "spr_Teleporter", 10, {"sfx_P01M03_002", "sfx_P01M03_003"}, 3},
+      {"rm_P01M04", 2, "spr_FarmSmall", 10, {"sfx_P01M04_006"}, 3},
+      {"rm_P01M04", 3, "spr_Granary", 10, {}, 3},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_TRUE(start_mission_room(c.room));
+    eng::each<obj_TutorialPane>([](obj_TutorialPane& p) { p.instance_destroy(); });
+    scr_level_stage(panel(), c.stage);
+    const auto panes = all_of<obj_TutorialPane>();
+    ASSERT_EQ(panes.size(), 1u) << c.room << " " << c.stage;
+    double seconds = c.extraSeconds;
+    for (const char* clip : c.clipsBefore) seconds += eng::audio_sound_length(sound_asset(clip));
+    EXPECT_EQ(panes[0]->alarm[2], eng::round(seconds * eng::room_speed)) << c.room << " " << c.stage;
+    EXPECT_EQ(panes[0]->fadeOutAfter, c.shownSeconds * eng::room_speed) << c.room << " " << c.stage;
+    EXPECT_EQ(panes[0]->image, eng::asset_get_index(c.picture)) << c.room << " " << c.stage;
   }
 }
 

@@ -1,6 +1,7 @@
 // "A Growing Threat" as it is played in its test room: the road to the depot, the wood, the
 // walls beyond those already standing, the daybreak cutscene and the onslaught, then victory and
 // Riverwatch opened.
+#include "game/music.h"
 #include "game/sound.h"
 #include "hud/top_panel.h"
 #include "missions/campaign_progress.h"
@@ -56,6 +57,8 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   EXPECT_EQ(scientist.follow, 0) << "he stays at the depot";
   EXPECT_EQ(scientist.homeX, 1088);
   EXPECT_EQ(scientist.homeY, 64);
+  EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
+            sound_asset("msc_CampaignP01M01track02"));
 
   build_wall();  // built before it was asked for: it does not count
   set_stock("wood", 149);

@@ -4,6 +4,8 @@
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
+#include "game/music.h"
+#include "game/sound.h"
 #include "missions/campaign_progress.h"
 #include "missions/chapter1_test_support.h"
 #include "soldiers/soldiers.h"
@@ -115,6 +117,8 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   const eng::InstanceId idle_id = idle->id;
   then_next_stage({"obj_Barracks", "obj_PlayerSoldier", "obj_PlayerSoldier"});
   ASSERT_EQ(stage(), 5);
+  EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
+            sound_asset("msc_CampaignP01M03track03"));
   play_to_stage(6, 60);  // no hut stood at the start
   ASSERT_EQ(stage(), 6);
 

@@ -203,6 +203,27 @@ void obj_Skill::perform() {
   canUse = 0;
 }
 
+eng::InstanceId make_skill(const eng::Instance& master, const SkillRow& row) {
+  const eng::InstanceId id = eng::instance_create<obj_Skill>(master.x, master.y);
+  auto& s = *eng::as<obj_Skill>(id);
+  s.master = master.id;
+  s.type = row.type;
+  s.range = row.range;
+  s.recharge = eng::room_speed * row.rechargeSeconds;
+  if (eng::real_eq(row.type, obj_Skill::kShot)) {
+    s.bulletSpeed = row.bulletSpeed;
+    s.explodes = row.explodes;
+    s.trails = row.trails;
+    if (row.bulletLifeSeconds) s.bulletLife = eng::room_speed * *row.bulletLifeSeconds;
+  }
+  if (eng::real_eq(row.type, obj_Skill::kBuff)) {
+    s.buffType = row.buffType;
+    s.buffStrength = row.buffStrength;
+    s.life = eng::room_speed * row.lifeSeconds;
+  }
+  return id;
+}
+
 void destroy_skills(const Combatant& unit) {
   for (eng::InstanceId s : {unit.skill0, unit.skill1, unit.skill2})
     if (s != eng::noone) eng::instance_destroy(s);

@@ -2,6 +2,7 @@
 // a buff skill casts.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "engine/ids.h"
@@ -43,6 +44,52 @@ class obj_Skill : public GameObject {
   /// Alarm 0: ready again; a shot's master may move again.
   void recharged();
 };
+
+/// One skill a unit's kind gives it, as the kind tables of both sides write it. Times are in
+/// seconds, multiplied by room_speed; the fields of the other skill types keep the skill's
+/// creation values.
+struct SkillRow {
+  double type = -1;  ///< -1: no skill in this place
+  double range = 0;
+  double rechargeSeconds = 0;
+  double bulletSpeed = 0, explodes = 0, trails = 0;
+  std::optional<double> bulletLifeSeconds;  ///< shots only; unset keeps the skill's own
+  double buffType = 0, buffStrength = 0, lifeSeconds = 0;
+};
+
+/// A skill whose type needs no fields beyond its range and recharge.
+constexpr SkillRow plain_skill(double type, double range, double rechargeSeconds) {
+  SkillRow r;
+  r.type = type;
+  r.range = range;
+  r.rechargeSeconds = rechargeSeconds;
+  return r;
+}
+constexpr SkillRow melee_skill(double range, double rechargeSeconds) {
+  return plain_skill(obj_Skill::kMelee, range, rechargeSeconds);
+}
+constexpr SkillRow shot_skill(double range, double rechargeSeconds, double bulletSpeed,
+                              double explodes, double trails,
+                              std::optional<double> bulletLifeSeconds = {}) {
+  SkillRow r = plain_skill(obj_Skill::kShot, range, rechargeSeconds);
+  r.bulletSpeed = bulletSpeed;
+  r.explodes = explodes;
+  r.trails = trails;
+  r.bulletLifeSeconds = bulletLifeSeconds;
+  return r;
+}
+constexpr SkillRow buff_skill(double range, double rechargeSeconds, double buffType,
+                              double strength, double lifeSeconds) {
+  SkillRow r = plain_skill(obj_Skill::kBuff, range, rechargeSeconds);
+  r.buffType = buffType;
+  r.buffStrength = strength;
+  r.lifeSeconds = lifeSeconds;
+  return r;
+}
+
+/// A new skill of `master` at its position, made from its kind's row: the shot fields only for a
+/// shot, the buff fields only for a buff. Returns its id.
+eng::InstanceId make_skill(const eng::Instance& master, const SkillRow& row);
 
 /// Destroys each of the unit's skills that it has; the fields keep the ids.
 void destroy_skills(const Combatant& unit);

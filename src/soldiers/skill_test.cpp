@@ -48,6 +48,50 @@ class SkillTest : public WorldTest {
   }
 };
 
+// Both sides' kind tables make their skills through one builder: each type takes only its own
+// fields from the row, and keeps the skill's creation values for the rest.
+TEST_F(SkillTest, TheBuilderGivesEachTypeOnlyItsOwnFields) {
+  start_commander(100, 100);
+  SkillRow shotAndBuff = shot_skill(350, 1, 8, 1, 1, 3.5);
+  shotAndBuff.buffType = 2;
+  shotAndBuff.buffStrength = 0.5;
+  shotAndBuff.lifeSeconds = 5;
+  SkillRow buffAndShot = buff_skill(1120, 25, 3, 0.66, 4);
+  buffAndShot.bulletSpeed = 8;
+  buffAndShot.explodes = buffAndShot.trails = 1;
+  buffAndShot.bulletLifeSeconds = 3.5;
+  struct Case {
+    const char* name;
+    SkillRow row;
+    double type, range, recharge, bulletSpeed, explodes, trails, bulletLife;
+    double buffType, buffStrength, life;
+  } cases[] = {
+      {"melee", melee_skill(64, 0.5), obj_Skill::kMelee, 64, 15, 0, 0, 0, 75, 0, 0, 0},
+      {"shot keeping its flight", shot_skill(250, 4, 3, 1, 1), obj_Skill::kShot, 250, 120, 3, 1, 1,
+       75, 0, 0, 0},
+      {"shot with its own flight, no buff", shotAndBuff, obj_Skill::kShot, 350, 30, 8, 1, 1, 105, 0,
+       0, 0},
+      {"buff, no shot", buffAndShot, obj_Skill::kBuff, 1120, 750, 0, 0, 0, 75, 3, 0.66, 120},
+      {"another type", plain_skill(obj_Skill::kTeleport, 1120, 2), obj_Skill::kTeleport, 1120, 60,
+       0, 0, 0, 75, 0, 0, 0},
+  };
+  auto& unit = make<obj_GenericEnemy>(640, 480);
+  for (const Case& c : cases) {
+    const auto* s = eng::as<obj_Skill>(make_skill(unit, c.row));
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_EQ(s->master, unit.id) << c.name;
+    EXPECT_EQ(s->x, 640) << c.name;
+    EXPECT_EQ(s->y, 480) << c.name;
+    EXPECT_EQ(s->canUse, 1) << c.name;
+    const double got[] = {s->type,   s->range,      s->recharge, s->bulletSpeed,  s->explodes,
+                          s->trails, s->bulletLife, s->buffType, s->buffStrength, s->life};
+    const double want[] = {c.type,   c.range,      c.recharge, c.bulletSpeed,  c.explodes,
+                           c.trails, c.bulletLife, c.buffType, c.buffStrength, c.life};
+    for (std::size_t i = 0; i < std::size(got); ++i)
+      EXPECT_DOUBLE_EQ(got[i], want[i]) << c.name << " field " << i;
+  }
+}
+
 TEST_F(SkillTest, EachSkillRechargesOnItsOwnAlarm) {
   start_commander(100, 100);
   auto& e = make<obj_GenericEnemy>(600, 600);

@@ -17,15 +17,6 @@
 namespace game {
 namespace {
 
-/// One skill a kind gives; recharges are in seconds, times room_speed.
-struct SkillRow {
-  double type = -1;  ///< -1: no skill
-  double range = 0;
-  double bulletSpeed = 0;
-  double rechargeSeconds = 0;
-  double explodes = 0, trails = 0;
-};
-
 struct KindRow {
   double soldierType;
   const char* title;
@@ -38,7 +29,7 @@ struct KindRow {
 
 // The factor 1.33333333333333 is the decimal as written, not four thirds: 40 steps at 30 a second.
 constexpr double kRifleRecharge = 1.33333333333333;
-constexpr SkillRow kRifle{obj_Skill::kShot, 250, 9, kRifleRecharge, 0, 0};
+constexpr SkillRow kRifle = shot_skill(250, kRifleRecharge, 9, 0, 0);
 
 constexpr KindRow kKinds[] = {
     {0,
@@ -68,7 +59,7 @@ constexpr KindRow kKinds[] = {
      "spr_PlayerSoldierShieldShoot",
      "spr_PlayerSoldierShieldDie",
      "spr_PlayerSoldierShieldShoot",
-     {SkillRow{7, 120, 0, 0.5}, {}}},
+     {plain_skill(7, 120, 0.5), {}}},
     {2,
      "Door Buster",
      "Heavy-damage ranged unit",
@@ -82,7 +73,7 @@ constexpr KindRow kKinds[] = {
      "spr_PlayerSoldierSiegeShoot",
      "spr_PlayerSoldierSiegeDie",
      "spr_PlayerSoldierSiegeShoot",
-     {SkillRow{obj_Skill::kShot, 600, 3, 4, 1, 1}, {}}},
+     {shot_skill(600, 4, 3, 1, 1), {}}},
     {4,
      "Sniper",
      "Long-range heavy-damage unit",
@@ -96,7 +87,7 @@ constexpr KindRow kKinds[] = {
      "spr_PlayerSoldierSniperShoot",
      "spr_PlayerSoldierSniperDie",
      "spr_PlayerSoldierSniperShoot",
-     {SkillRow{obj_Skill::kShot, 700, 11, 3, 0, 0}, {}}},
+     {shot_skill(700, 3, 11, 0, 0), {}}},
     {6,
      "Assault",
      "Close-range fast-shooting unit",
@@ -110,7 +101,7 @@ constexpr KindRow kKinds[] = {
      "spr_PlayerSoldierAssaultShoot",
      "spr_PlayerSoldierAssaultDie",
      "spr_PlayerSoldierAssaultShoot",
-     {SkillRow{obj_Skill::kShot, 700, 9, 1.0 / 3, 0, 0}, {}}},
+     {shot_skill(700, 1.0 / 3, 9, 0, 0), {}}},
     {7,
      "Lt. Kestermole",
      "Respected defender of the Western Settlement",
@@ -124,7 +115,7 @@ constexpr KindRow kKinds[] = {
      "spr_KestermoleShoot",
      "spr_KestermoleDie",
      "spr_KestermoleShoot",
-     {kRifle, SkillRow{obj_Skill::kMelee, 48, 0, 0.5}},
+     {kRifle, melee_skill(48, 0.5)},
      "spr_KestermoleSlash"},
     {8,
      "Lt. Elswerth",
@@ -160,21 +151,6 @@ const KindRow* kind_row(double soldierType) {
   for (const KindRow& k : kKinds)
     if (eng::real_eq(k.soldierType, soldierType)) return &k;
   return nullptr;
-}
-
-eng::InstanceId make_skill(const eng::Instance& unit, const SkillRow& row) {
-  const eng::InstanceId id = eng::instance_create<obj_Skill>(unit.x, unit.y);
-  auto& s = *eng::as<obj_Skill>(id);
-  s.master = unit.id;
-  s.type = row.type;
-  s.range = row.range;
-  s.recharge = eng::room_speed * row.rechargeSeconds;
-  if (eng::real_eq(row.type, obj_Skill::kShot)) {
-    s.bulletSpeed = row.bulletSpeed;
-    s.explodes = row.explodes;
-    s.trails = row.trails;
-  }
-  return id;
 }
 
 }  // namespace
