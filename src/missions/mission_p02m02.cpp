@@ -6,7 +6,6 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "game/music.h"
 #include "game/sound.h"
 #include "hud/build_panel.h"
 #include "lighting/lut.h"

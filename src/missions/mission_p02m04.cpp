@@ -7,7 +7,6 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "game/music.h"
 #include "game/sound.h"
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
