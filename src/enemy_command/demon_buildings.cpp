@@ -4,6 +4,7 @@
 #include "construction/structure_light.h"
 #include "dialogue/dialog_controller.h"
 #include "enemies/enemy_grid.h"
+#include "enemy_command/enemy_walls.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"

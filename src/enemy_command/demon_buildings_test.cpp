@@ -10,6 +10,7 @@
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
 #include "dialogue/dialog_controller.h"
+#include "enemy_command/enemy_walls.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
@@ -206,10 +207,14 @@ TEST_F(DemonTowerTest, ATowerSitsInTheMiddleOfItsCellAndStandsOnEitherDemonWall)
 TEST_F(DemonTowerTest, ATowerFallsWithItsWallOrAtNoHealthAndShotsPassItBy) {
   auto& t = tower_on("obj_DemonWall");
   const eng::InstanceId id = t.id;
-  const eng::InstanceId shot = shot_at(t.x + 8, t.y + 8, 0, 50);
+  // The player's shot over the tower is the wall's to take: the tower neither stops it nor is hurt.
+  auto& wall = *eng::as<obj_DemonWall>(
+      eng::instance_nearest(kCellX, kCellY, eng::objects().find("obj_DemonWall")));
+  const double wallHp = wall.hp;
+  shot_at(t.x + 8, t.y + 8, 0, 50);
   step();
-  EXPECT_TRUE(eng::instance_exists(shot));
   EXPECT_EQ(t.hp, 100);
+  EXPECT_EQ(wall.hp, wallHp - 50);
   eng::instance_destroy(eng::instance_nearest(kCellX, kCellY, eng::objects().find("obj_DemonWall")));
   ASSERT_TRUE(eng::instance_exists(id));
   step();
