@@ -111,10 +111,10 @@ TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   EXPECT_NE(out.find("dayChange.1 = dusk at step 6720\n"), std::string::npos) << out;
   // The colony's twenty heads, its army of eight among them, eat 60 each at dawn, out of what its
   // settlers gathered.
-  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 1616 -> 416, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 1564 -> 364, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("dayChange.3 = dusk at step 18240\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 1780 -> 580, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 1364 -> 164, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "construction/construction_test_support.h"
+#include "enemy_command/demon_test_support.h"
 #include "defences/defences.h"
 #include "dialogue/dialog_controller.h"
 #include "enemy_command/enemy_walls.h"
@@ -26,23 +27,8 @@
 namespace game::test {
 namespace {
 
-class DemonBuildingTest : public BuildTest {
+class DemonBuildingTest : public DemonStructureTest {
  protected:
-  void SetUp() override {
-    BuildTest::SetUp();
-    start_building(0, 0);
-  }
-  template <class T>
-  static T& make(double x, double y) {
-    return *eng::as<T>(eng::instance_create<T>(x, y));
-  }
-  static eng::InstanceId shot_at(double x, double y, double faction, double damage) {
-    auto& p = make<obj_Projectile>(x, y);
-    p.faction = faction;
-    p.damage = damage;
-    p.speed = 0;
-    return p.id;
-  }
   /// A swing held still just inside the 4-pixel margin to the right of a 32-pixel cell at
   /// (x, y), clear of what stands on the cell.
   static obj_PlayerMeleeCone& swing_beside(double x, double y) {

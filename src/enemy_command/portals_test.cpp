@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
+#include "enemy_command/demon_test_support.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "enemy_command/portal_controller.h"
@@ -33,16 +34,8 @@ namespace {
 
 constexpr double kPortalX = 640, kPortalY = 320;  // in view of the commander at (400, 400)
 
-class PortalTest : public BuildTest {
+class PortalTest : public DemonStructureTest {
  protected:
-  void SetUp() override {
-    BuildTest::SetUp();
-    start_building(0, 0);
-  }
-  template <class T>
-  static T& make(double x, double y) {
-    return *eng::as<T>(eng::instance_create<T>(x, y));
-  }
   static obj_MobSpawner& open_portal_at(double x = kPortalX, double y = kPortalY) {
     return make<obj_MobSpawner>(x, y);
   }
@@ -54,14 +47,6 @@ class PortalTest : public BuildTest {
   }
   static obj_DemonPortalAnchor& anchor(eng::InstanceId id) {
     return *eng::as<obj_DemonPortalAnchor>(id);
-  }
-  /// A still shot of the side in the middle of the instance's cell.
-  static eng::InstanceId shot_at(double x, double y, double faction, double damage) {
-    auto& p = make<obj_Projectile>(x, y);
-    p.faction = faction;
-    p.damage = damage;
-    p.speed = 0;
-    return p.id;
   }
   static int count(const char* object) {
     return eng::instance_number(eng::objects().find(object));
