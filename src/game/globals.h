@@ -23,6 +23,7 @@ struct Globals {
   double campaignTab = 0;
   eng::DsId buildingCosts = -1;
   eng::DsId MissionDesc = -1;  ///< room name to mission description
+  eng::DsId Story = -1;        ///< the campaign's rooms in play order (a list of room indices)
   std::string loadgameName;
   std::string storyIntroNextRoom;
 

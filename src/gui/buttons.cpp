@@ -2,6 +2,7 @@
 // of the square button.
 #include "gui/buttons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "game/controller.h"
 #include "game/pause.h"
 #include "game/sound.h"
+#include "gui/mouse_hover.h"
 #include "text/text_effects.h"
 
 namespace game {
@@ -116,6 +118,17 @@ void obj_Btn::create() {
 void obj_Btn::step() {
   x = startX + eng::view_xview[0];
   y = startY + eng::view_yview[0];
+}
+
+void obj_Btn::draw_gui() {
+  if (!locked() && eng::real_eq(image_index, kFrameHover) && !hoverDescription.empty())
+    scr_draw_mouse_hover(id);
+}
+
+void obj_BtnTutorialPane::draw_gui() {
+  if (eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::hideGUI, 0.0) > 0.5) return;
+  eng::draw_sprite_ext(sprite_index, image_index, startX, startY, image_xscale, image_yscale, 0,
+                       eng::c_white, std::clamp(image_alpha, 0.0, 1.0));
 }
 
 void obj_Btn::mouse_enter() {

@@ -16,8 +16,8 @@ class obj_GuiElement : public GameObject {};
 /// lives in the GUI layer at (startX, startY): every step it moves its room position under that
 /// place (view 0's offset added), so the mouse events on its mask match where it is drawn. While
 /// isLocked it ignores the mouse. A child that overrides Create, Step or a mouse event calls this
-/// class's handler, or it loses its place, its frames or its command.
-/// Stand-in: the tooltip is not drawn yet (the HUD's mouse-over box).
+/// class's handler, or it loses its place, its frames or its command. Its GUI drawing is its
+/// tooltip, while it is highlighted (frame 1) and has a description.
 class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName = "null";
@@ -51,6 +51,7 @@ class obj_Btn : public obj_GuiElement {
   void room_end() override;
   /// Buttons are drawn only in the GUI layer.
   void draw() override {}
+  void draw_gui() override;
 
  protected:
   bool locked() const;
@@ -88,5 +89,11 @@ class obj_BtnSquareLong : public obj_Btn {};
 /// A wide text button (the game-over buttons).
 class obj_BtnSquareSmallLong : public obj_Btn {};
 class obj_BtnSquareXLong : public obj_Btn {};
+/// The close button of a tutorial pane: the pane makes it, fades it with itself and destroys it.
+/// It draws its frame at its GUI place with the pane's opacity, unless the interface is hidden.
+class obj_BtnTutorialPane : public obj_Btn {
+ public:
+  void draw_gui() override;
+};
 
 }  // namespace game

@@ -42,6 +42,8 @@ void register_gui() {
       {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
   reg.add<obj_BtnSquareXLong, obj_Btn>(
       {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_BtnTutorialPane, obj_Btn>(
+      {"obj_BtnTutorialPane", "spr_BtnTutorialPanel", "", -10, true, false, false});
   reg.add<obj_MessageStack, GameObject>({"obj_MessageStack", "", "", 0, true, false, false});
   reg.add<obj_MessageBox, GameObject>({"obj_MessageBox", "", "", 0, true, false, false});
 }

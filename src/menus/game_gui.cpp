@@ -10,11 +10,15 @@
 #include "economy/forge.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
+#include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "engine/scripts.h"
 #include "game/controller.h"
+#include "game/globals.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
+#include "missions/campaign_order.h"
 #include "missions/objective_activation.h"
 #include "player/player.h"
 #include "settlers/garrison.h"
@@ -153,6 +157,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (scr_forge_command(command, control)) {
   } else if (command == "btnToggleObjectives") {
     scr_toggle_objectives();
+  } else if (command == "btnContinue") {
+    scr_continue_campaign();
   } else if (command == "btnGarrison") {
     scr_toggle_garrison();
   } else if (command == "btnFollowStay") {
@@ -173,6 +179,11 @@ void scr_gui_cancel_command(const std::string& command, eng::InstanceId control)
     scr_cancel_purchase(*kind, control);
   else if (command == "btnUpgradeStructure")
     scr_cancel_upgrade_command(control, scr_building_of_control(control));
+}
+
+void obj_StoryIntroController::create() {
+  const eng::AssetIndex hook = eng::asset_get_index("scr_StoryIntro_" + global.storyIntroNextRoom);
+  if (hook != -1) eng::script_execute(hook);
 }
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {

@@ -12,8 +12,8 @@ namespace game {
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
 /// Stand-in: only the build, demolish, build-panel, info-box (upgrade, sleep, set home, destroy,
-/// recruit, purchases, colour and tuning), repair, garrison and follow-or-guard commands are known
-/// yet; the rest come with the menus and the command dispatcher.
+/// recruit, purchases, colour and tuning), repair, garrison, follow-or-guard and continue commands
+/// are known yet; the rest come with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
   static void events(eng::EventTable<obj_GameGui>& t);
@@ -30,7 +30,13 @@ void scr_gui_cancel_command(const std::string& command, eng::InstanceId control)
 /// that selects none.
 std::string build_mode_of_command(const std::string& command);
 
-/// The story intro shown before a mission.
-class obj_StoryIntroController : public GameObject {};
+/// The story intro shown before a mission: its Create runs the hook of the room the intro leads
+/// to ("scr_StoryIntro_" and global storyIntroNextRoom) when there is one.
+/// Stand-in: the intro itself (its pictures, its words and the way on to the room) is not built
+/// yet; only the hook runs.
+class obj_StoryIntroController : public GameObject {
+ public:
+  void create() override;
+};
 
 }  // namespace game

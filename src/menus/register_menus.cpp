@@ -2,6 +2,7 @@
 #include "engine/object.h"
 #include "menus/game_gui.h"
 #include "menus/loading_screen.h"
+#include "menus/menu_portal_particles.h"
 #include "menus/panels.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void register_menus() {
   reg.add<obj_LoadgamePanel, GameObject>({"obj_LoadgamePanel", "", "", 0, true, false, false});
   reg.add<obj_SettingsPanel, GameObject>({"obj_SettingsPanel", "", "", 0, true, false, false});
   reg.add<obj_MissionPanel, GameObject>({"obj_MissionPanel", "", "", 0, true, false, false});
+  reg.add<obj_MenuPortalParticles, GameObject>(
+      {"obj_MenuPortalParticles", "", "", 0, true, false, false});
 }
 
 }  // namespace game

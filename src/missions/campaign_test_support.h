@@ -20,11 +20,23 @@
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
+#include "missions/tutorial_pane_test_support.h"
 
 namespace game::test {
 
 class CampaignTest : public BuildTest {
  protected:
+  using Base = BuildTest;
+  void SetUp() override {
+    Base::SetUp();
+    hold_tutorial_panes();
+  }
+  void TearDown() override {
+    release_tutorial_panes();
+    Base::TearDown();
+  }
+
+
   /// The room `room` (its mission script runs in it) with the controller, the commander at
   /// (kHomeX, kHomeY), then `rest`. No step has run: stage 0 is set up.
   void start_campaign(const std::string& room, std::vector<eng::PlacedInstance> rest = {},

@@ -21,12 +21,24 @@
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
+#include "missions/tutorial_pane_test_support.h"
 #include "player/player_test_support.h"
 
 namespace game::test {
 
 class ChapterOneTest : public PlayerTest {
  protected:
+  using Base = PlayerTest;
+  void SetUp() override {
+    Base::SetUp();
+    hold_tutorial_panes();
+  }
+  void TearDown() override {
+    release_tutorial_panes();
+    Base::TearDown();
+  }
+
+
   /// Enters data/rooms/test/<room>.json as the room `room`: its stage 0 has run. False when the
   /// file cannot be read.
   bool start_mission_room(const std::string& room) {

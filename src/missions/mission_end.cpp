@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "game/controller.h"
+#include "game/globals.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "gui/buttons.h"
@@ -28,6 +29,7 @@ void scr_complete_objectives(obj_ObjectivePanel& panel) {
           eng::view_hview[0] / 4 + eng::string_height("test") + 10);
       eng::set(c.btnContinue, &obj_Btn::uiControlName, std::string("btnContinue"));
     });
+    global.campaignTab = 1;  // the main menu opens on the campaign after a win
     panel.nextUnlocked = 1;
   }
   eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& p) { p.levelComplete = 1; });

@@ -11,12 +11,22 @@
 #include "engine/input.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
+#include "missions/tutorial_pane_test_support.h"
 #include "player/player_test_support.h"
 
 namespace game::test {
 
 class MissionRoomTest : public PlayerTest {
  protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    hold_tutorial_panes();
+  }
+  void TearDown() override {
+    release_tutorial_panes();
+    PlayerTest::TearDown();
+  }
+
   /// Enters the mission's room: the controller, the commander at (x, y), then `rest`.
   void start_mission_room(const std::string& room, double x, double y,
                           std::vector<eng::PlacedInstance> rest) {

@@ -59,6 +59,7 @@ void obj_ObjectiveUnit::events(eng::EventTable<obj_ObjectiveUnit>& t) {
   t.alarm(0, &obj_ObjectiveUnit::evaluate);
   t.alarm(1, &obj_ObjectiveUnit::arm_reminder);
   t.alarm(2, &obj_ObjectiveUnit::remind);
+  t.alarm(3, &obj_ObjectiveUnit::setup_tooltip);
 }
 
 void obj_ObjectiveUnit::step() {
@@ -72,6 +73,18 @@ void obj_ObjectiveUnit::mouse_enter() {
 
 void obj_ObjectiveUnit::mouse_leave() {
   if (!(complete > 0.5) && active > 0.5) obj_Btn::mouse_leave();
+}
+
+void obj_ObjectiveUnit::draw_gui() {
+  if (eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::hideGUI, 0.0) > 0.5) return;
+  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
+  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+  obj_Btn::draw_gui();
+}
+
+void obj_ObjectiveUnit::setup_tooltip() {
+  if (const std::string* text = hint.string_ptr())
+    scr_setup_button_hover(id, "Primary Objective", *text, 0, 0, 0);
 }
 
 void obj_ObjectiveUnit::evaluate() {
@@ -103,6 +116,16 @@ void obj_ObjectiveUnitOptional::create() {
 
 void obj_ObjectiveUnitOptional::events(eng::EventTable<obj_ObjectiveUnitOptional>& t) {
   t.alarm(0, &obj_ObjectiveUnitOptional::evaluate_or_expire);
+  t.alarm(3, &obj_ObjectiveUnitOptional::setup_bonus_tooltip);
+}
+
+void obj_ObjectiveUnitOptional::setup_bonus_tooltip() {
+  const std::string* text = hint.string_ptr();
+  if (!text) return;
+  if (goldReward > 0 || woodReward > 0)
+    scr_setup_button_hover(id, "Bonus Objective", *text, goldReward, woodReward, 2);
+  else
+    scr_setup_button_hover(id, "Bonus Objective", *text, 0, 0, 0);
 }
 
 void obj_ObjectiveUnitOptional::evaluate_or_expire() {
@@ -110,7 +133,6 @@ void obj_ObjectiveUnitOptional::evaluate_or_expire() {
     const int at = eng::ds_list_find_index(panel->objListOptional, static_cast<double>(id));
     if (at >= 0) eng::ds_list_delete(panel->objListOptional, at);
     instance_destroy();
-    return;
   }
   evaluate();
 }
@@ -147,10 +169,9 @@ void scr_complete_objective_part(obj_ObjectiveUnit& o) {
         {"gold", o.goldReward}, {"wood", o.woodReward}, {"food", o.foodReward}};
     for (const auto& [key, reward] : rewards)
       if (reward > 0) eng::ds_map_set(items, key, eng::ds_map_find_value(items, key).real() + reward);
-  } else if (!eng::real_eq(o.objToActivate, -1)) {
-    scr_activate_objective(o.objToActivate);
   }
-  if (eng::real_eq(o.completeMessage, 1)) queue_completion_line(o);
+  if (!eng::real_eq(o.objToActivate, -1)) scr_activate_objective(o.objToActivate);
+  if (eng::is_true(o.completeMessage)) queue_completion_line(o);
   if (const std::string* script = o.executeScriptOnComplete.string_ptr()) {
     const eng::AssetIndex s = eng::asset_get_index(*script);
     if (eng::script_exists(s)) eng::with(o.id, [s](eng::Instance&) { eng::script_execute(s); });

@@ -84,11 +84,15 @@ class obj_ObjectiveUnit : public obj_Btn {
   void step() override;
   void mouse_enter() override;
   void mouse_leave() override;
+  /// Its tooltip while highlighted, unless the interface is hidden; its line is the panel's.
+  void draw_gui() override;
   static void events(eng::EventTable<obj_ObjectiveUnit>& t);
 
   void evaluate();        ///< alarm 0, every quarter second
   void arm_reminder();    ///< alarm 1
   void remind();          ///< alarm 2
+  /// Alarm 3: the tooltip of a main objective, "Primary Objective" over its hint, taken once.
+  void setup_tooltip();
 };
 
 /// A bonus objective: pays its rewards on completion and leaves the panel once the stage passes
@@ -99,7 +103,11 @@ class obj_ObjectiveUnitOptional : public obj_ObjectiveUnit {
 
   void create() override;
   static void events(eng::EventTable<obj_ObjectiveUnitOptional>& t);
-  void evaluate_or_expire();  ///< alarm 0
+  /// Alarm 0: withdrawn (off the panel's list and destroyed) once the stage passes maxObjective,
+  /// judged in any case, so the withdrawing check still completes it and pays.
+  void evaluate_or_expire();
+  /// Alarm 3: "Bonus Objective" over its hint, with the gold and wood figures when it pays either.
+  void setup_bonus_tooltip();
 };
 
 /// Judges the objective by its kind and completes it when every victory part holds.

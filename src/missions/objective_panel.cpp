@@ -9,6 +9,7 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
+#include "game/pause.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_list.h"
@@ -44,6 +45,7 @@ void obj_ObjectivePanel::create() {
   stage = 0;
   scr_level_stage(*this, stage);
   levelComplete = 0;
+  scr_declare_alarms(*this);
 }
 
 void obj_ObjectivePanel::room_start() {
@@ -111,14 +113,17 @@ void obj_ObjectivePanel::draw_gui() {
     stage += 1;
     scr_level_stage(*this, stage);
   }
+  eng::draw_set_colour(eng::c_white);
   if (levelComplete > 0.5) {
     eng::draw_set_colour(eng::c_green);
     eng::draw_text(xx, yy, "Mission complete!");
-    eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
     eng::draw_set_halign(eng::fa_center);
+    eng::draw_set_valign(eng::fa_middle);
+    eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
     eng::draw_set_colour(eng::c_white);
     eng::draw_text(eng::view_wview[0] / 2, eng::view_hview[0] / 4, "Mission Complete!");
     eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_valign(eng::fa_top);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "dialogue/fade_to_black.h"
 #include "engine/timeline.h"
 #include "game/globals.h"
+#include "game/pause.h"
 #include "missions/mission_test_support.h"
 
 namespace game::test {
@@ -23,6 +24,7 @@ class ObjectiveTest : public MissionTest {
   static void make(const char* object, int n = 1) {
     for (int i = 0; i < n; ++i) eng::instance_create(0, 0, eng::objects().find(object));
   }
+  static bool gone(eng::InstanceId id) { return !eng::instance_exists(id); }
 };
 
 struct KindCase {
@@ -223,6 +225,144 @@ TEST_F(ObjectiveTest, LosingTheLastDefendedStructureLosesTheGameOnce) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_FadeToBlack>()), 1);
   EXPECT_TRUE(eng::instance_exists(controller().btnGORestart));
   EXPECT_TRUE(eng::instance_exists(controller().btnGOQuit));
+}
+
+TEST_F(ObjectiveTest, TheTooltipIsTakenOnceASecondAfterCreationByTheObjectivesKind) {
+  struct Case {
+    const char* name;
+    bool bonus;
+    double gold, wood, food;
+    const char* hint;  // nullptr: none
+    std::string title;
+    double kind, goldShown, woodShown;
+  };
+  const Case cases[] = {
+      {"main", false, 500, 0, 0, "Gather wood.", "Primary Objective", 0, 0, 0},
+      {"bonus paying food only", true, 0, 0, 200, "Find the farm.", "Bonus Objective", 0, 0, 0},
+      {"bonus paying gold", true, 500, 0, 0, "Find the camp.", "Bonus Objective", 2, 500, 0},
+      {"bonus paying wood", true, 0, 200, 0, "Find the camp.", "Bonus Objective", 2, 0, 200},
+      {"no hint", true, 500, 200, 0, nullptr, "", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    obj_ObjectiveUnit& o = c.bonus ? objective<obj_ObjectiveUnitOptional>(kObjEndless)
+                                   : objective(kObjEndless);
+    o.goldReward = c.gold;
+    o.woodReward = c.wood;
+    o.foodReward = c.food;
+    if (c.hint) o.hint = std::string(c.hint);
+    step(static_cast<int>(eng::room_speed) - 1);
+    EXPECT_EQ(o.hoverDescription, "");
+    step();
+    EXPECT_EQ(o.hoverTitle, c.title);
+    EXPECT_EQ(o.hoverDescription, c.hint ? c.hint : "");
+    EXPECT_EQ(o.hoverType, c.kind);
+    EXPECT_EQ(o.hoverGoldCost, c.goldShown);
+    EXPECT_EQ(o.hoverWoodCost, c.woodShown);
+    o.hint = std::string("Changed later.");
+    step(static_cast<int>(eng::room_speed));
+    EXPECT_EQ(o.hoverDescription, c.hint ? c.hint : "") << "the tooltip is taken once";
+  }
+}
+
+TEST_F(ObjectiveTest, TheEntrysSizeFollowsItsScaleExceptWhileTheInterfaceIsHidden) {
+  auto& o = objective(kObjEndless);
+  o.start_xscale = 2;
+  controller().hideGUI = 1;
+  o.draw_gui();
+  EXPECT_EQ(o.sWidth, 246);
+  controller().hideGUI = 0;
+  o.draw_gui();
+  EXPECT_EQ(o.sWidth, 492);
+  EXPECT_EQ(o.sHeight, 31);
+}
+
+TEST_F(ObjectiveTest, AWithdrawnBonusGetsItsLastCheckAndPaysOnceWhenItHolds) {
+  set_stock("gold", 0);
+  set_stock("wood", 0);
+  auto& next = objective(kObjEndless);
+  next.active = 0;
+  eng::ds_list_add(panel().objList, static_cast<double>(next.id));
+  auto& bonus = objective<obj_ObjectiveUnitOptional>(kObjStockpile);
+  bonus.minFood = 50;
+  bonus.goldReward = 500;
+  bonus.objToActivate = 0;
+  bonus.maxObjective = 1;
+  const eng::InstanceId id = bonus.id;
+  eng::ds_list_add(panel().objListOptional, static_cast<double>(id));
+  set_stock("food", 0);
+  step(static_cast<int>(eng::room_speed));
+  EXPECT_FALSE(complete(bonus));
+  panel().stage = 2;
+  set_stock("food", 50);
+  step(static_cast<int>(eng::room_speed / 4) + 1);
+  EXPECT_TRUE(gone(id));
+  EXPECT_EQ(eng::ds_list_size(panel().objListOptional), 0);
+  EXPECT_EQ(stock("gold"), 500) << "the check at its withdrawal still completes it";
+  EXPECT_EQ(next.active, 1) << "a bonus objective activates its follow-up as well";
+  step(static_cast<int>(eng::room_speed));
+  EXPECT_EQ(stock("gold"), 500);
+}
+
+TEST_F(ObjectiveTest, ATimelineObjectiveStandsStillWhilePausedAndCompletesAtItsEnd) {
+  const eng::AssetIndex tl = eng::timeline_add("tml_ObjectiveTest");
+  int moments = 0;
+  eng::timeline_moment_add(tl, 90, [&moments] { ++moments; });
+  struct Case {
+    const char* name;
+    double type;
+  };
+  for (const Case c : {Case{"survive", kObjSurviveTimeline}, Case{"cutscene", kObjCutscene}}) {
+    SCOPED_TRACE(c.name);
+    moments = 0;
+    auto& o = objective(c.type);
+    o.timeline_index = tl;
+    step(20);
+    const double before = o.timeline_position;
+    EXPECT_GT(before, 15);
+    scr_toggle_pause_game(1);
+    step();
+    const double frozen = o.timeline_position;
+    step(100);
+    EXPECT_EQ(o.timeline_position, frozen) << "the objective's own timeline halts in a pause";
+    EXPECT_FALSE(complete(o));
+    scr_toggle_pause_game(0);
+    step(40);
+    EXPECT_GT(o.timeline_position, frozen);
+    EXPECT_FALSE(complete(o));
+    step(40);
+    EXPECT_EQ(moments, 1) << "its moments run as it passes them";
+    EXPECT_TRUE(complete(o)) << "complete once the timeline has reached its last moment";
+  }
+}
+
+TEST_F(ObjectiveTest, RemindersComeAtGrowingIntervalsUntilTheObjectiveIsComplete) {
+  set_stock("wood", 0);
+  auto& o = objective(kObjStockpile);
+  o.minWood = 100;
+  o.warningText = std::string("Scientist: We need wood.");
+  o.warningTime = 2 * eng::room_speed;
+  const auto* dialog = eng::first<obj_DialogController>();
+  ASSERT_NE(dialog, nullptr);
+  const auto lines = [&] { return static_cast<int>(o.warningCount) - 1; };
+  const int s = static_cast<int>(eng::room_speed);
+  const int base = 0;
+  // The reminders start a second after creation (the reminder's alarm, set by the start's, counts
+  // its first step in the same step): then 2 s, 2 s, 3 s, 4 s apart.
+  const int gaps[] = {3 * s - 1, 2 * s, 3 * s, 4 * s};
+  int expected = base;
+  for (int gap : gaps) {
+    step(gap - 1);
+    EXPECT_EQ(lines(), expected);
+    step();
+    EXPECT_EQ(lines(), ++expected);
+    EXPECT_TRUE(dialog->text == "Scientist: We need wood." ||
+                eng::ds_queue_size(dialog->queue) > 0);
+  }
+  set_stock("wood", 100);
+  step(20 * s);
+  EXPECT_EQ(lines(), expected) << "no reminder once it is complete";
+  EXPECT_TRUE(complete(o));
 }
 
 }  // namespace

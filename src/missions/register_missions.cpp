@@ -1,5 +1,6 @@
 // Missions: the objective panel, objectives, tutorial panes and the stage machinery's scripts.
 #include "engine/object.h"
+#include "missions/campaign_order.h"
 #include "missions/chapter1.h"
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
@@ -21,6 +22,7 @@ void register_missions() {
   reg.add<obj_TutorialPane, GameObject>(
       {"obj_TutorialPane", "spr_TutorialPanel", "", 150, true, false, false});
   register_stage_scripts();
+  register_story_intro_hooks();
   register_mission_p01m01();
   register_mission_p01m02();
   register_mission_p01m03();

@@ -40,7 +40,7 @@ TEST_F(NoteTest, ARightClickWithinNinetySixPixelsOpensAPaneEachTime) {
   EXPECT_EQ(panes()[0]->text, "Mines Gold lies south.");
   EXPECT_EQ(panes()[0]->image, note.sprite);
   EXPECT_EQ(panes()[0]->fadeOutAfter, 300);
-  EXPECT_EQ(panes()[0]->alarm[2], 0);  // no delay
+  EXPECT_EQ(panes()[0]->alarm[2], 1);  // no delay: it comes up at the next step
   EXPECT_FALSE(playing("sfx_TooFar"));
   right_click(note.id);
   EXPECT_EQ(panes().size(), 2u) << "every reading opens a pane";
