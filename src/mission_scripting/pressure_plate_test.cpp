@@ -111,13 +111,18 @@ TEST_F(PressurePlateTest, APlateWithoutADoorOnlyShowsItself) {
   EXPECT_EQ(plate().image_index, 0);
 }
 
-TEST_F(PressurePlateTest, ADoorOpenedAndClosedBeforeItsStepDoesNothing) {
+TEST_F(PressurePlateTest, ADoorOnlyActsOnAChangeThatLastsToItsStep) {
   plate().target = eng::noone;
+  // A closed door leaves what sleeps in its doorway asleep.
+  const eng::InstanceId sleeper =
+      eng::instance_create(1000, 650, eng::objects().find("obj_MoveableStone"));
+  eng::instance_deactivate_object(sleeper);
   door().hidden = 1;
   door().hidden = 0;
-  step();
+  step(3);
   EXPECT_EQ(door().isHidden, 0);
   EXPECT_TRUE(awake(1008));
+  EXPECT_FALSE(eng::find_instance(sleeper)->active_());
   door().hidden = 1;
   step();
   EXPECT_FALSE(awake(1008)) << "opened by hand";
