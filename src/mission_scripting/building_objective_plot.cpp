@@ -1,8 +1,8 @@
 // The objectives' building plots.
 #include "mission_scripting/building_objective_plot.h"
 
-#include "defences/defences.h"
 #include "engine/collision.h"
+#include "engine/debug.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -12,11 +12,15 @@ namespace game {
 
 void obj_BuildingObjectivePlot::create() {
   isOccupied = 0;
-  alarm[0] = eng::room_speed;
+  targetObject = "obj_PortalDisabler";
+  refreshRate = eng::room_speed / 3;
+  alarm[0] = refreshRate;
+  alarm[1] = 1;
 }
 
 void obj_BuildingObjectivePlot::events(eng::EventTable<obj_BuildingObjectivePlot>& t) {
   t.alarm(0, &obj_BuildingObjectivePlot::look);
+  t.alarm(1, &obj_BuildingObjectivePlot::find_target);
 }
 
 void obj_BuildingObjectivePlot::fields(eng::FieldTable<obj_BuildingObjectivePlot>& t) {
@@ -24,12 +28,32 @@ void obj_BuildingObjectivePlot::fields(eng::FieldTable<obj_BuildingObjectivePlot
   t.field("refreshRate", &obj_BuildingObjectivePlot::refreshRate);
 }
 
+// A step after creation, so that the room's choice of building counts. A name that is no object
+// is reported, and the plot then counts nothing.
+void obj_BuildingObjectivePlot::find_target() {
+  targetObjectIndex = eng::objects().find(targetObject);
+  if (targetObjectIndex < 0) {
+    eng::show_debug_message("obj_BuildingObjectivePlot: no object named " + targetObject);
+    targetObjectIndex = eng::noone;
+  }
+}
+
+// A building still asleep under its construction site is not found, and a site on the spot
+// holds the count back until it is done.
 void obj_BuildingObjectivePlot::look() {
-  const bool built = eng::collision_rectangle(bbox_left(), bbox_top(), bbox_right(), bbox_bottom(),
-                                              eng::object_index_of<obj_PortalDisabler>(), false,
-                                              true) != eng::noone;
-  if (built != eng::is_true(isOccupied)) count(built ? 1 : -1);
-  alarm[0] = eng::room_speed;
+  alarm[0] = refreshRate;
+  collisionObject =
+      targetObjectIndex == eng::noone ? eng::noone : instance_place(x, y, targetObjectIndex);
+  if (eng::is_true(isOccupied)) {
+    if (collisionObject == eng::noone) count(-1);
+    return;
+  }
+  const eng::ObjectIndex site = eng::objects().find("obj_Plot");
+  if (eng::instance_exists(site)) {
+    collisionPlot = instance_place(x, y, site);
+    if (collisionPlot != eng::noone) return;
+  }
+  if (collisionObject != eng::noone) count(1);
 }
 
 void obj_BuildingObjectivePlot::destroy() {

@@ -9,9 +9,9 @@
 
 namespace game {
 
-/// A plot for one of the player's buildings: the objective panel counts it in buildingsOnPlots
-/// while its building stands on it.
-/// Stand-in: the building it takes is the portal disabler, looked for once a second.
+/// A spot marked for one of the player's buildings (a portal disabler unless the room says
+/// otherwise): the objective panel counts it once in buildingsOnPlots while a finished building
+/// of that kind stands on it, looked for three times a second.
 class obj_BuildingObjectivePlot : public GameObject {
  public:
   std::string targetObject = "obj_PortalDisabler";  ///< the wanted building's object
@@ -28,7 +28,8 @@ class obj_BuildingObjectivePlot : public GameObject {
   static void fields(eng::FieldTable<obj_BuildingObjectivePlot>& t);
 
  private:
-  void look();  ///< alarm 0
+  void look();         ///< alarm 0
+  void find_target();  ///< alarm 1
   void count(double change);
 };
 

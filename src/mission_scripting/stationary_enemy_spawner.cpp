@@ -26,8 +26,11 @@ void obj_SpawnStationaryEnemy::create() {
 }
 
 void obj_SpawnStationaryEnemy::spawn() {
-  const eng::InstanceId battalion = eng::instance_create<obj_Battalion>(x, y);
-  if (auto* unit = eng::as<obj_GenericEnemy>(scr_spawn_enemy(x, y, battalion, typeToSpawn))) {
+  const double px = x + sprite_width() / 2, py = y + sprite_height() / 2;
+  const eng::InstanceId battalion = eng::instance_create<obj_Battalion>(px, py);
+  // A guard's battalion never takes in a neighbour's stragglers, nor joins them.
+  if (auto* b = eng::as<obj_Battalion>(battalion)) b->soloUnit = true;
+  if (auto* unit = eng::as<obj_GenericEnemy>(scr_spawn_enemy(px, py, battalion, typeToSpawn))) {
     unit->isStationary = isStationary;
     unit->stationaryRadius = stationaryRadius;
   }

@@ -6,10 +6,9 @@
 
 namespace game {
 
-/// Placed by the level: its alarm 0 raises a battalion of one enemy of kind `typeToSpawn` where it
-/// stands, hands the enemy its post's leeway and goes.
-// Stand-in: the mission spawners come with mission scripting; until then it spawns one step after
-// its creation.
+/// Placed by the level: a step after the room starts (once the room has set it up) it raises a
+/// battalion of its own for one enemy of kind `typeToSpawn` at its centre, hands the enemy its
+/// post's leeway and goes.
 class obj_SpawnStationaryEnemy : public GameObject {
  public:
   double typeToSpawn = 8;       ///< the enemy's kind (8 the Zezeru runner)

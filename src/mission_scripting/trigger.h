@@ -14,8 +14,8 @@ class obj_Player;
 
 /// A contact zone: armed a second after it is made, it acts once when the commander walks into
 /// it within its stage window, then goes away; outside the window it looks again a second later.
-/// Stand-in: of its actions only "dialog" (one voiced line) and "enableObjective" (reveals the
-/// objectives of `objectiveIdToEnable`) are built yet; the others, and `scriptToCall`, do nothing.
+/// Its action is one of "message", "dialog", "music", "spawnEnemy", "tutorial", "resources" and
+/// "enableObjective"; any other `type` does nothing but the script.
 class obj_Trigger : public GameObject {
  public:
   eng::Value type = static_cast<double>(eng::noone);  ///< the action, a string
@@ -35,14 +35,15 @@ class obj_Trigger : public GameObject {
   double debugMode = 0;    ///< 1 shows the zone
 
   void create() override;
-  /// Unseen in play.
-  void draw() override {}
+  /// Unseen in play; the debug mode shows the zone in translucent blue.
+  void draw() override;
   static void events(eng::EventTable<obj_Trigger>& t);
   static void fields(eng::FieldTable<obj_Trigger>& t);
 
  private:
   void arm() { shouldCheck = 1; }
   void touched(obj_Player& commander);
+  void act();
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/object.h"
-#include "engine/rooms.h"
 #include "game/game_object.h"
 
 namespace game {
