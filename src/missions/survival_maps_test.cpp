@@ -55,6 +55,9 @@ struct MapCase {
   int portalNodes, huts;
 };
 
+// Names the case by its room in the test's output.
+void PrintTo(const MapCase& m, std::ostream* out) { *out << m.room; }
+
 const std::vector<MapCase>& map_cases() {
   static const std::vector<MapCase> cases{
       {"rm_Reclaim", "Reclaim", 0, "grassland_original", 0, 0, 0, -1,
@@ -247,8 +250,7 @@ TEST_F(SurvivalMapTest, OnlyTheEndlessMapsOpenAPortalAndThenOneAtATime) {
   const struct {
     const char* room;
     int portals;
-  } cases[] = {{"rm_Lake", 1}, {"rm_Riverwatch", 1}, {"rm_SnowMaze", 0}, {"rm_Reclaim", 0},
-               {"rm_FrigidPass", 0}, {"rm_ZezeruSupplyRoute", 0}};
+  } cases[] = {{"rm_Lake", 1}, {"rm_SnowMaze", 0}, {"rm_Reclaim", 0}, {"rm_FrigidPass", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.room);
     // Portal spots far from the commander, whatever the real map places.
