@@ -8,6 +8,7 @@
 #include "missions/mission_p03m02.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
+#include "missions/survival_maps.h"
 #include "missions/tutorial_pane.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void register_missions() {
   register_mission_p02m04();
   register_mission_p03m01();
   register_mission_p03m02();
+  register_survival_maps();
 }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+#!/bin/sh
+# A day and a night on one survival map, as a person starts it: night falls at dusk, the map's
+# portal limit opens its portals (one on the endless maps, none elsewhere), day breaks again with
+# the colony fed and the commander alive. The release build's game plays it (the SurvivalMapNight
+# set-up test builds it first).
+# Usage: survival_map_night_test.sh <source folder> <room> <portals at dusk> [steps]
+set -eu
+src=$1
+room=$2
+portals=$3
+steps=${4:-12000}
+game=$src/build/release/app/thresked
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+"$game" --headless --room "$room" --steps "$steps" >"$out" 2>/dev/null
+grep -v '^instances\.' "$out"
+
+fail() {
+  echo "FAILED: $1" >&2
+  exit 1
+}
+grep -q "^room = $room\$" "$out" || fail "the run did not start in $room"
+grep -q '^hash = ' "$out" || fail "the run did not finish"
+# The first turn of the day is the dusk, the second the dawn after it.
+grep -Eq '^dayChange\.1 = dusk at step [0-9]+$' "$out" || fail "no dusk"
+grep -q "^dayChange\.1\.portalsOpened = $portals\$" "$out" ||
+  fail "the night did not open $portals portal(s)"
+grep -Eq '^dayChange\.2 = dawn at step [0-9]+, ' "$out" || fail "no dawn after the night"
+grep -q '^Level = 1$' "$out" || fail "the dawn was not counted"
+grep -E '^dayChange\.2 = dawn' "$out" | grep -Eq ', famine 0$' || fail "the colony starved at dawn"
+grep -q '^gameOver = 0$' "$out" || fail "the game was lost in the night"
+echo "$room: the night came and went, $portals portal(s) opened, the colony fed at dawn"
