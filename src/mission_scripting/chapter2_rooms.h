@@ -1,0 +1,9 @@
+// The creation code of chapter 2's rooms that does more than set fields.
+#pragma once
+
+namespace game {
+
+/// The Guarded Pass: Elswerth joins the commander's followers where he stands.
+void register_chapter2_rooms();
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// Chapter 2's rooms as they start: the configured instances read back from the running room, and
+// the hints, roads, guards and tripwires behaving as the missions need them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "construction/ghosts.h"
+#include "construction/upgrades.h"
+#include "defences/defences.h"
+#include "engine/ds.h"
+#include "mission_scripting/refugee_markers.h"
+#include "mission_scripting/stationary_enemy_spawner.h"
+#include "mission_scripting/trigger.h"
+#include "missions/campaign_test_support.h"
+#include "missions/level_stage.h"
+#include "player/player.h"
+#include "soldiers/soldiers.h"
+#include "world/collectables.h"
+
+namespace game::test {
+namespace {
+
+struct Spot {
+  double x, y;
+  bool operator==(const Spot&) const = default;
+};
+template <class T>
+std::vector<Spot> spots() {
+  std::vector<Spot> out;
+  eng::each<T>([&](T& i) { out.push_back({i.xstart, i.ystart}); });
+  return out;
+}
+
+class Chapter2RoomTest : public CampaignTest {
+ protected:
+  void enter(const std::string& room) {
+    ASSERT_TRUE(start_room(room)) << eng::room_load_error(eng::assets().find(eng::AssetKind::Room, room));
+  }
+  /// The one instance of T made at (x, y); nullptr when there is none.
+  template <class T>
+  static T* placed(double x, double y) {
+    T* found = nullptr;
+    eng::each<T>([&](T& i) {
+      if (i.xstart == x && i.ystart == y) found = &i;
+    });
+    return found;
+  }
+  static double object(const char* name) { return eng::objects().find(name); }
+  /// The structure of that kind standing on the cell at (x, y), noone when none does.
+  static eng::InstanceId structure_on(const char* kind, double x, double y) {
+    const eng::InstanceId s = eng::instance_nearest(x + 16, y + 16, eng::objects().find(kind));
+    const auto* i = eng::find_instance(s);
+    return i && std::abs(i->xstart - x) < 32 && std::abs(i->ystart - y) < 32 ? s : eng::noone;
+  }
+};
+
+// ---- Exodus ----
+
+struct UpgradeHint {
+  Spot at;
+  const char* target;
+};
+const UpgradeHint kExodusHints[] = {
+    {{960, 800}, "obj_AutoTurret"}, {{640, 832}, "obj_Wall"},  {{640, 736}, "obj_Wall"},
+    {{640, 704}, "obj_Wall"},       {{1088, 672}, "obj_Wall"}, {{1088, 768}, "obj_Wall"},
+    {{896, 992}, "obj_Wall"},       {{928, 992}, "obj_Wall"},  {{1024, 992}, "obj_Wall"}};
+
+TEST_F(Chapter2RoomTest, ExodusNamesItsRoadsMarksTheShelterAndWatchesItsDefences) {
+  enter("rm_P02M01");
+  EXPECT_EQ(spots<obj_Player>(), (std::vector<Spot>{{928, 736}}));
+  EXPECT_EQ(spots<obj_RefugeeGatherPoint>(), (std::vector<Spot>{{864, 640}}));
+  // The timeline counts the roads in creation order.
+  std::vector<std::pair<Spot, std::string>> roads;
+  eng::each<obj_RefugeeSpawner>(
+      [&](obj_RefugeeSpawner& s) { roads.push_back({{s.x, s.y}, s.name}); });
+  EXPECT_EQ(roads, (std::vector<std::pair<Spot, std::string>>{{{1984, 160}, "northern road"},
+                                                              {{1536, 1984}, "southern road"},
+                                                              {{32, 640}, "western road"}}));
+  ASSERT_EQ(all_of<obj_BuildingGhost>().size(), 1u);
+  const obj_BuildingGhost& shelter = *all_of<obj_BuildingGhost>()[0];
+  EXPECT_EQ((Spot{shelter.x, shelter.y}), (Spot{800, 192}));
+  EXPECT_EQ(shelter.sprite_index, eng::asset_get_index("spr_TownHall"));
+  EXPECT_EQ(shelter.stage, 0);
+  EXPECT_EQ(shelter.executeScriptOnComplete, eng::Value(eng::noone));
+  const std::vector<obj_BuildingUpgradeGhost*> hints = all_of<obj_BuildingUpgradeGhost>();
+  ASSERT_EQ(hints.size(), std::size(kExodusHints));
+  for (size_t i = 0; i < hints.size(); ++i) {
+    const UpgradeHint& want = kExodusHints[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ((Spot{hints[i]->x, hints[i]->y}), want.at);
+    EXPECT_EQ(hints[i]->stage, 1);
+    EXPECT_EQ(hints[i]->targetObjectIndex, object(want.target));
+    EXPECT_EQ(hints[i]->minBuildingLevel, 2);
+    EXPECT_NE(structure_on(want.target, want.at.x, want.at.y), eng::noone)
+        << "a " << want.target << " stands under the hint";
+  }
+  EXPECT_EQ(spots<obj_Wall>().size(), 8u);
+  EXPECT_EQ(spots<obj_AutoTurret>().size(), 1u);
+}
+
+TEST_F(Chapter2RoomTest, ExodusUpgradeHintsWaitForTheSecondStage) {
+  enter("rm_P02M01");
+  // The turret is upgraded early: its hint goes at its next look without having shown.
+  scr_perform_structure_upgrade(placed<obj_AutoTurret>(960, 800)->id);
+  step(60);
+  EXPECT_EQ(placed<obj_BuildingUpgradeGhost>(960, 800), nullptr);
+  std::vector<obj_BuildingUpgradeGhost*> hints = all_of<obj_BuildingUpgradeGhost>();
+  EXPECT_EQ(hints.size(), 8u);
+  for (const obj_BuildingUpgradeGhost* h : hints) EXPECT_EQ(h->lifeState, 0) << h->x << "," << h->y;
+  EXPECT_GE(all_of<obj_BuildingGhost>()[0]->lifeState, 1) << "the shelter's outline shows";
+
+  scr_level_stage(panel(), 1);
+  for (const obj_BuildingUpgradeGhost* h : all_of<obj_BuildingUpgradeGhost>())
+    EXPECT_EQ(h->lifeState, 1) << h->x << "," << h->y;
+  EXPECT_EQ(all_of<obj_BuildingGhost>()[0]->lifeState, 3) << "the shelter's stage has passed";
+}
+
+TEST_F(Chapter2RoomTest, AHintWhoseWallFallsWatchesTheNextNearestWall) {
+  enter("rm_P02M01");
+  step(5);
+  eng::instance_destroy(placed<obj_Wall>(1088, 672)->id);
+  // The nearest wall left to (1088, 672) is the one at (1088, 768): upgrading it clears both.
+  scr_perform_structure_upgrade(placed<obj_Wall>(1088, 768)->id);
+  step(45);
+  EXPECT_EQ(placed<obj_BuildingUpgradeGhost>(1088, 672), nullptr);
+  EXPECT_EQ(placed<obj_BuildingUpgradeGhost>(1088, 768), nullptr);
+  EXPECT_EQ(all_of<obj_BuildingUpgradeGhost>().size(), 7u);
+}
+
+// ---- Aurawatch Monastery ----
+
+const UpgradeHint kMonasteryHints[] = {
+    {{1024, 1888}, "obj_Wall"}, {{1056, 1888}, "obj_Wall"}, {{1088, 1888}, "obj_Wall"},
+    {{1120, 1888}, "obj_Wall"}, {{864, 1888}, "obj_Wall"},  {{832, 1888}, "obj_Wall"},
+    {{800, 1888}, "obj_Wall"},  {{768, 1888}, "obj_Wall"},  {{864, 1856}, "obj_AutoTurret"},
+    {{1024, 1856}, "obj_AutoTurret"}};
+
+TEST_F(Chapter2RoomTest, TheMonasteryMarksEveryStructureOfItsWallLineAndEachHintGoesWithItsOwn) {
+  enter("rm_P02M04");
+  const std::vector<obj_BuildingUpgradeGhost*> hints = all_of<obj_BuildingUpgradeGhost>();
+  ASSERT_EQ(hints.size(), std::size(kMonasteryHints));
+  for (size_t i = 0; i < hints.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((Spot{hints[i]->x, hints[i]->y}), kMonasteryHints[i].at);
+    EXPECT_EQ(hints[i]->stage, 0);
+    EXPECT_EQ(hints[i]->targetObjectIndex, object(kMonasteryHints[i].target));
+  }
+  step(45);
+  for (const obj_BuildingUpgradeGhost* h : all_of<obj_BuildingUpgradeGhost>())
+    EXPECT_GE(h->lifeState, 1) << "shown from the start";
+  // Upgraded one by one, each structure takes only its own hint with it.
+  size_t left = hints.size();
+  for (const UpgradeHint& h : kMonasteryHints) {
+    SCOPED_TRACE(h.at.x);
+    scr_perform_structure_upgrade(structure_on(h.target, h.at.x, h.at.y));
+    step(20);
+    --left;
+    EXPECT_EQ(placed<obj_BuildingUpgradeGhost>(h.at.x, h.at.y), nullptr);
+    EXPECT_EQ(all_of<obj_BuildingUpgradeGhost>().size(), left);
+  }
+}
+
+// ---- A Way Home ----
+
+TEST_F(Chapter2RoomTest, AWayHomeHasItsSoldiersAndFivePiecesEachGuardedInItsVillage) {
+  enter("rm_P02M03");
+  EXPECT_EQ(spots<obj_PlayerSoldier>().size(), 3u);
+  EXPECT_EQ(spots<obj_Kestermole>().size(), 1u);
+  const std::vector<Spot> pieces = spots<obj_ObjectivePortalFragment>();
+  ASSERT_EQ(pieces.size(), 5u);
+  std::vector<obj_SpawnStationaryEnemy*> guards = all_of<obj_SpawnStationaryEnemy>();
+  for (const Spot& p : pieces) {
+    int near = 0;
+    for (const obj_SpawnStationaryEnemy* g : guards)
+      near += std::abs(g->x - p.x) <= 160 && std::abs(g->y - p.y) <= 160;
+    EXPECT_EQ(near, 3) << p.x << "," << p.y;
+  }
+}
+
+}  // namespace
+}  // namespace game::test
