@@ -36,9 +36,6 @@ std::vector<Spot> spots() {
 
 class Chapter2RoomTest : public CampaignTest {
  protected:
-  void enter(const std::string& room) {
-    ASSERT_TRUE(start_room(room)) << eng::room_load_error(eng::assets().find(eng::AssetKind::Room, room));
-  }
   /// The one instance of T made at (x, y); nullptr when there is none.
   template <class T>
   static T* placed(double x, double y) {
@@ -51,9 +48,9 @@ class Chapter2RoomTest : public CampaignTest {
   static double object(const char* name) { return eng::objects().find(name); }
   /// The structure of that kind standing on the cell at (x, y), noone when none does.
   static eng::InstanceId structure_on(const char* kind, double x, double y) {
-    const eng::InstanceId s = eng::instance_nearest(x + 16, y + 16, eng::objects().find(kind));
+    const eng::InstanceId s = eng::instance_nearest(x, y, eng::objects().find(kind));
     const auto* i = eng::find_instance(s);
-    return i && std::abs(i->xstart - x) < 32 && std::abs(i->ystart - y) < 32 ? s : eng::noone;
+    return i && i->xstart == x && i->ystart == y ? s : eng::noone;
   }
 };
 
@@ -69,7 +66,7 @@ const UpgradeHint kExodusHints[] = {
     {{896, 992}, "obj_Wall"},       {{928, 992}, "obj_Wall"},  {{1024, 992}, "obj_Wall"}};
 
 TEST_F(Chapter2RoomTest, ExodusNamesItsRoadsMarksTheShelterAndWatchesItsDefences) {
-  enter("rm_P02M01");
+  enter_mission_room("rm_P02M01");
   EXPECT_EQ(spots<obj_Player>(), (std::vector<Spot>{{928, 736}}));
   EXPECT_EQ(spots<obj_RefugeeGatherPoint>(), (std::vector<Spot>{{864, 640}}));
   // The timeline counts the roads in creation order.
@@ -102,7 +99,7 @@ TEST_F(Chapter2RoomTest, ExodusNamesItsRoadsMarksTheShelterAndWatchesItsDefences
 }
 
 TEST_F(Chapter2RoomTest, ExodusUpgradeHintsWaitForTheSecondStage) {
-  enter("rm_P02M01");
+  enter_mission_room("rm_P02M01");
   // The turret is upgraded early: its hint goes at its next look without having shown.
   scr_perform_structure_upgrade(placed<obj_AutoTurret>(960, 800)->id);
   step(60);
@@ -119,7 +116,7 @@ TEST_F(Chapter2RoomTest, ExodusUpgradeHintsWaitForTheSecondStage) {
 }
 
 TEST_F(Chapter2RoomTest, AHintWhoseWallFallsWatchesTheNextNearestWall) {
-  enter("rm_P02M01");
+  enter_mission_room("rm_P02M01");
   step(5);
   eng::instance_destroy(placed<obj_Wall>(1088, 672)->id);
   // The nearest wall left to (1088, 672) is the one at (1088, 768): upgrading it clears both.
@@ -139,7 +136,7 @@ const UpgradeHint kMonasteryHints[] = {
     {{1024, 1856}, "obj_AutoTurret"}};
 
 TEST_F(Chapter2RoomTest, TheMonasteryMarksEveryStructureOfItsWallLineAndEachHintGoesWithItsOwn) {
-  enter("rm_P02M04");
+  enter_mission_room("rm_P02M04");
   const std::vector<obj_BuildingUpgradeGhost*> hints = all_of<obj_BuildingUpgradeGhost>();
   ASSERT_EQ(hints.size(), std::size(kMonasteryHints));
   for (size_t i = 0; i < hints.size(); ++i) {
@@ -151,7 +148,10 @@ TEST_F(Chapter2RoomTest, TheMonasteryMarksEveryStructureOfItsWallLineAndEachHint
   step(45);
   for (const obj_BuildingUpgradeGhost* h : all_of<obj_BuildingUpgradeGhost>())
     EXPECT_GE(h->lifeState, 1) << "shown from the start";
-  // Upgraded one by one, each structure takes only its own hint with it.
+  // Upgraded one by one, each structure takes only its own hint with it. The stage is held (the
+  // panel advances none while the GUI is hidden), or the fifth wall and first turret would end it
+  // and retire the hints still standing.
+  controller().hideGUI = 1;
   size_t left = hints.size();
   for (const UpgradeHint& h : kMonasteryHints) {
     SCOPED_TRACE(h.at.x);
@@ -166,7 +166,7 @@ TEST_F(Chapter2RoomTest, TheMonasteryMarksEveryStructureOfItsWallLineAndEachHint
 // ---- A Way Home ----
 
 TEST_F(Chapter2RoomTest, AWayHomeHasItsSoldiersAndFivePiecesEachGuardedInItsVillage) {
-  enter("rm_P02M03");
+  enter_mission_room("rm_P02M03");
   EXPECT_EQ(spots<obj_PlayerSoldier>().size(), 3u);
   EXPECT_EQ(spots<obj_Kestermole>().size(), 1u);
   const std::vector<Spot> pieces = spots<obj_ObjectivePortalFragment>();

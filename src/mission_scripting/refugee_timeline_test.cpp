@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ds.h"
+#include "enemies/battalion_recipes.h"
 #include "enemy_command/battalion.h"
 #include "game/globals.h"
 #include "missions/campaign_test_support.h"
@@ -68,7 +69,10 @@ class RefugeeTimelineTest : public CampaignTest {
       bool sent = false;
       eng::each<obj_Battalion>([&](obj_Battalion& b) {
         if (!seen.insert(b.id).second || eng::ds_list_size(b.unitList) == 0) return;
-        const int r = road_of(b.xstart, b.ystart);
+        // A battalion is made at the room's corner; its units stand where it was sent from.
+        const auto* lead = eng::find_instance(
+            static_cast<eng::InstanceId>(eng::ds_list_find_value(b.unitList, 0).real()));
+        const int r = lead ? road_of(lead->xstart, lead->ystart) : -1;
         if (r >= 0) ++out.battalions[static_cast<size_t>(r)];
         sent = true;
       });

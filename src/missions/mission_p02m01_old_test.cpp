@@ -11,6 +11,7 @@
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "missions/level_stage.h"
+#include "missions/mission_desc.h"
 
 namespace game::test {
 namespace {
@@ -35,9 +36,7 @@ const std::vector<std::vector<double>> kGoals{
 TEST_F(IntoTheMountainsTest, TheSnowyColonyIsAskedForFourStockGoalsAndNothingElse) {
   start();
   EXPECT_EQ(panel().title, "Into The Mountains");
-  EXPECT_EQ(panel().desc,
-            "With Roanoke in flames, humans have no choice but to flee into the mountains.  Save "
-            "as many refugees as you can.");
+  EXPECT_EQ(eng::Value(panel().desc), mission_description("rm_P02M01")) << "the exodus's own";
   EXPECT_EQ(controller().biome, 1);
   EXPECT_EQ(controller().queued_lut_shader_key, eng::Value(std::string("winter")));
   EXPECT_EQ(goals(), kGoals);
