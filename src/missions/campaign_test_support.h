@@ -43,6 +43,12 @@ class CampaignTest : public BuildTest {
     point_room(me().x + 100, me().y);
   }
 
+  /// The placed instance of kind T nearest to (x, y): in a mission's room, the one placed there.
+  template <class T>
+  static T& standing(double x, double y) {
+    return *eng::as<T>(eng::instance_nearest(x, y, eng::object_index_of<T>()));
+  }
+
   static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
   static double stage() { return panel().stage; }
   static bool won() { return eng::is_true(panel().levelComplete); }

@@ -23,11 +23,6 @@ namespace {
 class MonasteryTest : public CampaignTest {
  protected:
   void start() { enter_mission_room("rm_P02M04"); }
-  /// The placed structure of kind T on the cell at (x, y).
-  template <class T>
-  static T& standing(double x, double y) {
-    return *eng::as<T>(eng::instance_nearest(x, y, eng::object_index_of<T>()));
-  }
   static obj_ZezeruController& zezeru() { return *eng::first<obj_ZezeruController>(); }
   static int battalions() { return eng::instance_number(eng::object_index_of<obj_Battalion>()); }
   static bool all_attacking() {
