@@ -163,6 +163,66 @@ TEST_F(Chapter2RoomTest, TheMonasteryMarksEveryStructureOfItsWallLineAndEachHint
   }
 }
 
+// ---- The Guarded Pass ----
+
+struct Guard {
+  Spot at;
+  double kind;
+};
+// Every guard post of the valley, from the main encampment in the north to the south-western
+// camp; the two posts at (448, 480) and (480, 480) keep the spawner's own Runner.
+const Guard kPassGuards[] = {
+    {{672, 64}, 10},   {{512, 128}, 10},  {{672, 160}, 10},  {{448, 480}, 8},   {{480, 480}, 8},
+    {{608, 544}, 11},  {{352, 576}, 9},   {{736, 608}, 10},  {{768, 608}, 10},  {{256, 640}, 7},
+    {{224, 640}, 10},  {{288, 640}, 10},  {{416, 640}, 10},  {{448, 640}, 10},  {{992, 640}, 10},
+    {{1024, 640}, 7},  {{1056, 640}, 10}, {{672, 672}, 10},  {{1024, 1728}, 10}, {{768, 1792}, 10},
+    {{1088, 1856}, 10}, {{832, 1888}, 10}, {{1696, 2080}, 10}, {{1760, 2080}, 10}, {{1824, 2176}, 10},
+    {{928, 2240}, 10}, {{928, 2336}, 10}, {{704, 2624}, 10}, {{256, 2688}, 10}, {{544, 2720}, 10},
+    {{416, 2720}, 10}, {{192, 2784}, 10}, {{320, 2784}, 10}};
+
+struct Tripwire {
+  Spot at;
+  double scale;
+};
+const Tripwire kTripwires[] = {{{928, 3520}, 15}, {{384, 1504}, 15}, {{320, 1472}, 18},
+                               {{224, 1376}, 21}, {{192, 1344}, 22}, {{160, 1184}, 28},
+                               {{128, 1056}, 36}, {{96, 960}, 45}};
+
+TEST_F(Chapter2RoomTest, ThePassPostsItsGuardsStretchesItsTripwiresAndSendsElswerthAlong) {
+  enter_mission_room("rm_P02M02");
+  EXPECT_EQ(spots<obj_Player>(), (std::vector<Spot>{{1376, 3680}}));
+  const std::vector<obj_SpawnStationaryEnemy*> guards = all_of<obj_SpawnStationaryEnemy>();
+  ASSERT_EQ(guards.size(), std::size(kPassGuards));
+  for (size_t i = 0; i < guards.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((Spot{guards[i]->x, guards[i]->y}), kPassGuards[i].at);
+    EXPECT_EQ(guards[i]->typeToSpawn, kPassGuards[i].kind);
+    EXPECT_EQ(guards[i]->isStationary, 1);
+    EXPECT_EQ(guards[i]->stationaryRadius, 0);
+  }
+  const std::vector<obj_Trigger*> wires = all_of<obj_Trigger>();
+  ASSERT_EQ(wires.size(), std::size(kTripwires));
+  for (size_t i = 0; i < wires.size(); ++i) {
+    SCOPED_TRACE(i);
+    const obj_Trigger& w = *wires[i];
+    EXPECT_EQ((Spot{w.x, w.y}), kTripwires[i].at);
+    EXPECT_EQ(w.type, eng::Value(std::string("spawnEnemy")));
+    EXPECT_EQ(w.bbox_right() - w.bbox_left() + 1, 32 * kTripwires[i].scale);
+    EXPECT_EQ(w.bbox_bottom() - w.bbox_top() + 1, 32);
+    EXPECT_EQ(w.minStage, 0);
+    EXPECT_EQ(w.maxStage, 999);
+  }
+  // Elswerth's own code asks him to follow once more: he is listed once.
+  const obj_Elswerth& hero = *eng::first<obj_Elswerth>();
+  EXPECT_EQ((Spot{hero.xstart, hero.ystart}), (Spot{1280, 3680}));
+  EXPECT_EQ(hero.follow, 1);
+  const eng::DsId followers = me().followers;
+  int listed = 0;
+  for (int i = 0; i < eng::ds_list_size(followers); ++i)
+    listed += eng::ds_list_find_value(followers, i).real() == hero.id;
+  EXPECT_EQ(listed, 1);
+}
+
 // ---- A Way Home ----
 
 TEST_F(Chapter2RoomTest, AWayHomeHasItsSoldiersAndFivePiecesEachGuardedInItsVillage) {
