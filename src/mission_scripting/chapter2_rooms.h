@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// The Guarded Pass: Elswerth joins the commander's followers where he stands.
+/// Exodus: the refugee spawners learn their roads. The Guarded Pass: Elswerth joins the
+/// commander's followers where he stands.
 void register_chapter2_rooms();
 
 }  // namespace game
