@@ -2,6 +2,7 @@
 // the hints, roads, guards and tripwires behaving as the missions need them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "construction/upgrades.h"
 #include "defences/defences.h"
 #include "engine/ds.h"
+#include "enemy_command/battalion.h"
+#include "mission_scripting/event_battalion_spawner.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
@@ -221,6 +224,67 @@ TEST_F(Chapter2RoomTest, ThePassPostsItsGuardsStretchesItsTripwiresAndSendsElswe
   for (int i = 0; i < eng::ds_list_size(followers); ++i)
     listed += eng::ds_list_find_value(followers, i).real() == hero.id;
   EXPECT_EQ(listed, 1);
+}
+
+/// The Guarded Pass with its tripwires armed, the commander standing by them at will.
+class GuardedPassWiresTest : public Chapter2RoomTest {
+ protected:
+  void SetUp() override {
+    Chapter2RoomTest::SetUp();
+    enter_mission_room("rm_P02M02");
+    step(static_cast<int>(eng::room_speed) + 1);  // a trigger is armed a second after the start
+  }
+  /// The commander is put down at (x, y) and a step runs.
+  static void stand_at(double x, double y) {
+    me().x = x;
+    me().y = y;
+    step();
+  }
+  static std::vector<Spot> reserves() { return spots<obj_EventBattalionSpawner>(); }
+  /// The reserve spawners that went since `before`.
+  static std::vector<Spot> released_since(const std::vector<Spot>& before) {
+    std::vector<Spot> now = reserves(), gone;
+    for (const Spot& s : before)
+      if (std::find(now.begin(), now.end(), s) == now.end()) gone.push_back(s);
+    return gone;
+  }
+};
+
+TEST_F(GuardedPassWiresTest, CrossingTheBandsNorthwardsReleasesTheEncampmentsReservesInTurn) {
+  std::vector<Spot> before = reserves();
+  stand_at(1100, 3536);  // the wire above the start
+  EXPECT_EQ(released_since(before), (std::vector<Spot>{{512, 2848}}));
+  const struct {
+    double y;  // inside the band
+    Spot released;
+  } crossing[] = {{1520, {576, 512}}, {1488, {416, 416}}, {1392, {192, 416}}, {1360, {608, 448}},
+                  {1200, {768, 384}}, {1072, {960, 512}}, {976, {992, 288}}};
+  for (const auto& c : crossing) {
+    SCOPED_TRACE(c.y);
+    before = reserves();
+    stand_at(600, c.y);
+    EXPECT_EQ(released_since(before), (std::vector<Spot>{c.released}));
+  }
+  EXPECT_TRUE(all_of<obj_Trigger>().empty()) << "each wire goes once touched";
+  EXPECT_TRUE(reserves().empty());
+}
+
+TEST_F(GuardedPassWiresTest, TwoBandsTouchedInOneStepReleaseTwoReservesTheSecondAfterTheFirst) {
+  eng::instance_destroy(placed<obj_EventBattalionSpawner>(512, 2848)->id);
+  const std::vector<Spot> before = reserves();
+  const int wires = static_cast<int>(all_of<obj_Trigger>().size());
+  stand_at(600, 1504);  // across the bands at 1472 and 1504
+  // The band at 1504, made first, takes the nearest reserve; the one at 1472 the next nearest.
+  EXPECT_EQ(released_since(before), (std::vector<Spot>{{416, 416}, {576, 512}}));
+  EXPECT_EQ(static_cast<int>(all_of<obj_Trigger>().size()), wires - 2);
+}
+
+TEST_F(GuardedPassWiresTest, AWireTouchedWithNoReserveLeftWakesNothingAndStillGoes) {
+  eng::each<obj_EventBattalionSpawner>([](obj_EventBattalionSpawner& s) { s.instance_destroy(); });
+  const int battalions = static_cast<int>(all_of<obj_Battalion>().size());
+  stand_at(600, 1520);
+  EXPECT_EQ(placed<obj_Trigger>(384, 1504), nullptr);
+  EXPECT_EQ(static_cast<int>(all_of<obj_Battalion>().size()), battalions);
 }
 
 // ---- A Way Home ----
