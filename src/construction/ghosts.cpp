@@ -94,6 +94,8 @@ void obj_BuildingGhost::events(eng::EventTable<obj_BuildingGhost>& t) {
 
 void obj_BuildingGhost::fields(eng::FieldTable<obj_BuildingGhost>& t) {
   t.field("stage", static_cast<double obj_BuildingGhost::*>(&GhostBase::stage));
+  t.field("sprite_index",
+          static_cast<eng::MaskProperty<6> obj_BuildingGhost::*>(&obj_BuildingGhost::sprite_index));
   t.field("executeScriptOnComplete", &obj_BuildingGhost::executeScriptOnComplete);
 }
 

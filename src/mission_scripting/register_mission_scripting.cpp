@@ -3,6 +3,7 @@
 #include "mission_scripting/announcers.h"
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/chapter1_timelines.h"
+#include "mission_scripting/chapter2_rooms.h"
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/event_battalion_spawner.h"
 #include "mission_scripting/fog_reveal.h"
@@ -46,6 +47,7 @@ void register_mission_scripting() {
       {"obj_PressurePlate", "spr_PressurePlate", "", 20, true, false, false});
   reg.add<hidden_door, GameObject>({"hidden_door", "spr_Trigger", "", 0, false, false, false});
   reg.add<obj_FogReveal, GameObject>({"obj_FogReveal", "spr_FogReveal", "", 0, false, false, false});
+  register_chapter2_rooms();
 }
 
 }  // namespace game

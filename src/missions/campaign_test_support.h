@@ -47,6 +47,20 @@ class CampaignTest : public BuildTest {
     point_room(kHomeX + 100, kHomeY);
   }
 
+  /// The mission's own room of data/rooms, the pointer resting right of the commander. No step
+  /// has run: stage 0 is set up.
+  void enter_mission_room(const std::string& room) {
+    ASSERT_TRUE(start_room(room))
+        << eng::room_load_error(eng::assets().find(eng::AssetKind::Room, room));
+    point_room(me().x + 100, me().y);
+  }
+
+  /// The placed instance of kind T nearest to (x, y): in a mission's room, the one placed there.
+  template <class T>
+  static T& standing(double x, double y) {
+    return *eng::as<T>(eng::instance_nearest(x, y, eng::object_index_of<T>()));
+  }
+
   static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
   static double stage() { return panel().stage; }
   static bool won() { return eng::is_true(panel().levelComplete); }

@@ -1,5 +1,5 @@
-// The Guarded Pass played in a small room: an armory, its medkits and rounds, the encampment's
-// huts, and the Zezeru left when Kestermole's men open the wall.
+// The Guarded Pass played in its own room: an armory, its medkits and rounds, the camps' huts, and
+// the Zezeru left when Kestermole's men open the wall.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,20 +21,12 @@
 namespace game::test {
 namespace {
 
-constexpr double kHuts[][2] = {{1600, 2400}, {1760, 2400}};
-// Four segments on the gap's points, one next to the fifth point (whose own segment the player
-// has already shot away) and one far along the wall.
-constexpr double kWalls[][2] = {{800, 1632}, {800, 1600}, {800, 1568},
-                                {832, 1600}, {736, 1600}, {1408, 1600}};
+// The Zezeru wall closes the funnel's neck from x 352 to 896 on the row at y 1600.
+constexpr double kWallRow = 1600, kWallWest = 352, kWallEast = 896;
 
 class GuardedPassTest : public CampaignTest {
  protected:
-  void start() {
-    std::vector<eng::PlacedInstance> rest;
-    for (const auto& h : kHuts) rest.push_back(at("obj_ZezeruHut", h[0], h[1]));
-    for (const auto& w : kWalls) rest.push_back(at("obj_ZezeruWall", w[0], w[1]));
-    start_campaign("rm_P02M02", std::move(rest), 2048, 4096);
-  }
+  void start() { enter_mission_room("rm_P02M02"); }
   /// A shot of the player's that nothing survives, fired where the instance stands.
   static void shoot(const eng::Instance& target) {
     scr_create_projectile_simple(target.x, target.y, 0, 0, 5, 0, 100000);
@@ -72,7 +64,7 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   start();
   step(60);
   EXPECT_EQ(stage(), 0);
-  auto& armory = *eng::as<obj_Armory>(eng::instance_create<obj_Armory>(640, 640));
+  auto& armory = *eng::as<obj_Armory>(eng::instance_create<obj_Armory>(1504, 3584));
   step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   ASSERT_EQ(objectives().size(), 2u);
@@ -101,10 +93,11 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Kestermole>()), 0)
       << "the reinforcements wait for the huts";
   std::vector<obj_ZezeruHut*> huts = all_of<obj_ZezeruHut>();
-  eng::instance_destroy(huts[0]->id);  // a fallen hut counts itself
+  ASSERT_EQ(huts.size(), 3u) << "the south-western, eastern and middle camps'";
+  for (size_t i = 0; i + 1 < huts.size(); ++i) eng::instance_destroy(huts[i]->id);  // each counts itself
   step(30);
   EXPECT_EQ(stage(), 2) << "one hut still stands";
-  eng::instance_destroy(huts[1]->id);
+  eng::instance_destroy(huts.back()->id);
   step_to_stage(3, 30);
   ASSERT_EQ(stage(), 3);
 
@@ -114,8 +107,12 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   std::vector<std::pair<double, double>> soldiers;
   for (const obj_PlayerSoldier* s : all_of<obj_PlayerSoldier>()) soldiers.emplace_back(s->xstart, s->ystart);
   EXPECT_EQ(soldiers, (std::vector<std::pair<double, double>>{{1600, 4000}, {1568, 4032}, {1472, 3968}}));
-  EXPECT_EQ(walls_standing(), (std::vector<std::pair<double, double>>{{1408, 1600}}))
-      << "the gap takes the segment nearest each point, the far one stays";
+  // Each of the five points takes the segment nearest to it: the one under it, or of two as near
+  // the one made first, so the gap opens over five segments from x 736 to 864.
+  std::vector<std::pair<double, double>> rest;
+  for (double x = kWallWest; x <= kWallEast; x += 32)
+    if (x < 736 || x > 864) rest.emplace_back(x, kWallRow);
+  EXPECT_EQ(walls_standing(), rest);
   EXPECT_EQ(last_lines(2), (std::vector<std::string>{"sfx_P02M02_007", "sfx_P02M02_008"}));
   const std::vector<std::string> who = speakers();
   EXPECT_EQ(std::vector<std::string>(who.end() - 2, who.end()),

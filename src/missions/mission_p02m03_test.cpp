@@ -1,5 +1,5 @@
-// A Way Home played in a small room: two soldiers upgraded with the stock the mission gives, then
-// the five portal pieces picked up one after another.
+// A Way Home played in its own room: two of the colony's soldiers upgraded with the stock the
+// mission gives, then the five portal pieces picked up in the villages one after another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,17 +16,9 @@
 namespace game::test {
 namespace {
 
-constexpr double kFragmentY = 1280;
-constexpr double kFragmentX[] = {320, 480, 640, 800, 960};
-
 class WayHomeTest : public CampaignTest {
  protected:
-  void start() {
-    std::vector<eng::PlacedInstance> rest{at("obj_PlayerSoldier", 560, 400),
-                                          at("obj_PlayerSoldier", 600, 400)};
-    for (double x : kFragmentX) rest.push_back(at("obj_ObjectivePortalFragment", x, kFragmentY));
-    start_campaign("rm_P02M03", std::move(rest));
-  }
+  void start() { enter_mission_room("rm_P02M03"); }
   /// The upgrade button of the soldier's box turning it into `kind`, clicked.
   static void upgrade(const obj_PlayerSoldier& soldier, double kind) {
     const eng::InstanceId b = eng::instance_create<obj_BtnSquare>(kHomeX + 96, kHomeY - 160);
@@ -72,7 +64,7 @@ TEST_F(WayHomeTest, TheStagesPlayThroughToVictoryOnTheFifthPiece) {
   start();
   step(60);
   const std::vector<obj_PlayerSoldier*> soldiers = all_of<obj_PlayerSoldier>();
-  ASSERT_EQ(soldiers.size(), 2u);
+  ASSERT_EQ(soldiers.size(), 3u);
   upgrade(*soldiers[0], 1);
   step(30);
   EXPECT_EQ(stage(), 0) << "one upgraded soldier";

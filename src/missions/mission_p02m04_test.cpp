@@ -1,4 +1,4 @@
-// Aurawatch Monastery played in a small room: upgraded defences, then days of waiting and days of
+// Aurawatch Monastery played in its own room: the wall line's defences upgraded, then days of waiting and days of
 // assault, with the Zezeru economy switched on and off and twelve battalions at each attack.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 
 class MonasteryTest : public CampaignTest {
  protected:
-  void start() { start_campaign("rm_P02M04", {}, 2048, 3072); }
+  void start() { enter_mission_room("rm_P02M04"); }
   static obj_ZezeruController& zezeru() { return *eng::first<obj_ZezeruController>(); }
   static int battalions() { return eng::instance_number(eng::object_index_of<obj_Battalion>()); }
   static bool all_attacking() {
@@ -62,12 +62,11 @@ TEST_F(MonasteryTest, TheMissionStartsWithItsStockAndTheZezeruAtRest) {
 TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   start();
   step(30);
+  // The eastern half of the wall line and the western turret.
   std::vector<eng::InstanceId> buttons;
   for (int i = 0; i < 4; ++i)
-    buttons.push_back(give_upgrade_button(
-        *eng::as<obj_Wall>(eng::instance_create<obj_Wall>(640 + 64 * i, 320)), 48 * i));
-  buttons.push_back(give_upgrade_button(
-      *eng::as<obj_AutoTurret>(eng::instance_create<obj_AutoTurret>(960, 320)), 192));
+    buttons.push_back(give_upgrade_button(standing<obj_Wall>(1024 + 32 * i, 1888), 48 * i));
+  buttons.push_back(give_upgrade_button(standing<obj_AutoTurret>(864, 1856), 192));
   for (size_t i = 0; i + 1 < buttons.size(); ++i) left_click(buttons[i]);
   upgrade_through(buttons.back());
   step_to_stage(1, 30);

@@ -29,6 +29,7 @@ void register_missions() {
   register_mission_p01m03();
   register_mission_p01m04();
   register_mission_p02m01();
+  register_mission_p02m01_old();
   register_mission_p02m02();
   register_mission_p02m03();
   register_mission_p02m04();
