@@ -1,9 +1,11 @@
 // Mission scripting: triggers, markers and spawners placed by the level designers.
 #include "engine/object.h"
 #include "mission_scripting/announcers.h"
+#include "mission_scripting/ascension_timeline.h"
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/destination_objective.h"
+#include "mission_scripting/epilogue_room.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
@@ -27,6 +29,8 @@ void register_mission_scripting() {
   reg.add<obj_DisplayFirstNight, GameObject>(
       {"obj_DisplayFirstNight", "", "", 0, false, false, false});
   register_refugee_timeline();
+  register_ascension_timeline();
+  register_epilogue_room_code();
 }
 
 }  // namespace game

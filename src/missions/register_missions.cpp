@@ -2,6 +2,8 @@
 #include "engine/object.h"
 #include "missions/chapter1.h"
 #include "missions/chapter2.h"
+#include "missions/chapter4.h"
+#include "missions/chapter5.h"
 #include "missions/level_stage.h"
 #include "missions/mission_p03m01.h"
 #include "missions/mission_p03m02.h"
@@ -31,6 +33,13 @@ void register_missions() {
   register_mission_p02m04();
   register_mission_p03m01();
   register_mission_p03m02();
+  register_mission_p04m01();
+  register_mission_p04m02();
+  register_mission_p04m03();
+  register_mission_p05m01();
+  register_mission_p05m02();
+  register_mission_p05m03();
+  register_mission_p05m04();
 }
 
 }  // namespace game
