@@ -66,6 +66,8 @@ const MissionSetUp kSetUps[] = {
      {"soldier", "elswerth", "", "", "elswerth"}, {kObjDestination}},
 };
 
+void PrintTo(const MissionSetUp& m, std::ostream* os) { *os << m.room; }
+
 class ChaptersFourAndFiveTest : public CampaignTest {
  protected:
   /// A fresh program in the room: nothing of the room before it is left.
