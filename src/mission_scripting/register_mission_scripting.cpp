@@ -1,10 +1,12 @@
 // Mission scripting: triggers, markers and spawners placed by the level designers.
 #include "engine/object.h"
 #include "mission_scripting/announcers.h"
+#include "mission_scripting/ascension_timeline.h"
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/chapter2_rooms.h"
 #include "mission_scripting/destination_objective.h"
+#include "mission_scripting/epilogue_room.h"
 #include "mission_scripting/event_battalion_spawner.h"
 #include "mission_scripting/fog_reveal.h"
 #include "mission_scripting/pressure_plate.h"
@@ -48,6 +50,8 @@ void register_mission_scripting() {
   reg.add<hidden_door, GameObject>({"hidden_door", "spr_Trigger", "", 0, false, false, false});
   reg.add<obj_FogReveal, GameObject>({"obj_FogReveal", "spr_FogReveal", "", 0, false, false, false});
   register_chapter2_rooms();
+  register_ascension_timeline();
+  register_epilogue_room_code();
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "missions/campaign_order.h"
 #include "missions/chapter1.h"
 #include "missions/chapter2.h"
+#include "missions/chapter4.h"
+#include "missions/chapter5.h"
 #include "missions/level_stage.h"
 #include "missions/mission_p03m01.h"
 #include "missions/mission_p03m02.h"
@@ -36,6 +38,13 @@ void register_missions() {
   register_mission_p03m01();
   register_mission_p03m02();
   register_survival_maps();
+  register_mission_p04m01();
+  register_mission_p04m02();
+  register_mission_p04m03();
+  register_mission_p05m01();
+  register_mission_p05m02();
+  register_mission_p05m03();
+  register_mission_p05m04();
 }
 
 }  // namespace game
