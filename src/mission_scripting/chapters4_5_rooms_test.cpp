@@ -299,7 +299,7 @@ TEST_F(TripwireTest, TheOasisLinesWithoutAnActionOnlyGoAway) {
 }
 
 // The three below wait for the triggers' "spawnEnemy" action, which wakes the nearest reserve.
-TEST_F(TripwireTest, DISABLED_AnOasisTripwireWakesTheReserveNearestItsCornerWhereverItIsCrossed) {
+TEST_F(TripwireTest, AnOasisTripwireWakesTheReserveNearestItsCornerWhereverItIsCrossed) {
   enter("rm_P04M02");
   const int before = battalions();
   stand_on(2000, 3632);  // the far end of the eastern tripwire, 500 pixels from its corner
@@ -309,7 +309,7 @@ TEST_F(TripwireTest, DISABLED_AnOasisTripwireWakesTheReserveNearestItsCornerWher
   EXPECT_EQ(battalions(), before + 1);
 }
 
-TEST_F(TripwireTest, DISABLED_TwoShipTripwiresOfOneReserveWakeItAndThenTheNextNearest) {
+TEST_F(TripwireTest, TwoShipTripwiresOfOneReserveWakeItAndThenTheNextNearest) {
   enter("rm_P05M01");
   stand_on(832, 560);
   auto left = reserves();
@@ -321,7 +321,7 @@ TEST_F(TripwireTest, DISABLED_TwoShipTripwiresOfOneReserveWakeItAndThenTheNextNe
   EXPECT_EQ(left.size(), 14u);
 }
 
-TEST_F(TripwireTest, DISABLED_EveryGardenReserveWakesOnceEveryTripwireIsCrossed) {
+TEST_F(TripwireTest, EveryGardenReserveWakesOnceEveryTripwireIsCrossed) {
   enter("rm_P05M02");
   for (const Tripwire& t : kP05M02Tripwires) {
     stand_on(t.x + 16, t.y + 16);
