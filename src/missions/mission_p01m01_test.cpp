@@ -1,4 +1,4 @@
-// "A Growing Threat" as it is played in its test room: the road to the depot, the wood, the
+// "A Growing Threat" as it is played in its own room: the road's end at the depot, the wood, the
 // walls beyond those already standing, the daybreak cutscene and the onslaught, then victory and
 // Riverwatch opened.
 #include "game/music.h"
@@ -20,8 +20,16 @@ class P01M01Test : public ChapterOneTest {
     ASSERT_TRUE(start_mission_room("rm_P01M01"));
   }
   static int walls() { return eng::instance_number(eng::objects().find("obj_Wall")); }
-  // A wall more on the depot's north side.
-  static void build_wall() { finish("obj_Wall", 1024 + 32.0 * walls(), 128); }
+  // A wall more, in a row over the field south of the depot.
+  void build_wall() { finish("obj_Wall", 640 + 32.0 * built_++, 576); }
+  // The walk there is the route test's: here he comes up to the gap in the depot's south wall
+  // and walks in.
+  bool reach_the_depot() {
+    me().x = 1232;
+    me().y = 520;
+    return walk_into_zone(eng::vk_up, 1);
+  }
+  int built_ = 0;
   static constexpr const char* kWoodReminder = "Depot Worker: We still need more wood for the walls.";
 };
 
@@ -50,7 +58,7 @@ TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
 
 TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   const obj_Scientist& scientist = *eng::first<obj_Scientist>();
@@ -60,6 +68,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
             sound_asset("msc_CampaignP01M01track02"));
 
+  const int standing = walls();
   build_wall();  // built before it was asked for: it does not count
   set_stock("wood", 149);
   step(60);
@@ -67,12 +76,12 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   set_stock("wood", 150);
   play_to_stage(2, 10);
   ASSERT_EQ(stage(), 2);
-  EXPECT_EQ(panel().wallsMod, 5) << "the walls standing when the stage starts";
+  EXPECT_EQ(panel().wallsMod, standing + 1) << "the walls standing when the stage starts";
 
   build_wall();
   build_wall();
   step(60);
-  EXPECT_EQ(stage(), 2) << "seven walls are only two new ones";
+  EXPECT_EQ(stage(), 2) << "two new walls are not three";
   build_wall();
   play_to_stage(3, 10);
   ASSERT_EQ(stage(), 3);
@@ -95,7 +104,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
 
 TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   set_stock("wood", 200);
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
@@ -104,7 +113,7 @@ TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
 
 TEST_F(P01M01Test, TheWoodReminderComesAfterAMinuteAndThenAtLongerWaitsUntilTheWoodIsIn) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   const obj_ObjectiveUnit& wood = *listed()[0];
