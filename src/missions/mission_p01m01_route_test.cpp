@@ -19,9 +19,10 @@ enum class Act { Walk, Mine, Smash };
 
 struct Waypoint {
   Act act;
-  double x, y;           ///< where he walks to, or the rock or rubble he clears
-  const char* line;      ///< the line queued on arrival, or nullptr
-  const char* tutorial;  ///< the tutorial pane open on arrival, or nullptr
+  double x, y;            ///< where he walks to, or the rock or rubble he clears
+  const char* line;       ///< the line queued on arrival, or nullptr
+  const char* tutorial;   ///< the tutorial pane open on arrival, or nullptr
+  int spawnersLeft = -1;  ///< the reserve battalions not yet released on arrival; -1: any
 };
 
 // Stage 0: the road to the depot, every trigger on it in the order the player meets them.
@@ -55,7 +56,10 @@ const std::vector<Waypoint> kRoad = {
     {Act::Mine, 1024, 928, nullptr, nullptr},
     {Act::Walk, 1024, 872, "Supply Depot Guard: Look! Other survivors!", nullptr},
     {Act::Walk, 1024, 840, "Supply Depot Guard: Run! The Zezeru are right behind you!", nullptr},
-    {Act::Walk, 1024, 776, nullptr, nullptr},  // over both "spawnEnemy" triggers
+    // Each "spawnEnemy" trigger releases the reserve nearest to it that is still there: the first
+    // the Runners at (704, 832), the second those at (1440, 672).
+    {Act::Walk, 1024, 812, nullptr, nullptr, 1},
+    {Act::Walk, 1024, 776, nullptr, nullptr, 0},
     {Act::Walk, 1232, 776, nullptr, nullptr},
     {Act::Walk, 1232, 440, nullptr, nullptr},  // into the depot: the road's end
 };
@@ -112,6 +116,9 @@ class P01M01RouteTest : public ChapterOneTest {
       ASSERT_TRUE(done) << "he stands at (" << me().x << ", " << me().y << ")";
       if (w.line) EXPECT_TRUE(said(w.line)) << w.line;
       if (w.tutorial) EXPECT_TRUE(pane_shows(w.tutorial)) << w.tutorial;
+      if (w.spawnersLeft >= 0)
+        EXPECT_EQ(eng::instance_number(eng::objects().find("obj_EventBattalionSpawner")),
+                  w.spawnersLeft);
     }
   }
 };

@@ -1,6 +1,7 @@
 // "A Growing Threat" as it is played in its own room: the road's end at the depot, the wood, the
 // walls beyond those already standing, the daybreak cutscene and the onslaught, then victory and
 // Riverwatch opened.
+#include "construction/ghosts.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "hud/top_panel.h"
@@ -9,6 +10,7 @@
 #include "missions/mission_desc.h"
 #include "render/shadow_layers.h"
 #include "soldiers/soldiers.h"
+#include "world/props.h"
 
 namespace game::test {
 namespace {
@@ -30,7 +32,8 @@ class P01M01Test : public ChapterOneTest {
     return walk_into_zone(eng::vk_up, 1);
   }
   int built_ = 0;
-  static constexpr const char* kWoodReminder = "Depot Worker: We still need more wood for the walls.";
+  static constexpr const char* kWoodReminder =
+      "Depot Worker: We still need more wood for the walls.";
 };
 
 TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
@@ -54,6 +57,41 @@ TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
   EXPECT_EQ(listed()[0]->desc, eng::Value("Reach The Supply Depot"));
   EXPECT_TRUE(said("Scientist: You made it! I thought no one else had survived."));
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_TutorialPane>()), 1);
+}
+
+TEST_F(P01M01Test, TheRoomSetsUpTheDepotsGuardsItsWallGhostsAndTheLabsPortals) {
+  struct Guard {
+    double x, y, targetPriority, hp, attack;
+  };
+  const Guard guards[] = {{1216, 416, 100, 1, -1}, {832, 416, 100, 1, -1}, {800, 1920, 100, 10, 2}};
+  const auto props = all_of<obj_PlayerSoldierProp>();
+  ASSERT_EQ(props.size(), std::size(guards));
+  for (std::size_t i = 0; i < props.size(); ++i) {
+    const Guard& g = guards[i];
+    const obj_PlayerSoldierProp& p = *props[i];
+    SCOPED_TRACE(testing::Message() << "the guard at (" << g.x << ", " << g.y << ")");
+    EXPECT_EQ(p.targetPriority, g.targetPriority);
+    EXPECT_EQ(p.image_angle, -90) << "he faces down";
+    if (g.attack < 0) continue;  // the others keep their kind's health and hit
+    EXPECT_EQ(p.startHealth, g.hp);
+    EXPECT_EQ(p.hp, g.hp);
+    EXPECT_EQ(p.attack, g.attack);
+  }
+  // The southern post's guard speaks the guard's lines.
+  EXPECT_EQ(
+      eng::ds_map_find_value(eng::first<obj_DialogController>()->charMap, "southernPostGuard"),
+      eng::Value(static_cast<double>(props[1]->id)));
+
+  const auto ghosts = all_of<obj_BuildingGhost>();
+  ASSERT_EQ(ghosts.size(), 3u);
+  for (const obj_BuildingGhost* g : ghosts) {
+    EXPECT_EQ(g->sprite_index, eng::asset_get_index("spr_Wall"));
+    EXPECT_EQ(g->stage, 2);
+  }
+  const auto portals = all_of<obj_PortalLabXL>();
+  ASSERT_EQ(portals.size(), 2u);
+  EXPECT_EQ(portals[0]->image_index, 0);
+  EXPECT_EQ(portals[1]->image_index, 1);
 }
 
 TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {

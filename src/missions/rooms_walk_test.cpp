@@ -34,7 +34,7 @@ std::vector<std::string> shipped_rooms() {
   return names;
 }
 
-// What the commander clears out of his own way: he mines rock, shoots rubble apart and opens the
+// What the commander clears out of his own way: he mines rock, breaks rubble apart and opens the
 // hidden doors. The walk counts their cells as ground.
 constexpr const char* kClearable[] = {"obj_MineableBlock", "obj_PDestructableRubble",
                                       "obj_DestructableRubble", "hidden_door"};
@@ -83,7 +83,8 @@ class WalkGrid {
   std::vector<bool> reached_from(double x, double y) const {
     std::vector<bool> seen(blocked_.size(), false);
     std::queue<std::pair<int, int>> open;
-    const int c0 = static_cast<int>(std::floor(x / kCell)), r0 = static_cast<int>(std::floor(y / kCell));
+    const int c0 = static_cast<int>(std::floor(x / kCell)),
+              r0 = static_cast<int>(std::floor(y / kCell));
     if (inside(c0, r0)) {
       seen[index(c0, r0)] = true;
       open.emplace(c0, r0);

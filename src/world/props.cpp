@@ -1,9 +1,9 @@
 // Decorative props: one table of kinds, one Create that applies a kind.
 #include "world/props.h"
 
+#include "enemies/enemy_grid.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_grid.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
