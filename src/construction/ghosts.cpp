@@ -97,6 +97,9 @@ void obj_BuildingGhost::fields(eng::FieldTable<obj_BuildingGhost>& t) {
   t.field("sprite_index",
           static_cast<eng::MaskProperty<6> obj_BuildingGhost::*>(&obj_BuildingGhost::sprite_index));
   t.field("executeScriptOnComplete", &obj_BuildingGhost::executeScriptOnComplete);
+  // The picture of the building to place.
+  t.field("sprite_index",
+          static_cast<decltype(sprite_index) obj_BuildingGhost::*>(&eng::Instance::sprite_index));
 }
 
 void obj_BuildingGhost::built_on(obj_Plot& /*plot*/) {

@@ -1,10 +1,12 @@
-// The chapter-1 mission tests: a mission's test room of data/rooms/test, entered under the
-// mission's room name so the dispatcher runs its script, the commander walked into the room's
-// destination zones with the movement keys, and the panel, the stage and the lines queued.
+// The chapter-1 mission tests: a mission's own room, or its test room of data/rooms/test entered
+// under the mission's room name so the dispatcher runs its script, the commander walked into the
+// room's destination zones with the movement keys, and the panel, the stage and the lines queued.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -38,11 +40,16 @@ class ChapterOneTest : public PlayerTest {
     Base::TearDown();
   }
 
+  /// The missions whose tests play in the mission's own room.
+  static constexpr const char* kPlayedInOwnRoom[] = {"rm_P01M01"};
 
-  /// Enters data/rooms/test/<room>.json as the room `room`: its stage 0 has run. False when the
+  /// Enters the mission's room: its own (data/rooms/<room>.json) for the missions played there,
+  /// else data/rooms/test/<room>.json as the room `room`. Its stage 0 has run. False when the
   /// file cannot be read.
   bool start_mission_room(const std::string& room) {
-    std::ifstream in(eng::default_data_dir() + "/rooms/test/" + room + ".json");
+    const bool own = std::find(std::begin(kPlayedInOwnRoom), std::end(kPlayedInOwnRoom), room) !=
+                     std::end(kPlayedInOwnRoom);
+    std::ifstream in(eng::default_data_dir() + (own ? "/rooms/" : "/rooms/test/") + room + ".json");
     std::stringstream text;
     text << in.rdbuf();
     eng::RoomData data;

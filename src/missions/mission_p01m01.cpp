@@ -1,6 +1,7 @@
 // "A Growing Threat": the commander and the scientist make for the supply depot, gather wood,
 // rebuild its walls and hold it through the night. The game's movement, gathering and building
 // tutorial: the clock stands still and nearly every building is withheld.
+#include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
@@ -143,6 +144,12 @@ void scr_level_rm_P01M01(obj_ObjectivePanel& panel, double stage) {
 
 void register_mission_p01m01() {
   register_mission_script("scr_level_rm_P01M01", scr_level_rm_P01M01);
+  // The guard of the depot's southern post speaks the guard's lines: his marker shows who talks.
+  eng::register_instance_code(kRoom, kGuard, [] {
+    const obj_DialogController* dialog = eng::first<obj_DialogController>();
+    if (dialog && eng::ds_exists(dialog->charMap, eng::ds_type_map))
+      eng::ds_map_add(dialog->charMap, kGuard, static_cast<double>(eng::self_instance()->id));
+  });
 }
 
 }  // namespace game

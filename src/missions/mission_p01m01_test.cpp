@@ -1,6 +1,7 @@
-// "A Growing Threat" as it is played in its test room: the road to the depot, the wood, the
+// "A Growing Threat" as it is played in its own room: the road's end at the depot, the wood, the
 // walls beyond those already standing, the daybreak cutscene and the onslaught, then victory and
 // Riverwatch opened.
+#include "construction/ghosts.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "hud/top_panel.h"
@@ -9,6 +10,7 @@
 #include "missions/mission_desc.h"
 #include "render/shadow_layers.h"
 #include "soldiers/soldiers.h"
+#include "world/props.h"
 
 namespace game::test {
 namespace {
@@ -20,9 +22,18 @@ class P01M01Test : public ChapterOneTest {
     ASSERT_TRUE(start_mission_room("rm_P01M01"));
   }
   static int walls() { return eng::instance_number(eng::objects().find("obj_Wall")); }
-  // A wall more on the depot's north side.
-  static void build_wall() { finish("obj_Wall", 1024 + 32.0 * walls(), 128); }
-  static constexpr const char* kWoodReminder = "Depot Worker: We still need more wood for the walls.";
+  // A wall more, in a row over the field south of the depot.
+  void build_wall() { finish("obj_Wall", 640 + 32.0 * built_++, 576); }
+  // The walk there is the route test's: here he comes up to the gap in the depot's south wall
+  // and walks in.
+  bool reach_the_depot() {
+    me().x = 1232;
+    me().y = 520;
+    return walk_into_zone(eng::vk_up, 1);
+  }
+  int built_ = 0;
+  static constexpr const char* kWoodReminder =
+      "Depot Worker: We still need more wood for the walls.";
 };
 
 TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
@@ -48,9 +59,44 @@ TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_TutorialPane>()), 1);
 }
 
+TEST_F(P01M01Test, TheRoomSetsUpTheDepotsGuardsItsWallGhostsAndTheLabsPortals) {
+  struct Guard {
+    double x, y, targetPriority, hp, attack;
+  };
+  const Guard guards[] = {{1216, 416, 100, 1, -1}, {832, 416, 100, 1, -1}, {800, 1920, 100, 10, 2}};
+  const auto props = all_of<obj_PlayerSoldierProp>();
+  ASSERT_EQ(props.size(), std::size(guards));
+  for (std::size_t i = 0; i < props.size(); ++i) {
+    const Guard& g = guards[i];
+    const obj_PlayerSoldierProp& p = *props[i];
+    SCOPED_TRACE(testing::Message() << "the guard at (" << g.x << ", " << g.y << ")");
+    EXPECT_EQ(p.targetPriority, g.targetPriority);
+    EXPECT_EQ(p.image_angle, -90) << "he faces down";
+    if (g.attack < 0) continue;  // the others keep their kind's health and hit
+    EXPECT_EQ(p.startHealth, g.hp);
+    EXPECT_EQ(p.hp, g.hp);
+    EXPECT_EQ(p.attack, g.attack);
+  }
+  // The southern post's guard speaks the guard's lines.
+  EXPECT_EQ(
+      eng::ds_map_find_value(eng::first<obj_DialogController>()->charMap, "southernPostGuard"),
+      eng::Value(static_cast<double>(props[1]->id)));
+
+  const auto ghosts = all_of<obj_BuildingGhost>();
+  ASSERT_EQ(ghosts.size(), 3u);
+  for (const obj_BuildingGhost* g : ghosts) {
+    EXPECT_EQ(g->sprite_index, eng::asset_get_index("spr_Wall"));
+    EXPECT_EQ(g->stage, 2);
+  }
+  const auto portals = all_of<obj_PortalLabXL>();
+  ASSERT_EQ(portals.size(), 2u);
+  EXPECT_EQ(portals[0]->image_index, 0);
+  EXPECT_EQ(portals[1]->image_index, 1);
+}
+
 TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   const obj_Scientist& scientist = *eng::first<obj_Scientist>();
@@ -60,6 +106,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
             sound_asset("msc_CampaignP01M01track02"));
 
+  const int standing = walls();
   build_wall();  // built before it was asked for: it does not count
   set_stock("wood", 149);
   step(60);
@@ -67,12 +114,12 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   set_stock("wood", 150);
   play_to_stage(2, 10);
   ASSERT_EQ(stage(), 2);
-  EXPECT_EQ(panel().wallsMod, 5) << "the walls standing when the stage starts";
+  EXPECT_EQ(panel().wallsMod, standing + 1) << "the walls standing when the stage starts";
 
   build_wall();
   build_wall();
   step(60);
-  EXPECT_EQ(stage(), 2) << "seven walls are only two new ones";
+  EXPECT_EQ(stage(), 2) << "two new walls are not three";
   build_wall();
   play_to_stage(3, 10);
   ASSERT_EQ(stage(), 3);
@@ -95,7 +142,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
 
 TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   set_stock("wood", 200);
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
@@ -104,7 +151,7 @@ TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
 
 TEST_F(P01M01Test, TheWoodReminderComesAfterAMinuteAndThenAtLongerWaitsUntilTheWoodIsIn) {
   step();
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  ASSERT_TRUE(reach_the_depot());
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   const obj_ObjectiveUnit& wood = *listed()[0];

@@ -2,8 +2,6 @@
 // controller, walking with the arrow keys, and the debug console to bring on the next dawn.
 #pragma once
 
-#include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -46,22 +44,6 @@ class MissionRoomTest : public PlayerTest {
     return p;
   }
 
-  /// The commander walks with the arrow keys until his origin is within 4 pixels of (x, y), at
-  /// most `limit` steps; false when he never got there.
-  bool walk_to(double x, double y, int limit = 30 * 30) {
-    bool ok = false;
-    for (int i = 0; i < limit && !ok; ++i) {
-      const double dx = x - me().x, dy = y - me().y;
-      ok = std::abs(dx) <= 4 && std::abs(dy) <= 4;
-      press(eng::vk_right, !ok && dx > 4);
-      press(eng::vk_left, !ok && dx < -4);
-      press(eng::vk_down, !ok && dy > 4);
-      press(eng::vk_up, !ok && dy < -4);
-      step();
-    }
-    return ok;
-  }
-
   /// The debug console's "day" (F12, the word, Enter, F12): the controller turns day and night.
   void console_turns_the_day() {
     tap(eng::vk_f12);
@@ -73,19 +55,6 @@ class MissionRoomTest : public PlayerTest {
     tap(eng::vk_f12);
     step();
   }
-
- private:
-  // Only a change of a key goes to the window's input.
-  void press(int key, bool down) {
-    bool& held = held_[key];
-    if (down == held) return;
-    held = down;
-    if (down)
-      hold(key);
-    else
-      let_go(key);
-  }
-  std::map<int, bool> held_;
 };
 
 }  // namespace game::test

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +78,22 @@ class PlayerTest : public AudioTest {
     step();
   }
 
+  /// The commander walks with the arrow keys until his origin is within 4 pixels of (x, y), at
+  /// most `limit` steps; false when he never got there.
+  bool walk_to(double x, double y, int limit = 30 * 30) {
+    bool ok = false;
+    for (int i = 0; i < limit && !ok; ++i) {
+      const double dx = x - me().x, dy = y - me().y;
+      ok = std::abs(dx) <= 4 && std::abs(dy) <= 4;
+      press(eng::vk_right, !ok && dx > 4);
+      press(eng::vk_left, !ok && dx < -4);
+      press(eng::vk_down, !ok && dy > 4);
+      press(eng::vk_up, !ok && dy < -4);
+      step();
+    }
+    return ok;
+  }
+
   /// Every live instance of T, in creation order.
   template <class T>
   static std::vector<T*> all_of() {
@@ -89,6 +107,19 @@ class PlayerTest : public AudioTest {
   static T& the() {
     return *eng::first<T>();
   }
+
+ private:
+  // Only a change of a key goes to the window's input.
+  void press(int key, bool down) {
+    bool& held = held_[key];
+    if (down == held) return;
+    held = down;
+    if (down)
+      hold(key);
+    else
+      let_go(key);
+  }
+  std::map<int, bool> held_;
 };
 
 }  // namespace game::test

@@ -25,6 +25,14 @@ void obj_PlayerSoldierProp::create() {
   centre_box_picture();
 }
 
+void obj_PlayerSoldierProp::fields(eng::FieldTable<obj_PlayerSoldierProp>& t) {
+  using Own = double obj_PlayerSoldierProp::*;
+  t.field("targetPriority", static_cast<Own>(&obj_Structure::targetPriority));
+  t.field("startHealth", static_cast<Own>(&obj_Barrier::startHealth));
+  t.field("hp", static_cast<Own>(&obj_Barrier::hp));
+  t.field("attack", static_cast<Own>(&obj_PlayerSoldierProp::attack));
+}
+
 void obj_PlayerSoldierProp::step() {
   obj_Structure::step();
   if (eng::is_true(global.Paused)) return;

@@ -122,6 +122,8 @@ class obj_PlayerSoldierProp : public FightingUnit {
   void mouse_enter() override { obj_Structure::mouse_enter(); }
   void mouse_leave() override { obj_Structure::mouse_leave(); }
   static void events(eng::EventTable<obj_PlayerSoldierProp>& t) { fighting_unit_events(t); }
+  /// What a room may set on the level's soldier: its weight as a target, its health and its hit.
+  static void fields(eng::FieldTable<obj_PlayerSoldierProp>& t);
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 // Decorative props: one table of kinds, one Create that applies a kind.
 #include "world/props.h"
 
+#include "enemies/enemy_grid.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_grid.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
@@ -90,6 +90,9 @@ obj_PropCastleWallSnowy::obj_PropCastleWallSnowy() : DecorativeProp(kCastleWall)
 obj_PropMarbleWall::obj_PropMarbleWall() : DecorativeProp(kMarbleWall) {}
 obj_PortalLabLarge::obj_PortalLabLarge() : DecorativeProp(kLab) {}
 obj_PortalLabXL::obj_PortalLabXL() : DecorativeProp(kLab) {}
+void obj_PortalLabXL::fields(eng::FieldTable<obj_PortalLabXL>& t) {
+  t.field("image_index", static_cast<double obj_PortalLabXL::*>(&eng::Instance::image_index));
+}
 obj_PortalLab::obj_PortalLab() : DecorativeProp(kLab) {}
 obj_PropTent::obj_PropTent() : DecorativeProp(kTent) {}
 obj_Campfire::obj_Campfire() : DecorativeProp(kCampfire) {}

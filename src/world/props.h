@@ -71,7 +71,12 @@ class obj_PropCastleWallSnowyBroken : public obj_PropCastleWallSnowy {};
 class obj_PropCastleWallSnowyGate : public obj_PropCastleWallSnowy {};
 class obj_PropMarbleWall : public DecorativeProp { public: obj_PropMarbleWall(); };
 class obj_PortalLabLarge : public DecorativeProp { public: obj_PortalLabLarge(); };
-class obj_PortalLabXL : public DecorativeProp { public: obj_PortalLabXL(); };
+class obj_PortalLabXL : public DecorativeProp {
+ public:
+  obj_PortalLabXL();
+  /// The frame it stands at (it does not animate).
+  static void fields(eng::FieldTable<obj_PortalLabXL>& t);
+};
 class obj_PortalLab : public DecorativeProp { public: obj_PortalLab(); };
 class obj_PropTent : public DecorativeProp { public: obj_PropTent(); };
 class obj_Campfire : public DecorativeProp { public: obj_Campfire(); };

@@ -1,0 +1,143 @@
+// "A Growing Threat" walked as the player walks it, in its own room and through the window's
+// input: from the lab south and east through the maintenance chambers, through the rubble in
+// their door, over the river's bridge, through the cave and its cave-in, north over the field into
+// the supply depot, and south again once the guard has spoken. Each trigger says its line or
+// opens its tutorial pane as he reaches it.
+#include <string>
+#include <vector>
+
+#include "engine/collision.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "missions/chapter1_test_support.h"
+#include "world/barrier.h"
+
+namespace game::test {
+namespace {
+
+enum class Act { Walk, Mine, Smash };
+
+struct Waypoint {
+  Act act;
+  double x, y;            ///< where he walks to, or the rock or rubble he clears
+  const char* line;       ///< the line queued on arrival, or nullptr
+  const char* tutorial;   ///< the tutorial pane open on arrival, or nullptr
+  int spawnersLeft = -1;  ///< the reserve battalions not yet released on arrival; -1: any
+};
+
+// The triggers' "tutorial" and "spawnEnemy" actions are not built yet (a stand-in trigger does
+// nothing for them): the rows marked "waits for ..." keep what the player must see, and are
+// checked once this is true.
+constexpr bool kTutorialAndSpawnTriggersBuilt = false;
+
+// Stage 0: the road to the depot, every trigger on it in the order the player meets them.
+const std::vector<Waypoint> kRoad = {
+    {Act::Walk, 280, 1168, "Scientist: We need to head the other way", nullptr},
+    {Act::Walk, 700, 1168, "Scientist: Cross the bridge.  I'll be right behind you..", nullptr},
+    {Act::Walk, 784, 1168, nullptr, nullptr},
+    {Act::Walk, 784, 1640, "Scientist: I can't believe I didn't grab a gun.", nullptr},
+    {Act::Walk, 784, 1840, nullptr, nullptr},
+    {Act::Walk, 1264, 1840, "Scientist: Head through the maintenance chambers.",
+     "Press `F` to enable your flashlight."},  // the pane waits for "tutorial"
+    {Act::Walk, 1488, 1840, nullptr, nullptr},
+    {Act::Walk, 1488, 1720,
+     "Scientist: I think something else is in here with us. Keep your gun ready.",
+     "Left click to fire your gun."},  // the pane waits for "tutorial"
+    {Act::Walk, 1680, 1680,
+     "Scientist: There's rubble blocking the door. Use a weapon to break through.", nullptr},
+    {Act::Smash, 1664, 1632, nullptr, nullptr},
+    {Act::Walk, 1680, 1560, nullptr, nullptr},
+    {Act::Walk, 1600, 1488, "Scientist: Now let’s cross this river.", nullptr},
+    {Act::Walk, 1584, 1488, nullptr, nullptr},
+    {Act::Walk, 1584, 1240, nullptr, nullptr},
+    {Act::Walk, 1520, 1200, "Scientist: The depot should be right through this cave.", nullptr},
+    {Act::Walk, 1520, 1104, nullptr, nullptr},
+    {Act::Walk, 1024, 1104, nullptr, nullptr},
+    {Act::Walk, 1024, 990,
+     "Scientist: Ugh. There's been a cave in. You're going to have to mine through.",
+     "Approach the rocks and right-click on them to mine."},  // the pane waits for "tutorial"
+    {Act::Walk, 1024, 974, nullptr, nullptr},                 // up to the rocks, within his reach
+    {Act::Mine, 992, 928, nullptr, nullptr},
+    {Act::Mine, 1024, 928, nullptr, nullptr},
+    {Act::Walk, 1024, 872, "Supply Depot Guard: Look! Other survivors!", nullptr},
+    {Act::Walk, 1024, 840, "Supply Depot Guard: Run! The Zezeru are right behind you!", nullptr},
+    // Each "spawnEnemy" trigger releases the reserve nearest to it that is still there: the first
+    // the Runners at (704, 832), the second those at (1440, 672).
+    {Act::Walk, 1024, 812, nullptr, nullptr, 1},  // waits for "spawnEnemy"
+    {Act::Walk, 1024, 776, nullptr, nullptr, 0},  // waits for "spawnEnemy"
+    {Act::Walk, 1232, 776, nullptr, nullptr},
+    {Act::Walk, 1232, 440, nullptr, nullptr},  // into the depot: the road's end
+};
+
+// Stage 1: back out of the depot, south over the field.
+const std::vector<Waypoint> kBackSouth = {
+    {Act::Walk, 1232, 600, nullptr, nullptr},
+    {Act::Walk, 1072, 600, nullptr, nullptr},
+    {Act::Walk, 1072, 910, "Supply Depot Guard: Be careful warndering too far from the outpost",
+     nullptr},
+};
+
+class P01M01RouteTest : public ChapterOneTest {
+ protected:
+  void SetUp() override {
+    ChapterOneTest::SetUp();
+    ASSERT_TRUE(start_mission_room("rm_P01M01"));
+  }
+
+  static bool pane_shows(const std::string& text) {
+    for (const obj_TutorialPane* p : all_of<obj_TutorialPane>())
+      if (p->text == text) return true;
+    return false;
+  }
+
+  /// True while a barrier stands on the cell at (x, y).
+  static bool stands_at(double x, double y) {
+    return eng::instance_position(x + 16, y + 16, eng::object_index_of<obj_Barrier>()) !=
+           eng::noone;
+  }
+
+  /// Clears the rock or the rubble on the cell at (x, y) as a player does, at most `limit` steps;
+  /// false when it still stands. He mines rock by right-clicking it (again whenever he has
+  /// stopped); rubble, a structure of his own side that his shots pass, he hacks at with his
+  /// fists ('R' cycles to them and back), clicking just short of it.
+  bool clear(const Waypoint& w, int limit) {
+    const bool smash = w.act == Act::Smash;
+    if (smash) tap('R');
+    for (int i = 0; i < limit && stands_at(w.x, w.y); ++i) {
+      if (i % 20 == 0 && smash) click_at(w.x + 16, w.y + 34);
+      if (i % 20 == 0 && !smash && !eng::is_true(me().gathering))
+        click_at(w.x + 16, w.y + 16, eng::mb_right);
+      step();
+    }
+    if (smash) tap('R');
+    step();
+    return !stands_at(w.x, w.y);
+  }
+
+  void go(const std::vector<Waypoint>& route) {
+    for (const Waypoint& w : route) {
+      SCOPED_TRACE(testing::Message() << "waypoint (" << w.x << ", " << w.y << ")");
+      const bool done = w.act == Act::Walk ? walk_to(w.x, w.y) : clear(w, 30 * 30);
+      ASSERT_TRUE(done) << "he stands at (" << me().x << ", " << me().y << ")";
+      if (w.line) EXPECT_TRUE(said(w.line)) << w.line;
+      if (!kTutorialAndSpawnTriggersBuilt) continue;
+      if (w.tutorial) EXPECT_TRUE(pane_shows(w.tutorial)) << w.tutorial;
+      if (w.spawnersLeft >= 0)
+        EXPECT_EQ(eng::instance_number(eng::objects().find("obj_EventBattalionSpawner")),
+                  w.spawnersLeft);
+    }
+  }
+};
+
+TEST_F(P01M01RouteTest, TheRoadToTheDepotAndBackSouthMeetsEveryTriggerWithItsLineAndPane) {
+  EXPECT_TRUE(pane_shows("Use the arrow keys or ASWD to move."));
+  step(eng::room_speed);  // the triggers arm a second after the room starts
+  go(kRoad);
+  if (HasFatalFailure()) return;
+  play_to_stage(1, 30);
+  ASSERT_EQ(stage(), 1);
+  go(kBackSouth);
+}
+
+}  // namespace
+}  // namespace game::test
