@@ -4,7 +4,10 @@
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_p03m01.h"
+#include "missions/mission_p03m01_events.h"
 #include "missions/mission_p03m02.h"
+#include "missions/mission_p03m03.h"
+#include "missions/mission_p03m04.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -30,7 +33,10 @@ void register_missions() {
   register_mission_p02m03();
   register_mission_p02m04();
   register_mission_p03m01();
+  register_mission_p03m01_events();
   register_mission_p03m02();
+  register_mission_p03m03();
+  register_mission_p03m04();
 }
 
 }  // namespace game
