@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/dialog_controller.h"
+#include "dialogue/dialog_test_support.h"
 #include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/scripts.h"
@@ -20,15 +20,6 @@ namespace {
 
 class EastWeMarchEventsTest : public MissionTest {
  protected:
-  /// The lines waiting in the dialogue queue, first to last.
-  static std::vector<std::string> waiting_lines() {
-    std::vector<std::string> out;
-    const eng::DsId copy = eng::ds_queue_create();
-    eng::ds_queue_copy(copy, eng::first<obj_DialogController>()->queue);
-    while (!eng::ds_queue_empty(copy)) out.push_back(eng::ds_queue_dequeue(copy).str());
-    eng::ds_queue_destroy(copy);
-    return out;
-  }
   static void run(const char* script) {
     const eng::AssetIndex s = eng::asset_get_index(script);
     ASSERT_TRUE(eng::script_exists(s)) << script;
@@ -80,7 +71,7 @@ class EastWeMarchEventTest : public EastWeMarchEventsTest,
 TEST_P(EastWeMarchEventTest, AddsItsBonusObjectiveAndQueuesItsLinesBehindTheWaitingOnes) {
   const EventCase& c = GetParam();
   start_mission("rm_P03M01");
-  const auto before = waiting_lines();
+  const auto before = queued_texts();
   ASSERT_FALSE(before.empty()) << "the mission's opening lines wait in the queue";
   run(c.script);
   ASSERT_EQ(eng::ds_list_size(panel().objListOptional), 1);
@@ -98,7 +89,7 @@ TEST_P(EastWeMarchEventTest, AddsItsBonusObjectiveAndQueuesItsLinesBehindTheWait
   EXPECT_EQ(o.desc, o.hint);
   auto expected = before;
   expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-  EXPECT_EQ(waiting_lines(), expected);
+  EXPECT_EQ(queued_texts(), expected);
   EXPECT_EQ(static_cast<int>(panes().size()), c.panes);
 }
 
@@ -107,10 +98,10 @@ TEST_P(EastWeMarchEventTest, WithoutAPanelStillQueuesItsLinesAndPane) {
   start_mission("rm_P03M01");
   eng::instance_destroy(panel().id);
   step();
-  const auto before = waiting_lines();
+  const auto before = queued_texts();
   run(c.script);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_ObjectiveUnitOptional>()), 0);
-  EXPECT_EQ(waiting_lines().size(), before.size() + c.lines.size());
+  EXPECT_EQ(queued_texts().size(), before.size() + c.lines.size());
   EXPECT_EQ(static_cast<int>(panes().size()), c.panes);
 }
 
