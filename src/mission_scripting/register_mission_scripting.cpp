@@ -2,6 +2,7 @@
 #include "engine/object.h"
 #include "mission_scripting/announcers.h"
 #include "mission_scripting/building_objective_plot.h"
+#include "mission_scripting/chapter3_room_code.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/refugee_markers.h"
@@ -27,6 +28,7 @@ void register_mission_scripting() {
   reg.add<obj_DisplayFirstNight, GameObject>(
       {"obj_DisplayFirstNight", "", "", 0, false, false, false});
   register_refugee_timeline();
+  register_chapter3_room_code();
 }
 
 }  // namespace game
