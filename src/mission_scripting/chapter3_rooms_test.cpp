@@ -13,6 +13,8 @@
 #include "dialogue/dialog_test_support.h"
 #include "engine/ds.h"
 #include "enemies/enemy.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "game/sound.h"
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/destination_objective.h"
@@ -265,6 +267,99 @@ TEST_F(EastWeMarchRoomTest, APlotOnTheFirstSitesMarkedSpotAsksForDefences) {
   step(2);
   EXPECT_EQ(eng::ds_list_size(panel().objListOptional), 1) << "the camp's ghosts run nothing";
 }
+
+class WayIsBlockedRoomTest : public ChapterThreeRoomTest {
+ protected:
+  void SetUp() override {
+    ChapterThreeRoomTest::SetUp();
+    enter("rm_P03M03");
+  }
+};
+
+TEST_F(WayIsBlockedRoomTest, TheCampsGuardsHutsAndWallsStandAsPlaced) {
+  EXPECT_EQ(me().x, 1024);
+  EXPECT_EQ(me().y, 1472);
+  const double huts[][2] = {{448, 64},   {1504, 64},  {224, 256}, {1696, 256}, {1344, 256},
+                            {608, 256},  {832, 192},  {1152, 192}, {128, 512}, {1824, 512}};
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruHut")), 10);
+  for (const auto& h : huts)
+    EXPECT_NE(placed_at<obj_ZezeruHut>(h[0], h[1]), nullptr) << h[0] << "," << h[1];
+  EXPECT_EQ(panel().barracksCount, 10) << "the objective asks for all ten";
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruTurret")), 24);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruWall")), 167);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruBanner")), 8);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_PortalDisabler")), 8);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Wall")), 30);
+  EXPECT_NE(placed_at<obj_Teleporter>(1088, 1888), nullptr);
+  EXPECT_EQ(eng::ds_list_size(me().followers), 2) << "both heroes follow him";
+  expect_guards({{960, 864, 10, 1, 0},
+                 {1088, 864, 10, 1, 0},
+                 {832, 768, 10, 1, 0},
+                 {1184, 768, 10, 1, 0},
+                 {192, 768, 10, 1, 0},
+                 {1856, 768, 10, 1, 0},
+                 {1216, 608, 7, 1, 0},
+                 {832, 608, 7, 1, 0},
+                 {448, 608, 10, 1, 0},
+                 {1600, 608, 10, 1, 0},
+                 {384, 384, 10, 1, 0},
+                 {1632, 384, 10, 1, 0},
+                 {1024, 64, 7, 1, 0}});
+}
+
+class FarOlderRoomTest : public ChapterThreeRoomTest {
+ protected:
+  void SetUp() override {
+    ChapterThreeRoomTest::SetUp();
+    enter("rm_P03M04");
+  }
+};
+
+TEST_F(FarOlderRoomTest, TheCampTheStripsAndTheDeepDwellersStandAsPlaced) {
+  EXPECT_EQ(me().x, 1600);
+  EXPECT_EQ(me().y, 2688);
+  expect_zones({{1088, 320, 31, 1, 1}});
+  expect_triggers({
+      {832, 1536, 41, 1, "Valrin:", "We’ve caused a disturbance here. We should not have come.",
+       kNoSpeaker, "sfx_P03M04_004"},
+      {928, 1504, 38.1936, 1, "Kestermole:",
+       "Kill the tree.  It’s the only way to stop those things from attacking us.",
+       key("kestermole"), "sfx_P03M04_005"},
+  });
+  EXPECT_NE(placed_at<obj_DeepDwellerTree>(1696, 1280), nullptr);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_DeepDwellerTree>()), 1);
+  EXPECT_NE(placed_at<obj_Teleporter>(1344, 2528), nullptr);
+  const std::pair<const char*, int> camp[] = {
+      {"obj_PortalDisabler", 9}, {"obj_AutoTurret", 3},      {"obj_HiddenSpikes", 16},
+      {"obj_MiningCamp", 1},     {"obj_Miner", 3},           {"obj_LumberCamp", 1},
+      {"obj_Lumberjack", 2},     {"obj_Wharf", 1},           {"obj_Fisherman", 1},
+      {"obj_Teleporter", 1},     {"obj_HealingFountain", 1}, {"obj_Wall", 18},
+      {"obj_DestructableTent", 8}};
+  for (const auto& [object, n] : camp)
+    EXPECT_EQ(eng::instance_number(eng::objects().find(object)), n) << object;
+  const double dwellers[][2] = {
+      {960, 2048},  {1184, 2144}, {1088, 2208}, {2144, 2112}, {1440, 2048}, {2080, 2016},
+      {1664, 1952}, {1440, 1088}, {1888, 2176}, {1312, 1152}, {1792, 1088}, {1952, 1376},
+      {1312, 1600}, {1632, 1056}, {1920, 608},  {1248, 1504}, {1856, 1920}, {1696, 1728},
+      {1504, 1696}, {1920, 1696}, {1216, 704}};
+  std::vector<SpawnerRow> rows;
+  for (const auto& d : dwellers) rows.push_back({d[0], d[1], 17, 0, 0});
+  expect_guards(rows);
+}
+
+class FarStripTest : public FarOlderRoomTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FarStripTest, TouchingTheStripAnywhereAlongItWinsTheCrossing) {
+  step(static_cast<int>(eng::room_speed) + 1);
+  me().x = GetParam();
+  me().y = 328;
+  step(static_cast<int>(eng::room_speed / 4) + 2);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_destination_objective>()), 0);
+  EXPECT_EQ(panel().stage, 1);
+}
+
+// From its western end at x 1088 to its eastern end at x 2080.
+INSTANTIATE_TEST_SUITE_P(AlongTheStrip, FarStripTest, ::testing::Values(1092.0, 2076.0));
 
 }  // namespace
 }  // namespace game::test
