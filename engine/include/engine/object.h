@@ -216,8 +216,10 @@ class FieldTable {
         slot = v;
       } else if constexpr (std::is_same_v<M, bool>) {
         slot = v.truthy();
-      } else {
+      } else if constexpr (std::is_arithmetic_v<M>) {
         slot = static_cast<M>(v.real());
+      } else {
+        slot = v.real();  // a built-in variable whose write keeps the engine's copies right
       }
     };
   }

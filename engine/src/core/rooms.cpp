@@ -53,7 +53,7 @@ constexpr NumberRange kBorder{0, 1e6};
 constexpr NumberRange kViewSpeed{-1, 1e6};
 constexpr NumberRange kDepth{-1e9, 1e9};
 constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
-constexpr NumberRange kScale{-64, 64};
+constexpr NumberRange kScale{-256, 256};  ///< a 32-pixel trigger scaled over a room's side
 constexpr NumberRange kAngle{-360, 360};
 constexpr NumberRange kAlpha{0, 1};
 }  // namespace room_ranges
