@@ -52,4 +52,13 @@ inline std::vector<std::string> queued_texts() {
   return out;
 }
 
+/// The line now showing, if one is, then the waiting ones.
+inline std::vector<std::string> showing_and_queued_texts() {
+  std::vector<std::string> out;
+  const obj_DialogController* d = eng::first<obj_DialogController>();
+  if (d && d->text != kNoLine) out.push_back(d->text);
+  for (auto& t : queued_texts()) out.push_back(std::move(t));
+  return out;
+}
+
 }  // namespace game::test

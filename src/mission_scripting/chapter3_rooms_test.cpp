@@ -4,6 +4,7 @@
 // defence spot).
 #include "mission_scripting/chapter3_rooms_test_support.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/zezeru_buildings.h"
 #include "game/sound.h"
+#include "mission_scripting/announcers.h"
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
@@ -307,6 +309,91 @@ TEST_F(WayIsBlockedRoomTest, TheCampsGuardsHutsAndWallsStandAsPlaced) {
                  {1024, 64, 7, 1, 0}});
 }
 
+struct WatcherRow {
+  double x, maxRemaining;
+  QueuedLine line;
+};
+
+// Made in the test, once the sounds are known.
+std::vector<WatcherRow> hut_watchers() {
+  return {
+    {160, 9,
+     {"Kestermole: I wish we had you on our side earlier.", key("kestermole"),
+      static_cast<double>(sound_asset("sfx_P03M03_005"))}},
+    {192, 6,
+     {"Elswerth: Let’s keep the pressure on them.", key("elswerth"),
+      static_cast<double>(sound_asset("sfx_P03M03_006"))}},
+    {224, 4,
+     {"Valrin: This pains me… But it is necessary.", kNoSpeaker,
+      static_cast<double>(sound_asset("sfx_P03M03_007"))}},
+    {256, 2,
+     {"Garruk: Bruk! Kogar!", kNoSpeaker, static_cast<double>(sound_asset("sfx_P03M03_008"))}},
+  };
+}
+
+class HutWatchersTest : public WayIsBlockedRoomTest {
+ protected:
+  /// The huts fall `n` at a time (the first standing ones); the watchers' next count has run.
+  static void raze(int n) {
+    std::vector<eng::InstanceId> huts;
+    eng::each<obj_ZezeruHut>([&](obj_ZezeruHut& h) { huts.push_back(h.id); });
+    for (int i = 0; i < n && i < static_cast<int>(huts.size()); ++i) eng::instance_destroy(huts[i]);
+    step(static_cast<int>(eng::room_speed) + 1);
+  }
+  /// Empties the dialogue queue, so that what waits in it next is what came after.
+  static void hush() {
+    auto* d = eng::first<obj_DialogController>();
+    for (eng::DsId q : {d->queue, d->audioQueue, d->charQueue}) eng::ds_queue_clear(q);
+  }
+};
+
+TEST_F(HutWatchersTest, FourWatchersAlongTheTopEdgeEachWaitForTheirNumberOfHuts) {
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_PlayAudioWhenZezeruBarracksDestroyed>()),
+            4);
+  for (const auto& w : hut_watchers()) {
+    SCOPED_TRACE(w.line.text);
+    const auto* watcher = placed_at<obj_PlayAudioWhenZezeruBarracksDestroyed>(w.x, 0);
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(watcher->maxRemainingBarracks, w.maxRemaining);
+    EXPECT_EQ(watcher->text, w.line.text);
+    EXPECT_EQ(watcher->actor, w.line.speaker);
+    EXPECT_EQ(watcher->audioToPlay, w.line.clip);
+  }
+}
+
+TEST_F(HutWatchersTest, TheySpeakAfterTheFirstFourthSixthAndEighthHut) {
+  const auto watchers = hut_watchers();
+  // Heard: showing, or waiting to be.
+  const auto heard = [](const std::string& line) {
+    const auto lines = showing_and_queued_texts();
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  hush();
+  step(static_cast<int>(eng::room_speed) + 1);
+  EXPECT_TRUE(queued_lines().empty()) << "with ten huts standing none speaks at the start";
+  const int falls[] = {1, 3, 2, 2};  // 9, 6, 4 and 2 left
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    hush();
+    raze(falls[i] - 1);
+    EXPECT_EQ(heard(watchers[i].line.text), 0) << "one hut too many still stands";
+    raze(1);
+    EXPECT_EQ(heard(watchers[i].line.text), 1);
+    for (size_t later = i + 1; later < 4; ++later) EXPECT_EQ(heard(watchers[later].line.text), 0);
+  }
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_PlayAudioWhenZezeruBarracksDestroyed>()),
+            0);
+}
+
+TEST_F(HutWatchersTest, HutsRazedWithinOneSecondMakeTheWatchersSpeakTogetherInPlacementOrder) {
+  step(static_cast<int>(eng::room_speed) + 1);
+  hush();
+  raze(8);
+  std::vector<QueuedLine> all;
+  for (const auto& w : hut_watchers()) all.push_back(w.line);
+  EXPECT_EQ(queued_lines(), all);
+}
+
 class FarOlderRoomTest : public ChapterThreeRoomTest {
  protected:
   void SetUp() override {
@@ -327,6 +414,7 @@ TEST_F(FarOlderRoomTest, TheCampTheStripsAndTheDeepDwellersStandAsPlaced) {
        key("kestermole"), "sfx_P03M04_005"},
   });
   EXPECT_NE(placed_at<obj_DeepDwellerTree>(1696, 1280), nullptr);
+  EXPECT_NE(placed_at<obj_PlayAudioWhenDeepDwellerTreeDestroyed>(32, 0), nullptr);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_DeepDwellerTree>()), 1);
   EXPECT_NE(placed_at<obj_Teleporter>(1344, 2528), nullptr);
   const std::pair<const char*, int> camp[] = {
@@ -345,6 +433,16 @@ TEST_F(FarOlderRoomTest, TheCampTheStripsAndTheDeepDwellersStandAsPlaced) {
   std::vector<SpawnerRow> rows;
   for (const auto& d : dwellers) rows.push_back({d[0], d[1], 17, 0, 0});
   expect_guards(rows);
+}
+
+TEST_F(FarOlderRoomTest, TheTreesWatcherMournsItOnceItFalls) {
+  step(static_cast<int>(eng::room_speed) + 1);
+  const size_t before = queued_lines().size();
+  eng::instance_destroy(placed_at<obj_DeepDwellerTree>(1696, 1280)->id);
+  step(static_cast<int>(eng::room_speed) + 1);
+  const auto lines = queued_texts();
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back(), "Valrin: What have we done?");
 }
 
 class FarStripTest : public FarOlderRoomTest, public ::testing::WithParamInterface<double> {};

@@ -86,14 +86,13 @@ TEST_F(ChapterThreeTest, SomethingFarOlderIsWonAcrossTheMinedMountainPastTheCave
     });
   for (auto id : rock) eng::instance_destroy(id);
   step(static_cast<int>(eng::room_speed));
-  const auto before = queued_texts().size();
   // Out of the camp into the cut, then (the long walk up the cut left out) through the cavern.
   ASSERT_TRUE(walk_to(1632, 2300)) << where();
   me().y = 1640;
   ASSERT_TRUE(walk_to(1632, 1470)) << where();
   step(static_cast<int>(eng::room_speed / 4) + 1);
-  const auto lines = queued_texts();
-  ASSERT_GE(lines.size(), before + 2);
+  const auto lines = showing_and_queued_texts();
+  ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[lines.size() - 2], "Valrin: We’ve caused a disturbance here. We should not have come.")
       << "the strip nearer the camp first";
   EXPECT_EQ(lines.back(),
