@@ -3,6 +3,7 @@
 #include "mission_scripting/announcers.h"
 #include "mission_scripting/ascension_timeline.h"
 #include "mission_scripting/building_objective_plot.h"
+#include "mission_scripting/chapter3_room_code.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/chapter2_rooms.h"
 #include "mission_scripting/destination_objective.h"
@@ -52,6 +53,7 @@ void register_mission_scripting() {
   register_chapter2_rooms();
   register_ascension_timeline();
   register_epilogue_room_code();
+  register_chapter3_room_code();
 }
 
 }  // namespace game

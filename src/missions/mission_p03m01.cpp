@@ -4,10 +4,8 @@
 #include "missions/mission_p03m01.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/runtime.h"
-#include "engine/scripts.h"
 #include "game/controller.h"
 #include "game/sound.h"
 #include "missions/level_stage.h"
@@ -21,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr double kSiteReward = 500;  ///< kept with each site objective; plain objectives pay none
-constexpr double kBonusGold = 1000, kBonusWood = 1000, kBonusFood = 500;
 
 void add_site(obj_ObjectivePanel& panel, double destination, const char* hint, const char* script) {
   auto& site = new_objective(panel, kObjDestination);
@@ -31,20 +28,6 @@ void add_site(obj_ObjectivePanel& panel, double destination, const char* hint, c
   if (script) site.executeScriptOnComplete = std::string(script);
   site.goldReward = site.woodReward = site.foodReward = kSiteReward;
   list_objective(panel, site);
-}
-
-/// A bonus objective with the mission's reward, listed under the bonus heading; none without a
-/// panel.
-obj_ObjectiveUnitOptional* add_bonus(double type, const char* hint) {
-  auto* panel = eng::first<obj_ObjectivePanel>();
-  if (!panel) return nullptr;
-  auto& bonus = new_bonus_objective(*panel, type);
-  bonus.isHidden = 0;
-  bonus.hint = std::string(hint);
-  bonus.goldReward = kBonusGold;
-  bonus.woodReward = kBonusWood;
-  bonus.foodReward = kBonusFood;
-  return &bonus;
 }
 
 }  // namespace
@@ -83,36 +66,8 @@ void scr_level_rm_P03M01(obj_ObjectivePanel& panel, double stage) {
   add_site(panel, 3, "Reach the third building site.", nullptr);
 }
 
-double scr_P03M01_bandit_camp() {
-  if (auto* camp = add_bonus(kObjDestination, "Find the bandit camp.")) camp->destination = 4;
-  return 0;
-}
-
-double scr_P03M01_teleporters() {
-  // The hint asks for three; one standing is enough for the objective.
-  if (auto* teleporters =
-          add_bonus(kObjBuild, "Build three teleporters to quickly travel between sites."))
-    teleporters->minTeleporters = 1;
-  say("Elswerth: This looks like a good location to build the second portal disabler.",
-      "elswerth", "sfx_P03M01_009");
-  say("Kestermole: These camps are pretty spread out.  How are we supposed to defend them all?",
-      "kestermole", "sfx_P03M01_010");
-  say("Elswerth: If we build Teleporters we can quickly move our soldiers between camps.",
-      "elswerth", "sfx_P03M01_011");
-  tutorial(
-      "Teleporters link the camps: a soldier who steps onto one comes out at the next. Build "
-      "them at each building site to move your army between sites in an instant.",
-      "spr_Teleporter", -1, -1);
-  return 0;
-}
-
 void register_mission_p03m01() {
   register_mission_script("scr_level_rm_P03M01", scr_level_rm_P03M01);
-  const auto as_script = [](double (*script)()) {
-    return [script](const std::vector<eng::Value>&) { return eng::Value(script()); };
-  };
-  eng::script_register("scr_P03M01_bandit_camp", as_script(scr_P03M01_bandit_camp));
-  eng::script_register("scr_P03M01_teleporters", as_script(scr_P03M01_teleporters));
 }
 
 }  // namespace game

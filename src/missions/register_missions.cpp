@@ -7,7 +7,10 @@
 #include "missions/chapter5.h"
 #include "missions/level_stage.h"
 #include "missions/mission_p03m01.h"
+#include "missions/mission_p03m01_events.h"
 #include "missions/mission_p03m02.h"
+#include "missions/mission_p03m03.h"
+#include "missions/mission_p03m04.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/survival_maps.h"
@@ -36,6 +39,7 @@ void register_missions() {
   register_mission_p02m03();
   register_mission_p02m04();
   register_mission_p03m01();
+  register_mission_p03m01_events();
   register_mission_p03m02();
   register_survival_maps();
   register_mission_p04m01();
@@ -45,6 +49,8 @@ void register_missions() {
   register_mission_p05m02();
   register_mission_p05m03();
   register_mission_p05m04();
+  register_mission_p03m03();
+  register_mission_p03m04();
 }
 
 }  // namespace game

@@ -1,0 +1,14 @@
+// Chapter 3, mission 4, "Something Far Older Than We Are".
+#pragma once
+
+namespace game {
+
+class obj_ObjectivePanel;
+
+/// The mission script of rm_P03M04: stage 0 sets the mission up, any later stage wins it.
+void scr_level_rm_P03M04(obj_ObjectivePanel& panel, double stage);
+
+/// Registers the mission script.
+void register_mission_p03m04();
+
+}  // namespace game
