@@ -94,12 +94,10 @@ void obj_BuildingGhost::events(eng::EventTable<obj_BuildingGhost>& t) {
 
 void obj_BuildingGhost::fields(eng::FieldTable<obj_BuildingGhost>& t) {
   t.field("stage", static_cast<double obj_BuildingGhost::*>(&GhostBase::stage));
+  // The picture of the building to place.
   t.field("sprite_index",
           static_cast<eng::MaskProperty<6> obj_BuildingGhost::*>(&obj_BuildingGhost::sprite_index));
   t.field("executeScriptOnComplete", &obj_BuildingGhost::executeScriptOnComplete);
-  // The picture of the building to place.
-  t.field("sprite_index",
-          static_cast<decltype(sprite_index) obj_BuildingGhost::*>(&eng::Instance::sprite_index));
 }
 
 void obj_BuildingGhost::built_on(obj_Plot& /*plot*/) {

@@ -25,11 +25,6 @@ struct Waypoint {
   int spawnersLeft = -1;  ///< the reserve battalions not yet released on arrival; -1: any
 };
 
-// The triggers' "tutorial" and "spawnEnemy" actions are not built yet (a stand-in trigger does
-// nothing for them): the rows marked "waits for ..." keep what the player must see, and are
-// checked once this is true.
-constexpr bool kTutorialAndSpawnTriggersBuilt = false;
-
 // Stage 0: the road to the depot, every trigger on it in the order the player meets them.
 const std::vector<Waypoint> kRoad = {
     {Act::Walk, 280, 1168, "Scientist: We need to head the other way", nullptr},
@@ -38,11 +33,11 @@ const std::vector<Waypoint> kRoad = {
     {Act::Walk, 784, 1640, "Scientist: I can't believe I didn't grab a gun.", nullptr},
     {Act::Walk, 784, 1840, nullptr, nullptr},
     {Act::Walk, 1264, 1840, "Scientist: Head through the maintenance chambers.",
-     "Press `F` to enable your flashlight."},  // the pane waits for "tutorial"
+     "Press `F` to enable your flashlight."},
     {Act::Walk, 1488, 1840, nullptr, nullptr},
     {Act::Walk, 1488, 1720,
      "Scientist: I think something else is in here with us. Keep your gun ready.",
-     "Left click to fire your gun."},  // the pane waits for "tutorial"
+     "Left click to fire your gun."},
     {Act::Walk, 1680, 1680,
      "Scientist: There's rubble blocking the door. Use a weapon to break through.", nullptr},
     {Act::Smash, 1664, 1632, nullptr, nullptr},
@@ -55,7 +50,7 @@ const std::vector<Waypoint> kRoad = {
     {Act::Walk, 1024, 1104, nullptr, nullptr},
     {Act::Walk, 1024, 990,
      "Scientist: Ugh. There's been a cave in. You're going to have to mine through.",
-     "Approach the rocks and right-click on them to mine."},  // the pane waits for "tutorial"
+     "Approach the rocks and right-click on them to mine."},
     {Act::Walk, 1024, 974, nullptr, nullptr},                 // up to the rocks, within his reach
     {Act::Mine, 992, 928, nullptr, nullptr},
     {Act::Mine, 1024, 928, nullptr, nullptr},
@@ -63,8 +58,8 @@ const std::vector<Waypoint> kRoad = {
     {Act::Walk, 1024, 840, "Supply Depot Guard: Run! The Zezeru are right behind you!", nullptr},
     // Each "spawnEnemy" trigger releases the reserve nearest to it that is still there: the first
     // the Runners at (704, 832), the second those at (1440, 672).
-    {Act::Walk, 1024, 812, nullptr, nullptr, 1},  // waits for "spawnEnemy"
-    {Act::Walk, 1024, 776, nullptr, nullptr, 0},  // waits for "spawnEnemy"
+    {Act::Walk, 1024, 812, nullptr, nullptr, 1},
+    {Act::Walk, 1024, 776, nullptr, nullptr, 0},
     {Act::Walk, 1232, 776, nullptr, nullptr},
     {Act::Walk, 1232, 440, nullptr, nullptr},  // into the depot: the road's end
 };
@@ -120,7 +115,6 @@ class P01M01RouteTest : public ChapterOneTest {
       const bool done = w.act == Act::Walk ? walk_to(w.x, w.y) : clear(w, 30 * 30);
       ASSERT_TRUE(done) << "he stands at (" << me().x << ", " << me().y << ")";
       if (w.line) EXPECT_TRUE(said(w.line)) << w.line;
-      if (!kTutorialAndSpawnTriggersBuilt) continue;
       if (w.tutorial) EXPECT_TRUE(pane_shows(w.tutorial)) << w.tutorial;
       if (w.spawnersLeft >= 0)
         EXPECT_EQ(eng::instance_number(eng::objects().find("obj_EventBattalionSpawner")),
