@@ -67,10 +67,10 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(zezeru_ai(), 1) << "the Zezeru wake with the push north";
   EXPECT_EQ(listed()[0]->type, kObjCutscene);
-  // Each ends once its timeline has reached its last moment counted in whole seconds: the push
-  // (430 steps, 14 s) from 13.5 s, the battle (2550 steps, 85 s) from 84.5 s, judged within a
+  // The push (430 steps, 14 s) is done from 13.5 s but hides the GUI until its last moment, so
+  // the battle begins then; the battle (2550 steps, 85 s) ends from 84.5 s, judged within a
   // quarter second.
-  expect_within_a_judgement(play_to_stage(6, 600), 13.5 * 30);
+  expect_within_a_judgement(play_to_stage(6, 600), 430);
   ASSERT_EQ(stage(), 6);
   expect_within_a_judgement(play_to_stage(7, 2700), 84.5 * 30);
   ASSERT_EQ(stage(), 7);
