@@ -6,6 +6,7 @@
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
+#include "mission_scripting/roanoke_room_code.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
 
@@ -27,6 +28,7 @@ void register_mission_scripting() {
   reg.add<obj_DisplayFirstNight, GameObject>(
       {"obj_DisplayFirstNight", "", "", 0, false, false, false});
   register_refugee_timeline();
+  register_roanoke_room_code();
 }
 
 }  // namespace game

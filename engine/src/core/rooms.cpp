@@ -53,7 +53,7 @@ constexpr NumberRange kBorder{0, 1e6};
 constexpr NumberRange kViewSpeed{-1, 1e6};
 constexpr NumberRange kDepth{-1e9, 1e9};
 constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
-constexpr NumberRange kScale{-16, 16};
+constexpr NumberRange kScale{-256, 256};  ///< a placed zone may span an 8192-pixel room
 constexpr NumberRange kAngle{-360, 360};
 constexpr NumberRange kAlpha{0, 1};
 }  // namespace room_ranges
