@@ -1,12 +1,14 @@
-// The chapter-1 mission tests: a mission's test room of data/rooms/test, entered under the
-// mission's room name so the dispatcher runs its script, the commander walked into the room's
-// destination zones with the movement keys, and the panel, the stage and the lines queued.
+// The chapter-1 mission tests: a mission's real room, or its test room of data/rooms/test entered
+// under the mission's room name so the dispatcher runs its script, the commander walked along a
+// route or into the room's destination zones with the movement keys, and the panel, the stage and
+// the lines queued.
 #pragma once
 
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
@@ -18,14 +20,14 @@
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
 #include "mission_scripting/destination_objective.h"
+#include "missions/mission_room_test_support.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
-#include "player/player_test_support.h"
 
 namespace game::test {
 
-class ChapterOneTest : public PlayerTest {
+class ChapterOneTest : public MissionRoomTest {
  protected:
   /// Enters data/rooms/test/<room>.json as the room `room`: its stage 0 has run. False when the
   /// file cannot be read.
@@ -40,7 +42,6 @@ class ChapterOneTest : public PlayerTest {
     return eng::room_start_run(eng::room_add(std::move(data)));
   }
 
-  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
   static double stage() { return panel().stage; }
 
   /// Steps until the panel reaches `next` or `limit` steps have passed; the steps taken.
@@ -72,6 +73,12 @@ class ChapterOneTest : public PlayerTest {
     let_go(key);
     step();
     return reached;
+  }
+  /// Walks the commander through the points in turn; false when he is stopped short of one.
+  bool walk_route(std::initializer_list<std::pair<double, double>> points) {
+    for (auto [x, y] : points)
+      if (!walk_to(x, y)) return false;
+    return true;
   }
   static bool zone_stands(double zoneId) {
     bool found = false;
