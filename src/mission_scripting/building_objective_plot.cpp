@@ -19,6 +19,11 @@ void obj_BuildingObjectivePlot::events(eng::EventTable<obj_BuildingObjectivePlot
   t.alarm(0, &obj_BuildingObjectivePlot::look);
 }
 
+void obj_BuildingObjectivePlot::fields(eng::FieldTable<obj_BuildingObjectivePlot>& t) {
+  t.field("targetObject", &obj_BuildingObjectivePlot::targetObject);
+  t.field("refreshRate", &obj_BuildingObjectivePlot::refreshRate);
+}
+
 void obj_BuildingObjectivePlot::look() {
   const bool built = eng::collision_rectangle(bbox_left(), bbox_top(), bbox_right(), bbox_bottom(),
                                               eng::object_index_of<obj_PortalDisabler>(), false,

@@ -4,11 +4,16 @@
 #include "mission_scripting/building_objective_plot.h"
 #include "mission_scripting/chapter1_timelines.h"
 #include "mission_scripting/destination_objective.h"
+#include "mission_scripting/event_battalion_spawner.h"
+#include "mission_scripting/fog_reveal.h"
+#include "mission_scripting/pressure_plate.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
 #include "mission_scripting/roanoke_room_code.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
+#include "mission_scripting/trigger_disable_ai.h"
+#include "mission_scripting/zezeru_spawner.h"
 
 namespace game {
 
@@ -19,15 +24,29 @@ void register_mission_scripting() {
   reg.add<obj_RefugeeGatherPoint, GameObject>(
       {"obj_RefugeeGatherPoint", "", "", 0, false, false, false});
   reg.add<obj_BuildingObjectivePlot, GameObject>(
-      {"obj_BuildingObjectivePlot", "spr_Plot1", "", 0, true, false, false});
+      {"obj_BuildingObjectivePlot", "spr_Plot1", "", 100, true, false, false});
   reg.add<obj_SpawnStationaryEnemy, GameObject>(
-      {"obj_SpawnStationaryEnemy", "", "", 0, false, false, false});
+      {"obj_SpawnStationaryEnemy", "spr_SpawnStationary", "", 0, false, false, false});
   reg.add<obj_destination_objective, GameObject>(
       {"obj_destination_objective", "spr_Destination", "", 0, false, false, false});
   register_chapter1_timelines();
   reg.add<obj_DisplayFirstNight, GameObject>(
       {"obj_DisplayFirstNight", "", "", 0, false, false, false});
   register_refugee_timeline();
+  reg.add<obj_EventBattalionSpawner, GameObject>(
+      {"obj_EventBattalionSpawner", "spr_EventBattalionSpawner", "", 0, false, false, false});
+  reg.add<obj_ZezeruSpawner, GameObject>(
+      {"obj_ZezeruSpawner", "spr_EventBattalionSpawner", "", 0, false, false, false});
+  reg.add<obj_TriggerDisableAI, GameObject>(
+      {"obj_TriggerDisableAI", "spr_TriggerDisableAI", "", 0, false, false, false});
+  reg.add<obj_PlayAudioWhenZezeruBarracksDestroyed, GameObject>(
+      {"obj_PlayAudioWhenZezeruBarracksDestroyed", "", "", 0, false, false, false});
+  reg.add<obj_PlayAudioWhenDeepDwellerTreeDestroyed, GameObject>(
+      {"obj_PlayAudioWhenDeepDwellerTreeDestroyed", "", "", 0, false, false, false});
+  reg.add<obj_PressurePlate, GameObject>(
+      {"obj_PressurePlate", "spr_PressurePlate", "", 20, true, false, false});
+  reg.add<hidden_door, GameObject>({"hidden_door", "spr_Trigger", "", 0, false, false, false});
+  reg.add<obj_FogReveal, GameObject>({"obj_FogReveal", "spr_FogReveal", "", 0, false, false, false});
   register_roanoke_room_code();
 }
 

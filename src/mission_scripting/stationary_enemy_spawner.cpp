@@ -18,7 +18,12 @@ void obj_SpawnStationaryEnemy::fields(eng::FieldTable<obj_SpawnStationaryEnemy>&
   t.field("stationaryRadius", &obj_SpawnStationaryEnemy::stationaryRadius);
 }
 
-void obj_SpawnStationaryEnemy::create() { alarm[0] = 1; }
+void obj_SpawnStationaryEnemy::create() {
+  typeToSpawn = 8;
+  stationaryRadius = 0;
+  isStationary = 1;
+  alarm[0] = 1;
+}
 
 void obj_SpawnStationaryEnemy::spawn() {
   const eng::InstanceId battalion = eng::instance_create<obj_Battalion>(x, y);

@@ -12,7 +12,7 @@ namespace game {
 // its creation.
 class obj_SpawnStationaryEnemy : public GameObject {
  public:
-  double typeToSpawn = 4;       ///< the enemy's kind (4 the demon soldier)
+  double typeToSpawn = 8;       ///< the enemy's kind (8 the Zezeru runner)
   double isStationary = 1;      ///< copied to the enemy: 1 holds a post
   double stationaryRadius = 0;  ///< copied to the enemy: how far it may leave the post
 

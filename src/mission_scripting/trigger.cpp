@@ -19,9 +19,11 @@ void obj_Trigger::create() {
   song = eng::noone;
   actor = static_cast<double>(eng::noone);
   audio = eng::noone;
-  objectiveIdToEnable = 0;
   minStage = 0;
   maxStage = 999;
+  objectiveIdToEnable = -1;
+  scriptToCall = static_cast<double>(eng::noone);
+  image = eng::noone;
   shouldCheck = 0;
   debugMode = 0;
   alarm[0] = eng::room_speed;
@@ -50,7 +52,21 @@ void obj_Trigger::events(eng::EventTable<obj_Trigger>& t) {
 
 void obj_Trigger::fields(eng::FieldTable<obj_Trigger>& t) {
   t.field("type", &obj_Trigger::type);
+  t.field("messageHead", &obj_Trigger::messageHead);
+  t.field("messageText", &obj_Trigger::messageText);
+  t.asset("song", &obj_Trigger::song);
+  t.field("actor", &obj_Trigger::actor);
+  t.asset("audio", &obj_Trigger::audio);
+  t.field("minStage", &obj_Trigger::minStage);
+  t.field("maxStage", &obj_Trigger::maxStage);
   t.field("objectiveIdToEnable", &obj_Trigger::objectiveIdToEnable);
+  t.field("scriptToCall", &obj_Trigger::scriptToCall);
+  t.asset("image", &obj_Trigger::image);
+  t.field("text", &obj_Trigger::text);
+  t.field("goldGive", &obj_Trigger::goldGive);
+  t.field("foodGive", &obj_Trigger::foodGive);
+  t.field("woodGive", &obj_Trigger::woodGive);
+  t.field("debugMode", &obj_Trigger::debugMode);
 }
 
 }  // namespace game

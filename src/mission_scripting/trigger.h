@@ -19,16 +19,20 @@ class obj_Player;
 class obj_Trigger : public GameObject {
  public:
   eng::Value type = static_cast<double>(eng::noone);  ///< the action, a string
-  std::string messageHead;
-  std::string messageText;
-  eng::AssetIndex song = eng::noone;
+  std::string messageHead;  ///< a message's header, or a line's speaker prefix ("Kestermole:")
+  std::string messageText;  ///< a message's body, or the spoken text
+  eng::AssetIndex song = eng::noone;  ///< the sound a "music" trigger plays
   eng::Value actor = static_cast<double>(eng::noone);  ///< the speaker key of a "dialog" line
   eng::AssetIndex audio = eng::noone;                  ///< the clip of a "dialog" line
-  double objectiveIdToEnable = 0;  ///< the objectives an "enableObjective" trigger reveals
-  double minStage = 0;
+  double minStage = 0;  ///< the stage window, both ends included
   double maxStage = 999;
-  double shouldCheck = 0;
-  double debugMode = 0;
+  double objectiveIdToEnable = -1;  ///< the objectives an "enableObjective" trigger reveals
+  eng::Value scriptToCall = static_cast<double>(eng::noone);  ///< a script's name, run after
+  eng::AssetIndex image = eng::noone;  ///< the picture of a "tutorial" pane
+  std::string text;                    ///< the text of a "tutorial" pane
+  double goldGive = 0, foodGive = 0, woodGive = 0;  ///< what a "resources" trigger gives
+  double shouldCheck = 0;  ///< 1 while armed
+  double debugMode = 0;    ///< 1 shows the zone
 
   void create() override;
   /// Unseen in play.

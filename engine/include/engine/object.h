@@ -192,10 +192,20 @@ class EventTable {
   ObjectInfo& m_info;
 };
 
+/// An asset field's value from a room file: a name is looked up (an unknown name is reported and
+/// gives `noone`), a number is taken as the index itself.
+AssetIndex field_asset(const Value& v, std::string_view field);
+
 template <class T>
 class FieldTable {
  public:
   explicit FieldTable(ObjectInfo& info) : m_info(info) {}
+  /// A sprite, sound or other asset that the room names.
+  void asset(const std::string& name, AssetIndex T::*member) {
+    m_info.own.fields[name] = [member, name](Instance& i, const Value& v) {
+      static_cast<T&>(i).*member = field_asset(v, name);
+    };
+  }
   template <class M>
   void field(const std::string& name, M T::*member) {
     m_info.own.fields[name] = [member](Instance& i, const Value& v) {

@@ -14,6 +14,15 @@ ObjectRegistry& objects() {
   return r;
 }
 
+AssetIndex field_asset(const Value& v, std::string_view field) {
+  const std::string* name = v.string_ptr();
+  if (name == nullptr) return static_cast<AssetIndex>(v.real());
+  const AssetIndex index = asset_get_index(*name);
+  if (index >= 0) return index;
+  show_debug_message("room: field " + std::string(field) + " names no asset " + *name);
+  return noone;
+}
+
 bool ObjectRegistry::load_index_list(const std::string& text, std::string* refused) {
   std::istringstream in(text);
   std::string line;
