@@ -12,6 +12,7 @@
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "mission_scripting/destination_objective.h"
+#include "mission_scripting/event_battalion_spawner.h"
 #include "mission_scripting/trigger.h"
 #include "player/player_test_support.h"
 #include "soldiers/soldiers.h"
@@ -66,7 +67,9 @@ class Chapter1RoomsTest : public PlayerTest {
     }
   }
   struct Ghost {
-    double x, y, stage;
+    double x, y;
+    const char* sprite;
+    double stage;
   };
   static void expect_ghosts(const std::vector<Ghost>& ghosts) {
     EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_BuildingGhost>()),
@@ -75,23 +78,38 @@ class Chapter1RoomsTest : public PlayerTest {
       const auto* ghost = placed<obj_BuildingGhost>("obj_BuildingGhost", g.x, g.y);
       ASSERT_NE(ghost, nullptr) << g.x << ", " << g.y;
       EXPECT_EQ(ghost->stage, g.stage) << g.x << ", " << g.y;
+      EXPECT_EQ(ghost->sprite_index, eng::asset_get_index(g.sprite)) << g.x << ", " << g.y;
     }
   }
+  /// A trigger's rectangle and the settings its room gives it; "" and nullptr leave one unset.
   struct Trigger {
     double x, y, w, h;
     const char* type;
+    const char* head = "";
+    const char* text = "";
+    const char* actor = nullptr;
+    const char* audio = nullptr;
+    const char* script = nullptr;
   };
+  static const obj_Trigger* expect_trigger(const Trigger& t) {
+    const auto* trigger = placed<obj_Trigger>("obj_Trigger", t.x, t.y);
+    EXPECT_NE(trigger, nullptr) << t.x << ", " << t.y;
+    if (!trigger) return nullptr;
+    expect_scale(*trigger, t.w, t.h);
+    EXPECT_EQ(trigger->type, eng::Value(t.type));
+    EXPECT_EQ(trigger->messageHead, t.head);
+    EXPECT_EQ(trigger->messageText, t.text);
+    EXPECT_EQ(trigger->actor, t.actor ? eng::Value(t.actor) : eng::Value(eng::noone));
+    EXPECT_EQ(trigger->audio, t.audio ? eng::asset_get_index(t.audio) : eng::noone);
+    EXPECT_EQ(trigger->scriptToCall, t.script ? eng::Value(t.script) : eng::Value(eng::noone));
+    EXPECT_EQ(trigger->minStage, 0);
+    EXPECT_EQ(trigger->maxStage, 999);
+    return trigger;
+  }
   static void expect_triggers(const std::vector<Trigger>& triggers) {
     EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Trigger>()),
               static_cast<int>(triggers.size()));
-    for (const Trigger& t : triggers) {
-      const auto* trigger = placed<obj_Trigger>("obj_Trigger", t.x, t.y);
-      ASSERT_NE(trigger, nullptr) << t.x << ", " << t.y;
-      expect_scale(*trigger, t.w, t.h);
-      EXPECT_EQ(trigger->type, eng::Value(t.type));
-      EXPECT_EQ(trigger->minStage, 0);
-      EXPECT_EQ(trigger->maxStage, 999);
-    }
+    for (const Trigger& t : triggers) expect_trigger(t);
   }
 };
 
@@ -100,10 +118,23 @@ TEST_F(Chapter1RoomsTest, RiverwatchHasItsZoneGhostsPickupsSignAndGuards) {
   EXPECT_EQ(me().x, 224);
   EXPECT_EQ(me().y, 288);
   expect_zones({{1, 1952, 384, 31, 18}});
-  expect_ghosts({{2176, 512, 1}, {2656, 224, 3}, {2112, 320, 5}, {2528, 256, 7}});
+  expect_ghosts({{2176, 512, "spr_LumberCamp", 1},
+                 {2656, 224, "spr_Wharf", 3},
+                 {2112, 320, "spr_MiningCamp", 5},
+                 {2528, 256, "spr_Barracks", 7}});
   expect_triggers({{800, 256, 15, 24, "music"},
                    {3136, 480, 1, 20, "spawnEnemy"},
                    {3584, 1280, 12.387096, 1, "tutorial"}});
+  EXPECT_EQ(placed<obj_Trigger>("obj_Trigger", 800, 256)->song,
+            eng::asset_get_index("msc_CampaignP01M02track01"));
+  const auto* tutorial = placed<obj_Trigger>("obj_Trigger", 3584, 1280);
+  EXPECT_EQ(tutorial->text,
+            "Hover over a target and press `F1` to command your soldiers to attack it.");
+  EXPECT_EQ(tutorial->image, eng::noone);
+  const auto* spawner = placed<obj_EventBattalionSpawner>("obj_EventBattalionSpawner", 3680, 1216);
+  ASSERT_NE(spawner, nullptr);
+  EXPECT_EQ(spawner->faction, 2);
+  EXPECT_EQ(spawner->battalionID, 7) << "two Runners";
   const struct {
     double x, y, type;
   } drops[] = {{2752, 1024, 4}, {1792, 544, 2}, {2976, 736, 2}, {2976, 928, 3}, {2976, 480, 4}};
@@ -128,18 +159,22 @@ TEST_F(Chapter1RoomsTest, TheSiegeValleyHasItsFindsGhostsWarningsAndAFollowingEl
   expect_zones({{1, 800, 2144, 7.2258, 19.6129},
                 {2, 32, 1984, 11.3548, 15},
                 {3, 1600, 2048, 11, 9.2903}});
-  expect_ghosts({{800, 2304, 1},
-                 {960, 2624, 2},
-                 {928, 2144, 2},
-                 {1280, 2464, 2},
-                 {1280, 1952, 3},
-                 {1312, 1952, 3},
-                 {1344, 1952, 3},
-                 {1376, 2016, 3},
-                 {1344, 2016, 3},
-                 {1312, 2016, 3},
-                 {928, 2368, 4}});
-  expect_triggers({{0, 3008, 10, 3, "dialog"}, {160, 2816, 4, 4, "dialog"}, {1280, 1856, 5, 3, "dialog"}});
+  expect_ghosts({{800, 2304, "spr_Teleporter", 1},
+                 {960, 2624, "spr_LumberCamp", 2},
+                 {928, 2144, "spr_MiningCamp", 2},
+                 {1280, 2464, "spr_Wharf", 2},
+                 {1280, 1952, "spr_Wall", 3},
+                 {1312, 1952, "spr_Wall", 3},
+                 {1344, 1952, "spr_Wall", 3},
+                 {1376, 2016, "spr_Wall", 3},
+                 {1344, 2016, "spr_Wall", 3},
+                 {1312, 2016, "spr_Wall", 3},
+                 {928, 2368, "spr_Barracks", 4}});
+  expect_triggers({{0, 3008, 10, 3, "dialog", "Kestermole:", "Roanoke is in the other direction!"},
+                   {160, 2816, 4, 4, "dialog", "Elswerth:", "Proceed up the path with caution.",
+                    "elswerth", "sfx_P01M03_001"},
+                   {1280, 1856, 5, 3, "dialog", "Elswerth:",
+                    "This looks like a good place to build a defensive barrier.", "elswerth"}});
   expect_gunnars_at({{704, 2656},
                      {1632, 1024},
                      {1344, 1024},
@@ -203,8 +238,13 @@ TEST_F(Chapter1RoomsTest, RoanokeStandsUpgradedWithItsGuardRefugeesFarmsteadsAnd
     EXPECT_EQ(house->image_index, f.frame);
   }
   expect_zones({{1, 960, 2624, 10, 6}, {2, 832, 1088, 12, 7}});
-  expect_triggers({{1568, 2080, 1, 1, "dialog"}, {480, 1216, 1, 1, "dialog"},
-                   {224, 2464, 1, 1, "dialog"}});
+  constexpr const char* kRefugee = "scr_P01M04_spawn_refugee";
+  expect_triggers({{1568, 2080, 1, 1, "dialog", "Refugee:",
+                    "They came from no where! I hope Bill is okay.", nullptr, nullptr, kRefugee},
+                   {480, 1216, 1, 1, "dialog", "Refugee:",
+                    "Thank you! I thought I was going to die.", nullptr, nullptr, kRefugee},
+                   {224, 2464, 1, 1, "dialog", "Refugee:", "You saved me!", nullptr, nullptr,
+                    kRefugee}});
   expect_gunnars_at({{1536, 2112}, {1600, 2112}, {448, 1504}, {512, 1504}, {512, 1312},
                      {352, 2528}, {352, 2464}});
   const auto* jeep = placed<eng::Instance>("obj_Jeep", 992, 1120);

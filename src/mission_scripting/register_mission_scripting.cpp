@@ -9,7 +9,7 @@
 #include "mission_scripting/pressure_plate.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
-#include "mission_scripting/roanoke_room_code.h"
+#include "mission_scripting/chapter1_room_code.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
 #include "mission_scripting/trigger_disable_ai.h"
@@ -47,7 +47,7 @@ void register_mission_scripting() {
       {"obj_PressurePlate", "spr_PressurePlate", "", 20, true, false, false});
   reg.add<hidden_door, GameObject>({"hidden_door", "spr_Trigger", "", 0, false, false, false});
   reg.add<obj_FogReveal, GameObject>({"obj_FogReveal", "spr_FogReveal", "", 0, false, false, false});
-  register_roanoke_room_code();
+  register_chapter1_room_code();
 }
 
 }  // namespace game
