@@ -83,7 +83,7 @@ TEST_F(DamagedData, RoomNumbersOutsideTheirRangesRefuseTheRoom) {
          r["tile_layers"] = json::parse(
              R"([{"tiles": [{"bg": "bgd_EnvironmentTiles", "w": 32, "h": 32, "xscale": 1e9}]}])");
        },
-       "xscale 1000000000 is outside -16 to 16"},
+       "xscale 1000000000 is outside -256 to 256"},
       {[](json& r) {
          r["tile_layers"] = json::parse(
              R"([{"tiles": [{"bg": "bgd_EnvironmentTiles", "w": 32, "h": 32, "x": 1e300}]}])");
@@ -95,7 +95,7 @@ TEST_F(DamagedData, RoomNumbersOutsideTheirRangesRefuseTheRoom) {
        },
        "width 1000000000 is outside 1 to 32768"},
       {[](json& r) { r["instances"][3]["xscale"] = 2147483648.0; },
-       "instance 3: xscale 2147483648 is outside -16 to 16"},
+       "instance 3: xscale 2147483648 is outside -256 to 256"},
   };
   for (const auto& c : cases) expect_edit_refused("rooms/rm_PlayTest.json", c.edit, c.message);
 }
