@@ -1,4 +1,5 @@
-// Dialogue: the voiced-dialogue controller and the game-over fade.
+// Dialogue: the voiced-dialogue controller, the game-over fade and the cutscene fade.
+#include "dialogue/cutscene_fade.h"
 #include "dialogue/dialog_controller.h"
 #include "dialogue/fade_to_black.h"
 #include "engine/object.h"
@@ -10,6 +11,8 @@ void register_dialogue() {
       {"obj_DialogController", "spr_HeadHover", "", -1000, true, false, false});
   eng::objects().add<obj_FadeToBlack, GameObject>(
       {"obj_FadeToBlack", "", "", 0, true, false, false});
+  eng::objects().add<obj_CutsceneFade, GameObject>(
+      {"obj_CutsceneFade", "", "", 0, true, false, false});
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "mission_scripting/pressure_plate.h"
 #include "mission_scripting/refugee_markers.h"
 #include "mission_scripting/refugee_timeline.h"
+#include "mission_scripting/chapter1_room_code.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
 #include "mission_scripting/trigger_disable_ai.h"
@@ -54,6 +55,7 @@ void register_mission_scripting() {
   register_ascension_timeline();
   register_epilogue_room_code();
   register_chapter3_room_code();
+  register_chapter1_room_code();
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@ namespace game {
 
 void register_mission_p01m01();  ///< scr_level_rm_P01M01, "A Growing Threat"
 void register_mission_p01m02();  ///< scr_level_rm_P01M02, "Riverwatch"
-/// scr_level_rm_P01M03, "The Seige of Roanoke", and the scripts its bonus objectives run.
-void register_mission_p01m03();
+void register_mission_p01m03();  ///< scr_level_rm_P01M03, "The Seige of Roanoke"
 void register_mission_p01m04();  ///< scr_level_rm_P01M04, "The Lab"
+/// The scripts the chapter's content runs by name: the siege's two bonus finds, the refugees of
+/// the farms north of Roanoke and the scripted jeep.
+void register_chapter1_event_scripts();
 
 }  // namespace game

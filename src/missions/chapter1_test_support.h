@@ -1,6 +1,7 @@
-// The chapter-1 mission tests: a mission's own room, or its test room of data/rooms/test entered
-// under the mission's room name so the dispatcher runs its script, the commander walked into the
-// room's destination zones with the movement keys, and the panel, the stage and the lines queued.
+// The chapter-1 mission tests: a mission's real room, or its test room of data/rooms/test entered
+// under the mission's room name so the dispatcher runs its script, the commander walked along a
+// route or into the room's destination zones with the movement keys, and the panel, the stage and
+// the lines queued.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
@@ -20,26 +22,15 @@
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
 #include "mission_scripting/destination_objective.h"
+#include "missions/mission_room_test_support.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
-#include "missions/tutorial_pane_test_support.h"
-#include "player/player_test_support.h"
 
 namespace game::test {
 
-class ChapterOneTest : public PlayerTest {
+class ChapterOneTest : public MissionRoomTest {
  protected:
-  using Base = PlayerTest;
-  void SetUp() override {
-    Base::SetUp();
-    hold_tutorial_panes();
-  }
-  void TearDown() override {
-    release_tutorial_panes();
-    Base::TearDown();
-  }
-
   /// The missions whose tests play in the mission's own room.
   static constexpr const char* kPlayedInOwnRoom[] = {"rm_P01M01"};
 
@@ -59,7 +50,6 @@ class ChapterOneTest : public PlayerTest {
     return eng::room_start_run(eng::room_add(std::move(data)));
   }
 
-  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
   static double stage() { return panel().stage; }
 
   /// Steps until the panel reaches `next` or `limit` steps have passed; the steps taken.
@@ -91,6 +81,12 @@ class ChapterOneTest : public PlayerTest {
     let_go(key);
     step();
     return reached;
+  }
+  /// Walks the commander through the points in turn; false when he is stopped short of one.
+  bool walk_route(std::initializer_list<std::pair<double, double>> points) {
+    for (auto [x, y] : points)
+      if (!walk_to(x, y)) return false;
+    return true;
   }
   static bool zone_stands(double zoneId) {
     bool found = false;

@@ -125,9 +125,10 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   ASSERT_EQ(stage(), 3);
   EXPECT_EQ(listed()[0]->type, kObjCutscene);
 
-  // The cutscene (310 steps) ends from 9.5 s, the onslaught (2030 steps) from 67.5 s: each
-  // timeline's last moment counted in whole seconds.
-  expect_within_a_judgement(play_to_stage(4, 400), 9.5 * 30);
+  // The cutscene's objective is done from 9.5 s, but it hides the GUI, so the onslaught waits
+  // for the GUI back at step 310; the onslaught (2030 steps) ends from 67.5 s: its last moment
+  // counted in whole seconds.
+  expect_within_a_judgement(play_to_stage(4, 400), 310);
   ASSERT_EQ(stage(), 4);
   EXPECT_TRUE(said("Supply Depot Guard: Keep your weapons raised!"));
   expect_within_a_judgement(play_to_stage(5, 2100), 67.5 * 30);

@@ -1,6 +1,6 @@
-// "Riverwatch" as it is played in its test room: the road into town, then one building of the
-// economy after another with its workers, the barracks and two soldiers, and the Zezeru huts in
-// the mines; the Zezeru economy stays asleep throughout.
+// "Riverwatch" as it is played in its room: the road over the river into town, then one building
+// of the economy after another with its workers, the barracks and two soldiers, and the Zezeru
+// huts in the mines; the Zezeru economy stays asleep throughout.
 #include "enemy_command/zezeru_controller.h"
 #include "game/music.h"
 #include "game/sound.h"
@@ -16,7 +16,7 @@ class P01M02Test : public ChapterOneTest {
  protected:
   void SetUp() override {
     ChapterOneTest::SetUp();
-    ASSERT_TRUE(start_mission_room("rm_P01M02"));
+    ASSERT_TRUE(start_room("rm_P01M02"));
   }
   static double zezeru_ai() { return eng::first<obj_ZezeruController>()->aiIsActive; }
   /// What the player puts up in the stage, then the steps until the next stage begins.
@@ -49,6 +49,8 @@ TEST_F(P01M02Test, ArrivalGivesTheTownsStockAndLeavesTheRestOfTheStoreAlone) {
 
 TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   step();
+  // The road east over the river's bridge, then south to the town's west gate.
+  ASSERT_TRUE(walk_route({{1700, 288}, {1700, 608}}));
   ASSERT_TRUE(walk_into_zone('D', 1));
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
@@ -93,7 +95,9 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   EXPECT_EQ(list[0]->minSoldiers, 2);
   EXPECT_EQ(list[0]->complete, 1) << "the soldiers stay on the list, ticked";
   EXPECT_EQ(list[1]->type, kObjHuts);
-  // Every hut the room started with is gone.
+  step(60);
+  EXPECT_EQ(stage(), 8) << "the two huts in the mines stand";
+  eng::instance_destroy(eng::objects().find("obj_ZezeruHut"));
   play_to_stage(9, 60);
   ASSERT_EQ(stage(), 9);
   EXPECT_EQ(panel().levelComplete, 1);

@@ -2,17 +2,14 @@
 // camp in a valley with Elswerth's guidance (a teleporter, a worker of each gathering trade,
 // walls and turrets, a barracks and two soldiers), destroys the Zezeru huts and beats off the
 // two battalions that strike back while three soldiers come to help. Two hidden bonus objectives
-// reward finding an abandoned mining camp and an abandoned farm.
-#include "dialogue/dialog_controller.h"
-#include "engine/audio.h"
+// reward finding an abandoned mining camp and an abandoned farm (their scripts are the chapter's
+// event scripts).
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "engine/scripts.h"
 #include "enemies/battalion_recipes.h"
 #include "enemy_command/battalion.h"
 #include "game/controller.h"
-#include "game/music.h"
 #include "game/sound.h"
 #include "hud/build_panel.h"
 #include "missions/chapter1.h"
@@ -30,7 +27,6 @@ constexpr const char* kRoom = "rm_P01M03";
 constexpr double kBonusGold = 500, kBonusWood = 200;
 constexpr double kPaneSeconds = 10;
 constexpr const char* kElswerth = "elswerth";
-constexpr const char* kFoundTrack = "msc_CampaignP01M03track01";
 
 struct Point {
   double x, y;
@@ -177,29 +173,10 @@ void scr_level_rm_P01M03(obj_ObjectivePanel& panel, double stage) {
   }
 }
 
-// A bonus find: its line, and the mission's first track when no music is playing.
-void found(const char* line) {
-  scr_queue_dialog(line, eng::Value(eng::noone), eng::noone);
-  eng::each<obj_MusicController>([](obj_MusicController& m) {
-    const bool silent = m.activeMusic == eng::noone || !eng::audio_is_playing(m.activeMusic);
-    if (silent && scr_get_music_on() > 0.5) scr_play_sound(sound_asset(kFoundTrack), false);
-  });
-}
-
 }  // namespace
 
 void register_mission_p01m03() {
   register_mission_script("scr_level_rm_P01M03", scr_level_rm_P01M03);
-  eng::script_register("scr_P01M03_mining_camp", [](const std::vector<eng::Value>&) {
-    found("You found an abandoned mining camp! This looks like a very easily defended location.  "
-          "You should train some miners.");
-    return eng::Value(0.0);
-  });
-  eng::script_register("scr_P01M03_farm", [](const std::vector<eng::Value>&) {
-    found("You found an abandoned mining farm! This looks like a very safe location.  You should "
-          "train some farmers.");
-    return eng::Value(0.0);
-  });
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// "The Seige of Roanoke" as it is played in its test room: the road, a camp with its teleporter,
+// "The Seige of Roanoke" as it is played in its room: the road, a camp with its teleporter,
 // workers, defences and soldiers, the huts, then the counter-attack with its three
 // reinforcements; the two hidden bonus objectives pay when their places are found, hidden or not.
 #include "enemies/battalion_recipes.h"
@@ -17,7 +17,7 @@ class P01M03Test : public ChapterOneTest {
  protected:
   void SetUp() override {
     ChapterOneTest::SetUp();
-    ASSERT_TRUE(start_mission_room("rm_P01M03"));
+    ASSERT_TRUE(start_room("rm_P01M03"));
   }
   static std::vector<obj_ObjectiveUnitOptional*> bonuses() {
     std::vector<obj_ObjectiveUnitOptional*> out;
@@ -72,8 +72,10 @@ TEST_F(P01M03Test, TheRoadOffersTwoHiddenBonusesAndSaysNothing) {
 
 TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   step();
-  // The mining camp is found before its bonus is even shown: it pays all the same, once.
-  ASSERT_TRUE(walk_into_zone('S', 2));
+  // The mining camp north of the start is found before its bonus is even shown: it pays all the
+  // same, once.
+  ASSERT_TRUE(walk_route({{224, 2400}}));
+  ASSERT_FALSE(zone_stands(2));
   step(30);
   EXPECT_EQ(stage(), 0);
   EXPECT_EQ(bonuses()[0]->complete, 1);
@@ -84,15 +86,20 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   step(30);
   EXPECT_EQ(stock("gold"), 1000) << "a bonus pays once";
 
-  ASSERT_TRUE(walk_into_zone('D', 1));
+  // Back down to the road out of the corner, and up into the valley.
+  ASSERT_TRUE(walk_route({{224, 2848}, {900, 2848}}));
+  ASSERT_TRUE(walk_into_zone('W', 1));
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   EXPECT_EQ(bonuses()[0]->isHidden, 0);
   EXPECT_EQ(bonuses()[1]->isHidden, 0);
-  ASSERT_TRUE(walk_into_zone('W', 3));
+  ASSERT_TRUE(walk_route({{900, 2240}}));
+  const double gold = stock("gold");
+  ASSERT_TRUE(walk_into_zone('D', 3));
   step(30);
   EXPECT_EQ(bonuses()[1]->complete, 1);
-  EXPECT_EQ(stock("gold"), 1500);
+  // The farm's 500 on top of the little the colony has gathered on the way.
+  EXPECT_NEAR(stock("gold") - gold, 500, 10);
   EXPECT_TRUE(said(kFarmLine));
   EXPECT_EQ(stage(), 1) << "bonuses hold no stage and move none";
 
@@ -119,7 +126,10 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
             sound_asset("msc_CampaignP01M03track03"));
-  play_to_stage(6, 60);  // no hut stood at the start
+  step(60);
+  EXPECT_EQ(stage(), 5) << "the two huts of the Zezeru camp stand";
+  eng::instance_destroy(eng::objects().find("obj_ZezeruHut"));
+  play_to_stage(6, 60);
   ASSERT_EQ(stage(), 6);
 
   EXPECT_EQ(eng::get(idle_id, &obj_Battalion::state, 0.0), 1);

@@ -1,4 +1,4 @@
-// "The Lab" as it is played in its test room: the road to the farms, their raiders, three farms,
+// "The Lab" as it is played in its room: the road to the farms, their raiders, three farms,
 // a granary and its farmer, the road to the northern barricade, the push north and the battle
 // after it; the Zezeru economy wakes with the push.
 #include "enemies/enemy.h"
@@ -13,7 +13,12 @@ class P01M04Test : public ChapterOneTest {
  protected:
   void SetUp() override {
     ChapterOneTest::SetUp();
-    ASSERT_TRUE(start_mission_room("rm_P01M04"));
+    ASSERT_TRUE(start_room("rm_P01M04"));
+  }
+  /// From the start round the fountain and up the street to the north wall's gate.
+  bool to_the_gate() {
+    return walk_route({{1056, 3610}, {1184, 3610}, {1184, 2860}, {1120, 2860}}) &&
+           walk_into_zone('W', 1);
   }
   static double zezeru_ai() { return eng::first<obj_ZezeruController>()->aiIsActive; }
   static int then_next_stage(std::initializer_list<const char*> objects) {
@@ -39,9 +44,9 @@ TEST_F(P01M04Test, TheCityOpensTwoPortalsAtMostAndKeepsTheZezeruAsleep) {
 }
 
 TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
-  step(2);  // the raiders at the farms come up
-  ASSERT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()), 2);
-  ASSERT_TRUE(walk_into_zone('W', 1));
+  step(2);  // the Gunnars holding the farms come up
+  ASSERT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()), 7);
+  ASSERT_TRUE(to_the_gate());
   play_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   EXPECT_EQ(listed()[0]->type, kObjKillEnemies);
@@ -62,15 +67,15 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   then_next_stage({"obj_Farmer"});
   ASSERT_EQ(stage(), 4);
 
-  ASSERT_TRUE(walk_into_zone('W', 2));
+  ASSERT_TRUE(walk_into_zone('W', 2, 1200));
   play_to_stage(5, 30);
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(zezeru_ai(), 1) << "the Zezeru wake with the push north";
   EXPECT_EQ(listed()[0]->type, kObjCutscene);
-  // Each ends once its timeline has reached its last moment counted in whole seconds: the push
-  // (430 steps, 14 s) from 13.5 s, the battle (2550 steps, 85 s) from 84.5 s, judged within a
+  // The push (430 steps, 14 s) is done from 13.5 s but hides the GUI until its last moment, so
+  // the battle begins then; the battle (2550 steps, 85 s) ends from 84.5 s, judged within a
   // quarter second.
-  expect_within_a_judgement(play_to_stage(6, 600), 13.5 * 30);
+  expect_within_a_judgement(play_to_stage(6, 600), 430);
   ASSERT_EQ(stage(), 6);
   expect_within_a_judgement(play_to_stage(7, 2700), 84.5 * 30);
   ASSERT_EQ(stage(), 7);
@@ -78,7 +83,16 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   EXPECT_TRUE(campaign_read().is_open("rm_P02M01"));
 }
 
-TEST_F(P01M04Test, TheFarmerAsksForHisWorkerAfterAMinuteWithoutASpeaker) {
+// The farmer's reminders need minutes of play and nothing of the city: the small room serves.
+class P01M04SmallRoomTest : public P01M04Test {
+ protected:
+  void SetUp() override {
+    ChapterOneTest::SetUp();
+    ASSERT_TRUE(start_mission_room("rm_P01M04"));
+  }
+};
+
+TEST_F(P01M04SmallRoomTest, TheFarmerAsksForHisWorkerAfterAMinuteWithoutASpeaker) {
   step(2);
   ASSERT_TRUE(walk_into_zone('W', 1));
   eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });

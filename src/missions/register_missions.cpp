@@ -33,6 +33,7 @@ void register_missions() {
   register_mission_p01m02();
   register_mission_p01m03();
   register_mission_p01m04();
+  register_chapter1_event_scripts();
   register_mission_p02m01();
   register_mission_p02m01_old();
   register_mission_p02m02();
