@@ -1,4 +1,4 @@
-// The creation code of chapter 1's rooms 2 to 4 that does more than set fields.
+// The creation code of chapter 1's rooms 3 and 4 that does more than set fields.
 #pragma once
 
 namespace game {

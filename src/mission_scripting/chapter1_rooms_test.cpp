@@ -43,12 +43,12 @@ class Chapter1RoomsTest : public PlayerTest {
     EXPECT_DOUBLE_EQ(i.image_xscale, w);
     EXPECT_DOUBLE_EQ(i.image_yscale, h);
   }
-  /// One Gunnar holding each of these posts.
+  /// One Gunnar holding each of these posts: the middle of the spawner's cell placed there.
   static void expect_gunnars_at(const std::vector<std::pair<double, double>>& posts) {
     for (auto [x, y] : posts) {
       int found = 0;
       eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& e) {
-        found += e.unitType == 10 && e.stationaryX == x && e.stationaryY == y;
+        found += e.unitType == 10 && e.stationaryX == x + 16 && e.stationaryY == y + 16;
       });
       EXPECT_EQ(found, 1) << "a Gunnar at " << x << ", " << y;
     }
@@ -156,9 +156,8 @@ TEST_F(Chapter1RoomsTest, TheSiegeValleyHasItsFindsGhostsWarningsAndAFollowingEl
   enter("rm_P01M03");
   EXPECT_EQ(me().x, 224);
   EXPECT_EQ(me().y, 2880);
-  expect_zones({{1, 800, 2144, 7.2258, 19.6129},
-                {2, 32, 1984, 11.3548, 15},
-                {3, 1600, 2048, 11, 9.2903}});
+  expect_zones(
+      {{1, 800, 2144, 7.2258, 19.6129}, {2, 32, 1984, 11.3548, 15}, {3, 1600, 2048, 11, 9.2903}});
   expect_ghosts({{800, 2304, "spr_Teleporter", 1},
                  {960, 2624, "spr_LumberCamp", 2},
                  {928, 2144, "spr_MiningCamp", 2},
@@ -239,14 +238,19 @@ TEST_F(Chapter1RoomsTest, RoanokeStandsUpgradedWithItsGuardRefugeesFarmsteadsAnd
   }
   expect_zones({{1, 960, 2624, 10, 6}, {2, 832, 1088, 12, 7}});
   constexpr const char* kRefugee = "scr_P01M04_spawn_refugee";
-  expect_triggers({{1568, 2080, 1, 1, "dialog", "Refugee:",
-                    "They came from no where! I hope Bill is okay.", nullptr, nullptr, kRefugee},
-                   {480, 1216, 1, 1, "dialog", "Refugee:",
-                    "Thank you! I thought I was going to die.", nullptr, nullptr, kRefugee},
-                   {224, 2464, 1, 1, "dialog", "Refugee:", "You saved me!", nullptr, nullptr,
-                    kRefugee}});
-  expect_gunnars_at({{1536, 2112}, {1600, 2112}, {448, 1504}, {512, 1504}, {512, 1312},
-                     {352, 2528}, {352, 2464}});
+  expect_triggers(
+      {{1568, 2080, 1, 1, "dialog", "Refugee:", "They came from no where! I hope Bill is okay.",
+        nullptr, nullptr, kRefugee},
+       {480, 1216, 1, 1, "dialog", "Refugee:", "Thank you! I thought I was going to die.", nullptr,
+        nullptr, kRefugee},
+       {224, 2464, 1, 1, "dialog", "Refugee:", "You saved me!", nullptr, nullptr, kRefugee}});
+  expect_gunnars_at({{1536, 2112},
+                     {1600, 2112},
+                     {448, 1504},
+                     {512, 1504},
+                     {512, 1312},
+                     {352, 2528},
+                     {352, 2464}});
   const auto* jeep = placed<eng::Instance>("obj_Jeep", 992, 1120);
   ASSERT_NE(jeep, nullptr);
   EXPECT_EQ(jeep->image_angle, -90);

@@ -2,8 +2,6 @@
 // heroes left at the camp, the guards their spawners raise, and the placed objects that meet the
 // commander on his way (overlapping triggers, the zones the bonus objectives wait for, the marked
 // defence spot).
-#include "mission_scripting/chapter3_rooms_test_support.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,13 +10,14 @@
 #include "construction/plot.h"
 #include "defences/defences.h"
 #include "dialogue/dialog_test_support.h"
-#include "engine/ds.h"
 #include "enemies/enemy.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/zezeru_buildings.h"
+#include "engine/ds.h"
 #include "game/sound.h"
 #include "mission_scripting/announcers.h"
 #include "mission_scripting/building_objective_plot.h"
+#include "mission_scripting/chapter3_rooms_test_support.h"
 #include "mission_scripting/destination_objective.h"
 #include "mission_scripting/stationary_enemy_spawner.h"
 #include "mission_scripting/trigger.h"
@@ -28,7 +27,9 @@ namespace game::test {
 namespace {
 
 const eng::Value kNoSpeaker = static_cast<double>(eng::noone);
-eng::Value key(const char* k) { return eng::Value(std::string(k)); }
+eng::Value key(const char* k) {
+  return eng::Value(std::string(k));
+}
 
 struct TriggerRow {
   double x, y, xscale, yscale;
@@ -94,8 +95,9 @@ void expect_guards(const std::vector<SpawnerRow>& rows) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_SpawnStationaryEnemy>()), 0);
   for (const auto& r : rows) {
     const obj_GenericEnemy* e = nullptr;
+    // A guard stands at the middle of its spawner's cell.
     eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& g) {
-      if (g.stationaryX == r.x && g.stationaryY == r.y) e = &g;
+      if (g.stationaryX == r.x + 16 && g.stationaryY == r.y + 16) e = &g;
     });
     ASSERT_NE(e, nullptr) << r.x << "," << r.y;
     EXPECT_EQ(e->unitType, r.type);
@@ -107,29 +109,29 @@ void expect_guards(const std::vector<SpawnerRow>& rows) {
 const std::vector<TriggerRow> kEastWeMarchTriggers = {
     {608, 1312, 4, 1, "Elswerth:", "We should build a portal disabler on this hill!",
      key("elswerth"), "sfx_P03M01_005"},
-    {608, 1344, 7, 1, "Kestermole:",
-     "Be careful, we had a scouting team go silent on this hill this morning.",
+    {608, 1344, 7, 1,
+     "Kestermole:", "Be careful, we had a scouting team go silent on this hill this morning.",
      key("kestermole"), "sfx_P03M01_006"},
-    {1760, 2688, 19, 1, "Elswerth:",
-     "This looks like a good location to build the second portal disabler.", key("elswerth"),
-     "sfx_P03M01_009"},
-    {1760, 2720, 19, 1, "Kestermole:",
-     "These camps are pretty spread out.  How are we supposed to defend them all?",
+    {1760, 2688, 19, 1,
+     "Elswerth:", "This looks like a good location to build the second portal disabler.",
+     key("elswerth"), "sfx_P03M01_009"},
+    {1760, 2720, 19, 1,
+     "Kestermole:", "These camps are pretty spread out.  How are we supposed to defend them all?",
      key("kestermole"), "sfx_P03M01_010"},
-    {1760, 2752, 19, 1, "Elswerth:",
-     "If we build Teleporters we can quickly move our soldiers between camps.", key("elswerth"),
-     "sfx_P03M01_011"},
+    {1760, 2752, 19, 1,
+     "Elswerth:", "If we build Teleporters we can quickly move our soldiers between camps.",
+     key("elswerth"), "sfx_P03M01_011"},
     {896, 2976, 22, 1, "Kestermole:",
      "My scouts were supposed to secure this location.  Looks like they were overwhelmed.",
      key("kestermole"), "sfx_P03M01_012"},
     {896, 3008, 22, 1, "Kestermole:", "Maybe there are some supplies we can recover.",
      key("kestermole"), "sfx_P03M01_013"},
-    {1248, 3552, 4, 4, "Kestermole:",
-     "We’re almost at the Zezeru camp.  I hope we know what we’re doing.", key("kestermole"),
-     "sfx_P03M01_014"},
-    {1248, 3680, 7, 2, "Elswerth:",
-     "We should build our last portal disabler at the gate to the camp.", key("elswerth"),
-     "sfx_P03M01_015"},
+    {1248, 3552, 4, 4,
+     "Kestermole:", "We’re almost at the Zezeru camp.  I hope we know what we’re doing.",
+     key("kestermole"), "sfx_P03M01_014"},
+    {1248, 3680, 7, 2,
+     "Elswerth:", "We should build our last portal disabler at the gate to the camp.",
+     key("elswerth"), "sfx_P03M01_015"},
     {1440, 1536, 2, 2, "Kestermole:", "Ugh, bandits.", key("kestermole"), "sfx_P03M01_016"},
     {1440, 1472, 2, 1, "Kestermole:",
      "I thought all the anarchists would come running back to us at the end of the world.",
@@ -168,12 +170,9 @@ TEST_F(EastWeMarchRoomTest, EveryConfiguredInstanceStandsWhereThePlanPutsItWithI
     double x, y;
     eng::Value script;
   };
-  const GhostRow ghosts[] = {{672, 704, eng::noone},
-                             {352, 704, eng::noone},
-                             {992, 544, eng::noone},
-                             {800, 1504, key("scr_P03M01_defenses")},
-                             {1280, 2816, eng::noone},
-                             {1344, 3680, eng::noone}};
+  const GhostRow ghosts[] = {{672, 704, eng::noone},   {352, 704, eng::noone},
+                             {992, 544, eng::noone},   {800, 1504, key("scr_P03M01_defenses")},
+                             {1280, 2816, eng::noone}, {1344, 3680, eng::noone}};
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_BuildingGhost>()), 6);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_BuildingObjectivePlot>()), 6);
   for (const auto& g : ghosts) {
@@ -236,7 +235,8 @@ TEST_F(EastWeMarchRoomTest, TheBanditZoneWaitsForItsBonusObjective) {
   EXPECT_TRUE(complete(camp));
 }
 
-TEST_F(EastWeMarchRoomTest, TheSecondSiteSpeaksItsThreeLinesFromItsTriggersAndAgainFromItsObjective) {
+TEST_F(EastWeMarchRoomTest,
+       TheSecondSiteSpeaksItsThreeLinesFromItsTriggersAndAgainFromItsObjective) {
   arm();
   const auto before = queued_texts().size();
   stand_at(1792, 2768);  // across the three strips east of the site
@@ -281,8 +281,8 @@ class WayIsBlockedRoomTest : public ChapterThreeRoomTest {
 TEST_F(WayIsBlockedRoomTest, TheCampsGuardsHutsAndWallsStandAsPlaced) {
   EXPECT_EQ(me().x, 1024);
   EXPECT_EQ(me().y, 1472);
-  const double huts[][2] = {{448, 64},   {1504, 64},  {224, 256}, {1696, 256}, {1344, 256},
-                            {608, 256},  {832, 192},  {1152, 192}, {128, 512}, {1824, 512}};
+  const double huts[][2] = {{448, 64},  {1504, 64}, {224, 256},  {1696, 256}, {1344, 256},
+                            {608, 256}, {832, 192}, {1152, 192}, {128, 512},  {1824, 512}};
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruHut")), 10);
   for (const auto& h : huts)
     EXPECT_NE(placed_at<obj_ZezeruHut>(h[0], h[1]), nullptr) << h[0] << "," << h[1];
@@ -317,17 +317,21 @@ struct WatcherRow {
 // Made in the test, once the sounds are known.
 std::vector<WatcherRow> hut_watchers() {
   return {
-    {160, 9,
-     {"Kestermole: I wish we had you on our side earlier.", key("kestermole"),
-      static_cast<double>(sound_asset("sfx_P03M03_005"))}},
-    {192, 6,
-     {"Elswerth: Let’s keep the pressure on them.", key("elswerth"),
-      static_cast<double>(sound_asset("sfx_P03M03_006"))}},
-    {224, 4,
-     {"Valrin: This pains me… But it is necessary.", kNoSpeaker,
-      static_cast<double>(sound_asset("sfx_P03M03_007"))}},
-    {256, 2,
-     {"Garruk: Bruk! Kogar!", kNoSpeaker, static_cast<double>(sound_asset("sfx_P03M03_008"))}},
+      {160,
+       9,
+       {"Kestermole: I wish we had you on our side earlier.", key("kestermole"),
+        static_cast<double>(sound_asset("sfx_P03M03_005"))}},
+      {192,
+       6,
+       {"Elswerth: Let’s keep the pressure on them.", key("elswerth"),
+        static_cast<double>(sound_asset("sfx_P03M03_006"))}},
+      {224,
+       4,
+       {"Valrin: This pains me… But it is necessary.", kNoSpeaker,
+        static_cast<double>(sound_asset("sfx_P03M03_007"))}},
+      {256,
+       2,
+       {"Garruk: Bruk! Kogar!", kNoSpeaker, static_cast<double>(sound_asset("sfx_P03M03_008"))}},
   };
 }
 
@@ -409,8 +413,8 @@ TEST_F(FarOlderRoomTest, TheCampTheStripsAndTheDeepDwellersStandAsPlaced) {
   expect_triggers({
       {832, 1536, 41, 1, "Valrin:", "We’ve caused a disturbance here. We should not have come.",
        kNoSpeaker, "sfx_P03M04_004"},
-      {928, 1504, 38.1936, 1, "Kestermole:",
-       "Kill the tree.  It’s the only way to stop those things from attacking us.",
+      {928, 1504, 38.1936, 1,
+       "Kestermole:", "Kill the tree.  It’s the only way to stop those things from attacking us.",
        key("kestermole"), "sfx_P03M04_005"},
   });
   EXPECT_NE(placed_at<obj_DeepDwellerTree>(1696, 1280), nullptr);
@@ -418,10 +422,10 @@ TEST_F(FarOlderRoomTest, TheCampTheStripsAndTheDeepDwellersStandAsPlaced) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_DeepDwellerTree>()), 1);
   EXPECT_NE(placed_at<obj_Teleporter>(1344, 2528), nullptr);
   const std::pair<const char*, int> camp[] = {
-      {"obj_PortalDisabler", 9}, {"obj_AutoTurret", 3},      {"obj_HiddenSpikes", 16},
-      {"obj_MiningCamp", 1},     {"obj_Miner", 3},           {"obj_LumberCamp", 1},
-      {"obj_Lumberjack", 2},     {"obj_Wharf", 1},           {"obj_Fisherman", 1},
-      {"obj_Teleporter", 1},     {"obj_HealingFountain", 1}, {"obj_Wall", 18},
+      {"obj_PortalDisabler", 9},  {"obj_AutoTurret", 3},      {"obj_HiddenSpikes", 16},
+      {"obj_MiningCamp", 1},      {"obj_Miner", 3},           {"obj_LumberCamp", 1},
+      {"obj_Lumberjack", 2},      {"obj_Wharf", 1},           {"obj_Fisherman", 1},
+      {"obj_Teleporter", 1},      {"obj_HealingFountain", 1}, {"obj_Wall", 18},
       {"obj_DestructableTent", 8}};
   for (const auto& [object, n] : camp)
     EXPECT_EQ(eng::instance_number(eng::objects().find(object)), n) << object;

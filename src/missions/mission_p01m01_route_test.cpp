@@ -51,7 +51,7 @@ const std::vector<Waypoint> kRoad = {
     {Act::Walk, 1024, 990,
      "Scientist: Ugh. There's been a cave in. You're going to have to mine through.",
      "Approach the rocks and right-click on them to mine."},
-    {Act::Walk, 1024, 974, nullptr, nullptr},                 // up to the rocks, within his reach
+    {Act::Walk, 1024, 974, nullptr, nullptr},  // up to the rocks, within his reach
     {Act::Mine, 992, 928, nullptr, nullptr},
     {Act::Mine, 1024, 928, nullptr, nullptr},
     {Act::Walk, 1024, 872, "Supply Depot Guard: Look! Other survivors!", nullptr},

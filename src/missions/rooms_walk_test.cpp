@@ -34,10 +34,26 @@ std::vector<std::string> shipped_rooms() {
   return names;
 }
 
-// What the commander clears out of his own way: he mines rock, breaks rubble apart and opens the
-// hidden doors. The walk counts their cells as ground.
-constexpr const char* kClearable[] = {"obj_MineableBlock", "obj_PDestructableRubble",
-                                      "obj_DestructableRubble", "hidden_door"};
+// What the commander clears out of his own way: he mines rock, breaks rubble apart, opens the
+// hidden doors and shoots the enemy's walls down. The walk counts their cells as ground.
+constexpr const char* kClearable[] = {
+    "obj_MineableBlock", "obj_PDestructableRubble", "obj_DestructableRubble", "hidden_door",
+    "obj_ZezeruWall",    "obj_WallEnemy",           "obj_DemonWall"};
+
+// Configured instances that are not where the room placed them once it has started, and why.
+struct Moved {
+  const char* room;
+  const char* name;
+  const char* why;
+};
+constexpr Moved kMoved[] = {
+    {"rm_P01M04", "cityTurret",
+     "its creation code upgrades it, which puts the next turret in its place"},
+};
+bool moved(const std::string& room, const std::string& name) {
+  return std::any_of(std::begin(kMoved), std::end(kMoved),
+                     [&](const Moved& m) { return room == m.room && name == m.name; });
+}
 
 // What the mission sends the commander to.
 constexpr const char* kGoals[] = {"obj_Trigger", "obj_destination_objective",
@@ -140,7 +156,7 @@ TEST_P(RoomsWalkTest, LoadsWithEveryObjectAndSettingAndEveryGoalInTheCommandersR
 
   // Each configured instance (one with settings or a name) where the room placed it.
   for (const auto& p : placed) {
-    if (p.fields.empty() && p.name.empty()) continue;
+    if ((p.fields.empty() && p.name.empty()) || moved(GetParam(), p.name)) continue;
     const eng::ObjectIndex obj = eng::objects().find(p.object);
     bool stands = false;
     for (const eng::Instance* i : eng::collect(obj))
