@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/controller.h"
 #include "game/game_test_support.h"
 #include "player/player.h"
 #include "soldiers/psoldier_grid.h"
@@ -163,6 +164,11 @@ TEST_P(RoomsWalkTest, LoadsWithEveryObjectAndSettingAndEveryGoalInTheCommandersR
       stands |= i->object_index == obj && i->x == p.x && i->y == p.y;
     EXPECT_TRUE(stands) << p.object << " " << p.name << " at (" << p.x << ", " << p.y << ")";
   }
+
+  // The ground laid is the climate's own: a snow mission's room lies on snow.
+  if (const auto* controller = eng::first<obj_Controller>())
+    EXPECT_EQ(controller->tileIndex, controller->tileset)
+        << "the room's ground is not its climate's (" << controller->biome << ")";
 
   const obj_Player* commander = eng::first<obj_Player>();
   ASSERT_NE(commander, nullptr);
