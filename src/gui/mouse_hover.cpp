@@ -29,8 +29,8 @@ void scr_draw_mouse_hover(eng::InstanceId button) {
   const int kind = static_cast<int>(b->hoverType);
   if (kind != 1 && !b->hoverTitle.empty()) lines.push_back(b->hoverTitle);
   if (kind == 2)
-    lines.push_back("Gold: " + eng::string(b->hoverGoldCost) + "   Wood: " +
-                    eng::string(b->hoverWoodCost));
+    lines.push_back("Gold: " + eng::string(b->hoverGoldCost) +
+                    "   Wood: " + eng::string(b->hoverWoodCost));
   lines.push_back(b->hoverDescription);
 
   eng::draw_set_font(eng::asset_get_index("fnt_Interface"));

@@ -1,8 +1,6 @@
-// Buttons: their place in the GUI layer, their frames under the mouse, their clicks and the face
-// of the square button.
-#include "gui/buttons.h"
+// The square button's face: body, glow, the icon or caption of its command, its training queue.
+#include "gui/square_button.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -12,22 +10,16 @@
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/object.h"
-#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/value.h"
 #include "game/controller.h"
-#include "game/pause.h"
-#include "game/sound.h"
-#include "gui/mouse_hover.h"
 #include "text/text_effects.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kHoverLift = 10;            ///< depth units a hovered button comes forward
-constexpr double kFrameIdle = 0, kFrameHover = 1, kFramePressed = 2, kFrameLocked = 3;
 constexpr double kStepsPerSecondShown = 30;  ///< the countdown counts seconds at 30 steps each
 constexpr double kCountInset = 4;
 constexpr double kCountdownShadow = 3, kCountShadow = 2;
@@ -79,111 +71,6 @@ constexpr CaptionRow kCaptions[] = {{"btnCloseWindow", "X"}, {"btnSleepStructure
 
 }  // namespace
 
-void scr_raise_gui_event(int n) {
-  const eng::InstanceId gui = eng::instance_find(eng::objects().find("obj_GameGui"), 0);
-  if (gui != eng::noone) eng::event_user(gui, n);
-}
-
-bool obj_Btn::locked() const {
-  return eng::is_true(isLocked);
-}
-
-void obj_Btn::create() {
-  image_speed = 0;
-  startX = x;
-  startY = y;
-  queuedAction = eng::noone;
-  start_xscale = image_xscale;
-  start_yscale = image_yscale;
-  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
-  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
-  uiControlName = "null";
-  assocWindow = "null";
-  master = eng::noone;
-  isUp = 1;
-  isGlowing = 0;
-  glowCounter = 0;
-  isLocked = 0;
-  hoverTitle.clear();
-  hoverDescription.clear();
-  hoverGoldCost = 0;
-  hoverWoodCost = 0;
-  hoverType = 1;
-  scr_declare_alarms(*this);
-  startDepth = depth;
-  special0 = 0;
-  special1 = 0;
-}
-
-void obj_Btn::step() {
-  x = startX + eng::view_xview[0];
-  y = startY + eng::view_yview[0];
-}
-
-void obj_Btn::draw_gui() {
-  if (!locked() && eng::real_eq(image_index, kFrameHover) && !hoverDescription.empty())
-    scr_draw_mouse_hover(id);
-}
-
-void obj_BtnTutorialPane::draw_gui() {
-  if (eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::hideGUI, 0.0) > 0.5) return;
-  eng::draw_sprite_ext(sprite_index, image_index, startX, startY, image_xscale, image_yscale, 0,
-                       eng::c_white, std::clamp(image_alpha, 0.0, 1.0));
-}
-
-void obj_Btn::mouse_enter() {
-  if (locked()) return;
-  image_index = kFrameHover;
-  if (visible) scr_play_sound(sound_asset("sfx_Hover"), false);
-  isUp = 0;
-  depth = startDepth - kHoverLift;
-}
-
-void obj_Btn::mouse_leave() {
-  if (locked()) return;
-  image_index = kFrameIdle;
-  isUp = 1;
-  depth = startDepth;
-}
-
-void obj_Btn::left_pressed() {
-  if (!locked()) image_index = kFramePressed;
-}
-
-void obj_Btn::right_pressed() {
-  if (!locked()) image_index = kFramePressed;
-}
-
-void obj_Btn::left_released() {
-  if (locked()) return;
-  image_index = kFrameHover;
-  isGlowing = 0;
-  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
-  scr_raise_gui_event(0);
-}
-
-void obj_Btn::right_released() {
-  if (locked()) return;
-  image_index = kFrameHover;
-  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
-  scr_raise_gui_event(2);
-}
-
-void obj_Btn::destroy() {
-  drop_queue();
-}
-
-void obj_Btn::room_end() {
-  drop_queue();
-}
-
-// Items still waiting are lost with their price.
-void obj_Btn::drop_queue() {
-  if (queuedAction != eng::noone && eng::instance_exists(queuedAction))
-    eng::instance_destroy(queuedAction);
-  queuedAction = eng::noone;
-}
-
 void obj_BtnSquare::draw_gui() {
   const auto* c = eng::first<obj_Controller>();
   const bool hidden = c && std::trunc(c->hideGUI) > 0;
@@ -191,13 +78,12 @@ void obj_BtnSquare::draw_gui() {
     eng::draw_sprite_ext(sprite_index, image_index, startX, startY, start_xscale, start_yscale, 0,
                          eng::c_white, 1);
     if (locked()) {
-      eng::draw_sprite_ext(sprite_index, kFrameLocked, startX, startY, start_xscale,
-                           start_yscale, 0, eng::c_white, 1);
+      eng::draw_sprite_ext(sprite_index, kFrameLocked, startX, startY, start_xscale, start_yscale,
+                           0, eng::c_white, 1);
     } else {
       if (eng::is_true(isGlowing)) {
-        eng::draw_sprite_ext(sprite_index, kFrameHover, startX, startY, start_xscale,
-                             start_yscale, 0, eng::c_white,
-                             std::abs(std::sin(kGlowRate * glowCounter)));
+        eng::draw_sprite_ext(sprite_index, kFrameHover, startX, startY, start_xscale, start_yscale,
+                             0, eng::c_white, std::abs(std::sin(kGlowRate * glowCounter)));
         glowCounter += kGlowStep;
       }
       eng::draw_set_font(static_cast<double>(
@@ -243,22 +129,8 @@ void obj_BtnSquare::draw_queue() const {
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);
   if (q->queuedActionCount > 1)
-    draw_text_shadow(startX + kCountInset, startY + kCountInset,
-                     eng::string(q->queuedActionCount), eng::c_white, kCountShadow,
-                     asset("fnt_Interface"));
-}
-
-void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
-                            const std::string& description, double goldCost, double woodCost,
-                            double hoverType) {
-  // The buttons of a hidden info box are deactivated, and still take their tooltip.
-  auto* b = dynamic_cast<obj_Btn*>(eng::find_instance(button));
-  if (!b) return;
-  b->hoverTitle = title;
-  b->hoverDescription = description;
-  b->hoverGoldCost = goldCost;
-  b->hoverWoodCost = woodCost;
-  b->hoverType = hoverType;
+    draw_text_shadow(startX + kCountInset, startY + kCountInset, eng::string(q->queuedActionCount),
+                     eng::c_white, kCountShadow, asset("fnt_Interface"));
 }
 
 }  // namespace game

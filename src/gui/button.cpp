@@ -1,0 +1,135 @@
+// The button parent: its place in the GUI layer, its frames under the mouse and its clicks.
+#include "gui/button.h"
+
+#include "economy/training_queue.h"
+#include "engine/assets.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/value.h"
+#include "game/pause.h"
+#include "game/sound.h"
+#include "gui/mouse_hover.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kHoverLift = 10;  ///< depth units a hovered button comes forward
+
+}  // namespace
+
+void scr_raise_gui_event(int n) {
+  const eng::InstanceId gui = eng::instance_find(eng::objects().find("obj_GameGui"), 0);
+  if (gui != eng::noone) eng::event_user(gui, n);
+}
+
+bool obj_Btn::locked() const {
+  return eng::is_true(isLocked);
+}
+
+void obj_Btn::create() {
+  image_speed = 0;
+  startX = x;
+  startY = y;
+  queuedAction = eng::noone;
+  start_xscale = image_xscale;
+  start_yscale = image_yscale;
+  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
+  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+  uiControlName = "null";
+  assocWindow = "null";
+  master = eng::noone;
+  isUp = 1;
+  isGlowing = 0;
+  glowCounter = 0;
+  isLocked = 0;
+  hoverTitle.clear();
+  hoverDescription.clear();
+  hoverGoldCost = 0;
+  hoverWoodCost = 0;
+  hoverType = 1;
+  scr_declare_alarms(*this);
+  startDepth = depth;
+  special0 = 0;
+  special1 = 0;
+}
+
+void obj_Btn::step() {
+  x = startX + eng::view_xview[0];
+  y = startY + eng::view_yview[0];
+}
+
+void obj_Btn::draw_gui() {
+  if (!locked() && eng::real_eq(image_index, kFrameHover) && !hoverDescription.empty())
+    scr_draw_mouse_hover(id);
+}
+
+void obj_Btn::mouse_enter() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  if (visible) scr_play_sound(sound_asset("sfx_Hover"), false);
+  isUp = 0;
+  depth = startDepth - kHoverLift;
+}
+
+void obj_Btn::mouse_leave() {
+  if (locked()) return;
+  image_index = kFrameIdle;
+  isUp = 1;
+  depth = startDepth;
+}
+
+void obj_Btn::left_pressed() {
+  if (!locked()) image_index = kFramePressed;
+}
+
+void obj_Btn::right_pressed() {
+  if (!locked()) image_index = kFramePressed;
+}
+
+void obj_Btn::left_released() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  isGlowing = 0;
+  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
+  scr_raise_gui_event(0);
+}
+
+void obj_Btn::right_released() {
+  if (locked()) return;
+  image_index = kFrameHover;
+  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
+  scr_raise_gui_event(2);
+}
+
+void obj_Btn::destroy() {
+  drop_queue();
+}
+
+void obj_Btn::room_end() {
+  drop_queue();
+}
+
+// Items still waiting are lost with their price.
+void obj_Btn::drop_queue() {
+  if (queuedAction != eng::noone && eng::instance_exists(queuedAction))
+    eng::instance_destroy(queuedAction);
+  queuedAction = eng::noone;
+}
+
+void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
+                            const std::string& description, double goldCost, double woodCost,
+                            double hoverType) {
+  // The buttons of a hidden info box are deactivated, and still take their tooltip.
+  auto* b = dynamic_cast<obj_Btn*>(eng::find_instance(button));
+  if (!b) return;
+  b->hoverTitle = title;
+  b->hoverDescription = description;
+  b->hoverGoldCost = goldCost;
+  b->hoverWoodCost = woodCost;
+  b->hoverType = hoverType;
+}
+
+}  // namespace game

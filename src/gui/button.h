@@ -1,0 +1,79 @@
+// The button parent: its command string, its place in the GUI layer, its frames under the mouse
+// and its clicks.
+#pragma once
+
+#include <string>
+
+#include "engine/ids.h"
+#include "game/game_object.h"
+
+namespace game {
+
+class obj_GuiElement : public GameObject {};
+
+/// Every clickable game button carries its command in uiControlName; releasing the left button
+/// over it has the GUI command object run that command, and the right one take it back. A button
+/// lives in the GUI layer at (startX, startY): every step it moves its room position under that
+/// place (view 0's offset added), so the mouse events on its mask match where it is drawn. While
+/// isLocked it ignores the mouse. A child that overrides Create, Step or a mouse event calls this
+/// class's handler, or it loses its place, its frames or its command. Its GUI drawing is its
+/// tooltip, while it is highlighted (frame 1) and has a description.
+class obj_Btn : public obj_GuiElement {
+ public:
+  std::string uiControlName = "null";
+  eng::InstanceId master = eng::noone;        ///< the info box it belongs to, or noone
+  std::string assocWindow = "null";           ///< the window its command closes
+  eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
+  double isLocked = 0;
+  double isGlowing = 0;
+  double glowCounter = 0;  ///< phase of the glow, 2 more on every frame it is drawn
+  double isUp = 1;         ///< 0 while the pointer is over it
+  std::string hoverTitle, hoverDescription;
+  double hoverGoldCost = 0, hoverWoodCost = 0;
+  double hoverType = 1;           ///< 0 title and text, 2 with the prices between them
+  double startX = 0, startY = 0;  ///< its top-left corner in the GUI layer, pixels
+  double start_xscale = 1, start_yscale = 1;
+  double sWidth = 0, sHeight = 0;     ///< its drawn size in the GUI layer, pixels
+  double startDepth = 0;              ///< its depth at rest; 10 less while the pointer is over it
+  double special0 = 0, special1 = 0;  ///< a recruitment slot: taken, and the icon it shows
+  double transformType = 0;           ///< a soldier's upgrade button: the kind it turns into
+
+  void create() override;
+  void step() override;
+  void mouse_enter() override;
+  void mouse_leave() override;
+  void left_pressed() override;
+  void right_pressed() override;
+  void left_released() override;
+  void right_released() override;
+  /// Both drop the button's training queue, which lives as long as the button.
+  void destroy() override;
+  void room_end() override;
+  /// Buttons are drawn only in the GUI layer.
+  void draw() override {}
+  void draw_gui() override;
+
+ protected:
+  bool locked() const;
+  /// Frames of a button's sprite: at rest, under the pointer, held down, and drawn over the body
+  /// while locked by the kinds whose sprite has it.
+  static constexpr double kFrameIdle = 0, kFrameHover = 1, kFramePressed = 2, kFrameLocked = 3;
+
+ private:
+  void drop_queue();
+};
+
+/// The GUI command object's user event `n` (0 runs a command, 2 takes one back), with the
+/// calling instance as `other`; nothing when there is no command object.
+void scr_raise_gui_event(int n);
+
+/// The tooltip of `button`: its title, description, prices and kind of hover.
+void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
+                            const std::string& description, double goldCost, double woodCost,
+                            double hoverType);
+
+/// The main menu's buttons.
+// Stand-in: their face and their pages come with the main menu.
+class obj_BtnMainMenu : public obj_Btn {};
+
+}  // namespace game
