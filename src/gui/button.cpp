@@ -3,6 +3,8 @@
 
 #include "economy/training_queue.h"
 #include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
@@ -17,12 +19,23 @@ namespace game {
 namespace {
 
 constexpr double kHoverLift = 10;  ///< depth units a hovered button comes forward
+// The hover ping yields to nothing a click would; neither ever drowns a dialogue clip.
+constexpr double kHoverPriority = 7, kClickPriority = 5;
 
 }  // namespace
 
+void obj_Btn::play_hover_sound() const {
+  if (visible) eng::audio_play_sound(sound_asset("sfx_Hover"), kHoverPriority, false);
+}
+
+void obj_Btn::play_click_sound() {
+  eng::audio_play_sound(sound_asset("sfx_ButtonClick"), kClickPriority, false);
+}
+
 void scr_raise_gui_event(int n) {
-  const eng::InstanceId gui = eng::instance_find(eng::objects().find("obj_GameGui"), 0);
-  if (gui != eng::noone) eng::event_user(gui, n);
+  // Raised from the calling button's own context, so the command object sees it as `other`.
+  const eng::ObjectIndex gui = eng::objects().find("obj_GameGui");
+  if (gui >= 0) eng::event_user(gui, n);
 }
 
 bool obj_Btn::locked() const {
@@ -69,7 +82,7 @@ void obj_Btn::draw_gui() {
 void obj_Btn::mouse_enter() {
   if (locked()) return;
   image_index = kFrameHover;
-  if (visible) scr_play_sound(sound_asset("sfx_Hover"), false);
+  play_hover_sound();
   isUp = 0;
   depth = startDepth - kHoverLift;
 }
@@ -93,14 +106,14 @@ void obj_Btn::left_released() {
   if (locked()) return;
   image_index = kFrameHover;
   isGlowing = 0;
-  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
+  play_click_sound();
   scr_raise_gui_event(0);
 }
 
 void obj_Btn::right_released() {
   if (locked()) return;
   image_index = kFrameHover;
-  scr_play_sound(sound_asset("sfx_ButtonClick"), false);
+  play_click_sound();
   scr_raise_gui_event(2);
 }
 
@@ -112,10 +125,10 @@ void obj_Btn::room_end() {
   drop_queue();
 }
 
-// Items still waiting are lost with their price.
+// Items still waiting are lost with their price. A queue is destroyed even while deactivated
+// with its info box, or it would outlive the button.
 void obj_Btn::drop_queue() {
-  if (queuedAction != eng::noone && eng::instance_exists(queuedAction))
-    eng::instance_destroy(queuedAction);
+  if (queuedAction != eng::noone) eng::instance_destroy(queuedAction);
   queuedAction = eng::noone;
 }
 
@@ -130,6 +143,19 @@ void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
   b->hoverGoldCost = goldCost;
   b->hoverWoodCost = woodCost;
   b->hoverType = hoverType;
+}
+
+double detect_mouse_reg(double x1, double y1, double x2, double y2) {
+  const double mx = eng::mouse_x(), my = eng::mouse_y();
+  return eng::real_ge(mx, x1) && eng::real_ge(my, y1) && eng::real_le(mx, x2) &&
+                 eng::real_le(my, y2)
+             ? 1
+             : 0;
+}
+
+double detect_mouse_reg_view(double x1, double y1, double x2, double y2) {
+  const double vx = eng::view_xview[0], vy = eng::view_yview[0];
+  return detect_mouse_reg(vx + x1, vy + y1, vx + x2, vy + y2);
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class obj_GuiElement : public GameObject {};
 /// place (view 0's offset added), so the mouse events on its mask match where it is drawn. While
 /// isLocked it ignores the mouse. A child that overrides Create, Step or a mouse event calls this
 /// class's handler, or it loses its place, its frames or its command. Its GUI drawing is its
-/// tooltip, while it is highlighted (frame 1) and has a description.
+/// tooltip, while it is highlighted (frame 1) and has a description. Entering a visible button
+/// pings it (priority 7); every release clicks (priority 5), seen or not.
 class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName = "null";
@@ -37,6 +38,9 @@ class obj_Btn : public obj_GuiElement {
   double startDepth = 0;              ///< its depth at rest; 10 less while the pointer is over it
   double special0 = 0, special1 = 0;  ///< a recruitment slot: taken, and the icon it shows
   double transformType = 0;           ///< a soldier's upgrade button: the kind it turns into
+  /// A build-panel tab: the category it shows (-1 the action bar's tab, 3 the delete tab); the
+  /// command object reads it from whichever button was clicked.
+  double tabValue = 0;
 
   void create() override;
   void step() override;
@@ -58,14 +62,23 @@ class obj_Btn : public obj_GuiElement {
   /// Frames of a button's sprite: at rest, under the pointer, held down, and drawn over the body
   /// while locked by the kinds whose sprite has it.
   static constexpr double kFrameIdle = 0, kFrameHover = 1, kFramePressed = 2, kFrameLocked = 3;
+  /// The hover ping, only while the button is visible.
+  void play_hover_sound() const;
+  /// The release click, seen or not.
+  static void play_click_sound();
 
  private:
   void drop_queue();
 };
 
-/// The GUI command object's user event `n` (0 runs a command, 2 takes one back), with the
+/// Every GUI command object's user event `n` (0 runs a command, 2 takes one back), with the
 /// calling instance as `other`; nothing when there is no command object.
 void scr_raise_gui_event(int n);
+
+/// 1 when the pointer's room position lies in the rectangle, edges included, else 0.
+double detect_mouse_reg(double x1, double y1, double x2, double y2);
+/// The same for a rectangle given from view 0's top-left corner.
+double detect_mouse_reg_view(double x1, double y1, double x2, double y2);
 
 /// The tooltip of `button`: its title, description, prices and kind of hover.
 void scr_setup_button_hover(eng::InstanceId button, const std::string& title,

@@ -44,6 +44,16 @@ void register_gui() {
       {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
   reg.add<obj_BtnTutorialPane, obj_Btn>(
       {"obj_BtnTutorialPane", "spr_BtnTutorialPanel", "", -10, true, false, false});
+  reg.add<obj_BtnDorvelShort, obj_Btn>(
+      {"obj_BtnDorvelShort", "spr_BtnDorvelShort", "", -100010, true, false, false});
+  reg.add<obj_BtnScrollArrow, obj_Btn>(
+      {"obj_BtnScrollArrow", "spr_BtnUpArrow", "", -100010, true, false, false});
+  reg.add<obj_RadioButton, obj_Btn>(
+      {"obj_RadioButton", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_RadioButtonDifficulty, obj_Btn>(
+      {"obj_RadioButtonDifficulty", "spr_BtnRadioDifficulty", "", -100010, true, false, false});
+  reg.add<obj_RadioButtonSavegame, obj_Btn>(
+      {"obj_RadioButtonSavegame", "spr_NewSaveInputBox", "", -100010, true, false, false});
   reg.add<obj_MessageStack, GameObject>({"obj_MessageStack", "", "", 0, true, false, false});
   reg.add<obj_MessageBox, GameObject>({"obj_MessageBox", "", "", 0, true, false, false});
 }

@@ -1,6 +1,7 @@
 // The command dispatcher.
 #include "menus/game_gui.h"
 
+#include <cmath>
 #include <utility>
 
 #include "construction/recruitment.h"
@@ -11,6 +12,7 @@
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "engine/assets.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "engine/scripts.h"
@@ -18,6 +20,9 @@
 #include "game/globals.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
+#include "hud/panels.h"
+#include "menus/scrolling_radio_menu.h"
+#include "menus/settings_row.h"
 #include "missions/campaign_order.h"
 #include "missions/objective_activation.h"
 #include "player/player.h"
@@ -106,6 +111,25 @@ void scr_destroy_command(eng::InstanceId building) {
     eng::instance_destroy(building);
 }
 
+eng::InstanceId master_of(eng::InstanceId control) {
+  return eng::get(control, &obj_Btn::master, eng::noone);
+}
+
+constexpr double kBuildCategories = 3;
+
+/// A build-panel tab: the panel turns to the tab's category and opens.
+// Stand-in: the panel's own next-category event and its C key come with the build panel; the
+// panel is turned and opened here as they would.
+void scr_open_build_tab(eng::InstanceId tab) {
+  obj_BuildPanel* p = eng::first<obj_BuildPanel>();
+  if (!p) return;
+  const double category = eng::get(tab, &obj_Btn::tabValue, 0.0);
+  // A tab that names no category would turn the panel round for ever.
+  for (int i = 0; i < kBuildCategories && !eng::real_eq(p->category, category); ++i)
+    p->category = std::fmod(p->category + 1, kBuildCategories);
+  if (!eng::real_eq(p->leftX, 0)) toggleBuildMenu();
+}
+
 eng::InstanceId caller() {
   const eng::Instance* c = eng::other_instance();
   return c ? c->id : eng::noone;
@@ -134,6 +158,18 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     });
   } else if (command == "btnToggleBuild") {
     toggleBuildMenu();
+  } else if (command == "btnConstTab") {
+    scr_open_build_tab(control);
+  } else if (command == "btnToggleActionPanel") {
+    // The action bar opens and closes on its own Q key.
+    eng::event_perform_key(eng::object_index_of<obj_ActionPanel>(), eng::KeyEvent::Release,
+                           eng::ord('Q'));
+  } else if (command == "btnSetting") {
+    if (auto* row = eng::as<obj_Setting>(master_of(control))) scr_step_setting(*row);
+  } else if (command == "btnRadioMenuScrollUp") {
+    scr_radio_menu_scroll_up(master_of(control));
+  } else if (command == "btnRadioMenuScrollDown") {
+    scr_radio_menu_scroll_down(master_of(control));
   } else if (command == "btnUpgradeStructure") {
     scr_upgrade_command(control, scr_building_of_control(control));
   } else if (command == "btnDestroyStructure") {
@@ -184,6 +220,12 @@ void scr_gui_cancel_command(const std::string& command, eng::InstanceId control)
 void obj_StoryIntroController::create() {
   const eng::AssetIndex hook = eng::asset_get_index("scr_StoryIntro_" + global.storyIntroNextRoom);
   if (hook != -1) eng::script_execute(hook);
+}
+
+void obj_GameGui::create() {
+  text_file = "P01M01_script";
+  pointer = 0;
+  can_skip = 0;
 }
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {

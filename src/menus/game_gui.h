@@ -11,11 +11,20 @@ namespace game {
 /// User event 0 runs the command of `other`, the control that raised it (a button, or a
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
-/// Stand-in: only the build, demolish, build-panel, info-box (upgrade, sleep, set home, destroy,
-/// recruit, purchases, colour and tuning), repair, garrison, follow-or-guard and continue commands
-/// are known yet; the rest come with the menus and the command dispatcher.
+/// Stand-in: only the build, demolish, build-panel and its tabs, action-bar, info-box (upgrade,
+/// sleep, set home, destroy, recruit, purchases, colour and tuning), repair, garrison,
+/// follow-or-guard, settings-row, list-scrolling and continue commands are known yet; the rest come
+/// with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
+  /// The scripted text box it would open: its script file, the box to start at, and whether the
+  /// player may skip.
+  // Stand-in: the user event that opens the text box with these comes with the text box.
+  std::string text_file;
+  double pointer = 0;
+  double can_skip = 0;
+
+  void create() override;
   static void events(eng::EventTable<obj_GameGui>& t);
   void run_command();     ///< user event 0
   void cancel_command();  ///< user event 2

@@ -2,8 +2,11 @@
 #include "engine/object.h"
 #include "menus/game_gui.h"
 #include "menus/loading_screen.h"
+#include "menus/menu_controller.h"
 #include "menus/menu_portal_particles.h"
 #include "menus/panels.h"
+#include "menus/scrolling_radio_menu.h"
+#include "menus/settings_row.h"
 
 namespace game {
 
@@ -21,6 +24,12 @@ void register_menus() {
   reg.add<obj_MissionPanel, GameObject>({"obj_MissionPanel", "", "", 0, true, false, false});
   reg.add<obj_MenuPortalParticles, GameObject>(
       {"obj_MenuPortalParticles", "", "", 0, true, false, false});
+  reg.add<obj_MenuController, GameObject>({"obj_MenuController", "", "", 100, true, false, false});
+  reg.add<obj_Setting, GameObject>({"obj_Setting", "", "", 0, true, false, false});
+  reg.add<obj_ScrollingRadioMenuPanel, GameObject>(
+      {"obj_ScrollingRadioMenuPanel", "", "", -100000, true, false, false});
+  reg.add<obj_ScrollingRadioMenuPanelLoadgame, GameObject>(
+      {"obj_ScrollingRadioMenuPanelLoadgame", "", "", -100000, true, false, false});
 }
 
 }  // namespace game

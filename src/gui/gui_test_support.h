@@ -1,0 +1,117 @@
+// Shared set-up for the button tests: a room with the GUI command object and view 0 (one GUI
+// pixel to a view pixel, as in play), buttons made at GUI places, and the pointer and the mouse
+// buttons as the window reports them, in GUI pixels.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/gfx.h"
+#include "engine/input.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "gui/buttons.h"
+#include "player/player_test_support.h"
+
+namespace game::test {
+
+class GuiTest : public PlayerTest {
+ protected:
+  static constexpr double kViewW = 1024, kViewH = 768;
+
+  /// A room of `name` with view 0 at (vx, vy), the command object first (a game controller in
+  /// `rest` makes its own), then `rest`; the pointer rests in a corner of the screen away from
+  /// every button. One step.
+  void start_gui_room(double vx = 0, double vy = 0, std::vector<eng::PlacedInstance> rest = {},
+                      const std::string& name = "rm_GameTest") {
+    eng::RoomData r;
+    r.name = name;
+    r.width = 4096;
+    r.height = 4096;
+    r.views_enabled = true;
+    eng::ViewDef& v = r.views[0];
+    v.visible = true;
+    v.xview = vx;
+    v.yview = vy;
+    v.wview = v.wport = kViewW;
+    v.hview = v.hport = kViewH;
+    const bool controller = std::any_of(rest.begin(), rest.end(), [](const auto& p) {
+      return p.object == "obj_Controller";
+    });
+    if (!controller) r.instances.push_back(at("obj_GameGui"));
+    for (auto& p : rest) r.instances.push_back(std::move(p));
+    const eng::AssetIndex existing = eng::assets().find(eng::AssetKind::Room, name);
+    eng::room_start_run(eng::room_add(std::move(r), existing));
+    point_gui(kViewW - 1, kViewH - 1);
+    step();
+  }
+
+  /// A fresh program for the next case of a table, in a room as start_gui_room makes it (entering
+  /// another room keeps the last one's instances, as a persistent room change would).
+  void fresh_room(std::vector<eng::PlacedInstance> rest = {}, const std::string& name = "rm_GameTest") {
+    TearDown();
+    SetUp();
+    start_gui_room(0, 0, std::move(rest), name);
+  }
+
+  /// A button of kind T at GUI place (gx, gy), after its first step (it stands under its place).
+  template <class T>
+  static T& make_button(double gx, double gy, const std::string& command = "null",
+                        eng::InstanceId master = eng::noone) {
+    T& b = *eng::as<T>(eng::instance_create<T>(gx, gy));
+    b.uiControlName = command;
+    b.master = master;
+    step();
+    return b;
+  }
+
+  /// The pointer over GUI pixel (gx, gy): headless, window, port and GUI pixels coincide.
+  static void point_gui(double gx, double gy) { eng::window_input::pointer(gx, gy); }
+  /// The pointer a few pixels inside the button's top-left corner, where it is drawn.
+  static void point_over(const obj_Btn& b) { point_gui(b.startX + 3, b.startY + 3); }
+  static void point_away() { point_gui(kViewW - 1, kViewH - 1); }
+
+  /// One mouse button down over the button (its press runs in the step), then up (its release).
+  /// Two steps; the pointer stays over it.
+  static void click(const obj_Btn& b, int button = eng::mb_left) {
+    point_over(b);
+    eng::window_input::button_down(button);
+    step();
+    eng::window_input::button_up(button);
+    step();
+  }
+
+  /// The draw log of one step.
+  static std::vector<eng::LoggedDrawCall> draws_of_a_step() {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    return eng::gfx_draw_log();
+  }
+  static void log_draws() {
+    eng::GfxOptions o;
+    o.draw_log = true;
+    eng::gfx_start(eng::BackendKind::Null, o);
+  }
+  /// Whether a draw of the log covers exactly the rectangle (left, top) w x h.
+  static bool drew_rect(const std::vector<eng::LoggedDrawCall>& log, double left, double top,
+                        double w, double h) {
+    for (const auto& c : log) {
+      if (c.vertices.empty()) continue;
+      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+      for (const auto& v : c.vertices) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+      }
+      if (x0 == left && y0 == top && x1 - x0 == w && y1 - y0 == h) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace game::test

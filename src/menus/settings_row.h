@@ -1,0 +1,38 @@
+// A row of a settings page: its value and the button that steps it.
+#pragma once
+
+#include <string>
+
+#include "engine/ds.h"
+#include "engine/ids.h"
+#include "game/game_object.h"
+
+namespace game {
+
+/// One settings row. Its button ("btnSetting", the row as its master) steps `currentValue` on
+/// through 0 .. `maxValue` and round again; the faces of the buttons read the value from here.
+/// Stand-in: the settings pages that make the rows, name them and keep their values come with the
+/// menus.
+class obj_Setting : public GameObject {
+ public:
+  double type = 0;
+  double currentValue = 0;
+  double maxValue = 1;  ///< 1 for an on/off setting, 5 for a level
+  std::string displayText;
+  eng::InstanceId btn = eng::noone;  ///< its value button
+  eng::DsId resList = -1;            ///< the resolutions the resolution row offers, in order
+
+  /// Its value button at its own place: a small square one in play, a square one in the menu.
+  void create() override;
+  void destroy() override;
+  void room_end() override;
+
+ private:
+  void drop_list();
+};
+
+/// A settings row's value after its button was clicked: one more, or 0 once it stood at its
+/// highest.
+void scr_step_setting(obj_Setting& row);
+
+}  // namespace game
