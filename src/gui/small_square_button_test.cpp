@@ -122,7 +122,7 @@ TEST_F(SmallSquareButtonFace, ASettingsValueReadsItsRowAndLeavesRedSetAtTheTop) 
     double colour;
   } cases[] = {
       {1, 1, "On", eng::c_white}, {0, 1, "Off", eng::c_white}, {2, 1, "Off", eng::c_white},
-      {5, 5, "5", eng::c_red},    {3, 5, "3", eng::c_white},
+      {5, 5, "5", eng::c_red},    {3, 5, "3", eng::c_white}, {0, 0, "0", eng::c_red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));

@@ -304,7 +304,7 @@ TEST_F(SquareButtonItems, ASettingsValueReadsOnOffOrItsLevelInRedAtTheTop) {
     double colour;
   } cases[] = {
       {1, 1, "On", eng::c_white},  {0, 1, "Off", eng::c_white}, {2, 1, "Off", eng::c_white},
-      {5, 5, "5", eng::c_red},     {4, 5, "4", eng::c_white},   {3, 3 + 1e-11, "3", eng::c_red},
+      {5, 5, "5", eng::c_red},     {4, 5, "4", eng::c_white},   {3, 3 + 1e-11, "3", eng::c_red}, {0, 0, "0", eng::c_red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
