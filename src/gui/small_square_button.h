@@ -1,11 +1,28 @@
 // The small square button: the build panel's collapse toggle, the in-game settings values.
 #pragma once
 
-#include "gui/button.h"
+#include "gui/square_button.h"
 
 namespace game {
 
-// Stand-in: its face comes with the small square buttons.
-class obj_BtnSquareSmall : public obj_Btn {};
+/// Where the action bar is heading, which the small action-bar toggle shows: 0 while it is open.
+// Stand-in: the action bar keeps no position yet; a bar that carries this group shows on the
+// toggle, and without one the toggle shows the bar closed.
+struct ActionBarTarget {
+  double topY = 0;  ///< the bar's target top in the GUI layer: 0 open, minus its height closed
+};
+
+/// The small square button, 28 pixels at scale 1: its body at 66 % opacity, a pulsing glow and
+/// one symbol of its command (a caption, a shrunk sprite or ground tile, an action icon or a live
+/// read-out). It has no locked look. Its tooltip is drawn over the face.
+class obj_BtnSquareSmall : public SquareFace {
+ public:
+  void draw_gui() override;
+
+ private:
+  /// The symbols that follow the game (the action bar, the flashlight, a setting, the medkits) and
+  /// the two captions placed apart; nothing for any other command.
+  void draw_readout() const;
+};
 
 }  // namespace game
