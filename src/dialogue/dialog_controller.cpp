@@ -72,7 +72,8 @@ void obj_DialogController::line_cycle() {
   const eng::Value speaker = key.is_string() ? eng::ds_map_find_value(charMap, key) : eng::Value();
   char_ = speaker.is_real() ? static_cast<eng::InstanceId>(speaker.real()) : eng::noone;
   audio = static_cast<eng::AssetIndex>(eng::ds_queue_dequeue(audioQueue).real());
-  note_dialog_line(key.is_string() ? key.str() : "noone", text);
+  note_dialog_line(key.is_string() ? key.str() : "noone",
+                   is_clip(audio) ? eng::assets().name(eng::AssetKind::Sound, audio) : "none", text);
   if (!is_clip(audio)) {
     alarm[0] = textTime;
     return;

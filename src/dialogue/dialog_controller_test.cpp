@@ -1,21 +1,34 @@
-// The dialogue queue on the null audio backend: lines in order, each held while its clip plays,
-// a line without a clip for five seconds; and a trigger the commander walks into, whose voiced
-// line is recorded as the run plays it and says the words the game shows.
+// The dialogue queue on the null audio backend: lines in order, each held while its clip plays
+// (the announcer quiet meanwhile), a line without a clip for five seconds, nothing moving while
+// the game is paused; the line drawn at the bottom of the screen and the marker over its speaker;
+// and a trigger the commander walks into, whose voiced line is recorded as the run plays it and
+// says the words the game shows.
 #include "dialogue/dialog_controller.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "dialogue/dialog_test_support.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
+#include "engine/display.h"
+#include "engine/gfx.h"
 #include "engine/input.h"
+#include "engine/rooms.h"
+#include "engine/text.h"
+#include "game/pause.h"
+#include "game/sound.h"
 #include "mission_scripting/trigger.h"
 #include "missions/objective_panel.h"
 #include "player/player_test_support.h"
+#include "soldiers/soldiers.h"
 
 namespace game::test {
 namespace {
@@ -51,6 +64,8 @@ TEST_F(DialogTest, LinesShowInOrderEachWhileItsClipPlaysAndOneWithoutAClipForFiv
   EXPECT_EQ(dialog().text, "Scientist: I can't believe I didn't grab a gun.");
   EXPECT_TRUE(playing("sfx_P01M01_005"));
   EXPECT_EQ(dialog().audio, snd("sfx_P01M01_005"));
+  scr_play_sound_if_no_dialog(snd("sfx_OverlordMustPlaceOnWater"), false);
+  EXPECT_FALSE(playing("sfx_OverlordMustPlaceOnWater")) << "the announcer keeps quiet";
 
   // The line holds until the first look after its clip has ended.
   const double clip_steps = eng::audio_sound_length(snd("sfx_P01M01_005")) * kStepsPerSecond;
@@ -60,6 +75,8 @@ TEST_F(DialogTest, LinesShowInOrderEachWhileItsClipPlaysAndOneWithoutAClipForFiv
   EXPECT_FALSE(playing("sfx_P01M01_005"));
   EXPECT_EQ(dialog().text, "Elswerth: Shouldn’t be a problem.");
   EXPECT_EQ(dialog().char_, eng::noone);
+  scr_play_sound_if_no_dialog(snd("sfx_OverlordMustPlaceOnWater"), false);
+  EXPECT_TRUE(playing("sfx_OverlordMustPlaceOnWater")) << "a line without a clip lets it speak";
 
   // Without a clip: exactly five seconds, then nothing shows once the queue has run dry.
   EXPECT_EQ(steps_until_text_changes(10 * kStepsPerSecond), 5 * kStepsPerSecond);
@@ -78,6 +95,168 @@ TEST_F(DialogTest, ALineWaitsWhileTheGameIsPaused) {
   step(kPollSteps);
   EXPECT_EQ(dialog().text, "Kestermole: They are here.");
   EXPECT_TRUE(playing("sfx_P04M03_003"));
+}
+
+TEST_F(DialogTest, ALineWithoutAClipStaysFiveSecondsOnceItShowsWithinAQuarterSecondOfIdle) {
+  start_room(play_room());
+  step(2 * kStepsPerSecond);  // idle: the controller looks every quarter second
+  // noone is every caller's "no clip", -1 an objective's default one.
+  for (const eng::AssetIndex none : {eng::AssetIndex{eng::noone}, eng::AssetIndex{-1}}) {
+    SCOPED_TRACE(none);
+    scr_queue_dialog("Scout: Nothing to the north.", static_cast<double>(eng::noone), none);
+    const int waited = steps_until_text_changes(kPollSteps);
+    EXPECT_GE(waited, 1);
+    EXPECT_EQ(dialog().text, "Scout: Nothing to the north.");
+    EXPECT_EQ(dialog().audio, none);
+    EXPECT_EQ(steps_until_text_changes(10 * kStepsPerSecond), 5 * kStepsPerSecond);
+    EXPECT_EQ(dialog().text, kNoLine);
+  }
+}
+
+// The pause freezes the controller's alarm with the rest: the line keeps the time it had left.
+TEST_F(DialogTest, APauseHoldsTheShowingLineAndItKeepsTheTimeItHadLeft) {
+  start_room(play_room());
+  scr_queue_dialog("Scout: Nothing to the north.", static_cast<double>(eng::noone), eng::noone);
+  scr_queue_dialog("Scout: Nor to the south.", static_cast<double>(eng::noone), eng::noone);
+  ASSERT_GT(steps_until_text_changes(2 * kStepsPerSecond), 0);
+  step(50);
+  pause_game();
+  step(10 * kStepsPerSecond);
+  EXPECT_EQ(dialog().text, "Scout: Nothing to the north.");
+  EXPECT_EQ(queued_texts(), std::vector<std::string>{"Scout: Nor to the south."});
+  pause_game();
+  EXPECT_EQ(steps_until_text_changes(10 * kStepsPerSecond), 5 * kStepsPerSecond - 50);
+  EXPECT_EQ(dialog().text, "Scout: Nor to the south.");
+}
+
+// What the controller draws, read from the null backend's draw log.
+class DialogDrawingTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    eng::GfxOptions o;
+    o.draw_log = true;
+    eng::gfx_start(eng::BackendKind::Null, o);
+  }
+  static std::vector<eng::LoggedDrawCall> one_step() {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    return eng::gfx_draw_log();
+  }
+  struct Box {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  };
+  static Box box_of(const eng::LoggedDrawCall& c) {
+    Box b;
+    for (const auto& v : c.vertices) {
+      b.left = std::min(b.left, v.x);
+      b.top = std::min(b.top, v.y);
+      b.right = std::max(b.right, v.x);
+      b.bottom = std::max(b.bottom, v.y);
+    }
+    return b;
+  }
+  /// The line as drawn: three black shadows, one, two and three pixels towards the lower right
+  /// of the white text, one draw each. Null when the log holds no such run of draws.
+  static const eng::LoggedDrawCall* shadowed_text(const std::vector<eng::LoggedDrawCall>& log) {
+    for (size_t i = 0; i + 3 < log.size(); ++i) {
+      const auto& text = log[i + 3];
+      if (text.vertices.empty() || text.vertices[0].colour != eng::c_white) continue;
+      bool shadows = true;
+      for (int d = 3; d >= 1; --d) {
+        const auto& s = log[i + 3 - d];
+        shadows = shadows && s.vertices.size() == text.vertices.size() &&
+                  s.vertices[0].colour == eng::c_black &&
+                  s.vertices[0].x == text.vertices[0].x + d &&
+                  s.vertices[0].y == text.vertices[0].y + d;
+      }
+      if (shadows) return &text;
+    }
+    return nullptr;
+  }
+  /// Draws covering exactly the marker sprite's square at (x, y).
+  static int marker_squares(const std::vector<eng::LoggedDrawCall>& log, double x, double y) {
+    const eng::AssetIndex m = eng::asset_get_index("spr_HeadHover");
+    const double left = x - eng::sprite_get_xoffset(m), top = y - eng::sprite_get_yoffset(m);
+    int n = 0;
+    for (const auto& c : log) {
+      if (c.vertices.empty()) continue;
+      const Box b = box_of(c);
+      n += b.left == left && b.top == top && b.right == left + eng::sprite_get_width(m) &&
+           b.bottom == top + eng::sprite_get_height(m);
+    }
+    return n;
+  }
+};
+
+TEST_F(DialogDrawingTest, TheLineIsCentredNearTheBottomShadowedAndWrappedWithinTheMiddleBand) {
+  start_commander(600, 600);
+  EXPECT_EQ(shadowed_text(one_step()), nullptr) << "nothing shows before the first line";
+  const std::string line =
+      "Supply Depot Guard: You're safe for now, but these walls must be fortified before "
+      "nightfall in case they attack again. Start by cutting down some trees, then use that wood "
+      "to rebuild the part of the wall that fell in last night's assault.";
+  scr_queue_dialog(line, static_cast<double>(eng::noone), eng::noone);
+  ASSERT_GT(steps_until_text_changes(2 * kStepsPerSecond), 0);
+  const auto log = one_step();
+  const eng::LoggedDrawCall* text = shadowed_text(log);
+  ASSERT_NE(text, nullptr);
+  const double w = eng::view_wview[0], h = eng::view_hview[0];
+  const Box b = box_of(*text);
+  EXPECT_NEAR((b.left + b.right) / 2, w / 2, 2) << "centred";
+  EXPECT_LE(b.right - b.left, 0.8 * w);
+  EXPECT_GE(b.top, h - 200);
+  EXPECT_LT(b.top, h - 200 + 20);
+  // Too long for the band: it wraps onto a second line, spaced wider than the font's own.
+  eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+  const double line_height = eng::string_height("hi");
+  EXPECT_GT(b.bottom - b.top, 1.4 * line_height);
+  EXPECT_LT(b.bottom - b.top, 3 * line_height);
+
+  step(5 * kStepsPerSecond);
+  EXPECT_EQ(shadowed_text(one_step()), nullptr) << "gone with the line";
+}
+
+// The depot's guard stands at his post, registered as the room's code does it.
+TEST_F(DialogDrawingTest, TheMarkerShowsOverARegisteredSpeakerThatStillExists) {
+  start_commander(600, 600);
+  auto& guard =
+      *eng::as<obj_PlayerSoldierProp>(eng::instance_create<obj_PlayerSoldierProp>(900, 400));
+  eng::ds_map_add(dialog().charMap, std::string("southernPostGuard"),
+                  static_cast<double>(guard.id));
+  const struct {
+    const char* name;
+    eng::Value key;
+    bool marked;
+  } cases[] = {
+      {"no speaker", static_cast<double>(eng::noone), false},
+      {"a registered speaker", eng::Value("southernPostGuard"), true},
+      {"a key nobody registered", eng::Value("elswerth"), false},
+  };
+  // His own body and shadow cover the same square.
+  const int unmarked = marker_squares(one_step(), guard.x, guard.y);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = std::string("Supply Depot Guard: ") + c.name;
+    scr_queue_dialog(line, c.key, eng::noone);
+    ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
+    ASSERT_EQ(dialog().text, line);
+    const auto log = one_step();
+    EXPECT_EQ(marker_squares(log, guard.x, guard.y), unmarked + (c.marked ? 1 : 0));
+    EXPECT_NE(shadowed_text(log), nullptr);
+  }
+  // The speaker falls while his line shows: the marker goes, the line stays.
+  scr_queue_dialog("Supply Depot Guard: Keep your weapons raised!", "southernPostGuard",
+                   eng::noone);
+  ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
+  const double x = guard.x, y = guard.y;
+  EXPECT_EQ(marker_squares(one_step(), x, y), unmarked + 1);
+  guard.instance_destroy();
+  const auto log = one_step();
+  EXPECT_EQ(marker_squares(log, x, y), 0);
+  EXPECT_EQ(dialog().text, "Supply Depot Guard: Keep your weapons raised!");
+  EXPECT_NE(shadowed_text(log), nullptr);
 }
 
 // The finished game's own path: the commander walks north on the test map into the trigger that

@@ -71,7 +71,7 @@ double& portals_opened() {
 
 struct DialogLine {
   std::uint64_t step;
-  std::string speaker, text;
+  std::string speaker, clip, text;
 };
 
 std::vector<DialogLine>& dialog_lines() {
@@ -121,8 +121,9 @@ void note_portal_opened() {
   }
 }
 
-void note_dialog_line(const std::string& speaker, const std::string& text) {
-  dialog_lines().push_back({eng::step_count(), speaker, text});
+void note_dialog_line(const std::string& speaker, const std::string& clip,
+                      const std::string& text) {
+  dialog_lines().push_back({eng::step_count(), speaker, clip, text});
 }
 
 void note_day_change(bool dawn, double food_before, double food_after) {
@@ -184,8 +185,8 @@ void write_summary(std::ostream& out) {
   }
   n = 0;
   for (const DialogLine& l : dialog_lines())
-    out << "dialog." << ++n << " = at step " << l.step << " by " << l.speaker << ", \"" << l.text
-        << "\"\n";
+    out << "dialog." << ++n << " = at step " << l.step << " by " << l.speaker << ", " << l.clip
+        << ", \"" << l.text << "\"\n";
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
   tallies(out, "kills.", kills());
