@@ -37,19 +37,6 @@ constexpr int kStepsPerSecond = 30;
 constexpr int kPollSteps = 8;  // a quarter second, rounded to even
 const char* const kScientistLine = "Scientist: Cross the bridge.  I'll be right behind you..";
 
-class DialogTest : public PlayerTest {
- protected:
-  static obj_DialogController& dialog() { return *eng::first<obj_DialogController>(); }
-  /// Steps until the shown line changes; the steps taken, or -1 after `limit`.
-  static int steps_until_text_changes(int limit) {
-    const std::string before = dialog().text;
-    for (int n = 1; n <= limit; ++n) {
-      step();
-      if (dialog().text != before) return n;
-    }
-    return -1;
-  }
-};
 
 TEST_F(DialogTest, LinesShowInOrderEachWhileItsClipPlaysAndOneWithoutAClipForFiveSeconds) {
   start_room(play_room());
@@ -129,66 +116,6 @@ TEST_F(DialogTest, APauseHoldsTheShowingLineAndItKeepsTheTimeItHadLeft) {
   EXPECT_EQ(dialog().text, "Scout: Nor to the south.");
 }
 
-// What the controller draws, read from the null backend's draw log.
-class DialogDrawingTest : public DialogTest {
- protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
-  }
-  static std::vector<eng::LoggedDrawCall> one_step() {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
-    return eng::gfx_draw_log();
-  }
-  struct Box {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  };
-  static Box box_of(const eng::LoggedDrawCall& c) {
-    Box b;
-    for (const auto& v : c.vertices) {
-      b.left = std::min(b.left, v.x);
-      b.top = std::min(b.top, v.y);
-      b.right = std::max(b.right, v.x);
-      b.bottom = std::max(b.bottom, v.y);
-    }
-    return b;
-  }
-  /// The line as drawn: three black shadows, one, two and three pixels towards the lower right
-  /// of the white text, one draw each. Null when the log holds no such run of draws.
-  static const eng::LoggedDrawCall* shadowed_text(const std::vector<eng::LoggedDrawCall>& log) {
-    for (size_t i = 0; i + 3 < log.size(); ++i) {
-      const auto& text = log[i + 3];
-      if (text.vertices.empty() || text.vertices[0].colour != eng::c_white) continue;
-      bool shadows = true;
-      for (int d = 3; d >= 1; --d) {
-        const auto& s = log[i + 3 - d];
-        shadows = shadows && s.vertices.size() == text.vertices.size() &&
-                  s.vertices[0].colour == eng::c_black &&
-                  s.vertices[0].x == text.vertices[0].x + d &&
-                  s.vertices[0].y == text.vertices[0].y + d;
-      }
-      if (shadows) return &text;
-    }
-    return nullptr;
-  }
-  /// Draws covering exactly the marker sprite's square at (x, y).
-  static int marker_squares(const std::vector<eng::LoggedDrawCall>& log, double x, double y) {
-    const eng::AssetIndex m = eng::asset_get_index("spr_HeadHover");
-    const double left = x - eng::sprite_get_xoffset(m), top = y - eng::sprite_get_yoffset(m);
-    int n = 0;
-    for (const auto& c : log) {
-      if (c.vertices.empty()) continue;
-      const Box b = box_of(c);
-      n += b.left == left && b.top == top && b.right == left + eng::sprite_get_width(m) &&
-           b.bottom == top + eng::sprite_get_height(m);
-    }
-    return n;
-  }
-};
 
 TEST_F(DialogDrawingTest, TheLineIsCentredNearTheBottomShadowedAndWrappedWithinTheMiddleBand) {
   start_commander(600, 600);
