@@ -135,11 +135,20 @@ TEST_F(DialogDrawingTest, TheLineIsCentredNearTheBottomShadowedAndWrappedWithinT
   EXPECT_LE(b.right - b.left, 0.8 * w);
   EXPECT_GE(b.top, h - 200);
   EXPECT_LT(b.top, h - 200 + 20);
-  // Too long for the band: it wraps onto a second line, spaced wider than the font's own.
+  // Too long for the band, it wraps onto a second line one and a half times the height of "hi"
+  // below the first, measured in whichever interface font was set before it.
+  double second_line = 1e9;
+  for (const auto& v : text->vertices)
+    if (v.y > (b.top + b.bottom) / 2) second_line = std::min(second_line, v.y);
+  std::vector<double> spacings;
+  for (const char* font : {"fnt_Interface", "fnt_SmallInterface", "fnt_InterfaceLarge"}) {
+    eng::draw_set_font(eng::asset_get_index(font));
+    spacings.push_back(1.5 * eng::string_height("hi"));
+  }
+  EXPECT_NE(std::find(spacings.begin(), spacings.end(), second_line - b.top), spacings.end())
+      << second_line - b.top;
   eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
-  const double line_height = eng::string_height("hi");
-  EXPECT_GT(b.bottom - b.top, 1.4 * line_height);
-  EXPECT_LT(b.bottom - b.top, 3 * line_height);
+  EXPECT_LT(b.bottom - b.top, 3 * eng::string_height("hi")) << "two lines, no more";
 
   step(5 * kStepsPerSecond);
   EXPECT_EQ(shadowed_text(one_step()), nullptr) << "gone with the line";
@@ -173,10 +182,15 @@ TEST_F(DialogDrawingTest, TheMarkerShowsOverARegisteredSpeakerThatStillExists) {
     EXPECT_EQ(marker_squares(log, guard.x, guard.y), unmarked + (c.marked ? 1 : 0));
     EXPECT_NE(shadowed_text(log), nullptr);
   }
+  // The marker goes with the line.
+  scr_queue_dialog("Supply Depot Guard: Look! Other survivors!", "southernPostGuard", eng::noone);
+  ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
+  ASSERT_EQ(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 5 * kStepsPerSecond);
+  EXPECT_EQ(marker_squares(one_step(), guard.x, guard.y), unmarked);
   // The speaker falls while his line shows: the marker goes, the line stays.
   scr_queue_dialog("Supply Depot Guard: Keep your weapons raised!", "southernPostGuard",
                    eng::noone);
-  ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
+  ASSERT_GT(steps_until_text_changes(kPollSteps + 1), 0);
   const double x = guard.x, y = guard.y;
   EXPECT_EQ(marker_squares(one_step(), x, y), unmarked + 1);
   guard.instance_destroy();

@@ -68,6 +68,12 @@ TEST_F(ScreenFadeTest, DefeatDarkensTheViewOverFiveSecondsAndStaysBlack) {
     expect_alphas(alphas_at(row.step), row.alphas);
   }
   EXPECT_NEAR(fade.alpha, 1, 1e-9) << "black stops the fade";
+  // Ten tenths sum to a hair under 1, which counts as black: no eleventh step is added.
+  auto& tenths = *eng::as<obj_FadeToBlack>(eng::instance_create<obj_FadeToBlack>(0, 0));
+  tenths.fadeSpeed = 0.1;
+  step(15);
+  EXPECT_NEAR(tenths.alpha, 1, 1e-9);
+  tenths.instance_destroy();
   // It darkens only the world: the line and the rest of the GUI are drawn over it.
   scr_queue_dialog("Scientist: No!", static_cast<double>(eng::noone), eng::noone);
   ASSERT_GT(steps_until_text_changes(kStepsPerSecond), 0);
