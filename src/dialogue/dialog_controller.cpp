@@ -4,14 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
 #include "engine/ds.h"
+#include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/summary.h"
+#include "text/text_effects.h"
 
 namespace game {
 namespace {
@@ -22,9 +28,18 @@ constexpr double kTextSeconds = 5;
 // holds the line, in polls of a quarter second, until the clip has ended.
 constexpr double kClipLookFactor = 1.2;
 
+// The line sits this far above the bottom of the view, wrapped within the middle 80 % of it,
+// its lines half as far again apart as the font's.
+constexpr double kLineAboveBottom = 200;
+constexpr double kLineWidthShare = 0.8;
+constexpr double kLineSpacing = 1.5;
+constexpr double kLineShadow = 3;
+
 bool is_clip(eng::AssetIndex sound) {
   return sound != eng::noone && sound != -1;
 }
+
+bool showing(const obj_DialogController& d) { return d.text != kNoLine; }
 
 }  // namespace
 
@@ -57,12 +72,34 @@ void obj_DialogController::line_cycle() {
   const eng::Value speaker = key.is_string() ? eng::ds_map_find_value(charMap, key) : eng::Value();
   char_ = speaker.is_real() ? static_cast<eng::InstanceId>(speaker.real()) : eng::noone;
   audio = static_cast<eng::AssetIndex>(eng::ds_queue_dequeue(audioQueue).real());
+  note_dialog_line(key.is_string() ? key.str() : "noone",
+                   is_clip(audio) ? eng::assets().name(eng::AssetKind::Sound, audio) : "none", text);
   if (!is_clip(audio)) {
     alarm[0] = textTime;
     return;
   }
   alarm[0] = std::max(1.0, eng::round(eng::audio_sound_length(audio) * kClipLookFactor));
   scr_play_sound(audio, false);
+}
+
+void obj_DialogController::draw() {
+  if (!showing(*this) || char_ == eng::noone) return;
+  // Before the first line the speaker is the commander's object: its first instance.
+  const eng::Instance* speaker = eng::find_active(eng::instance_find(char_, 0));
+  if (!speaker) return;
+  eng::draw_sprite(sprite_index, image_index, speaker->x, speaker->y);
+}
+
+void obj_DialogController::draw_gui() {
+  if (!showing(*this)) return;
+  eng::draw_set_halign(eng::fa_center);
+  // Measured in whatever font was set before: the line keeps the spacing it always had.
+  const double sep = kLineSpacing * eng::string_height("hi");
+  draw_text_shadow_ext(eng::view_wview[0] / 2, eng::view_hview[0] - kLineAboveBottom, text,
+                       eng::c_white, kLineShadow, eng::asset_get_index("fnt_InterfaceLarge"), sep,
+                       kLineWidthShare * eng::view_wview[0]);
+  eng::draw_set_halign(eng::fa_left);
+  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
 }
 
 void obj_DialogController::room_end() {

@@ -14,7 +14,7 @@ namespace game {
 /// The text a dialogue controller holds while no line is showing.
 inline constexpr const char* kNoLine = "none";
 
-/// Stand-in: the line and its speaker's marker are not drawn yet; the line only shows in `text`.
+/// Shows the queued lines one at a time at the bottom of the screen and marks their speaker.
 class obj_DialogController : public GameObject {
  public:
   eng::DsId queue = -1;                ///< texts of the waiting lines
@@ -30,8 +30,9 @@ class obj_DialogController : public GameObject {
   void room_end() override;
   /// Its sprite is the speaker's marker, drawn over the speaker while a line shows, never at the
   /// controller's own place.
-  // Stand-in: lines are not drawn yet, and neither is the marker.
-  void draw() override {}
+  void draw() override;
+  /// The line now showing, centred near the bottom of the view.
+  void draw_gui() override;
   static void events(eng::EventTable<obj_DialogController>& t);
 
  private:

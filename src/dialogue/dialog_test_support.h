@@ -1,15 +1,22 @@
 // What the dialogue queue holds, for tests that check the lines a script or a placed object
-// queued: each waiting line with its speaker key and clip, first to last.
+// queued: each waiting line with its speaker key and clip, first to last. And fixtures for the
+// dialogue's own tests: a play room whose shown line is followed step by step, and the same with
+// what it draws read from the null backend's draw log.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialogue/dialog_controller.h"
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/display.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 
@@ -60,5 +67,80 @@ inline std::vector<std::string> showing_and_queued_texts() {
   for (auto& t : queued_texts()) out.push_back(std::move(t));
   return out;
 }
+
+class DialogTest : public PlayerTest {
+ protected:
+  static obj_DialogController& dialog() { return *eng::first<obj_DialogController>(); }
+  /// Steps until the shown line changes; the steps taken, or -1 after `limit`.
+  static int steps_until_text_changes(int limit) {
+    const std::string before = dialog().text;
+    for (int n = 1; n <= limit; ++n) {
+      step();
+      if (dialog().text != before) return n;
+    }
+    return -1;
+  }
+};
+
+// What the dialogue and the fades draw, read from the null backend's draw log.
+class DialogDrawingTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    eng::GfxOptions o;
+    o.draw_log = true;
+    eng::gfx_start(eng::BackendKind::Null, o);
+  }
+  static std::vector<eng::LoggedDrawCall> one_step() {
+    eng::gfx_clear_draw_log();
+    step();
+    eng::gfx_flush();
+    return eng::gfx_draw_log();
+  }
+  struct Box {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  };
+  static Box box_of(const eng::LoggedDrawCall& c) {
+    Box b;
+    for (const auto& v : c.vertices) {
+      b.left = std::min(b.left, v.x);
+      b.top = std::min(b.top, v.y);
+      b.right = std::max(b.right, v.x);
+      b.bottom = std::max(b.bottom, v.y);
+    }
+    return b;
+  }
+  /// The line as drawn: three black shadows, one, two and three pixels towards the lower right
+  /// of the white text, one draw each. Null when the log holds no such run of draws.
+  static const eng::LoggedDrawCall* shadowed_text(const std::vector<eng::LoggedDrawCall>& log) {
+    for (size_t i = 0; i + 3 < log.size(); ++i) {
+      const auto& text = log[i + 3];
+      if (text.vertices.empty() || text.vertices[0].colour != eng::c_white) continue;
+      bool shadows = true;
+      for (int d = 3; d >= 1; --d) {
+        const auto& s = log[i + 3 - d];
+        shadows = shadows && s.vertices.size() == text.vertices.size() &&
+                  s.vertices[0].colour == eng::c_black &&
+                  s.vertices[0].x == text.vertices[0].x + d &&
+                  s.vertices[0].y == text.vertices[0].y + d;
+      }
+      if (shadows) return &text;
+    }
+    return nullptr;
+  }
+  /// Draws covering exactly the marker sprite's square at (x, y).
+  static int marker_squares(const std::vector<eng::LoggedDrawCall>& log, double x, double y) {
+    const eng::AssetIndex m = eng::asset_get_index("spr_HeadHover");
+    const double left = x - eng::sprite_get_xoffset(m), top = y - eng::sprite_get_yoffset(m);
+    int n = 0;
+    for (const auto& c : log) {
+      if (c.vertices.empty()) continue;
+      const Box b = box_of(c);
+      n += b.left == left && b.top == top && b.right == left + eng::sprite_get_width(m) &&
+           b.bottom == top + eng::sprite_get_height(m);
+    }
+    return n;
+  }
+};
 
 }  // namespace game::test

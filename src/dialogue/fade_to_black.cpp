@@ -5,6 +5,7 @@
 #include "engine/rooms.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
+#include "engine/value.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ void obj_FadeToBlack::create() {
 }
 
 void obj_FadeToBlack::step() {
-  if (alpha < 1) alpha += fadeSpeed;
+  // Within the engine's tolerance of 1 counts as black, so the sum's rounding adds no step.
+  if (alpha < 1 - eng::kEpsilon) alpha += fadeSpeed;
 }
 
 void obj_FadeToBlack::draw_gui_begin() {

@@ -69,6 +69,16 @@ double& portals_opened() {
   return n;
 }
 
+struct DialogLine {
+  std::uint64_t step;
+  std::string speaker, clip, text;
+};
+
+std::vector<DialogLine>& dialog_lines() {
+  static std::vector<DialogLine> log;
+  return log;
+}
+
 std::map<std::string, double> colony_stock() {
   std::map<std::string, double> stock;
   const obj_Controller* ctrl = eng::first<obj_Controller>();
@@ -109,6 +119,11 @@ void note_portal_opened() {
     if (c->dawn) break;
     c->portals_opened += 1;
   }
+}
+
+void note_dialog_line(const std::string& speaker, const std::string& clip,
+                      const std::string& text) {
+  dialog_lines().push_back({eng::step_count(), speaker, clip, text});
 }
 
 void note_day_change(bool dawn, double food_before, double food_after) {
@@ -168,6 +183,10 @@ void write_summary(std::ostream& out) {
     // Where he stands, which the places of his followers are read against.
     out << "commander = " << eng::string(p->x) << ", " << eng::string(p->y) << "\n";
   }
+  n = 0;
+  for (const DialogLine& l : dialog_lines())
+    out << "dialog." << ++n << " = at step " << l.step << " by " << l.speaker << ", " << l.clip
+        << ", \"" << l.text << "\"\n";
   tallies(out, "roundsSpent.", rounds_spent());
   tallies(out, "projectilesMade.", projectiles_made());
   tallies(out, "kills.", kills());

@@ -26,5 +26,9 @@ void note_kill(const std::string& object);
 void note_loss(const std::string& object, bool unit);
 /// Counts a demon portal opened, for the night it opened in.
 void note_portal_opened();
+/// Remembers a dialogue line as it starts to show: the step, its speaker key ("noone" for none),
+/// its clip's name ("none" without one) and its text.
+void note_dialog_line(const std::string& speaker, const std::string& clip,
+                      const std::string& text);
 
 }  // namespace game

@@ -24,12 +24,17 @@ void draw_text_ext_outline(double x, double y, std::string_view text, double sep
 
 void draw_text_shadow(double x, double y, std::string_view text, double colour, double depth,
                       eng::AssetIndex font) {
+  draw_text_shadow_ext(x, y, text, colour, depth, font, -1, -1);
+}
+
+void draw_text_shadow_ext(double x, double y, std::string_view text, double colour, double depth,
+                          eng::AssetIndex font, double sep, double w) {
   const double before = eng::draw_get_colour();
   eng::draw_set_font(static_cast<double>(font));
   eng::draw_set_colour(eng::c_black);
-  for (int d = static_cast<int>(depth); d >= 1; --d) eng::draw_text(x + d, y + d, text);
+  for (int d = static_cast<int>(depth); d >= 1; --d) eng::draw_text_ext(x + d, y + d, text, sep, w);
   eng::draw_set_colour(colour);
-  eng::draw_text(x, y, text);
+  eng::draw_text_ext(x, y, text, sep, w);
   eng::draw_set_colour(before);
 }
 

@@ -19,5 +19,9 @@ void draw_text_ext_outline(double x, double y, std::string_view text, double sep
 /// text in `colour` at (x, y); the draw colour is given back, the font stays set.
 void draw_text_shadow(double x, double y, std::string_view text, double colour, double depth,
                       eng::AssetIndex font);
+/// As draw_text_shadow, with the text wrapped to `w` pixels and `sep` from line to line
+/// (draw_text_ext's rules), in the current alignment.
+void draw_text_shadow_ext(double x, double y, std::string_view text, double colour, double depth,
+                          eng::AssetIndex font, double sep, double w);
 
 }  // namespace game
