@@ -68,6 +68,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   Instance& inst = *owned;
   inst.id = m_next_id++;
   inst.object_index = obj;
+  inst.alarm.set_object(obj);
   inst.sprite_index.set_quiet(info->sprite);
   inst.mask_index.set_quiet(info->mask);
   inst.depth.set_quiet(info->depth);
