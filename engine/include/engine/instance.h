@@ -123,7 +123,10 @@ struct alignas(64) AlarmBlock {
   /// Bit n is set while alarm n is above 0.
   std::uint16_t armed = 0;
   std::array<int, kAlarmCount> v;
+  /// The instance's object once the world has entered it (-1 before), for the armed counts.
+  std::int32_t object = -1;
 };
+static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
@@ -157,6 +160,8 @@ class Alarms {
   void set(int n, double v);
   /// Engine use: the block the alarm stage reads.
   AlarmBlock* block() const { return m_block; }
+  /// Engine use: the instance belongs to obj from now on (its alarms count among obj's).
+  void set_object(int obj);
   /// Counts alarm n of a block down; true when it reached 0 (it is then already -1).
   static bool tick(AlarmBlock& b, int n);
 

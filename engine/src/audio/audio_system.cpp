@@ -2,12 +2,14 @@
 // priority, emitters, the listener and the distance falloff. Every voice advances in the frame's
 // after-end-step stage by the step clock, whichever backend makes the sound.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "audio/audio_module.h"
 #include "engine/assets.h"
@@ -70,6 +72,44 @@ struct Emitter {
   double x = 0, y = 0, z = 0;
   double gain = 1, pitch = 1;
   double falloff_ref = 100, falloff_max = 100000, falloff_factor = 1;
+  bool live = false;
+};
+
+// Emitters by id in pages of consecutive ids: a crowd moves its emitters every step, and a look-up
+// is one read where a hash table took several. Ids are never reused, so a page whose emitters are
+// all freed is dropped and what the game keeps is bounded by the emitters alive.
+class EmitterTable {
+ public:
+  Emitter* find(AudioEmitterId id) {
+    if (id < 1) return nullptr;
+    const auto page = static_cast<std::size_t>(id - 1) / kPage;
+    if (page >= m_pages.size() || !m_pages[page]) return nullptr;
+    Emitter& e = m_pages[page]->emitters[static_cast<std::size_t>(id - 1) % kPage];
+    return e.live ? &e : nullptr;
+  }
+  void add(AudioEmitterId id) {
+    const auto page = static_cast<std::size_t>(id - 1) / kPage;
+    if (page >= m_pages.size()) m_pages.resize(page + 1);
+    if (!m_pages[page]) m_pages[page] = std::make_unique<Page>();
+    m_pages[page]->emitters[static_cast<std::size_t>(id - 1) % kPage].live = true;
+    ++m_pages[page]->live;
+  }
+  void erase(AudioEmitterId id) {
+    Emitter* e = find(id);
+    if (!e) return;
+    e->live = false;
+    const auto page = static_cast<std::size_t>(id - 1) / kPage;
+    if (--m_pages[page]->live == 0) m_pages[page].reset();
+  }
+  void clear() { m_pages.clear(); }
+
+ private:
+  static constexpr std::size_t kPage = 256;
+  struct Page {
+    std::array<Emitter, kPage> emitters;
+    std::size_t live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> m_pages;
 };
 
 struct Voice {
@@ -93,7 +133,7 @@ struct AudioState {
   std::unique_ptr<AudioBackend> backend = make_null_backend();
   std::vector<SoundState> sounds;  // by asset index
   std::vector<Voice> voices;       // in the order they started
-  std::unordered_map<AudioEmitterId, Emitter> emitters;  // looked up on every move of a crowd
+  EmitterTable emitters;
   VoiceId next_voice = kFirstVoiceId;
   AudioEmitterId next_emitter = 1;
   double master = 1;
@@ -183,8 +223,7 @@ Voice* find_voice(int id) {
 }
 
 Emitter* find_emitter(AudioEmitterId id) {
-  auto it = st().emitters.find(id);
-  return it == st().emitters.end() ? nullptr : &it->second;
+  return st().emitters.find(id);
 }
 
 Emitter* emitter_or_report(AudioEmitterId id, const char* what) {
@@ -633,7 +672,7 @@ void audio_channel_num(int voices) {
 AudioEmitterId audio_emitter_create() {
   AudioState& s = st();
   const AudioEmitterId id = s.next_emitter++;
-  s.emitters[id] = Emitter{};
+  s.emitters.add(id);
   return id;
 }
 

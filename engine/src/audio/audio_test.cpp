@@ -244,6 +244,34 @@ TEST_F(AudioTest, EmittersCarryTheirVoices) {
   EXPECT_NE(audio_emitter_create(), em);
 }
 
+// A crowd's emitters: made and freed in any order, each keeps its own values, a freed id names
+// nothing ever again, and ids only count up.
+TEST_F(AudioTest, ACrowdOfEmittersKeepsEachOnesValues) {
+  std::vector<AudioEmitterId> ids;
+  for (int i = 0; i < 2000; ++i) {
+    ids.push_back(audio_emitter_create());
+    audio_emitter_position(ids.back(), i, -i, 0);
+  }
+  for (std::size_t i = 1; i < ids.size(); ++i) ASSERT_EQ(ids[i], ids[i - 1] + 1);
+  // Every emitter of the first 600 goes, and every third one after.
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (i < 600 || i % 3 == 0) audio_emitter_free(ids[i]);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const bool kept = !(i < 600 || i % 3 == 0);
+    ASSERT_EQ(audio_emitter_exists(ids[i]), kept) << i;
+    EXPECT_DOUBLE_EQ(audio_emitter_get_x(ids[i]), kept ? static_cast<double>(i) : 0) << i;
+    EXPECT_DOUBLE_EQ(audio_emitter_get_y(ids[i]), kept ? -static_cast<double>(i) : 0) << i;
+  }
+  // A freed id stays unknown: writing to it changes nothing and makes nothing.
+  audio_emitter_position(ids[5], 1, 1, 0);
+  EXPECT_FALSE(audio_emitter_exists(ids[5]));
+  for (AudioEmitterId bad : {0, -1, ids.back() + 1}) EXPECT_FALSE(audio_emitter_exists(bad)) << bad;
+  const AudioEmitterId next = audio_emitter_create();
+  EXPECT_EQ(next, ids.back() + 1);
+  EXPECT_DOUBLE_EQ(audio_emitter_get_gain(next), 1);
+  EXPECT_DOUBLE_EQ(audio_emitter_get_x(next), 0);
+}
+
 TEST_F(AudioTest, FalloffModels) {
   struct Case {
     int model;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/frame.h"
 #include "core/world.h"
@@ -22,6 +23,7 @@ namespace eng {
 
 namespace detail {
 extern std::array<int, kAlarmCount> g_armed_alarms;
+extern std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
 }
 
 namespace {
@@ -70,7 +72,13 @@ void alarm_stage() {
   const std::uint64_t limit = w.current_seq();
   for (int n = 0; n < kAlarmCount; ++n) {
     if (detail::g_armed_alarms[n] == 0) continue;
-    w.pass_alarm_blocks(limit, [n](const Slot& s) {
+    // An object none of whose instances has alarm n set is passed over: a handler that sets one
+    // before the pass reaches the object makes it count again.
+    auto armed = [n](ObjectIndex obj) {
+      const auto& by_object = detail::g_armed_by_object;
+      return static_cast<std::size_t>(obj) < by_object.size() && by_object[obj][n] > 0;
+    };
+    w.pass_alarm_blocks(limit, armed, [n](const Slot& s) {
       if (!(s.alarms->armed & (1u << n))) return;
       if (!Alarms::tick(*s.alarms, n)) return;
       Instance& inst = *s.inst;

@@ -274,6 +274,57 @@ TEST_F(FrameTest, AnInstanceDestroyedOrPutToSleepInTheAlarmStageRingsNoMore) {
   EXPECT_EQ(only("alarm"), (std::vector<std::string>{"alarm0 a", "alarm0 b"}));
 }
 
+// Logs its alarms 2 and 5, which it never sets itself.
+struct Ringer : Instance {
+  static void events(EventTable<Ringer>& t) {
+    t.alarm(2, &Ringer::ring2);
+    t.alarm(5, &Ringer::ring5);
+  }
+  void ring2() { log_event("ringer alarm2"); }
+  void ring5() { log_event("ringer alarm5"); }
+};
+
+// In its alarm 2 sets alarms 2 and 5 of every Ringer to one step.
+struct Arming : Instance {
+  static void events(EventTable<Arming>& t) { t.alarm(2, &Arming::arm); }
+  void arm() {
+    for (Instance* r : collect(object_index_of<Ringer>())) {
+      r->alarm[2] = 1;
+      r->alarm[5] = 1;
+    }
+  }
+};
+struct ArmingLate : Arming {};
+
+// An alarm set during the alarm stage on an object that had none of that number set counts down
+// in the same stage when its pass has not reached the object yet: from an object before it in the
+// order, alarm 2 rings at once; from one after it, alarm 2 waits a step and alarm 5 still rings.
+TEST_F(FrameTest, AnAlarmSetInTheAlarmStageOnAnObjectWithoutOneRingsWhenItsPassComes) {
+  reg<Arming>("obj_Arming", 12);
+  reg<Ringer>("obj_Ringer", 13);
+  reg<ArmingLate, Arming>("obj_ArmingLate", 14);
+  struct Case {
+    const char* arming;
+    std::vector<std::string> first_step, second_step;
+  };
+  const Case cases[] = {
+      {"obj_Arming", {"ringer alarm2", "ringer alarm5"}, {}},
+      {"obj_ArmingLate", {"ringer alarm5"}, {"ringer alarm2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arming);
+    reset_runtime();
+    start_room({at("obj_Ringer"), at(c.arming)});
+    collect(objects().find(c.arming)).at(0)->alarm[2] = 1;
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(only("ringer"), c.first_step);
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(only("ringer"), c.second_step);
+  }
+}
+
 TEST_F(FrameTest, RoomStartAndRoomEndRunByObjectIndex) {
   RoomData next;
   next.name = "rm_Next";

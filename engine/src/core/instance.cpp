@@ -18,9 +18,18 @@ int round_steps(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
 namespace detail {
-// Armed alarms per number over every instance, so the frame skips passes with nothing to count.
+// Armed alarms per number over every instance, so the frame skips passes with nothing to count,
+// and per object, so a pass skips the objects none of whose instances has that alarm set.
 std::array<int, kAlarmCount> g_armed_alarms{};
+std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
 }  // namespace detail
+
+namespace {
+void count_armed(const AlarmBlock& b, int n, int delta) {
+  detail::g_armed_alarms[n] += delta;
+  if (b.object >= 0) detail::g_armed_by_object[b.object][n] += delta;
+}
+}  // namespace
 
 namespace {
 
@@ -58,8 +67,19 @@ Alarms::Alarms() : m_block(alarm_blocks().take()) {}
 
 Alarms::~Alarms() {
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) --detail::g_armed_alarms[n];
+    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
   alarm_blocks().give_back(m_block);
+}
+
+void Alarms::set_object(int obj) {
+  if (obj < 0 || m_block->object == obj) return;
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
+  auto& by_object = detail::g_armed_by_object;
+  if (static_cast<std::size_t>(obj) >= by_object.size()) by_object.resize(obj + 1);
+  m_block->object = obj;
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (m_block->armed & (1u << n)) count_armed(*m_block, n, 1);
 }
 
 double Alarms::get(int n) const {
@@ -74,10 +94,10 @@ void Alarms::set(int n, double v) {
   const bool was = b.armed & (1u << n);
   if (steps > 0 && !was) {
     b.armed |= static_cast<std::uint16_t>(1u << n);
-    ++detail::g_armed_alarms[n];
+    count_armed(b, n, 1);
   } else if (steps <= 0 && was) {
     b.armed &= static_cast<std::uint16_t>(~(1u << n));
-    --detail::g_armed_alarms[n];
+    count_armed(b, n, -1);
   }
 }
 
@@ -86,7 +106,7 @@ bool Alarms::tick(AlarmBlock& b, int n) {
   if (--b.v[n] > 0) return false;
   b.v[n] = -1;
   b.armed &= static_cast<std::uint16_t>(~(1u << n));
-  --detail::g_armed_alarms[n];
+  count_armed(b, n, -1);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/test_support.h"
 #include "engine/runtime.h"
 
@@ -191,6 +193,33 @@ TEST_F(RuntimeTest, ObjectQueriesIncludeChildren) {
   EXPECT_EQ(instance_nearest(0, 0, object_index_of<Logger>()), noone);
   EXPECT_TRUE(instance_exists(a));
   EXPECT_FALSE(instance_exists(noone));
+}
+
+// A tie goes to the earliest-created instance of the family, whichever object's list it is in;
+// activation gives an instance a new place at the end of that order.
+TEST_F(RuntimeTest, NearestAndFurthestBreakTiesByCreationOrderAcrossAFamily) {
+  const ObjectIndex plain = object_index_of<Plain>();
+  const InstanceId c1 = instance_create<PlainChild>(0, 0);
+  const InstanceId p1 = instance_create<Plain>(20, 0);
+  instance_create<Plain>(0, 0);
+  const InstanceId c2 = instance_create<PlainChild>(40, 0);
+  instance_create<Plain>(40, 0);
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    double x;
+    bool nearest;
+    InstanceId want;
+  };
+  for (const Case& c : {Case{"three at 10 px", 10, true, c1}, Case{"two at 30 px", 10, false, c2},
+                        Case{"no distance is a number", nan, true, c1},
+                        Case{"no distance is a number, furthest", nan, false, c1}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.nearest ? instance_nearest(c.x, 0, plain) : instance_furthest(c.x, 0, plain), c.want);
+  }
+  instance_deactivate_object(c1);
+  instance_activate_object(c1);
+  EXPECT_EQ(instance_nearest(10, 0, plain), p1);
 }
 
 TEST_F(RuntimeTest, WithVisitsASnapshotInCreationOrderAndSkipsTheFallen) {

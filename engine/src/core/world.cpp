@@ -68,6 +68,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   Instance& inst = *owned;
   inst.id = m_next_id++;
   inst.object_index = obj;
+  inst.alarm.set_object(obj);
   inst.sprite_index.set_quiet(info->sprite);
   inst.mask_index.set_quiet(info->mask);
   inst.depth.set_quiet(info->depth);
@@ -317,7 +318,8 @@ InstanceId instance_find(InstanceId target, int n) {
 }
 
 namespace {
-InstanceId extreme(double x, double y, InstanceId target, bool nearest) {
+// The first instance in creation order that no later one beats.
+InstanceId extreme_in_order(double x, double y, InstanceId target, bool nearest) {
   InstanceId best = noone;
   double best_d = 0;
   for (Instance* i : world().collect(target)) {
@@ -329,6 +331,31 @@ InstanceId extreme(double x, double y, InstanceId target, bool nearest) {
     }
   }
   return best;
+}
+
+// The same answer without putting a family's instances in creation order first: a tie goes to the
+// earlier-created. A turret asking for the nearest of a horde every step would otherwise sort it.
+InstanceId extreme(double x, double y, InstanceId target, bool nearest) {
+  if (target < 0 || target >= kFirstInstanceId) return extreme_in_order(x, y, target, nearest);
+  const Slot* best = nullptr;
+  double best_d = 0;
+  for (ObjectIndex o : objects().family(target)) {
+    const std::vector<Slot>& list = world().slots(o);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      World::prefetch(list, k);
+      const Slot& s = list[k];
+      if (!World::valid(s)) continue;
+      const double dx = s.inst->x - x, dy = s.inst->y - y;
+      const double d = dx * dx + dy * dy;
+      // A distance that is not a number makes the answer depend on the order of the scan.
+      if (std::isnan(d)) return extreme_in_order(x, y, target, nearest);
+      if (!best || (nearest ? d < best_d : d > best_d) || (d == best_d && s.seq < best->seq)) {
+        best = &s;
+        best_d = d;
+      }
+    }
+  }
+  return best ? best->inst->id : noone;
 }
 }  // namespace
 

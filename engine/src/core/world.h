@@ -58,10 +58,11 @@ class World {
   void pass_all(F&& fn, int lines = 1) {
     pass_all_upto(m_seq, fn, lines);
   }
-  /// Calls fn(slot) for every slot of every object (ascending) whose instance entered by `limit`
-  /// and is alive and active, telling that from the slot's alarm block alone.
-  template <class F>
-  void pass_alarm_blocks(std::uint64_t limit, F&& fn);
+  /// Calls fn(slot) for every slot of every object (ascending) for which wanted(obj) holds when
+  /// the pass reaches it, whose instance entered by `limit` and is alive and active, telling that
+  /// from the slot's alarm block alone.
+  template <class Wanted, class F>
+  void pass_alarm_blocks(std::uint64_t limit, Wanted&& wanted, F&& fn);
   /// The same, where make(obj) gives the function for obj's instances, before the first.
   template <class Make>
   void pass_each_object(Make&& make, int lines = 1);
@@ -144,12 +145,13 @@ void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines, std::size_t fr
   }
 }
 
-template <class F>
-void World::pass_alarm_blocks(std::uint64_t limit, F&& fn) {
+template <class Wanted, class F>
+void World::pass_alarm_blocks(std::uint64_t limit, Wanted&& wanted, F&& fn) {
   // Far ahead: the work for most blocks is a test or two.
   constexpr std::size_t kAhead = 16;
   // By index throughout: handlers may create instances, which grows the lists.
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    if (m_lists[obj].empty() || !wanted(static_cast<ObjectIndex>(obj))) continue;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       if (i + kAhead < m_lists[obj].size()) __builtin_prefetch(m_lists[obj][i + kAhead].alarms);
       const Slot s = m_lists[obj][i];

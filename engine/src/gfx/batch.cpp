@@ -131,9 +131,15 @@ void flush() {
   mod.flushing = false;
 }
 
+bool draws_leave_nothing() {
+  const Module& mod = m();
+  return !mod.backend || (!mod.logging && !mod.backend->has_pixels()) || !target_takes_pixels();
+}
+
 void submit(Prim prim, TextureId texture, const Vertex* vertices, int count) {
   Module& mod = m();
-  if (count <= 0 || !mod.backend) return;
+  // A batch always belongs to the target in force, so one that keeps nothing is empty too.
+  if (count <= 0 || draws_leave_nothing()) return;
   // Frames of one atlas page join one batch; the batch names the texture of its first draw.
   const int page = atlas_page_for(texture, vertices, count);
   const bool same_source =
@@ -167,6 +173,7 @@ void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, con
 
 void quad(TextureId texture, const std::array<double, 8>& c, double u0, double v0, double u1,
           double v1, const std::array<double, 4>& colours, double alpha) {
+  if (draws_leave_nothing()) return;
   const Vertex tl = make_vertex(c[0], c[1], u0, v0, colours[0], alpha);
   const Vertex tr = make_vertex(c[2], c[3], u1, v0, colours[1], alpha);
   const Vertex br = make_vertex(c[4], c[5], u1, v1, colours[2], alpha);

@@ -214,6 +214,9 @@ int atlas_page_handle(int page);
 // ---- batching and submission (batch.cpp) ----
 /// Sends the batch to the backend. Every change of state that a draw depends on calls this first.
 void flush();
+/// True when a draw now leaves nothing anywhere: no pixels (the null backend, or a frame whose
+/// own targets are not drawn) and no draw log. Draws then stop before their vertices are made.
+bool draws_leave_nothing();
 /// Adds vertices to the batch (texture -1: none); draws of another kind or texture flush first.
 void submit(Prim prim, TextureId texture, const Vertex* vertices, int count);
 /// Draws a buffer's vertices as they are (vertex_submit).

@@ -323,7 +323,7 @@ int texture_height(int texture) {
 }
 
 void draw_quads(int texture, const QuadVertex* vertices, int quad_count) {
-  if (quad_count <= 0) return;
+  if (quad_count <= 0 || draws_leave_nothing()) return;
   std::vector<Vertex> v;
   v.reserve(static_cast<std::size_t>(quad_count) * 6);
   auto conv = [](const QuadVertex& q) {
