@@ -51,7 +51,7 @@ void AutoGun::destroy() {
 
 eng::InstanceId AutoGun::pick_target() const {
   const eng::InstanceId unit =
-      eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
+      instance_nearest_within(*this, eng::object_index_of<obj_GenericEnemy>(), range);
   if (eng::is_true(scr_turret_can_shoot_target(id, unit))) return unit;
   // A blocked nearest unit hands the volley to the nearest enemy building, never to another unit.
   const eng::InstanceId building =

@@ -4,6 +4,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/instance_helpers.h"
 #include "player/explosion.h"
 
 namespace game {
@@ -44,7 +45,7 @@ void obj_ImmTurret::search() {
   if (!eng::is_true(canShoot)) return;
   // Only the nearest unit is tried; the player's walls and city walls do not hide it.
   const eng::InstanceId target =
-      eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
+      instance_nearest_within(*this, eng::object_index_of<obj_GenericEnemy>(), range);
   const auto* t = eng::as<eng::Instance>(target);
   if (!t || !(distance_to_object(target) < range) || !line_of_fire_clear(id, target, false)) return;
   const eng::InstanceId made = eng::instance_create<obj_EnemyExplosion>(t->x, t->y);

@@ -1,6 +1,7 @@
 // The hidden spikes.
 #include "defences/defences.h"
 #include "enemies/enemy.h"
+#include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -38,14 +39,17 @@ void obj_HiddenSpikes::step() {
 // follows for an enemy left without hit points is its own business.
 void obj_HiddenSpikes::spring_check() {
   if (!eng::is_true(isSprung)) {
-    eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& enemy) {
-      if (enemy.distance_to_object(id) > springRange) return;
-      enemy.hp -= initialDamage;
+    // Only the enemies round the trap are looked at, in the order a pass over all would meet them.
+    for (eng::Instance* near :
+         eng::instances_within(*this, springRange, eng::object_index_of<obj_GenericEnemy>())) {
+      auto* enemy = dynamic_cast<obj_GenericEnemy*>(near);
+      if (!enemy) continue;
+      enemy->hp -= initialDamage;
       isSprung = 1;
       image_index = 1;
       eng::instance_create<obj_PSystemBuildingCollapse>(x + sprite_width() / 2,
                                                         y + sprite_height() / 2);
-    });
+    }
   }
   alarm[0] = springCheckRate;
 }

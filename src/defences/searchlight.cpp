@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "game/instance_helpers.h"
 #include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
@@ -55,7 +56,7 @@ void obj_Searchlight::step() {
   obj_PlayerBuilding::step();
   if (hp <= 0) instance_destroy();
   const eng::InstanceId target =
-      eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
+      instance_nearest_within(*this, eng::object_index_of<obj_GenericEnemy>(), range);
   const eng::Instance* t = eng::as<eng::Instance>(target);
   if (t && distance_to_object(target) < range)
     towerDir = eng::point_direction(x, y, t->x, t->y);

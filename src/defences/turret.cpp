@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/instance_helpers.h"
 #include "hud/panels.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
@@ -87,7 +88,7 @@ void Turret::muzzle_burst() const {
 
 void GunTurret::draw() {
   const eng::InstanceId nearest =
-      eng::instance_nearest(x, y, eng::object_index_of<obj_GenericEnemy>());
+      instance_nearest_within(*this, eng::object_index_of<obj_GenericEnemy>(), kBarrelReach);
   const auto* enemy = eng::as<eng::Instance>(nearest);
   if (enemy && distance_to_object(nearest) < kBarrelReach)
     towerDir = eng::point_direction(x, y, enemy->x, enemy->y);

@@ -2,6 +2,7 @@
 #include "game/instance_helpers.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/collision.h"
@@ -60,6 +61,43 @@ eng::InstanceId instance_nth_nearest(double x, double y, eng::InstanceId obj, do
     nearest = static_cast<eng::InstanceId>(eng::ds_priority_delete_min(queue).real());
   eng::ds_priority_destroy(queue);
   return nearest;
+}
+
+namespace {
+constexpr double kFirstNearReach = 64;  // pixels; the search widens four times a round from here
+// How far an origin may lie outside its cut box, with rounding to spare.
+constexpr double kOriginSlack = 3;
+
+/// The instance nearest to self's origin among `near` (creation order), the first on a tie.
+const eng::Instance* nearest_origin(const eng::Instance& self,
+                                    const std::vector<eng::Instance*>& near, double& best) {
+  const eng::Instance* found = nullptr;
+  for (const eng::Instance* i : near) {
+    const double dx = i->x - self.x, dy = i->y - self.y;
+    const double d = dx * dx + dy * dy;
+    if (!found || d < best) {
+      found = i;
+      best = d;
+    }
+  }
+  return found;
+}
+}  // namespace
+
+eng::InstanceId instance_nearest_within(const eng::Instance& self, eng::ObjectIndex obj,
+                                        double reach) {
+  if (!(reach >= 0)) return eng::noone;
+  for (double r = eng::min(reach, kFirstNearReach);; r = eng::min(reach, r * 4)) {
+    double best = 0;
+    if (!nearest_origin(self, eng::instances_within(self, r, obj), best)) {
+      if (r >= reach) return eng::noone;  // none within reach, so the nearest lies beyond it
+      continue;
+    }
+    // Whatever lies nearer by origin than the one found has its box within this gap of self's.
+    const double gap = std::sqrt(best) + self.distance_to_point(self.x, self.y) + kOriginSlack;
+    const eng::Instance* nearest = nearest_origin(self, eng::instances_within(self, gap, obj), best);
+    return self.distance_to_object(nearest->id) <= reach ? nearest->id : eng::noone;
+  }
 }
 
 double instance_deactivate_objects_in_region(eng::InstanceId obj, eng::InstanceId region) {

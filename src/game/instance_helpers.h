@@ -27,6 +27,12 @@ double is_odd(double n);
 /// point; n is held to 1 .. the instance count and truncated. Equal distances count one by one in
 /// creation order. `noone` when there is none.
 eng::InstanceId instance_nth_nearest(double x, double y, eng::InstanceId obj, double n);
+/// What eng::instance_nearest(self.x, self.y, obj) gives (nearest origin, the earliest created
+/// on a tie) when that instance's box lies within `reach` of self's box, else `noone`. Only the
+/// instances round self are looked at, which holds while every instance of `obj` has its origin
+/// inside its own box (the enemies are drawn round their middles). Self is never the answer.
+eng::InstanceId instance_nearest_within(const eng::Instance& self, eng::ObjectIndex obj,
+                                        double reach);
 /// Deactivates every instance of `obj` whose origin lies on an instance of `region`. Returns 0.
 double instance_deactivate_objects_in_region(eng::InstanceId obj, eng::InstanceId region);
 /// The twin of the deactivation, as the game has always had it: it visits active instances only,

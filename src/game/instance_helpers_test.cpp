@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/clock.h"
@@ -12,6 +14,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/game_test_support.h"
+#include "world/barrier.h"
 #include "world/mineable_block.h"
 
 namespace game::test {
@@ -115,6 +118,58 @@ TEST_F(InstanceHelpersTest, NearestOfGivesTheSecondOnATieOrAMissingFirst) {
   instance_deactivate_objects_in_region(eng::object_index_of<obj_MineableBlock>(), rocks[1]);
   EXPECT_FALSE(eng::instance_exists(rocks[1]));
   EXPECT_TRUE(eng::instance_exists(rocks[0]));
+}
+
+// The nearest within a reach answers as the nearest of all then measured would, also for ties
+// between stacked and lined-up instances of a parent and its children, after moves, destruction
+// and reactivation (which makes an instance the latest created).
+TEST_F(InstanceHelpersTest, TheNearestWithinAReachIsTheNearestOfAllWhenItLiesInReach) {
+  start_room(play_room(), 4096, 4096);
+  const eng::ObjectIndex rock = eng::object_index_of<obj_MineableBlock>();
+  const char* kinds[] = {"obj_MineableBlock", "obj_MineableBlockSoft", "obj_MineableBlockGold"};
+  std::uint32_t seed = 17;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  std::vector<eng::InstanceId> ids;
+  // On a coarse lattice, so that many stand at equal distances and some on one another.
+  for (int i = 0; i < 400; ++i)
+    ids.push_back(eng::instance_create(next(40) * 48, next(40) * 48,
+                                       eng::objects().find(kinds[i % 3])));
+  std::vector<eng::InstanceId> callers;
+  for (int i = 0; i < 30; ++i)
+    callers.push_back(eng::instance_create(next(2200) - 100, next(2200) - 100,
+                                           eng::object_index_of<obj_Block>()));
+  const double reaches[] = {0, 1, 40, 100, 350, 500, 5000, -1, std::nan("")};
+  auto check = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (eng::InstanceId c : callers) {
+      const eng::Instance& caller = *eng::find_active(c);
+      const eng::InstanceId nearest = eng::instance_nearest(caller.x, caller.y, rock);
+      for (double reach : reaches) {
+        const eng::InstanceId expected =
+            nearest != eng::noone && caller.distance_to_object(nearest) <= reach ? nearest
+                                                                                  : eng::noone;
+        ASSERT_EQ(instance_nearest_within(caller, rock, reach), expected)
+            << "caller at " << caller.x << ", " << caller.y << ", reach " << reach;
+      }
+    }
+  };
+  check("placed");
+  for (std::size_t i = 0; i < ids.size(); i += 4) {
+    eng::Instance* moved = eng::find_active(ids[i]);
+    moved->x = next(2000) + 0.5;
+    moved->y = next(2000);
+  }
+  check("some moved off the lattice");
+  for (std::size_t i = 1; i < ids.size(); i += 3) eng::instance_destroy(ids[i]);
+  for (std::size_t i = 2; i < ids.size(); i += 5) eng::instance_deactivate_object(ids[i]);
+  check("some destroyed, some deactivated");
+  for (std::size_t i = 2; i < ids.size(); i += 10) eng::instance_activate_object(ids[i]);
+  check("some reactivated");
+  for (eng::InstanceId id : ids) eng::instance_destroy(id);
+  check("none left");
 }
 
 TEST_F(InstanceHelpersTest, OnScreenBoundsAndParity) {
