@@ -96,8 +96,8 @@ void obj_BtnCircle::draw_gui() {
       // Without a top bar the flashlight shows as at the start of a game: on.
       const double flash =
           eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, kFlashlightOn);
-      eng::draw_sprite_ext(gui_asset("spr_FlashlightIcon"), flash - kFlashlightOff, cx, cy, 1, 1,
-                           0, eng::c_white, 1);
+      eng::draw_sprite_ext(gui_asset("spr_FlashlightIcon"), flash - kFlashlightOff, cx, cy, 1, 1, 0,
+                           eng::c_white, 1);
       break;
     }
     case Content::Garrison:
@@ -111,10 +111,10 @@ void obj_BtnCircle::draw_gui() {
       if (eng::real_eq(eng::get(player, &obj_Player::weapon, -1.0), row->weapon))
         eng::draw_sprite(gui_asset("spr_BtnCircle"), kRingFrame, startX, startY);
       eng::draw_sprite(icons, row->icon, startX, startY);
-      draw_counter(row->rounds ? count_text(stock_of(eng::get(player, &obj_Player::weaponMap,
-                                                              eng::DsId{-1}),
-                                                     row->rounds))
-                               : "[INF]");
+      draw_counter(row->rounds
+                       ? count_text(stock_of(
+                             eng::get(player, &obj_Player::weaponMap, eng::DsId{-1}), row->rounds))
+                       : "[INF]");
       break;
   }
 }

@@ -43,15 +43,26 @@ TEST_F(BuildPanelTabTest, EachTabLightsItsIconForTheCategoryOnShowAndTheOpenBar)
   const struct {
     double category, topY, tab, icon;
   } cases[] = {
-      {0, -115, military, 3}, {0, -115, economy, 0},  {0, -115, town, 4},
-      {1, -115, military, 2}, {1, -115, economy, 1},  {1, -115, town, 4},
-      {2, -115, economy, 0},  {2, -115, town, 5},     {2, -115, military, 2},
-      {0, -115, bar, 6},      {0, 0, bar, 7},         {0, 1e-11, bar, 7},
-      {0, -1e-9, bar, 6},     {0, -115, demolition, 8}, {1, 0, demolition, 8},
+      {0, -115, military, 3},
+      {0, -115, economy, 0},
+      {0, -115, town, 4},
+      {1, -115, military, 2},
+      {1, -115, economy, 1},
+      {1, -115, town, 4},
+      {2, -115, economy, 0},
+      {2, -115, town, 5},
+      {2, -115, military, 2},
+      {0, -115, bar, 6},
+      {0, 0, bar, 7},
+      {0, 1e-11, bar, 7},
+      {0, -1e-9, bar, 6},
+      {0, -115, demolition, 8},
+      {1, 0, demolition, 8},
       // A value between tabs draws its whole part's icon, lit only on an exact match.
       {1, -115, 1.5, 0},
       // Values no tab has: the body alone.
-      {0, 0, 4, -1},          {0, 0, -2, -1},
+      {0, 0, 4, -1},
+      {0, 0, -2, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("category " + std::to_string(c.category) + " topY " + std::to_string(c.topY) +

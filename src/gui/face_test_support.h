@@ -76,9 +76,8 @@ class FaceTest : public PlayerTest {
   static bool drew_text(const Log& log, std::string_view font, int halign, double colour, double x,
                         double y, std::string_view text) {
     const eng::LoggedDrawCall want = text_draw(font, halign, colour, x, y, text);
-    return std::any_of(log.begin(), log.end(), [&](const eng::LoggedDrawCall& c) {
-      return same_vertices(c, want);
-    });
+    return std::any_of(log.begin(), log.end(),
+                       [&](const eng::LoggedDrawCall& c) { return same_vertices(c, want); });
   }
   /// Every text draw of the log (any draw from a font's glyphs), counted.
   static int text_draw_count(const Log& log, std::string_view font) {

@@ -27,15 +27,14 @@ class LongTextButtonTest : public FaceTest {
  protected:
   void SetUp() override {
     FaceTest::SetUp();
-    eng::objects().add<TestSettingRow, GameObject>(
-        {"obj_Setting", "", "", 0, true, false, false});
+    eng::objects().add<TestSettingRow, GameObject>({"obj_Setting", "", "", 0, true, false, false});
     start_commander(600, 600);
   }
   static obj_Btn& make(Kind kind, const std::string& command, double scale = 1) {
-    const eng::InstanceId id =
-        kind == kSmall  ? eng::instance_create<obj_BtnSquareSmallLong>(300, 200)
-        : kind == kLong ? eng::instance_create<obj_BtnSquareLong>(300, 200)
-                        : eng::instance_create<obj_BtnSquareXLong>(300, 200);
+    const eng::InstanceId id = kind == kSmall
+                                   ? eng::instance_create<obj_BtnSquareSmallLong>(300, 200)
+                               : kind == kLong ? eng::instance_create<obj_BtnSquareLong>(300, 200)
+                                               : eng::instance_create<obj_BtnSquareXLong>(300, 200);
     auto& b = *eng::as<obj_Btn>(id);
     b.uiControlName = command;
     b.start_xscale = b.start_yscale = scale;
@@ -54,8 +53,8 @@ class LongTextButtonTest : public FaceTest {
   }
   /// Whether the button's face shows this caption in white at its middle.
   static bool shows(obj_Btn& b, Kind kind, const std::string& caption) {
-    return drew_text(face(b), font_of(kind, b.start_xscale), eng::fa_center, eng::c_white,
-                     mid_x(b), mid_y(b), caption);
+    return drew_text(face(b), font_of(kind, b.start_xscale), eng::fa_center, eng::c_white, mid_x(b),
+                     mid_y(b), caption);
   }
   static int captions(obj_Btn& b, Kind kind) {
     return text_draw_count(face(b), font_of(kind, b.start_xscale));
@@ -104,7 +103,7 @@ TEST_F(LongTextButtonTest, EachWidthShowsItsCaptionForTheCommand) {
         EXPECT_EQ(captions(b, kind), 0);
       }
       // The small and extra-long ones draw their face whatever the caption; the long one none.
-      EXPECT_EQ(sprite_draw_count(face(b), kind == kSmall   ? "spr_BtnSquareSmallLong"
+      EXPECT_EQ(sprite_draw_count(face(b), kind == kSmall  ? "spr_BtnSquareSmallLong"
                                            : kind == kLong ? "spr_BtnSquareLong"
                                                            : "spr_BtnSquareXLong"),
                 kind == kLong ? 0 : 1);

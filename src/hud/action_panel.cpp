@@ -54,8 +54,8 @@ void obj_ActionPanel::create() {
   const double inc = eng::sprite_get_width(eng::asset_get_index("spr_BtnSquare"));
   const double left = eng::view_wview[0] / 2 - inc * kButtonCount / 2;
   // The buttons stand in the middle of the open bar's part below the top bar.
-  const double top = (bar_height() - height_of("spr_TopPanel")) / 2 +
-                     height_of("spr_TopPanel") - height_of("spr_BtnCircle") / 2;
+  const double top = (bar_height() - height_of("spr_TopPanel")) / 2 + height_of("spr_TopPanel") -
+                     height_of("spr_BtnCircle") / 2;
   topY = -bar_height();
   btnList = eng::ds_list_create();
   for (int i = 0; i < kButtonCount; ++i) {

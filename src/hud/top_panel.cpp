@@ -26,9 +26,11 @@ struct ReadoutRow {
   const char* name;
   double gaps, clockHalves;
 };
-constexpr ReadoutRow kReadouts[] = {
-    {"resFood", 0, 1}, {"resPop", 1, 1}, {"resGold", -1, -1}, {"resWood", -2, -1},
-    {"resDay", 0, -1}};
+constexpr ReadoutRow kReadouts[] = {{"resFood", 0, 1},
+                                    {"resPop", 1, 1},
+                                    {"resGold", -1, -1},
+                                    {"resWood", -2, -1},
+                                    {"resDay", 0, -1}};
 }  // namespace
 
 void obj_TopPanel::events(eng::EventTable<obj_TopPanel>& t) {
@@ -40,8 +42,8 @@ void obj_TopPanel::create() {
   const double clockX = eng::view_wport[0] / 2;
   const double gap = 2 * eng::sprite_get_width(eng::asset_get_index("spr_BtnSquareSmallLong"));
   for (const ReadoutRow& r : kReadouts) {
-    const eng::InstanceId b =
-        eng::instance_create<obj_BtnResource>(clockX + r.clockHalves * kClockWidth / 2 + r.gaps * gap, 0);
+    const eng::InstanceId b = eng::instance_create<obj_BtnResource>(
+        clockX + r.clockHalves * kClockWidth / 2 + r.gaps * gap, 0);
     eng::set(b, &obj_Btn::uiControlName, std::string(r.name));
   }
 }
