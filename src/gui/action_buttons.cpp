@@ -78,7 +78,7 @@ void obj_BtnCircle::draw_gui() {
   const auto row = std::find_if(std::begin(kFaces), std::end(kFaces),
                                 [&](const FaceRow& r) { return uiControlName == r.command; });
   if (row == std::end(kFaces)) return;
-  const eng::AssetIndex icons = gui_asset("spr_ActionPanelIcons");
+  const eng::AssetIndex icons = eng::asset_get_index("spr_ActionPanelIcons");
   const double cx = startX + sWidth / 2, cy = startY + sHeight / 2;
   const eng::InstanceId controller = eng::object_index_of<obj_Controller>();
   const eng::InstanceId player = eng::object_index_of<obj_Player>();
@@ -87,7 +87,7 @@ void obj_BtnCircle::draw_gui() {
       eng::draw_sprite(icons, row->icon, startX, startY);
       break;
     case Content::Medkit:
-      eng::draw_set_font(gui_asset("fnt_SmallInterface"));
+      eng::draw_set_font(eng::asset_get_index("fnt_SmallInterface"));
       eng::draw_sprite(icons, row->icon, startX, startY);
       draw_counter(count_text(
           stock_of(eng::get(controller, &obj_Controller::itemMap, eng::DsId{-1}), "medkits")));
@@ -96,20 +96,20 @@ void obj_BtnCircle::draw_gui() {
       // Without a top bar the flashlight shows as at the start of a game: on.
       const double flash =
           eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, kFlashlightOn);
-      eng::draw_sprite_ext(gui_asset("spr_FlashlightIcon"), flash - kFlashlightOff, cx, cy, 1, 1, 0,
-                           eng::c_white, 1);
+      eng::draw_sprite_ext(eng::asset_get_index("spr_FlashlightIcon"), flash - kFlashlightOff, cx,
+                           cy, 1, 1, 0, eng::c_white, 1);
       break;
     }
     case Content::Garrison:
-      eng::draw_sprite(gui_asset("spr_Garrison"),
+      eng::draw_sprite(eng::asset_get_index("spr_Garrison"),
                        eng::is_true(eng::get(controller, &obj_Controller::garrisonNPCs)) ? 1 : 0,
                        cx, cy);
       break;
     case Content::Weapon:
-      eng::draw_set_font(gui_asset("fnt_SmallInterface"));
+      eng::draw_set_font(eng::asset_get_index("fnt_SmallInterface"));
       // Without a commander no weapon is in hand.
       if (eng::real_eq(eng::get(player, &obj_Player::weapon, -1.0), row->weapon))
-        eng::draw_sprite(gui_asset("spr_BtnCircle"), kRingFrame, startX, startY);
+        eng::draw_sprite(eng::asset_get_index("spr_BtnCircle"), kRingFrame, startX, startY);
       eng::draw_sprite(icons, row->icon, startX, startY);
       draw_counter(row->rounds
                        ? count_text(stock_of(
@@ -120,7 +120,7 @@ void obj_BtnCircle::draw_gui() {
 }
 
 void obj_BtnCircle::draw_counter(const std::string& text) const {
-  eng::draw_set_font(gui_asset("fnt_SmallInterface"));
+  eng::draw_set_font(eng::asset_get_index("fnt_SmallInterface"));
   const double h = eng::string_height("hi");
   eng::draw_text(startX + sWidth / 2, startY + sHeight - h / 2 - kCounterLift, text);
 }

@@ -62,7 +62,7 @@ void obj_BtnTab::draw_gui() {
     sWidth = start_xscale * eng::sprite_get_width(sprite_index);
     sHeight = start_yscale * eng::sprite_get_height(sprite_index);
     if (const auto frame = icon_frame(tabValue))
-      eng::draw_sprite_stretched(gui_asset("spr_TabIcons"), *frame, startX + kIconInset,
+      eng::draw_sprite_stretched(eng::asset_get_index("spr_TabIcons"), *frame, startX + kIconInset,
                                  startY + kIconInset, sWidth - 2 * kIconInset,
                                  sHeight - 2 * kIconInset);
   }

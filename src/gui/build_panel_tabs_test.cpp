@@ -56,6 +56,8 @@ TEST_F(BuildPanelTabTest, EachTabLightsItsIconForTheCategoryOnShowAndTheOpenBar)
       {0, 0, bar, 7},
       {0, 1e-11, bar, 7},
       {0, -1e-9, bar, 6},
+      {0, -1e-11, bar, 7},
+      {0, 5, bar, 6},
       {0, -115, demolition, 8},
       {1, 0, demolition, 8},
       // A value between tabs draws its whole part's icon, lit only on an exact match.

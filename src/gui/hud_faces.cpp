@@ -17,11 +17,7 @@ bool hud_faces_hidden() {
 }
 
 eng::AssetIndex caption_font(double xscale) {
-  return gui_asset(eng::real_ge(xscale, 1) ? "fnt_Interface" : "fnt_SmallInterface");
-}
-
-eng::AssetIndex gui_asset(std::string_view name) {
-  return eng::asset_get_index(name);
+  return eng::asset_get_index(eng::real_ge(xscale, 1) ? "fnt_Interface" : "fnt_SmallInterface");
 }
 
 }  // namespace game

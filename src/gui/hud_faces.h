@@ -1,8 +1,6 @@
 // What the HUD's play-room buttons share in drawing their faces.
 #pragma once
 
-#include <string_view>
-
 #include "engine/ids.h"
 
 namespace game {
@@ -13,8 +11,5 @@ bool hud_faces_hidden();
 
 /// fnt_Interface for a button at scale 1 or more, fnt_SmallInterface for a smaller one.
 eng::AssetIndex caption_font(double xscale);
-
-/// The asset of that name.
-eng::AssetIndex gui_asset(std::string_view name);
 
 }  // namespace game

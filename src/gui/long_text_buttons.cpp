@@ -123,7 +123,7 @@ void obj_BtnSquareSmallLong::draw_gui() {
 void obj_BtnSquareLong::draw_gui() {
   obj_Btn::draw_gui();
   if (!face_shown()) return;
-  const eng::AssetIndex large = gui_asset("fnt_InterfaceLarge");
+  const eng::AssetIndex large = eng::asset_get_index("fnt_InterfaceLarge");
   const Anchor at = set_caption_state(*this, large);
   const std::string text = caption(*this, kLong).value_or("");
   switch (static_cast<int>(std::trunc(image_index))) {
@@ -144,7 +144,7 @@ void obj_BtnSquareLong::draw_gui() {
 void obj_BtnSquareXLong::draw_gui() {
   if (face_shown()) {
     draw_face(*this, 1);
-    const Anchor at = set_caption_state(*this, gui_asset("fnt_InterfaceLarge"));
+    const Anchor at = set_caption_state(*this, eng::asset_get_index("fnt_InterfaceLarge"));
     if (const auto text = caption(*this, kXLong)) eng::draw_text(at.x, at.y, *text);
   }
   obj_Btn::draw_gui();

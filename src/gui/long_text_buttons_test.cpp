@@ -148,6 +148,12 @@ TEST_F(LongTextButtonTest, TheResolutionRowShowsTheChosenResolution) {
     row.currentValue = v;
     EXPECT_TRUE(shows(b, kXLong, shown[v]));
   }
+  // The narrower kinds have no caption for a settings row.
+  for (const Kind kind : {kSmall, kLong}) {
+    obj_Btn& narrow = make(kind, "btnSetting");
+    narrow.master = row.id;
+    EXPECT_EQ(captions(narrow, kind), 0) << kind;
+  }
   // A row without choices, or none at all, leaves the caption out.
   eng::ds_list_destroy(row.resList);
   row.resList = -1;

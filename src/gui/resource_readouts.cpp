@@ -82,7 +82,7 @@ void obj_BtnResource::draw_gui() {
       icon = kPopulationIcon;
       text = eng::string(stock("population"));
     }
-    const eng::AssetIndex icons = gui_asset("spr_resourceIcons");
+    const eng::AssetIndex icons = eng::asset_get_index("spr_resourceIcons");
     eng::draw_sprite(icons, icon, startX + kIconInset,
                      startY + sHeight / 2 - eng::sprite_get_height(icons) / 2);
     eng::draw_text(startX + kIconInset + eng::sprite_get_width(icons), startY + sHeight / 2, text);
