@@ -338,6 +338,11 @@ SPRITE_DEFAULTS = [
     (r"^spr_ui$", 32, 32, "top-left", 9, "ui"),
     (r"[Bb]ar$|^spr_HealthEmpty$", 32, 4, "top-left", 1, "ui"),  # stretched bars
     (r"Graphic|^spr_Tutorial(?!Panel)", 128, 128, "top-left", 2, "ui"),  # tutorial pictures
+    # The flashlight's and the garrison's state: frame 0 off, 1 on.
+    (r"^spr_FlashlightIcon$", 32, 32, "centre", 2, "icon"),
+    (r"^spr_Garrison$", 32, 32, "centre", 2, "prop"),
+    # Drawn at the corner of the action bar's 52-pixel circles, which they cover.
+    (r"^spr_ActionPanelIcons$", 52, 52, "top-left", 16, "icon"),
     (r"Icons$", 32, 32, "centre", 16, "icon"),  # one icon a frame
     (r"Icon|Ammo", 32, 32, "centre", 1, "icon"),
     (r"^spr_Btn", 156, 56, "top-left", 3, "ui"),

@@ -42,6 +42,10 @@ void register_gui() {
       {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
   reg.add<obj_BtnSquareXLong, obj_Btn>(
       {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_BtnCircle, obj_Btn>({"obj_BtnCircle", "spr_BtnCircle", "", 0, true, false, false});
+  reg.add<obj_BtnResource, obj_Btn>(
+      {"obj_BtnResource", "spr_BtnSquareSmallLong", "", -100002, true, false, false});
+  reg.add<obj_BtnTab, obj_Btn>({"obj_BtnTab", "spr_BtnTab", "", -10, true, false, false});
   reg.add<obj_BtnTutorialPane, obj_Btn>(
       {"obj_BtnTutorialPane", "spr_BtnTutorialPanel", "", -10, true, false, false});
   reg.add<obj_BtnDorvelShort, obj_Btn>(

@@ -14,7 +14,10 @@ class obj_TopPanel : public GameObject {
   double active = 1;       ///< 1 while the clock runs
   double flashIndex = 11;  ///< the flashlight icon's frame: 11 on, 10 off
 
-  /// Starts the clock: one clock minute every DayLength / 720 steps.
+  /// Starts the clock: one clock minute every DayLength / 720 steps. Makes the stock read-outs
+  /// along the bar: wood, gold and the day left of the clock's middle, food and population right
+  /// of the clock.
+  // Stand-in: the bar, its bars and its clock are not drawn yet.
   void create() override;
   static void events(eng::EventTable<obj_TopPanel>& t);
   /// One clock minute; at exactly 06:00 and 20:00 it fires the controller's day switch.
