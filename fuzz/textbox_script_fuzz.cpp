@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sanitizer/lsan_interface.h>
+
 #include "dialogue/textbox.h"
 #include "dialogue/textbox_commands.h"
 #include "dialogue/textbox_script.h"
@@ -41,6 +43,11 @@ std::filesystem::path start_engine() {
   eng::room_start_run(eng::room_add(std::move(room)));
   eng::view_wview[0] = eng::view_wport[0] = 640;
   eng::view_hview[0] = eng::view_hport[0] = 360;
+  // The engine keeps instance memory for good: its block is taken here, and is no leak.
+  __lsan_disable();
+  game::textbox_create("none", 0, 0);
+  eng::run_step();
+  __lsan_enable();
   return d;
 }
 
