@@ -80,11 +80,16 @@ void obj_textbox::create() {
 }
 
 void obj_textbox::cleanup() {
-  eng::ds_queue_destroy(cmd_data_queue);
-  eng::ds_queue_destroy(cmd_pos_queue);
-  cmd_data_queue = cmd_pos_queue = -1;
-  eng::surface_free(textbox_surface);
+  free_queues();
+  if (textbox_surface >= 0) eng::surface_free(textbox_surface);
   textbox_surface = -1;
+}
+
+void obj_textbox::free_queues() {
+  for (eng::DsId* q : {&cmd_data_queue, &cmd_pos_queue}) {
+    if (*q >= 0) eng::ds_queue_destroy(*q);
+    *q = -1;
+  }
 }
 
 void obj_textbox::load_first_box() {

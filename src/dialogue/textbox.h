@@ -24,8 +24,6 @@ inline constexpr int kTextboxMaxCutins = 6;
 inline constexpr int kTextboxMaxOptions = 6;
 /// Sprite parts a portrait may have; a new slot counts one.
 inline constexpr int kTextboxMaxCutinParts = 8;
-/// The most pages one box may hold; a longer run is a damaged file.
-inline constexpr int kTextboxMaxPages = 4096;
 
 /// The file a text box reads when nothing else is given (without its extension).
 inline constexpr const char* kTextboxDefaultFile = "text_engine_test_final";
@@ -237,6 +235,8 @@ class obj_textbox : public GameObject {
   /// Frees the queues and the surface; also when the box leaves with its room.
   void cleanup() override;
   static void events(eng::EventTable<obj_textbox>& t);
+  /// Frees the two command queues (a load makes new ones).
+  void free_queues();
 
   /// User event 0: loads the box `start_pointer` of `file_name` with its extension.
   void load_first_box();

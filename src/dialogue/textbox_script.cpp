@@ -45,14 +45,15 @@ double textbox_find_pointer_line(const std::string& file, double pointer) {
   const int f = eng::file_text_open_read(file);
   if (f < 0) return -1;
   double line = 0, count = 0;
+  // The file must go on past the line that ends the box before it.
   while (!eng::real_eq(count, pointer)) {
+    const std::string read = eng::file_text_readln(f);
+    line += 1;
+    if (holds_box_end(read)) count += 1;
     if (eng::file_text_eof(f)) {
       eng::file_text_close(f);
       return -1;
     }
-    const std::string read = eng::file_text_readln(f);
-    line += 1;
-    if (holds_box_end(read)) count += 1;
   }
   eng::file_text_close(f);
   return line;
@@ -103,9 +104,7 @@ bool textbox_loadbox(obj_textbox& box, const std::string& file, double pointer) 
 
   box.total_boxes = static_cast<double>(pages.size()) - 1;
   box.input_text = std::move(pages);
-  // The queues of a box loaded before go with it.
-  eng::ds_queue_destroy(box.cmd_data_queue);
-  eng::ds_queue_destroy(box.cmd_pos_queue);
+  box.free_queues();  // those of a box loaded before
   box.cmd_data_queue = eng::ds_queue_create();
   box.cmd_pos_queue = eng::ds_queue_create();
   box.edited_text.clear();

@@ -1,5 +1,6 @@
-// Runs scripted text boxes in tests: a room whose view is 640 x 360, script files written into
-// the test's user directory, a text box opened on one of them, and the player's keys.
+// Text boxes for tests: script files written into the test's user directory (the first place a
+// box looks for its script), a view of 640 by 360 pixels, boxes opened on them, and the player's
+// keys.
 #pragma once
 
 #include <fstream>
@@ -16,39 +17,49 @@ namespace game::test {
 
 class TextboxTest : public GameTest {
  protected:
-  static constexpr double kViewWidth = 640, kViewHeight = 360;
+  void SetUp() override {
+    GameTest::SetUp();
+    start_room(std::vector<eng::PlacedInstance>{});
+    use_view();
+  }
+
+  /// View 0 and its port become 640 by 360 pixels, as a room start may have changed them.
+  static void use_view() {
+    eng::view_wview[0] = eng::view_wport[0] = 640;
+    eng::view_hview[0] = eng::view_hport[0] = 360;
+  }
+
+  /// Writes `text` as the script `name` (its extension included), byte for byte.
+  static void write_script(const std::string& name, const std::string& text) {
+    std::ofstream(user_dir() + "/" + name, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  /// Writes the lines as the script `name`, each ending with a line end.
+  static void write_script(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    write_script(name, text);
+  }
+
+  /// Opens a box on box `pointer` of the script `file` (named without ".txt"); nullptr when the
+  /// box closed at once.
+  static obj_textbox* open(const std::string& file, double pointer = 0, double skip = 0) {
+    return eng::as<obj_textbox>(textbox_create(file, pointer, skip));
+  }
+
+  /// A box on a one-page script, for tests of what commands do to it.
+  static obj_textbox* plain_box() {
+    write_script("plain.txt", std::vector<std::string>{"Plain page.[E:]"});
+    return open("plain");
+  }
+
   /// Steps of the fade-in: the typewriter has its first tick in the last of them.
   static constexpr int kFadeSteps = 7;
 
-  void SetUp() override {
-    GameTest::SetUp();
-    eng::RoomData r;
-    r.name = "rm_TextboxTest";
-    r.width = 1024;
-    r.height = 768;
-    r.views_enabled = true;
-    eng::ViewDef& v = r.views[0];
-    v.visible = true;
-    v.wview = v.wport = kViewWidth;
-    v.hview = v.hport = kViewHeight;
-    eng::room_start_run(eng::room_add(std::move(r)));
-  }
-
-  /// Writes a script file (one page a line) where the text box looks first.
-  static void write_script(const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream out(user_dir() + "/" + name);
-    for (const auto& line : lines) out << line << '\n';
-  }
-
-  /// Opens a text box on box `pointer` of the script `file` ("name.txt") and returns it.
-  static obj_textbox& open(const std::string& file, double pointer = 0, double skip = 0) {
-    const std::string name = file.substr(0, file.size() - 4);
-    return *eng::as<obj_textbox>(textbox_create(name, pointer, skip));
-  }
-  /// Writes a one-box script of these pages and opens a text box on it.
+  /// Writes a one-box script of these pages and opens a box on it.
   static obj_textbox& open_pages(const std::vector<std::string>& pages, double skip = 0) {
     write_script("test_pages.txt", pages);
-    return open("test_pages.txt", 0, skip);
+    return *open("test_pages", 0, skip);
   }
   /// The first text box, or nullptr once none is left.
   static obj_textbox* box() { return eng::first<obj_textbox>(); }
@@ -59,14 +70,9 @@ class TextboxTest : public GameTest {
     step();
     eng::window_input::key_up(key);
   }
-  /// Steps until the box's page is typed out (at most `limit` steps); the steps taken.
-  static int type_out(obj_textbox& b, int limit = 1000) {
-    int n = 0;
-    while (!b.textbox_arrow_draw && n < limit) {
-      step();
-      ++n;
-    }
-    return n;
+  /// Steps until the box's page is typed out and its arrow shows (at most `limit` steps).
+  static void type_out(obj_textbox& b, int limit = 1000) {
+    for (int n = 0; !b.textbox_arrow_draw && n < limit; ++n) step();
   }
 };
 
