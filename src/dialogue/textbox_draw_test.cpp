@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "dialogue/textbox_test_support.h"
@@ -185,6 +188,40 @@ TEST_F(TextboxDrawTest, ALostSurfaceIsMadeAgainAtTheSizeOfTheFirst) {
   EXPECT_FALSE(eng::surface_exists(b.textbox_surface)) << "nothing is drawn without one";
   step();
   EXPECT_TRUE(eng::surface_exists(b.textbox_surface));
+}
+
+// The picture a player sees: a page with a choice list, drawn by OpenGL and written to a PNG
+// (THRESKED_TEXTBOX_PICTURE names it; a temporary file otherwise).
+TEST_F(TextboxTest, APageWithAChoiceMakesAPicture) {
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  // A room seen through a 640 x 360 view, the GUI layer of the same size over the whole screen.
+  eng::RoomData room;
+  room.name = "rm_TextboxPicture";
+  room.colour = 0x403020;
+  room.views_enabled = true;
+  eng::ViewDef& view = room.views[0];
+  view.visible = true;
+  view.wview = view.wport = 640;
+  view.hview = view.hport = 360;
+  eng::room_start_run(eng::room_add(std::move(room)));
+  step();
+  eng::display_set_gui_size(640, 360);
+  // What the GUI command object opens: its script from box 0, without skipping.
+  write_script("P01M01_script.txt",
+               std::vector<std::string>{"[N:Scientist]The [C:1]bridge[C:C] is down.  Which way now?[QT:0,Across the ford]"
+                "[QT:1,Over the hills][QT:2,Back to camp][Q:3][E:]"});
+  obj_textbox& b = *open("P01M01_script", 0, 0);
+  step(80);
+  press(eng::vk_down);
+  step(10);
+  ASSERT_EQ(b.textbox_vnquestion_enabled, 1);
+  const char* env = std::getenv("THRESKED_TEXTBOX_PICTURE");
+  const std::string path =
+      env ? env : (std::filesystem::temp_directory_path() / "thresked_textbox.png").string();
+  ASSERT_TRUE(eng::save_screenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  if (!env) std::filesystem::remove(path);
+  eng::gfx_start(eng::BackendKind::Null);
 }
 
 }  // namespace
