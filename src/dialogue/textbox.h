@@ -240,6 +240,14 @@ class obj_textbox : public GameObject {
 
   /// User event 0: loads the box `start_pointer` of `file_name` with its extension.
   void load_first_box();
+
+  // The run loop (textbox_run.cpp) and the picture (textbox_draw.cpp).
+  /// The keys, and what the advance key does: complete the page, turn it, answer or close.
+  void begin_step() override;
+  /// The fade-in, the cut-ins, the typing, the animations, the option cursor and the render.
+  void step() override;
+  /// The cut-ins, the rendered panel at the box's fade, the choice list's cursor.
+  void draw_gui() override;
 };
 
 /// Opens a text box on box `pointer` of the script `file` (named without its extension); `skip`

@@ -1,5 +1,6 @@
 // Text boxes for tests: script files written into the test's user directory (the first place a
-// box looks for its script), a view of 640 by 360 pixels, and boxes opened on them.
+// box looks for its script), a view of 640 by 360 pixels, boxes opened on them, and the player's
+// keys.
 #pragma once
 
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "dialogue/textbox.h"
+#include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/game_test_support.h"
@@ -49,6 +51,28 @@ class TextboxTest : public GameTest {
   static obj_textbox* plain_box() {
     write_script("plain.txt", std::vector<std::string>{"Plain page.[E:]"});
     return open("plain");
+  }
+
+  /// Steps of the fade-in: the typewriter has its first tick in the last of them.
+  static constexpr int kFadeSteps = 7;
+
+  /// Writes a one-box script of these pages and opens a box on it.
+  static obj_textbox& open_pages(const std::vector<std::string>& pages, double skip = 0) {
+    write_script("test_pages.txt", pages);
+    return *open("test_pages", 0, skip);
+  }
+  /// The first text box, or nullptr once none is left.
+  static obj_textbox* box() { return eng::first<obj_textbox>(); }
+
+  /// The key goes down before the next step and up before the one after: one step of it.
+  static void press(int key) {
+    eng::window_input::key_down(key);
+    step();
+    eng::window_input::key_up(key);
+  }
+  /// Steps until the box's page is typed out and its arrow shows (at most `limit` steps).
+  static void type_out(obj_textbox& b, int limit = 1000) {
+    for (int n = 0; !b.textbox_arrow_draw && n < limit; ++n) step();
   }
 };
 
