@@ -7,7 +7,7 @@
 #include "gui/long_text_buttons.h"
 #include "gui/panel_buttons.h"
 #include "gui/radio_lists.h"
-#include "gui/scroll_arrows.h"
 #include "gui/resource_readouts.h"
+#include "gui/scroll_arrows.h"
 #include "gui/small_square_button.h"
 #include "gui/square_button.h"
