@@ -88,7 +88,7 @@ double asset(std::string_view name) {
 }
 
 bool action_bar_open() {
-  const auto* bar = dynamic_cast<const ActionBarTarget*>(eng::first<obj_ActionPanel>());
+  const auto* bar = eng::first<obj_ActionPanel>();
   return bar && eng::real_eq(bar->topY, 0);
 }
 

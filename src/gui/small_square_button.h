@@ -5,13 +5,6 @@
 
 namespace game {
 
-/// Where the action bar is heading, which the small action-bar toggle shows: 0 while it is open.
-// Stand-in: the action bar keeps no position yet; a bar that carries this group shows on the
-// toggle, and without one the toggle shows the bar closed.
-struct ActionBarTarget {
-  double topY = 0;  ///< the bar's target top in the GUI layer: 0 open, minus its height closed
-};
-
 /// The small square button, 28 pixels at scale 1: its body at 66 % opacity, a pulsing glow and
 /// one symbol of its command (a caption, a shrunk sprite or ground tile, an action icon or a live
 /// read-out). It has no locked look. Its tooltip is drawn over the face.

@@ -16,9 +16,6 @@ namespace {
 // The button stands at (100, 200), 28 pixels square at scale 1: its middle is (114, 214).
 constexpr double kX = 100, kY = 200, kCx = 114, kCy = 214;
 
-/// An action bar that keeps where it is heading.
-class HeadingBar : public obj_ActionPanel, public ActionBarTarget {};
-
 class SmallSquareButtonFace : public SquareFaceTest {
  protected:
   static DrawLog body(double scale = 1) {
@@ -135,11 +132,11 @@ TEST_F(SmallSquareButtonFace, ASettingsValueReadsItsRowAndLeavesRedSetAtTheTop) 
 }
 
 TEST_F(SmallSquareButtonFace, TheFlashlightAndActionBarTogglesFollowTheirPanels) {
-  eng::objects().add<HeadingBar, GameObject>({"obj_ActionPanel", "", "", 0, true, false, false});
   start_play();
   auto& flashlight = make_small("btnToggleFlashlight");
   auto& bar = make_small("btnToggleActionPanel");
-  HeadingBar& panel = *dynamic_cast<HeadingBar*>(eng::first<obj_ActionPanel>());
+  if (!eng::first<obj_ActionPanel>()) eng::instance_create(0, 0, eng::object_index_of<obj_ActionPanel>());
+  obj_ActionPanel& panel = *eng::first<obj_ActionPanel>();
   const struct {
     double flashIndex, topY, barFrame;
   } cases[] = {{11, 0, 7}, {10, -120, 6}, {11, 1e-11, 7}, {10, -1e-9, 6}};
