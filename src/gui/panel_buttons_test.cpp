@@ -84,6 +84,13 @@ TEST_F(PanelButtonTest, AShortButtonDrawsInTheMenuAndWhileTheInterfaceShows) {
   EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
   the<obj_Controller>().hideGUI = 1;
   EXPECT_TRUE(draws_within(100, 100, 156, 56).empty());
+
+  // The main menu never asks a controller, even one left standing there.
+  fresh_room({at("obj_Controller")}, "rm_MainMenu");
+  log_draws();
+  make_button<obj_BtnDorvelShort>(100, 100, "btnStartSurvival");
+  the<obj_Controller>().hideGUI = 1;
+  EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
 }
 
 // The pane's close button fades with the pane and goes with it; it sends nothing of its own, and

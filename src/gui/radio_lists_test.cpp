@@ -86,6 +86,7 @@ TEST_F(RadioListTest, TheDifficultyRowLiesEdgeToEdgeAndChoosesOneAtATime) {
   for (const Choice& c : {Choice{4, 3, "Brutal"}, Choice{4, 3, "Brutal"}, Choice{1, 0, "Easy"}}) {
     SCOPED_TRACE(c.text);
     click_room_entry(option<RadioEntry>(head, c.k));
+    EXPECT_EQ(option<RadioEntry>(head, c.k).image_index, 1);
     EXPECT_EQ(head.state.real(), c.state);
     EXPECT_EQ(head.text, c.text);
     std::vector<double> want(4, 0);

@@ -97,6 +97,7 @@ TEST_F(ScrollArrowTest, TheArrowsMoveTheWindowAndSwitchThemselvesAtTheEnds) {
         {'D', 8, 12, true, false},
         {'U', 7, 11, true, true}}},
       {3, {{'-', 1, 3, true, true}, {'D', 2, 3, true, false}, {'U', 1, 3, false, false}}},
+      {5, {{'D', 2, 5, true, false}, {'U', 1, 5, false, false}}},
       {12, {{'U', 1, 5, false, true}}},
       {0, {{'D', 1, 0, true, false}}},
   };
