@@ -53,9 +53,10 @@ TEST_F(ScrollArrowTest, ThePanelsPutTheirArrowsInTheCornersOfTheirPictures) {
     ScrollingRadioMenu* panel;
     double downTop;
   };
-  auto& save = *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(40, 60));
-  auto& load =
-      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanelLoadgame>(40, 60));
+  auto& save =
+      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(40, 60));
+  auto& load = *eng::as<ScrollingRadioMenu>(
+      eng::instance_create<obj_ScrollingRadioMenuPanelLoadgame>(40, 60));
   for (const Case& c : {Case{&save, 60 + 229}, Case{&load, 60 + 344}}) {
     const obj_Btn& up = arrow(c.panel->btnScrollUp);
     const obj_Btn& down = arrow(c.panel->btnScrollDown);
@@ -137,7 +138,8 @@ TEST_F(ScrollArrowTest, ReopeningShowsTheWindowWhereItWasLeft) {
 // A panel without a list scrolls nothing; a right click on an arrow sends no scroll.
 TEST_F(ScrollArrowTest, NoListOrARightClickScrollsNothing) {
   start_gui_room();
-  auto& empty = *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(0, 0));
+  auto& empty =
+      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(0, 0));
   EXPECT_EQ(scr_radio_menu_scroll_down(empty.id), -1);
   EXPECT_EQ(scr_radio_menu_scroll_up(empty.id), -1);
   EXPECT_EQ(empty.minButtonIndex, 0);
@@ -153,7 +155,7 @@ TEST_F(ScrollArrowTest, EachArrowDrawsItsPictureUnlessTheInterfaceIsHidden) {
   log_draws();
   start_gui_room(0, 0, {at("obj_Controller")});
   auto& up = make_button<obj_BtnScrollArrow>(100, 100, "btnRadioMenuScrollUp");
-  auto& odd = make_button<obj_BtnScrollArrow>(200, 100, "btnSomethingElse");
+  make_button<obj_BtnScrollArrow>(200, 100, "btnSomethingElse");
   up.image_xscale = 2;
   up.start_xscale = 2;
   auto log = draws_of_a_step();
@@ -165,7 +167,6 @@ TEST_F(ScrollArrowTest, EachArrowDrawsItsPictureUnlessTheInterfaceIsHidden) {
   EXPECT_FALSE(drew_rect(log, 100, 100, 26, 23));
   click(arrow(p.btnScrollDown));
   EXPECT_EQ(p.minButtonIndex, 1);
-  (void)odd;
 }
 
 }  // namespace
