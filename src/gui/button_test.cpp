@@ -104,8 +104,8 @@ TEST_F(ButtonTest, TheHoverPingAndTheClickPlayAtTheirPriorities) {
     double held;  ///< priority of the voice already sounding
     bool starts;
   };
-  for (const Case& c : {Case{false, 6, true}, Case{false, 8, false}, Case{true, 5, true},
-                        Case{true, 6, false}}) {
+  for (const Case& c :
+       {Case{false, 6, true}, Case{false, 8, false}, Case{true, 5, true}, Case{true, 6, false}}) {
     SCOPED_TRACE(std::to_string(c.held) + (c.release ? " click" : " ping"));
     fresh_room();
     obj_Btn& b = make_button<obj_BtnSquare>(200, 100);

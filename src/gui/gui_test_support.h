@@ -38,9 +38,8 @@ class GuiTest : public PlayerTest {
     v.yview = vy;
     v.wview = v.wport = kViewW;
     v.hview = v.hport = kViewH;
-    const bool controller = std::any_of(rest.begin(), rest.end(), [](const auto& p) {
-      return p.object == "obj_Controller";
-    });
+    const bool controller = std::any_of(rest.begin(), rest.end(),
+                                        [](const auto& p) { return p.object == "obj_Controller"; });
     if (!controller) r.instances.push_back(at("obj_GameGui"));
     for (auto& p : rest) r.instances.push_back(std::move(p));
     const eng::AssetIndex existing = eng::assets().find(eng::AssetKind::Room, name);
@@ -51,7 +50,8 @@ class GuiTest : public PlayerTest {
 
   /// A fresh program for the next case of a table, in a room as start_gui_room makes it (entering
   /// another room keeps the last one's instances, as a persistent room change would).
-  void fresh_room(std::vector<eng::PlacedInstance> rest = {}, const std::string& name = "rm_GameTest") {
+  void fresh_room(std::vector<eng::PlacedInstance> rest = {},
+                  const std::string& name = "rm_GameTest") {
     TearDown();
     SetUp();
     start_gui_room(0, 0, std::move(rest), name);

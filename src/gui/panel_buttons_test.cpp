@@ -16,7 +16,8 @@ namespace {
 class PanelButtonTest : public GuiTest {
  protected:
   /// The draws of a step that lie within the rectangle (left, top) w x h.
-  static std::vector<eng::LoggedDrawCall> draws_within(double left, double top, double w, double h) {
+  static std::vector<eng::LoggedDrawCall> draws_within(double left, double top, double w,
+                                                       double h) {
     std::vector<eng::LoggedDrawCall> out;
     for (const auto& c : draws_of_a_step()) {
       bool inside = !c.vertices.empty();
@@ -30,13 +31,20 @@ class PanelButtonTest : public GuiTest {
 
 TEST_F(PanelButtonTest, EachCommandHasItsCaption) {
   const std::pair<const char*, const char*> table[] = {
-      {"btnClosePauseMenu", "Resume"},      {"btnOpenMissionPanel", "Mission"},
-      {"btnOpenSaveScreen", "Save"},        {"btnOpenLoadScreen", "Load"},
-      {"btnOpenSettingsPanel", "Settings"}, {"btnMainMenu", "Quit"},
-      {"btnSaveAndCloseSavePanel", "Save"}, {"btnCloseSavePanel", "Back"},
-      {"btnLoadAndCloseLoadPanel", "Load"}, {"btnCloseLoadPanel", "Back"},
-      {"btnCloseMissionPanel", "Back"},     {"btnStartCampaign", "Play"},
-      {"btnStartSurvival", "Play"},         {"btnSomethingElse", ""},
+      {"btnClosePauseMenu", "Resume"},
+      {"btnOpenMissionPanel", "Mission"},
+      {"btnOpenSaveScreen", "Save"},
+      {"btnOpenLoadScreen", "Load"},
+      {"btnOpenSettingsPanel", "Settings"},
+      {"btnMainMenu", "Quit"},
+      {"btnSaveAndCloseSavePanel", "Save"},
+      {"btnCloseSavePanel", "Back"},
+      {"btnLoadAndCloseLoadPanel", "Load"},
+      {"btnCloseLoadPanel", "Back"},
+      {"btnCloseMissionPanel", "Back"},
+      {"btnStartCampaign", "Play"},
+      {"btnStartSurvival", "Play"},
+      {"btnSomethingElse", ""},
       {"null", ""},
   };
   for (const auto& [command, caption] : table) EXPECT_EQ(dorvel_short_caption(command), caption);
@@ -84,6 +92,13 @@ TEST_F(PanelButtonTest, AShortButtonDrawsInTheMenuAndWhileTheInterfaceShows) {
   EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
   the<obj_Controller>().hideGUI = 1;
   EXPECT_TRUE(draws_within(100, 100, 156, 56).empty());
+
+  // The main menu never asks a controller, even one left standing there.
+  fresh_room({at("obj_Controller")}, "rm_MainMenu");
+  log_draws();
+  make_button<obj_BtnDorvelShort>(100, 100, "btnStartSurvival");
+  the<obj_Controller>().hideGUI = 1;
+  EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
 }
 
 // The pane's close button fades with the pane and goes with it; it sends nothing of its own, and

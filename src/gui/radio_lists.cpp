@@ -122,9 +122,8 @@ void RadioEntry::choose(RadioEntry& head) {
   head.state = purpose;
   head.text = text;
   // An entry clicked before its head adopted it is its own master, with no list to clear.
-  for (std::size_t i = 1; eng::real_lt(static_cast<double>(i), head.arrayLength) &&
-                          i < head.optionArray.size();
-       ++i)
+  for (std::size_t i = 1;
+       eng::real_lt(static_cast<double>(i), head.arrayLength) && i < head.optionArray.size(); ++i)
     if (RadioEntry* e = entry(head.optionArray[i])) e->selected = 0;
   selected = 1;
 }

@@ -19,8 +19,8 @@ class RadioListTest : public GuiTest {
  protected:
   /// The main menu's difficulty row as the menu builds it, after the step that adopts it.
   obj_RadioButtonDifficulty& difficulty_row(double x, double y) {
-    auto& head = *eng::as<obj_RadioButtonDifficulty>(
-        eng::instance_create<obj_RadioButtonDifficulty>(x, y));
+    auto& head =
+        *eng::as<obj_RadioButtonDifficulty>(eng::instance_create<obj_RadioButtonDifficulty>(x, y));
     head.text = "Normal";
     head.state = 1;
     const char* names[] = {"Easy", "Normal", "Hard", "Brutal"};
@@ -38,8 +38,8 @@ class RadioListTest : public GuiTest {
     head.state = -1;
     head.inputBox = input;
     for (std::size_t i = 0; i < files.size(); ++i)
-      scr_add_option_radio_savegame(head, static_cast<double>(i), files[i],
-                                    static_cast<double>(i), 0, false);
+      scr_add_option_radio_savegame(head, static_cast<double>(i), files[i], static_cast<double>(i),
+                                    0, false);
     scr_add_option_radio_savegame(head, -1, "New Save", -1, 0, true);
     if (window > 0) scr_show_radio_menu_partial(head.id, 0, window);
     step();
@@ -86,6 +86,7 @@ TEST_F(RadioListTest, TheDifficultyRowLiesEdgeToEdgeAndChoosesOneAtATime) {
   for (const Choice& c : {Choice{4, 3, "Brutal"}, Choice{4, 3, "Brutal"}, Choice{1, 0, "Easy"}}) {
     SCOPED_TRACE(c.text);
     click_room_entry(option<RadioEntry>(head, c.k));
+    EXPECT_EQ(option<RadioEntry>(head, c.k).image_index, 1);
     EXPECT_EQ(head.state.real(), c.state);
     EXPECT_EQ(head.text, c.text);
     std::vector<double> want(4, 0);
@@ -105,7 +106,8 @@ TEST_F(RadioListTest, GenericEntriesLockByCampaignProgressAndIgnoreClicksWhileLo
   auto& head = *eng::as<obj_RadioButton>(eng::instance_create<obj_RadioButton>(100, 100));
   head.state = 1;
   head.text = "One";
-  for (int m : {1, 2, 3}) scr_add_option_radio(head, m, "Mission " + std::to_string(m), m, 0, m == 2);
+  for (int m : {1, 2, 3})
+    scr_add_option_radio(head, m, "Mission " + std::to_string(m), m, 0, m == 2);
   step();
   for (std::size_t k = 1; k <= 3; ++k)
     EXPECT_EQ(option<RadioEntry>(head, k).y, 100 + 67.2 * static_cast<double>(k - 1));

@@ -15,7 +15,7 @@ void obj_BtnScrollArrow::draw_gui() {
   if (const auto* c = eng::first<obj_Controller>(); c && std::trunc(c->hideGUI) > 0) return;
   const char* arrow = uiControlName == "btnRadioMenuScrollDown" ? "spr_BtnDownArrow"
                       : uiControlName == "btnRadioMenuScrollUp" ? "spr_BtnUpArrow"
-                                                                  : nullptr;
+                                                                : nullptr;
   if (arrow) eng::draw_sprite(eng::asset_get_index(arrow), image_index, startX, startY);
 }
 

@@ -53,9 +53,10 @@ TEST_F(ScrollArrowTest, ThePanelsPutTheirArrowsInTheCornersOfTheirPictures) {
     ScrollingRadioMenu* panel;
     double downTop;
   };
-  auto& save = *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(40, 60));
-  auto& load =
-      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanelLoadgame>(40, 60));
+  auto& save =
+      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(40, 60));
+  auto& load = *eng::as<ScrollingRadioMenu>(
+      eng::instance_create<obj_ScrollingRadioMenuPanelLoadgame>(40, 60));
   for (const Case& c : {Case{&save, 60 + 229}, Case{&load, 60 + 344}}) {
     const obj_Btn& up = arrow(c.panel->btnScrollUp);
     const obj_Btn& down = arrow(c.panel->btnScrollDown);
@@ -97,6 +98,7 @@ TEST_F(ScrollArrowTest, TheArrowsMoveTheWindowAndSwitchThemselvesAtTheEnds) {
         {'D', 8, 12, true, false},
         {'U', 7, 11, true, true}}},
       {3, {{'-', 1, 3, true, true}, {'D', 2, 3, true, false}, {'U', 1, 3, false, false}}},
+      {5, {{'D', 2, 5, true, false}, {'U', 1, 5, false, false}}},
       {12, {{'U', 1, 5, false, true}}},
       {0, {{'D', 1, 0, true, false}}},
   };
@@ -136,7 +138,8 @@ TEST_F(ScrollArrowTest, ReopeningShowsTheWindowWhereItWasLeft) {
 // A panel without a list scrolls nothing; a right click on an arrow sends no scroll.
 TEST_F(ScrollArrowTest, NoListOrARightClickScrollsNothing) {
   start_gui_room();
-  auto& empty = *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(0, 0));
+  auto& empty =
+      *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(0, 0));
   EXPECT_EQ(scr_radio_menu_scroll_down(empty.id), -1);
   EXPECT_EQ(scr_radio_menu_scroll_up(empty.id), -1);
   EXPECT_EQ(empty.minButtonIndex, 0);
@@ -152,7 +155,7 @@ TEST_F(ScrollArrowTest, EachArrowDrawsItsPictureUnlessTheInterfaceIsHidden) {
   log_draws();
   start_gui_room(0, 0, {at("obj_Controller")});
   auto& up = make_button<obj_BtnScrollArrow>(100, 100, "btnRadioMenuScrollUp");
-  auto& odd = make_button<obj_BtnScrollArrow>(200, 100, "btnSomethingElse");
+  make_button<obj_BtnScrollArrow>(200, 100, "btnSomethingElse");
   up.image_xscale = 2;
   up.start_xscale = 2;
   auto log = draws_of_a_step();
@@ -164,7 +167,6 @@ TEST_F(ScrollArrowTest, EachArrowDrawsItsPictureUnlessTheInterfaceIsHidden) {
   EXPECT_FALSE(drew_rect(log, 100, 100, 26, 23));
   click(arrow(p.btnScrollDown));
   EXPECT_EQ(p.minButtonIndex, 1);
-  (void)odd;
 }
 
 }  // namespace

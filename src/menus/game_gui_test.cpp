@@ -17,8 +17,8 @@ TEST_F(GameGuiTest, ASettingsRowsButtonStepsItsValueRound) {
   struct Case {
     double value, max, next;
   };
-  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{4, 5, 5}, Case{5, 5, 0}, Case{7, 5, 0},
-                        Case{2, 3, 3}}) {
+  for (const Case& c :
+       {Case{0, 1, 1}, Case{1, 1, 0}, Case{4, 5, 5}, Case{5, 5, 0}, Case{7, 5, 0}, Case{2, 3, 3}}) {
     SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.max));
     fresh_room();
     auto& row = *eng::as<obj_Setting>(eng::instance_create<obj_Setting>(200, 200));
@@ -41,8 +41,7 @@ TEST_F(GameGuiTest, ASettingsRowMakesItsOwnValueButton) {
     auto& row = *eng::as<obj_Setting>(eng::instance_create<obj_Setting>(200, 200));
     const auto* b = eng::as<obj_Btn>(row.btn);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(eng::object_get_name(b->object_index),
-              play ? "obj_BtnSquareSmall" : "obj_BtnSquare");
+    EXPECT_EQ(eng::object_get_name(b->object_index), play ? "obj_BtnSquareSmall" : "obj_BtnSquare");
     EXPECT_EQ(b->master, row.id);
     EXPECT_EQ(b->uiControlName, "btnSetting");
     EXPECT_EQ(b->startX, 200);

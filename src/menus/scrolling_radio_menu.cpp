@@ -41,9 +41,9 @@ void ScrollingRadioMenu::create() {
   const eng::AssetIndex arrow = eng::asset_get_index("spr_BtnUpArrow");
   const double left = startX + eng::sprite_get_width(pic) - eng::sprite_get_width(arrow);
   btnScrollUp = make_arrow(left, y, "btnRadioMenuScrollUp", id);
-  btnScrollDown = make_arrow(
-      left, startY + eng::sprite_get_height(pic) - eng::sprite_get_height(arrow),
-      "btnRadioMenuScrollDown", id);
+  btnScrollDown =
+      make_arrow(left, startY + eng::sprite_get_height(pic) - eng::sprite_get_height(arrow),
+                 "btnRadioMenuScrollDown", id);
   numberOfButtonsToShow = shown_;
   minButtonIndex = 0;
 }
