@@ -79,7 +79,8 @@ TEST_F(SmallSquareButtonFace, CaptionsShrinkBelowScaleOneButTheLogWeaponAndMedki
     std::function<DrawLog()> symbol;
   } cases[] = {
       {"btnCloseWindow", 1, [] { return text("X", "fnt_Interface", kCx, kCy); }},
-      {"btnCloseWindow", 0.99, [] { return text("X", "fnt_SmallInterface", kX + 13.86, kY + 13.86); }},
+      {"btnCloseWindow", 0.99,
+       [] { return text("X", "fnt_SmallInterface", kX + 13.86, kY + 13.86); }},
       {"btnSwapWeapon", 0.5, [] { return text("WEP", "fnt_Interface", kX + 2, kY + 7); }},
       {"btnToggleLog", 0.5, [] { return text("Log", "fnt_Interface", kX + 7, kY + 7); }},
       {"btnBuildWall", 2, [] { return stretched("spr_Wall", 0, kX + 2, kY + 2, 52, 52); }},
@@ -119,13 +120,14 @@ TEST_F(SmallSquareButtonFace, ASettingsValueReadsItsRowAndLeavesRedSetAtTheTop) 
     double colour;
   } cases[] = {
       {1, 1, "On", eng::c_white}, {0, 1, "Off", eng::c_white}, {2, 1, "Off", eng::c_white},
-      {5, 5, "5", eng::c_red},    {3, 5, "3", eng::c_white}, {0, 0, "0", eng::c_red},
+      {5, 5, "5", eng::c_red},    {3, 5, "3", eng::c_white},   {0, 0, "0", eng::c_red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
     auto& b = make_small("btnSetting");
     b.master = setting_row(c.current, c.max);
-    EXPECT_TRUE(draws(face(b), joined({body(), text(c.shown, "fnt_Interface", kCx, kCy, c.colour)})));
+    EXPECT_TRUE(
+        draws(face(b), joined({body(), text(c.shown, "fnt_Interface", kCx, kCy, c.colour)})));
     EXPECT_EQ(eng::draw_get_colour(), c.colour);
     eng::instance_destroy(b.id);
   }
@@ -144,7 +146,8 @@ TEST_F(SmallSquareButtonFace, TheFlashlightAndActionBarTogglesFollowTheirPanels)
     SCOPED_TRACE(c.topY);
     eng::first<obj_TopPanel>()->flashIndex = c.flashIndex;
     panel.topY = c.topY;
-    EXPECT_TRUE(draws(face(flashlight), joined({body(), shrunk("spr_resourceIcons", c.flashIndex)})));
+    EXPECT_TRUE(
+        draws(face(flashlight), joined({body(), shrunk("spr_resourceIcons", c.flashIndex)})));
     EXPECT_TRUE(draws(face(bar), joined({body(), shrunk("spr_TabIcons", c.barFrame)})));
   }
 }
@@ -185,10 +188,9 @@ TEST_F(SmallSquareButtonFace, AHiddenHudHidesTheFaceButNotTheTooltipWhichLiesOve
   EXPECT_TRUE(face(b).empty());
   controller().hideGUI = 0;
   b.hoverDescription = "Build Panel (C)";
-  const DrawLog shown = joined(
-      {sprite("spr_BtnSquareSmall", 1, kX, kY, eng::c_white, 0.66),
-       sprite("spr_BtnSquareSmall", 1, kX, kY, eng::c_white, 0),
-       text("<<", "fnt_Interface", kCx, kCy)});
+  const DrawLog shown = joined({sprite("spr_BtnSquareSmall", 1, kX, kY, eng::c_white, 0.66),
+                                sprite("spr_BtnSquareSmall", 1, kX, kY, eng::c_white, 0),
+                                text("<<", "fnt_Interface", kCx, kCy)});
   EXPECT_TRUE(draws(face(b), joined({shown, tooltip})));
 }
 

@@ -158,8 +158,8 @@ bool SquareFace::draw_row(std::span<const FaceRow> rows, double inset) const {
       break;
     case FaceLook::Tile:
       if (const double bg = tile_background(row); bg >= 0)
-        eng::draw_background_part(bg, row.left, row.top, kTileSize, kTileSize,
-                                  cx - kTileSize / 2, cy - kTileSize / 2);
+        eng::draw_background_part(bg, row.left, row.top, kTileSize, kTileSize, cx - kTileSize / 2,
+                                  cy - kTileSize / 2);
       break;
     case FaceLook::ShrunkTile:
       if (const double bg = tile_background(row); bg >= 0)

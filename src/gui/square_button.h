@@ -15,8 +15,8 @@ enum class FaceLook {
   CornerOnCentre,  ///< 32-pixel sprite with its origin at its corner, set on the body's middle
   Stretched,       ///< the whole frame stretched over the body less the face's inset
   Tile,            ///< a 32 x 32 cell of a ground background, on the body's middle
-  ShrunkTile,      ///< a 32 x 32 cell of the map's tile set shrunk to 24 pixels, 2 inside the corner
-  Caption,         ///< a text on the body's middle, in the face's font and colour
+  ShrunkTile,  ///< a 32 x 32 cell of the map's tile set shrunk to 24 pixels, 2 inside the corner
+  Caption,     ///< a text on the body's middle, in the face's font and colour
 };
 
 /// One command's face: its look, what it draws and where from.

@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 
-constexpr double kCounterGap = 4;  ///< a counter ends this far above the body's lower edge
+constexpr double kCounterGap = 4;      ///< a counter ends this far above the body's lower edge
 constexpr double kFlashlightOff = 10;  ///< the top bar's flashIndex with the flashlight off
 
 constexpr FaceRow kItemRows[] = {
@@ -94,7 +94,8 @@ void draw_medkits(const obj_BtnSquare& b) {
   if (!eng::first<obj_Controller>()) return;
   eng::draw_set_font(asset("fnt_SmallInterface"));
   const double n = stock_amount("medkits");
-  draw_icon(asset("spr_Health"), 0, b.centre_x(), b.centre_y(), n > 0 ? eng::c_white : eng::c_black);
+  draw_icon(asset("spr_Health"), 0, b.centre_x(), b.centre_y(),
+            n > 0 ? eng::c_white : eng::c_black);
   eng::draw_text(b.centre_x(), counter_line(b), counter(n));
 }
 

@@ -62,9 +62,14 @@ TEST_F(SquareButtonFace, EachCommandShowsItsIconAtItsPlacement) {
     std::function<DrawLog()> icon;
   } cases[] = {
       {"btnBuildWall", [] { return centred("spr_Wall"); }},
-      {"btnBuildTurret", [] { return joined({centred("spr_Wall"), centred("spr_Tower")}); }},
+      {"btnBuildTurret",
+       [] {
+         return joined({centred("spr_Wall"), centred("spr_Tower")});
+       }},
       {"btnBuildHealingTurret",
-       [] { return joined({centred("spr_Wall"), centred("spr_HealingTower")}); }},
+       [] {
+         return joined({centred("spr_Wall"), centred("spr_HealingTower")});
+       }},
       {"btnBuildBush", [] { return centred("spr_BerryBush"); }},
       {"btnBuildSearchlight", [] { return sprite("spr_Searchlight", 2, kCx, kCy); }},
       {"btnBuildRepairTurret", [] { return sprite("spr_RepairTurret", 2, kCx, kCy); }},
@@ -108,7 +113,7 @@ TEST_F(SquareButtonFace, AGroundTileFollowsTheMapsTileSetButABoostPathIsAlwaysGr
     controller().tileset = eng::asset_get_index(tiles);
     EXPECT_TRUE(draws(face(water), joined({body(), tile(tiles, 32, 0, kCx - 16, kCy - 16)})));
     EXPECT_TRUE(draws(face(boost),
-                 joined({body(), tile("bgd_EnvironmentTiles", 0, 224, kCx - 16, kCy - 16)})));
+                      joined({body(), tile("bgd_EnvironmentTiles", 0, 224, kCx - 16, kCy - 16)})));
   }
 }
 
@@ -133,8 +138,8 @@ TEST_F(SquareButtonFace, CaptionsTakeTheirFontFromTheScaleAndTheBuildToggleReads
     global.Paused = c.paused;
     auto& b = make<obj_BtnSquare>(c.command, kX, kY, c.scale);
     const double middle = 28 * c.scale;
-    EXPECT_TRUE(draws(face(b), joined({body(0, c.scale), text(c.caption, c.font, kX + middle,
-                                                           kY + middle)})));
+    EXPECT_TRUE(draws(
+        face(b), joined({body(0, c.scale), text(c.caption, c.font, kX + middle, kY + middle)})));
     EXPECT_EQ(eng::draw_get_font(), asset("fnt_Interface"));
     eng::instance_destroy(b.id);
   }
@@ -158,7 +163,9 @@ TEST_F(SquareButtonFace, TheGlowPulsesWithItsCounterWhichStandsStillWhileHidden)
   start_play();
   auto& b = make<obj_BtnSquare>("null", kX, kY);
   b.isGlowing = 1;
-  auto glow_at = [](double g) { return sprite("spr_BtnSquare", 1, kX, kY, eng::c_white, std::abs(std::sin(0.05 * g))); };
+  auto glow_at = [](double g) {
+    return sprite("spr_BtnSquare", 1, kX, kY, eng::c_white, std::abs(std::sin(0.05 * g)));
+  };
   EXPECT_TRUE(draws(face(b), joined({body(), glow_at(0)})));
   for (int i = 0; i < 14; ++i) face(b);
   EXPECT_EQ(b.glowCounter, 30);
@@ -206,7 +213,7 @@ TEST_F(SquareButtonFace, TheQueueShowsTheSecondsLeftRoundedUpAndACountFromTwoIte
     auto& b = make<obj_BtnSquare>("btnRecruitFarmer", kX, kY);
     queue(b, c.steps, c.count);
     EXPECT_TRUE(draws(face(b), joined({body(), sprite("spr_ActionIcons", 0, kCx, kCy),
-                                  queue_readout(c.seconds, c.shown_count)})));
+                                       queue_readout(c.seconds, c.shown_count)})));
     EXPECT_EQ(eng::draw_get_halign(), eng::fa_left);
     EXPECT_EQ(eng::draw_get_valign(), eng::fa_top);
     eng::instance_destroy(b.id);
@@ -261,7 +268,8 @@ TEST_F(SquareButtonItems, TheMedkitAndWeaponButtonsShowTheirStockAndTheWeaponInH
     set_ammo("rifle", c.rifle_ammo);
     set_ammo("shotgun", c.shotgun_ammo);
     auto& b = make<obj_BtnSquare>(c.command, kX, kY);
-    EXPECT_TRUE(draws(face(b), joined({body(), sprite(c.icon, 0, kCx, kCy, c.blend), counter(c.counter)})));
+    EXPECT_TRUE(
+        draws(face(b), joined({body(), sprite(c.icon, 0, kCx, kCy, c.blend), counter(c.counter)})));
     eng::instance_destroy(b.id);
   }
 }
@@ -272,8 +280,8 @@ TEST_F(SquareButtonItems, ACounterFollowsTheStockFromFrameToFrame) {
   EXPECT_TRUE(draws(face(b), joined({body(), sprite("spr_Health", 0, kCx, kCy), counter("[3]")})))
       << "the colony starts with three";
   set_stock("medkits", 0);
-  EXPECT_TRUE(draws(face(b), joined({body(), sprite("spr_Health", 0, kCx, kCy, eng::c_black),
-                                counter("[0]")})));
+  EXPECT_TRUE(draws(
+      face(b), joined({body(), sprite("spr_Health", 0, kCx, kCy, eng::c_black), counter("[0]")})));
   set_stock("medkits", 11);
   EXPECT_TRUE(draws(face(b), joined({body(), sprite("spr_Health", 0, kCx, kCy), counter("[11]")})));
 }
@@ -289,10 +297,11 @@ TEST_F(SquareButtonItems, TheStatusButtonsFollowTheFlashlightTheGarrisonAndTheSl
     eng::first<obj_TopPanel>()->flashIndex = 10 + on;
     controller().garrisonNPCs = on;
     slot.special0 = on;
-    EXPECT_TRUE(draws(face(flashlight), joined({body(), sprite("spr_FlashlightIcon", on, kCx, kCy)})));
+    EXPECT_TRUE(
+        draws(face(flashlight), joined({body(), sprite("spr_FlashlightIcon", on, kCx, kCy)})));
     EXPECT_TRUE(draws(face(garrison), joined({body(), sprite("spr_Garrison", on, kCx, kCy)})));
     EXPECT_TRUE(draws(face(slot),
-                 on > 0 ? joined({body(), sprite("spr_FarmerWalk02", 0, kCx, kCy)}) : body()));
+                      on > 0 ? joined({body(), sprite("spr_FarmerWalk02", 0, kCx, kCy)}) : body()));
   }
 }
 
@@ -303,14 +312,16 @@ TEST_F(SquareButtonItems, ASettingsValueReadsOnOffOrItsLevelInRedAtTheTop) {
     const char* shown;
     double colour;
   } cases[] = {
-      {1, 1, "On", eng::c_white},  {0, 1, "Off", eng::c_white}, {2, 1, "Off", eng::c_white},
-      {5, 5, "5", eng::c_red},     {4, 5, "4", eng::c_white},   {3, 3 + 1e-11, "3", eng::c_red}, {0, 0, "0", eng::c_red},
+      {1, 1, "On", eng::c_white}, {0, 1, "Off", eng::c_white}, {2, 1, "Off", eng::c_white},
+      {5, 5, "5", eng::c_red},    {4, 5, "4", eng::c_white},   {3, 3 + 1e-11, "3", eng::c_red},
+      {0, 0, "0", eng::c_red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
     auto& b = make<obj_BtnSquare>("btnSetting", kX, kY);
     b.master = setting_row(c.current, c.max);
-    EXPECT_TRUE(draws(face(b), joined({body(), text(c.shown, "fnt_InterfaceLarge", kCx, kCy, c.colour)})));
+    EXPECT_TRUE(
+        draws(face(b), joined({body(), text(c.shown, "fnt_InterfaceLarge", kCx, kCy, c.colour)})));
     eng::instance_destroy(b.id);
   }
   auto& b = make<obj_BtnSquare>("btnSetting", kX, kY);

@@ -79,7 +79,8 @@ class SquareFaceTest : public PlayerTest {
   // What the engine draws for one thing, for the expectations.
   static DrawLog sprite(std::string_view name, double frame, double x, double y,
                         double blend = eng::c_white, double alpha = 1, double scale = 1) {
-    return drawn([&] { eng::draw_sprite_ext(asset(name), frame, x, y, scale, scale, 0, blend, alpha); });
+    return drawn(
+        [&] { eng::draw_sprite_ext(asset(name), frame, x, y, scale, scale, 0, blend, alpha); });
   }
   static DrawLog stretched(std::string_view name, double frame, double x, double y, double w,
                            double h) {
@@ -128,7 +129,8 @@ class SquareFaceTest : public PlayerTest {
     if (got.size() != want.size())
       return ::testing::AssertionFailure() << got.size() << " draws, " << want.size() << " wanted";
     for (std::size_t i = 0; i < got.size(); ++i)
-      if (!same(got[i], want[i])) return ::testing::AssertionFailure() << "draw " << i << " differs";
+      if (!same(got[i], want[i]))
+        return ::testing::AssertionFailure() << "draw " << i << " differs";
     return ::testing::AssertionSuccess();
   }
   /// The log holds `part` as a run of consecutive draws.
