@@ -87,7 +87,6 @@ void obj_BtnCircle::draw_gui() {
       eng::draw_sprite(icons, row->icon, startX, startY);
       break;
     case Content::Medkit:
-      eng::draw_set_font(eng::asset_get_index("fnt_SmallInterface"));
       eng::draw_sprite(icons, row->icon, startX, startY);
       draw_counter(count_text(
           stock_of(eng::get(controller, &obj_Controller::itemMap, eng::DsId{-1}), "medkits")));
@@ -106,7 +105,6 @@ void obj_BtnCircle::draw_gui() {
                        cx, cy);
       break;
     case Content::Weapon:
-      eng::draw_set_font(eng::asset_get_index("fnt_SmallInterface"));
       // Without a commander no weapon is in hand.
       if (eng::real_eq(eng::get(player, &obj_Player::weapon, -1.0), row->weapon))
         eng::draw_sprite(eng::asset_get_index("spr_BtnCircle"), kRingFrame, startX, startY);

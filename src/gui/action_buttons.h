@@ -16,7 +16,7 @@ class obj_BtnCircle : public obj_Btn {
   void draw_gui() override;
 
  private:
-  /// A counter, centred on the lower edge of the body.
+  /// A counter in the small font (which stays set), centred on the lower edge of the body.
   void draw_counter(const std::string& text) const;
 };
 
