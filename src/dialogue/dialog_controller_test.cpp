@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,19 @@ TEST_F(DialogTest, ALineWithoutAClipStaysFiveSecondsOnceItShowsWithinAQuarterSec
     EXPECT_EQ(steps_until_text_changes(10 * kStepsPerSecond), 5 * kStepsPerSecond);
     EXPECT_EQ(dialog().text, kNoLine);
   }
+}
+
+// The controller's first look after a clip starts comes 1.2 times its length in seconds later, in
+// steps; a clip already silent then (another voice took its place) lets the next line show.
+TEST_F(DialogTest, AClipCutShortLetsTheNextLineShowAtTheFirstLook) {
+  start_room(play_room());
+  scr_queue_dialog("Scientist: Cross the bridge.", "scientist", snd("sfx_P01M01_004"));
+  scr_queue_dialog("Scout: Nothing to the north.", static_cast<double>(eng::noone), eng::noone);
+  ASSERT_GT(steps_until_text_changes(2 * kStepsPerSecond), 0);
+  eng::audio_stop_sound(snd("sfx_P01M01_004"));
+  const double look = std::round(eng::audio_sound_length(snd("sfx_P01M01_004")) * 1.2);
+  EXPECT_EQ(steps_until_text_changes(kStepsPerSecond), std::max(1.0, look));
+  EXPECT_EQ(dialog().text, "Scout: Nothing to the north.");
 }
 
 // The pause freezes the controller's alarm with the rest: the line keeps the time it had left.

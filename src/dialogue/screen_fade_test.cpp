@@ -90,7 +90,7 @@ TEST_F(ScreenFadeTest, ACutDarkensForASecondClearsForTheNextAndIsGone) {
   eng::instance_create<obj_CutsceneFade>(0, 0);
   const AlphaAt table[] = {
       {1, {1.0 / 30}}, {15, {0.5}}, {29, {29.0 / 30}}, {30, {28.0 / 30}},
-      {31, {27.0 / 30}}, {45, {13.0 / 30}}, {58, {0}}, {60, {}},
+      {31, {27.0 / 30}}, {45, {13.0 / 30}}, {58, {0}}, {59, {}},
   };
   for (const AlphaAt& row : table) {
     SCOPED_TRACE(row.step);
