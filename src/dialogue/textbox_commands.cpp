@@ -99,7 +99,7 @@ double text_color(obj_textbox& b, const Args& a) {
     b.drawing_color = 0;
     return 1;
   }
-  if (!eng::real_lt(b.current_colors, b.textbox_maxcolors)) return 1;
+  // A page holds four stretches; a later colour starts none and leaves the last one growing.
   const auto k = index_of(b.current_colors, kTextboxMaxColors);
   if (!k) return 1;
   const auto line = index_of(b.current_line, kTextboxMaxLines);
