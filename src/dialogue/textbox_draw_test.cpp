@@ -190,6 +190,20 @@ TEST_F(TextboxDrawTest, ALostSurfaceIsMadeAgainAtTheSizeOfTheFirst) {
   EXPECT_TRUE(eng::surface_exists(b.textbox_surface));
 }
 
+TEST_F(TextboxDrawTest, ANewPageStartsWithoutTheLastPagesStretchesAndLines) {
+  obj_textbox& b = open_pages({"Go [C:1]north[C:C]#now", "Plain[E:]"});
+  type_out(b);
+  EXPECT_EQ(in_colour(one_step(), static_cast<int>(b.textbox_surface), kRed), 1);
+  press(eng::vk_space);
+  EXPECT_EQ(b.current_text, 1);
+  EXPECT_EQ(b.line_text[0], "P") << "the new page types in the step that turns to it";
+  EXPECT_EQ(b.line_text[1], "");
+  EXPECT_EQ(b.current_line, 0);
+  type_out(b);
+  EXPECT_EQ(in_colour(one_step(), static_cast<int>(b.textbox_surface), kRed), 0);
+  EXPECT_EQ(b.line_text[0], "Plain");
+}
+
 // The picture a player sees: a page with a choice list, drawn by OpenGL and written to a PNG
 // (THRESKED_TEXTBOX_PICTURE names it; a temporary file otherwise).
 TEST_F(TextboxTest, APageWithAChoiceMakesAPicture) {

@@ -52,7 +52,8 @@ TEST_F(TextboxRunTest, TheAdvanceKeyTurnsPagesOnlyOnceTypedAndClosesAfterTheLast
 }
 
 TEST_F(TextboxRunTest, ASkipTypesThePageInOneStepRunningItsCommandsEvenDuringTheFade) {
-  obj_textbox& b = open_pages({"[P:900]ab[S:R]c[N:Al]", "next[E:]"}, /*skip=*/1);
+  // The pause is counted through at once, however long it is.
+  obj_textbox& b = open_pages({"[P:1e15]ab[S:R]c[N:Al]", "next[E:]"}, /*skip=*/1);
   press(eng::vk_space);
   EXPECT_EQ(b.output_text, "abc");
   EXPECT_EQ(b.text_draw_speed, 12);
@@ -72,12 +73,13 @@ TEST_F(TextboxRunTest, APortraitsAnimationHoldsTheTypingUntilItEndsUnlessItLoops
   const struct {
     const char* page;
     int first_char_step;  // counted from the box's opening
+    bool loops;
   } cases[] = {
       // Step 7 runs the portrait, 8 the animation; it plays 1.5 frames, holds two steps at its
       // end and lets the typing go on in the sixth step after.
-      {"[IN:0,1][IA:0,0]ab[E:]", 14},
-      {"[IN:0,1][IA:0,0,Y]ab[E:]", 9},
-      {"[IN:0,1][IA:0,0,,Y]ab[E:]", 9},
+      {"[IN:0,1][IA:0,0]ab[E:]", 14, false},
+      {"[IN:0,1][IA:0,0,Y]ab[E:]", 9, true},
+      {"[IN:0,1][IA:0,0,,Y]ab[E:]", 9, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -90,6 +92,8 @@ TEST_F(TextboxRunTest, APortraitsAnimationHoldsTheTypingUntilItEndsUnlessItLoops
     EXPECT_EQ(b.output_text, "");
     step();
     EXPECT_EQ(b.output_text, "a");
+    step(20 - c.first_char_step);
+    EXPECT_EQ(b.textbox_cutin_anim[0][0], c.loops ? 1 : 0) << "a looping part starts over";
     b.instance_destroy();
   }
 }

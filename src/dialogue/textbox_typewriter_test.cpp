@@ -110,12 +110,16 @@ TEST_F(TypewriterTest, APageOfMoreLinesThanTheBoxKeepsGoesOnTyping) {
   EXPECT_EQ(b.textbox_arrow_draw, 1);
 }
 
-TEST_F(TypewriterTest, AQuestionKeepsTheArrowDown) {
-  obj_textbox& b = open_pages({"Well?[Q:Y]", "[E:]"});
-  ticks(b, 10);
-  EXPECT_EQ(b.output_text, "Well?");
-  EXPECT_EQ(b.textbox_question_enabled, 1);
-  EXPECT_EQ(b.textbox_arrow_draw, 0);
+TEST_F(TypewriterTest, EitherKindOfQuestionKeepsTheArrowDown) {
+  for (const char* page : {"Well?[Q:Y]", "Well?[Q:3]"}) {
+    SCOPED_TRACE(page);
+    obj_textbox& b = open_pages({page, "[E:]"});
+    ticks(b, 10);
+    EXPECT_EQ(b.output_text, "Well?");
+    EXPECT_EQ(b.textbox_question_enabled + b.textbox_vnquestion_enabled, 1);
+    EXPECT_EQ(b.textbox_arrow_draw, 0);
+    b.instance_destroy();
+  }
 }
 
 TEST(TypewriterSpecialChar, OnlyABlankAndTheLineBreakAreSpecial) {
