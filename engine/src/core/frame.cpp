@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -28,10 +29,28 @@ extern std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
 
 namespace {
 
+// One instance's place in the draw order, with what orders it: the highest depth first, then
+// object index, then creation order. Kept with the entry, so ordering and the passes of events
+// that an instance's object does not define never read the instance.
+struct DrawEntry {
+  Instance* inst;
+  std::uint64_t seq;
+  double depth;
+  ObjectIndex obj;
+};
+
+bool draws_before(const DrawEntry& a, const DrawEntry& b) {
+  if (a.depth > b.depth) return true;
+  if (b.depth > a.depth) return false;
+  return a.obj != b.obj ? a.obj < b.obj : a.seq < b.seq;
+}
+
+bool entry_valid(const DrawEntry& e) { return World::valid({e.inst, e.seq}); }
+
 // The instances to draw by depth, and which of them were visible when it was made: a crowd of
 // invisible instances costs the draw stage nothing.
 struct DrawOrder {
-  std::vector<Slot> all;
+  std::vector<DrawEntry> all;
   std::vector<std::uint32_t> shown;  ///< indices into `all`
   std::uint64_t shown_at = 0;        ///< the draw change count `shown` holds for
 };
@@ -44,11 +63,14 @@ struct FrameState {
   std::uint64_t steps = 0;
   bool ended = false;
   bool end_requested = false;
-  // Every active instance, sorted by depth (highest first); rebuilt only when something changed.
-  // One without a sprite stays in: it is drawn by default as soon as it is given one. Shared
-  // with the draw stage walking it, so a rebuild during drawing leaves that walk alone.
+  // Every active instance in draw order. One without a sprite stays in: it is drawn by default
+  // as soon as it is given one. Shared with the draw stage walking it, so a change during drawing
+  // leaves that walk alone.
   std::shared_ptr<DrawOrder> draw_order;
-  bool draw_order_dirty = true;
+  /// Instances whose place is to be worked out again (made, destroyed, woken, put to sleep or
+  /// given a new depth since): every other entry of the order is still right, so a step that
+  /// changes a few places re-sorts only those few. Freed instances leave it at once.
+  std::vector<Instance*> draw_pending;
   /// Counts changes of visibility and depth: the draw order's list of visible instances holds,
   /// and the depths of those it leaves out stay in order, while it is unchanged.
   std::uint64_t draw_changes = 0;
@@ -167,61 +189,92 @@ void motion_stage() {
       3);  // position, motion, mask and animation
 }
 
+// Takes the pending instances out of the order and merges them back in at their places.
+void settle_pending(FrameState& s, const DrawOrder& before, DrawOrder& d) {
+  std::vector<Instance*>& pending = s.draw_pending;
+  std::sort(pending.begin(), pending.end());
+  pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+  std::vector<DrawEntry> moved;
+  for (Instance* inst : pending)
+    if (detail::usable(inst))
+      moved.push_back({inst, inst->seq_(), inst->depth.get(), inst->object_index});
+  std::sort(moved.begin(), moved.end(), draws_before);
+  std::vector<DrawEntry> kept;
+  kept.reserve(before.all.size());
+  for (const DrawEntry& e : before.all)
+    if (!std::binary_search(pending.begin(), pending.end(), e.inst)) kept.push_back(e);
+  d.all.clear();
+  d.all.reserve(kept.size() + moved.size());
+  std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), std::back_inserter(d.all),
+             draws_before);
+  pending.clear();
+}
+
 std::shared_ptr<const DrawOrder> draw_order() {
   FrameState& s = fs();
-  const bool rebuild = s.draw_order_dirty || !s.draw_order;
-  if (!rebuild && s.draw_order->shown_at == s.draw_changes) return s.draw_order;
-  if (!s.draw_order || s.draw_order.use_count() > 1) {
+  const bool resort = !s.draw_pending.empty() || !s.draw_order;
+  if (!resort && s.draw_order->shown_at == s.draw_changes) return s.draw_order;
+  if (!s.draw_order || s.draw_order.use_count() > 1 || resort) {
+    static const DrawOrder kNone;
+    const DrawOrder& before = s.draw_order ? *s.draw_order : kNone;
     auto fresh = std::make_shared<DrawOrder>();
-    if (!rebuild) fresh->all = s.draw_order->all;
+    if (resort) {
+      settle_pending(s, before, *fresh);
+    } else {
+      fresh->all = before.all;
+    }
     s.draw_order = std::move(fresh);
   }
   DrawOrder& d = *s.draw_order;
-  if (rebuild) {
-    d.all.clear();
-    world().pass_all([&](Instance& inst) { d.all.push_back({&inst, inst.seq_()}); });
-    std::stable_sort(d.all.begin(), d.all.end(),
-                     [](const Slot& a, const Slot& b) { return a.inst->depth > b.inst->depth; });
-    s.draw_order_dirty = false;
-  }
   d.shown.clear();
+  constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < d.all.size(); ++i) {
-    World::prefetch(d.all, i);
-    const Slot& slot = d.all[i];
-    if (World::valid(slot) && slot.inst->visible) d.shown.push_back(static_cast<std::uint32_t>(i));
+    if (i + kAhead < d.all.size()) __builtin_prefetch(d.all[i + kAhead].inst);
+    const DrawEntry& e = d.all[i];
+    if (entry_valid(e) && e.inst->visible) d.shown.push_back(static_cast<std::uint32_t>(i));
   }
   d.shown_at = s.draw_changes;
   return s.draw_order;
 }
 
-// Calls fn for the entries of the order that may draw: the visible ones, and once a visibility
-// or depth has changed since they were listed (a draw event may show another instance), every
-// entry from there on, so each is seen as it is at its turn.
-template <class F>
-void walk_shown(const DrawOrder& d, F&& fn) {
+// Calls fn for the entries of the order that may draw and that want(entry) takes: the visible
+// ones, and once a visibility or depth has changed since they were listed (a draw event may show
+// another instance), every entry from there on, so each is seen as it is at its turn.
+template <class Want, class F>
+void walk_shown(const DrawOrder& d, Want&& want, F&& fn) {
   constexpr std::size_t kAhead = 6;
   const std::uint64_t& changes = fs().draw_changes;
   std::size_t i = 0;
   for (std::size_t j = 0; j < d.shown.size() && changes == d.shown_at; ++j) {
-    if (j + kAhead < d.shown.size()) __builtin_prefetch(d.all[d.shown[j + kAhead]].inst);
+    if (j + kAhead < d.shown.size() && want(d.all[d.shown[j + kAhead]]))
+      __builtin_prefetch(d.all[d.shown[j + kAhead]].inst);
     i = d.shown[j];
-    fn(d.all[i]);
+    if (want(d.all[i])) fn(*d.all[i].inst, d.all[i]);
     ++i;
   }
   if (changes == d.shown_at) return;
   for (; i < d.all.size(); ++i) {
-    World::prefetch(d.all, i);
-    fn(d.all[i]);
+    if (i + kAhead < d.all.size() && want(d.all[i + kAhead])) __builtin_prefetch(d.all[i + kAhead].inst);
+    if (want(d.all[i])) fn(*d.all[i].inst, d.all[i]);
   }
 }
 
 // Runs one draw event over the drawing instances by depth. Only visible instances take part.
 void draw_pass(const DrawOrder& order, Event e) {
-  if (objects().defining(e).empty()) return;
-  walk_shown(order, [e](const Slot& s) {
-    if (!World::valid(s) || !s.inst->visible) return;
-    const ObjectInfo* info = objects().info(s.inst->object_index);
-    if (info->defines[static_cast<int>(e)]) dispatch(*s.inst, e);
+  const std::vector<ObjectIndex>& defining = objects().defining(e);
+  if (defining.empty()) return;
+  // Only the entries of objects that define the event are looked at: a horde without a Draw
+  // GUI costs that pass no read of its instances.
+  std::vector<char> defines;
+  for (ObjectIndex o : defining) {
+    if (o >= static_cast<int>(defines.size())) defines.resize(o + 1);
+    defines[o] = 1;
+  }
+  auto want = [&defines](const DrawEntry& d) {
+    return d.obj < static_cast<int>(defines.size()) && defines[d.obj];
+  };
+  walk_shown(order, want, [e](Instance& inst, const DrawEntry& d) {
+    if (entry_valid(d) && inst.visible) dispatch(inst, e);
   });
 }
 
@@ -238,16 +291,17 @@ void draw_main(const DrawOrder& order) {
   // Skipping an invisible instance changes nothing here: a drawer it would have let draw first
   // draws before the next instance that draws anything.
   std::size_t k = 0;
-  walk_shown(order, [&](const Slot& s) {
-    if (!World::valid(s)) return;
-    while (k < drawers.size() && drawers[k]->depth() >= s.inst->depth) drawers[k++]->draw();
-    if (!s.inst->visible) return;
-    const ObjectInfo* info = objects().info(s.inst->object_index);
+  auto every = [](const DrawEntry&) { return true; };
+  walk_shown(order, every, [&](Instance& inst, const DrawEntry& d) {
+    if (!entry_valid(d)) return;
+    while (k < drawers.size() && drawers[k]->depth() >= inst.depth) drawers[k++]->draw();
+    if (!inst.visible) return;
+    const ObjectInfo* info = objects().info(inst.object_index);
     if (info->defines[static_cast<int>(Event::draw)]) {
-      dispatch(*s.inst, Event::draw);
-    } else if (s.inst->sprite_index >= 0) {
-      ContextGuard guard(s.inst, s.inst);
-      s.inst->draw_self();
+      dispatch(inst, Event::draw);
+    } else if (inst.sprite_index >= 0) {
+      ContextGuard guard(&inst, &inst);
+      inst.draw_self();
     }
   });
   while (k < drawers.size()) drawers[k++]->draw();
@@ -324,9 +378,29 @@ void run_stages() {
 }  // namespace
 
 namespace detail {
-void depth_changed(Instance&) {
-  fs().draw_order_dirty = true;
+void depth_changed(Instance& inst) {
+  fs().draw_pending.push_back(&inst);
   ++fs().draw_changes;
+}
+
+void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool everything) {
+  FrameState& s = fs();
+  if (dead.empty()) return;
+  if (everything) {
+    s.draw_pending.clear();
+    s.draw_order.reset();
+    return;
+  }
+  std::vector<const Instance*> gone;
+  gone.reserve(dead.size());
+  for (const auto& d : dead) gone.push_back(d.get());
+  std::sort(gone.begin(), gone.end());
+  auto is_gone = [&](const Instance* p) { return std::binary_search(gone.begin(), gone.end(), p); };
+  std::erase_if(s.draw_pending, is_gone);
+  // Nothing walks the order between steps. Its list of visible entries is made again before the
+  // next walk: whatever died in the order changed the draw count when it was destroyed.
+  if (s.draw_order)
+    std::erase_if(s.draw_order->all, [&](const DrawEntry& e) { return is_gone(e.inst); });
 }
 void visibility_changed(Instance&) { ++fs().draw_changes; }
 }  // namespace detail

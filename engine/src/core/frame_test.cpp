@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -536,6 +538,77 @@ TEST_F(FrameTest, DrawRunsByDepthHighestFirstAndFollowsDepthChanges) {
   run_step();
   EXPECT_EQ(only("draw"), (std::vector<std::string>{"draw a"}));
   EXPECT_TRUE(only("gui b").empty());
+}
+
+// Logs its Draw and Draw End with its id.
+struct Drawn : Instance {
+  void draw() override { log_event("draw " + std::to_string(id)); }
+  void draw_end() override { log_event("end " + std::to_string(id)); }
+};
+struct DrawnLate : Drawn {};
+
+// Instances made, destroyed, put to sleep, woken and given new depths, a few at a time over many
+// steps (ties of depth included): every step draws by depth, then object index, then creation or
+// waking order, in Draw as in Draw End.
+TEST_F(FrameTest, TheDrawOrderFollowsEveryChangeAcrossSteps) {
+  reg<Drawn>("obj_Drawn", 15);
+  reg<DrawnLate, Drawn>("obj_DrawnLate", 14);  // a child with the lower index draws first at a tie
+  start_room({});
+  struct Known {
+    InstanceId id;
+    ObjectIndex obj;
+    std::uint64_t order;  // creation or waking
+    bool awake = true;
+  };
+  std::vector<Known> known;
+  std::uint64_t next_order = 0;
+  std::uint32_t rng = 12345;
+  auto roll = [&rng](std::uint32_t n) {
+    rng = rng * 1103515245u + 12345u;
+    return (rng >> 8) % n;
+  };
+  const double depths[] = {-5, 0, 0, 5, 12};
+  for (int step = 0; step < 40; ++step) {
+    for (int op = 0; op < 6; ++op) {
+      const std::uint32_t what = known.empty() ? 0 : roll(5);
+      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      if (what == 0 || step < 3) {
+        const ObjectIndex obj = roll(2) ? 15 : 14;
+        const InstanceId id = instance_create(0, 0, obj);
+        find_instance(id)->depth = depths[roll(5)];
+        known.push_back({id, obj, next_order++});
+      } else if (what == 1) {
+        eng::instance_destroy(k->id);
+        known.erase(known.begin() + (k - known.data()));
+      } else if (what == 2 && k->awake) {
+        find_instance(k->id)->depth = depths[roll(5)];
+      } else if (what == 3 && k->awake) {
+        instance_deactivate_object(k->id);
+        k->awake = false;
+      } else if (what == 4 && !k->awake) {
+        instance_activate_object(k->id);
+        k->awake = true;
+        k->order = next_order++;
+      }
+    }
+    std::vector<const Known*> awake;
+    for (const Known& k : known)
+      if (k.awake) awake.push_back(&k);
+    std::sort(awake.begin(), awake.end(), [](const Known* a, const Known* b) {
+      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
+      if (da != db) return da > db;
+      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
+    });
+    std::vector<std::string> want_draw, want_end;
+    for (const Known* k : awake) {
+      want_draw.push_back("draw " + std::to_string(k->id));
+      want_end.push_back("end " + std::to_string(k->id));
+    }
+    event_log().clear();
+    run_step();
+    ASSERT_EQ(only("draw"), want_draw) << "step " << step;
+    ASSERT_EQ(only("end"), want_end) << "step " << step;
+  }
 }
 
 // The draw stage walks only the instances visible when it starts; one shown, hidden or moved by

@@ -203,6 +203,7 @@ void World::reclaim() {
     }
     m_stale = false;
   }
+  detail::instances_freed(m_dead, false);
   m_dead.clear();
 }
 
@@ -222,6 +223,7 @@ void World::clear() {
   m_pool.clear();
   m_by_id.clear();
   m_lists.clear();
+  detail::instances_freed(m_dead, true);
   m_dead.clear();
   m_next_id = kFirstInstanceId;
   m_seq = 0;

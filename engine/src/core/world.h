@@ -182,6 +182,9 @@ void World::pass_each_object(Make&& make, int lines) {
 void dispatch(Instance& inst, Event e, Instance* other = nullptr);
 
 namespace detail {
+/// The instances about to be freed (every one when `everything`), for those who keep pointers
+/// to them between steps (the draw order).
+void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool everything);
 /// Runs the Create, field values and creation code of a placed instance that was deactivated
 /// before its turn in the room's start and is now activated.
 void run_deferred_create(Instance& inst);

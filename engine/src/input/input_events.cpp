@@ -181,13 +181,18 @@ void keyboard_stage() {
 }
 
 void mouse_stage() {
-  for (const MouseRow& row : kInstanceRows) {
-    if (!happens(row)) continue;
-    world().pass(objects().defining(row.event), [&](Instance& inst) {
-      if (under_pointer(inst)) dispatch(inst, row.event);
-    });
+  // Before the first pointer position nothing lies under the pointer, and nothing has been under
+  // it (mouse_over_ is only ever set under a known pointer): no instance event can run, so a run
+  // without a pointer, as headless runs are, spares these passes over a horde.
+  if (state().pointer_known) {
+    for (const MouseRow& row : kInstanceRows) {
+      if (!happens(row)) continue;
+      world().pass(objects().defining(row.event), [&](Instance& inst) {
+        if (under_pointer(inst)) dispatch(inst, row.event);
+      });
+    }
+    hover_pass();
   }
-  hover_pass();
   for (const MouseRow& row : kGlobalRows)
     if (happens(row)) dispatch_all(row.event);
 }

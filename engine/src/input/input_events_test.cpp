@@ -140,6 +140,20 @@ TEST_F(InputEventsTest, MouseEventsReachEveryActiveInstanceUnderThePointer) {
   });
 }
 
+// Before the first pointer position no instance is under the pointer, not even one at the
+// room's corner; the global events and the wheel still run.
+TEST_F(InputEventsTest, WithoutAPointerYetOnlyGlobalEventsRun) {
+  instance_create(0, 0, 3);
+  event_log().clear();
+  using namespace window_input;
+  play({
+      {[] { button_down(mb_left); }, {"3 global pressed"}},
+      {[] { button_up(mb_left); }, {"3 global released"}},
+      {[] { wheel(1); }, {"3 wheel up"}},
+      {[] { pointer(10, 10); }, {"3 enter"}},
+  });
+}
+
 TEST_F(InputEventsTest, NoCaptureAndClicksBetweenSteps) {
   instance_create(100, 100, 3);
   event_log().clear();

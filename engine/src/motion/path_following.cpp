@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "collision/targets.h"
@@ -20,9 +21,15 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 enum class EndAction { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
 
-// Ids of the instances that started a path, so the stage need not visit every instance.
-std::vector<InstanceId>& followers() {
-  static std::vector<InstanceId> f;
+// Ids of the instances that started a path, in the order they first did, so the stage need not
+// visit every instance; `listed` answers whether one is in, for a horde that starts paths often.
+struct Followers {
+  std::vector<InstanceId> ids;
+  std::unordered_set<InstanceId> listed;
+};
+
+Followers& followers() {
+  static Followers f;
   return f;
 }
 
@@ -117,11 +124,14 @@ void follow(Instance& inst) {
 
 // The motion stage's path step, for every follower in event order.
 void path_stage() {
-  std::vector<InstanceId>& ids = followers();
+  Followers& f = followers();
   std::vector<Instance*> moving;
-  std::erase_if(ids, [&](InstanceId id) {
+  std::erase_if(f.ids, [&](InstanceId id) {
     Instance* inst = find_instance(id);
-    if (!inst || inst->path_index < 0) return true;
+    if (!inst || inst->path_index < 0) {
+      f.listed.erase(id);
+      return true;
+    }
     if (inst->active_()) moving.push_back(inst);
     return false;
   });
@@ -147,8 +157,7 @@ void Instance::path_start(AssetIndex path, double spd, double endaction, bool ab
     return;
   }
   install_path_following();
-  if (std::find(followers().begin(), followers().end(), id) == followers().end())
-    followers().push_back(id);
+  if (followers().listed.insert(id).second) followers().ids.push_back(id);
   path_index = path;
   path_speed = spd;
   path_endaction = endaction;

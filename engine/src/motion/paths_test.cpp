@@ -174,6 +174,27 @@ TEST_F(PathTest, StartsAndSpeeds) {
   EXPECT_EQ(Walker::ended, 3);
 }
 
+// A path started again and again, ended and restarted between steps, moves the walker once a
+// step; one whose path ended in one step and that starts another later is followed again.
+TEST_F(PathTest, AWalkerIsFollowedOnceAStepHoweverOftenItStarts) {
+  const AssetIndex p = path({{0, 0}, {400, 0}});
+  Walker& a = walker_at(0, 0);
+  for (int i = 0; i < 3; ++i) {
+    a.path_start(p, 10, 0, false);
+    a.path_end();
+  }
+  a.path_start(p, 10, 0, false);
+  run_step();
+  EXPECT_EQ(a.x, 10);
+  a.path_end();
+  run_step();  // the stage lets it go
+  EXPECT_EQ(a.x, 10);
+  a.path_start(p, 10, 0, false);
+  a.path_start(p, 10, 0, false);
+  run_step();
+  EXPECT_EQ(a.x, 20);
+}
+
 TEST_F(PathTest, ScaledAndTurnedPaths) {
   const AssetIndex p = path({{0, 0}, {40, 0}});
   Walker& w = walker_at(100, 100);
