@@ -211,6 +211,29 @@ TEST_F(EnemyKindsTest, OnlyTheDestroyerRaisesItsShieldAroundItself) {
   }
 }
 
+// The turrets and searchlights find the nearest enemy by looking round themselves, which holds
+// while every enemy's position lies inside its own box, whatever sprite it shows and however it
+// is turned.
+TEST_F(EnemyKindsTest, EveryKindStandsInsideItsOwnBoxWithEachOfItsSprites) {
+  start_play();
+  for (double kind : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 15, 16, 17}) {
+    obj_GenericEnemy& e = spawn(kind);
+    for (eng::AssetIndex sprite : {e.walkingSprite, e.deathSprite, e.walkingSkillSprite0,
+                                   e.skillSprite0, e.skillSprite1, e.skillSprite2}) {
+      e.sprite_index = sprite;
+      for (double angle : {0, 30, 90, 135, 200, 315}) {
+        e.image_angle = angle;
+        SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << sprite_name(sprite)
+                                        << ", turned " << angle);
+        EXPECT_LE(e.bbox_left() - 1, e.x);
+        EXPECT_GE(e.bbox_right() + 1, e.x);
+        EXPECT_LE(e.bbox_top() - 1, e.y);
+        EXPECT_GE(e.bbox_bottom() + 1, e.y);
+      }
+    }
+  }
+}
+
 TEST_F(EnemyKindsTest, TheShadowstalkerWalksAndDiesLikeARangerButAloneTeleports) {
   start_play();
   const obj_GenericEnemy& stalker = spawn(0);

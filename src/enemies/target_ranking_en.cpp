@@ -27,19 +27,26 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
       self.distance_to_object(commander) < kCommanderNearReach)
     return take_commander(commander);
 
+  // The lowest score wins and, as the queue takes them, a later candidate only when it scores
+  // lower by more than the queue's tolerance: the commander first, then the structures in order.
+  // The working queue is still made and thrown away, so the lists and maps made after it keep
+  // their numbers; the choice itself needs no queue.
   queue = eng::ds_priority_create();
   playerDistance = self.distance_to_object(commander);
   const double commander_crowd = eng::get(commander, &obj_Player::targetedBy, 0.0);
-  eng::ds_priority_add(
-      queue, static_cast<double>(commander),
-      (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) / kCommanderDivisor);
+  eng::InstanceId chosen = commander;
+  double best =
+      (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) / kCommanderDivisor;
   eng::each<obj_Structure>([&](obj_Structure& s) {
     const double d = s.distance_to_object(self.id);
-    const double score =
-        (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) / s.targetPriority;
-    eng::ds_priority_add(queue, static_cast<double>(s.id), eng::max(kLowestStructureScore, score));
+    const double score = eng::max(
+        kLowestStructureScore,
+        (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) / s.targetPriority);
+    if (best - score >= eng::kDsPriorityTolerance) {
+      chosen = s.id;
+      best = score;
+    }
   });
-  const auto chosen = static_cast<eng::InstanceId>(eng::ds_priority_delete_min(queue).real());
   eng::ds_priority_destroy(queue);
 
   if (chosen == commander) return take_commander(commander);

@@ -94,7 +94,9 @@ eng::InstanceId instance_nearest_within(const eng::Instance& self, eng::ObjectIn
       continue;
     }
     // Whatever lies nearer by origin than the one found has its box within this gap of self's.
-    const double gap = std::sqrt(best) + self.distance_to_point(self.x, self.y) + kOriginSlack;
+    // The one found is kept in the wider search whatever its origin.
+    const double gap = eng::max(
+        r, std::sqrt(best) + self.distance_to_point(self.x, self.y) + kOriginSlack);
     const eng::Instance* nearest = nearest_origin(self, eng::instances_within(self, gap, obj), best);
     return self.distance_to_object(nearest->id) <= reach ? nearest->id : eng::noone;
   }
