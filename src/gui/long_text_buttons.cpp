@@ -19,6 +19,7 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "gui/hud_faces.h"
+#include "menus/settings_row.h"
 #include "text/text_effects.h"
 
 namespace game {
@@ -64,7 +65,7 @@ constexpr double kLongShadowDepth = 4;
 
 /// The entry its settings row has chosen; none without a row or a list of choices.
 std::optional<std::string> chosen_setting(eng::InstanceId row) {
-  const auto* r = dynamic_cast<const SettingRowFields*>(eng::find_instance(row));
+  const auto* r = eng::as<const obj_Setting>(row);
   if (!r || !eng::ds_exists(static_cast<double>(r->resList), eng::ds_type_list))
     return std::nullopt;
   return eng::ds_list_find_value(r->resList, r->currentValue).str();

@@ -6,13 +6,6 @@
 
 namespace game {
 
-/// What the value button of a settings row reads of its row (its `master`).
-// Stand-in: the settings rows come with the menus, which give them these fields.
-struct SettingRowFields {
-  eng::DsId resList = -1;   ///< the resolution row's choices as texts ("1920x1080" ...)
-  double currentValue = 0;  ///< the chosen entry
-};
-
 /// The caption buttons show a caption chosen by their command (some of them live: "Sound:1",
 /// "Music:0", the window height as "1080p", the resolution a settings row has chosen). In the main
 /// menu they always draw; in a play room not while the interface is hidden, though their

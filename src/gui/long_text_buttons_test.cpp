@@ -14,12 +14,10 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "gui/face_test_support.h"
+#include "menus/settings_row.h"
 
 namespace game::test {
 namespace {
-
-/// A settings row as the resolution row of the main menu holds its choices.
-class TestSettingRow : public GameObject, public SettingRowFields {};
 
 enum Kind { kSmall, kLong, kXLong };
 
@@ -27,7 +25,6 @@ class LongTextButtonTest : public FaceTest {
  protected:
   void SetUp() override {
     FaceTest::SetUp();
-    eng::objects().add<TestSettingRow, GameObject>({"obj_Setting", "", "", 0, true, false, false});
     start_commander(600, 600);
   }
   static obj_Btn& make(Kind kind, const std::string& command, double scale = 1) {
@@ -137,9 +134,8 @@ TEST_F(LongTextButtonTest, TheOptionReadoutsFollowTheOptions) {
 
 // The resolution row's button reads the row's choice on every frame.
 TEST_F(LongTextButtonTest, TheResolutionRowShowsTheChosenResolution) {
-  auto& row = *eng::as<TestSettingRow>(eng::instance_create<TestSettingRow>(0, 0));
-  row.resList = eng::ds_list_create();
-  eng::ds_list_add(row.resList, "1920x1080", "1280x720", "2560x1080", "2560x1440");
+  // The row lists the four resolutions itself.
+  auto& row = *eng::as<obj_Setting>(eng::instance_create<obj_Setting>(0, 0));
   obj_Btn& b = make(kXLong, "btnSetting");
   b.master = row.id;
   const char* shown[] = {"1920x1080", "1280x720", "2560x1080", "2560x1440"};

@@ -18,6 +18,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "gui/square_button_items.h"
+#include "menus/settings_row.h"
 #include "text/text_effects.h"
 
 namespace game {
@@ -99,7 +100,7 @@ bool hud_hidden() {
 }
 
 void draw_setting_value(eng::InstanceId row, double x, double y) {
-  const auto* s = eng::as<const SettingValue>(row);
+  const auto* s = eng::as<const obj_Setting>(row);
   if (!s) return;
   if (eng::real_eq(s->maxValue, 1)) {
     eng::draw_text(x, y, eng::real_eq(s->currentValue, 1) ? "On" : "Off");

@@ -30,13 +30,6 @@ struct FaceRow {
   const char* over = nullptr;  ///< a second Centred sprite drawn over the first
 };
 
-/// The settings row's value that a value button ("btnSetting") shows through its `master`.
-// Stand-in: the settings rows are not built yet; a row carries its value in this group.
-struct SettingValue {
-  double currentValue = 0;  ///< the chosen value, 0 to maxValue
-  double maxValue = 1;      ///< 1 for an on/off setting
-};
-
 /// What the large and the small square buttons share: the body, the glow, the caption style and
 /// drawing a command's row. A face reads the game's state on every frame and keeps none of it.
 class SquareFace : public obj_Btn {

@@ -327,7 +327,7 @@ TEST_F(SquareButtonItems, ASettingsValueReadsOnOffOrItsLevelInRedAtTheTop) {
   auto& b = make<obj_BtnSquare>("btnSetting", kX, kY);
   b.master = setting_row(3, 5);
   face(b);
-  eng::as<SettingRow>(b.master)->currentValue = 4;
+  eng::as<obj_Setting>(b.master)->currentValue = 4;
   EXPECT_TRUE(draws(face(b), joined({body(), text("4", "fnt_InterfaceLarge", kCx, kCy)})))
       << "the next frame shows the row's new value";
   auto& orphan = make<obj_BtnSquare>("btnSetting", kX, kY);

@@ -17,20 +17,17 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "gui/square_button.h"
+#include "menus/settings_row.h"
 #include "player/player_test_support.h"
 
 namespace game::test {
 
 using DrawLog = std::vector<eng::LoggedDrawCall>;
 
-/// A settings row as a value button reads it.
-class SettingRow : public GameObject, public SettingValue {};
-
 class SquareFaceTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    eng::objects().add<SettingRow, GameObject>({"obj_Setting", "", "", 0, true, false, false});
     eng::GfxOptions o;
     o.draw_log = true;
     eng::gfx_start(eng::BackendKind::Null, o);
@@ -38,9 +35,9 @@ class SquareFaceTest : public PlayerTest {
 
   /// A settings row holding `current` of `max`.
   static eng::InstanceId setting_row(double current, double max) {
-    const eng::InstanceId row = eng::instance_create<SettingRow>(0, 0);
-    eng::as<SettingRow>(row)->currentValue = current;
-    eng::as<SettingRow>(row)->maxValue = max;
+    const eng::InstanceId row = eng::instance_create<obj_Setting>(0, 0);
+    eng::as<obj_Setting>(row)->currentValue = current;
+    eng::as<obj_Setting>(row)->maxValue = max;
     return row;
   }
 
