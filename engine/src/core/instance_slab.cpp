@@ -47,7 +47,8 @@ void* Instance::operator new(std::size_t size) {
     c.free = n->next;
     return n;
   }
-  if (c.cursor + rounded > c.end) {
+  // Room left in the slab; a size's first request finds both ends null.
+  if (static_cast<std::size_t>(c.end - c.cursor) < rounded) {
     c.cursor = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kClass)));
     c.end = c.cursor + kSlabBytes;
   }
