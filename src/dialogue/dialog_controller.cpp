@@ -29,7 +29,7 @@ constexpr double kTextSeconds = 5;
 constexpr double kClipLookFactor = 1.2;
 
 // The line sits this far above the bottom of the view, wrapped within the middle 80 % of it,
-// its lines half as far again apart as the font's.
+// its lines 1.5 times the height of "hi" apart.
 constexpr double kLineAboveBottom = 200;
 constexpr double kLineWidthShare = 0.8;
 constexpr double kLineSpacing = 1.5;
@@ -93,7 +93,7 @@ void obj_DialogController::draw() {
 void obj_DialogController::draw_gui() {
   if (!showing(*this)) return;
   eng::draw_set_halign(eng::fa_center);
-  // Measured in whatever font was set before: the line keeps the spacing it always had.
+  // Measured in the font left set by whatever drew before, not in the line's own.
   const double sep = kLineSpacing * eng::string_height("hi");
   draw_text_shadow_ext(eng::view_wview[0] / 2, eng::view_hview[0] - kLineAboveBottom, text,
                        eng::c_white, kLineShadow, eng::asset_get_index("fnt_InterfaceLarge"), sep,

@@ -20,6 +20,7 @@
 #include "engine/audio.h"
 #include "engine/colour.h"
 #include "engine/display.h"
+#include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/rooms.h"
