@@ -44,9 +44,8 @@ class TextboxChoicesTest : public TextboxTest {
   }
 
   int text_box_log_lines() const {
-    return static_cast<int>(std::count_if(debug_lines.begin(), debug_lines.end(), [](auto& l) {
-      return l.rfind("Text box:", 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(debug_lines.begin(), debug_lines.end(),
+                                          [](auto& l) { return l.rfind("Text box:", 0) == 0; }));
   }
 };
 
@@ -131,10 +130,10 @@ TEST_F(TextboxChoicesTest, TheListCursorGlidesFourPixelsAStepThenOne) {
 
 TEST_F(TextboxChoicesTest, AnAnswerThatLeadsNowhereClosesTheBoxWithOneLogLine) {
   const char* const questions[] = {
-      "Ready?[Q:Y][E:]",             // an option without a pointer
-      "Ready?[QP:0,11][Q:Y][E:]",    // a pointer the game does not know
-      "Ready?[QP:0,-1][Q:Y][E:]",    //
-      "Ready?[QP:0,9][Q:Y][E:]",     // a box the script does not have
+      "Ready?[Q:Y][E:]",           // an option without a pointer
+      "Ready?[QP:0,11][Q:Y][E:]",  // a pointer the game does not know
+      "Ready?[QP:0,-1][Q:Y][E:]",
+      "Ready?[QP:0,9][Q:Y][E:]",  // a box the script does not have
   };
   for (const char* q : questions) {
     SCOPED_TRACE(q);

@@ -67,6 +67,7 @@ void textbox_render(obj_textbox& self) {
   draw_plain(self.textbox_sprite, 0, self.textbox_x, self.textbox_y, eng::c_white,
              self.textbox_alpha);
   eng::draw_set_font(static_cast<double>(eng::asset_get_index("fnt_Interface")));
+  eng::draw_set_halign(eng::fa_left);  // another object may have left the text centred
   if (eng::is_true(self.textbox_name_enabled)) {
     eng::draw_set_colour(self.textbox_name_text_color);
     eng::draw_sprite(self.textbox_name_sprite, self.textbox_name_anim_index, self.textbox_name_x,
@@ -74,7 +75,6 @@ void textbox_render(obj_textbox& self) {
     eng::draw_text(self.textbox_name_text_x, self.textbox_name_text_y, self.textbox_name_text);
   }
   eng::draw_set_colour(self.textbox_text_color);
-  eng::draw_set_halign(eng::fa_left);
   eng::draw_text(self.textbox_text_x, self.textbox_text_y, self.output_text);
   // Each stretch is drawn again over its characters of the page, in its own colour.
   for (int i = 0; i < self.current_colors && i < self.textbox_maxcolors; ++i) {

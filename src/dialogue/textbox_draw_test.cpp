@@ -221,9 +221,11 @@ TEST_F(TextboxTest, APageWithAChoiceMakesAPicture) {
   step();
   eng::display_set_gui_size(640, 360);
   // What the GUI command object opens: its script from box 0, without skipping.
-  write_script("P01M01_script.txt",
-               std::vector<std::string>{"[N:Scientist]The [C:1]bridge[C:C] is down.  Which way now?[QT:0,Across the ford]"
-                "[QT:1,Over the hills][QT:2,Back to camp][Q:3][E:]"});
+  write_script(
+      "P01M01_script.txt",
+      std::vector<std::string>{
+          "[N:Scientist]The [C:1]bridge[C:C] is down.  Which way now?[QT:0,Across the ford]"
+          "[QT:1,Over the hills][QT:2,Back to camp][Q:3][E:]"});
   obj_textbox& b = *open("P01M01_script", 0, 0);
   step(80);
   press(eng::vk_down);

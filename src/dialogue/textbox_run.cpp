@@ -1,11 +1,12 @@
 // The text box's life step by step: the keys and the advance in the begin step; the fade-in, the
 // cut-ins' fades and animations, the typing, the animations and the options in the step.
+#include "dialogue/textbox_run.h"
+
 #include <cstddef>
 
 #include "dialogue/textbox.h"
 #include "dialogue/textbox_choices.h"
 #include "dialogue/textbox_draw.h"
-#include "dialogue/textbox_run.h"
 #include "dialogue/textbox_script.h"
 #include "dialogue/textbox_typewriter.h"
 #include "engine/audio.h"
@@ -126,7 +127,9 @@ void obj_textbox::begin_step() {
   keypress_advance = eng::keyboard_check_pressed(key_advance);
   if (!eng::is_true(keypress_advance)) return;
 
-  const auto page_length = [this] { return eng::string_length(textbox_page(edited_text, current_text)); };
+  const auto page_length = [this] {
+    return eng::string_length(textbox_page(edited_text, current_text));
+  };
   if (eng::real_lt(current_chr, page_length())) {
     if (eng::is_true(textbox_skip_possible) && eng::real_eq(textbox_skip, 0)) {
       textbox_skip = 1;

@@ -43,11 +43,12 @@ void type_one_character(obj_textbox& self) {
   if (eng::real_eq(self.drawing_color, 1) && self.current_colors > 0) {
     const int k = static_cast<int>(self.current_colors) - 1;
     self.current_color_chr_end[k] += 1;
-    self.color_text[k] =
-        eng::string_copy(self.output_text, self.current_color_chr_start[k], self.current_color_chr_end[k]);
+    self.color_text[k] = eng::string_copy(self.output_text, self.current_color_chr_start[k],
+                                          self.current_color_chr_end[k]);
   }
   self.waiting_time = 1;
-  if (!eng::is_true(self.textbox_skip)) textbox_voice_play(self, self.text_voice, self.text_draw_speed);
+  if (!eng::is_true(self.textbox_skip))
+    textbox_voice_play(self, self.text_voice, self.text_draw_speed);
 }
 
 }  // namespace
