@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
+#include "menus/game_gui.h"
 
 namespace game::test {
 namespace {
@@ -26,6 +27,20 @@ TEST_F(TextboxObjectTest, OpensOnItsFileAndPointerAndLoadsThatBox) {
   EXPECT_EQ(box->input_text[0], "Other.[E:]");
   EXPECT_EQ(box->current_text, 0);
   EXPECT_EQ(box->output_text, "");
+}
+
+// The command object's user event 1 is the one way the game opens a box: its own script from box 0,
+// without skipping.
+TEST_F(TextboxObjectTest, TheCommandObjectsUserEventOneOpensItsScript) {
+  write_script("P01M01_script.txt", std::vector<std::string>{"Welcome.[E:]"});
+  const eng::InstanceId gui = eng::instance_create<obj_GameGui>(0, 0);
+  eng::event_user(gui, 1);
+  const obj_textbox* box = eng::first<obj_textbox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->file_name, "P01M01_script");
+  EXPECT_EQ(box->start_pointer, 0);
+  EXPECT_EQ(box->textbox_skip_possible, 0);
+  EXPECT_EQ(box->input_text[0], "Welcome.[E:]");
 }
 
 TEST_F(TextboxObjectTest, WithoutAFileNameItReadsTheDefaultScript) {

@@ -11,8 +11,6 @@ namespace game {
 /// is open or opening.
 class obj_BtnTab : public obj_Btn {
  public:
-  double tabValue = 0;
-
   void create() override;
   void draw_gui() override;
 };

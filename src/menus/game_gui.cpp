@@ -8,6 +8,7 @@
 #include "construction/repair.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
+#include "dialogue/textbox.h"
 #include "economy/forge.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
@@ -230,12 +231,17 @@ void obj_GameGui::create() {
 
 void obj_GameGui::events(eng::EventTable<obj_GameGui>& t) {
   t.user_event(0, &obj_GameGui::run_command);
+  t.user_event(1, &obj_GameGui::open_textbox);
   t.user_event(2, &obj_GameGui::cancel_command);
 }
 
 void obj_GameGui::run_command() {
   const eng::InstanceId control = caller();
   scr_gui_command(command_of(control), control);
+}
+
+void obj_GameGui::open_textbox() {
+  textbox_create(text_file, pointer, can_skip);
 }
 
 void obj_GameGui::cancel_command() {

@@ -17,9 +17,8 @@ namespace game {
 /// with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
-  /// The scripted text box it would open: its script file, the box to start at, and whether the
-  /// player may skip.
-  // Stand-in: the user event that opens the text box with these comes with the text box.
+  /// The scripted text box its user event 1 opens: its script file, the box to start at, and
+  /// whether the player may skip. Nothing in the game raises that event.
   std::string text_file;
   double pointer = 0;
   double can_skip = 0;
@@ -28,6 +27,7 @@ class obj_GameGui : public GameObject {
   static void events(eng::EventTable<obj_GameGui>& t);
   void run_command();     ///< user event 0
   void cancel_command();  ///< user event 2
+  void open_textbox();    ///< user event 1
 };
 
 /// Runs a control's command as the dispatcher does, `control` being the control that raised it.
