@@ -66,14 +66,8 @@ std::string count_text(double n) {
 void obj_BtnCircle::draw_gui() {
   obj_Btn::draw_gui();
   if (hud_faces_hidden()) return;
-  eng::draw_sprite_ext(sprite_index, image_index, startX, startY, start_xscale, start_yscale, 0,
-                       eng::c_white, kBodyAlpha);
-  eng::draw_set_font(caption_font(start_xscale));
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_middle);
-  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
-  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+  draw_body(image_index, kBodyAlpha);
+  set_caption_style();
 
   const auto row = std::find_if(std::begin(kFaces), std::end(kFaces),
                                 [&](const FaceRow& r) { return uiControlName == r.command; });

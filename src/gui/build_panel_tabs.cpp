@@ -53,14 +53,8 @@ void obj_BtnTab::create() {
 
 void obj_BtnTab::draw_gui() {
   if (!hud_faces_hidden()) {
-    eng::draw_sprite_ext(sprite_index, image_index, startX, startY, start_xscale, start_yscale, 0,
-                         eng::c_white, kBodyAlpha);
-    eng::draw_set_font(caption_font(start_xscale));
-    eng::draw_set_colour(eng::c_white);
-    eng::draw_set_halign(eng::fa_center);
-    eng::draw_set_valign(eng::fa_middle);
-    sWidth = start_xscale * eng::sprite_get_width(sprite_index);
-    sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+    draw_body(image_index, kBodyAlpha);
+    set_caption_style();
     if (const auto frame = icon_frame(tabValue))
       eng::draw_sprite_stretched(eng::asset_get_index("spr_TabIcons"), *frame, startX + kIconInset,
                                  startY + kIconInset, sWidth - 2 * kIconInset,

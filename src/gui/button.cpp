@@ -4,6 +4,8 @@
 #include "economy/training_queue.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -12,6 +14,7 @@
 #include "engine/value.h"
 #include "game/pause.h"
 #include "game/sound.h"
+#include "gui/hud_faces.h"
 #include "gui/mouse_hover.h"
 
 namespace game {
@@ -36,6 +39,20 @@ void scr_raise_gui_event(int n) {
   // Raised from the calling button's own context, so the command object sees it as `other`.
   const eng::ObjectIndex gui = eng::objects().find("obj_GameGui");
   if (gui >= 0) eng::event_user(gui, n);
+}
+
+void obj_Btn::draw_body(double frame, double alpha) const {
+  eng::draw_sprite_ext(sprite_index, frame, startX, startY, start_xscale, start_yscale, 0,
+                       eng::c_white, alpha);
+}
+
+void obj_Btn::set_caption_style(bool centred) {
+  eng::draw_set_font(caption_font(start_xscale));
+  eng::draw_set_colour(eng::c_white);
+  eng::draw_set_halign(centred ? eng::fa_center : eng::fa_left);
+  eng::draw_set_valign(eng::fa_middle);
+  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
+  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
 }
 
 bool obj_Btn::locked() const {

@@ -59,6 +59,11 @@ class obj_Btn : public obj_GuiElement {
 
  protected:
   bool locked() const;
+  /// The body's sprite at `frame`, at its GUI place and scale.
+  void draw_body(double frame, double alpha) const;
+  /// The caption font by the scale (fnt_Interface from 1 up), white, centred on both axes (or
+  /// left-aligned), and the drawn size taken afresh from the sprite and the scale.
+  void set_caption_style(bool centred = true);
   /// Frames of a button's sprite: at rest, under the pointer, held down, and drawn over the body
   /// while locked by the kinds whose sprite has it.
   static constexpr double kFrameIdle = 0, kFrameHover = 1, kFramePressed = 2, kFrameLocked = 3;

@@ -60,12 +60,7 @@ void obj_BtnResource::mouse_enter() {
 
 void obj_BtnResource::draw_gui() {
   if (!hud_faces_hidden() && uiControlName != "resDay") {
-    eng::draw_set_font(caption_font(start_xscale));
-    eng::draw_set_colour(eng::c_white);
-    eng::draw_set_halign(eng::fa_left);
-    eng::draw_set_valign(eng::fa_middle);
-    sWidth = start_xscale * eng::sprite_get_width(sprite_index);
-    sHeight = start_yscale * eng::sprite_get_height(sprite_index);
+    set_caption_style(false);
     double icon = kFoodIcon;
     std::string text = "NOTHING";
     if (uiControlName == "resFood") {

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/value.h"
 #include "game/controller.h"
+#include "gui/hud_faces.h"
 #include "hud/panels.h"
 #include "hud/top_panel.h"
 
@@ -95,7 +96,7 @@ bool action_bar_open() {
 }  // namespace
 
 void obj_BtnSquareSmall::draw_gui() {
-  if (!hud_hidden()) {
+  if (!hud_faces_hidden()) {
     draw_body(image_index, kBodyAlpha);
     if (eng::is_true(isGlowing)) draw_glow(kGlowStep);
     set_caption_style();

@@ -18,6 +18,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "gui/square_button_items.h"
+#include "gui/hud_faces.h"
 #include "menus/settings_row.h"
 #include "text/text_effects.h"
 
@@ -94,11 +95,6 @@ double tile_background(const FaceRow& row) {
 
 }  // namespace
 
-bool hud_hidden() {
-  const auto* c = eng::first<obj_Controller>();
-  return c && std::trunc(c->hideGUI) > 0;
-}
-
 void draw_setting_value(eng::InstanceId row, double x, double y) {
   const auto* s = eng::as<const obj_Setting>(row);
   if (!s) return;
@@ -110,24 +106,9 @@ void draw_setting_value(eng::InstanceId row, double x, double y) {
   eng::draw_text(x, y, eng::string(s->currentValue));
 }
 
-void SquareFace::draw_body(double frame, double alpha) const {
-  eng::draw_sprite_ext(sprite_index, frame, startX, startY, start_xscale, start_yscale, 0,
-                       eng::c_white, alpha);
-}
-
 void SquareFace::draw_glow(double step) {
   draw_body(kFrameHover, std::abs(std::sin(kGlowRate * glowCounter)));
   glowCounter += step;
-}
-
-void SquareFace::set_caption_style() {
-  eng::draw_set_font(static_cast<double>(
-      asset(eng::real_ge(start_xscale, 1) ? "fnt_Interface" : "fnt_SmallInterface")));
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_middle);
-  sWidth = start_xscale * eng::sprite_get_width(sprite_index);
-  sHeight = start_yscale * eng::sprite_get_height(sprite_index);
 }
 
 bool SquareFace::draw_row(std::span<const FaceRow> rows, double inset) const {
@@ -177,7 +158,7 @@ bool SquareFace::draw_row(std::span<const FaceRow> rows, double inset) const {
 
 void obj_BtnSquare::draw_gui() {
   obj_Btn::draw_gui();
-  if (!hud_hidden()) {
+  if (!hud_faces_hidden()) {
     draw_body(image_index, 1);
     if (locked()) {
       draw_body(kFrameLocked, 1);

@@ -38,20 +38,12 @@ class SquareFace : public obj_Btn {
   double centre_y() const { return startY + sHeight / 2; }
 
  protected:
-  /// The body's sprite at `frame`, at its GUI place and scale.
-  void draw_body(double frame, double alpha) const;
   /// The hover frame over the body, pulsing with glowCounter, which then moves on by `step`.
   void draw_glow(double step);
-  /// The caption font by the scale (fnt_Interface from 1 up), white, centred on both axes, and
-  /// the drawn size taken afresh from the sprite and the scale.
-  void set_caption_style();
   /// Draws the row of this button's command in `rows`, stretched sprites `inset` pixels inside
   /// the body; false when the command has no row there.
   bool draw_row(std::span<const FaceRow> rows, double inset) const;
 };
-
-/// True while the game controller hides the HUD (its hideGUI, cut to a whole number, above 0).
-bool hud_hidden();
 
 /// The value of the settings row `row` at (x, y) in the current font: "On" or "Off" for an on/off
 /// setting, otherwise the number, in red at its highest. Nothing without a row.
