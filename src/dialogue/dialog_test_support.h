@@ -17,6 +17,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "player/player_test_support.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 
@@ -87,29 +88,13 @@ class DialogDrawingTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
   static std::vector<eng::LoggedDrawCall> one_step() {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
-    return eng::gfx_draw_log();
+    return draws_of([] { step(); });
   }
-  struct Box {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  };
-  static Box box_of(const eng::LoggedDrawCall& c) {
-    Box b;
-    for (const auto& v : c.vertices) {
-      b.left = std::min(b.left, v.x);
-      b.top = std::min(b.top, v.y);
-      b.right = std::max(b.right, v.x);
-      b.bottom = std::max(b.bottom, v.y);
-    }
-    return b;
-  }
+  using Box = DrawBox;
+  static Box box_of(const eng::LoggedDrawCall& c) { return draw_box(c); }
   /// The line as drawn: three black shadows, one, two and three pixels towards the lower right
   /// of the white text, one draw each. Null when the log holds no such run of draws.
   static const eng::LoggedDrawCall* shadowed_text(const std::vector<eng::LoggedDrawCall>& log) {

@@ -16,6 +16,7 @@
 #include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/surfaces.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 namespace {
@@ -30,26 +31,16 @@ class TextboxDrawTest : public TextboxTest {
  protected:
   void SetUp() override {
     TextboxTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
 
   static std::vector<Draw> one_step() {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
     std::vector<Draw> out;
-    for (const auto& c : eng::gfx_draw_log()) {
+    for (const auto& c : draws_of([] { step(); })) {
       if (c.vertices.empty()) continue;
-      Draw d{c.target, c.texture, 1e9, 1e9, -1e9, -1e9, c.vertices[0].colour, c.vertices[0].alpha};
-      for (const auto& v : c.vertices) {
-        d.left = std::min(d.left, v.x);
-        d.top = std::min(d.top, v.y);
-        d.right = std::max(d.right, v.x);
-        d.bottom = std::max(d.bottom, v.y);
-      }
-      out.push_back(d);
+      const DrawBox b = draw_box(c);
+      out.push_back({c.target, c.texture, b.left, b.top, b.right, b.bottom, c.vertices[0].colour,
+                     b.alpha});
     }
     return out;
   }

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "player/player_test_support.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 namespace {
@@ -18,16 +19,11 @@ class DrawingTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
   /// The draws of one step, after the state was set.
   static std::vector<eng::LoggedDrawCall> one_step() {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
-    return eng::gfx_draw_log();
+    return draws_of([] { step(); });
   }
   /// Draws whose first vertex has this colour and alpha (the backend keeps alpha in 8 bits).
   static int count(const std::vector<eng::LoggedDrawCall>& log, double colour, double alpha) {

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "gui/button.h"
 #include "player/player_test_support.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 
@@ -21,38 +22,18 @@ class FaceTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
 
   using Log = std::vector<eng::LoggedDrawCall>;
 
   /// The draws of `b`'s GUI drawing alone, as a frame draws it.
   static Log face(obj_Btn& b) {
-    eng::gfx_flush();
-    eng::gfx_clear_draw_log();
-    b.draw_gui();
-    eng::gfx_flush();
-    Log log = eng::gfx_draw_log();
-    eng::gfx_clear_draw_log();
-    return log;
+    return draws_of([&] { b.draw_gui(); });
   }
 
-  /// Where a draw lands: its vertices' extent, and the alpha of its first vertex.
-  struct Box {
-    double left, top, right, bottom, alpha;
-  };
-  static Box box(const eng::LoggedDrawCall& c) {
-    Box b{1e9, 1e9, -1e9, -1e9, c.vertices.empty() ? 0 : c.vertices[0].alpha};
-    for (const auto& v : c.vertices) {
-      b.left = std::min(b.left, v.x);
-      b.top = std::min(b.top, v.y);
-      b.right = std::max(b.right, v.x);
-      b.bottom = std::max(b.bottom, v.y);
-    }
-    return b;
-  }
+  using Box = DrawBox;
+  static Box box(const eng::LoggedDrawCall& c) { return draw_box(c); }
 
   /// The draws of one frame of a sprite, by where they land.
   static std::vector<Box> sprite_draws(const Log& log, std::string_view sprite, double frame) {

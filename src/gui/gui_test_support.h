@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "gui/buttons.h"
 #include "player/player_test_support.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 
@@ -86,16 +87,9 @@ class GuiTest : public PlayerTest {
 
   /// The draw log of one step.
   static std::vector<eng::LoggedDrawCall> draws_of_a_step() {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
-    return eng::gfx_draw_log();
+    return draws_of([] { step(); });
   }
-  static void log_draws() {
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
-  }
+  static void log_draws() { start_draw_log(); }
   /// Whether a draw of the log covers exactly the rectangle (left, top) w x h.
   static bool drew_rect(const std::vector<eng::LoggedDrawCall>& log, double left, double top,
                         double w, double h) {

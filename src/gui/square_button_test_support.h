@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -19,6 +20,7 @@
 #include "gui/square_button.h"
 #include "menus/settings_row.h"
 #include "player/player_test_support.h"
+#include "game/draw_log_test_support.h"
 
 namespace game::test {
 
@@ -28,9 +30,7 @@ class SquareFaceTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
 
   /// A settings row holding `current` of `max`.
@@ -59,10 +59,7 @@ class SquareFaceTest : public PlayerTest {
   /// What `draw` sends to the backend.
   template <class F>
   static DrawLog drawn(F&& draw) {
-    eng::gfx_clear_draw_log();
-    draw();
-    eng::gfx_flush();
-    return eng::gfx_draw_log();
+    return draws_of(std::forward<F>(draw));
   }
   /// One GUI frame of the button's face.
   static DrawLog face(obj_Btn& b) {
