@@ -90,8 +90,4 @@ void scr_setup_button_hover(eng::InstanceId button, const std::string& title,
                             const std::string& description, double goldCost, double woodCost,
                             double hoverType);
 
-/// The main menu's buttons.
-// Stand-in: their face and their pages come with the main menu.
-class obj_BtnMainMenu : public obj_Btn {};
-
 }  // namespace game

@@ -128,22 +128,30 @@ void RadioEntry::choose(RadioEntry& head) {
   selected = 1;
 }
 
-void RadioEntry::draw_gui() {
-  eng::draw_sprite(sprite_index, image_index, x, y);
+void RadioEntry::draw_caption(double left, double top) const {
   set_caption_font();
   eng::draw_set_colour(eng::is_true(locked) ? eng::c_dkgray : eng::c_white);
-  eng::draw_text(caption_x(*this, x), y + eng::sprite_get_height(sprite_index) / 2.0, text);
+  eng::draw_text(caption_x(*this, left), top + eng::sprite_get_height(sprite_index) / 2.0, text);
+  eng::draw_set_colour(eng::c_white);
+}
+
+void RadioEntry::lock_by_progress(const eng::Value& mission) {
+  if (const auto* menu = eng::first<obj_MenuController>())
+    locked = scr_map_check_locked(mission, menu->ds_campaignMap);
+}
+
+void RadioEntry::draw_gui() {
+  eng::draw_sprite(sprite_index, image_index, x, y);
+  draw_caption(x, y);
   const double mark = eng::is_true(locked)     ? kFrameLockedMark
                       : eng::is_true(selected) ? kFrameMarked
                                                : kFrameUnmarked;
   eng::draw_sprite(sprite_index, mark, x, y);
-  eng::draw_set_colour(eng::c_white);
 }
 
 void obj_RadioButton::step() {
   RadioEntry::step();
-  if (const auto* menu = eng::first<obj_MenuController>())
-    locked = scr_map_check_locked(missNumber, menu->ds_campaignMap);
+  lock_by_progress(missNumber);
 }
 
 void obj_RadioButtonSavegame::step() {
@@ -171,8 +179,8 @@ void obj_RadioButtonSavegame::draw_gui() {
   eng::draw_text(caption_x(*this, startX), startY + h / 2, text);
 }
 
-double scr_map_check_locked(double n, eng::DsId map) {
-  const eng::Value v = eng::ds_map_find_value(map, "mission_" + eng::string(n));
+double scr_map_check_locked(const eng::Value& mission, eng::DsId map) {
+  const eng::Value v = eng::ds_map_find_value(map, "mission_" + mission.str());
   return v.is_real() && !eng::real_eq(v.real(), 0) ? 0 : 1;
 }
 

@@ -51,6 +51,12 @@ class RadioEntry : public obj_Btn {
  protected:
   /// Makes this entry the chosen one of its head.
   virtual void choose(RadioEntry& head);
+  /// While a menu controller stands, locks the entry when the campaign progress has not unlocked
+  /// `mission`; without one the lock stays as it was.
+  void lock_by_progress(const eng::Value& mission);
+  /// The caption in the interface font, centred in the face whose corner is (left, top) (a
+  /// head's further left), dark grey while locked; the colour is left white.
+  void draw_caption(double left, double top) const;
 };
 
 /// The generic list: its entries lock themselves while the mission `missNumber` is not unlocked
@@ -76,8 +82,9 @@ class obj_RadioButtonSavegame : public RadioEntry {
   void choose(RadioEntry& head) override;
 };
 
-/// 1 while the map has no value, or 0, under "mission_" and n; else 0.
-double scr_map_check_locked(double n, eng::DsId map);
+/// 1 while the map has no value, or 0, under "mission_" and the mission (a number or a room
+/// name) as a string; else 0.
+double scr_map_check_locked(const eng::Value& mission, eng::DsId map);
 
 // The adding scripts, run with a head as `self`: each makes one entry, marks it chosen when
 // `selected`, appends it to the head's list, lays every entry out again (the first over the head)

@@ -60,6 +60,11 @@ void register_gui() {
       {"obj_RadioButtonSavegame", "spr_NewSaveInputBox", "", -100010, true, false, false});
   reg.add<obj_MessageStack, GameObject>({"obj_MessageStack", "", "", 0, true, false, false});
   reg.add<obj_MessageBox, GameObject>({"obj_MessageBox", "", "", 0, true, false, false});
+  reg.add<obj_BtnChapterSelect, obj_Btn>(
+      {"obj_BtnChapterSelect", "spr_BtnMainMenuMask", "", -100010, true, false, false});
+  reg.add<obj_BtnMainMenuRadio, obj_Btn>(
+      {"obj_BtnMainMenuRadio", "spr_BtnMainMenuMask", "", -100010, true, false, false});
+  reg.add<obj_Slider, GameObject>({"obj_Slider", "spr_BtnSlider", "", 0, true, false, false});
 }
 
 }  // namespace game

@@ -7,7 +7,12 @@
 namespace game {
 
 /// The brightness post-process; the game controller creates it first of all.
-class obj_BrightnessShader : public GameObject {};
+class obj_BrightnessShader : public GameObject {
+ public:
+  /// The brightness offset, -1 (darkest) to 1; 0 leaves the picture as it is.
+  // Stand-in: the pass that hands it to its shader every frame is not built yet.
+  double pos = 0;
+};
 
 /// The lighting controller; its Room End clears the library's lights, meshes and casters.
 class obj_zovov_controller : public GameObject {};

@@ -208,6 +208,8 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     if (unit &&
         eng::is_true(scr_purchase_if_affordable(unit->upgradeWoodCost, unit->upgradeGoldCost)))
       scr_transform_soldier(unit->id, eng::get(control, &obj_Btn::transformType, 0.0));
+  } else if (command == "btnQuit") {
+    eng::game_end();
   }
 }
 
