@@ -27,9 +27,12 @@ struct Caption {
   const char* caption;
 };
 constexpr Caption kCaptions[] = {
-    {"btnGotoTutorial", "Tutorial"}, {"btnGotoCampaign", "Campaign"},
-    {"btnGotoSurvival", "Survival"}, {"btnGotoSettings", "Settings"},
-    {"btnQuit", "Exit"},             {"btnGoToTopOfMainMenu", "Back"},
+    {"btnGotoTutorial", "Tutorial"},
+    {"btnGotoCampaign", "Campaign"},
+    {"btnGotoSurvival", "Survival"},
+    {"btnGotoSettings", "Settings"},
+    {"btnQuit", "Exit"},
+    {"btnGoToTopOfMainMenu", "Back"},
 };
 
 /// The first mission of each chapter from the second on: reaching it opens the chapter.

@@ -65,9 +65,12 @@ TEST_F(MainMenuCaptionTest, TheColumnsCaptionsByCommandAndFrame) {
   const struct {
     const char* command;
     const char* caption;
-  } rows[] = {{"btnGotoTutorial", "Tutorial"}, {"btnGotoCampaign", "Campaign"},
-              {"btnGotoSurvival", "Survival"}, {"btnGotoSettings", "Settings"},
-              {"btnQuit", "Exit"},             {"btnGoToTopOfMainMenu", "Back"}};
+  } rows[] = {{"btnGotoTutorial", "Tutorial"},
+              {"btnGotoCampaign", "Campaign"},
+              {"btnGotoSurvival", "Survival"},
+              {"btnGotoSettings", "Settings"},
+              {"btnQuit", "Exit"},
+              {"btnGoToTopOfMainMenu", "Back"}};
   for (const double scale : {1.0, 1.5}) {
     auto& b = make<obj_BtnMainMenu>(40, 200, scale);
     for (const auto& r : rows) {
@@ -150,8 +153,8 @@ class MainMenuClickTest : public GuiTest {
       auto& b = make_button<obj_BtnChapterSelect>(40, 200 + 68.0 * k);
       b.purpose = k;
       menu().chapterSelectionList.push_back(b.id);
-      auto& head = *eng::as<obj_BtnMainMenuRadio>(
-          eng::instance_create<obj_BtnMainMenuRadio>(400, 200));
+      auto& head =
+          *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(400, 200));
       const std::string p = "rm_P0" + std::to_string(k + 1) + "M0";
       head.state = p + "1";
       for (int m = 1; m <= 2; ++m)
@@ -337,12 +340,11 @@ TEST_F(MainMenuPictureTest, TheMenusButtonsMakeAPicture) {
     c.locked = chapter_unreached(k, progress);
   }
   make_button<obj_BtnMainMenu>(30, 720 - 3 * 34, "btnGoToTopOfMainMenu");
-  auto& head =
-      *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(700, 150));
+  auto& head = *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(700, 150));
   const char* titles[] = {"The Long Road", "Riverside", "Into the Hills", "Last Light"};
   for (int m = 0; m < 4; ++m)
-    scr_add_option_radio_main_menu(head, "rm_P02M0" + std::to_string(m + 1), titles[m], m,
-                                   head.id, m == 0);
+    scr_add_option_radio_main_menu(head, "rm_P02M0" + std::to_string(m + 1), titles[m], m, head.id,
+                                   m == 0);
   auto& slider = *eng::as<obj_Slider>(eng::instance_create<obj_Slider>(750, 450));
   slider.currentValue = 50;
   slider.displayText = "Brightness";

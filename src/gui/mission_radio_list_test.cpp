@@ -23,8 +23,7 @@ constexpr double kDarkGrey = 4210752;
 /// A list of the four missions of chapter 2 as the menu builds it: the head starts on the first
 /// mission, the first line chosen, and every line is made the head's at once.
 obj_BtnMainMenuRadio& chapter_two(double x, double y) {
-  auto& head =
-      *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(x, y));
+  auto& head = *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(x, y));
   head.state = "rm_P02M01";
   head.text = "Mission 1";
   for (int m = 1; m <= 4; ++m)
@@ -115,8 +114,7 @@ TEST_F(MissionListTest, LinesLockByProgressAndAnOpenLineBecomesTheChoice) {
 // choice it was made with, so starting still finds a room. A step after it is made the head
 // adopts its lines, even where the menu did not.
 TEST_F(MissionListTest, ALockedFirstLineLeavesTheHeadsOwnChoice) {
-  auto& head =
-      *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(300, 150));
+  auto& head = *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(300, 150));
   head.state = "rm_Ravine";
   head.text = "Ravine";
   scr_add_option_radio_main_menu(head, "rm_Ravine", "Ravine", 0, head.id, true);
@@ -155,8 +153,8 @@ TEST_F(MissionListDrawTest, ALineDrawsItsCaptionGreyWhileLocked) {
       EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
       EXPECT_EQ(sprite_draw_count(log, "spr_BtnMainMenuMask"), 0);
       EXPECT_EQ(text_draw_count(log, "fnt_Interface"), 1);
-      EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, r.colour, r.middle, e.y + 17,
-                            e.text));
+      EXPECT_TRUE(
+          drew_text(log, "fnt_Interface", eng::fa_center, r.colour, r.middle, e.y + 17, e.text));
     }
   }
 }

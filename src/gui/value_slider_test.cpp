@@ -59,8 +59,8 @@ TEST_F(SliderTest, HoldingWalksTheMarkerTowardsThePointerAndStopsNearIt) {
   const struct {
     double start, pointer, end;
   } rows[] = {
-      {50, kTrack - 1, 98}, {50, 0, 2},   {51, 0, 3},  {51, kTrack - 1, 97},
-      {150, 40, 28},        {0, 78, 48},  {100, 78, 52}, {50, 78 + 4, 50},
+      {50, kTrack - 1, 98}, {50, 0, 2},  {51, 0, 3},    {51, kTrack - 1, 97},
+      {150, 40, 28},        {0, 78, 48}, {100, 78, 52}, {50, 78 + 4, 50},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.start << " held at " << r.pointer);
