@@ -90,7 +90,7 @@ TEST_F(TopPanelTest, ATickAdvancesTheMinuteAndLandingOnSixOrTwentyFiresTheSwitch
       {6, 0, 0, 6, 0, 1, false},    {6, 0, 9, 6, 1, 0, false},   {6, 5, 9, 7, 0, 0, false},
       {5, 5, 9, 6, 0, 0, true},     {19, 5, 9, 20, 0, 0, true},  {24, 5, 9, 1, 0, 0, false},
       {11, 5, 9, 12, 0, 0, false},  {20, 0, 0, 20, 0, 1, false}, {6, 5, 8, 6, 5, 9, false},
-      {12, 4, 9, 12, 5, 0, false},
+      {12, 4, 9, 12, 5, 0, false},  {25, 3, 0, 1, 0, 1, false},  // an hour set past the dial
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(clock_text(c.hour, c.tens, c.units));
