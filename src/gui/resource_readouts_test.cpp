@@ -9,8 +9,11 @@
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "economy/training_queue.h"
+#include "game/day_cycle.h"
 #include "game/globals.h"
 #include "gui/face_test_support.h"
+#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {
@@ -85,6 +88,37 @@ TEST_F(ResourceReadoutTest, TheFiguresFollowTheStockAndFoodTurnsRedShortOfTheUpk
     expect_figure(readout("resPop"), 3, eng::string(c.population), eng::c_white);
     expect_figure(readout("resGold"), 1, eng::string(c.gold), eng::c_white);
     expect_figure(readout("resWood"), 2, eng::string(c.wood), eng::c_white);
+  }
+}
+
+// The figures follow the stock as play changes it, from one frame to the next: a gatherer's
+// yield, a purchase, a refused purchase and the colony's meal at dawn.
+TEST_F(ResourceReadoutTest, TheFiguresFollowTheStockAsPlayChangesIt) {
+  set_stock("food", 300);
+  set_stock("population", 4);
+  set_stock("gold", 40);
+  set_stock("wood", 100);
+  const struct {
+    const char* what;
+    void (*play)();
+    const char *food, *population, *gold, *wood;
+    bool short_of_food;
+  } moments[] = {
+      {"start", [] {}, "300/240", "4", "40", "100", false},
+      {"a lumberjack's load", [] { add_to_stock("wood", 50); }, "300/240", "4", "40", "150", false},
+      {"a purchase", [] { scr_purchase_if_affordable(60, 40); }, "300/240", "4", "0", "90", false},
+      {"a refused purchase", [] { scr_purchase_if_affordable(10, 1); }, "300/240", "4", "0", "90",
+       false},
+      {"dawn", [] { scr_toggle_day(1); }, "60/240", "4", "0", "90", true},
+  };
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.what);
+    m.play();
+    step();
+    expect_figure(readout("resFood"), 0, m.food, m.short_of_food ? eng::c_red : eng::c_white);
+    expect_figure(readout("resPop"), 3, m.population, eng::c_white);
+    expect_figure(readout("resGold"), 1, m.gold, eng::c_white);
+    expect_figure(readout("resWood"), 2, m.wood, eng::c_white);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
@@ -11,6 +12,7 @@
 #include "game/console.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
+#include "gui/hud_faces.h"
 #include "hud/build_panel.h"
 #include "hud/panels.h"
 
@@ -51,15 +53,20 @@ void obj_ActionPanel::events(eng::EventTable<obj_ActionPanel>& t) {
 }
 
 void obj_ActionPanel::create() {
-  const double inc = eng::sprite_get_width(eng::asset_get_index("spr_BtnSquare"));
-  const double left = eng::view_wview[0] / 2 - inc * kButtonCount / 2;
+  drawInc = eng::sprite_get_width(eng::asset_get_index("spr_BtnSquare"));
+  drawStartX = eng::view_wview[0] / 2 - drawInc * kButtonCount / 2;
   // The buttons stand in the middle of the open bar's part below the top bar.
-  const double top = (bar_height() - height_of("spr_TopPanel")) / 2 + height_of("spr_TopPanel") -
-                     height_of("spr_BtnCircle") / 2;
+  drawY = (bar_height() - height_of("spr_TopPanel")) / 2 + height_of("spr_TopPanel") -
+          height_of("spr_BtnCircle") / 2;
   topY = -bar_height();
+  eng::draw_set_colour(eng::c_white);
+  eng::draw_set_font(static_cast<double>(eng::asset_get_index("fnt_Interface")));
+  eng::draw_set_halign(eng::fa_center);
+  eng::draw_set_valign(eng::fa_top);
   btnList = eng::ds_list_create();
   for (int i = 0; i < kButtonCount; ++i) {
-    auto* b = eng::as<obj_BtnCircle>(eng::instance_create<obj_BtnCircle>(left + i * inc, top));
+    auto* b = eng::as<obj_BtnCircle>(
+        eng::instance_create<obj_BtnCircle>(drawStartX + i * drawInc, drawY));
     b->uiControlName = kButtons[i].command;
     b->hoverDescription = kButtons[i].tooltip;
     eng::ds_list_add(btnList, static_cast<double>(b->id));
@@ -67,8 +74,8 @@ void obj_ActionPanel::create() {
 }
 
 void obj_ActionPanel::step() {
-  const double speed = eng::ceil(std::sqrt(std::abs(topY - y)));
-  const double move = y < topY ? speed : y > topY ? -speed : 0;
+  scrollSpeed = eng::ceil(std::sqrt(std::abs(topY - y)));
+  const double move = y < topY ? scrollSpeed : y > topY ? -scrollSpeed : 0;
   if (move == 0) return;
   for (int i = 0; i < eng::ds_list_size(btnList); ++i)
     if (auto* b = eng::as<obj_Btn>(
@@ -80,6 +87,12 @@ void obj_ActionPanel::step() {
 void obj_ActionPanel::room_end() {
   eng::ds_list_destroy(btnList);
   btnList = -1;
+}
+
+void obj_ActionPanel::draw_gui_begin() {
+  if (hud_faces_hidden()) return;
+  const eng::AssetIndex strip = eng::asset_get_index("spr_WeaponPanel");
+  eng::draw_sprite(strip, 0, eng::view_wview[0] / 2 - eng::sprite_get_width(strip) / 2, y);
 }
 
 void obj_ActionPanel::toggle() {
