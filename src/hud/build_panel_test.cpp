@@ -237,6 +237,9 @@ TEST_F(BuildPanelTest, ANewRoomsPanelSlidesShutAndCReversesTheSlideFromWhereItSt
   EXPECT_EQ(p.isOpen, 0);
   EXPECT_EQ(hidden->startX, 76 + kClosed);
   EXPECT_EQ(tab->startX, 0);
+  // Opening shows every build button at rest, however it was left.
+  hidden->image_index = 1;
+  tab->image_index = 1;
 
   // Turned back on its way open, and then on its way shut: it ends where it started.
   for (const double from : {kClosed, 0.0}) {
@@ -257,6 +260,8 @@ TEST_F(BuildPanelTest, ANewRoomsPanelSlidesShutAndCReversesTheSlideFromWhereItSt
   EXPECT_EQ(p.isOpen, 1);
   EXPECT_EQ(hidden->startX, 76);
   EXPECT_EQ(tab->startX, 154);
+  EXPECT_EQ(hidden->image_index, 0);
+  EXPECT_EQ(tab->image_index, 1) << "the tabs keep their frames";
 }
 
 // Tab turns the categories round, open or shut, and exactly the category shown has its buttons
