@@ -448,11 +448,13 @@ TEST_F(BuildPanelDrawTest, ThePanelDrawsItsBackgroundAndTitlesUnlessTheHudIsHidd
   open_panel();
   release({eng::vk_tab});
   auto drawn = [] { return draws_of([] { panel().draw_gui_begin(); }); };
+  eng::draw_set_alpha(0.5);  // as some drawing before it may leave it
   const Log log = drawn();
   const auto back = sprite_draws(log, "spr_BuildPanel", 0);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].left, 0);
   EXPECT_EQ(back[0].top, 0);
+  EXPECT_EQ(back[0].alpha, 1);
   EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::c_white, 67, 44,
                         "Construction", eng::fa_top));
   EXPECT_TRUE(
