@@ -31,7 +31,7 @@ std::optional<double> icon_frame(double tabValue) {
   const double tab = std::trunc(tabValue);
   if (tab >= 0 && tab <= 2) {
     const double shown =
-        eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::category);
+        eng::get(eng::object_index_of<obj_BuildPanel>(), &obj_BuildPanel::activeCategory);
     return kCategoryIcons[static_cast<int>(tab)] + (eng::real_eq(shown, tabValue) ? 1 : 0);
   }
   if (tab == kDemolitionTab) return kDemolitionIcon;

@@ -69,7 +69,7 @@ TEST_F(BuildPanelTabTest, EachTabLightsItsIconForTheCategoryOnShowAndTheOpenBar)
   for (const auto& c : cases) {
     SCOPED_TRACE("category " + std::to_string(c.category) + " topY " + std::to_string(c.topY) +
                  " tab " + std::to_string(c.tab));
-    eng::first<obj_BuildPanel>()->category = c.category;
+    eng::first<obj_BuildPanel>()->activeCategory = c.category;
     eng::first<obj_ActionPanel>()->topY = c.topY;
     obj_BtnTab& t = tab(c.tab);
     EXPECT_EQ(icon_of(t), c.icon);

@@ -116,21 +116,6 @@ eng::InstanceId master_of(eng::InstanceId control) {
   return eng::get(control, &obj_Btn::master, eng::noone);
 }
 
-constexpr double kBuildCategories = 3;
-
-/// A build-panel tab: the panel turns to the tab's category and opens.
-// Stand-in: the panel's own next-category event and its C key come with the build panel; the
-// panel is turned and opened here as they would.
-void scr_open_build_tab(eng::InstanceId tab) {
-  obj_BuildPanel* p = eng::first<obj_BuildPanel>();
-  if (!p) return;
-  const double category = eng::get(tab, &obj_Btn::tabValue, 0.0);
-  // A tab that names no category would turn the panel round for ever.
-  for (int i = 0; i < kBuildCategories && !eng::real_eq(p->category, category); ++i)
-    p->category = std::fmod(p->category + 1, kBuildCategories);
-  if (!eng::real_eq(p->leftX, 0)) toggleBuildMenu();
-}
-
 eng::InstanceId caller() {
   const eng::Instance* c = eng::other_instance();
   return c ? c->id : eng::noone;
@@ -160,7 +145,7 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
   } else if (command == "btnToggleBuild") {
     toggleBuildMenu();
   } else if (command == "btnConstTab") {
-    scr_open_build_tab(control);
+    scr_build_tab_command(eng::get(control, &obj_Btn::tabValue, 0.0));
   } else if (command == "btnToggleActionPanel") {
     // The action bar opens and closes on its own Q key.
     eng::event_perform_key(eng::object_index_of<obj_ActionPanel>(), eng::KeyEvent::Release,

@@ -49,26 +49,29 @@ TEST_F(GameGuiTest, ASettingsRowMakesItsOwnValueButton) {
   }
 }
 
-// A category tab turns the build panel to its category and opens it; a tab naming no category
-// leaves the category as it was instead of turning for ever.
+// A category tab turns the build panel to its category and opens it; the tab of the category
+// shown opens or closes it; a tab naming no category leaves the category as it was instead of
+// turning for ever.
 TEST_F(GameGuiTest, ACategoryTabTurnsTheBuildPanelToItAndOpensIt) {
   struct Case {
     double shown, tab;
     bool open;
     double after;
+    bool openAfter;
   };
-  for (const Case& c : {Case{0, 2, false, 2}, Case{2, 1, false, 1}, Case{1, 1, true, 1},
-                        Case{1, 0, true, 0}, Case{1, 3, false, 1}}) {
+  for (const Case& c : {Case{0, 2, false, 2, true}, Case{2, 1, false, 1, true},
+                        Case{1, 1, true, 1, false}, Case{1, 1, false, 1, true},
+                        Case{1, 0, true, 0, true}, Case{1, 3, false, 1, true}}) {
     SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.tab));
     fresh_room({at("obj_BuildPanel")});
     auto& panel = the<obj_BuildPanel>();
-    panel.category = c.shown;
+    panel.activeCategory = c.shown;
     if (c.open) panel.leftX = 0;
     obj_Btn& tab = make_button<obj_BtnSquare>(300, 300, "btnConstTab");
     tab.tabValue = c.tab;
     click(tab);
-    EXPECT_EQ(panel.category, c.after);
-    EXPECT_EQ(panel.leftX, 0) << "open";
+    EXPECT_EQ(panel.activeCategory, c.after);
+    EXPECT_EQ(panel.leftX == 0, c.openAfter);
   }
 }
 

@@ -108,7 +108,7 @@ TEST_F(ChapterOneMissionsTest, ABuildingStageOpensThePanelOnItsCategoryWithItsBu
     EXPECT_NE(build.leftX, 0) << "the panel starts closed";
     scr_level_stage(panel(), c.stage);
     EXPECT_EQ(build.leftX, 0) << c.room << " " << c.stage;
-    EXPECT_EQ(build.category, c.category) << c.room << " " << c.stage;
+    EXPECT_EQ(build.activeCategory, c.category) << c.room << " " << c.stage;
     for (const char* name : kBuildButtons)
       EXPECT_EQ(eng::get(build_button(name), &obj_Btn::isGlowing, -1.0),
                 std::string(name) == c.button ? 1 : 0)

@@ -62,7 +62,7 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   EXPECT_EQ(scientist.homeY, 160);
   const obj_BuildPanel& build = *eng::first<obj_BuildPanel>();
   EXPECT_EQ(build.leftX, 0) << "the build panel opens on the economy";
-  EXPECT_EQ(build.category, 1);
+  EXPECT_EQ(build.activeCategory, 1);
 
   struct Stage {
     std::initializer_list<const char*> built;
@@ -85,7 +85,7 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   ASSERT_EQ(listed().size(), 2u);
   then_next_stage({"obj_Barracks"});
   EXPECT_EQ(stage(), 7) << "the barracks alone is half the stage";
-  EXPECT_EQ(build.category, 0) << "the barracks is on the military side";
+  EXPECT_EQ(build.activeCategory, 0) << "the barracks is on the military side";
   then_next_stage({"obj_PlayerSoldier", "obj_PlayerSoldier"});
   ASSERT_EQ(stage(), 8);
 

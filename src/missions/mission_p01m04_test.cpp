@@ -60,7 +60,7 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   EXPECT_EQ(stage(), 2);
   then_next_stage({"obj_Farm"});
   ASSERT_EQ(stage(), 3);
-  EXPECT_EQ(eng::first<obj_BuildPanel>()->category, 1);
+  EXPECT_EQ(eng::first<obj_BuildPanel>()->activeCategory, 1);
   ASSERT_EQ(listed().size(), 2u);
   then_next_stage({"obj_Granary"});
   EXPECT_EQ(stage(), 3) << "the granary waits for its farmer";

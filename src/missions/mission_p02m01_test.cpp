@@ -59,7 +59,7 @@ TEST_F(ExodusTest, TheMissionStartsWithItsStockItsLimitsAndTheShelterLesson) {
   EXPECT_EQ(speakers(), (std::vector<std::string>{"", ""}));
   const auto& build = *eng::first<obj_BuildPanel>();
   EXPECT_EQ(build.leftX, 0) << "the build panel opens";
-  EXPECT_EQ(build.category, 1) << "on the economy buttons";
+  EXPECT_EQ(build.activeCategory, 1) << "on the economy buttons";
   ASSERT_EQ(panes().size(), 1u);
   EXPECT_EQ(panes()[0]->image, eng::asset_get_index("spr_TownHall"));
   EXPECT_EQ(panes()[0]->fadeOutAfter, eng::room_speed * 10);

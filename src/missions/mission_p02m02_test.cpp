@@ -53,7 +53,7 @@ TEST_F(GuardedPassTest, TheMissionStartsOnSnowWithTheArmoryLessonAndTheStockItFi
   EXPECT_EQ(lines(),
             (std::vector<std::string>{"sfx_P02M02_001", "sfx_P02M02_002", "sfx_P02M02_003"}));
   EXPECT_EQ(speakers(), (std::vector<std::string>{"elswerth", "elswerth", "elswerth"}));
-  EXPECT_EQ(eng::first<obj_BuildPanel>()->category, 0);
+  EXPECT_EQ(eng::first<obj_BuildPanel>()->activeCategory, 0);
   ASSERT_EQ(panes().size(), 1u);
   EXPECT_EQ(panes()[0]->image, eng::asset_get_index("spr_Armory"));
   EXPECT_EQ(panes()[0]->alarm[2],

@@ -47,7 +47,8 @@ void name_mission(obj_ObjectivePanel& panel, const std::string& title, const std
 }
 
 void lock_build_buttons(std::initializer_list<const char*> controlNames) {
-  for (const char* name : controlNames) eng::set(build_button(name), &obj_Btn::isLocked, 1.0);
+  for (const char* name : controlNames)
+    if (obj_Btn* b = build_button_instance(name)) b->isLocked = 1;  // shown or hidden
 }
 
 void set_starting_stock(double gold, double food, double wood) {
