@@ -113,6 +113,15 @@ TEST_F(HealthBarTest, TheFillIsTheHealthsShareOfTheBarAndGreensWithIt) {
       EXPECT_NEAR(b.overlay[0].alpha, c.greenAlpha, 1.0 / 255) << c.fraction;
     }
   }
+  // Whatever translucency was drawn before it, the bar's background and red are opaque.
+  const auto log = draws_of([&] {
+    eng::draw_set_alpha(0.3);
+    eng::as<obj_HealthBar>(miner.healthBar)->draw();
+  });
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_NEAR(draw_box(log[0]).alpha, 1, 1.0 / 255);
+  EXPECT_NEAR(draw_box(log[1]).alpha, 1, 1.0 / 255);
+  EXPECT_EQ(eng::draw_get_alpha(), 1) << "and it leaves the alpha at 1";
 }
 
 // What the owner asks for sets the bar's place over it; its length and height are the owner's

@@ -66,14 +66,18 @@ class MinimapTest : public BuildTest {
       const double colour = c.vertices[0].colour;
       if (m.minimapSurface >= 0 && c.target == m.minimapSurface && c.texture < 0) {
         f.image.push_back({b.left / 3, b.top / 3, colour});
+        EXPECT_EQ(c.blend_src, eng::bm_one);
+        EXPECT_EQ(c.blend_dest, eng::bm_inv_src_alpha);
       } else if (c.target < 0 && texture >= 0 && c.texture == texture) {
         f.imageDraws += 1;
         f.imageAlpha = b.alpha;
         EXPECT_EQ(b.left, m.startX);
         EXPECT_EQ(b.top, m.startY);
+        EXPECT_EQ(c.blend_src, eng::bm_src_alpha) << "normal blending again";
       } else if (c.target < 0 && c.texture < 0 && (colour == eng::c_white || colour == kGrey) &&
                  b.left >= m.startX && b.top >= m.startY) {
         f.markers.push_back({(b.left - m.startX) / 3, (b.top - m.startY) / 3, colour});
+        EXPECT_NEAR(b.alpha, 1, 1.0 / 255) << "markers are opaque";
       }
     }
     return f;
@@ -112,7 +116,8 @@ TEST_F(MinimapTest, NothingIsDrawnBeforeTheFirstRebuildThenTheImageAtThreeQuarte
   EXPECT_NEAR(first.imageAlpha, 0.75, 1.0 / 255);
   EXPECT_EQ(first.markers, (std::vector<Square>{{kHomeColumn, kHomeRow, eng::c_white}}));
   // The image is drawn once per rebuild and shown as it is in between.
-  const obj_Minimap& m = map();
+  obj_Minimap& m = map();
+  EXPECT_EQ(m.startY, 1080 - 64 * 3) << "its bottom on the screen's";
   EXPECT_EQ(eng::surface_get_width(m.minimapSurface), 64 * 3);
   EXPECT_EQ(eng::surface_get_height(m.minimapSurface), 64 * 3);
   for (int s = 0; s < kRebuildEvery - 1; ++s) {
@@ -120,6 +125,15 @@ TEST_F(MinimapTest, NothingIsDrawnBeforeTheFirstRebuildThenTheImageAtThreeQuarte
     EXPECT_TRUE(f.image.empty()) << "step " << s;
     EXPECT_EQ(f.imageDraws, 1) << "step " << s;
   }
+  // Whatever was drawn before it, its commander is opaque, and it leaves white behind.
+  const auto log = draws_of([&] {
+    eng::draw_set_colour(eng::c_red);
+    eng::draw_set_alpha(0.3);
+    m.draw_gui();
+  });
+  ASSERT_EQ(log.size(), 2u) << "the image and the commander";
+  EXPECT_NEAR(draw_box(log[1]).alpha, 1, 1.0 / 255);
+  EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
 }
 
 TEST_F(MinimapTest, AStructuresSquareIsColouredByItsHealth) {
@@ -182,11 +196,19 @@ TEST_F(MinimapTest, TheCommanderIsWhiteAndEachUnitAGreySquareDrawnOverHim) {
   me.y = 32 * 12 + 31;
   miner.x = me.x;
   miner.y = me.y;
-  const Frame f = until_markers_refreshed();
+  Frame f = until_markers_refreshed();
   ASSERT_EQ(f.markers.size(), 3u);
   EXPECT_EQ(f.markers[0], (Square{30, 12, eng::c_white}));
   EXPECT_EQ(f.markers[1], (Square{30, 12, kGrey})) << "drawn after him, so it covers him";
   EXPECT_EQ(f.markers[2], (Square{eng::floor(farmer.x / 32), eng::floor(farmer.y / 32), kGrey}));
+  // Sampled five times a second: a move shows at the sixth step at the latest.
+  me.x += 32;
+  for (int s = 1; s < kMarkersEvery; ++s) {
+    f = frame();
+    ASSERT_FALSE(f.markers.empty());
+    EXPECT_EQ(f.markers[0].column, 30) << "step " << s;
+  }
+  EXPECT_EQ(frame().markers[0].column, 31);
 }
 
 TEST_F(MinimapTest, ABuildingShowsAndAFallenOneGoesAtTheNextRebuild) {
