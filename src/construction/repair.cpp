@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/sound.h"
+#include "hud/minimap.h"
 #include "hud/text_emitter.h"
 #include "settlers/player_npc.h"
 
@@ -25,12 +26,6 @@ void price_text(double x, double y, const std::string& price, const char* resour
     t->color = kRed;
     t->resource = resource;
   }
-}
-
-/// The minimap's report of a damaged structure.
-/// Stand-in: the minimap shows no structures yet, so there is nothing to tell it.
-double scr_update_structure_on_minimap(eng::InstanceId /*structure*/, bool /*destroyed*/) {
-  return 0;
 }
 
 }  // namespace

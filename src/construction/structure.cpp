@@ -36,6 +36,7 @@ constexpr double kRepairEvery = 6;       ///< steps between two repair ticks: fi
 constexpr double kRepairMargin = 16;     ///< pixels the reach goes beyond the structure's width
 constexpr double kWorkingAStructure = 8;  ///< the controller's playerMode while he repairs
 constexpr double kBuildAnimationSpeed = 0.25;
+constexpr double kCellSize = 32;  ///< pixels of a minimap cell
 
 /// A selectable's hidden health bar, with `owner` as its master, and its selectable defaults.
 template <class Owner>
@@ -147,6 +148,7 @@ void obj_Structure::create() {
   beingThresked = 0;
   light = eng::noone;
   showOnMinimap = 1;
+  sizeOnGrid = 1 + (sprite_width() > kCellSize ? 1 : 0) + (sprite_width() > 2 * kCellSize ? 1 : 0);
   title.clear();
   desc.clear();
   make_bar_and_box(*this);

@@ -31,6 +31,7 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   double densityWorth = 1;    ///< what it adds to the enemy planner's density count
   eng::InstanceId light = eng::noone;
   double showOnMinimap = 1;
+  double sizeOnGrid = 1;  ///< the side of its square on the minimap, in cells: 1 to 3
   std::string title;
   std::string desc;
   eng::AssetIndex sprite = eng::noone;  ///< the info box's picture

@@ -7,6 +7,7 @@
 #include "engine/gfx.h"
 #include "engine/runtime.h"
 #include "game/pause.h"
+#include "gui/hud_faces.h"
 #include "soldiers/combatant.h"
 #include "world/barrier.h"
 #include "world/wildlife.h"
@@ -59,11 +60,13 @@ void obj_HealthBar::end_step() {
 
 // Without clamping: an owner above its full health shows a bar longer than its background.
 void obj_HealthBar::draw() {
+  if (hud_faces_hidden()) return;
   const eng::Instance* owner = eng::find_instance(master);
   double hp = 0, full = 1;
   if (!scr_health_of(owner, hp, full)) return;
   const double fraction = hp / full;
   const double left = owner->x + xx - width / 2, top = owner->y + yy - kBarHeight;
+  eng::draw_set_alpha(1);
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, left, top, width,
                              kBarHeight);
   eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, left, top, fraction * width,

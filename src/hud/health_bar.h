@@ -10,7 +10,7 @@ namespace game {
 /// Made hidden by its owner, shown and hidden by the owner's mouse enter and leave, and destroyed
 /// with the owner. It follows the owner and is as long as the owner's sprite is wide; it shows hp
 /// against startHealth, red turning green as the owner is whole, 4 pixels high, its bottom middle
-/// at the owner's position plus (xx, yy).
+/// at the owner's position plus (xx, yy). It draws nothing while the controller hides the HUD.
 class obj_HealthBar : public GameObject {
  public:
   eng::InstanceId master = eng::noone;
