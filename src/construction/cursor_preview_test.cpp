@@ -45,6 +45,7 @@ class PreviewTest : public BuildTest {
 
 TEST_F(PreviewTest, ABuildingIsDrawnOnTheMousesCellGreenWhereItMayStandAndRedWhereNot) {
   start_building(0, 0);
+  step(21);  // the build panel slides shut from under the pointer, whose tooltip would count
   auto log = preview("obj_Wall", 47.9, 100.0);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_TRUE(at(log[0], 32, 96));
@@ -75,6 +76,7 @@ TEST_F(PreviewTest, ATowerShowsOnlyOverAWallInTheMiddleOfTheCell) {
 
 TEST_F(PreviewTest, TheDeleteMarkComesFirstAndAloneWithoutABuildMode) {
   start_building(0, 0);
+  step(21);  // the build panel slides shut from under the pointer, whose tooltip would count
   me().buildDelete = 1;
   auto log = preview("none", 47.9, 100.0);
   ASSERT_EQ(log.size(), 1u);

@@ -7,7 +7,7 @@
 #include "engine/text.h"
 #include "game/controller.h"
 #include "game/globals.h"
-#include "hud/building_readout.h"
+#include "hud/placement_description.h"
 #include "text/draw_box.h"
 
 namespace game {

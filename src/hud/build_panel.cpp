@@ -2,6 +2,7 @@
 #include "hud/build_panel.h"
 
 #include <cmath>
+#include <string>
 
 #include "construction/building_costs.h"
 #include "construction/cursor_preview.h"
@@ -72,8 +73,8 @@ bool console_open() {
   return eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
 }
 
-eng::InstanceId make_control(eng::ObjectIndex kind, double x, double y, const char* command,
-                             const char* description) {
+eng::InstanceId make_control(eng::ObjectIndex kind, double x, double y,
+                             const std::string& command, const std::string& description) {
   const eng::InstanceId id = eng::instance_create(x, y, kind);
   if (obj_Btn* b = button_of(id)) {
     b->uiControlName = command;
@@ -93,10 +94,8 @@ void obj_BuildPanel::events(eng::EventTable<obj_BuildPanel>& t) {
 eng::InstanceId scr_create_const_btn(const std::string& controlName,
                                      const std::string& hoverDescription, eng::DsId list,
                                      eng::DsId map) {
-  const eng::InstanceId id = eng::instance_create<obj_BtnSquare>(0, 0);
-  obj_Btn* b = button_of(id);
-  b->uiControlName = controlName;
-  b->hoverDescription = hoverDescription;
+  const eng::InstanceId id =
+      make_control(eng::object_index_of<obj_BtnSquare>(), 0, 0, controlName, hoverDescription);
   eng::ds_list_add(list, static_cast<double>(id));
   eng::ds_map_set(map, controlName, static_cast<double>(id));
   return id;
@@ -272,6 +271,7 @@ void obj_BuildPanel::check_placement() {
 
 void obj_BuildPanel::draw_gui_begin() {
   if (hud_faces_hidden()) return;
+  eng::draw_set_alpha(1);  // whatever the world's drawing left, the panel is solid
   eng::draw_set_halign(eng::fa_center);
   eng::draw_set_valign(eng::fa_top);
   eng::draw_sprite(eng::asset_get_index("spr_BuildPanel"), 0, x, 0);

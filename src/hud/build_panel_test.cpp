@@ -237,6 +237,9 @@ TEST_F(BuildPanelTest, ANewRoomsPanelSlidesShutAndCReversesTheSlideFromWhereItSt
   EXPECT_EQ(p.isOpen, 0);
   EXPECT_EQ(hidden->startX, 76 + kClosed);
   EXPECT_EQ(tab->startX, 0);
+  // Opening shows every build button at rest, however it was left.
+  hidden->image_index = 1;
+  tab->image_index = 1;
 
   // Turned back on its way open, and then on its way shut: it ends where it started.
   for (const double from : {kClosed, 0.0}) {
@@ -257,6 +260,8 @@ TEST_F(BuildPanelTest, ANewRoomsPanelSlidesShutAndCReversesTheSlideFromWhereItSt
   EXPECT_EQ(p.isOpen, 1);
   EXPECT_EQ(hidden->startX, 76);
   EXPECT_EQ(tab->startX, 154);
+  EXPECT_EQ(hidden->image_index, 0);
+  EXPECT_EQ(tab->image_index, 1) << "the tabs keep their frames";
 }
 
 // Tab turns the categories round, open or shut, and exactly the category shown has its buttons
@@ -443,11 +448,13 @@ TEST_F(BuildPanelDrawTest, ThePanelDrawsItsBackgroundAndTitlesUnlessTheHudIsHidd
   open_panel();
   release({eng::vk_tab});
   auto drawn = [] { return draws_of([] { panel().draw_gui_begin(); }); };
+  eng::draw_set_alpha(0.5);  // as some drawing before it may leave it
   const Log log = drawn();
   const auto back = sprite_draws(log, "spr_BuildPanel", 0);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].left, 0);
   EXPECT_EQ(back[0].top, 0);
+  EXPECT_EQ(back[0].alpha, 1);
   EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::c_white, 67, 44,
                         "Construction", eng::fa_top));
   EXPECT_TRUE(
