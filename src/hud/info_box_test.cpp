@@ -763,8 +763,12 @@ TEST_F(HudDrawing, TheHealthFillCoversTheShareOfHitPointsAndTheHiddenHudDrawsNoP
   }
   // A box of an owner without full health draws an empty bar, not a broken one.
   wall.startHealth = 0;
-  const auto broken = pieces(panel_of(box), kTrackLeft, kHealthTop, 15);
-  for (std::size_t i = 1; i < broken.size(); ++i) EXPECT_EQ(broken[i].width, 0);
+  const Log broken = panel_of(box);
+  for (const auto& c : broken)
+    for (const auto& v : c.vertices)
+      ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.alpha)) << "no endless or broken fill";
+  const auto fill = pieces(broken, kTrackLeft, kHealthTop, 15);
+  for (std::size_t i = 1; i < fill.size(); ++i) EXPECT_EQ(fill[i].width, 0);
 
   controller().hideGUI = 1;
   EXPECT_TRUE(panel_of(box).empty());
@@ -803,6 +807,16 @@ TEST_F(HudDrawing, ASoldierOfABattalionIsFramedWithItsBattalionAndAloneOtherwise
   for (const obj_PlayerSoldier* s : soldiers) {
     const auto [l, t] = corner(*s);
     EXPECT_FALSE(fill_at(alone, l, t)) << s->x;
+  }
+  // Only a soldier brings its battalion: a hero standing in one is framed alone.
+  auto* hero = eng::as<obj_Kestermole>(eng::instance_create<obj_Kestermole>(900, 900));
+  hero->battalion = group.id;
+  const Log heroes = world_of(show(hero->id));
+  const auto [hl, ht] = corner(*hero);
+  EXPECT_EQ(fill_at(heroes, hl, ht)->colour, eng::c_yellow);
+  for (const obj_PlayerSoldier* s : soldiers) {
+    const auto [l, t] = corner(*s);
+    EXPECT_FALSE(fill_at(heroes, l, t)) << s->x;
   }
 }
 
@@ -859,6 +873,24 @@ TEST_F(InfoBoxTest, TheHotKeysZUAndTPressTheSleepUpgradeAndSetHomeButtons) {
     step();
     EXPECT_EQ(controller().cursorMode, 0) << k.what;
     EXPECT_EQ(stock("wood"), k.key == 'U' ? 970 : 1000) << k.what;
+  }
+}
+
+// However its owner ends, the box goes with its buttons and takes the selection with it.
+TEST_F(InfoBoxTest, ASelectedOwnerThatFallsLeavesNothingSelected) {
+  start_building(0, 0, {at("obj_Wall", 640, 640), at("obj_Granary", 900, 640)});
+  for (const eng::InstanceId owner : {the<obj_Wall>().id, the<obj_Granary>().id}) {
+    select(owner);
+    ASSERT_EQ(controller().infoBoxTarget, owner);
+    const obj_SelectedInfoBox& box = box_of(owner);
+    const eng::InstanceId boxId = box.id;
+    std::vector<eng::InstanceId> held;
+    for (const obj_Btn* b : buttons(box.btnlist)) held.push_back(b->id);
+    ASSERT_FALSE(held.empty());
+    eng::instance_destroy(owner);
+    EXPECT_EQ(controller().infoBoxTarget, eng::noone);
+    EXPECT_EQ(eng::find_instance(boxId), nullptr);
+    for (const eng::InstanceId b : held) EXPECT_EQ(eng::find_instance(b), nullptr);
   }
 }
 
