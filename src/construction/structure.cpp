@@ -172,9 +172,7 @@ void obj_EnemyStructure::create() {
   maxLevel = 2;
   xp = 0;
   canLevelWithXP = 0;
-  // Stand-in: the enemy buildings' info box (no buttons, shown on selection) comes with the
-  // enemy command.
-  make_bar(*this);
+  make_bar_and_box(*this);  // its box has no buttons
 }
 
 void obj_EnemyStructure::destroy() {

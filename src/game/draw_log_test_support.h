@@ -2,10 +2,13 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/gfx.h"
+#include "engine/text.h"
 
 namespace game::test {
 
@@ -41,6 +44,40 @@ inline DrawBox draw_box(const eng::LoggedDrawCall& c) {
     b.bottom = std::max(b.bottom, v.y);
   }
   return b;
+}
+
+/// The draw of `text` at (x, y) in this font, alignments and colour, drawn alone.
+inline eng::LoggedDrawCall text_draw(std::string_view font, int halign, int valign, double colour,
+                                     double x, double y, std::string_view text) {
+  const std::vector<eng::LoggedDrawCall> drawn = draws_of([&] {
+    eng::draw_set_font(eng::asset_get_index(font));
+    eng::draw_set_halign(halign);
+    eng::draw_set_valign(valign);
+    eng::draw_set_colour(colour);
+    eng::draw_text(x, y, text);
+  });
+  return drawn.empty() ? eng::LoggedDrawCall{} : drawn.back();
+}
+
+/// Whether two draws put the same texture's vertices at the same places in the same colour.
+inline bool same_vertices(const eng::LoggedDrawCall& a, const eng::LoggedDrawCall& b) {
+  if (a.texture != b.texture || a.vertices.size() != b.vertices.size() || a.vertices.empty())
+    return false;
+  for (size_t i = 0; i < a.vertices.size(); ++i) {
+    const auto &p = a.vertices[i], &q = b.vertices[i];
+    if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.colour != q.colour) return false;
+  }
+  return true;
+}
+
+/// Whether the log holds `text` drawn at (x, y) in this font, alignments and colour: it is
+/// compared with the same text drawn so, glyph by glyph.
+inline bool drew_text(const std::vector<eng::LoggedDrawCall>& log, std::string_view font,
+                      int halign, int valign, double colour, double x, double y,
+                      std::string_view text) {
+  const eng::LoggedDrawCall want = text_draw(font, halign, valign, colour, x, y, text);
+  return std::any_of(log.begin(), log.end(),
+                     [&](const eng::LoggedDrawCall& c) { return same_vertices(c, want); });
 }
 
 }  // namespace game::test

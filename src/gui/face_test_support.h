@@ -56,9 +56,7 @@ class FaceTest : public PlayerTest {
   /// centred unless told) and colour: it is compared with the same text drawn so, glyph by glyph.
   static bool drew_text(const Log& log, std::string_view font, int halign, double colour, double x,
                         double y, std::string_view text, int valign = eng::fa_middle) {
-    const eng::LoggedDrawCall want = text_draw(font, halign, valign, colour, x, y, text);
-    return std::any_of(log.begin(), log.end(),
-                       [&](const eng::LoggedDrawCall& c) { return same_vertices(c, want); });
+    return game::test::drew_text(log, font, halign, valign, colour, x, y, text);
   }
   /// Every text draw of the log (any draw from a font's glyphs), counted.
   static int text_draw_count(const Log& log, std::string_view font) {
@@ -67,32 +65,6 @@ class FaceTest : public PlayerTest {
     return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& c) {
       return c.texture == texture && !c.vertices.empty();
     }));
-  }
-
- private:
-  static eng::LoggedDrawCall text_draw(std::string_view font, int halign, int valign,
-                                       double colour, double x, double y, std::string_view text) {
-    eng::gfx_flush();
-    eng::gfx_clear_draw_log();
-    eng::draw_set_font(eng::asset_get_index(font));
-    eng::draw_set_halign(halign);
-    eng::draw_set_valign(valign);
-    eng::draw_set_colour(colour);
-    eng::draw_text(x, y, text);
-    eng::gfx_flush();
-    const Log drawn = eng::gfx_draw_log();
-    eng::gfx_clear_draw_log();
-    return drawn.empty() ? eng::LoggedDrawCall{} : drawn.back();
-  }
-  static bool same_vertices(const eng::LoggedDrawCall& a, const eng::LoggedDrawCall& b) {
-    if (a.texture != b.texture || a.vertices.size() != b.vertices.size() || a.vertices.empty())
-      return false;
-    for (size_t i = 0; i < a.vertices.size(); ++i) {
-      const auto &p = a.vertices[i], &q = b.vertices[i];
-      if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.colour != q.colour)
-        return false;
-    }
-    return true;
   }
 };
 

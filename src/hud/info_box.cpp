@@ -2,6 +2,8 @@
 #include "hud/info_box.h"
 
 #include "construction/structure.h"
+#include "enemies/enemy.h"
+#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
@@ -17,8 +19,10 @@
 #include "game/instance_helpers.h"
 #include "game/pause.h"
 #include "gui/buttons.h"
+#include "gui/hud_faces.h"
 #include "hud/health_bar.h"
 #include "settlers/player_npc.h"
+#include "soldiers/combatant.h"
 #include "text/text_effects.h"
 #include "world/wildlife.h"
 
@@ -33,7 +37,6 @@ constexpr double kHealthRow = 44, kXpRow = 65, kBarHeight = 15, kRowMiddle = 7;
 constexpr double kLevelInset = 35;
 constexpr double kFrameMargin = 2;
 constexpr double kCentredAlpha = 0.4, kCornerAlpha = 0.2, kTargetAlpha = 0.4;
-constexpr double kBlue = 16711680;
 
 /// What the panel shows of its owner; an owner of another kind shows its defaults.
 struct Readout {
@@ -54,11 +57,22 @@ Readout readout_of(eng::InstanceId owner) {
     r.level = s->level;
   } else if (const auto* e = dynamic_cast<const obj_EnemyStructure*>(o)) {
     r.title = e->title;
+  } else if (const auto* g = dynamic_cast<const obj_GenericEnemy*>(o)) {
+    r.title = g->title;
+  } else if (const auto* old = dynamic_cast<const obj_Enemy*>(o)) {
+    r.title = old->title;
   } else if (const auto* a = dynamic_cast<const WildAnimal*>(o)) {
     r.title = a->title;
+  } else if (const auto* d = dynamic_cast<const DeepDwellerFields*>(o)) {
+    r.title = d->title;
   }
   if (const auto* u = dynamic_cast<const obj_PlayerNPC*>(o)) r.xpToLevel = u->xpToLevel;
   return r;
+}
+
+/// The share of a bar that is filled; an owner without a full value fills none of it.
+double share(double value, double full) {
+  return full > 0 ? value / full : 0;
 }
 
 /// A translucent rectangle with a black outline.
@@ -120,6 +134,7 @@ void obj_SelectedInfoBox::destroy() {
 }
 
 void obj_SelectedInfoBox::draw_gui() {
+  if (hud_faces_hidden()) return;
   const double w = eng::view_wview[0], h = eng::view_hview[0];
   const double left = w - width, top = h - height;
   const Readout r = readout_of(master);
@@ -129,7 +144,7 @@ void obj_SelectedInfoBox::draw_gui() {
   draw_text_outline(w - width / 2, top + kTitleTop, r.title, eng::c_white, kTeal);
 
   const double trackLeft = left + kBarInset, trackWidth = width - 2 * kBarInset;
-  double ratio = r.hp / r.startHealth;
+  double ratio = share(r.hp, r.startHealth);
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, trackLeft,
                              top + kHealthRow, trackWidth, kBarHeight);
   eng::draw_sprite_stretched(eng::asset_get_index("spr_healthbar"), 0, trackLeft, top + kHealthRow,
@@ -147,7 +162,7 @@ void obj_SelectedInfoBox::draw_gui() {
   eng::draw_set_valign(eng::fa_top);
   if (!r.withXp) return;
 
-  ratio = r.xp / r.xpToLevel;
+  ratio = share(r.xp, r.xpToLevel);
   const eng::AssetIndex xpBar = eng::asset_get_index("spr_xpbar");
   eng::draw_sprite_stretched(eng::asset_get_index("spr_HealthEmpty"), 0, trackLeft, top + kXpRow,
                              trackWidth, kBarHeight);
@@ -166,24 +181,47 @@ void obj_SelectedInfoBox::draw_gui() {
   eng::draw_set_valign(eng::fa_top);
 }
 
-// Stand-in: a soldier's battalion is framed with it once the soldiers have battalions.
 void obj_SelectedInfoBox::draw() {
-  const eng::Instance* o = eng::find_active(master);
-  if (!o) return;
+  const eng::Instance* owner = eng::find_active(master);
+  if (!owner || hud_faces_hidden()) return;
+  listOfSelectedObjects = eng::ds_list_create();
+  // A soldier of a battalion is selected with the whole battalion.
+  const eng::ObjectIndex soldier = eng::objects().find("obj_PlayerSoldier");
+  const auto* fighter = dynamic_cast<const Combatant*>(owner);
+  const auto* battalion =
+      fighter ? dynamic_cast<const BattalionFields*>(eng::find_instance(fighter->battalion))
+              : nullptr;
+  if (eng::instance_exists(soldier) && owner->object_index == soldier && battalion &&
+      eng::ds_exists(battalion->unitList, eng::ds_type_list)) {
+    for (int k = 0; k < eng::ds_list_size(battalion->unitList); ++k)
+      eng::ds_list_add(listOfSelectedObjects, eng::ds_list_find_value(battalion->unitList, k));
+  } else {
+    eng::ds_list_add(listOfSelectedObjects, static_cast<double>(owner->id));
+  }
   const double m = kFrameMargin;
-  if (eng::is_true(spriteCentered))
-    frame(o->x - o->sprite_width() / 2 - m, o->y - o->sprite_height() / 2 - m,
-          o->x + o->sprite_width() / 2 + m, o->y + o->sprite_height() / 2 + m, eng::c_yellow,
-          kCentredAlpha);
-  else
-    frame(o->x - m, o->y - m, o->x + o->sprite_width() + m, o->y + o->sprite_height() + m,
-          eng::c_yellow, kCornerAlpha);
-  const auto* unit = dynamic_cast<const obj_PlayerNPC*>(o);
-  const bool descendant = unit && o->object_index != eng::objects().find("obj_PlayerNPC");
-  const eng::Instance* t = descendant ? eng::find_active(unit->target) : nullptr;
-  if (t)
-    frame(t->x - m, t->y - m, t->x + t->sprite_width() + m, t->y + t->sprite_height() + m, kBlue,
-          kTargetAlpha);
+  for (int k = 0; k < eng::ds_list_size(listOfSelectedObjects); ++k) {
+    const eng::Instance* u = eng::find_active(
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(listOfSelectedObjects, k).real()));
+    if (!u) continue;
+    const double colour = u->id == owner->id ? eng::c_yellow : eng::c_blue;
+    if (eng::is_true(spriteCentered))
+      frame(u->x - u->sprite_width() / 2 - m, u->y - u->sprite_height() / 2 - m,
+            u->x + u->sprite_width() / 2 + m, u->y + u->sprite_height() / 2 + m, colour,
+            kCentredAlpha);
+    else
+      frame(u->x - m, u->y - m, u->x + u->sprite_width() + m, u->y + u->sprite_height() + m,
+            colour, kCornerAlpha);
+  }
+  // A friendly unit's work or foe; obj_PlayerNPC itself is no unit kind.
+  const auto* unit = dynamic_cast<const obj_PlayerNPC*>(owner);
+  if (unit && owner->object_index != eng::objects().find("obj_PlayerNPC")) {
+    maTarget = unit->target;
+    if (const eng::Instance* t = eng::find_active(maTarget))
+      frame(t->x - m, t->y - m, t->x + t->sprite_width() + m, t->y + t->sprite_height() + m,
+            eng::c_blue, kTargetAlpha);
+  }
+  eng::ds_list_destroy(listOfSelectedObjects);
+  listOfSelectedObjects = eng::noone;
   eng::draw_set_colour(eng::c_black);
 }
 

@@ -34,12 +34,21 @@ class obj_SelectedInfoBox : public GameObject {
   /// A forge's buttons, one per upgrade not yet bought, or noone.
   eng::InstanceId btnDamageBoost1 = eng::noone, btnHitpointsBoost1 = eng::noone,
                   btnSpeedBoost1 = eng::noone, btnRegenBoost1 = eng::noone;
+  /// A soldier's or hero's guard toggle, and a soldier's four transforms.
+  eng::InstanceId btnFollow = eng::noone;
+  eng::InstanceId btnUpgradeMelee = eng::noone, btnUpgradeSiege = eng::noone,
+                  btnUpgradeSniper = eng::noone, btnUpgradeAssaultSoldier = eng::noone;
+  /// What the world drawing frames: the owner, or its whole battalion; held only while it draws.
+  eng::DsId listOfSelectedObjects = eng::noone;
+  eng::InstanceId maTarget = eng::noone;  ///< the owner's target, while the world drawing runs
 
   static void events(eng::EventTable<obj_SelectedInfoBox>& t);
   void create() override;
   /// Its buttons and lists go with it, and the selection when its owner was selected.
   void destroy() override;
-  void draw() override;      ///< the frame around the owner
+  /// The frame around the owner (yellow) and its battalion (blue), and round a friendly unit's
+  /// target.
+  void draw() override;
   void draw_gui() override;  ///< the panel
 
  private:

@@ -64,19 +64,13 @@ void spawn_single_special(eng::InstanceId infoBox, const char* title,
   scr_toggle_list(box->specialBtnList, 0);
 }
 
-/// The guard toggle in the given cell of the common grid, hidden with the box's common buttons.
-void add_follow_button(eng::InstanceId infoBox, int column, int row) {
-  auto* box = box_of(infoBox);
-  if (!box) return;
-  if (!eng::ds_exists(box->btnlist, eng::ds_type_list)) box->btnlist = eng::ds_list_create();
-  if (!eng::ds_exists(box->commonBtnList, eng::ds_type_list))
-    box->commonBtnList = eng::ds_list_create();
-  set_borders(*box);
-  add(*box, box->commonBtnList,
-      scr_make_info_box_button(*box, InfoBoxGrid::Common, column, row, "btnFollowStay",
+/// The guard toggle of soldiers and heroes, in the special grid's upper row at its third column.
+eng::InstanceId make_follow_button(obj_SelectedInfoBox& box) {
+  box.btnFollow =
+      scr_make_info_box_button(box, InfoBoxGrid::Special, 2, 0, "btnFollowStay",
                                "Toggle Guard Mode", "Toggle guard mode or follow mode", 0, 0,
-                               kHoverPlain));
-  hide_unless_shown(*box, box->commonBtnList);
+                               kHoverPlain);
+  return box.btnFollow;
 }
 
 }  // namespace
@@ -185,31 +179,48 @@ void scr_refresh_recruitment_slots(eng::InstanceId owner) {
 }
 
 void scr_spawn_follow_button(eng::InstanceId infoBox) {
-  add_follow_button(infoBox, 1, 1);
+  auto* box = box_of(infoBox);
+  // It joins the lists and margins the common buttons left in the box.
+  if (!box || !eng::ds_exists(box->btnlist, eng::ds_type_list) ||
+      !eng::ds_exists(box->commonBtnList, eng::ds_type_list))
+    return;
+  add(*box, box->commonBtnList, make_follow_button(*box));
+  scr_toggle_list(box->btnlist, 0);
 }
 
 void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox) {
-  add_follow_button(infoBox, 0, 1);
   auto* box = box_of(infoBox);
   if (!box) return;
   renew(box->specialBtnList);
-  struct Upgrade {
+  set_borders(*box);
+  const eng::InstanceId follow = make_follow_button(*box);
+  struct Transform {
+    eng::InstanceId obj_SelectedInfoBox::*slot;
     double kind;
     int column, row;
     const char* title;
+    const char* description;
   };
-  constexpr Upgrade kUpgrades[] = {{1, 0, 0, "Upgrade to Centurian"},
-                                   {2, 1, 0, "Upgrade to Door-Breaker"},
-                                   {4, 2, 0, "Upgrade to Sniper"},
-                                   {6, 0, 1, "Upgrade to Assault Soldier"}};
-  for (const Upgrade& u : kUpgrades) {
-    const eng::InstanceId b = scr_make_info_box_button(
-        *box, InfoBoxGrid::Special, u.column, u.row, "btnTransformUnit", u.title, "",
-        self.upgradeGoldCost, self.upgradeWoodCost, kHoverPriced);
-    eng::as<obj_Btn>(b)->transformType = u.kind;
-    add(*box, box->specialBtnList, b);
+  constexpr Transform kTransforms[] = {
+      {&obj_SelectedInfoBox::btnUpgradeMelee, 1, 0, 0, "Upgrade to Centurian",
+       "Transform the soldier into a heavily-armored defensive unit"},
+      {&obj_SelectedInfoBox::btnUpgradeSiege, 2, 0, 1, "Upgrade to Door-Breaker",
+       "Transform the soldier into a heavy-hitting seige unit"},
+      {&obj_SelectedInfoBox::btnUpgradeSniper, 4, 1, 1, "Upgrade to Sniper",
+       "Transform the soldier into a long-range sniper"},
+      {&obj_SelectedInfoBox::btnUpgradeAssaultSoldier, 6, 2, 1, "Upgrade to Assault Soldier",
+       "Transform the soldier into a fast-shooting assault unit"},
+  };
+  for (const Transform& t : kTransforms) {
+    box->*t.slot = scr_make_info_box_button(*box, InfoBoxGrid::Special, t.column, t.row,
+                                            "btnTransformUnit", t.title, t.description,
+                                            self.upgradeGoldCost, self.upgradeWoodCost,
+                                            kHoverPriced);
+    eng::as<obj_Btn>(box->*t.slot)->transformType = t.kind;
+    add(*box, box->specialBtnList, box->*t.slot);
   }
-  hide_unless_shown(*box, box->specialBtnList);
+  add(*box, box->specialBtnList, follow);  // listed after the transforms
+  scr_toggle_list(box->specialBtnList, 0);
 }
 
 void scr_spawn_armory_buttons(const obj_Armory& self, eng::InstanceId infoBox, double level) {

@@ -1,5 +1,5 @@
 // The scripts that give an info box its buttons: the common ones (sleep, set home, upgrade,
-// destroy, and the units' guard toggle) and the special ones of the armory, the forge, the lamps,
+// destroy, and the heroes' guard toggle) and the special ones of the armory, the forge, the lamps,
 // the colour stations and the soldiers' upgrades. The recruit buttons and their slots are in
 // recruitment_slots.h.
 //
@@ -36,13 +36,15 @@ void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId
                                       bool hasSleep, bool hasSetHome, bool hasUpgrade,
                                       bool hasDestroy);
 
-/// A soldier's guard toggle "Toggle Guard Mode" in the common grid's lower left cell (beside
-/// Destroy), and its special buttons become the four upgrades to Centurion, Door Buster, Sniper and
-/// Assault, each at `self`'s upgrade price and carrying the kind in `transformType`. All hidden.
+/// A soldier's special buttons, all hidden: the guard toggle "Toggle Guard Mode" in the upper row's
+/// third cell, and the transforms to Centurian (upper row, first cell), Door-Breaker, Sniper and
+/// Assault Soldier (the lower row), each at `self`'s upgrade price and carrying the kind in
+/// `transformType`. The toggle is listed after the transforms.
 void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox);
 
-/// A unit's guard toggle "Toggle Guard Mode" in the common grid's lower right cell, at the
-/// bottom right of the view; the box's common buttons are left hidden.
+/// A hero's guard toggle "Toggle Guard Mode" in the cell a soldier has it, but among the box's
+/// common buttons; every button of the box is left hidden. Nothing for a box without the common
+/// buttons' lists.
 void scr_spawn_follow_button(eng::InstanceId infoBox);
 
 /// The armory's purchase buttons at its `level`: medkit and assault rifle ammunition, and from

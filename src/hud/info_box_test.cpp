@@ -3,17 +3,22 @@
 #include "hud/info_box.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
+#include "defences/transporters.h"
 #include "economy/forge.h"
 #include "economy/hubs.h"
+#include "enemies/battalion_membership.h"
+#include "enemies/enemy.h"
 #include "enemy_command/enemy_structures.h"
 #include "engine/colour.h"
 #include "engine/display.h"
+#include "game/draw_log_test_support.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "gui/buttons.h"
@@ -23,6 +28,7 @@
 #include "menus/game_gui.h"
 #include "player/player.h"
 #include "settlers/trades.h"
+#include "soldiers/combatant.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {
@@ -43,6 +49,7 @@ class InfoBoxTest : public BuildTest {
   /// The buttons of a list, shown or hidden, in list order (gone ones left out).
   static std::vector<obj_Btn*> buttons(eng::DsId list) {
     std::vector<obj_Btn*> out;
+    if (!eng::ds_exists(list, eng::ds_type_list)) return out;  // a box without buttons
     for (int i = 0; i < eng::ds_list_size(list); ++i)
       if (obj_Btn* b = scr_info_box_button(
               static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())))
@@ -110,32 +117,55 @@ class HudDrawing : public InfoBoxTest {
  protected:
   void SetUp() override {
     InfoBoxTest::SetUp();
-    eng::GfxOptions o;
-    o.draw_log = true;
-    eng::gfx_start(eng::BackendKind::Null, o);
+    start_draw_log();
   }
-  /// The widths and alphas of the step's draws `height` pixels high from (left, top).
+  using Log = std::vector<eng::LoggedDrawCall>;
+  /// The widths and alphas of the draws `height` pixels high from (left, top).
   struct Piece {
     double width, alpha;
   };
-  std::vector<Piece> bar_draws(double left, double top, double height = 4) {
-    eng::gfx_clear_draw_log();
-    step();
-    eng::gfx_flush();
+  static std::vector<Piece> pieces(const Log& log, double left, double top, double height) {
     std::vector<Piece> out;
-    for (const auto& c : eng::gfx_draw_log()) {
+    for (const auto& c : log) {
       if (c.vertices.empty()) continue;
-      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-      for (const auto& v : c.vertices) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-      }
-      if (x0 == left && y0 == top && y1 == top + height)
-        out.push_back({x1 - x0, c.vertices[0].alpha});
+      const DrawBox b = draw_box(c);
+      if (b.left == left && b.top == top && b.bottom == top + height)
+        out.push_back({b.right - b.left, b.alpha});
     }
     return out;
+  }
+  /// The same of one step's drawing.
+  std::vector<Piece> bar_draws(double left, double top, double height = 4) {
+    return pieces(draws_of([&] { step(); }), left, top, height);
+  }
+  /// The colour and alpha of the untextured fill with its top-left corner at (left, top), or
+  /// nothing.
+  struct Fill {
+    double colour, alpha;
+  };
+  static std::optional<Fill> fill_at(const Log& log, double left, double top) {
+    for (const auto& c : log) {
+      if (c.texture != -1 || c.vertices.empty() || c.vertices[0].colour == eng::c_black) continue;
+      const DrawBox b = draw_box(c);
+      if (b.left == left && b.top == top) return Fill{c.vertices[0].colour, b.alpha};
+    }
+    return std::nullopt;
+  }
+  /// What the box draws in the world and in the GUI layer.
+  static Log world_of(obj_SelectedInfoBox& box) {
+    return draws_of([&] { box.draw(); });
+  }
+  /// The title keeps the vertical alignment in force, which the panel itself leaves at top.
+  static Log panel_of(obj_SelectedInfoBox& box) {
+    eng::draw_set_valign(eng::fa_top);
+    return draws_of([&] { box.draw_gui(); });
+  }
+  /// The box shown as the selection shows it, whatever kind its owner is.
+  static obj_SelectedInfoBox& show(eng::InstanceId owner) {
+    obj_SelectedInfoBox& box = box_of(owner);
+    box.visible = true;
+    if (box.btnlist != eng::noone) scr_toggle_list(box.btnlist, 1);
+    return box;
   }
 };
 
@@ -536,17 +566,17 @@ namespace {
 struct UnitButtons {
   const char* object;
   std::vector<std::string> commands;  ///< in the box's list, common ones first
-  double followX;                     ///< the guard toggle's column, 0 when it has none
+  bool followIsCommon;                ///< the guard toggle's list, when it has one
 };
 
 TEST_F(InfoBoxTest, EachFightingUnitsBoxHoldsItsOwnButtonsInTheirCells) {
   const UnitButtons kUnits[] = {
       {"obj_PlayerSoldier",
-       {"btnSetHome", "btnDestroyStructure", "btnFollowStay", "btnTransformUnit",
-        "btnTransformUnit", "btnTransformUnit", "btnTransformUnit"},
-       kCommonLeft},
-      {"obj_Kestermole", {"btnSetHome", "btnFollowStay"}, kCommonRight},
-      {"obj_Scientist", {"btnSetHome"}, 0},
+       {"btnSetHome", "btnDestroyStructure", "btnTransformUnit", "btnTransformUnit",
+        "btnTransformUnit", "btnTransformUnit", "btnFollowStay"},
+       false},
+      {"obj_Kestermole", {"btnSetHome", "btnFollowStay"}, true},
+      {"obj_Scientist", {"btnSetHome"}, false},
   };
   for (const UnitButtons& u : kUnits) {
     fresh();
@@ -561,8 +591,17 @@ TEST_F(InfoBoxTest, EachFightingUnitsBoxHoldsItsOwnButtonsInTheirCells) {
     }
     EXPECT_EQ(commands, u.commands) << u.object;
     EXPECT_TRUE(in_cell(button(box, "btnSetHome"), kCommonRight, kUpper)) << u.object;
-    if (u.followX > 0)
-      EXPECT_TRUE(in_cell(button(box, "btnFollowStay"), u.followX, kLower)) << u.object;
+    const obj_Btn* follow = button(box, "btnFollowStay");
+    if (!follow) continue;
+    // Soldiers and heroes share the toggle's cell, but not its list.
+    EXPECT_EQ(box.btnFollow, follow->id) << u.object;
+    EXPECT_TRUE(in_cell(follow, kSpecial2, kUpper)) << u.object;
+    const eng::DsId list = u.followIsCommon ? box.commonBtnList : box.specialBtnList;
+    const eng::DsId other = u.followIsCommon ? box.specialBtnList : box.commonBtnList;
+    EXPECT_GE(eng::ds_list_find_index(list, follow->id), 0) << u.object;
+    EXPECT_FALSE(eng::ds_exists(other, eng::ds_type_list) &&
+                 eng::ds_list_find_index(other, follow->id) >= 0)
+        << u.object;
   }
 }
 
@@ -580,23 +619,39 @@ TEST_F(InfoBoxTest, ASoldiersButtonsToggleItsGuardAndUpgradeItToTheirKindWhenPai
   left_click(button(box, "btnFollowStay")->id);
   EXPECT_EQ(soldier.follow, 1);
 
-  const auto upgrades = buttons(box.specialBtnList);
-  // The soldier's four upgrades, each at its price and carrying the kind it makes.
-  ASSERT_EQ(upgrades.size(), 4u);
+  // The soldier's four upgrades, each at its price and carrying the kind it makes; the upper row's
+  // middle cell stays empty.
   const struct {
+    eng::InstanceId id;
     double kind, x, y;
     const char* title;
-  } kUpgrades[] = {{1, kSpecial0, kUpper, "Upgrade to Centurian"},
-                   {2, kSpecial1, kUpper, "Upgrade to Door-Breaker"},
-                   {4, kSpecial2, kUpper, "Upgrade to Sniper"},
-                   {6, kSpecial0, kLower, "Upgrade to Assault Soldier"}};
-  for (std::size_t i = 0; i < upgrades.size(); ++i) {
-    EXPECT_EQ(upgrades[i]->transformType, kUpgrades[i].kind);
-    EXPECT_EQ(upgrades[i]->hoverTitle, kUpgrades[i].title);
-    EXPECT_TRUE(in_cell(upgrades[i], kUpgrades[i].x, kUpgrades[i].y)) << kUpgrades[i].title;
-    EXPECT_EQ(upgrades[i]->hoverGoldCost, 300);
-    EXPECT_EQ(upgrades[i]->hoverWoodCost, 50);
+    const char* description;
+  } kUpgrades[] = {
+      {box.btnUpgradeMelee, 1, kSpecial0, kUpper, "Upgrade to Centurian",
+       "Transform the soldier into a heavily-armored defensive unit"},
+      {box.btnUpgradeSiege, 2, kSpecial0, kLower, "Upgrade to Door-Breaker",
+       "Transform the soldier into a heavy-hitting seige unit"},
+      {box.btnUpgradeSniper, 4, kSpecial1, kLower, "Upgrade to Sniper",
+       "Transform the soldier into a long-range sniper"},
+      {box.btnUpgradeAssaultSoldier, 6, kSpecial2, kLower, "Upgrade to Assault Soldier",
+       "Transform the soldier into a fast-shooting assault unit"},
+  };
+  std::vector<obj_Btn*> upgrades;
+  for (const auto& u : kUpgrades) {
+    obj_Btn* b = scr_info_box_button(u.id);
+    ASSERT_NE(b, nullptr) << u.title;
+    upgrades.push_back(b);
+    EXPECT_EQ(b->uiControlName, "btnTransformUnit");
+    EXPECT_EQ(b->transformType, u.kind);
+    EXPECT_EQ(b->hoverTitle, u.title);
+    EXPECT_EQ(b->hoverDescription, u.description);
+    EXPECT_EQ(b->hoverType, 2);
+    EXPECT_TRUE(in_cell(b, u.x, u.y)) << u.title;
+    EXPECT_EQ(b->hoverGoldCost, 300);
+    EXPECT_EQ(b->hoverWoodCost, 50);
   }
+  for (const obj_Btn* b : buttons(box.btnlist))
+    EXPECT_FALSE(in_cell(b, kSpecial1, kUpper)) << b->uiControlName;
   set_stock(299, 50);  // a gold short
   left_click(upgrades[2]->id);
   EXPECT_EQ(soldier.soldierType, 0);
@@ -606,6 +661,346 @@ TEST_F(InfoBoxTest, ASoldiersButtonsToggleItsGuardAndUpgradeItToTheirKindWhenPai
   EXPECT_EQ(soldier.soldierType, 4) << "the Sniper's button";
   EXPECT_EQ(stock("gold"), 10);
   EXPECT_EQ(stock("wood"), 10);
+}
+
+
+// The panel at the bottom right of the 1920 x 1080 view: the title 195 pixels up, the health row's
+// middle at 164 and the experience row's at 143; the bars' track 573 pixels wide from x 1317.
+constexpr double kPanelMiddle = 1920 - 633.0 / 2, kTrackLeft = 1920 - 603;
+constexpr double kTitleY = 1080 - 195, kHealthTop = 1080 - 171, kXpTop = 1080 - 150;
+constexpr double kTeal = 8421376;
+
+struct SelectionKind {
+  const char* object;
+  const char* title;
+  bool levels;                        ///< it shows experience and level
+  std::vector<std::string> commands;  ///< its box's buttons
+};
+
+TEST_F(HudDrawing, EachKindOfSelectionShowsItsTitleHealthAndButtonsAndAUnitItsExperience) {
+  const SelectionKind kKinds[] = {
+      {"obj_Wall", "Wall", false, {"btnUpgradeStructure", "btnDestroyStructure"}},
+      {"obj_Granary", "Granary", false,
+       {"btnSleepStructure", "btnSetHome", "btnUpgradeStructure", "btnDestroyStructure",
+        "btnRecruitFarmer", "btnRecruitmentSlot", "btnRecruitmentSlot", "btnRecruitmentSlot"}},
+      {"obj_Farmer", "Farmer", true, {"btnSetHome", "btnDestroyStructure"}},
+      {"obj_GenericEnemy", "Demon Soldier", false, {}},
+      {"obj_MobSpawner", "Portal", false, {}},
+      {"obj_AmbientDeer", "Deer", false, {}},
+      {"obj_DeepDwellerTree", "Mother Tree", false, {}},
+  };
+  for (const SelectionKind& k : kKinds) {
+    fresh();
+    start_draw_log();
+    start_building(0, 0);
+    const eng::InstanceId id = eng::instance_create(640, 640, eng::objects().find(k.object));
+    eng::Instance& owner = *eng::find_instance(id);
+    const double full = start_health_of(owner);
+    *hp_of(owner) = full / 2;
+    if (auto* unit = dynamic_cast<obj_PlayerNPC*>(&owner)) {
+      unit->xp = unit->xpToLevel / 4;
+      unit->level = 3;
+    }
+    obj_SelectedInfoBox& box = show(id);
+    const Log log = panel_of(box);
+    EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::fa_top, eng::c_white,
+                          kPanelMiddle, kTitleY, k.title))
+        << k.object;
+    EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::fa_top, kTeal,
+                          kPanelMiddle, kTitleY - 1, k.title))
+        << k.object << ": outlined in teal";
+    const std::string hp = "HP: " + eng::string(full / 2) + "/" + eng::string(full);
+    EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::fa_middle, eng::c_white,
+                          kPanelMiddle, kHealthTop + 7, hp))
+        << k.object << " " << hp;
+    const auto health = pieces(log, kTrackLeft, kHealthTop, 15);
+    ASSERT_EQ(health.size(), 3u) << k.object;
+    EXPECT_EQ(health[1].width, 573.0 / 2) << k.object;
+
+    const auto xp = pieces(log, kTrackLeft, kXpTop, 15);
+    if (k.levels) {
+      ASSERT_EQ(xp.size(), 3u) << k.object;
+      EXPECT_EQ(xp[0].width, 573) << k.object;
+      EXPECT_EQ(xp[1].width, 573.0 / 4) << k.object;
+      EXPECT_NEAR(xp[2].alpha, 0.25, 1.0 / 255) << k.object;
+      const auto& unit = dynamic_cast<obj_PlayerNPC&>(owner);
+      EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_center, eng::fa_middle, eng::c_white,
+                            kPanelMiddle, kXpTop + 7,
+                            eng::string(unit.xp) + " XP /" + eng::string(unit.xpToLevel) + " XP"))
+          << k.object;
+      EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::fa_middle, eng::c_white,
+                            1920 - 633 + 35, kXpTop + 7, "LEVEL 3"))
+          << k.object;
+    } else {
+      EXPECT_TRUE(xp.empty()) << k.object << " has no experience bar";
+    }
+    std::vector<std::string> commands;
+    for (obj_Btn* b : buttons(box.btnlist)) {
+      commands.push_back(b->uiControlName);
+      EXPECT_TRUE(shown(b)) << k.object << " " << b->uiControlName;
+    }
+    EXPECT_EQ(commands, k.commands) << k.object;
+  }
+}
+
+TEST_F(HudDrawing, TheHealthFillCoversTheShareOfHitPointsAndTheHiddenHudDrawsNoPanel) {
+  start_building(0, 0, {at("obj_Wall", 640, 640)});
+  auto& wall = the<obj_Wall>();
+  obj_SelectedInfoBox& box = show(wall.id);
+  struct Case {
+    double hp, fill, overlayAlpha;
+  };
+  for (const Case& c : {Case{50, 573, 1}, Case{25, 286.5, 0.5}, Case{0, 0, 0}}) {
+    wall.hp = c.hp;
+    const auto health = pieces(panel_of(box), kTrackLeft, kHealthTop, 15);
+    ASSERT_FALSE(health.empty()) << c.hp;
+    EXPECT_EQ(health[0].width, 573) << c.hp << ": the empty track";
+    for (std::size_t i = 1; i < health.size(); ++i) {
+      EXPECT_EQ(health[i].width, c.fill) << c.hp;
+      if (i == 2) EXPECT_NEAR(health[i].alpha, c.overlayAlpha, 1.0 / 255) << c.hp;
+    }
+    if (c.hp > 0) EXPECT_EQ(health.size(), 3u) << c.hp;
+  }
+  // A box of an owner without full health draws an empty bar, not a broken one.
+  wall.startHealth = 0;
+  const Log broken = panel_of(box);
+  for (const auto& c : broken)
+    for (const auto& v : c.vertices)
+      ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.alpha)) << "no endless or broken fill";
+  const auto fill = pieces(broken, kTrackLeft, kHealthTop, 15);
+  for (std::size_t i = 1; i < fill.size(); ++i) EXPECT_EQ(fill[i].width, 0);
+
+  controller().hideGUI = 1;
+  EXPECT_TRUE(panel_of(box).empty());
+  EXPECT_TRUE(world_of(box).empty());
+  controller().hideGUI = 0;
+  EXPECT_FALSE(panel_of(box).empty());
+}
+
+TEST_F(HudDrawing, ASoldierOfABattalionIsFramedWithItsBattalionAndAloneOtherwise) {
+  start_building(0, 0);
+  auto& group =
+      *eng::as<obj_PlayerSoldierBattalion>(eng::instance_create<obj_PlayerSoldierBattalion>(0, 0));
+  std::vector<obj_PlayerSoldier*> soldiers;
+  for (int i = 0; i < 3; ++i) {
+    soldiers.push_back(eng::as<obj_PlayerSoldier>(
+        eng::instance_create<obj_PlayerSoldier>(900 + 60 * i, 600)));
+    scr_add_to_battalion(soldiers.back()->id, group.id);
+  }
+  auto* loner = eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(900, 800));
+  auto corner = [](const eng::Instance& u) {
+    return std::pair{u.x - u.sprite_width() / 2 - 2, u.y - u.sprite_height() / 2 - 2};
+  };
+  const Log log = world_of(show(soldiers[1]->id));
+  for (const obj_PlayerSoldier* s : soldiers) {
+    const auto [left, top] = corner(*s);
+    const auto fill = fill_at(log, left, top);
+    ASSERT_TRUE(fill) << s->x;
+    EXPECT_EQ(fill->colour, s == soldiers[1] ? eng::c_yellow : eng::c_blue) << s->x;
+    EXPECT_NEAR(fill->alpha, 0.4, 1.0 / 255);
+  }
+  const auto [left, top] = corner(*loner);
+  EXPECT_FALSE(fill_at(log, left, top)) << "not of the battalion";
+
+  const Log alone = world_of(show(loner->id));
+  EXPECT_EQ(fill_at(alone, left, top)->colour, eng::c_yellow);
+  for (const obj_PlayerSoldier* s : soldiers) {
+    const auto [l, t] = corner(*s);
+    EXPECT_FALSE(fill_at(alone, l, t)) << s->x;
+  }
+  // Only a soldier brings its battalion: a hero standing in one is framed alone.
+  auto* hero = eng::as<obj_Kestermole>(eng::instance_create<obj_Kestermole>(900, 900));
+  hero->battalion = group.id;
+  const Log heroes = world_of(show(hero->id));
+  const auto [hl, ht] = corner(*hero);
+  EXPECT_EQ(fill_at(heroes, hl, ht)->colour, eng::c_yellow);
+  for (const obj_PlayerSoldier* s : soldiers) {
+    const auto [l, t] = corner(*s);
+    EXPECT_FALSE(fill_at(heroes, l, t)) << s->x;
+  }
+}
+
+// A friendly unit's target is framed in blue; an enemy's never is.
+TEST_F(HudDrawing, AFriendlyUnitsTargetIsFramedAndAnEnemysIsNot) {
+  for (const auto& [object, framed] : {std::pair{"obj_Farmer", true}, {"obj_GenericEnemy", false}}) {
+    fresh();
+    start_draw_log();
+    start_building(0, 0, {at("obj_Wall", 640, 640)});
+    const eng::InstanceId id = eng::instance_create(900, 600, eng::objects().find(object));
+    dynamic_cast<Combatant&>(*eng::find_instance(id)).target = the<obj_Wall>().id;
+    const Log log = world_of(show(id));
+    const auto fill = fill_at(log, 638, 638);
+    ASSERT_EQ(fill.has_value(), framed) << object;
+    if (!framed) continue;
+    EXPECT_EQ(fill->colour, eng::c_blue);
+    EXPECT_NEAR(fill->alpha, 0.4, 1.0 / 255);
+    // A target that is gone is not framed.
+    the<obj_Wall>().instance_destroy();
+    EXPECT_FALSE(fill_at(world_of(box_of(id)), 638, 638)) << object;
+  }
+}
+
+// Z, U and T press the shown box's sleep, upgrade and set-home buttons; each other box, and a box
+// without the button, presses nothing.
+TEST_F(InfoBoxTest, TheHotKeysZUAndTPressTheSleepUpgradeAndSetHomeButtons) {
+  struct Key {
+    int key;
+    const char* what;
+  };
+  for (const Key& k : {Key{'Z', "sleep"}, Key{'U', "upgrade"}, Key{'T', "set home"}}) {
+    fresh();
+    start_building(1000, 1000, {at("obj_Granary", 640, 640), at("obj_Granary", 800, 640),
+                                at("obj_Wall", 640, 800)});
+    const auto granaries = all_of<obj_Granary>();
+    select(granaries[0]->id);
+    tap(k.key);
+    step();
+    for (const obj_Granary* g : granaries) {
+      const bool chosen = g == granaries[0];
+      const bool queued =
+          eng::get(box_of(g->id).btnUpgrade, &obj_Btn::queuedAction, eng::noone) != eng::noone;
+      EXPECT_EQ(eng::is_true(g->sleeping), chosen && k.key == 'Z') << k.what;
+      EXPECT_EQ(queued, chosen && k.key == 'U') << k.what;
+    }
+    EXPECT_EQ(controller().cursorMode, k.key == 'T' ? 3 : 0) << k.what;
+    EXPECT_EQ(controller().targetFor, k.key == 'T' ? granaries[0]->id : eng::noone) << k.what;
+
+    // The wall has no sleep or set-home button: those keys do nothing there.
+    controller().cursorMode = 0;
+    select(the<obj_Wall>().id);
+    set_stock(1000, 1000);
+    tap(k.key);
+    step();
+    EXPECT_EQ(controller().cursorMode, 0) << k.what;
+    EXPECT_EQ(stock("wood"), k.key == 'U' ? 970 : 1000) << k.what;
+  }
+}
+
+// However its owner ends, the box goes with its buttons and takes the selection with it.
+TEST_F(InfoBoxTest, ASelectedOwnerThatFallsLeavesNothingSelected) {
+  start_building(0, 0, {at("obj_Wall", 640, 640), at("obj_Granary", 900, 640)});
+  for (const eng::InstanceId owner : {the<obj_Wall>().id, the<obj_Granary>().id}) {
+    select(owner);
+    ASSERT_EQ(controller().infoBoxTarget, owner);
+    const obj_SelectedInfoBox& box = box_of(owner);
+    const eng::InstanceId boxId = box.id;
+    std::vector<eng::InstanceId> held;
+    for (const obj_Btn* b : buttons(box.btnlist)) held.push_back(b->id);
+    ASSERT_FALSE(held.empty());
+    eng::instance_destroy(owner);
+    EXPECT_EQ(controller().infoBoxTarget, eng::noone);
+    EXPECT_EQ(eng::find_instance(boxId), nullptr);
+    for (const eng::InstanceId b : held) EXPECT_EQ(eng::find_instance(b), nullptr);
+  }
+}
+
+TEST_F(InfoBoxTest, ASlotShowsOnlyAndABoostQueuedCannotBeTakenBack) {
+  start_building(1000, 1000, {at("obj_Granary", 640, 640), at("obj_Forge", 900, 640)});
+  auto& granary = the<obj_Granary>();
+  select(granary.id);
+  obj_Btn* slot = buttons(box_of(granary.id).specialBtnList)[1];
+  left_click(slot->id);
+  right_click(slot->id);
+  EXPECT_EQ(stock("gold"), 1000);
+  EXPECT_EQ(slot->queuedAction, eng::noone);
+
+  auto& forge = the<obj_Forge>();
+  select(forge.id);
+  const eng::InstanceId boost = box_of(forge.id).btnDamageBoost1;
+  left_click(boost);
+  EXPECT_EQ(stock("gold"), 500);
+  right_click(boost);
+  EXPECT_EQ(stock("gold"), 500) << "no refund";
+}
+
+TEST_F(InfoBoxTest, AForgeBuiltAfterABoostLeavesItsCellEmptyAndAfterAllFourHasNone) {
+  start_building(0, 0);
+  EXPECT_EQ(scr_apply_damage_upgrade(), 0);
+  auto& second = *eng::as<obj_Forge>(eng::instance_create<obj_Forge>(640, 640));
+  const obj_SelectedInfoBox& box = box_of(second.id);
+  EXPECT_EQ(box.btnDamageBoost1, eng::noone);
+  const struct {
+    eng::InstanceId id;
+    double x, y;
+    const char* command;
+  } kBoosts[] = {{box.btnHitpointsBoost1, kSpecial0, kLower, "btnBuyHitpointsBoost1"},
+                 {box.btnSpeedBoost1, kSpecial1, kLower, "btnBuySpeedBoost1"},
+                 {box.btnRegenBoost1, kSpecial2, kLower, "btnBuyRegenBoost1"}};
+  for (const auto& b : kBoosts) {
+    const obj_Btn* button = scr_info_box_button(b.id);
+    ASSERT_NE(button, nullptr) << b.command;
+    EXPECT_EQ(button->uiControlName, b.command);
+    EXPECT_TRUE(in_cell(button, b.x, b.y)) << b.command;
+    EXPECT_EQ(button->hoverGoldCost, 500);
+    EXPECT_EQ(button->hoverWoodCost, 0);
+  }
+  EXPECT_EQ(buttons(box.specialBtnList).size(), 3u);
+  scr_apply_hitpoints_upgrade();
+  scr_apply_speed_upgrade();
+  scr_apply_regen_upgrade();
+  auto& last = *eng::as<obj_Forge>(eng::instance_create<obj_Forge>(800, 640));
+  const obj_SelectedInfoBox& bare = box_of(last.id);
+  ASSERT_TRUE(eng::ds_exists(bare.specialBtnList, eng::ds_type_list));
+  EXPECT_EQ(eng::ds_list_size(bare.specialBtnList), 0);
+  EXPECT_EQ(buttons(bare.btnlist).size(), 1u) << "only Destroy";
+}
+
+struct StationKind {
+  const char* object;
+  const char* title;
+  const char* description;
+  const char* command;
+  double (*colour)(const eng::Instance&);
+};
+
+double lamp_colour(const eng::Instance& i) {
+  return dynamic_cast<const obj_Lamp&>(i).colorIndex;
+}
+double tuned_colour(const eng::Instance& i) {
+  return dynamic_cast<const ColourTuned&>(i).colorIndex;
+}
+
+TEST_F(InfoBoxTest, TheLampsAndTheColourStationsHaveOneButtonThatTurnsTheirColour) {
+  const StationKind kStations[] = {
+      {"obj_StreetLamp", "Change Color", "Cycle through light color options",
+       "btnLightToggleColor", lamp_colour},
+      {"obj_SmallLight", "Change Color", "Cycle through light color options",
+       "btnLightToggleColor", lamp_colour},
+      {"obj_Teleporter", "Change Tuning", "Change the color this portal connects to",
+       "btnTransporterChangeTuning", tuned_colour},
+      {"obj_Transporter", "Change Tuning", "Change the color this portal connects to",
+       "btnTransporterChangeTuning", tuned_colour},
+  };
+  for (const StationKind& k : kStations) {
+    fresh();
+    start_building(0, 0, {at(k.object, 640, 640)});
+    const eng::InstanceId id = eng::instance_find(eng::objects().find(k.object), 0);
+    obj_SelectedInfoBox& box = box_of(id);
+    const auto special = buttons(box.specialBtnList);
+    ASSERT_EQ(special.size(), 1u) << k.object;
+    EXPECT_EQ(special[0]->uiControlName, k.command) << k.object;
+    EXPECT_EQ(special[0]->hoverTitle, k.title) << k.object;
+    EXPECT_EQ(special[0]->hoverDescription, k.description) << k.object;
+    EXPECT_EQ(special[0]->hoverType, 0) << k.object;
+    EXPECT_TRUE(in_cell(special[0], kSpecial0, kUpper)) << k.object;
+    EXPECT_NE(button(box, "btnDestroyStructure"), nullptr) << k.object;
+    select(id);
+    const double before = k.colour(*eng::find_instance(id));
+    left_click(special[0]->id);
+    EXPECT_NE(k.colour(*eng::find_instance(id)), before) << k.object;
+  }
+}
+
+TEST_F(InfoBoxTest, AnArmoryUpgradedWhileShownShowsItsNewButtonsAtOnce) {
+  start_building(0, 0, {at("obj_Armory", 640, 640)});
+  auto& armory = the<obj_Armory>();
+  select(armory.id);
+  scr_perform_structure_upgrade(armory.id);
+  const auto special = buttons(box_of(armory.id).specialBtnList);
+  ASSERT_EQ(special.size(), 4u);
+  for (const obj_Btn* b : special) EXPECT_TRUE(shown(b)) << b->uiControlName;
+  click_at(1200, 300);  // deselected: they hide with the box
+  for (const obj_Btn* b : special) EXPECT_FALSE(shown(b)) << b->uiControlName;
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ class WildAnimal : public obj_EnemyTargetable {
   eng::InstanceId herd_leader = eng::noone;
   eng::AssetIndex path = -1;  ///< its own path, reused for every walk
   eng::InstanceId healthBar = eng::noone;
-  eng::InstanceId infoBox = eng::noone;
   std::string title, desc;
   eng::AssetIndex sprite = eng::noone;
   eng::DsId buttonList = eng::noone;
