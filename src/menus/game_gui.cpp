@@ -20,6 +20,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
+#include "gui/message_stack.h"
 #include "hud/build_panel.h"
 #include "hud/panels.h"
 #include "menus/scrolling_radio_menu.h"
@@ -208,6 +209,9 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
     if (unit &&
         eng::is_true(scr_purchase_if_affordable(unit->upgradeWoodCost, unit->upgradeGoldCost)))
       scr_transform_soldier(unit->id, eng::get(control, &obj_Btn::transformType, 0.0));
+  } else if (command == "btnCloseWindow") {
+    scr_destroy_message(
+        static_cast<eng::InstanceId>(eng::get(control, &obj_Btn::assocWindow).real()));
   }
 }
 
