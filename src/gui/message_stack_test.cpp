@@ -15,6 +15,7 @@
 #include "engine/gfx.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/pause.h"
 #include "gui/face_test_support.h"
 #include "gui/square_button.h"
@@ -223,6 +224,9 @@ TEST_F(MessageStackTest, EmptyTextsStillShowTheBoxAndALongTextWrapsAndRunsOnBelo
     rightmost = std::max(rightmost, box(c).right);
   }
   EXPECT_GT(lowest, b.startY + b.height) << "not cut at the panel's edge";
+  // Its lines stand 16 pixels apart.
+  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+  EXPECT_NEAR(lowest, b.startY + 20 + eng::string_height_ext(long_text, 16, b.width - 8), 6);
   EXPECT_LE(rightmost, b.startX + b.width - 4) << "wrapped inside the panel";
 }
 
