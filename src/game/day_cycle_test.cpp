@@ -65,7 +65,7 @@ class DayCycleTest : public AudioTest {
   static std::vector<obj_TextEmitter*> texts(const std::string& resource) {
     std::vector<obj_TextEmitter*> out;
     eng::each<obj_TextEmitter>([&](obj_TextEmitter& t) {
-      if (t.resource == resource) out.push_back(&t);
+      if (resource.empty() || t.resource == resource) out.push_back(&t);
     });
     return out;
   }

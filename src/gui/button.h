@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ids.h"
+#include "engine/value.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class obj_Btn : public obj_GuiElement {
  public:
   std::string uiControlName = "null";
   eng::InstanceId master = eng::noone;        ///< the info box it belongs to, or noone
-  std::string assocWindow = "null";           ///< the window its command closes
+  eng::Value assocWindow = "null";            ///< the window (an id) its command closes
   eng::InstanceId queuedAction = eng::noone;  ///< its training queue, made on first use
   double isLocked = 0;
   double isGlowing = 0;

@@ -8,20 +8,25 @@
 
 namespace game {
 
-/// Drifts up and to the right, fades after 30 steps and is gone after 45.
+/// A notice floating in the world where something happened: it drifts a pixel up and to the
+/// right every step the game runs, fades over 15 steps from its 30th and is gone after 45. Its
+/// creator sets `text` and, as wanted, `resource` (the icon's key word) and `color`; the top-left
+/// corner of the icon is at the instance's position, the text beside it.
 class obj_TextEmitter : public GameObject {
  public:
-  std::string text;
-  std::string resource;  ///< icon key: "health", "gold", "wood", "food" ...
+  std::string text = "null";
+  std::string resource = "none";  ///< "food", "gold", "wood", "population", "health" or "xp"
+  double resourceIndex = -1;      ///< frame of spr_resourceIcons drawn; -1 draws none
   double color = 16777215;
+  double alpha = 1;  ///< of the icon and the text; falls below 0 when fading goes on paused
+  double fade = 0;   ///< 1 once fading has begun
 
   void create() override;
   void step() override;
+  void draw() override;
   static void events(eng::EventTable<obj_TextEmitter>& t);
-  void start_fading();
+  void start_fading() { fade = 1; }
   void vanish() { instance_destroy(); }
-
-  bool fading = false;
 };
 
 /// For each amount above 0, in the order gold, wood, food: a red "-amount" text at (x, y), each

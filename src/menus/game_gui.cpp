@@ -20,6 +20,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
+#include "gui/message_stack.h"
 #include "hud/build_panel.h"
 #include "hud/panels.h"
 #include "menus/scrolling_radio_menu.h"
@@ -195,6 +196,9 @@ void scr_gui_command(const std::string& command, eng::InstanceId control) {
       scr_transform_soldier(unit->id, eng::get(control, &obj_Btn::transformType, 0.0));
   } else if (command == "btnQuit") {
     eng::game_end();
+  } else if (command == "btnCloseWindow") {
+    scr_destroy_message(
+        static_cast<eng::InstanceId>(eng::get(control, &obj_Btn::assocWindow).real()));
   }
 }
 

@@ -13,8 +13,8 @@ namespace game {
 /// recruit.
 /// Stand-in: only the build, demolish, build-panel and its tabs, action-bar, info-box (upgrade,
 /// sleep, set home, destroy, recruit, purchases, colour and tuning), repair, garrison,
-/// follow-or-guard, settings-row, list-scrolling and continue commands are known yet; the rest come
-/// with the menus and the command dispatcher.
+/// follow-or-guard, settings-row, list-scrolling, message-closing and continue commands are known
+/// yet; the rest come with the menus and the command dispatcher.
 class obj_GameGui : public GameObject {
  public:
   /// The scripted text box its user event 1 opens: its script file, the box to start at, and

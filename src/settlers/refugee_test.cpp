@@ -7,6 +7,7 @@
 
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
+#include "hud/message_log_test_support.h"
 #include "hud/panels.h"
 #include "mission_scripting/refugee_markers.h"
 #include "missions/objective_panel.h"
@@ -117,7 +118,7 @@ TEST_F(RefugeeTest, ASpawnerAnnouncesItsGroupByItsRoadAndSendsThreeRefugees) {
   EXPECT_EQ(refugees(), 3);
   ASSERT_EQ(lines().size(), 1u);
   EXPECT_EQ(lines()[0], "Scout:  Protect the refugees coming from the east.");
-  const auto& log = eng::first<obj_LogBox>()->messages;
+  const auto log = logged();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "Refugees are arriving from the northern road!");
   for (auto* r : all_of<obj_Refugee>()) {
@@ -144,11 +145,11 @@ TEST_F(RefugeeTest, ASpawnerAnnouncesItsGroupByItsRoadAndSendsThreeRefugees) {
 
 TEST_F(RefugeeTest, WithoutASpawnerNothingComes) {
   start();
-  const size_t logged = eng::first<obj_LogBox>() ? eng::first<obj_LogBox>()->messages.size() : 0;
+  const size_t entries = logged().size();
   scr_spawn_refugee(0, true);
   EXPECT_EQ(refugees(), 0);
   EXPECT_TRUE(lines().empty());
-  EXPECT_EQ(eng::first<obj_LogBox>() ? eng::first<obj_LogBox>()->messages.size() : 0, logged);
+  EXPECT_EQ(logged().size(), entries);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "hud/message_log_test_support.h"
 #include "hud/panels.h"
 #include "hud/text_emitter.h"
 #include "world/world_test_support.h"
@@ -27,7 +28,7 @@ class DropTest : public WorldTest {
   static double ammo(const std::string& key) {
     return eng::ds_map_find_value(me().weaponMap, key).real();
   }
-  static const std::vector<std::string>& log_lines() { return the<obj_LogBox>().messages; }
+  static std::vector<std::string> log_lines() { return logged(); }
   static eng::AssetIndex spr(const char* name) { return eng::asset_get_index(name); }
 };
 
