@@ -53,10 +53,11 @@ class FaceTest : public PlayerTest {
   }
 
   /// Whether the log holds `text` drawn at (x, y) in this font, horizontal alignment (vertically
-  /// centred) and colour: it is compared with the same text drawn so, glyph by glyph.
+  /// centred unless `valign` says otherwise) and colour: it is compared with the same text drawn
+  /// so, glyph by glyph.
   static bool drew_text(const Log& log, std::string_view font, int halign, double colour, double x,
-                        double y, std::string_view text) {
-    const eng::LoggedDrawCall want = text_draw(font, halign, colour, x, y, text);
+                        double y, std::string_view text, int valign = eng::fa_middle) {
+    const eng::LoggedDrawCall want = text_draw(font, halign, colour, x, y, text, valign);
     return std::any_of(log.begin(), log.end(),
                        [&](const eng::LoggedDrawCall& c) { return same_vertices(c, want); });
   }
@@ -70,12 +71,13 @@ class FaceTest : public PlayerTest {
 
  private:
   static eng::LoggedDrawCall text_draw(std::string_view font, int halign, double colour, double x,
-                                       double y, std::string_view text) {
+                                       double y, std::string_view text,
+                                       int valign = eng::fa_middle) {
     eng::gfx_flush();
     eng::gfx_clear_draw_log();
     eng::draw_set_font(eng::asset_get_index(font));
     eng::draw_set_halign(halign);
-    eng::draw_set_valign(eng::fa_middle);
+    eng::draw_set_valign(valign);
     eng::draw_set_colour(colour);
     eng::draw_text(x, y, text);
     eng::gfx_flush();

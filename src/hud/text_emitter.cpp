@@ -1,7 +1,6 @@
-// Floating text and order markers.
+// Floating text.
 #include "hud/text_emitter.h"
 
-#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 
@@ -47,14 +46,6 @@ double scr_cost_emitter(double x, double y, double gold, double wood, double foo
     yy += 20;
   }
   return 0;
-}
-
-void obj_SetTarget::events(eng::EventTable<obj_SetTarget>& t) {
-  t.alarm(0, &obj_SetTarget::expire);
-}
-
-void obj_SetTarget::create() {
-  alarm[0] = eng::room_speed;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/input.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"
 #include "world/mineable_block.h"
