@@ -41,10 +41,11 @@ TEST_F(OrdersTest, AMinerRightClickedOntoRockTakesItOntoItsCampJoinsItAndOnGroun
   order(miner.id, kX + 48, kY + 192 + 48);
   EXPECT_EQ(miner.home, the<obj_MiningCamp>().id);
   const eng::InstanceId before = miner.target;
-  const int shown = markers();
+  step(4);  // the markers of the earlier orders have played out
+  ASSERT_EQ(markers(), 0);
   order(miner.id, kX + 600, kY + 600);
   EXPECT_EQ(miner.target, before);
-  EXPECT_EQ(markers(), shown + 1);
+  EXPECT_EQ(markers(), 1);
   EXPECT_EQ(controller().cursorMode, 0);
 }
 
