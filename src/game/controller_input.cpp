@@ -13,7 +13,7 @@
 #include "hud/build_panel.h"
 #include "hud/info_box_owner.h"
 #include "hud/panels.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "menus/panels.h"
 #include "missions/tutorial_pane.h"
 #include "player/weapons.h"

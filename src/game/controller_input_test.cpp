@@ -11,7 +11,7 @@
 #include "game/globals.h"
 #include "hud/build_panel.h"
 #include "hud/panels.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "menus/panels.h"
 #include "settlers/player_npc.h"
 #include "soldiers/soldiers.h"

@@ -93,7 +93,7 @@ void obj_Btn::step() {
 
 void obj_Btn::draw_gui() {
   if (!locked() && eng::real_eq(image_index, kFrameHover) && !hoverDescription.empty())
-    scr_draw_mouse_hover(id);
+    scr_draw_mouse_hover(*this);
 }
 
 void obj_Btn::mouse_enter() {

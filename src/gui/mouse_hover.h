@@ -1,15 +1,16 @@
 // The tooltip of a hovered button.
 #pragma once
 
-#include "engine/ids.h"
-
 namespace game {
 
-/// Draws the tooltip of `button` under its place in the GUI layer (startX, startY + sHeight), in
-/// the kind its hoverType asks: 0 title and description, 1 the description alone, 2 title, the
-/// gold and wood prices and the description.
-/// Stand-in: the HUD's framed box with the price icons is not built yet; this is a dark box with
-/// the texts, the prices written out.
-void scr_draw_mouse_hover(eng::InstanceId button);
+class obj_Btn;
+
+/// Draws the tooltip of `self` in the GUI layer in the kind its hoverType asks: 0 the title over
+/// the description, 1 the description alone, 2 the title on a light band, the gold and wood
+/// prices with their icons, then the description; any other kind draws nothing. The tooltip is
+/// as wide as the description (a wider title runs past its edge) and lies against the button:
+/// under it in the top half of the view, above it in the bottom half; from its left edge in the
+/// left half, to its right edge in the right half. Returns 0.
+double scr_draw_mouse_hover(obj_Btn& self);
 
 }  // namespace game

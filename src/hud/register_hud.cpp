@@ -3,6 +3,7 @@
 #include "hud/build_panel.h"
 #include "hud/cursor.h"
 #include "hud/panels.h"
+#include "hud/target_marker.h"
 #include "hud/text_emitter.h"
 #include "hud/top_panel.h"
 

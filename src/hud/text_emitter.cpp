@@ -1,4 +1,4 @@
-// Floating notices, the payment notices and order markers.
+// Floating notices and the payment notices.
 #include "hud/text_emitter.h"
 
 #include <string_view>
@@ -88,14 +88,6 @@ double scr_cost_emitter(double x, double y, double gold, double wood, double foo
     yy += 20;
   }
   return 0;
-}
-
-void obj_SetTarget::events(eng::EventTable<obj_SetTarget>& t) {
-  t.alarm(0, &obj_SetTarget::expire);
-}
-
-void obj_SetTarget::create() {
-  alarm[0] = eng::room_speed;
 }
 
 }  // namespace game

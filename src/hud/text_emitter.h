@@ -1,4 +1,4 @@
-// Floating text (resource gains and costs, damage popups) and the short-lived order marker.
+// Floating text (resource gains and costs, damage popups).
 #pragma once
 
 #include <string>
@@ -32,13 +32,5 @@ class obj_TextEmitter : public GameObject {
 /// For each amount above 0, in the order gold, wood, food: a red "-amount" text at (x, y), each
 /// next one 20 pixels lower. Returns 0.
 double scr_cost_emitter(double x, double y, double gold, double wood, double food);
-
-/// The marker left at the point of an order; it removes itself after a second.
-class obj_SetTarget : public GameObject {
- public:
-  void create() override;
-  static void events(eng::EventTable<obj_SetTarget>& t);
-  void expire() { instance_destroy(); }
-};
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/sound.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "settlers/homes.h"
 #include "settlers/player_npc.h"
 #include "settlers/trades.h"

@@ -6,7 +6,7 @@
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/input.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"
 #include "world/mineable_block.h"
@@ -41,10 +41,11 @@ TEST_F(OrdersTest, AMinerRightClickedOntoRockTakesItOntoItsCampJoinsItAndOnGroun
   order(miner.id, kX + 48, kY + 192 + 48);
   EXPECT_EQ(miner.home, the<obj_MiningCamp>().id);
   const eng::InstanceId before = miner.target;
-  const int shown = markers();
+  step(4);  // the markers of the earlier orders have played out
+  ASSERT_EQ(markers(), 0);
   order(miner.id, kX + 600, kY + 600);
   EXPECT_EQ(miner.target, before);
-  EXPECT_EQ(markers(), shown + 1);
+  EXPECT_EQ(markers(), 1);
   EXPECT_EQ(controller().cursorMode, 0);
 }
 

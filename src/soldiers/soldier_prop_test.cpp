@@ -8,7 +8,7 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "hud/info_box.h"
-#include "hud/text_emitter.h"
+#include "hud/target_marker.h"
 #include "hud/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
