@@ -93,6 +93,8 @@ void obj_DialogController::draw() {
 void obj_DialogController::draw_gui() {
   if (!showing(*this)) return;
   eng::draw_set_halign(eng::fa_center);
+  // The line's top stands above the bottom, whatever alignment the HUD's captions left.
+  eng::draw_set_valign(eng::fa_top);
   // Measured in the font left set by whatever drew before, not in the line's own.
   const double sep = kLineSpacing * eng::string_height("hi");
   draw_text_shadow_ext(eng::view_wview[0] / 2, eng::view_hview[0] - kLineAboveBottom, text,
