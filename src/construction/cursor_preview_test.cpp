@@ -8,6 +8,7 @@
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
 #include "engine/display.h"
+#include "engine/surfaces.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +22,7 @@ class PreviewTest : public BuildTest {
     eng::gfx_start(eng::BackendKind::Null, o);
   }
   /// The preview's draws for build mode `mode` with the mouse at room point (mx, my): the draws
-  /// of one step at the preview's alphas.
+  /// of one step in the world at the preview's alphas.
   std::vector<eng::LoggedDrawCall> preview(const std::string& mode, double mx, double my) {
     controller().buildMode = mode;
     controller().playerMode = 7;
@@ -32,7 +33,7 @@ class PreviewTest : public BuildTest {
     eng::gfx_flush();
     std::vector<eng::LoggedDrawCall> out;
     for (const auto& c : eng::gfx_draw_log())
-      if (!c.vertices.empty() &&
+      if (!c.vertices.empty() && c.target == eng::application_surface &&
           (near(c.vertices[0].alpha, 0.8) || near(c.vertices[0].alpha, 0.75)))
         out.push_back(c);
     return out;

@@ -62,14 +62,17 @@ class HealthBarTest : public BuildTest {
 };
 
 TEST_F(HealthBarTest, ABarIsDrawnOverItsOwnersSpriteOnlyWhileThePointerIsOverTheOwner) {
-  start_building(0, 0,
-                 {at("obj_Wall", 640, 640), at("obj_AutoTurret", 816, 656),
-                  at("obj_MobSpawner", 960, 640)});
-  const eng::InstanceId miner = standing<obj_Miner>(1200, 656).id;
-  const char* owners[] = {"obj_Wall", "obj_AutoTurret", "obj_MobSpawner", "obj_Miner"};
-  for (const char* name : owners) {
-    const eng::Instance& owner = *eng::find_active(
-        std::string(name) == "obj_Miner" ? miner : eng::instance_find(eng::objects().find(name), 0));
+  start_building(
+      0, 0,
+      {at("obj_Wall", 640, 640), at("obj_AutoTurret", 816, 656), at("obj_MobSpawner", 960, 640)});
+  auto first = [](const char* object) {
+    return eng::instance_find(eng::objects().find(object), 0);
+  };
+  const eng::InstanceId owners[] = {first("obj_Wall"), first("obj_AutoTurret"),
+                                    first("obj_MobSpawner"), standing<obj_Miner>(1200, 656).id};
+  for (eng::InstanceId id : owners) {
+    const eng::Instance& owner = *eng::find_active(id);
+    const std::string name = eng::object_get_name(owner.object_index);
     point_room(200, 200);
     EXPECT_FALSE(bar_draws().drawn()) << name;
     point_at(owner.id);

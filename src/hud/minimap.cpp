@@ -15,9 +15,9 @@
 namespace game {
 
 namespace {
-constexpr double kCell = 32;            ///< room pixels per map cell
-constexpr double kNoStructure = -1;     ///< a cell no structure stands on
-constexpr double kImageAlpha = 0.75;    ///< the world shows through the map
+constexpr double kCell = 32;             ///< room pixels per map cell
+constexpr double kNoStructure = -1;      ///< a cell no structure stands on
+constexpr double kImageAlpha = 0.75;     ///< the world shows through the map
 constexpr double kUnitColour = 8421504;  ///< grey, RGB (128, 128, 128)
 /// The colour of each health class: red, yellow, blue, green. Blue, not a shade between green
 /// and yellow, so a scratched wall stands out.

@@ -21,15 +21,15 @@ class obj_Minimap : public GameObject {
     double column = 0, row = 0;
   };
 
-  double startX = 0, startY = 0;    ///< GUI pixels of the map's top-left corner
-  double mapWidth = 0;              ///< cell columns: ceil(room width / 32)
-  double mapHeight = 0;             ///< cell rows
-  double mapScale = 3;              ///< GUI pixels per cell
-  eng::DsId minimapGrid = -1;       ///< a cell's health class (0 red to 3 green), -1 none; owned
-  double minimapSurface = -1;       ///< the cached image of the grid; owned
-  double hasGenerated = 0;          ///< 1 once the grid was built; nothing is drawn before
-  double regenerateMap = 0;         ///< 1 when the grid changed since the image was drawn
-  double playerX = 0, playerY = 0;  ///< the commander's cell
+  double startX = 0, startY = 0;      ///< GUI pixels of the map's top-left corner
+  double mapWidth = 0;                ///< cell columns: ceil(room width / 32)
+  double mapHeight = 0;               ///< cell rows
+  double mapScale = 3;                ///< GUI pixels per cell
+  eng::DsId minimapGrid = -1;         ///< a cell's health class (0 red to 3 green), -1 none; owned
+  double minimapSurface = -1;         ///< the cached image of the grid; owned
+  double hasGenerated = 0;            ///< 1 once the grid was built; nothing is drawn before
+  double regenerateMap = 0;           ///< 1 when the grid changed since the image was drawn
+  double playerX = 0, playerY = 0;    ///< the commander's cell
   std::vector<Cell> workerCoordList;  ///< each unit's cell, in creation order
 
   void create() override;

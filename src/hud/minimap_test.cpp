@@ -42,8 +42,8 @@ class MinimapTest : public BuildTest {
   };
   /// What one step drew of the map.
   struct Frame {
-    std::vector<Square> image;    ///< squares drawn into the cached image, in order
-    int imageDraws = 0;           ///< draws of the image on the screen
+    std::vector<Square> image;  ///< squares drawn into the cached image, in order
+    int imageDraws = 0;         ///< draws of the image on the screen
     double imageAlpha = 0;
     std::vector<Square> markers;  ///< squares drawn on the screen, in order
     /// Whether the image shows a square of `colour` at the cell.
@@ -140,7 +140,7 @@ TEST_F(MinimapTest, AStructuresSquareIsColouredByItsHealth) {
   struct Case {
     double fraction, colour;
   };
-  const Case cases[] = {{1.5, kGreen},  {1, kGreen},     {0.99, kBlue},   {0.66, kBlue},
+  const Case cases[] = {{1.5, kGreen},    {1, kGreen},     {0.99, kBlue}, {0.66, kBlue},
                         {0.659, kYellow}, {0.33, kYellow}, {0.329, kRed}, {0.05, kRed}};
   std::vector<eng::PlacedInstance> walls;
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
@@ -168,8 +168,8 @@ TEST_F(MinimapTest, ASquareCoversTheFootprintAndStopsAtTheMapsEdge) {
     const char* object;
     double size;
   };
-  for (const Case& c : {Case{"obj_Wall", 1}, Case{"obj_HealingFountain", 2},
-                        Case{"obj_Granary", 3}})
+  for (const Case& c :
+       {Case{"obj_Wall", 1}, Case{"obj_HealingFountain", 2}, Case{"obj_Granary", 3}})
     EXPECT_EQ(eng::get(eng::objects().find(c.object), &obj_Structure::sizeOnGrid, 0.0), c.size)
         << c.object;
   const Frame f = until_rebuilt();
@@ -180,14 +180,16 @@ TEST_F(MinimapTest, ASquareCoversTheFootprintAndStopsAtTheMapsEdge) {
     for (double row : {10, 11, 12}) want.push_back({col, row, kGreen});
   for (double row : {15, 16, 17}) want.push_back({31, row, kGreen});
   EXPECT_EQ(f.image.size(), want.size());
-  for (const Square& s : want) EXPECT_TRUE(f.shows(s.column, s.row, s.colour)) << s.column << ", " << s.row;
+  for (const Square& s : want)
+    EXPECT_TRUE(f.shows(s.column, s.row, s.colour)) << s.column << ", " << s.row;
 }
 
 TEST_F(MinimapTest, TheCommanderIsWhiteAndEachUnitAGreySquareDrawnOverHim) {
   obj_Player& me = start_building(0, 0);
   auto& miner = *eng::as<obj_Miner>(eng::instance_create<obj_Miner>(kHomeX, kHomeY));
   auto& farmer = *eng::as<obj_Farmer>(eng::instance_create<obj_Farmer>(kHomeX + 320, kHomeY));
-  for (obj_PlayerNPC* unit : {static_cast<obj_PlayerNPC*>(&miner), static_cast<obj_PlayerNPC*>(&farmer)}) {
+  for (obj_PlayerNPC* unit :
+       {static_cast<obj_PlayerNPC*>(&miner), static_cast<obj_PlayerNPC*>(&farmer)}) {
     unit->drop_states();
     unit->path_end();
   }
