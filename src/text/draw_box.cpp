@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-constexpr double kMargin = 2;      ///< pixels between the text and the panel's edge
+constexpr double kMargin = 2;  ///< pixels between the text and the panel's edge
 }  // namespace
 
 void draw_box_bgd(double x1, double y1, double x2, double y2, eng::AssetIndex sprite) {
