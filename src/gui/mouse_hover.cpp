@@ -48,8 +48,8 @@ double scr_draw_mouse_hover(obj_Btn& self) {
   const double left = self.startX < eng::view_wview[0] / 2
                           ? self.startX
                           : self.startX - sw - 4 + self.sprite_width();
-  const double top =
-      self.startY < eng::view_hview[0] / 2 ? self.startY + self.sHeight : self.startY - rows * (sh + 4);
+  const double top = self.startY < eng::view_hview[0] / 2 ? self.startY + self.sHeight
+                                                          : self.startY - rows * (sh + 4);
 
   const eng::AssetIndex panel = eng::asset_get_index("spr_ObjectiveBox");
   if (eng::real_eq(self.hoverType, kTitled)) {

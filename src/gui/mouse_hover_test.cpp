@@ -22,8 +22,7 @@ class MouseHoverTest : public SquareFaceTest {
     start_play();
   }
   static obj_BtnSquare& hovered(double x, double y, double kind, const std::string& title,
-                                const std::string& description, double gold = 0,
-                                double wood = 0) {
+                                const std::string& description, double gold = 0, double wood = 0) {
     obj_BtnSquare& b = make<obj_BtnSquare>("null", x, y);
     scr_setup_button_hover(b.id, title, description, gold, wood, kind);
     b.image_index = 1;
@@ -159,8 +158,8 @@ TEST_F(MouseHoverTest, AButtonShowsItsTooltipOnlyHighlightedUnlockedAndDescribed
     const char* description;
     bool shown;
   } cases[] = {
-      {"highlighted", 1, 0, "Wall", true},   {"idle", 0, 0, "Wall", false},
-      {"held down", 2, 0, "Wall", false},    {"locked", 1, 1, "Wall", false},
+      {"highlighted", 1, 0, "Wall", true}, {"idle", 0, 0, "Wall", false},
+      {"held down", 2, 0, "Wall", false},  {"locked", 1, 1, "Wall", false},
       {"no description", 1, 0, "", false},
   };
   for (const auto& c : cases) {
@@ -168,8 +167,9 @@ TEST_F(MouseHoverTest, AButtonShowsItsTooltipOnlyHighlightedUnlockedAndDescribed
     obj_BtnSquare& b = hovered(300, 300, 1, "", c.description);
     b.image_index = c.frame;
     b.isLocked = c.locked;
-    const bool drawn_panel = holds(face(b), panel(300, 300 + kSide, 300 + width_of(c.description) + 4,
-                                                  300 + kSide + height_of(c.description) + 4));
+    const bool drawn_panel =
+        holds(face(b), panel(300, 300 + kSide, 300 + width_of(c.description) + 4,
+                             300 + kSide + height_of(c.description) + 4));
     EXPECT_EQ(drawn_panel, c.shown);
     eng::instance_destroy(b.id);
   }

@@ -85,36 +85,39 @@ eng::Instance* nearest_to_mouse(eng::ObjectIndex kind) {
   return eng::find_active(eng::instance_nearest(eng::mouse_x(), eng::mouse_y(), kind));
 }
 
-bool whole_above_zero(double v) { return std::trunc(v) > 0; }
+bool whole_above_zero(double v) {
+  return std::trunc(v) > 0;
+}
 
 bool saving_or_loading() {
   const auto* s = eng::first<obj_SaveLoadController>();
   return s && (whole_above_zero(s->isLoading) || whole_above_zero(s->isSaving));
 }
 
-/// The row's label, or 0 when the row has nothing to show (no node or note of its kind).
-double draw_row(obj_Cursor& self, const LabelRow& row) {
+/// The row's label; nothing when the row needs a node or note of its kind and the room has none.
+void draw_row(obj_Cursor& self, const LabelRow& row) {
   const eng::ObjectIndex kind = eng::objects().find(row.object);
-  if (kind < 0) return 0;
+  if (kind < 0) return;
   switch (row.when) {
     case LabelWhen::Always:
-      return scr_draw_tooltip(self, kind, row.text, 1, row.frame);
+      scr_draw_tooltip(self, kind, row.text, 1, row.frame);
+      return;
     case LabelWhen::Unspent:
     case LabelWhen::Spent: {
       const eng::Instance* nearest = nearest_to_mouse(kind);
-      if (!nearest) return 0;
+      if (!nearest) return;
       const auto* node = dynamic_cast<const NodeFlags*>(nearest);
       const bool spent = node && eng::is_true(node->isThresked);
       const bool show = row.when == LabelWhen::Spent ? spent : !spent;
-      return scr_draw_tooltip(self, kind, row.text, show ? 1 : 0, row.frame);
+      scr_draw_tooltip(self, kind, row.text, show ? 1 : 0, row.frame);
+      return;
     }
     case LabelWhen::Note: {
       const auto* note = dynamic_cast<const obj_Note*>(nearest_to_mouse(kind));
-      if (!note) return 0;
-      return scr_draw_tooltip(self, kind, note->tooltip, 1, row.frame);
+      if (note) scr_draw_tooltip(self, kind, note->tooltip, 1, row.frame);
+      return;
     }
   }
-  return 0;
 }
 
 }  // namespace
@@ -141,8 +144,8 @@ void obj_Cursor::draw() {
 
 void obj_Cursor::draw_gui() {
   if (hud_faces_hidden()) return;
-  eng::draw_sprite_ext(sprite_index, image_index, x - eng::view_xview[0], y - eng::view_yview[0],
-                       1, 1, 0, eng::c_white, 1);
+  eng::draw_sprite_ext(sprite_index, image_index, x - eng::view_xview[0], y - eng::view_yview[0], 1,
+                       1, 0, eng::c_white, 1);
 }
 
 double scr_mouse_over_object(obj_Cursor& self) {
@@ -162,8 +165,8 @@ double scr_mouse_over_object(obj_Cursor& self) {
   return 0;
 }
 
-double scr_draw_tooltip(obj_Cursor& self, eng::ObjectIndex kind, std::string_view text,
-                        double show, double frame) {
+double scr_draw_tooltip(obj_Cursor& self, eng::ObjectIndex kind, std::string_view text, double show,
+                        double frame) {
   const double mx = eng::mouse_x(), my = eng::mouse_y();
   if (eng::collision_point(mx, my, kind, false, false) == eng::noone || !(show > 0.5)) return 0;
   std::string label(text);

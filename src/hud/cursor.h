@@ -34,7 +34,7 @@ double scr_mouse_over_object(obj_Cursor& self);
 /// that it keeps one size on screen, and gives the cursor `frame`, when an instance of `kind`
 /// (with its children) covers the mouse point by its box and `show` is above 0.5. The text
 /// "Soldier" becomes the title of the soldier nearest the mouse. Returns 1 when it drew, else 0.
-double scr_draw_tooltip(obj_Cursor& self, eng::ObjectIndex kind, std::string_view text,
-                        double show, double frame);
+double scr_draw_tooltip(obj_Cursor& self, eng::ObjectIndex kind, std::string_view text, double show,
+                        double frame);
 
 }  // namespace game

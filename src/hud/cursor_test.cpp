@@ -20,8 +20,8 @@
 namespace game::test {
 namespace {
 
-constexpr double kHomeX = 600, kHomeY = 600;  // the commander's spot
-constexpr double kThingX = 896, kThingY = 512;  // a cell's corner: walls keep to the grid
+constexpr double kHomeX = 600, kHomeY = 600;        // the commander's spot
+constexpr double kThingX = 896, kThingY = 512;      // a cell's corner: walls keep to the grid
 constexpr double kGroundX = 1600, kGroundY = 1000;  // nothing there, and no light reaches it
 
 class CursorTest : public FaceTest {
@@ -49,11 +49,13 @@ class CursorTest : public FaceTest {
     return draws_of([] { cursor().draw(); });
   }
   /// The label panels drawn, by where they lie.
-  static std::vector<Box> panels(const Log& log) { return sprite_draws(log, "spr_ObjectiveBox", 0); }
+  static std::vector<Box> panels(const Log& log) {
+    return sprite_draws(log, "spr_ObjectiveBox", 0);
+  }
   /// Whether the log holds `text` as the label's white text beside the pointer.
   static bool labelled(const Log& log, const std::string& text) {
-    return drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white,
-                     eng::mouse_x() + 24 + 2, eng::mouse_y() + 2, text, eng::fa_top);
+    return drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white, eng::mouse_x() + 24 + 2,
+                     eng::mouse_y() + 2, text, eng::fa_top);
   }
   static double label_width(const std::string& text) {
     eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
@@ -95,10 +97,11 @@ TEST_F(CursorTest, EachKindUnderTheMouseHasItsLabelAndPointer) {
       {"obj_MineableBlockSoft", nullptr, "Loose Stone", 4},
       {"obj_LootCrateLarge", nullptr, "Loot", 6},
       {"obj_WoodenSign", nullptr, "A sign", 6},
-      {"obj_WoodenSign", [](eng::Instance& i) { dynamic_cast<obj_Note&>(i).tooltip = "SOUTH to mines"; },
+      {"obj_WoodenSign",
+       [](eng::Instance& i) { dynamic_cast<obj_Note&>(i).tooltip = "SOUTH to mines"; },
        "SOUTH to mines", 6},
-      {"obj_PlayerSoldier", [](eng::Instance& i) { dynamic_cast<obj_Structure&>(i).title = "Sniper"; },
-       "Sniper", 0},
+      {"obj_PlayerSoldier",
+       [](eng::Instance& i) { dynamic_cast<obj_Structure&>(i).title = "Sniper"; }, "Sniper", 0},
       {"obj_Farmer", nullptr, nullptr, 1},
   };
   for (const auto& c : cases) {
@@ -241,7 +244,7 @@ TEST_F(CursorTest, TheCursorWaitsAtTheViewsCornerOnceTheMouseIsFarOutside) {
     double mx, my;
     bool follows;
   } cases[] = {
-      {vx + 300, vy + 200, true},  {vx - 96, vy + 200, true},       {vx - 97, vy + 200, false},
+      {vx + 300, vy + 200, true},     {vx - 96, vy + 200, true},       {vx - 97, vy + 200, false},
       {vx + 300, vy + vh + 96, true}, {vx + 300, vy + vh + 97, false}, {vx + vw + 97, vy, false},
   };
   for (const auto& c : cases) {
