@@ -119,8 +119,9 @@ TEST_F(ActionPanelTest, QNeverLeavesTheStripAndTheBuildPanelOpenTogether) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "strip " << c.strip_open << ", panel " << c.panel_open);
-    strip().topY = c.strip_open ? 0 : kClosed;
+    // The panel first: opening it closes the strip.
     if (build_panel_open() != c.panel_open) toggleBuildMenu();
+    strip().topY = c.strip_open ? 0 : kClosed;
     ASSERT_EQ(build_panel_open(), c.panel_open);
     tap('Q');
     step();

@@ -7,6 +7,7 @@
 
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
+#include "engine/surfaces.h"
 #include "enemy_command/enemy_structures.h"
 #include "game/draw_log_test_support.h"
 #include "hud/selectable.h"
@@ -24,7 +25,8 @@ class HealthBarTest : public BuildTest {
     start_draw_log();
   }
 
-  /// One step's draws of the bars' three pictures: the background, the fill and the green over it.
+  /// One step's draws in the world of the bars' three pictures: the background, the fill and the
+  /// green over it (the top bar draws the same pictures in the GUI layer).
   struct Bar {
     std::vector<DrawBox> background, fill, overlay;
     [[nodiscard]] bool drawn() const {
@@ -37,7 +39,8 @@ class HealthBarTest : public BuildTest {
       const int texture = eng::sprite_get_texture(eng::asset_get_index(sprite), 0);
       std::vector<DrawBox> out;
       for (const auto& c : log)
-        if (c.texture == texture && !c.vertices.empty()) out.push_back(draw_box(c));
+        if (c.texture == texture && !c.vertices.empty() && c.target == eng::application_surface)
+          out.push_back(draw_box(c));
       return out;
     };
     return {of("spr_HealthEmpty"), of("spr_healthbar"), of("spr_shieldBar")};
