@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -222,12 +220,7 @@ TEST_F(TextboxTest, APageWithAChoiceMakesAPicture) {
   press(eng::vk_down);
   step(10);
   ASSERT_EQ(b.textbox_vnquestion_enabled, 1);
-  const char* env = std::getenv("THRESKED_TEXTBOX_PICTURE");
-  const std::string path =
-      env ? env : (std::filesystem::temp_directory_path() / "thresked_textbox.png").string();
-  ASSERT_TRUE(eng::save_screenshot(path));
-  EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  if (!env) std::filesystem::remove(path);
+  expect_screen_picture("THRESKED_TEXTBOX_PICTURE", "thresked_textbox.png");
   eng::gfx_start(eng::BackendKind::Null);
 }
 

@@ -1,7 +1,12 @@
 // Tests that read what the game draws from the null backend's draw log.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +16,17 @@
 #include "engine/text.h"
 
 namespace game::test {
+
+/// Writes what the screen shows to the file the environment variable `env_var` names, to be looked
+/// at, or else to a temporary file that is removed again; either way a picture must be written.
+inline void expect_screen_picture(const char* env_var, const char* temp_name) {
+  const char* env = std::getenv(env_var);
+  const std::string path =
+      env ? env : (std::filesystem::temp_directory_path() / temp_name).string();
+  ASSERT_TRUE(eng::save_screenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 1000u);
+  if (!env) std::filesystem::remove(path);
+}
 
 /// Starts the null backend keeping a log of every draw it is handed.
 inline void start_draw_log() {

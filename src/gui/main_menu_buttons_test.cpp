@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,12 +348,7 @@ TEST_F(MainMenuPictureTest, TheMenusButtonsMakeAPicture) {
   slider.displayText = "Brightness";
   point_gui(30 + 125, 360 - 2.5 * 34 + 17);
   step(2);
-  const char* env = std::getenv("THRESKED_MAIN_MENU_PICTURE");
-  const std::string path =
-      env ? env : (std::filesystem::temp_directory_path() / "thresked_main_menu.png").string();
-  ASSERT_TRUE(eng::save_screenshot(path));
-  EXPECT_GT(std::filesystem::file_size(path), 1000u);
-  if (!env) std::filesystem::remove(path);
+  expect_screen_picture("THRESKED_MAIN_MENU_PICTURE", "thresked_main_menu.png");
   eng::gfx_start(eng::BackendKind::Null);
 }
 
