@@ -7,7 +7,7 @@
 #include "engine/ds.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 #include "settlers/settler_test_support.h"
 #include "settlers/thresk.h"
 

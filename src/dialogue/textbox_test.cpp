@@ -8,7 +8,7 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 
 namespace game::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/particles.h"
 #include "gui/buttons.h"
 #include "lighting/controllers.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@
 #include "hud/health_bar.h"
 #include "hud/info_box_buttons.h"
 #include "hud/recruitment_slots.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 #include "player/player.h"
 #include "settlers/trades.h"
 #include "soldiers/combatant.h"

@@ -1,6 +1,6 @@
 // Menus: the GUI command object, the loading screen and the in-game panels.
 #include "engine/object.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 #include "menus/loading_screen.h"
 #include "menus/menu_controller.h"
 #include "menus/menu_portal_particles.h"

@@ -9,7 +9,7 @@
 #include "engine/rooms.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 #include "menus/menu_portal_particles.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_end.h"

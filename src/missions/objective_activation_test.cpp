@@ -5,7 +5,7 @@
 #include "dialogue/dialog_controller.h"
 #include "engine/input.h"
 #include "engine/world_state.h"
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 #include "mission_scripting/trigger.h"
 #include "missions/mission_test_support.h"
 #include "missions/objective_list.h"

@@ -11,10 +11,8 @@ namespace game {
 /// User event 0 runs the command of `other`, the control that raised it (a button, or a
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
-/// Stand-in: only the build, demolish, build-panel and its tabs, action-bar, info-box (upgrade,
-/// sleep, set home, destroy, recruit, purchases, colour and tuning), repair, garrison,
-/// follow-or-guard, settings-row, list-scrolling, message-closing and continue commands are known
-/// yet; the rest come with the menus and the command dispatcher.
+/// Stand-in: the commands of the main menu, the settings and the pause menu's panels, and several
+/// of the HUD's, are not known yet.
 class obj_GameGui : public GameObject {
  public:
   /// The scripted text box its user event 1 opens: its script file, the box to start at, and
@@ -32,12 +30,6 @@ class obj_GameGui : public GameObject {
 
 /// Runs a control's command as the dispatcher does, `control` being the control that raised it.
 void scr_gui_command(const std::string& command, eng::InstanceId control);
-/// A right click on a control: a queued recruit of its command is taken back and refunded.
-void scr_gui_cancel_command(const std::string& command, eng::InstanceId control);
-
-/// The build mode a build command selects ("btnBuildWall" gives "obj_Wall"), or "" for a command
-/// that selects none.
-std::string build_mode_of_command(const std::string& command);
 
 /// The story intro shown before a mission: its Create runs the hook of the room the intro leads
 /// to ("scr_StoryIntro_" and global storyIntroNextRoom) when there is one.

@@ -1,6 +1,6 @@
 // The command object's commands for the settings rows, the build panel's tabs and the action
 // bar's tab, given by clicking their buttons.
-#include "menus/game_gui.h"
+#include "menus/commands/game_gui.h"
 
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
