@@ -16,7 +16,7 @@
 #include "game/room_setup.h"
 #include "hud/text_emitter.h"
 #include "lighting/lut.h"
-#include "menus/settings_panel.h"
+#include "menus/settings/settings_file.h"
 #include "render/animated_water.h"
 
 namespace game {

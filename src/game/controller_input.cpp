@@ -14,7 +14,8 @@
 #include "hud/info_box_owner.h"
 #include "hud/panels.h"
 #include "hud/target_marker.h"
-#include "menus/panels.h"
+#include "menus/panels/pause_menu.h"
+#include "menus/panels/save_panel.h"
 #include "missions/tutorial_pane.h"
 #include "player/weapons.h"
 #include "settlers/garrison.h"
@@ -100,7 +101,7 @@ void obj_Controller::toggle_garrison() {
 }
 
 void obj_Controller::toggle_save_panel() {
-  eng::each<obj_SavegamePanel>([](obj_SavegamePanel& p) { scr_toggle_save_menu(p); });
+  scr_toggle_save_menu();
 }
 
 void obj_Controller::escape() {

@@ -12,7 +12,8 @@
 #include "hud/build_panel.h"
 #include "hud/panels.h"
 #include "hud/target_marker.h"
-#include "menus/panels.h"
+#include "menus/panels/pause_menu.h"
+#include "menus/panels/save_panel.h"
 #include "settlers/player_npc.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
@@ -150,17 +151,17 @@ TEST_F(ControllerInputTest, EscapeLeavesBuildModeThenClosesTheBoxThenPausesAndRe
 
   press(eng::vk_escape);
   EXPECT_EQ(global.Paused, 1);
-  EXPECT_EQ(the<obj_PauseMenuPanel>().isOpen, 1);
+  EXPECT_EQ(the<obj_PauseMenuPanel>().settingsActive, 1);
   press(eng::vk_escape);
   EXPECT_EQ(global.Paused, 0);
-  EXPECT_EQ(the<obj_PauseMenuPanel>().isOpen, 0);
+  EXPECT_EQ(the<obj_PauseMenuPanel>().settingsActive, 0);
 
   // The console or a tutorial pane keeps Escape for itself; Page Down works even so.
   the<obj_Console>().console_enabled = 1;
   press(eng::vk_escape);
   EXPECT_EQ(global.Paused, 0);
   press(eng::vk_pagedown);
-  EXPECT_EQ(the<obj_SavegamePanel>().isOpen, 1);
+  EXPECT_EQ(the<obj_SavegamePanel>().settingsActive, 1);
   the<obj_Console>().console_enabled = 0;
   eng::instance_create(0, 0, eng::objects().find("obj_TutorialPane"));
   press(eng::vk_escape);

@@ -9,7 +9,7 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "gui/gui_test_support.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 
 namespace game::test {
 namespace {

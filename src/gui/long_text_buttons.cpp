@@ -19,7 +19,7 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "gui/hud_faces.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 #include "text/text_effects.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "gui/face_test_support.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 
 namespace game::test {
 namespace {

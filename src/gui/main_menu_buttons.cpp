@@ -16,7 +16,7 @@
 #include "engine/value.h"
 #include "game/sound.h"
 #include "gui/hud_faces.h"
-#include "menus/menu_controller.h"
+#include "menus/main_menu/menu_controller.h"
 #include "text/text_effects.h"
 
 namespace game {

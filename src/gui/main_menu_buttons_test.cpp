@@ -25,8 +25,8 @@
 #include "gui/gui_test_support.h"
 #include "gui/mission_radio_list.h"
 #include "gui/value_slider.h"
-#include "menus/menu_controller.h"
-#include "menus/settings_row.h"
+#include "menus/main_menu/menu_controller.h"
+#include "menus/settings/settings_row.h"
 
 namespace game::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/runtime.h"
 #include "gui/face_test_support.h"
 #include "gui/gui_test_support.h"
-#include "menus/menu_controller.h"
+#include "menus/main_menu/menu_controller.h"
 
 namespace game::test {
 namespace {

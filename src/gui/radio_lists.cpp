@@ -11,7 +11,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
-#include "menus/menu_controller.h"
+#include "menus/main_menu/menu_controller.h"
 
 namespace game {
 namespace {

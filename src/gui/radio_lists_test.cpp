@@ -10,7 +10,7 @@
 #include "engine/ds.h"
 #include "engine/input.h"
 #include "gui/gui_test_support.h"
-#include "menus/menu_controller.h"
+#include "menus/main_menu/menu_controller.h"
 
 namespace game::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
 #include "gui/radio_lists.h"
-#include "menus/scrolling_radio_menu.h"
+#include "menus/panels/scrolling_radio_menu.h"
 
 namespace game::test {
 namespace {

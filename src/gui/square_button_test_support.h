@@ -18,7 +18,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "gui/square_button.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 #include "player/player_test_support.h"
 #include "game/draw_log_test_support.h"
 

@@ -10,7 +10,7 @@
 #include "game/globals.h"
 #include "gui/buttons.h"
 #include "menus/commands/game_gui.h"
-#include "menus/menu_portal_particles.h"
+#include "menus/main_menu/menu_portal_particles.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_end.h"
 #include "missions/mission_test_support.h"

@@ -10,7 +10,7 @@
 #include "engine/rooms.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
-#include "menus/panels.h"
+#include "menus/panels/pause_menu.h"
 #include "missions/mission_test_support.h"
 
 namespace game::test {
@@ -55,7 +55,7 @@ class TutorialPaneTest : public MissionTest {
   }
   static bool pause_menu_open() {
     const auto* menu = eng::first<obj_PauseMenuPanel>();
-    return menu && eng::is_true(menu->isOpen);
+    return menu && eng::is_true(menu->settingsActive);
   }
 };
 

@@ -5,7 +5,7 @@
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
 #include "hud/build_panel.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 
 namespace game::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "gui/buttons.h"
 #include "engine/runtime.h"
 #include "menus/commands/command_index.h"
-#include "menus/scrolling_radio_menu.h"
+#include "menus/panels/scrolling_radio_menu.h"
 
 namespace game {
 namespace {

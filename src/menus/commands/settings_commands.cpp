@@ -2,7 +2,7 @@
 #include "gui/buttons.h"
 #include "engine/runtime.h"
 #include "menus/commands/command_index.h"
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 
 namespace game {
 namespace {

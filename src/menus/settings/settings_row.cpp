@@ -1,5 +1,5 @@
 // A settings row.
-#include "menus/settings_row.h"
+#include "menus/settings/settings_row.h"
 
 #include "engine/math.h"
 #include "engine/runtime.h"

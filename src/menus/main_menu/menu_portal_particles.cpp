@@ -1,5 +1,5 @@
 // The portal effect of the story intro.
-#include "menus/menu_portal_particles.h"
+#include "menus/main_menu/menu_portal_particles.h"
 
 #include "engine/colour.h"
 #include "engine/rooms.h"

@@ -1,5 +1,5 @@
 // The scrolling panels of the save and load screens.
-#include "menus/scrolling_radio_menu.h"
+#include "menus/panels/scrolling_radio_menu.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The main menu's controller.
-#include "menus/menu_controller.h"
+#include "menus/main_menu/menu_controller.h"
 
 #include <cstddef>
 #include <string>

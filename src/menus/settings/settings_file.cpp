@@ -1,5 +1,5 @@
-// Applying the player's settings.
-#include "menus/settings_panel.h"
+// "settings.ini" and applying it.
+#include "menus/settings/settings_file.h"
 
 #include "engine/audio.h"
 #include "engine/ini.h"
@@ -21,6 +21,10 @@ void scr_apply_settings() {
     scr_set_music_on(on);
     if (!on) eng::audio_stop_sound(controller->activeMusic);
   }
+}
+
+double scr_find_closest_res(double which) {
+  return which > 0.5 ? 1920 : 1080;
 }
 
 }  // namespace game
