@@ -3,6 +3,7 @@
 #include "menus/commands/game_gui.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
+#include "menus/main_menu/story_intro.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/loading_screen.h"
 #include "menus/panels/mission_panel.h"

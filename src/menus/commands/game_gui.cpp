@@ -3,10 +3,7 @@
 
 #include "dialogue/textbox.h"
 #include "economy/training_queue.h"
-#include "engine/assets.h"
 #include "engine/runtime.h"
-#include "engine/scripts.h"
-#include "game/globals.h"
 #include "gui/buttons.h"
 #include "menus/commands/command_index.h"
 #include "menus/commands/recruitment_commands.h"
@@ -29,11 +26,6 @@ eng::InstanceId caller() {
 
 void scr_gui_command(const std::string& command, eng::InstanceId control) {
   if (const CommandAction action = find_command(command)) action(command, control);
-}
-
-void obj_StoryIntroController::create() {
-  const eng::AssetIndex hook = eng::asset_get_index("scr_StoryIntro_" + global.storyIntroNextRoom);
-  if (hook != -1) eng::script_execute(hook);
 }
 
 void obj_GameGui::create() {

@@ -31,13 +31,4 @@ class obj_GameGui : public GameObject {
 /// Runs a control's command as the dispatcher does, `control` being the control that raised it.
 void scr_gui_command(const std::string& command, eng::InstanceId control);
 
-/// The story intro shown before a mission: its Create runs the hook of the room the intro leads
-/// to ("scr_StoryIntro_" and global storyIntroNextRoom) when there is one.
-/// Stand-in: the intro itself (its pictures, its words and the way on to the room) is not built
-/// yet; only the hook runs.
-class obj_StoryIntroController : public GameObject {
- public:
-  void create() override;
-};
-
 }  // namespace game
