@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "engine/runtime.h"
 #include "game/controller.h"
 #include "hud/build_panel.h"
-#include "engine/runtime.h"
 #include "menus/commands/command_index.h"
 #include "missions/objective_activation.h"
 #include "player/player.h"

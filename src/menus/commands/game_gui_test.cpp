@@ -59,9 +59,9 @@ TEST_F(GameGuiTest, ACategoryTabTurnsTheBuildPanelToItAndOpensIt) {
     double after;
     bool openAfter;
   };
-  for (const Case& c : {Case{0, 2, false, 2, true}, Case{2, 1, false, 1, true},
-                        Case{1, 1, true, 1, false}, Case{1, 1, false, 1, true},
-                        Case{1, 0, true, 0, true}, Case{1, 3, false, 1, true}}) {
+  for (const Case& c :
+       {Case{0, 2, false, 2, true}, Case{2, 1, false, 1, true}, Case{1, 1, true, 1, false},
+        Case{1, 1, false, 1, true}, Case{1, 0, true, 0, true}, Case{1, 3, false, 1, true}}) {
     SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.tab));
     fresh_room({at("obj_BuildPanel")});
     auto& panel = the<obj_BuildPanel>();

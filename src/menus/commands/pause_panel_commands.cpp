@@ -1,6 +1,6 @@
 // The pause menu's panels and the saved-game lists.
-#include "gui/buttons.h"
 #include "engine/runtime.h"
+#include "gui/buttons.h"
 #include "menus/commands/command_index.h"
 #include "menus/panels/scrolling_radio_menu.h"
 

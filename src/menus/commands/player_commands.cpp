@@ -1,10 +1,10 @@
 // The action bar's commands, the build panel's tabs and the HUD's toggles.
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "gui/buttons.h"
 #include "hud/build_panel.h"
 #include "hud/panels.h"
-#include "engine/runtime.h"
 #include "menus/commands/command_index.h"
 #include "settlers/garrison.h"
 

@@ -1,6 +1,6 @@
 // The settings rows' commands.
-#include "gui/buttons.h"
 #include "engine/runtime.h"
+#include "gui/buttons.h"
 #include "menus/commands/command_index.h"
 #include "menus/settings/settings_row.h"
 

@@ -5,9 +5,9 @@
 #include "defences/transporters.h"
 #include "economy/training_queue.h"
 #include "engine/math.h"
+#include "engine/runtime.h"
 #include "game/controller.h"
 #include "gui/buttons.h"
-#include "engine/runtime.h"
 #include "menus/commands/command_index.h"
 #include "settlers/orders.h"
 #include "settlers/player_npc.h"
@@ -72,14 +72,10 @@ void transform_unit(const std::string&, eng::InstanceId sender) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"btnLightToggleColor", next_light_colour},
-    {"btnTransporterChangeTuning", next_tuning},
-    {"btnDestroyStructure", destroy_owner},
-    {"btnUpgradeStructure", upgrade_owner},
-    {"btnSleepStructure", sleep_owner},
-    {"btnRepairStructure", repair_owner},
-    {"btnFollowStay", follow_or_stay},
-    {"btnSetHome", set_home},
+    {"btnLightToggleColor", next_light_colour}, {"btnTransporterChangeTuning", next_tuning},
+    {"btnDestroyStructure", destroy_owner},     {"btnUpgradeStructure", upgrade_owner},
+    {"btnSleepStructure", sleep_owner},         {"btnRepairStructure", repair_owner},
+    {"btnFollowStay", follow_or_stay},          {"btnSetHome", set_home},
     {"btnTransformUnit", transform_unit},
 };
 

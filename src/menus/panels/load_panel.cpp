@@ -7,7 +7,8 @@
 namespace game {
 
 double scr_toggle_load_menu() {
-  eng::each<obj_LoadgamePanel>([](obj_LoadgamePanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
+  eng::each<obj_LoadgamePanel>(
+      [](obj_LoadgamePanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
   return 0;
 }
 

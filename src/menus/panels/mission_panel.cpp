@@ -7,7 +7,8 @@
 namespace game {
 
 double scr_toggle_mission_panel() {
-  eng::each<obj_MissionPanel>([](obj_MissionPanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
+  eng::each<obj_MissionPanel>(
+      [](obj_MissionPanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
   return 0;
 }
 

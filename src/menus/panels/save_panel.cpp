@@ -7,9 +7,8 @@
 namespace game {
 
 double scr_toggle_save_menu() {
-  eng::each<obj_SavegamePanel>([](obj_SavegamePanel& p) {
-    p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1;
-  });
+  eng::each<obj_SavegamePanel>(
+      [](obj_SavegamePanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
   return 0;
 }
 

@@ -7,9 +7,8 @@
 namespace game {
 
 double scr_toggle_settings() {
-  eng::each<obj_SettingsPanel>([](obj_SettingsPanel& p) {
-    p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1;
-  });
+  eng::each<obj_SettingsPanel>(
+      [](obj_SettingsPanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
   return 0;
 }
 
