@@ -1,9 +1,7 @@
 // The saved-game lists.
 #include "menus/panels/save_lists.h"
 
-#include "engine/clock.h"
 #include "engine/rooms.h"
-#include "engine/strings.h"
 
 namespace game {
 
