@@ -62,20 +62,37 @@ constexpr BuildCommand kBuildCommands[] = {
     {"btnBuildRegenBoostPath", "tile_RegenBoost"},
 };
 
-void select_build_mode(const std::string& command, eng::InstanceId) {
-  obj_Controller* c = eng::first<obj_Controller>();
-  if (!c) return;
-  c->buildMode = build_mode_of_command(command);
-  c->playerMode = kModePlacing;
-  if (command != "btnBuildTransporter")
-    eng::set(eng::object_index_of<obj_Player>(), &obj_Player::gathering, 0.0);
+void stop_gathering() {
+  eng::set(eng::object_index_of<obj_Player>(), &obj_Player::gathering, 0.0);
 }
 
-void choose_demolition(const std::string&, eng::InstanceId) {
-  eng::each<obj_Player>([](obj_Player& p) {
-    p.buildDelete = 1;
-    p.gathering = 0;
-  });
+void start_placing() {
+  eng::each<obj_Controller>([](obj_Controller& c) { c.playerMode = kModePlacing; });
+}
+
+// The transporter leaves the commander at his gathering.
+void select_build_mode(const std::string& command, eng::InstanceId) {
+  const std::string mode = build_mode_of_command(command);
+  eng::each<obj_Controller>([&](obj_Controller& c) { c.buildMode = mode; });
+  start_placing();
+  if (command != "btnBuildTransporter") stop_gathering();
+}
+
+void choose_demolition() {
+  eng::set(eng::object_index_of<obj_Player>(), &obj_Player::buildDelete, 1.0);
+}
+
+// The demolition tool of the build panel chooses demolition only; placing starts with the next
+// build command.
+void choose_demolition_tool(const std::string&, eng::InstanceId) {
+  choose_demolition();
+  stop_gathering();
+}
+
+void demolish(const std::string&, eng::InstanceId) {
+  start_placing();
+  stop_gathering();
+  choose_demolition();
 }
 
 void toggle_build_panel(const std::string&, eng::InstanceId) {
@@ -98,7 +115,8 @@ CommandGroup construction_commands() {
   static const std::vector<CommandEntry> table = [] {
     std::vector<CommandEntry> t = {{"btnToggleBuild", toggle_build_panel},
                                    {"btnToggleObjectives", toggle_objectives},
-                                   {"btnBuildDelete", choose_demolition}};
+                                   {"btnDelete", demolish},
+                                   {"btnBuildDelete", choose_demolition_tool}};
     for (const BuildCommand& b : kBuildCommands) t.push_back({b.command, select_build_mode});
     return t;
   }();

@@ -1,16 +1,72 @@
-// The command object's commands for the settings rows, the build panel's tabs and the action
-// bar's tab, given by clicking their buttons.
+// The command object: how a click reaches it (once for each command object, the right button only
+// to the take-back, never from a locked button), a queue that carries no command, and its
+// commands for the settings rows, the build panel's tabs and the action bar's tab.
 #include "menus/commands/game_gui.h"
 
+#include "economy/training_queue.h"
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
 #include "hud/build_panel.h"
+#include "hud/panels.h"
 #include "menus/settings/settings_row.h"
 
 namespace game::test {
 namespace {
 
 using GameGuiTest = GuiTest;
+
+// Each command object in the room performs the click: with two the log is hidden and shown again
+// in one click, and with none nothing is done.
+TEST_F(GameGuiTest, EveryCommandObjectPerformsTheClickOnce) {
+  for (const int objects : {0, 1, 2, 3}) {
+    SCOPED_TRACE(std::to_string(objects) + " command objects");
+    fresh_room({at("obj_LogBox")});
+    if (objects == 0) eng::instance_destroy(the<obj_GameGui>().id);
+    for (int i = 1; i < objects; ++i) eng::instance_create<obj_GameGui>(0, 0);
+    auto& log = the<obj_LogBox>();
+    const bool shown = log.visible;
+    click(make_button<obj_BtnSquare>(300, 300, "btnToggleLog"));
+    EXPECT_EQ(log.visible, objects % 2 == 1 ? !shown : shown);
+  }
+}
+
+// The right button only takes back, and a locked button sends nothing.
+TEST_F(GameGuiTest, OnlyAnUnlockedButtonsLeftReleasePerformsItsCommand) {
+  struct Case {
+    int button;
+    double locked;
+    bool performed;
+  };
+  for (const Case& c : {Case{eng::mb_left, 0, true}, Case{eng::mb_right, 0, false},
+                        Case{eng::mb_left, 1, false}, Case{eng::mb_right, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.button) + (c.locked > 0 ? " locked" : ""));
+    fresh_room({at("obj_LogBox")});
+    auto& log = the<obj_LogBox>();
+    const bool shown = log.visible;
+    obj_Btn& b = make_button<obj_BtnSquare>(300, 300, "btnToggleLog");
+    b.isLocked = c.locked;
+    click(b, c.button);
+    EXPECT_EQ(log.visible, c.performed ? !shown : shown);
+  }
+}
+
+// A queue that was never given a command comes due and asks the command object every step, which
+// finds nothing to do.
+TEST_F(GameGuiTest, ADueQueueWithoutACommandDoesNothing) {
+  fresh_room({at("obj_LogBox")});
+  auto& log = the<obj_LogBox>();
+  const bool shown = log.visible;
+  auto& q = *eng::as<obj_QueuedAction>(eng::instance_create<obj_QueuedAction>(0, 0));
+  q.queuedActionActive = 1;
+  q.queuedActionCount = 1;
+  q.queuedActionTimer = 2;
+  const int instances = eng::instance_count();
+  step(5);
+  EXPECT_EQ(q.queuedActionTimer, 0);
+  EXPECT_EQ(q.queuedActionCount, 1) << "nothing was delivered";
+  EXPECT_EQ(eng::instance_count(), instances);
+  EXPECT_EQ(log.visible, shown);
+}
 
 // A row's button steps its value on and, from the highest, round to 0; the right button leaves it.
 TEST_F(GameGuiTest, ASettingsRowsButtonStepsItsValueRound) {

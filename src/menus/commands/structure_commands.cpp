@@ -17,7 +17,8 @@
 namespace game {
 namespace {
 
-constexpr double kCursorSetHome = 3;  ///< the next left click picks the unit's home
+constexpr double kCursorSetTarget = 2;  ///< the next left click on the map picks the unit's target
+constexpr double kCursorSetHome = 3;    ///< the next left click picks the unit's home
 
 /// A unit is given 0 hit points and dies by its own rules; anything else goes at once.
 void destroy_owner(const std::string&, eng::InstanceId sender) {
@@ -34,11 +35,21 @@ void upgrade_owner(const std::string&, eng::InstanceId sender) {
   scr_upgrade_command(sender, scr_building_of_control(sender));
 }
 
+// The order itself is given by the controller on the next click on the map.
+void await_map_click(eng::InstanceId sender, double cursorMode) {
+  const eng::InstanceId owner = scr_building_of_control(sender);
+  eng::each<obj_Controller>([&](obj_Controller& c) {
+    c.targetFor = owner;
+    c.cursorMode = cursorMode;
+  });
+}
+
+void set_target(const std::string&, eng::InstanceId sender) {
+  await_map_click(sender, kCursorSetTarget);
+}
+
 void set_home(const std::string&, eng::InstanceId sender) {
-  obj_Controller* c = eng::first<obj_Controller>();
-  if (!c) return;
-  c->targetFor = scr_building_of_control(sender);
-  c->cursorMode = kCursorSetHome;
+  await_map_click(sender, kCursorSetHome);
 }
 
 void sleep_owner(const std::string&, eng::InstanceId sender) {
@@ -72,10 +83,15 @@ void transform_unit(const std::string&, eng::InstanceId sender) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"btnLightToggleColor", next_light_colour}, {"btnTransporterChangeTuning", next_tuning},
-    {"btnDestroyStructure", destroy_owner},     {"btnUpgradeStructure", upgrade_owner},
-    {"btnSleepStructure", sleep_owner},         {"btnRepairStructure", repair_owner},
-    {"btnFollowStay", follow_or_stay},          {"btnSetHome", set_home},
+    {"btnLightToggleColor", next_light_colour},
+    {"btnTransporterChangeTuning", next_tuning},
+    {"btnDestroyStructure", destroy_owner},
+    {"btnUpgradeStructure", upgrade_owner},
+    {"btnSleepStructure", sleep_owner},
+    {"btnRepairStructure", repair_owner},
+    {"btnSetTarget", set_target},
+    {"btnFollowStay", follow_or_stay},
+    {"btnSetHome", set_home},
     {"btnTransformUnit", transform_unit},
 };
 
