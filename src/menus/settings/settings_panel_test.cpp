@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/ini.h"
 #include "engine/runtime.h"
@@ -14,6 +15,7 @@
 #include "gui/buttons.h"
 #include "gui/gui_test_support.h"
 #include "gui/value_slider.h"
+#include "menus/commands/command_index.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/pause_menu.h"
 #include "menus/panels/save_panel.h"
@@ -188,6 +190,42 @@ TEST_F(SettingsPanelTest, TheRowsAndButtonsStandWhereThePanelLaysThemOut) {
   EXPECT_EQ(ok.startX, w / 2);
   EXPECT_EQ(ok.startY, apply.startY);
   EXPECT_EQ(apply.startY, h / 2 + 607 / 2.0 - 3 * 28);
+}
+
+TEST_F(SettingsPanelTest, EveryCommandThatOpensTheSettingsDoesTheSame) {
+  for (const char* command :
+       {"btnOpenSettingsPanel", "btnCloseSettingsMenu", "btnToggleSettings"}) {
+    SCOPED_TRACE(command);
+    const CommandAction action = find_command(command);
+    ASSERT_NE(action, nullptr);
+    action(command, eng::noone);
+    EXPECT_EQ(panel().settingsActive, 1);
+    EXPECT_EQ(shown_parts(), 15);
+    EXPECT_EQ(eng::first<obj_PauseMenuPanel>()->settingsActive, 1);
+    EXPECT_EQ(global.Paused, 1);
+    // Back to a running game with nothing open.
+    scr_toggle_settings();
+    scr_toggle_pause_menu();
+    scr_toggle_pause_game(0);
+    ASSERT_EQ(eng::first<obj_PauseMenuPanel>()->settingsActive, 0);
+  }
+  // The resolution command has nothing to do.
+  ASSERT_NE(find_command("btnResolution"), nullptr);
+  find_command("btnResolution")("btnResolution", eng::noone);
+  EXPECT_EQ(panel().settingsActive, 0);
+}
+
+TEST_F(SettingsPanelTest, TheRowsDrawTheirCaptionsUnlessTheGuiIsHidden) {
+  scr_toggle_settings();
+  start_draw_log();
+  const obj_Setting& audio = row(panel().settingAudio);
+  const auto caption_drawn = [&] {
+    return drew_text(draws_of_a_step(), "fnt_Interface", eng::fa_left, eng::fa_top, eng::c_white,
+                     audio.x + 28 + 4, audio.y + 2, "SFX");
+  };
+  EXPECT_TRUE(caption_drawn());
+  controller().hideGUI = 1;
+  EXPECT_FALSE(caption_drawn());
 }
 
 }  // namespace
