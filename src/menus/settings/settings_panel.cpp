@@ -104,8 +104,13 @@ void obj_SettingsPanel::draw_gui_begin() {
 }
 
 void obj_SettingsPanel::room_end() {
-  if (eng::ds_exists(static_cast<double>(settingsList), eng::ds_type_list))
-    eng::ds_list_destroy(settingsList);
+  if (!eng::ds_exists(static_cast<double>(settingsList), eng::ds_type_list)) return;
+  // A hidden row gets no room end of its own, so its list would outlive the room.
+  for (int i = 0; i < eng::ds_list_size(settingsList); ++i) {
+    const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(settingsList, i).real());
+    if (auto* row = dynamic_cast<obj_Setting*>(eng::find_instance(id))) row->room_end();
+  }
+  eng::ds_list_destroy(settingsList);
   settingsList = -1;
 }
 

@@ -26,6 +26,7 @@ class obj_Setting : public GameObject {
   /// Its caption beside its button (above it for the resolution row).
   void draw_gui() override;
   void destroy() override;
+  /// Lets go of its list; its page calls it for a hidden row, which gets no room end itself.
   void room_end() override;
 
  private:
