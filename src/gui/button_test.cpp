@@ -20,6 +20,7 @@ class ButtonTest : public GuiTest {
   obj_Setting& row() {
     obj_Setting& r = *eng::as<obj_Setting>(eng::instance_create<obj_Setting>(600, 600));
     r.maxValue = 5;
+    r.currentValue = 0;
     return r;
   }
 };

@@ -189,6 +189,7 @@ class MainMenuClickTest : public GuiTest {
 TEST_F(MainMenuClickTest, AColumnButtonIsAPlainButtonThatSendsItsCommand) {
   auto& row = *eng::as<obj_Setting>(eng::instance_create<obj_Setting>(900, 600));
   row.maxValue = 5;
+  row.currentValue = 0;
   auto& b = make_button<obj_BtnMainMenu>(40, 200, "btnSetting", row.id);
   EXPECT_EQ(b.depth, -1000);
   point_over(b);

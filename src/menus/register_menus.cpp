@@ -1,4 +1,5 @@
 // Menus: the GUI command object, the main menu, the in-game panels and the settings.
+#include "engine/filesystem.h"
 #include "engine/object.h"
 #include "menus/commands/game_gui.h"
 #include "menus/main_menu/menu_controller.h"
@@ -10,6 +11,7 @@
 #include "menus/panels/pause_menu.h"
 #include "menus/panels/save_panel.h"
 #include "menus/panels/scrolling_radio_menu.h"
+#include "menus/settings/settings_file.h"
 #include "menus/settings/settings_panel.h"
 #include "menus/settings/settings_row.h"
 
@@ -39,7 +41,8 @@ void register_menus() {
   reg.add<obj_ScrollingRadioMenuPanelLoadgame, GameObject>(
       {"obj_ScrollingRadioMenuPanelLoadgame", "", "", -100000, true, false, false});
 
-  // The settings.
+  // The settings. The player's options live in the configuration folder, not with the saves.
+  eng::set_config_files({kSettingsFile});
   reg.add<obj_SettingsPanel, GameObject>({"obj_SettingsPanel", "", "", 0, true, false, false});
   reg.add<obj_Setting, GameObject>({"obj_Setting", "", "", 0, true, false, false});
 }

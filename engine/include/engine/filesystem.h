@@ -1,10 +1,13 @@
 // Where the game's files live and the file-system built-ins. A name the game passes is relative:
 // reading looks in the user's data directory, then in the included data directory; writing,
-// deleting and creating happen in the user's data directory only. Both "/" and "\" separate
-// folders, so ".\savegame\x.ini" is x.ini in the savegame folder. A name that would lead outside
-// those two directories is refused with a debug line; no built-in here ever throws.
+// deleting and creating happen in the user's data directory only. The few names the game declares
+// configuration files (set_config_files) go to the user's configuration directory instead. Both "/"
+// and "\" separate folders, so ".\savegame\x.ini" is x.ini in the savegame folder. A name that
+// would lead outside those two directories is refused with a debug line; no built-in here ever
+// throws.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,15 @@ const std::string& user_dir();
 void set_data_dir(std::string_view dir);
 /// The included data directory as an absolute path without a trailing separator.
 const std::string& data_dir();
+/// Sets the user's configuration directory. Empty restores the default: $XDG_CONFIG_HOME/thresked,
+/// else ~/.config/thresked. `--user-dir` sets it to the user directory, so one folder holds all.
+void set_config_dir(std::string_view dir);
+/// The configuration directory as an absolute path without a trailing separator.
+const std::string& config_dir();
+/// The file names (as the game passes them; "/" and "\" alike) that are read and written in the
+/// configuration directory rather than the user's data directory; reading still falls back to
+/// the included data directory. Replaces the names declared before.
+void set_config_files(std::initializer_list<std::string_view> names);
 
 // ---- names typed by the player ----------------------------------------------------------------
 

@@ -19,9 +19,13 @@ EngineOptions& opts() {
 }
 }  // namespace
 
-const EngineOptions& engine_options() { return opts(); }
+const EngineOptions& engine_options() {
+  return opts();
+}
 
-bool debug_mode() { return opts().debug; }
+bool debug_mode() {
+  return opts().debug;
+}
 
 namespace {
 // Why engine_init refused a data file, "" when it refused none.
@@ -31,7 +35,9 @@ std::string& data_error() {
 }
 }  // namespace
 
-const std::string& engine_data_error() { return data_error(); }
+const std::string& engine_data_error() {
+  return data_error();
+}
 
 std::string default_data_dir() {
 #ifdef THRESKED_SOURCE_DIR
@@ -53,7 +59,10 @@ bool engine_init(const EngineOptions& options) {
   opts() = options;
   if (opts().data_dir.empty()) opts().data_dir = default_data_dir();
   set_data_dir(opts().data_dir);
-  if (!opts().user_dir.empty()) set_user_dir(opts().user_dir);
+  if (!opts().user_dir.empty()) {
+    set_user_dir(opts().user_dir);
+    set_config_dir(opts().user_dir);
+  }
   if (opts().debug) show_debug_message("engine: debug mode on");
   detail::install_input();
   detail::install_tiles();

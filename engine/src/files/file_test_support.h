@@ -28,6 +28,7 @@ class FilesTest : public ::testing::Test {
     fs::create_directories(root / "data");
     set_user_dir((root / "user").string());
     set_data_dir((root / "data").string());
+    set_config_dir((root / "config").string());
     set_debug_sink([this](const std::string& line) { messages.push_back(line); });
   }
 
@@ -36,12 +37,15 @@ class FilesTest : public ::testing::Test {
     set_debug_sink(nullptr);
     set_user_dir("");
     set_data_dir("");
+    set_config_dir("");
+    set_config_files({});
     std::error_code ec;
     fs::remove_all(root, ec);
   }
 
   fs::path user(const std::string& rel) const { return root / "user" / rel; }
   fs::path data(const std::string& rel) const { return root / "data" / rel; }
+  fs::path config(const std::string& rel) const { return root / "config" / rel; }
 
   static void put(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());

@@ -201,5 +201,71 @@ TEST_F(FileSystemTest, TheDefaultUserDirectoryFollowsXdg) {
   setenv("HOME", saved_home.c_str(), 1);
 }
 
+TEST_F(FileSystemTest, DeclaredConfigurationFilesLiveInTheConfigurationDirectory) {
+  set_config_files({"options.ini", "keys\\bindings.txt"});
+  put(data("options.ini"), "[a]\nb=1\n");
+
+  // Until the player has a copy, reading falls back to the included file.
+  ini_open("options.ini");
+  EXPECT_DOUBLE_EQ(ini_read_real("a", "b", 0), 1);
+  ini_write_real("a", "b", 2);
+  ini_close();
+  EXPECT_TRUE(fs::exists(config("options.ini")));
+  EXPECT_FALSE(fs::exists(user("options.ini")));
+
+  // Every built-in finds it there, under either separator.
+  EXPECT_TRUE(file_exists("options.ini"));
+  ini_open("./options.ini");
+  EXPECT_DOUBLE_EQ(ini_read_real("a", "b", 0), 2);
+  ini_close();
+  const int f = file_text_open_write("keys/bindings.txt");
+  file_text_write_string(f, "x");
+  file_text_close(f);
+  EXPECT_EQ(slurp(config("keys/bindings.txt")), "x");
+
+  // Other names stay in the user directory; a name in a folder is not the bare one.
+  const int g = file_text_open_write("saves/options.ini");
+  file_text_close(g);
+  EXPECT_TRUE(fs::exists(user("saves/options.ini")));
+  EXPECT_FALSE(fs::exists(config("saves/options.ini")));
+
+  EXPECT_TRUE(file_delete("options.ini"));
+  EXPECT_FALSE(fs::exists(config("options.ini")));
+
+  // Declaring a new list forgets the old one.
+  set_config_files({});
+  ini_open("options.ini");
+  ini_write_real("a", "b", 3);
+  ini_close();
+  EXPECT_TRUE(fs::exists(user("options.ini")));
+}
+
+TEST_F(FileSystemTest, TheDefaultConfigurationDirectoryFollowsXdg) {
+  const char* old_xdg = getenv("XDG_CONFIG_HOME");
+  const std::string saved_xdg = old_xdg ? old_xdg : "";
+  const char* old_home = getenv("HOME");
+  const std::string saved_home = old_home ? old_home : "";
+
+  setenv("HOME", (root / "home").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (root / "xdg").c_str(), 1);
+  set_config_dir("");
+  EXPECT_EQ(config_dir(), (root / "xdg" / "thresked").string());
+  setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+  set_config_dir("");
+  EXPECT_EQ(config_dir(), (root / "home" / ".config/thresked").string());
+  unsetenv("XDG_CONFIG_HOME");
+  set_config_dir("");
+  EXPECT_EQ(config_dir(), (root / "home" / ".config/thresked").string());
+  set_config_dir((root / "chosen/").string());
+  EXPECT_EQ(config_dir(), (root / "chosen").string());
+
+  if (old_xdg) {
+    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  setenv("HOME", saved_home.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -41,6 +41,28 @@ std::string default_user_dir() {
   return as_root("thresked-user");
 }
 
+std::string default_config_dir() {
+  // As for the data directory, a relative XDG_CONFIG_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+    return as_root(path(xdg) / "thresked");
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    return as_root(path(home) / ".config" / "thresked");
+  }
+  return as_root("thresked-config");
+}
+
+std::string& config_root() {
+  static std::string r = default_config_dir();
+  return r;
+}
+
+/// The configuration files, each as its relative path.
+std::vector<path>& config_files() {
+  static std::vector<path> names;
+  return names;
+}
+
 std::string& user_root() {
   static std::string r = default_user_dir();
   return r;
@@ -63,6 +85,21 @@ void set_user_dir(std::string_view dir) {
 }
 const std::string& user_dir() {
   return user_root();
+}
+
+void set_config_dir(std::string_view dir) {
+  config_root() = dir.empty() ? default_config_dir() : as_root(path(dir));
+}
+const std::string& config_dir() {
+  return config_root();
+}
+
+void set_config_files(std::initializer_list<std::string_view> names) {
+  config_files().clear();
+  for (std::string_view name : names) {
+    const std::optional<path> rel = files::relative_part(name);
+    if (rel && !rel->empty()) config_files().push_back(*rel);
+  }
 }
 
 void set_data_dir(std::string_view dir) {
@@ -104,13 +141,25 @@ std::optional<fs::path> relative_part(std::string_view name) {
   return rel;
 }
 
+namespace {
+
+/// The directory that holds the player's own copy of `rel`.
+const std::string& own_root(const fs::path& rel) {
+  for (const fs::path& c : config_files()) {
+    if (c == rel) return config_root();
+  }
+  return user_root();
+}
+
+}  // namespace
+
 std::optional<fs::path> write_path(std::string_view name, std::string_view what) {
   const std::optional<fs::path> rel = relative_part(name);
   if (!rel || rel->empty()) {
     report_refused(what, name);
     return std::nullopt;
   }
-  return fs::path(user_root()) / *rel;
+  return fs::path(own_root(*rel)) / *rel;
 }
 
 std::vector<fs::path> read_paths(std::string_view name, std::string_view what) {
@@ -119,7 +168,7 @@ std::vector<fs::path> read_paths(std::string_view name, std::string_view what) {
     report_refused(what, name);
     return {};
   }
-  return {fs::path(user_root()) / *rel, fs::path(data_root()) / *rel};
+  return {fs::path(own_root(*rel)) / *rel, fs::path(data_root()) / *rel};
 }
 
 std::optional<fs::path> find_readable(std::string_view name, std::string_view what) {

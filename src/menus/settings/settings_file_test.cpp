@@ -1,10 +1,26 @@
-// The player's settings applied when a play room starts.
+// The player's settings: reading "settings.ini" with its defaults, applying the rows of the
+// settings panel and writing them back, and the window size the display suggests.
+#include "menus/settings/settings_file.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "engine/audio.h"
+#include "engine/display.h"
+#include "engine/ds.h"
 #include "engine/ini.h"
+#include "engine/runtime.h"
 #include "game/game_test_support.h"
 #include "game/music.h"
+#include "gui/value_slider.h"
+#include "lighting/controllers.h"
+#include "lighting/light_map_settings.h"
+#include "menus/settings/settings_panel.h"
+#include "menus/settings/settings_row.h"
 
 namespace game {
 namespace {
@@ -16,6 +32,35 @@ class SettingsTest : public test::GameTest {
     eng::ini_write_real("setting", "audio", audio);
     eng::ini_write_real("setting", "music", music);
     eng::ini_close();
+  }
+  static std::filesystem::path file() { return std::filesystem::path(user_dir()) / "settings.ini"; }
+  static void put_file(const std::string& text) { std::ofstream(file(), std::ios::binary) << text; }
+  static std::string file_text() {
+    std::ifstream in(file(), std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  /// The stored value of a key, or -999 when the file has none.
+  static double stored(const char* key) {
+    eng::ini_open("settings.ini");
+    const double v =
+        eng::ini_key_exists("setting", key) ? eng::ini_read_real("setting", key, 0) : -999;
+    eng::ini_close();
+    return v;
+  }
+  static obj_SettingsPanel& panel() { return *eng::first<obj_SettingsPanel>(); }
+  /// A row of the panel, hidden or shown.
+  static obj_Setting& row(eng::InstanceId id) {
+    return *dynamic_cast<obj_Setting*>(eng::find_instance(id));
+  }
+  static obj_Slider& slider() {
+    return *dynamic_cast<obj_Slider*>(eng::find_instance(panel().settingBrightness));
+  }
+  bool logged(const std::string& fragment) const {
+    for (const std::string& line : debug_lines)
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
   }
 };
 
@@ -36,6 +81,196 @@ TEST_F(SettingsTest, AnAudioValueOutOfRangeIsKeptToTheScale) {
   write_settings(40, 1);
   start_room(play_room());
   EXPECT_DOUBLE_EQ(eng::audio_get_master_gain(), 0.66);
+}
+
+TEST_F(SettingsTest, AMissingFileGivesEveryDefaultAndTheFirstApplyWritesThePanelsKeys) {
+  capture_debug();
+  start_room(play_room());
+  const obj_SettingsPanel& p = panel();
+  const struct {
+    eng::InstanceId row;
+    double value;
+  } rows[] = {{p.settingAudio, 5}, {p.settingMusic, 1},       {p.settingLighting, 3},
+              {p.settingFxaa, 1},  {p.settingDirectional, 0}, {p.settingOcclusion, 3}};
+  for (const auto& r : rows) EXPECT_EQ(row(r.row).currentValue, r.value) << row(r.row).displayText;
+  EXPECT_EQ(slider().currentValue, 50);
+  EXPECT_TRUE(logged("\"audio\" is missing, using 5"));
+  EXPECT_TRUE(logged("\"brightness\" is missing, using 50"));
+
+  // The game controller's apply filled the file in with the panel's seven keys, and no others.
+  for (const char* key : {"audio", "music", "lighting", "fxaa", "directional", "occlusion"})
+    EXPECT_NE(stored(key), -999) << key;
+  EXPECT_EQ(stored("brightness"), 50);
+  for (const char* key : {"fullscreen", "resolution", "r_width", "r_height"})
+    EXPECT_EQ(stored(key), -999) << key;
+}
+
+TEST_F(SettingsTest, ADamagedFileReadsItsGoodKeysAndDefaultsOrClampsTheRest) {
+  put_file(
+      "garbage without a section\n"
+      "[setting]\n"
+      "%%% not a key line\n"
+      "audio=2.000000\n"
+      "music=yes\n"
+      "lighting=9\n"
+      "fxaa=\n"
+      "directional=-3\n"
+      "occlusion=4x\n"
+      "brightness=150\n"
+      "resolution=7\n"
+      "r_width=0\n"
+      "r_height=nan\n"
+      "=1\n");
+  capture_debug();
+  eng::display_set_virtual_size(1920, 1080);
+  eng::ini_open("settings.ini");
+  const struct {
+    const char* key;
+    double value;
+    const char* log;  ///< nullptr: read as it stands, no line
+  } rows[] = {
+      {"audio", 2, nullptr},
+      {"music", 1, "\"music\" is not a number (\"yes\"), using 1"},
+      {"lighting", 5, "\"lighting\" 9 is out of range, using 5"},
+      {"fxaa", 1, "\"fxaa\" is"},  // an empty value: missing or not a number
+      {"directional", 0, "\"directional\" -3 is out of range, using 0"},
+      {"occlusion", 3, "\"occlusion\" is not a number (\"4x\")"},
+      {"brightness", 100, "\"brightness\" 150 is out of range, using 100"},
+      {"fullscreen", 1, "\"fullscreen\" is missing, using 1"},
+      {"resolution", 0, "\"resolution\" 7 is out of range, using 0"},
+      {"r_width", 1920, "\"r_width\" 0 is out of range, using 1920"},
+      {"r_height", 1080, "\"r_height\" is not a number"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.key);
+    debug_lines.clear();
+    EXPECT_EQ(scr_read_setting(r.key), r.value);
+    if (r.log) {
+      ASSERT_EQ(debug_lines.size(), 1u);
+      EXPECT_NE(debug_lines[0].find(r.log), std::string::npos) << debug_lines[0];
+    } else {
+      EXPECT_TRUE(debug_lines.empty());
+    }
+  }
+  eng::ini_close();
+
+  // A play room starts on it without trouble, and its apply writes sound values back.
+  start_room(play_room());
+  EXPECT_EQ(row(panel().settingLighting).currentValue, 5);
+  EXPECT_EQ(stored("lighting"), 5);
+  EXPECT_EQ(stored("music"), 1);
+}
+
+TEST_F(SettingsTest, ChangedRowsAreAppliedWrittenAndReadByTheNextRoom) {
+  start_room(play_room());
+  obj_SettingsPanel& p = panel();
+  row(p.settingAudio).currentValue = 1;
+  row(p.settingMusic).currentValue = 0;
+  row(p.settingLighting).currentValue = 2;
+  row(p.settingFxaa).currentValue = 0;
+  row(p.settingDirectional).currentValue = 4;
+  row(p.settingOcclusion).currentValue = 0;
+  slider().currentValue = 72;
+  scr_apply_settings();
+
+  EXPECT_DOUBLE_EQ(eng::audio_get_master_gain(), 1 * 0.2 * 0.66);
+  EXPECT_EQ(scr_get_music_on(), 0);
+  const LightMapSettings& light = glr_light_map_settings();
+  EXPECT_DOUBLE_EQ(light.quality, 0.4);
+  EXPECT_FALSE(light.fxaa);
+  EXPECT_TRUE(light.directional);
+  EXPECT_DOUBLE_EQ(light.directionalQuality, 0.8);
+  EXPECT_FALSE(light.occlusion);
+  EXPECT_NE(file_text().find("brightness=\"72.000000\""), std::string::npos) << file_text();
+
+  start_room(play_room());
+  const obj_SettingsPanel& again = panel();
+  EXPECT_EQ(row(again.settingAudio).currentValue, 1);
+  EXPECT_EQ(row(again.settingMusic).currentValue, 0);
+  EXPECT_EQ(row(again.settingLighting).currentValue, 2);
+  EXPECT_EQ(row(again.settingFxaa).currentValue, 0);
+  EXPECT_EQ(row(again.settingDirectional).currentValue, 4);
+  EXPECT_EQ(row(again.settingOcclusion).currentValue, 0);
+  EXPECT_EQ(slider().currentValue, 72);
+  EXPECT_DOUBLE_EQ(eng::first<obj_BrightnessShader>()->pos, 0.44);
+}
+
+TEST_F(SettingsTest, LevelZeroSwitchesEffectsOffAndTheLightMapKeepsItsFloor) {
+  start_room(play_room());
+  obj_SettingsPanel& p = panel();
+  row(p.settingLighting).currentValue = 0;
+  row(p.settingDirectional).currentValue = 0;
+  row(p.settingOcclusion).currentValue = 5;
+  row(p.settingAudio).currentValue = 0;
+  scr_apply_settings();
+  const LightMapSettings& light = glr_light_map_settings();
+  EXPECT_DOUBLE_EQ(light.quality, 0.05);
+  EXPECT_FALSE(light.directional);
+  EXPECT_TRUE(light.occlusion);
+  EXPECT_DOUBLE_EQ(light.occlusionIntensity, 1);
+  EXPECT_DOUBLE_EQ(eng::audio_get_master_gain(), 0);
+}
+
+TEST_F(SettingsTest, TheResolutionAndFullScreenRowsStoreTheWindowSize) {
+  // The main menu's page carries these rows; here they ride on the panel's list.
+  start_room(play_room());
+  const auto add_row = [](double type, double value) {
+    const eng::InstanceId id = eng::instance_create<obj_Setting>(0, 0);
+    eng::as<obj_Setting>(id)->type = type;
+    eng::as<obj_Setting>(id)->currentValue = value;
+    eng::ds_list_add(panel().settingsList, id);
+    return eng::as<obj_Setting>(id);
+  };
+  obj_Setting* resolution = add_row(6, 3);
+  obj_Setting* fullscreen = add_row(7, 1);
+  const struct {
+    double index;
+    double width, height;
+  } rows[] = {{0, 1920, 1080}, {1, 1280, 720},  {2, 2560, 1080},
+              {3, 2560, 1440}, {4, 1920, 1080}, {-1, 1920, 1080}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.index);
+    resolution->currentValue = r.index;
+    scr_apply_settings();
+    EXPECT_EQ(stored("resolution"), r.index);
+    EXPECT_EQ(stored("r_width"), r.width);
+    EXPECT_EQ(stored("r_height"), r.height);
+  }
+  EXPECT_TRUE(eng::window_get_fullscreen());
+  EXPECT_EQ(stored("fullscreen"), 1);
+  fullscreen->currentValue = 0;
+  scr_apply_settings();
+  EXPECT_FALSE(eng::window_get_fullscreen());
+  EXPECT_EQ(stored("fullscreen"), 0);
+}
+
+TEST_F(SettingsTest, TheSuggestedWindowSizeFollowsTheDisplayHeight) {
+  const struct {
+    int display_height;
+    double width, height;
+  } rows[] = {{480, 800, 600},    {719, 800, 600},    {720, 1280, 720},   {1079, 1280, 720},
+              {1080, 1920, 1080}, {1439, 1920, 1080}, {1440, 2560, 1440}, {2160, 2560, 1440}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.display_height);
+    // The display's width plays no part.
+    eng::display_set_virtual_size(640, r.display_height);
+    EXPECT_EQ(scr_find_closest_res(1), r.width);
+    EXPECT_EQ(scr_find_closest_res(0), r.height);
+  }
+}
+
+TEST_F(SettingsTest, TheBrightnessPassStartsAtTheStoredBrightness) {
+  const struct {
+    const char* stored;  ///< nullptr: no key
+    double pos;
+  } rows[] = {{"0", -1}, {"50", 0}, {"100", 1}, {"150", 1}, {"25", -0.5}, {nullptr, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.stored ? r.stored : "missing");
+    put_file(r.stored ? std::string("[setting]\nbrightness=") + r.stored + "\n" : "");
+    start_room({at("obj_BrightnessShader")});
+    EXPECT_DOUBLE_EQ(eng::first<obj_BrightnessShader>()->pos, r.pos);
+    eng::each<obj_BrightnessShader>([](obj_BrightnessShader& b) { b.instance_destroy(); });
+  }
 }
 
 }  // namespace

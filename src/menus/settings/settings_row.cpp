@@ -1,22 +1,61 @@
 // A settings row.
 #include "menus/settings/settings_row.h"
 
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/controller.h"
 #include "gui/buttons.h"
+#include "menus/settings/settings_file.h"
 
 namespace game {
+namespace {
+
+double sprite_w(const char* name) {
+  return eng::sprite_get_width(eng::asset_get_index(name));
+}
+
+}  // namespace
 
 void obj_Setting::create() {
+  maxValue = 5;
+  currentValue = maxValue;
+  displayText = "Setting";
+  type = 0;
   btn = eng::instance_number(eng::object_index_of<obj_Controller>()) > 0
             ? eng::instance_create<obj_BtnSquareSmall>(x, y)
             : eng::instance_create<obj_BtnSquare>(x, y);
   eng::set(btn, &obj_Btn::master, id);
   eng::set(btn, &obj_Btn::uiControlName, std::string("btnSetting"));
   resList = eng::ds_list_create();
-  for (const char* r : {"1920x1080", "1280x720", "2560x1080", "2560x1440"})
-    eng::ds_list_add(resList, r);
+  for (const Resolution& r : kResolutions) eng::ds_list_add(resList, std::string(r.text));
+}
+
+void obj_Setting::draw_gui() {
+  const auto* controller = eng::first<obj_Controller>();
+  eng::draw_set_colour(eng::c_white);
+  eng::draw_set_halign(eng::fa_left);
+  if (eng::real_eq(type, 6)) {
+    eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+    eng::draw_set_halign(eng::fa_center);
+    eng::draw_set_valign(eng::fa_bottom);
+    eng::draw_text(x + sprite_w("spr_BtnSquareXLong") / 2, y - 4, displayText);
+    eng::draw_set_halign(eng::fa_left);
+  } else if (controller) {
+    if (eng::is_true(controller->hideGUI)) return;
+    eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+    eng::draw_text(x + sprite_w("spr_BtnSquareSmall") + 4, y + 2, displayText);
+  } else {
+    eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+    eng::draw_set_valign(eng::fa_middle);
+    eng::draw_text(x + sprite_w("spr_BtnSquare") + 4,
+                   y + eng::sprite_get_height(eng::asset_get_index("spr_BtnSquare")) / 2,
+                   displayText);
+  }
+  eng::draw_set_valign(eng::fa_top);
 }
 
 void obj_Setting::destroy() {

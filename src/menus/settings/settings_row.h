@@ -11,20 +11,22 @@ namespace game {
 
 /// One settings row. Its button ("btnSetting", the row as its master) steps `currentValue` on
 /// through 0 .. `maxValue` and round again; the faces of the buttons read the value from here.
-/// Stand-in: the settings pages that make the rows, name them and keep their values come with the
-/// menus.
+/// The page that makes a row sets its value, caption and type at once.
 class obj_Setting : public GameObject {
  public:
-  double type = 0;
-  double currentValue = 0;
-  double maxValue = 1;  ///< 1 for an on/off setting, 5 for a level
-  std::string displayText;
+  double type = 0;      ///< which option: 0 sound ... 7 full screen (see scr_apply_settings)
+  double maxValue = 5;  ///< 1 for an on/off setting, 5 for a level
+  double currentValue = 5;
+  std::string displayText = "Setting";
   eng::InstanceId btn = eng::noone;  ///< its value button
   eng::DsId resList = -1;            ///< the resolutions the resolution row offers, in order
 
   /// Its value button at its own place: a small square one in play, a square one in the menu.
   void create() override;
+  /// Its caption beside its button (above it for the resolution row).
+  void draw_gui() override;
   void destroy() override;
+  /// Lets go of its list; its page calls it for a hidden row, which gets no room end itself.
   void room_end() override;
 
  private:
