@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -640,6 +642,38 @@ TEST_F(MainMenuTest, TheMenuDrawsItsPanelsAndFooter) {
   EXPECT_FALSE(drew_text(log, "fnt_Interface", eng::fa_center, eng::fa_top, eng::c_white, 960,
                          844 - 128 - 2.3 * 56, "Difficulty"));
   EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
+}
+
+// What a player sees of each page at 1920 x 1080, drawn by OpenGL: written as PNGs into the
+// folder THRESKED_MAIN_MENU_PAGES names, or to temporary files that are removed again.
+TEST_F(MainMenuTest, EachPageMakesAPicture) {
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  write_ini(kCampaignFile, kCampaignSection, {{"rm_P01M02", 1}, {"rm_P02M01", 1}});
+  enter_menu();
+  obj_MenuController& m = menu();
+  const char* env = std::getenv("THRESKED_MAIN_MENU_PAGES");
+  auto picture = [&](const std::string& page) {
+    step();
+    const std::filesystem::path path =
+        (env ? std::filesystem::path(env) : std::filesystem::temp_directory_path()) /
+        ("thresked_menu_" + page + ".png");
+    ASSERT_TRUE(eng::save_screenshot(path.string())) << page;
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    if (!env) std::filesystem::remove(path);
+  };
+  picture("top");
+  press(ids(m.topBtnList)[1]);
+  picture("chapters");
+  press(m.chapter1btn);
+  press(options(m.selCamp0)[1]);
+  picture("campaign");
+  press(m.btnBackToTopLevel);
+  press(ids(m.topBtnList)[2]);
+  picture("survival");
+  press(m.btnBackToTopLevel);
+  press(ids(m.topBtnList)[3]);
+  picture("settings");
+  eng::gfx_start(eng::BackendKind::Null);
 }
 
 }  // namespace
