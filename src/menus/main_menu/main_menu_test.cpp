@@ -542,6 +542,17 @@ TEST_F(MainMenuTest, ThePageSwitchesKeepTheirOwnParts) {
   EXPECT_TRUE(shown(m.startSurvBtn));
   for (eng::InstanceId o : options(m.selSurv)) EXPECT_TRUE(shown(o));
   EXPECT_TRUE(shown(m.startCampBtn)) << "hiding the campaign keeps its start button";
+
+  // The column alone closes what a chapter leaves: its missions and the start and back buttons.
+  scr_toggle_main_menu_survival(0);
+  scr_toggle_campaign_tab(0);
+  ASSERT_TRUE(shown(m.btnBackToTopLevel));
+  ASSERT_TRUE(shown(m.startCampBtn));
+  scr_toggle_main_menu_top_level(1);
+  EXPECT_FALSE(shown(m.btnBackToTopLevel));
+  EXPECT_FALSE(shown(m.startCampBtn));
+  for (eng::InstanceId o : options(chapter_head(0))) EXPECT_FALSE(shown(o));
+  EXPECT_EQ(m.activeTab, 0);
 }
 
 // Each page and start command plays the menu's click once its work is done; the tutorial plays
