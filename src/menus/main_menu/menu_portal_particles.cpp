@@ -42,11 +42,7 @@ void obj_MenuPortalParticles::free_effect() {
   system = spark = emitter = -1;
 }
 
-void obj_MenuPortalParticles::destroy() {
-  free_effect();
-}
-void obj_MenuPortalParticles::room_end() {
-  free_effect();
-}
+void obj_MenuPortalParticles::destroy() { free_effect(); }
+void obj_MenuPortalParticles::room_end() { free_effect(); }
 
 }  // namespace game
