@@ -16,6 +16,7 @@
 #include "engine/value.h"
 #include "game/sound.h"
 #include "gui/hud_faces.h"
+#include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/menu_controller.h"
 #include "text/text_effects.h"
 
@@ -118,7 +119,7 @@ void obj_BtnChapterSelect::left_released() {
   if (!reacts()) return;
   const double chapter = purpose;
   eng::each<obj_MenuController>([&](obj_MenuController& menu) {
-    scr_toggle_campaign_tab(menu, chapter);
+    scr_toggle_campaign_tab(chapter);
     menu.activeChapter = chapter;
   });
   eng::audio_play_sound(sound_asset("sfx_MainMenuClick"), kPageClickPriority, false);

@@ -25,6 +25,7 @@
 #include "gui/gui_test_support.h"
 #include "gui/mission_radio_list.h"
 #include "gui/value_slider.h"
+#include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/settings/settings_row.h"
 
@@ -144,37 +145,26 @@ class MainMenuClickTest : public GuiTest {
     start_gui_room(0, 0, {at("obj_MenuController")}, "rm_MainMenu");
   }
   obj_MenuController& menu() { return the<obj_MenuController>(); }
-  /// The campaign page as the menu builds it: five chapter buttons in a column and, for each
-  /// chapter, a mission list of two missions, hidden.
+  /// The menu's chapter choice, as the column's "Campaign" opens it, every chapter reached.
   void build_campaign_page() {
-    for (int k = 0; k < 5; ++k) {
-      auto& b = make_button<obj_BtnChapterSelect>(40, 200 + 68.0 * k);
-      b.purpose = k;
-      menu().chapterSelectionList.push_back(b.id);
-      auto& head =
-          *eng::as<obj_BtnMainMenuRadio>(eng::instance_create<obj_BtnMainMenuRadio>(400, 200));
-      const std::string p = "rm_P0" + std::to_string(k + 1) + "M0";
-      head.state = p + "1";
-      for (int m = 1; m <= 2; ++m)
-        scr_add_option_radio_main_menu(head, p + std::to_string(m), "Mission", m - 1, head.id,
-                                       m == 1);
-      for (std::size_t e = 1; e < head.optionArray.size(); ++e)
-        eng::set(head.optionArray[e], &RadioEntry::master, head.id);
-      menu().chapterList.push_back(head.id);
-      scr_toggle_radio_menu(head.id, false);
-    }
+    for (int k = 0; k < 5; ++k) chapter(k).locked = 0;
+    scr_toggle_main_menu_top_level(0);
+    scr_toggle_campaign_chapter_menu(1);
     step();
+  }
+  static eng::InstanceId at_of(eng::DsId list, int k) {
+    return static_cast<eng::InstanceId>(eng::ds_list_find_value(list, k).real());
   }
   static bool shown(eng::InstanceId id) { return eng::find_active(id) != nullptr; }
   obj_BtnChapterSelect& chapter(int k) {
     return *dynamic_cast<obj_BtnChapterSelect*>(
-        eng::find_instance(menu().chapterSelectionList.at(static_cast<std::size_t>(k))));
+        eng::find_instance(at_of(menu().chapterSelectionList, k)));
   }
   /// Which chapters' lists (head and lines) are shown.
   std::vector<bool> lists_shown() {
     std::vector<bool> out;
-    for (eng::InstanceId head : menu().chapterList) {
-      const auto* h = dynamic_cast<RadioEntry*>(eng::find_instance(head));
+    for (int k = 0; k < eng::ds_list_size(menu().chapterList); ++k) {
+      const auto* h = dynamic_cast<RadioEntry*>(eng::find_instance(at_of(menu().chapterList, k)));
       bool all = true;
       for (eng::InstanceId e : h->optionArray) all = all && shown(e);
       out.push_back(all);
@@ -207,7 +197,7 @@ TEST_F(MainMenuClickTest, AColumnButtonIsAPlainButtonThatSendsItsCommand) {
   EXPECT_FALSE(playing("sfx_MainMenuClick"));
   EXPECT_EQ(row.currentValue, 1);
 
-  auto& exit = make_button<obj_BtnMainMenu>(40, 400, "btnQuit");
+  auto& exit = make_button<obj_BtnMainMenu>(40, 250, "btnQuit");
   EXPECT_FALSE(eng::game_ended());
   click(exit);
   EXPECT_TRUE(eng::game_ended());
@@ -238,7 +228,7 @@ TEST_F(MainMenuClickTest, AChapterButtonSwitchesToItsMissions) {
   EXPECT_EQ(menu().activeTab, 1);
 
   // Back to the chapters and on to another: the list shown before hides again.
-  scr_toggle_campaign_chapter_menu(true);
+  scr_toggle_campaign_chapter_menu(1);
   step();
   click(chapter(4));
   EXPECT_EQ(lists_shown(), (std::vector<bool>{false, false, false, false, true}));
