@@ -32,7 +32,7 @@ Played play(const std::string& name) {
   fs::create_directories(user);
   Played r;
   r.summary = app::test::run_headless("--room rm_P01M01 --input " + kReplay + " --user-dir " +
-                                      user.string() + " --steps 5400");
+                                      user.string() + " --steps 5417");
   std::ifstream in(user / "ThreskedCampaign.ini");
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();  // whatever ends its lines
