@@ -2,12 +2,12 @@
 // the road to the depot, the wood, the walls from the build panel, the night, and the continue
 // button of the win, which leads on to Riverwatch. Two runs of the replay give the same game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
-#include <unistd.h>
 
 #include "run_thresked.h"
 
@@ -26,8 +26,8 @@ struct Played {
 /// The replay played headless in a user folder of its own, so the win is recorded there.
 Played play(const std::string& name) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path user = fs::temp_directory_path() / (std::string("thresked-") + test->name() +
-                                                     "-" + name + "-" + std::to_string(getpid()));
+  const fs::path user = fs::temp_directory_path() / (std::string("thresked-") + test->name() + "-" +
+                                                     name + "-" + std::to_string(getpid()));
   fs::remove_all(user);
   fs::create_directories(user);
   Played r;

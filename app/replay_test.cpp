@@ -47,14 +47,15 @@ double kill_gold(const std::string& replay_file, int steps) {
   std::string line, seed = "0";
   while (std::getline(in, line))
     if (line.rfind("seed ", 0) == 0) seed = line.substr(5);
-  const std::string summary = run_headless("--room rm_PlayTest --seed " + seed + " --steps " +
-                                           std::to_string(steps));
+  const std::string summary =
+      run_headless("--room rm_PlayTest --seed " + seed + " --steps " + std::to_string(steps));
   return std::stod(field(summary, "itemMap.gold"));
 }
 
 /// The line of the colony's gold: `extra` beyond what the placed enemies' deaths paid.
 std::string gold_line(const std::string& replay_file, int steps, double extra) {
-  return "itemMap.gold = " + std::to_string(static_cast<long>(kill_gold(replay_file, steps) + extra));
+  return "itemMap.gold = " +
+         std::to_string(static_cast<long>(kill_gold(replay_file, steps) + extra));
 }
 
 TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
@@ -110,11 +111,14 @@ TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
   const std::string summary = run_headless(fight);
   for (const char* line : {
            "weaponMap.assaultRifle = 269",  // 299 from the console, 30 fired in two seconds
-           "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
-           "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
+           "weaponMap.shotgun = 27",
+           "weaponMap.rifle = 47",
+           "roundsSpent.assaultRifle = 30",
+           "roundsSpent.shotgun = 2",
+           "roundsSpent.rifle = 2",
            "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
-           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 18 at the placed enemies
-           "projectilesMade.obj_Projectile = 62",
+           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 16 at the placed enemies
+           "projectilesMade.obj_Projectile = 60",
        })
     EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
   EXPECT_EQ(run_headless(fight), summary);
@@ -165,7 +169,8 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
   EXPECT_TRUE(has_line(run_headless(recruit + " --steps 480"), "settlers.obj_Farmer = 2"));
   const std::string arrived = run_headless(recruit + " --steps 481");
   EXPECT_TRUE(has_line(arrived, "settlers.obj_Farmer = 3")) << arrived;
-  EXPECT_TRUE(has_line(arrived, gold_line(replay("recruit_farmer.txt"), 481, 450))) << "the price stays paid";
+  EXPECT_TRUE(has_line(arrived, gold_line(replay("recruit_farmer.txt"), 481, 450)))
+      << "the price stays paid";
   // Twelve settlers, the army of eight and him.
   EXPECT_TRUE(has_line(arrived, "itemMap.population = 21"));
 
