@@ -36,7 +36,7 @@ double clip_steps(const std::string& clip) {
 
 TEST(DialogueLog, TheFirstMissionsLinesAndItsTriggersPlayInTheirOrder) {
   const std::string summary = app::test::run_headless(
-      "--room rm_P01M01 --input data/replays/first_mission_lines.txt --steps 900");
+      "--room rm_P01M01 --input data/replays/first_mission_lines.txt --steps 917");
   const std::vector<Line> lines = dialog_lines(summary);
   struct Said {
     std::string speaker, clip, text;
@@ -52,7 +52,8 @@ TEST(DialogueLog, TheFirstMissionsLinesAndItsTriggersPlayInTheirOrder) {
       {"scientist", "sfx_P01M01_004", "Scientist: Cross the bridge.  I'll be right behind you.."},
   };
   ASSERT_EQ(lines.size(), expected.size()) << summary;
-  EXPECT_EQ(lines[0].step, 30) << "the controller's first look, a second in";
+  EXPECT_EQ(lines[0].step, 48)
+      << "the controller's first look, a second after the briefing is dismissed in step 18";
   for (size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(lines[i].speaker, expected[i].speaker);

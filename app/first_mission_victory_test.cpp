@@ -2,12 +2,12 @@
 // the road to the depot, the wood, the walls from the build panel, the night, and the continue
 // button of the win, which leads on to Riverwatch. Two runs of the replay give the same game.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
-#include <unistd.h>
 
 #include "run_thresked.h"
 
@@ -26,13 +26,13 @@ struct Played {
 /// The replay played headless in a user folder of its own, so the win is recorded there.
 Played play(const std::string& name) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path user = fs::temp_directory_path() / (std::string("thresked-") + test->name() +
-                                                     "-" + name + "-" + std::to_string(getpid()));
+  const fs::path user = fs::temp_directory_path() / (std::string("thresked-") + test->name() + "-" +
+                                                     name + "-" + std::to_string(getpid()));
   fs::remove_all(user);
   fs::create_directories(user);
   Played r;
   r.summary = app::test::run_headless("--room rm_P01M01 --input " + kReplay + " --user-dir " +
-                                      user.string() + " --steps 5400");
+                                      user.string() + " --steps 5417");
   std::ifstream in(user / "ThreskedCampaign.ini");
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();  // whatever ends its lines

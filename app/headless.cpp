@@ -12,8 +12,10 @@
 namespace app {
 
 void run_headless(std::uint64_t steps, std::ostream& out,
-                  const std::function<void(std::ostream&)>& extra, bool picture_of_last_step) {
+                  const std::function<void(std::ostream&)>& extra, bool picture_of_last_step,
+                  const std::function<void()>& before_step) {
   for (std::uint64_t i = 0; i < steps && !eng::game_ended(); ++i) {
+    if (before_step) before_step();
     if (picture_of_last_step) eng::gfx_set_frame_pixels(i + 1 == steps);
     eng::run_step();
   }

@@ -10,9 +10,10 @@ namespace app {
 
 /// Runs `steps` steps (or until the game ends) and writes the summary to `out`; `extra` adds the
 /// game's own lines. With `picture_of_last_step`, only the last step's frame gets pixels (the one
-/// a screenshot is taken of); the others run as fast as without pixels.
+/// a screenshot is taken of); the others run as fast as without pixels. `before_step` runs before
+/// every step (input of a player stood in by the host).
 void run_headless(std::uint64_t steps, std::ostream& out,
                   const std::function<void(std::ostream&)>& extra = {},
-                  bool picture_of_last_step = false);
+                  bool picture_of_last_step = false, const std::function<void()>& before_step = {});
 
 }  // namespace app

@@ -33,6 +33,15 @@ TEST(HeadlessHost, SameArgumentsGiveTheSameSummary) {
   EXPECT_NE(a.find("instances.obj_Controller = 1"), std::string::npos);
 }
 
+TEST(HeadlessHost, StartsOnTheMainMenuOrGoesThroughItToTheRoomAsked) {
+  const std::string menu = run("--steps 2");
+  EXPECT_NE(menu.find("room = rm_MainMenu\n"), std::string::npos) << menu;
+  EXPECT_NE(menu.find("instances.obj_MenuController = 1"), std::string::npos) << menu;
+  const std::string chosen = run("--room rm_PlayTest --steps 2");
+  EXPECT_NE(chosen.find("room = rm_PlayTest\n"), std::string::npos) << chosen;
+  EXPECT_EQ(chosen.find("obj_MenuController"), std::string::npos) << "the menu was left";
+}
+
 TEST(HeadlessHost, AnotherSeedGivesAnotherWorld) {
   EXPECT_NE(hash_of(run("--room rm_PlayTest --steps 240 --seed 3")),
             hash_of(run("--room rm_PlayTest --steps 240 --seed 4")));

@@ -1,6 +1,7 @@
 // thresked: opens the game, or runs it headless for tests, replays and bug reports.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "engine/assets.h"
@@ -12,11 +13,13 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
-#include "headless.h"
-#include "options.h"
-#include "window.h"
 #include "game/summary.h"
+#include "headless.h"
+#include "menus/main_menu/start_up.h"
+#include "menus/panels/loading_screen.h"
+#include "options.h"
 #include "register_objects.h"
+#include "window.h"
 
 namespace {
 
@@ -25,19 +28,15 @@ constexpr std::uint64_t kDefaultHeadlessSteps = 300;
 // 1 January 2026, 12:00 UTC: the calendar of headless runs without a replay.
 constexpr std::int64_t kHeadlessCalendarStart = 1767268800;
 
-// Without --room the game starts in its first room; while a room has no file yet, the first room
-// that has one stands in, so the game always opens somewhere.
-eng::AssetIndex start_room(const app::Options& o) {
-  if (o.room.empty()) {
-    for (eng::AssetIndex r = eng::room_next(-1); r >= 0; r = eng::room_next(r))
-      if (std::filesystem::exists(eng::assets().data_dir() + "/rooms/" + eng::room_get_name(r) +
-                                  ".json"))
-        return r;
-    std::fprintf(stderr, "thresked: no room of the game could be read\n");
-    return -1;
-  }
+// The room --room names; -1 for none (the game stays on the main menu), -2 for a name that is no
+// room of the game.
+eng::AssetIndex chosen_room(const app::Options& o) {
+  if (o.room.empty()) return -1;
   const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, o.room);
-  if (r < 0) std::fprintf(stderr, "thresked: there is no room called %s\n", o.room.c_str());
+  if (r < 0) {
+    std::fprintf(stderr, "thresked: there is no room called %s\n", o.room.c_str());
+    return -2;
+  }
   return r;
 }
 
@@ -111,8 +110,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const eng::AssetIndex r = start_room(o);
-  if (r < 0) return 2;
+  const eng::AssetIndex r = chosen_room(o);
+  if (r == -2) return 2;
   // Drawing starts before the first room: Create events may already make surfaces and shaders.
   if (!o.headless) {
     if (!app::open_window(o.windowed)) return 1;
@@ -134,9 +133,8 @@ int main(int argc, char** argv) {
                  o.record_sounds.c_str());
     return 2;
   }
-  if (!eng::room_start_run(r)) {
-    std::string why = eng::room_load_error(r);
-    if (why.empty()) why = "room " + eng::room_get_name(r) + " could not be started";
+  // The program starts on the main menu; --room goes on from there before the first step.
+  if (std::string why; !game::start_program(r, why)) {
     std::fprintf(stderr, "thresked: %s\n", why.c_str());
     return 2;
   }
@@ -146,8 +144,21 @@ int main(int argc, char** argv) {
     eng::audio_shutdown();
     return code;
   }
+  // Without a replay nobody is at the keys: the mission's briefing is dismissed as a player
+  // would, with a key tapped as soon as it may be.
+  bool key_held = false;
+  auto player = [&key_held] {
+    if (key_held) {
+      eng::window_input::key_up(eng::vk_alt);
+      key_held = false;
+    } else if (game::briefing_waits()) {
+      eng::window_input::key_down(eng::vk_alt);
+      key_held = true;
+    }
+  };
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary,
-                    !o.screenshot.empty());
+                    !o.screenshot.empty(),
+                    o.input.empty() ? std::function<void()>(player) : std::function<void()>());
   if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
     std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
     return 1;

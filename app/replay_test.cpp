@@ -47,26 +47,27 @@ double kill_gold(const std::string& replay_file, int steps) {
   std::string line, seed = "0";
   while (std::getline(in, line))
     if (line.rfind("seed ", 0) == 0) seed = line.substr(5);
-  const std::string summary = run_headless("--room rm_PlayTest --seed " + seed + " --steps " +
-                                           std::to_string(steps));
+  const std::string summary =
+      run_headless("--room rm_PlayTest --seed " + seed + " --steps " + std::to_string(steps));
   return std::stod(field(summary, "itemMap.gold"));
 }
 
 /// The line of the colony's gold: `extra` beyond what the placed enemies' deaths paid.
 std::string gold_line(const std::string& replay_file, int steps, double extra) {
-  return "itemMap.gold = " + std::to_string(static_cast<long>(kill_gold(replay_file, steps) + extra));
+  return "itemMap.gold = " +
+         std::to_string(static_cast<long>(kill_gold(replay_file, steps) + extra));
 }
 
 TEST(ReplayTest, TheCommanderChopsTheTreeBesideHimForTenWoodAStroke) {
   ASSERT_TRUE(std::filesystem::exists(kChopTree)) << kChopTree;
-  // The right button comes up in step 46; the first stroke is the next step's, then one every
-  // two seconds.
-  EXPECT_TRUE(has_line(chop(46), "itemMap.wood = 0"));
-  EXPECT_TRUE(has_line(chop(47), "itemMap.wood = 10"));
-  EXPECT_TRUE(has_line(chop(106), "itemMap.wood = 10"));
-  const std::string summary = chop(200);
+  // The right button comes up in step 63 (the briefing took the first 17); the first stroke is
+  // the next step's, then one every two seconds.
+  EXPECT_TRUE(has_line(chop(63), "itemMap.wood = 0"));
+  EXPECT_TRUE(has_line(chop(64), "itemMap.wood = 10"));
+  EXPECT_TRUE(has_line(chop(123), "itemMap.wood = 10"));
+  const std::string summary = chop(217);
   EXPECT_TRUE(has_line(summary, "itemMap.wood = 30")) << summary;
-  EXPECT_TRUE(has_line(summary, gold_line(kChopTree, 200, 0)));
+  EXPECT_TRUE(has_line(summary, gold_line(kChopTree, 217, 0)));
 }
 
 TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
@@ -106,15 +107,18 @@ TEST(ReplayTest, WithoutTheReplayNoWoodIsCutAndThePlaybackRepeatsExactly) {
 // Ammunition from the console, then every weapon in turn by the number keys and the mouse.
 TEST(ReplayTest, TheCommanderFiresEveryWeaponAndSwingsTheSword) {
   const std::string fight =
-      "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") + " --steps 260";
+      "--room rm_PlayTest --input " + replay("fire_every_weapon.txt") + " --steps 277";
   const std::string summary = run_headless(fight);
   for (const char* line : {
            "weaponMap.assaultRifle = 269",  // 299 from the console, 30 fired in two seconds
-           "weaponMap.shotgun = 27", "weaponMap.rifle = 47", "roundsSpent.assaultRifle = 30",
-           "roundsSpent.shotgun = 2", "roundsSpent.rifle = 2",
+           "weaponMap.shotgun = 27",
+           "weaponMap.rifle = 47",
+           "roundsSpent.assaultRifle = 30",
+           "roundsSpent.shotgun = 2",
+           "roundsSpent.rifle = 2",
            "projectilesMade.obj_PlayerMeleeCone = 1",  // the sword's one hit area
-           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 18 at the placed enemies
-           "projectilesMade.obj_Projectile = 62",
+           // 2 pistol, 30 rifle, 10 pellets, 2 sniper, and the turrets' 16 at the placed enemies
+           "projectilesMade.obj_Projectile = 60",
        })
     EXPECT_TRUE(has_line(summary, line)) << line << "\n" << summary;
   EXPECT_EQ(run_headless(fight), summary);
@@ -153,27 +157,28 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
     return run_headless("--room rm_PlayTest --input " + input + " --steps " +
                         std::to_string(steps));
   };
-  const std::string before = run_headless(recruit + " --steps 14");
-  EXPECT_TRUE(has_line(before, gold_line(replay("recruit_farmer.txt"), 14, 500))) << before;
+  const std::string before = run_headless(recruit + " --steps 31");
+  EXPECT_TRUE(has_line(before, gold_line(replay("recruit_farmer.txt"), 31, 500))) << before;
   EXPECT_TRUE(has_line(before, "itemMap.wood = 500"));
   EXPECT_TRUE(has_line(before, "settlers.obj_Farmer = 2"));
-  const std::string paid = run_headless(recruit + " --steps 16");
-  EXPECT_TRUE(has_line(paid, gold_line(replay("recruit_farmer.txt"), 16, 450))) << paid;
+  const std::string paid = run_headless(recruit + " --steps 33");
+  EXPECT_TRUE(has_line(paid, gold_line(replay("recruit_farmer.txt"), 33, 450))) << paid;
   EXPECT_TRUE(has_line(paid, "itemMap.wood = 475"));
   EXPECT_TRUE(has_line(paid, "settlers.obj_Farmer = 2")) << "he trains for 450 steps";
-  // The button comes up in step 15, whose step counts the first of his 450.
-  EXPECT_TRUE(has_line(run_headless(recruit + " --steps 463"), "settlers.obj_Farmer = 2"));
-  const std::string arrived = run_headless(recruit + " --steps 464");
+  // The button comes up in step 32, whose step counts the first of his 450.
+  EXPECT_TRUE(has_line(run_headless(recruit + " --steps 480"), "settlers.obj_Farmer = 2"));
+  const std::string arrived = run_headless(recruit + " --steps 481");
   EXPECT_TRUE(has_line(arrived, "settlers.obj_Farmer = 3")) << arrived;
-  EXPECT_TRUE(has_line(arrived, gold_line(replay("recruit_farmer.txt"), 464, 450))) << "the price stays paid";
+  EXPECT_TRUE(has_line(arrived, gold_line(replay("recruit_farmer.txt"), 481, 450)))
+      << "the price stays paid";
   // Twelve settlers, the army of eight and him.
   EXPECT_TRUE(has_line(arrived, "itemMap.population = 21"));
 
   // The two long games run side by side.
   const std::string no_recruit = recruit_variant("no-recruit", false, "");
   auto worked_run =
-      std::async(std::launch::async, [&] { return run_headless(recruit + " --steps 9300"); });
-  const std::string without = run(no_recruit, 9300);
+      std::async(std::launch::async, [&] { return run_headless(recruit + " --steps 9317"); });
+  const std::string without = run(no_recruit, 9317);
   const std::string worked = worked_run.get();
   EXPECT_TRUE(has_line(without, "settlers.obj_Farmer = 2")) << without;
   const double food_arrived = std::stod(field(arrived, "itemMap.food"));
@@ -186,16 +191,16 @@ TEST(ReplayTest, AFarmerRecruitedAtTheGranaryIsPaidForComesAndBringsInFood) {
 // A right click on the recruit button takes the waiting farmer back and refunds his price.
 TEST(ReplayTest, ARightClickOnTheRecruitButtonCancelsTheFarmerAndRefundsHim) {
   const std::string cancel =
-      recruit_variant("cancel-recruit", true, "@30 click right control btnRecruitFarmer\n");
+      recruit_variant("cancel-recruit", true, "@47 click right control btnRecruitFarmer\n");
   const auto run = [&](int steps) {
     return run_headless("--room rm_PlayTest --input " + cancel + " --steps " +
                         std::to_string(steps));
   };
-  EXPECT_TRUE(has_line(run(30), gold_line(replay("recruit_farmer.txt"), 30, 450)));
-  const std::string refunded = run(32);
-  EXPECT_TRUE(has_line(refunded, gold_line(replay("recruit_farmer.txt"), 32, 500))) << refunded;
+  EXPECT_TRUE(has_line(run(47), gold_line(replay("recruit_farmer.txt"), 47, 450)));
+  const std::string refunded = run(49);
+  EXPECT_TRUE(has_line(refunded, gold_line(replay("recruit_farmer.txt"), 49, 500))) << refunded;
   EXPECT_TRUE(has_line(refunded, "itemMap.wood = 500"));
-  EXPECT_TRUE(has_line(run(500), "settlers.obj_Farmer = 2")) << "nobody comes";
+  EXPECT_TRUE(has_line(run(517), "settlers.obj_Farmer = 2")) << "nobody comes";
 }
 
 // The player recruits a soldier at the barracks, orders his battalion to a point and then calls
@@ -207,19 +212,19 @@ TEST(ReplayTest, ARecruitedSoldiersBattalionStandsAtItsOrderedPointThenFollowsTh
     return run_headless("--room rm_PlayTest --input " + replay("recruit_soldier.txt") +
                         " --steps " + std::to_string(steps));
   };
-  const std::string paid = run(16);
-  EXPECT_TRUE(has_line(paid, gold_line(replay("recruit_soldier.txt"), 16, 350))) << paid;
+  const std::string paid = run(33);
+  EXPECT_TRUE(has_line(paid, gold_line(replay("recruit_soldier.txt"), 33, 350))) << paid;
   EXPECT_TRUE(has_line(paid, "itemMap.wood = 350"));
   EXPECT_EQ(field(paid, "soldier.6"), "") << "he trains for 900 steps";
-  EXPECT_EQ(field(run(1012), "soldier.6"), "848, 724, Follow") << "below the barracks' door";
+  EXPECT_EQ(field(run(1029), "soldier.6"), "848, 724, Follow") << "below the barracks' door";
 
-  const std::string at_point = run(1300);
+  const std::string at_point = run(1317);
   EXPECT_EQ(field(at_point, "soldier.6"), "1232, 784, Guard") << at_point;
   EXPECT_EQ(field(at_point, "commander"), "1024, 1024");
-  const std::string called_back = run(1302);
+  const std::string called_back = run(1319);
   EXPECT_EQ(field(called_back, "soldier.6"), "1232, 784, Follow") << "until the commander moves";
 
-  const std::string following = run(1600);
+  const std::string following = run(1617);
   const std::string commander = field(following, "commander"),
                     soldier = field(following, "soldier.6");
   double cx = 0, cy = 0, sx = 0, sy = 0;

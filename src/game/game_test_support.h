@@ -19,6 +19,7 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
+#include "menus/panels/loading_screen.h"
 #include "register_objects.h"
 
 namespace game::test {
@@ -34,12 +35,20 @@ class GameTest : public ::testing::Test {
     options.headless = true;
     eng::engine_init(options);
     game::register_game_objects();
+    // Play rooms run from their first step, as a player who dismissed the briefing finds them;
+    // tests of the briefing itself bring it back with show_briefing().
+    g_briefing_shown = false;
   }
 
   void TearDown() override {
     eng::set_debug_sink(nullptr);
     reset_all();
+    g_briefing_shown = true;
   }
+
+  /// Play rooms entered from now on open behind their briefing, which pauses the game in their
+  /// first step until it is dismissed.
+  static void show_briefing() { g_briefing_shown = true; }
 
   /// Enters a room of data/rooms by its name; false when it is not in the room list or cannot be
   /// read.

@@ -2,6 +2,7 @@
 #include "engine/filesystem.h"
 #include "engine/object.h"
 #include "menus/commands/game_gui.h"
+#include "menus/main_menu/loading_card.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
 #include "menus/main_menu/story_intro.h"
@@ -28,6 +29,9 @@ void register_menus() {
       {"obj_StoryIntroController", "", "", 0, true, false, false});
   reg.add<obj_MenuPortalParticles, GameObject>(
       {"obj_MenuPortalParticles", "", "", 0, true, false, false});
+  // The lowest depth of the game: the card covers everything else in the GUI layer's last pass.
+  reg.add<obj_MainMenuLoadingScreen, GameObject>(
+      {"obj_MainMenuLoadingScreen", "", "", -1410065408, true, false, false});
 
   // The in-game panels.
   reg.add<obj_LoadingScreen, GameObject>({"obj_LoadingScreen", "", "", -1000, true, false, false});

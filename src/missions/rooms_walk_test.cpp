@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <queue>
 #include <sstream>
 #include <string>
@@ -26,11 +27,17 @@ namespace {
 
 constexpr double kCell = 32;
 
+/// The shipped play rooms: every room that places the game controller (the main menu and the
+/// story intro are screens, with no commander to walk).
 std::vector<std::string> shipped_rooms() {
   std::vector<std::string> names;
-  for (const auto& f : std::filesystem::directory_iterator(eng::default_data_dir() + "/rooms"))
-    if (f.is_regular_file() && f.path().extension() == ".json")
+  for (const auto& f : std::filesystem::directory_iterator(eng::default_data_dir() + "/rooms")) {
+    if (!f.is_regular_file() || f.path().extension() != ".json") continue;
+    std::ifstream in(f.path());
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (text.find("\"obj_Controller\"") != std::string::npos)
       names.push_back(f.path().stem().string());
+  }
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -231,6 +231,8 @@ def build(path, index, objects):
                 if "room" in header:
                     b.fail("room is given twice")
                 header["room"] = args[0]
+            elif args[0] == "-":
+                header["no background"] = True
             else:
                 if args[0] not in index:
                     b.fail(f"unknown asset {args[0]!r} (not in data/index/*.tsv)")
@@ -248,7 +250,8 @@ def build(path, index, objects):
             if len(args) != 5:
                 b.fail("view takes wview hview follow-object hborder vborder")
             w, h, hb, vb = (b.number(a, "view") for a in (args[0], args[1], args[3], args[4]))
-            views.append((w, h, b.object_name(args[2]), hb, vb, number))
+            follow = "" if args[2] == "-" else b.object_name(args[2])
+            views.append((w, h, follow, hb, vb, number))
         else:
             b.fail(f"unknown line {text!r}")
     b.line = len(lines)
@@ -262,9 +265,7 @@ def build(path, index, objects):
         b.fail("the room has no size")
     width, height = header["size"]
     columns, rows = math.ceil(width / CELL), math.ceil(height / CELL)
-    if grid_line is None:
-        b.fail("the room has no grid")
-    if len(grid) != rows:
+    if grid_line is not None and len(grid) != rows:
         b.line = grid_line
         b.fail(f"the grid has {len(grid)} rows; a room {height} high has {rows}")
     placed = []
@@ -286,9 +287,13 @@ def build(path, index, objects):
             instances.append(item)
     if placed is not None:
         instances += placed
-    if not instances or instances[0]["object"] != "obj_Controller":
+    play_room = any(i["object"] == "obj_Controller" for i in instances)
+    if play_room and instances[0]["object"] != "obj_Controller":
         b.line = table[0][1] if table else grid_line
         b.fail("the game controller (obj_Controller) must be the first instance")
+    if not instances:
+        b.line = len(lines)
+        b.fail("the room places nothing")
 
     room = {"width": width, "height": height,
             "speed": header.get("speed", [DEFAULT_SPEED])[0],
@@ -303,7 +308,12 @@ def build(path, index, objects):
         room["views"].append({"visible": 1, "xview": x, "yview": y, "wview": w, "hview": h,
                               "wport": w, "hport": h, "object": follow,
                               "hborder": hb, "vborder": vb})
-    room["backgrounds"] = backgrounds or [DEFAULT_BACKGROUND]
+    if header.get("no background"):
+        if backgrounds:
+            b.fail("background - (none) goes with no other background")
+        room["backgrounds"] = []
+    else:
+        room["backgrounds"] = backgrounds or [DEFAULT_BACKGROUND]
     room["instances"] = instances
     return room
 

@@ -131,6 +131,22 @@ class RoomTool(unittest.TestCase):
                          ["obj_Controller", "obj_Player", "obj_Trigger", "obj_Block", "obj_Tree",
                           "obj_Block", "obj_Block"])
 
+    def test_a_screen_room_has_no_grid_controller_background_or_followed_object(self):
+        source = ("room rm_Small\nsize 1920 1080\ncolour 0\nbackground -\n"
+                  "view 1920 1080 - 0 0\n\ninstances\nobj_Trigger 0 0\nend\n")
+        self.assertEqual(self.run_tool(source=source), (0, ""))
+        room = self.built()
+        self.assertEqual((room["colour"], room["backgrounds"], room["views"][0]["object"]),
+                         (0, [], ""))
+        self.assertEqual([i["object"] for i in room["instances"]], ["obj_Trigger"])
+        for bad, message in [(source.replace("obj_Trigger 0 0\n", ""), "places nothing"),
+                             (source.replace("background -", "background -\nbackground bgd_Sand"),
+                              "goes with no other background")]:
+            with self.subTest(message=message):
+                code, err = self.run_tool("rm_Small", source=bad)
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+
     def test_errors_name_the_file_and_line(self):
         cases = [  # (what is changed, into what, the line, what the error says)
             ("#.T\n", "#.TT\n", 15, "grid row 1 has 4 characters; a room 70 wide has 3"),

@@ -103,6 +103,10 @@ AssetIndex room_previous(AssetIndex r);
 /// Enters the first room of a run now (outside any step): Game Start runs in it. False when the
 /// room's file cannot be read; room_load_error says why, for the caller to report.
 bool room_start_run(AssetIndex r);
+/// Performs a room change asked for outside any step (room_goto after room_start_run) at once, as
+/// the end of a step would: a run can start in one room and go on to another before its first
+/// step. False when no change was asked for.
+bool room_change_now();
 
 // ---- the current room (read by the game as plain variables) ----
 inline AssetIndex room = -1;

@@ -386,6 +386,23 @@ TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {
   EXPECT_EQ(instance_number(object_index_of<Goer>()), 0);
 }
 
+TEST_F(FrameTest, ARunCanGoOnToAnotherRoomBeforeItsFirstStep) {
+  RoomData next;
+  next.name = "rm_Next";
+  next.instances = {at("obj_Staged")};
+  const AssetIndex r2 = room_add(next);
+  EXPECT_FALSE(room_change_now()) << "nothing asked for";
+  start_room({at("obj_Staged")});
+  room_goto(r2);
+  ASSERT_TRUE(room_change_now());
+  EXPECT_EQ(room, r2);
+  EXPECT_EQ(step_count(), 0u);
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"create a", "game_start a", "room_start a",
+                                                   "room_end a", "cleanup a", "create a",
+                                                   "room_start a"}));
+  EXPECT_FALSE(room_change_now()) << "the change is done once";
+}
+
 TEST_F(FrameTest, PersistentInstancesCrossRooms) {
   RoomData next;
   next.name = "rm_Next";

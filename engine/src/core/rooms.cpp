@@ -367,6 +367,12 @@ bool room_start_run(AssetIndex r) {
   return enter_room(r);
 }
 
+bool room_change_now() {
+  if (!detail::room_change_pending()) return false;
+  detail::perform_room_change();
+  return true;
+}
+
 void update_views() {
   if (!view_enabled) return;
   for (int v = 0; v < kViewCount; ++v) {
