@@ -42,6 +42,19 @@ TEST_F(SaveLoadTest, ASaveReplacesTheOldFileWholeAndLeavesNothingElse) {
   EXPECT_EQ(eng::first<obj_SaveLoadController>()->isSaving, 0);
 }
 
+TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSaveAndIsTold) {
+  const std::string old = "[obj_SaveLoadController]\r\nroom=\"rm_GameTest\"\r\n";
+  put_save("Save1.ini", old);
+  std::filesystem::create_directories(save_path(".Save1.ini.part"));  // the write cannot go there
+  start_play_room("rm_P01M01");
+  scr_toggle_pause_game(1);
+  ASSERT_EQ(scr_start_save("Save1.ini"), 0);
+  step();
+  EXPECT_EQ(read_save("Save1.ini"), old);
+  EXPECT_EQ(last_message(), "Not saved: \"Save1.ini\" could not be written.");
+  EXPECT_EQ(global.Paused, 0) << "the game goes on all the same";
+}
+
 TEST_F(SaveLoadTest, ALoadOfAnotherRoomGoesThereWithItsNamePending) {
   eng::RoomData other;
   other.name = "rm_OtherMap";
