@@ -86,6 +86,8 @@ eng::DsId scr_get_list_of_savegames() {
 }
 
 void obj_SaveLoadController::step() {
+  // Only scr_start_save and scr_start_load name a file; a flag raised without one runs nothing.
+  if (filename.empty()) return;
   if (eng::is_true(isSaving))
     save_stage();
   else if (eng::is_true(isLoading))
@@ -93,7 +95,22 @@ void obj_SaveLoadController::step() {
 }
 
 void obj_SaveLoadController::save_stage() {
+  if (eng::real_eq(saveLoadStep, 0)) {
+    write_save();
+    saveLoadStep = 1;
+    return;
+  }
   isSaving = 0;
+  scr_refresh_save_game_list();
+  scr_toggle_pause_game(0);
+}
+
+void obj_SaveLoadController::write_save() {
+  // A save started around scr_start_save's check still never writes outside the folder.
+  if (const std::string why = save_name_refusal(filename); !why.empty()) {
+    tell("Not saved", why);
+    return;
+  }
   // The new file is written whole under a hidden name and only then renamed over the old one, so
   // a failed write never costs the game saved before under that name.
   const std::string temp = temporary_path_of(filename);
@@ -105,13 +122,15 @@ void obj_SaveLoadController::save_stage() {
     eng::file_delete(temp);
     tell("Not saved", "\"" + filename + "\" could not be written.");
   }
-  scr_refresh_save_game_list();
-  scr_toggle_pause_game(0);
 }
 
 void obj_SaveLoadController::load_stage() {
+  if (eng::real_eq(saveLoadStep, 0)) {
+    if (eng::real_eq(global.Paused, 1)) pause_game();
+    saveLoadStep = 1;
+    return;
+  }
   isLoading = 0;
-  if (eng::real_eq(global.Paused, 1)) pause_game();
   const std::string path = path_of(filename);
   if (!save_name_refusal(filename).empty() || !eng::file_exists(path)) {
     tell("Not loaded", "\"" + filename + "\" was not found.");

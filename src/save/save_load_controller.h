@@ -14,9 +14,11 @@ namespace game {
 inline constexpr std::string_view kSaveFolder = ".\\savegame\\";
 
 /// Runs a save or a load once one is started.
-// Stand-in: a save keeps only the name of its room, written in one stage; a load reads that name
-// and, when it is another room, goes there with `loadgameName` set. The records of the buildings,
-// units, stock and clock are not written or read yet.
+// Stand-in: a save keeps only the name of its room: its first stage writes it, its second and
+// last rebuilds the save list and resumes. A load resumes in its first stage and reads that name
+// in its second, going to another room with `loadgameName` set. The records of the buildings,
+// units, stock and clock are not written or read yet. A flag raised without a file name runs
+// nothing and stays raised.
 class obj_SaveLoadController : public GameObject {
  public:
   double saveLoadStep = 0;
@@ -28,6 +30,8 @@ class obj_SaveLoadController : public GameObject {
 
  private:
   void save_stage();
+  /// The file, written whole under a hidden name and renamed over the old one.
+  void write_save();
   void load_stage();
 };
 
@@ -46,6 +50,8 @@ double scr_start_load(const eng::Value& filename);
 /// A new ds_list, owned by the caller, of the names (without the folder) of the ".ini" files of
 /// the save folder, sorted by bytes; empty when there is no save folder. Hidden files are not
 /// listed.
+// Stand-in: the save driver's own search; it does not yet leave the list and the last name found in
+// the caller's `fileList` and `file`, which nothing reads.
 eng::DsId scr_get_list_of_savegames();
 
 }  // namespace game

@@ -34,7 +34,7 @@ TEST_F(SaveLoadTest, ASaveReplacesTheOldFileWholeAndLeavesNothingElse) {
   put_save("Save1.ini", "[old]\r\nkey=\"left from before\"\r\n");
   start_play_room("rm_P01M01");
   ASSERT_EQ(scr_start_save("Save1.ini"), 0);
-  step();
+  step(2);
   const std::string text = read_save("Save1.ini");
   EXPECT_NE(text.find("room=\"rm_P01M01\""), std::string::npos) << text;
   EXPECT_EQ(text.find("left from before"), std::string::npos) << "a new file, not a merge";
@@ -49,7 +49,7 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSaveAndIsTold) {
   start_play_room("rm_P01M01");
   scr_toggle_pause_game(1);
   ASSERT_EQ(scr_start_save("Save1.ini"), 0);
-  step();
+  step(2);
   EXPECT_EQ(read_save("Save1.ini"), old);
   EXPECT_EQ(last_message(), "Not saved: \"Save1.ini\" could not be written.");
   EXPECT_EQ(global.Paused, 0) << "the game goes on all the same";
@@ -65,6 +65,7 @@ TEST_F(SaveLoadTest, ALoadOfAnotherRoomGoesThereWithItsNamePending) {
   ASSERT_EQ(scr_start_load(eng::Value("far.ini")), 0);
   step();
   EXPECT_EQ(global.Paused, 0) << "the load resumes the game first";
+  step();
   EXPECT_EQ(global.loadgameName, "far.ini");
   step();
   EXPECT_EQ(eng::room_get_name(eng::room), "rm_OtherMap");

@@ -145,7 +145,10 @@ TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnTheSav
   eng::keyboard_string = "Save1";
   step();
   ASSERT_EQ(scr_start_save(scr_get_savegame_file_name()), 0);
+  step();
+  EXPECT_TRUE(std::filesystem::exists(save_path("Save1.ini")));
   EXPECT_EQ(save_panel().settingsActive, 1) << "open while the save runs";
+  EXPECT_EQ(global.Paused, 1);
   step();
   EXPECT_EQ(save_panel().settingsActive, 0);
   EXPECT_TRUE(save_parts_hidden());
