@@ -209,5 +209,35 @@ TEST_F(RadioListTest, ALockedEntryDrawsItsCaptionGrey) {
   EXPECT_EQ(grey(), 0);
 }
 
+// Closing deactivates the head and every entry and keeps the choice; a closed list is destroyed
+// whole, and an entry valued "top" is a head: hidden and never chosen.
+TEST_F(RadioListTest, AClosedListKeepsItsChoiceAndIsDestroyedWhole) {
+  start_gui_room();
+  auto& head = difficulty_row(100, 200);
+  click_room_entry(option<RadioEntry>(head, 3));
+  const std::vector<eng::InstanceId> ids = head.optionArray;
+  scr_toggle_radio_menu(head.id, false);
+  for (eng::InstanceId id : ids) EXPECT_EQ(eng::find_active(id), nullptr);
+  step();
+  scr_toggle_radio_menu(head.id, true);
+  for (eng::InstanceId id : ids) EXPECT_NE(eng::find_active(id), nullptr);
+  EXPECT_EQ(head.state.real(), 2);
+  EXPECT_EQ(head.text, "Hard");
+  EXPECT_EQ(marks(head), (std::vector<double>{0, 0, 1, 0}));
+
+  auto& top = option<RadioEntry>(head, 4);
+  top.purpose = "top";
+  step();
+  EXPECT_FALSE(top.visible);
+  click_room_entry(top);
+  EXPECT_EQ(head.state.real(), 2) << "a head cannot be chosen";
+
+  scr_toggle_radio_menu(head.id, false);
+  scr_destroy_radio_menu(ids[0]);
+  for (eng::InstanceId id : ids) EXPECT_EQ(eng::find_instance(id), nullptr);
+  scr_destroy_radio_menu(eng::noone);
+  scr_toggle_radio_menu(eng::noone, true);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -6,6 +6,7 @@
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
 #include "menus/main_menu/story_intro.h"
+#include "menus/panels/input_box.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/loading_screen.h"
 #include "menus/panels/mission_panel.h"
@@ -44,6 +45,8 @@ void register_menus() {
       {"obj_ScrollingRadioMenuPanel", "", "", -100000, true, false, false});
   reg.add<obj_ScrollingRadioMenuPanelLoadgame, GameObject>(
       {"obj_ScrollingRadioMenuPanelLoadgame", "", "", -100000, true, false, false});
+  reg.add<obj_InputBox, GameObject>(
+      {"obj_InputBox", "spr_NewSaveInputBox", "", -10, true, false, false});
 
   // The settings. The player's options live in the configuration folder, not with the saves.
   eng::set_config_files({kSettingsFile});

@@ -7,11 +7,20 @@
 
 namespace game {
 
-/// The file name, without its folder, that the save panel's typed or chosen text saves to.
-// Stand-in: the save panel has no name box yet; always the room's name.
+/// Builds the save panel's list again from the save folder: its files in order, then "New Save",
+/// chosen; the window of the panel's scrolling list starts at the top. Leaves the panel closed,
+/// unless the load, settings or mission panel was open while it was closed: that panel is closed
+/// and the save panel opened. Returns 0; nothing without a save panel.
+double scr_refresh_save_game_list();
+/// Builds the load panel's list from the save folder, none chosen, and leaves the panel closed.
+/// Returns 0; nothing without a load panel.
+double scr_refresh_load_game_list();
+
+/// The file name, without its folder, that the save panel's typed or chosen text saves to: the
+/// text without folder separators, colons and control characters, with ".ini" added unless it
+/// holds ".ini" already; with no letter or digit, the room's name and the local date and time.
 std::string scr_get_savegame_file_name();
 /// The file chosen in the load panel's list, without its folder, or the number -1 when none is.
-// Stand-in: the load panel has no list yet; always -1.
 eng::Value scr_get_loadgame_file_name();
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 /// Shows a window of `numberOfButtonsToShow` entries of the list `radioMenu`, starting after
 /// entry `minButtonIndex`, over its picture at its GUI place; its two arrows move the window.
-/// Stand-in: the save and load panels that make it and give it its list come with the menus.
+/// The save and load panels' list builders make it and give it its list.
 class ScrollingRadioMenu : public GameObject {
  public:
   double startX = 0, startY = 0;

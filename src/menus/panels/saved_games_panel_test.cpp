@@ -1,0 +1,171 @@
+// The save and load panels: closed from the start, opened and closed by their toggles and by
+// Page Down, giving way to another open panel first, laid out on the view's middle, and the save
+// list rebuilt (and the panel closed) when a save ends.
+#include <string>
+
+#include "engine/input.h"
+#include "engine/runtime.h"
+#include "game/globals.h"
+#include "game/pause.h"
+#include "menus/panels/input_box.h"
+#include "menus/panels/save_lists.h"
+#include "menus/panels/saved_games_test_support.h"
+#include "menus/panels/scrolling_radio_menu.h"
+#include "menus/settings/settings_panel.h"
+#include "save/save_load_controller.h"
+
+namespace game::test {
+namespace {
+
+class SavedGamesPanelTest : public SavedGamesTest {
+ protected:
+  static bool save_parts_shown() {
+    const auto& p = save_panel();
+    return eng::instance_exists(p.btnSaveAndClosePanel) &&
+           eng::instance_exists(p.btnCloseSavePanel) && eng::instance_exists(p.inputBox) &&
+           eng::instance_exists(p.selSaveGame);
+  }
+  static bool save_parts_hidden() {
+    const auto& p = save_panel();
+    return !eng::instance_exists(p.btnSaveAndClosePanel) &&
+           !eng::instance_exists(p.btnCloseSavePanel) && !eng::instance_exists(p.inputBox) &&
+           !eng::instance_exists(head(p.selSaveGame).optionArray.at(1));
+  }
+  void press(int key) {
+    tap(key);
+    step();
+  }
+};
+
+TEST_F(SavedGamesPanelTest, BothPanelsStartClosedWithNothingOnScreen) {
+  put_save("a.ini");
+  log_draws();
+  start_play_room();
+  EXPECT_EQ(save_panel().settingsActive, 0);
+  EXPECT_EQ(load_panel().settingsActive, 0);
+  EXPECT_TRUE(save_parts_hidden());
+  const auto& load = load_panel();
+  EXPECT_FALSE(eng::instance_exists(load.btnLoadAndClosePanel));
+  EXPECT_FALSE(eng::instance_exists(head(load.selLoadGame).optionArray.at(1)));
+  const auto log = draws_of_a_step();
+  EXPECT_FALSE(drew_rect(log, save_panel().panelX, save_panel().panelY, 398, 607));
+}
+
+TEST_F(SavedGamesPanelTest, ThePanelsStandOnTheViewsMiddle) {
+  start_play_room();
+  const double w = eng::view_wview[0], h = eng::view_hview[0];
+  const auto& s = save_panel();
+  const double top = h / 2 - 303.5;
+  EXPECT_EQ(s.panelX, w / 2 - 199);
+  EXPECT_EQ(s.panelY, top);
+  scr_toggle_save_menu();
+  const auto& back = *eng::as<obj_Btn>(s.btnCloseSavePanel);
+  EXPECT_EQ(back.uiControlName, "btnCloseSavePanel");
+  EXPECT_EQ(back.startX, w / 2 - 78);
+  EXPECT_EQ(back.startY, top + 50);
+  const auto& save = *eng::as<obj_Btn>(s.btnSaveAndClosePanel);
+  EXPECT_EQ(save.uiControlName, "btnSaveAndCloseSavePanel");
+  EXPECT_EQ(save.startY + 56, top + 607 - 50);
+  EXPECT_EQ(s.xNewSaveText, w / 2);
+  EXPECT_EQ(s.yNewSaveText, top + 417);
+  const auto& box = *eng::as<obj_InputBox>(s.inputBox);
+  EXPECT_EQ(box.startX, w / 2 - 157);
+  EXPECT_EQ(box.startY, top + 445);
+  EXPECT_EQ(head(s.selSaveGame).startX, w / 2 - 157);
+  EXPECT_EQ(head(s.selSaveGame).startY, top + 152);
+  const auto& save_scroller = *eng::as<ScrollingRadioMenu>(s.scrollingRadioMenuPanel);
+  EXPECT_EQ(save_scroller.startY, top + 142);
+  EXPECT_EQ(save_scroller.numberOfButtonsToShow, 5);
+  log_draws();
+  EXPECT_TRUE(drew_rect(draws_of_a_step(), s.panelX, s.panelY, 398, 607)) << "the backdrop";
+
+  scr_toggle_load_menu();
+  scr_toggle_load_menu();
+  const auto& l = load_panel();
+  const auto& scroller = *eng::as<ScrollingRadioMenu>(l.scrollingRadioMenuPanel);
+  EXPECT_EQ(scroller.startY, top + 112);
+  EXPECT_EQ(scroller.numberOfButtonsToShow, 6);
+  EXPECT_EQ(head(l.selLoadGame).startY, top + 152);
+  EXPECT_EQ(eng::as<obj_Btn>(l.btnLoadAndClosePanel)->startY, top + 607 - 50 - 56);
+  EXPECT_EQ(eng::as<obj_Btn>(l.btnCloseLoadPanel)->startY, top + 50);
+}
+
+TEST_F(SavedGamesPanelTest, PageDownOpensAndClosesTheSavePanelWithoutPausing) {
+  start_play_room();
+  press(eng::vk_pagedown);
+  EXPECT_EQ(save_panel().settingsActive, 1);
+  EXPECT_TRUE(save_parts_shown());
+  EXPECT_EQ(global.Paused, 0);
+  press(eng::vk_pagedown);
+  EXPECT_EQ(save_panel().settingsActive, 0);
+  EXPECT_TRUE(save_parts_hidden());
+}
+
+TEST_F(SavedGamesPanelTest, AnOpenPanelIsClosedFirst) {
+  start_play_room();
+  struct Case {
+    const char* what;
+    double (*open_other)();
+    double (*toggle)();
+    double (*other_state)();
+  } cases[] = {
+      {"load before save", scr_toggle_load_menu, scr_toggle_save_menu,
+       [] { return load_panel().settingsActive; }},
+      {"save before load", scr_toggle_save_menu, scr_toggle_load_menu,
+       [] { return save_panel().settingsActive; }},
+      {"settings before save", scr_toggle_settings, scr_toggle_save_menu,
+       [] { return eng::first<obj_SettingsPanel>()->settingsActive; }},
+  };
+  for (const Case& c : cases) {
+    c.open_other();
+    ASSERT_EQ(c.other_state(), 1) << c.what;
+    EXPECT_EQ(c.toggle(), -1) << c.what;
+    EXPECT_EQ(c.other_state(), 0) << c.what;
+    EXPECT_EQ(save_panel().settingsActive + load_panel().settingsActive, 0) << c.what;
+    EXPECT_EQ(c.toggle(), 0) << c.what << ": the second request opens";
+    EXPECT_EQ(c.toggle(), 0) << c.what;
+  }
+}
+
+TEST_F(SavedGamesPanelTest, EachOpeningEmptiesTheName) {
+  start_play_room();
+  scr_toggle_save_menu();
+  eng::keyboard_string = "Save1";
+  step();
+  scr_toggle_save_menu();
+  scr_toggle_save_menu();
+  step();
+  EXPECT_EQ(eng::as<obj_InputBox>(save_panel().inputBox)->inputString, "");
+}
+
+TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnTheSaveListOnly) {
+  start_play_room("rm_P01M01");
+  scr_toggle_pause_game(1);
+  scr_toggle_save_menu();
+  eng::keyboard_string = "Save1";
+  step();
+  ASSERT_EQ(scr_start_save(scr_get_savegame_file_name()), 0);
+  step();
+  EXPECT_TRUE(std::filesystem::exists(save_path("Save1.ini")));
+  EXPECT_EQ(save_panel().settingsActive, 1) << "open while the save runs";
+  EXPECT_EQ(global.Paused, 1);
+  step();
+  EXPECT_EQ(save_panel().settingsActive, 0);
+  EXPECT_TRUE(save_parts_hidden());
+  EXPECT_EQ(global.Paused, 0);
+  EXPECT_EQ(captions(save_panel().selSaveGame),
+            (std::vector<std::string>{"Save1.ini", "New Save"}));
+  EXPECT_TRUE(captions(load_panel().selLoadGame).empty()) << "until the next room";
+  EXPECT_NE(read_save("Save1.ini").find("rm_P01M01"), std::string::npos);
+}
+
+TEST_F(SavedGamesPanelTest, ARebuildWhileAnotherPanelIsOpenClosesItAndOpensTheSavePanel) {
+  start_play_room();
+  scr_toggle_load_menu();
+  scr_refresh_save_game_list();
+  EXPECT_EQ(load_panel().settingsActive, 0);
+  EXPECT_EQ(save_panel().settingsActive, 1);
+}
+
+}  // namespace
+}  // namespace game::test
