@@ -96,4 +96,21 @@ inline bool drew_text(const std::vector<eng::LoggedDrawCall>& log, std::string_v
                      [&](const eng::LoggedDrawCall& c) { return same_vertices(c, want); });
 }
 
+/// Whether the log holds `text` drawn as draw_text_ext draws it at (x, y), `sep` from line to line
+/// and wrapped to `w`, in this font, alignments and colour, compared glyph by glyph.
+inline bool drew_text_ext(const std::vector<eng::LoggedDrawCall>& log, std::string_view font,
+                          int halign, int valign, double colour, double x, double y,
+                          std::string_view text, double sep, double w) {
+  const std::vector<eng::LoggedDrawCall> drawn = draws_of([&] {
+    eng::draw_set_font(eng::asset_get_index(font));
+    eng::draw_set_halign(halign);
+    eng::draw_set_valign(valign);
+    eng::draw_set_colour(colour);
+    eng::draw_text_ext(x, y, text, sep, w);
+  });
+  if (drawn.empty()) return false;
+  return std::any_of(log.begin(), log.end(),
+                     [&](const eng::LoggedDrawCall& c) { return same_vertices(c, drawn.back()); });
+}
+
 }  // namespace game::test

@@ -1,14 +1,69 @@
 // The pause menu's panels and the saved-game lists.
+#include "engine/debug.h"
 #include "engine/runtime.h"
+#include "game/pause.h"
 #include "gui/buttons.h"
 #include "menus/commands/command_index.h"
+#include "menus/panels/load_panel.h"
+#include "menus/panels/mission_panel.h"
+#include "menus/panels/pause_menu.h"
+#include "menus/panels/save_lists.h"
+#include "menus/panels/save_panel.h"
 #include "menus/panels/scrolling_radio_menu.h"
+#include "save/save_load_controller.h"
 
 namespace game {
 namespace {
 
 eng::InstanceId master_of(eng::InstanceId control) {
   return eng::get(control, &obj_Btn::master, eng::noone);
+}
+
+void close_pause_menu(const std::string&, eng::InstanceId) {
+  scr_toggle_pause_menu();
+  scr_toggle_pause_game(0);
+}
+
+// The pause menu and the panel it leads to trade places, either way; the game stays paused.
+void swap_with_mission_panel(const std::string&, eng::InstanceId) {
+  scr_toggle_pause_menu();
+  scr_toggle_mission_panel();
+}
+
+void swap_with_save_panel(const std::string&, eng::InstanceId) {
+  scr_toggle_pause_menu();
+  scr_toggle_save_menu();
+}
+
+void swap_with_load_panel(const std::string&, eng::InstanceId) {
+  scr_toggle_pause_menu();
+  scr_toggle_load_menu();
+}
+
+// Back from the save or load panel goes straight to the game.
+void close_save_panel(const std::string&, eng::InstanceId) {
+  scr_toggle_save_menu();
+  scr_toggle_pause_game(0);
+}
+
+void close_load_panel(const std::string&, eng::InstanceId) {
+  scr_toggle_load_menu();
+  scr_toggle_pause_game(0);
+}
+
+// The panel stays open: the save's last stage closes it and resumes the game.
+void save(const std::string&, eng::InstanceId) {
+  const std::string name = scr_get_savegame_file_name();
+  eng::show_debug_message(name);
+  scr_start_save(name);
+}
+
+// The panel closes whether or not a game was chosen; the load itself may change rooms.
+void load(const std::string&, eng::InstanceId) {
+  const eng::Value name = scr_get_loadgame_file_name();
+  eng::show_debug_message(name);
+  scr_start_load(name);
+  scr_toggle_load_menu();
 }
 
 void scroll_down(const std::string&, eng::InstanceId sender) {
@@ -20,6 +75,17 @@ void scroll_up(const std::string&, eng::InstanceId sender) {
 }
 
 constexpr CommandEntry kCommands[] = {
+    {"btnClosePauseMenu", close_pause_menu},
+    {"btnOpenMissionPanel", swap_with_mission_panel},
+    {"btnCloseMissionPanel", swap_with_mission_panel},
+    {"btnOpenSaveScreen", swap_with_save_panel},
+    {"btnOpenSavePanel", swap_with_save_panel},
+    {"btnOpenLoadScreen", swap_with_load_panel},
+    {"btnOpenLoadPanel", swap_with_load_panel},
+    {"btnCloseSavePanel", close_save_panel},
+    {"btnCloseLoadPanel", close_load_panel},
+    {"btnSaveAndCloseSavePanel", save},
+    {"btnLoadAndCloseLoadPanel", load},
     {"btnRadioMenuScrollDown", scroll_down},
     {"btnRadioMenuScrollUp", scroll_up},
 };

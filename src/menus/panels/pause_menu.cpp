@@ -1,15 +1,115 @@
 // The pause menu.
 #include "menus/panels/pause_menu.h"
 
+#include <utility>
+
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
+#include "menus/panels/load_panel.h"
+#include "menus/panels/save_panel.h"
+#include "menus/settings/settings_file.h"
+#include "menus/settings/settings_panel.h"
 
 namespace game {
+namespace {
+
+template <class Panel>
+bool shown(const Panel* panel) {
+  return panel && eng::is_true(panel->settingsActive);
+}
+
+/// The back step: closes the first open one of the panels the menu leads to. True when it did.
+bool close_open_panel() {
+  if (shown(eng::first<obj_SavegamePanel>())) {
+    scr_toggle_save_menu();
+  } else if (shown(eng::first<obj_LoadgamePanel>())) {
+    scr_toggle_load_menu();
+  } else if (shown(eng::first<obj_SettingsPanel>())) {
+    // Leaving the settings keeps what the player set on them.
+    scr_apply_settings();
+    scr_toggle_settings();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void obj_PauseMenuPanel::create() {
+  const double w = eng::view_wview[0], h = eng::view_hview[0];
+  // The pictures' sizes as real numbers: half of an odd size keeps its half pixel.
+  const eng::AssetIndex panel = eng::asset_get_index("spr_PausePanel");
+  const double panelW = eng::sprite_get_width(panel), panelH = eng::sprite_get_height(panel);
+  const eng::AssetIndex button = eng::asset_get_index("spr_BtnDorvelShort");
+  const double buttonW = eng::sprite_get_width(button), buttonH = eng::sprite_get_height(button);
+  panelX = w / 2 - panelW / 2;
+  panelY = h / 2 - panelH / 2;
+  settingsActive = 1;
+  btnList = eng::ds_list_create();
+  const double columnX = w / 2 - buttonW / 2;
+  double columnY = h / 2 - 3 * buttonH + 15;
+  xPauseText = w / 2;
+  yPauseText = h / 2 - panelH / 2 + 75;
+  for (auto [field, command] : {std::pair{&obj_PauseMenuPanel::btnResume, "btnClosePauseMenu"},
+                                {&obj_PauseMenuPanel::btnOpenMissionPanel, "btnOpenMissionPanel"},
+                                {&obj_PauseMenuPanel::btnOpenSavePanel, "btnOpenSaveScreen"},
+                                {&obj_PauseMenuPanel::btnOpenLoadPanel, "btnOpenLoadScreen"},
+                                {&obj_PauseMenuPanel::btnOpenSettingsPanel, "btnOpenSettingsPanel"},
+                                {&obj_PauseMenuPanel::btnQuitGame, "btnMainMenu"}}) {
+    const eng::InstanceId b = eng::instance_create<obj_BtnDorvelShort>(columnX, columnY);
+    eng::as<obj_Btn>(b)->uiControlName = command;
+    this->*field = b;
+    // Edge to edge: each button starts where the one above ends.
+    columnY += buttonH;
+  }
+  for (eng::InstanceId b : {btnResume, btnOpenMissionPanel, btnOpenSavePanel, btnOpenLoadPanel,
+                            btnOpenSettingsPanel, btnQuitGame})
+    eng::ds_list_add(btnList, static_cast<double>(b));
+  // No other panel exists yet, so this only hides the menu.
+  scr_toggle_pause_menu();
+}
+
+void obj_PauseMenuPanel::draw_gui_begin() {
+  if (!eng::is_true(settingsActive)) return;
+  eng::draw_sprite(eng::asset_get_index("spr_PausePanel"), 0, panelX, panelY);
+  eng::draw_set_halign(eng::fa_center);
+  eng::draw_set_valign(eng::fa_top);
+  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+  eng::draw_set_colour(eng::c_white);
+  eng::draw_text(xPauseText, yPauseText, "PAUSED");
+  eng::draw_set_halign(eng::fa_left);
+  eng::draw_set_valign(eng::fa_top);
+}
+
+void obj_PauseMenuPanel::room_end() {
+  eng::ds_list_destroy(btnList);
+  btnList = -1;
+}
 
 double scr_toggle_pause_menu() {
-  eng::each<obj_PauseMenuPanel>(
-      [](obj_PauseMenuPanel& p) { p.settingsActive = eng::is_true(p.settingsActive) ? 0 : 1; });
-  return 0;
+  double result = 0;
+  eng::each<obj_PauseMenuPanel>([&](obj_PauseMenuPanel& menu) {
+    if (close_open_panel()) {
+      result = -1;
+      return true;
+    }
+    menu.settingsActive = eng::is_true(menu.settingsActive) ? 0 : 1;
+    for (int i = 0; i < eng::ds_list_size(menu.btnList); ++i) {
+      const auto b = static_cast<eng::InstanceId>(eng::ds_list_find_value(menu.btnList, i).real());
+      if (eng::is_true(menu.settingsActive))
+        eng::instance_activate_object(b);
+      else
+        eng::instance_deactivate_object(b);
+    }
+    return true;
+  });
+  return result;
 }
 
 }  // namespace game

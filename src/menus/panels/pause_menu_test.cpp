@@ -1,0 +1,143 @@
+// The pause menu in a play room: its column of buttons, Escape, Resume, and the panels it closes
+// before it opens.
+#include "menus/panels/pause_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/colour.h"
+#include "engine/gfx.h"
+#include "game/pause.h"
+#include "menus/panels/pause_menu_test_support.h"
+
+namespace game::test {
+namespace {
+
+// At 1920 x 1080 the panel stands in the middle and the six buttons touch, the column's middle 15
+// pixels below the screen's.
+TEST_F(PauseMenuTest, ItsSixButtonsStandEdgeToEdgeUnderItsTitle) {
+  start_play_room();
+  auto& m = menu();
+  struct Row {
+    eng::InstanceId obj_PauseMenuPanel::*field;
+    const char* command;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {&obj_PauseMenuPanel::btnResume, "btnClosePauseMenu", "Resume"},
+      {&obj_PauseMenuPanel::btnOpenMissionPanel, "btnOpenMissionPanel", "Mission"},
+      {&obj_PauseMenuPanel::btnOpenSavePanel, "btnOpenSaveScreen", "Save"},
+      {&obj_PauseMenuPanel::btnOpenLoadPanel, "btnOpenLoadScreen", "Load"},
+      {&obj_PauseMenuPanel::btnOpenSettingsPanel, "btnOpenSettingsPanel", "Settings"},
+      {&obj_PauseMenuPanel::btnQuitGame, "btnMainMenu", "Quit"}};
+  ASSERT_EQ(eng::ds_list_size(m.btnList), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(rows[i].caption);
+    const eng::InstanceId id = m.*rows[i].field;
+    EXPECT_EQ(eng::ds_list_find_value(m.btnList, i).real(), id);
+    const obj_Btn& b = button(id);
+    EXPECT_EQ(eng::object_get_name(b.object_index), "obj_BtnDorvelShort");
+    EXPECT_EQ(b.uiControlName, rows[i].command);
+    EXPECT_EQ(dorvel_short_caption(b.uiControlName), rows[i].caption);
+    EXPECT_EQ(b.startX, 882);
+    EXPECT_EQ(b.startY, 540 - 153 + 56 * i);
+  }
+  EXPECT_EQ(m.panelX, 761);
+  EXPECT_EQ(m.panelY, 236.5);
+  EXPECT_EQ(m.xPauseText, 960);
+  EXPECT_EQ(m.yPauseText, 311.5);
+
+  escape();
+  log_draws();
+  const auto drawn = draws_of([&] { m.draw_gui_begin(); });
+  EXPECT_EQ(eng::draw_get_halign(), eng::fa_left);
+  EXPECT_EQ(eng::draw_get_valign(), eng::fa_top);
+  EXPECT_TRUE(drew_rect(drawn, 761, 236.5, 398, 607));
+  EXPECT_TRUE(drew_text(drawn, "fnt_Interface", eng::fa_center, eng::fa_top, eng::c_white, 960,
+                        311.5, "PAUSED"));
+}
+
+// A fresh play room shows no menu, and where its buttons would be a click does nothing.
+TEST_F(PauseMenuTest, StartsHiddenWithItsButtonsOutOfReach) {
+  start_play_room();
+  EXPECT_FALSE(menu_shown());
+  for (int i = 0; i < 6; ++i)
+    EXPECT_FALSE(
+        active(static_cast<eng::InstanceId>(eng::ds_list_find_value(menu().btnList, i).real())));
+  log_draws();
+  EXPECT_TRUE(draws_of([] { menu().draw_gui_begin(); }).empty());
+  click(button(menu().btnOpenMissionPanel));
+  EXPECT_FALSE(mission_shown());
+  EXPECT_FALSE(paused());
+}
+
+// Escape shows the menu and pauses, Escape again or "Resume" hides it and play goes on.
+TEST_F(PauseMenuTest, EscapeOrResumeHidesWhatEscapeShowed) {
+  for (const bool resume : {false, true}) {
+    SCOPED_TRACE(resume ? "Resume" : "Escape");
+    fresh_play_room();
+    escape();
+    EXPECT_TRUE(menu_shown());
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(active(menu().btnResume));
+    EXPECT_TRUE(active(menu().btnQuitGame));
+    if (resume)
+      click(button(menu().btnResume));
+    else
+      escape();
+    EXPECT_FALSE(menu_shown());
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(active(menu().btnResume));
+  }
+}
+
+// With the save, load or settings panel open the menu only closes that panel, and Escape then
+// resumes the game without showing the menu.
+TEST_F(PauseMenuTest, ClosesAnOpenPanelInsteadOfOpening) {
+  struct Case {
+    const char* name;
+    double (*toggle)();
+    double (*shown)();
+  };
+  const Case cases[] = {
+      {"save", scr_toggle_save_menu,
+       [] { return eng::first<obj_SavegamePanel>()->settingsActive; }},
+      {"load", scr_toggle_load_menu,
+       [] { return eng::first<obj_LoadgamePanel>()->settingsActive; }},
+      {"settings", scr_toggle_settings,
+       [] { return eng::first<obj_SettingsPanel>()->settingsActive; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_play_room();
+    c.toggle();
+    EXPECT_EQ(scr_toggle_pause_menu(), -1);
+    EXPECT_EQ(c.shown(), 0);
+    EXPECT_FALSE(menu_shown());
+
+    c.toggle();
+    scr_toggle_pause_game(1);
+    escape();
+    EXPECT_EQ(c.shown(), 0);
+    EXPECT_FALSE(menu_shown());
+    EXPECT_FALSE(active(menu().btnResume));
+    EXPECT_FALSE(paused());
+  }
+}
+
+// The mission panel is not closed by the menu: Escape over it shows the menu beside it and lets
+// the game run.
+TEST_F(PauseMenuTest, EscapeOverTheMissionPanelShowsTheMenuAndRuns) {
+  start_play_room();
+  escape();
+  click(button(menu().btnOpenMissionPanel));
+  ASSERT_TRUE(mission_shown());
+  ASSERT_TRUE(paused());
+  escape();
+  EXPECT_TRUE(menu_shown());
+  EXPECT_TRUE(mission_shown());
+  EXPECT_FALSE(paused());
+}
+
+}  // namespace
+}  // namespace game::test
