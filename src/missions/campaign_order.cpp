@@ -2,10 +2,12 @@
 #include "missions/campaign_order.h"
 
 #include "engine/assets.h"
+#include "engine/debug.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/scripts.h"
+#include "engine/value.h"
 #include "game/globals.h"
 #include "missions/campaign_progress.h"
 
@@ -43,6 +45,7 @@ eng::AssetIndex scr_next_mission() {
 
 void scr_continue_campaign() {
   const eng::AssetIndex next = scr_next_mission();
+  eng::show_debug_message(eng::string(static_cast<double>(next)));
   eng::room_goto(eng::room_exists(next) ? next : kMainMenu);
 }
 

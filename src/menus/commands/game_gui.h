@@ -11,8 +11,6 @@ namespace game {
 /// User event 0 runs the command of `other`, the control that raised it (a button, or a
 /// training queue delivering); user event 2, a right click on a button, takes back a queued
 /// recruit.
-/// Stand-in: the commands of the main menu, the settings and the pause menu's panels are not
-/// known yet.
 class obj_GameGui : public GameObject {
  public:
   /// The scripted text box its user event 1 opens: its script file, the box to start at, and

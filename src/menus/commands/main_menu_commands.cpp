@@ -10,7 +10,6 @@
 #include "menus/commands/command_index.h"
 #include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/menu_controller.h"
-#include "menus/settings/settings_panel.h"
 
 namespace game {
 namespace {

@@ -108,6 +108,16 @@ double scr_toggle_main_menu_survival(double on) {
   });
 }
 
+double scr_toggle_main_menu_settings(double on) {
+  return as_menus([on](obj_MenuController& m) {
+    const bool shown = eng::is_true(on);
+    show_list(m.settingsSecList, shown);
+    show(m.btnApplySettings, shown);
+    show(m.btnBackToTopLevel, shown);
+    if (shown) m.activeTab = 3;
+  });
+}
+
 double scr_toggle_menu_tab(double tab, double on) {
   const int page = static_cast<int>(tab);
   const bool shown = eng::is_true(on);

@@ -20,6 +20,9 @@ double scr_toggle_campaign_tab(double chapter);
 /// Shows the survival maps with the difficulties and the back and start buttons and makes
 /// survival the page; hiding leaves the page as it was.
 double scr_toggle_main_menu_survival(double on);
+/// Shows the settings page's rows, its apply button and the back button and makes settings the
+/// page; hiding leaves the page as it was.
+double scr_toggle_main_menu_settings(double on);
 /// Switches the campaign lists (tab 1), the survival page (2) or the settings rows (3), showing
 /// one hides the other two; the page number is left alone, any other tab does nothing.
 double scr_toggle_menu_tab(double tab, double on);

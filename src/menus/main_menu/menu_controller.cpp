@@ -21,10 +21,10 @@
 #include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/main_menu_pages.h"
 #include "menus/settings/settings_file.h"
-#include "menus/settings/settings_panel.h"
 #include "missions/campaign_order.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_desc.h"
+#include "text/rich_text.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ void obj_MenuController::game_start() {
   scr_setup_mission_desc();
   alarm[0] = 1;
   scr_setup_story();
-  // Stand-in: the rich-text library's globals are set here once that library is built.
+  ts_init();
 }
 
 void obj_MenuController::apply_settings() {

@@ -193,7 +193,10 @@ double scr_read_setting(std::string_view key) {
 void scr_apply_settings() {
   eng::ini_open(kSettingsFile);
   eng::DsId rows = -1;
-  if (const auto* panel = eng::first<obj_SettingsPanel>()) rows = panel->settingsList;
+  if (const auto* panel = eng::first<obj_SettingsPanel>())
+    rows = panel->settingsList;
+  else if (const auto* menu = eng::first<obj_MenuController>())
+    rows = menu->settingsList;
   if (eng::ds_exists(static_cast<double>(rows), eng::ds_type_list)) {
     for (int i = 0; i < eng::ds_list_size(rows); ++i) {
       const eng::InstanceId id =

@@ -31,7 +31,6 @@ double scr_read_setting(std::string_view key);
 /// Applies every row of the settings page shown (the in-game panel, else the main menu's page)
 /// to the sound, music, lighting, full-screen state and window size, and stores each row's value
 /// in "settings.ini". In the main menu the room then restarts, which resizes the window.
-// Stand-in: the main menu's page keeps no rows yet, so there only the restart happens.
 void scr_apply_settings();
 
 /// The window height (which not above 0.5) or width (which above 0.5) that suits the display:

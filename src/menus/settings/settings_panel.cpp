@@ -143,8 +143,4 @@ double scr_toggle_settings() {
   return 0;
 }
 
-double scr_toggle_main_menu_settings(double) {
-  return 0;
-}
-
 }  // namespace game

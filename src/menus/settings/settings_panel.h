@@ -33,8 +33,4 @@ class obj_SettingsPanel : public GameObject {
 /// (the settings panel then stays as it was), else 0.
 double scr_toggle_settings();
 
-/// Shows (on above 0.5) or hides the main menu's settings page. Returns 0.
-// Stand-in: the page is not built yet; nothing shows.
-double scr_toggle_main_menu_settings(double on);
-
 }  // namespace game
