@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/audio.h"
 #include "run_thresked.h"
@@ -114,16 +113,17 @@ TEST(HeadlessHost, DebugModeIsOffUnlessAskedFor) {
 namespace {
 
 // Two days of the test map: dusk at 20:00 and dawn at 06:00 by the top bar's clock (one clock
-// minute every 8 steps), and at each dawn the colony of one eats 60 food.
+// minute every 8 steps, counted once the briefing lets the game run at step 18), and at each dawn
+// the colony of one eats 60 food.
 TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   const std::string out = run("--room rm_PlayTest --steps 23100");
-  EXPECT_NE(out.find("dayChange.1 = dusk at step 6720\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("dayChange.1 = dusk at step 6738\n"), std::string::npos) << out;
   // The colony's twenty heads, its army of eight among them, eat 60 each at dawn, out of what its
   // settlers gathered.
-  EXPECT_NE(out.find("dayChange.2 = dawn at step 11520, food 1564 -> 364, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11538, food 1586 -> 386, famine 0\n"),
             std::string::npos);
-  EXPECT_NE(out.find("dayChange.3 = dusk at step 18240\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23040, food 1364 -> 164, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.3 = dusk at step 18258\n"), std::string::npos);
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23058, food 1832 -> 632, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }
@@ -164,8 +164,10 @@ TEST(HeadlessHost, ARunThatTriggersADialogueLineWritesItsSpokenClip) {
   const fs::path dir =
       fs::temp_directory_path() / ("thresked_played_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  const std::string summary = run("--room rm_PlayTest --input data/replays/dialogue_line.txt "
-                                  "--steps 90 --record-sounds " + dir.string());
+  const std::string summary =
+      run("--room rm_PlayTest --input data/replays/dialogue_line.txt "
+          "--steps 90 --record-sounds " +
+          dir.string());
   ASSERT_FALSE(hash_of(summary).empty()) << summary;
   std::stringstream list;
   list << std::ifstream(dir / "played.tsv").rdbuf();

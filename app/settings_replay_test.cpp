@@ -37,7 +37,7 @@ TEST(SettingsReplay, SettingsChangedOnThePanelAreStoredAndReadByTheNextRun) {
   const fs::path file = user / "settings.ini";
 
   const auto first = app::test::run_thresked("--headless --room rm_PlayTest --input " + kReplay +
-                                                 " --user-dir " + user.string() + " --steps 70",
+                                                 " --user-dir " + user.string() + " --steps 100",
                                              true);
   const std::string written = slurp(file);
   EXPECT_TRUE(has(written, "audio=\"1.000000\"")) << written << first.out;

@@ -136,6 +136,7 @@ class MissionListDrawTest : public FaceTest {};
 // a head (drawn only if asked) sits 16 pixels left of the middle. The colour is left white.
 TEST_F(MissionListDrawTest, ALineDrawsItsCaptionGreyWhileLocked) {
   start_room({at("obj_MenuController")}, 1280, 720, "rm_MainMenu");
+  step();  // the menu's first step applies the stored settings and starts the room again
   eng::ds_map_set(eng::first<obj_MenuController>()->ds_campaignMap, "mission_rm_P02M01", 1.0);
   auto& head = chapter_two(300, 150);
   step();

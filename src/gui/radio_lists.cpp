@@ -142,11 +142,12 @@ void RadioEntry::lock_by_progress(const eng::Value& mission) {
 
 void RadioEntry::draw_gui() {
   eng::draw_sprite(sprite_index, image_index, x, y);
-  draw_caption(x, y);
   const double mark = eng::is_true(locked)     ? kFrameLockedMark
                       : eng::is_true(selected) ? kFrameMarked
                                                : kFrameUnmarked;
+  // The mark's frame fills the button, so the caption goes over it to stay readable.
   eng::draw_sprite(sprite_index, mark, x, y);
+  draw_caption(x, y);
 }
 
 void obj_RadioButton::step() {

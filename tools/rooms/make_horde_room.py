@@ -6,7 +6,7 @@ Usage: tools/rooms/make_horde_room.py [--data DIR] [--check]
 The room is 256 x 256 cells of 32 pixels. Its middle holds the whole play map (rm_PlayTest: the
 colony with every kind of structure, its settlers, soldiers and heroes, and the ground features
 round it) moved to the centre, without the play map's placed enemies and its scripted trigger,
-with a second farmstead and a third fisher so that the bigger night's losses leave it fed. A
+with a second farmstead and two more fishers so that the bigger night's losses leave it fed. A
 ring of walls with four gates closes the colony in, portal spots lie on two rings outside it, and
 a Zezeru village with its huts, a resource building and a building site stands in the north-east
 corner. --check writes nothing and fails when the checked-in room differs from what it would write.
@@ -31,12 +31,12 @@ LEFT_OUT = {"obj_Controller", "obj_Player", "obj_Trigger", "obj_GenericEnemy", "
             "obj_ZezeruWall", "obj_TowerEnemy", "obj_WallEnemy"}
 
 # What the colony adds to the play map's to feed itself through a night here, in the play map's
-# pixels: a granary south of the town with its three farmers and nine fields east of it, and a
-# third fisher at the wharf.
+# pixels: a granary south of the town with its four farmers and nine fields east of it, and two
+# more fishers at the wharf.
 FARMSTEAD = ([("obj_Granary", 672, 1696)] +
              [("obj_Farm", 800 + 32 * c, 1696 + 32 * r) for r in range(3) for c in range(3)] +
-             [("obj_Farmer", 696 + 24 * i, 1812) for i in range(3)] +
-             [("obj_Fisherman", 680, 756)])
+             [("obj_Farmer", 696 + 24 * i, 1812) for i in range(4)] +
+             [("obj_Fisherman", 680, 756), ("obj_Fisherman", 704, 756)])
 
 # The wall ring: one cell outside the play map, with a gate of GATE cells in the middle of each side.
 RING_FIRST = SHIFT // CELL - 1

@@ -19,6 +19,7 @@ class LoadingCardTest : public GameTest {};
 TEST_F(LoadingCardTest, CoversTheMenuForAQuarterSecondThenStartsTheStoryIntro) {
   start_draw_log();
   ASSERT_TRUE(start_room("rm_MainMenu"));
+  step();  // the menu's first step applies the stored settings and starts the room again
   global.storyIntroNextRoom = "rm_P01M02";
   const auto* card = eng::as<obj_MainMenuLoadingScreen>(
       eng::instance_create(0, 0, eng::objects().find("obj_MainMenuLoadingScreen")));
@@ -56,6 +57,7 @@ TEST_F(LoadingCardTest, CoversTheMenuForAQuarterSecondThenStartsTheStoryIntro) {
 TEST_F(LoadingCardTest, TheCardMakesAPicture) {
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
   ASSERT_TRUE(start_room("rm_MainMenu"));
+  step();  // the menu's first step applies the stored settings and starts the room again
   eng::instance_create(0, 0, eng::objects().find("obj_MainMenuLoadingScreen"));
   step();
   expect_screen_picture("THRESKED_LOADING_CARD_PICTURE", "thresked_loading_card.png");

@@ -60,6 +60,13 @@ class MainMenuTest : public GuiTest {
     step();
   }
   obj_MenuController& menu() { return the<obj_MenuController>(); }
+  /// The player stays on the menu after a start: the loading card it made goes before it can
+  /// leave for the story intro.
+  static void drop_loading_cards() {
+    const eng::ObjectIndex card = eng::objects().find("obj_MainMenuLoadingScreen");
+    ASSERT_GT(eng::instance_number(card), 0);
+    while (eng::instance_number(card) > 0) eng::instance_destroy(eng::instance_find(card, 0));
+  }
 
   static Ids ids(eng::DsId list) {
     Ids out;
@@ -252,7 +259,9 @@ TEST_F(MainMenuTest, RoomStartBuildsEveryPageAt1920By1080) {
   EXPECT_EQ(resBtn->master, res.id);
   EXPECT_EQ(resBtn->uiControlName, "btnSetting");
   int resButtons = 0;
+  scr_toggle_main_menu_settings(1);
   eng::each<obj_Btn>([&](obj_Btn& b) { resButtons += b.master == res.id ? 1 : 0; });
+  scr_toggle_main_menu_settings(0);
   EXPECT_EQ(resButtons, 1) << "the row's own square button is gone";
   auto& apply = inst<obj_BtnSquareLong>(m.btnApplySettings);
   EXPECT_EQ(apply.uiControlName, "btnApplySettings");
@@ -281,9 +290,13 @@ TEST_F(MainMenuTest, AWindow800WideMovesTheColumnToTheEdge) {
     SCOPED_TRACE(c.w);
     TearDown();
     SetUp();
+    enter_menu();
+    // A later visit of the menu: the program's first apply is behind it, and the stored size is
+    // what the room start reads.
     write_ini("settings.ini", "setting",
               {{"r_width", c.w}, {"r_height", c.h}, {"audio", 2}, {"resolution", 3}});
-    enter_menu();
+    eng::room_restart();
+    rest_pointer();
     obj_MenuController& m = menu();
     EXPECT_EQ(global.r_width, c.w);
     EXPECT_EQ(eng::room_height, c.h);
@@ -486,6 +499,7 @@ TEST_F(MainMenuTest, TheStartButtonsTakeTheChosenRoomAndDifficulty) {
   press(m.startCampBtn);
   EXPECT_EQ(global.storyIntroNextRoom, "rm_P01M02");
   EXPECT_EQ(global.difficulty, 2);
+  drop_loading_cards();
 
   // The chapter keeps its choice over a trip to the top level.
   press(m.btnBackToTopLevel);
@@ -501,6 +515,7 @@ TEST_F(MainMenuTest, TheStartButtonsTakeTheChosenRoomAndDifficulty) {
   press(m.startSurvBtn);
   EXPECT_EQ(global.storyIntroNextRoom, "rm_Riverwatch");
   EXPECT_EQ(global.difficulty, 0);
+  drop_loading_cards();
 
   press(m.btnBackToTopLevel);
   global.storyIntroNextRoom = "";

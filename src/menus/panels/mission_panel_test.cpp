@@ -105,6 +105,9 @@ TEST_F(MissionPanelTest, ClosesAnOpenPanelAndLeavesItselfAlone) {
   };
   for (const Case& c : cases)
     for (const bool open : {false, true}) {
+      // The save and load panels close a shown mission panel instead of opening, so only the
+      // settings panel can stand open over it.
+      if (open && std::string(c.name) != "settings") continue;
       SCOPED_TRACE(std::string(c.name) + (open ? ", mission shown" : ", mission hidden"));
       fresh_play_room();
       if (open) scr_toggle_mission_panel();
