@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "run_thresked.h"
@@ -16,17 +14,6 @@ namespace fs = std::filesystem;
 
 std::string replay(const std::string& name) {
   return (fs::path(THRESKED_SOURCE_DIR) / "data" / "replays" / name).string();
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool has(const std::string& text, const std::string& line) {
-  return text.find(line) != std::string::npos;
 }
 
 /// A fresh user folder for one test, gone when the test ends.
@@ -49,17 +36,17 @@ TEST(MainMenuReplay, TheFirstMissionStartsFromTheMenuThroughTheCardTheIntroAndTh
                                    " --user-dir " + user.path.string() + " --steps " +
                                    std::to_string(steps));
   };
-  EXPECT_TRUE(has(at(30), "room = rm_MainMenu\n"));
+  EXPECT_TRUE(app::test::holds(at(30), "room = rm_MainMenu\n"));
   const std::string intro = at(300);
-  EXPECT_TRUE(has(intro, "room = rm_StoryIntro\n")) << intro;
-  EXPECT_TRUE(has(intro, "difficulty = 1\n")) << intro;
+  EXPECT_TRUE(app::test::holds(intro, "room = rm_StoryIntro\n")) << intro;
+  EXPECT_TRUE(app::test::holds(intro, "difficulty = 1\n")) << intro;
   const std::string briefing = at(905);
-  EXPECT_TRUE(has(briefing, "room = rm_P01M01\n")) << briefing;
-  EXPECT_TRUE(has(briefing, "Paused = 1\n")) << briefing;
+  EXPECT_TRUE(app::test::holds(briefing, "room = rm_P01M01\n")) << briefing;
+  EXPECT_TRUE(app::test::holds(briefing, "Paused = 1\n")) << briefing;
   const std::string play = at(1000);
-  EXPECT_TRUE(has(play, "room = rm_P01M01\n")) << play;
-  EXPECT_TRUE(has(play, "Paused = 0\n")) << play;
-  EXPECT_TRUE(has(play, "difficulty = 1\n")) << play;
+  EXPECT_TRUE(app::test::holds(play, "room = rm_P01M01\n")) << play;
+  EXPECT_TRUE(app::test::holds(play, "Paused = 0\n")) << play;
+  EXPECT_TRUE(app::test::holds(play, "difficulty = 1\n")) << play;
   EXPECT_EQ(at(1000), play);
 }
 
@@ -70,14 +57,14 @@ TEST(MainMenuReplay, SettingsAppliedOnTheMenuAreWhatTheNextStartReads) {
   const fs::path file = user.path / "settings.ini";
   const auto first = app::test::run_headless("--input " + replay("menu_settings_then_quit.txt") +
                                              " --user-dir " + user.path.string() + " --steps 100");
-  EXPECT_TRUE(has(first, "steps = 41\n")) << first;  // Exit ended the game
-  const std::string written = slurp(file);
-  EXPECT_TRUE(has(written, "audio=\"0.000000\"")) << written;
-  EXPECT_TRUE(has(written, "lighting=\"4.000000\"")) << written;
-  EXPECT_TRUE(has(written, "music=\"1.000000\"")) << written;
+  EXPECT_TRUE(app::test::holds(first, "steps = 41\n")) << first;  // Exit ended the game
+  const std::string written = app::test::read_whole_file(file);
+  EXPECT_TRUE(app::test::holds(written, "audio=\"0.000000\"")) << written;
+  EXPECT_TRUE(app::test::holds(written, "lighting=\"4.000000\"")) << written;
+  EXPECT_TRUE(app::test::holds(written, "music=\"1.000000\"")) << written;
 
   app::test::run_headless("--user-dir " + user.path.string() + " --steps 10");
-  EXPECT_EQ(slurp(file), written);
+  EXPECT_EQ(app::test::read_whole_file(file), written);
 }
 
 }  // namespace

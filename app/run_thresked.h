@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace app::test {
@@ -23,6 +25,19 @@ inline RunResult run_thresked(const std::string& args, bool with_stderr = false)
   while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
   r.status = pclose(p);
   return r;
+}
+
+/// The whole of a file, "" when it cannot be read.
+inline std::string read_whole_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+/// Whether `text` holds `part` anywhere.
+inline bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
 /// A headless run's summary.

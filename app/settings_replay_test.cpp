@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "run_thresked.h"
@@ -16,17 +14,6 @@ namespace fs = std::filesystem;
 
 const std::string kReplay =
     (fs::path(THRESKED_SOURCE_DIR) / "data" / "replays" / "change_settings.txt").string();
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool has(const std::string& text, const std::string& line) {
-  return text.find(line) != std::string::npos;
-}
 
 TEST(SettingsReplay, SettingsChangedOnThePanelAreStoredAndReadByTheNextRun) {
   ASSERT_TRUE(fs::exists(kReplay)) << kReplay;
@@ -39,19 +26,19 @@ TEST(SettingsReplay, SettingsChangedOnThePanelAreStoredAndReadByTheNextRun) {
   const auto first = app::test::run_thresked("--headless --room rm_PlayTest --input " + kReplay +
                                                  " --user-dir " + user.string() + " --steps 100",
                                              true);
-  const std::string written = slurp(file);
-  EXPECT_TRUE(has(written, "audio=\"1.000000\"")) << written << first.out;
-  EXPECT_TRUE(has(written, "music=\"0.000000\"")) << written;
-  EXPECT_TRUE(has(written, "brightness=\"42.000000\"")) << written;
+  const std::string written = app::test::read_whole_file(file);
+  EXPECT_TRUE(app::test::holds(written, "audio=\"1.000000\"")) << written << first.out;
+  EXPECT_TRUE(app::test::holds(written, "music=\"0.000000\"")) << written;
+  EXPECT_TRUE(app::test::holds(written, "brightness=\"42.000000\"")) << written;
   // The other options kept their defaults.
-  EXPECT_TRUE(has(written, "lighting=\"3.000000\"")) << written;
+  EXPECT_TRUE(app::test::holds(written, "lighting=\"3.000000\"")) << written;
 
   // The next run reads them: the play room's own apply writes back what its rows read, and would
   // write the defaults had it not found them.
   const auto second = app::test::run_thresked(
       "--headless --room rm_PlayTest --user-dir " + user.string() + " --steps 5", true);
-  EXPECT_EQ(slurp(file), written) << second.out;
-  EXPECT_FALSE(has(second.out, "\"audio\" is missing")) << second.out;
+  EXPECT_EQ(app::test::read_whole_file(file), written) << second.out;
+  EXPECT_FALSE(app::test::holds(second.out, "\"audio\" is missing")) << second.out;
   fs::remove_all(user);
 }
 

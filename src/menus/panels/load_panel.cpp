@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_lists.h"
 #include "menus/panels/save_panel.h"
 #include "menus/panels/saved_games_panel.h"
@@ -32,7 +33,7 @@ void obj_LoadgamePanel::room_end() {
 }
 
 void obj_LoadgamePanel::draw_gui_begin() {
-  if (eng::real_eq(settingsActive, 1)) saved_games::draw_backdrop(panelX, panelY);
+  if (eng::real_eq(settingsActive, 1)) draw_panel_backdrop(panelX, panelY);
 }
 
 double scr_toggle_load_menu() {

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "gui/buttons.h"
 #include "menus/panels/load_panel.h"
+#include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"
 #include "menus/settings/settings_panel.h"
 #include "missions/objective_panel.h"
@@ -56,15 +57,8 @@ void obj_MissionPanel::create() {
 
 void obj_MissionPanel::draw_gui_begin() {
   if (!eng::is_true(settingsActive)) return;
-  eng::draw_sprite(eng::asset_get_index("spr_PausePanel"), 0, panelX, panelY);
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_top);
-  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_text(xxHeading, yyHeading, "Mission");
+  draw_panel_backdrop(panelX, panelY, "Mission", xxHeading, yyHeading);
   eng::draw_sprite(eng::asset_get_index("spr_LoadPanel"), 0, xxLoadPanel, yyLoadPanel);
-  eng::draw_set_halign(eng::fa_left);
-  eng::draw_set_valign(eng::fa_top);
   // Read on every frame: a mission stage may change its description.
   const std::string desc = eng::get(eng::object_index_of<obj_ObjectivePanel>(),
                                     &obj_ObjectivePanel::desc, std::string{});

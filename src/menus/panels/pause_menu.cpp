@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "menus/panels/load_panel.h"
+#include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"
 #include "menus/settings/settings_file.h"
 #include "menus/settings/settings_panel.h"
@@ -77,14 +78,7 @@ void obj_PauseMenuPanel::create() {
 
 void obj_PauseMenuPanel::draw_gui_begin() {
   if (!eng::is_true(settingsActive)) return;
-  eng::draw_sprite(eng::asset_get_index("spr_PausePanel"), 0, panelX, panelY);
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_top);
-  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_text(xPauseText, yPauseText, "PAUSED");
-  eng::draw_set_halign(eng::fa_left);
-  eng::draw_set_valign(eng::fa_top);
+  draw_panel_backdrop(panelX, panelY, "PAUSED", xPauseText, yPauseText);
 }
 
 void obj_PauseMenuPanel::room_end() {

@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "menus/panels/input_box.h"
 #include "menus/panels/load_panel.h"
+#include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_lists.h"
 #include "menus/panels/saved_games_panel.h"
 #include "menus/panels/scrolling_radio_menu.h"
@@ -43,14 +44,7 @@ void obj_SavegamePanel::room_end() {
 
 void obj_SavegamePanel::draw_gui_begin() {
   if (!eng::real_eq(settingsActive, 1)) return;
-  saved_games::draw_backdrop(panelX, panelY);
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_top);
-  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_text(xNewSaveText, yNewSaveText, "New Save");
-  eng::draw_set_halign(eng::fa_left);
-  eng::draw_set_valign(eng::fa_top);
+  draw_panel_backdrop(panelX, panelY, "New Save", xNewSaveText, yNewSaveText);
 }
 
 double scr_toggle_save_menu() {

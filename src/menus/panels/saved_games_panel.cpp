@@ -56,10 +56,6 @@ void show(eng::InstanceId id, bool on) {
     eng::instance_deactivate_object(id);
 }
 
-void draw_backdrop(double x, double y) {
-  eng::draw_sprite(eng::asset_get_index("spr_PausePanel"), 0, x, y);
-}
-
 void drop_names(eng::DsId& list) {
   if (list >= 0 && eng::ds_exists(list, eng::ds_type_list)) eng::ds_list_destroy(list);
   list = -1;

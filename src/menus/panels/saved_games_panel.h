@@ -28,8 +28,6 @@ Layout layout();
 eng::InstanceId make_button(double x, double y, const char* command);
 /// Activates (on) or deactivates an instance.
 void show(eng::InstanceId id, bool on);
-/// Draws the backdrop at the panel's corner.
-void draw_backdrop(double x, double y);
 /// Destroys the panel's list of names, once.
 void drop_names(eng::DsId& list);
 

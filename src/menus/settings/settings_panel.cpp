@@ -14,6 +14,7 @@
 #include "gui/buttons.h"
 #include "gui/value_slider.h"
 #include "menus/panels/load_panel.h"
+#include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"
 #include "menus/settings/settings_file.h"
 #include "menus/settings/settings_row.h"
@@ -93,14 +94,8 @@ void obj_SettingsPanel::create() {
 void obj_SettingsPanel::draw_gui_begin() {
   if (!eng::is_true(settingsActive)) return;
   eng::draw_set_alpha(1);
-  eng::draw_sprite(eng::asset_get_index("spr_PausePanel"), 0, panelX, panelY);
-  eng::draw_set_colour(eng::c_white);
-  eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
-  eng::draw_set_halign(eng::fa_center);
-  eng::draw_set_valign(eng::fa_top);
-  eng::draw_text(xSettingsText, ySettingsText, "SETTINGS");
-  eng::draw_set_halign(eng::fa_left);
-  eng::draw_set_valign(eng::fa_top);
+  draw_panel_backdrop(panelX, panelY, "SETTINGS", xSettingsText, ySettingsText,
+                      "fnt_InterfaceLarge");
 }
 
 void obj_SettingsPanel::room_end() {
