@@ -36,30 +36,58 @@
 #include "engine/world_state.h"
 #include "game/day_cycle.h"
 #include "game/globals.h"
+#include "menus/panels/loading_screen.h"
 #include "register_objects.h"
 
 namespace {
 
-constexpr double kStepBoundMs = 20;      // at 30,000 enemies
-constexpr double kPerEnemyBound = 1.5;   // per-enemy cost at a size / at 1,000
+constexpr double kStepBoundMs = 20;     // at 30,000 enemies
+constexpr double kPerEnemyBound = 1.5;  // per-enemy cost at a size / at 1,000
 constexpr int kBattalionSize = 10;
-constexpr double kDemonKinds[] = {0, 1, 2, 4, 6};  // shadowstalker, caster, biopulser, soldier, ranger
+constexpr double kDemonKinds[] = {0, 1, 2, 4,
+                                  6};  // shadowstalker, caster, biopulser, soldier, ranger
 constexpr double kDuskHour = 20;
 constexpr int kWarmUpSteps = 30;
 constexpr double kSeed = 1;
 
 struct Night {
-  int enemies = 0;        // placed at dusk
-  int steps = 0;          // timed
+  int enemies = 0;  // placed at dusk
+  int steps = 0;    // timed
   double ms_per_step = 0;
   double cpu_ms_per_step = 0;  // this thread's processor time: what other work on the machine
                                // takes from the wall-clock figure, it does not add here
   double worst_ms = 0;
-  int left_at_end = 0;    // data-driven enemies standing when the timing ends
+  int left_at_end = 0;     // data-driven enemies standing when the timing ends
   std::uint64_t hash = 0;  // the world when the timing ends: a faster build must end the same
 };
 
 bool g_ready = false;
+
+// Time spent in each stage of the timed steps (from the end of the stage before to its own end),
+// kept while `g_timing` is on.
+constexpr int kStages = static_cast<int>(eng::Stage::Count);
+double g_stage_ms[kStages] = {};
+bool g_timing = false;
+
+void install_stage_clock() {
+  static std::chrono::steady_clock::time_point mark;
+  for (int st = 0; st < kStages; ++st)
+    eng::add_stage_hook(static_cast<eng::Stage>(st), [st] {
+      const auto now = std::chrono::steady_clock::now();
+      if (g_timing && st > 0)
+        g_stage_ms[st] += std::chrono::duration<double, std::milli>(now - mark).count();
+      mark = now;
+    });
+}
+
+void print_stages(int steps) {
+  static const char* const kNames[kStages] = {
+      "before step", "begin step", "timelines",  "alarms",   "keyboard",       "mouse", "step",
+      "motion",      "async",      "collisions", "end step", "after end step", "draw"};
+  for (int st = 1; st < kStages; ++st)
+    if (steps > 0 && g_stage_ms[st] / steps >= 0.001)
+      std::printf("  %-16s %8.3f ms\n", kNames[st], g_stage_ms[st] / steps);
+}
 
 double thread_cpu_ms() {
   timespec t{};
@@ -76,6 +104,8 @@ bool start_engine() {
     return false;
   }
   game::register_game_objects();
+  // Nobody is at the keys to dismiss the mission's briefing, which would hold the night paused.
+  game::g_briefing_shown = false;
   if (!eng::gfx_start(eng::BackendKind::Null)) return false;
   eng::audio_init(false);
   return true;
@@ -134,12 +164,14 @@ Night run_night(int count, int max_steps) {
   for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
   std::vector<double> ms;
   const double cpu0 = thread_cpu_ms();
+  g_timing = true;
   while (static_cast<int>(ms.size()) < max_steps && !eng::is_true(game::global.Day)) {
     const auto t0 = std::chrono::steady_clock::now();
     eng::run_step();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count());
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
+  g_timing = false;
   night.steps = static_cast<int>(ms.size());
   if (!ms.empty()) night.cpu_ms_per_step = (thread_cpu_ms() - cpu0) / ms.size();
   for (double m : ms) night.ms_per_step += m;
@@ -163,18 +195,20 @@ int main(int argc, char** argv) {
   if (!start_engine()) return 2;
   if (argc > 2) {
     const int count = std::max(0, std::atoi(argv[2]));
+    install_stage_clock();
     const Night n = run_night(count, max_steps);
     std::printf(
         "night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (processor %.3f, worst "
         "%.3f), %d left, world hash %016llx\n",
         n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step, n.worst_ms, n.left_at_end,
         static_cast<unsigned long long>(n.hash));
+    print_stages(n.steps);
     return 0;
   }
   std::printf("night on rm_HordeTest (256 x 256 cells), battalions of %d marching from %s\n",
               kBattalionSize, "the portal spots");
-  std::printf("  %-10s %8s %7s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps",
-              "ms/step", "cpu ms", "worst ms", "left", "world hash");
+  std::printf("  %-10s %8s %7s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps", "ms/step",
+              "cpu ms", "worst ms", "left", "world hash");
   const Night colony = run_night(0, max_steps);
   print("colony", colony);
   std::vector<Night> nights;
@@ -191,8 +225,9 @@ int main(int argc, char** argv) {
     return n.enemies > 0 ? std::max(0.0, n.ms_per_step - colony.ms_per_step) / n.enemies : 0;
   };
   const double base_whole = whole(nights.front()), base_share = share(nights.front());
-  std::printf("per enemy: the whole step / the step less the colony's night, in us, and each as a "
-              "multiple of the 1,000 case\n");
+  std::printf(
+      "per enemy: the whole step / the step less the colony's night, in us, and each as a "
+      "multiple of the 1,000 case\n");
   int over = 0;
   for (const Night& n : nights) {
     std::printf("  %6d  %8.3f us %5.2f x   %8.3f us ", n.enemies, whole(n) * 1000,
@@ -208,8 +243,8 @@ int main(int argc, char** argv) {
   }
   const bool step_ok = nights.back().ms_per_step <= kStepBoundMs;
   over += !step_ok;
-  std::printf("step at 30,000: %.3f ms (bound %.1f) %s\n", nights.back().ms_per_step,
-              kStepBoundMs, step_ok ? "ok" : "OVER");
+  std::printf("step at 30,000: %.3f ms (bound %.1f) %s\n", nights.back().ms_per_step, kStepBoundMs,
+              step_ok ? "ok" : "OVER");
   std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
   return over == 0 ? 0 : 1;
 }
