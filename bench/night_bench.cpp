@@ -10,6 +10,9 @@
 //   night_bench STEPS       the first STEPS steps of the night at every size
 //   night_bench STEPS N     one size only, for a profiler:
 //                           perf record -g build/release/bench/night_bench 300 30000
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -61,8 +64,6 @@ struct Night {
   std::uint64_t hash = 0;  // the world when the timing ends: a faster build must end the same
 };
 
-bool g_ready = false;
-
 // Time spent in each stage of the timed steps (from the end of the stage before to its own end),
 // kept while `g_timing` is on.
 constexpr int kStages = static_cast<int>(eng::Stage::Count);
@@ -111,12 +112,8 @@ bool start_engine() {
   return true;
 }
 
-/// A fresh rm_HordeTest, as a run that starts in it.
+/// rm_HordeTest, as a run that starts in it.
 bool enter_room() {
-  if (g_ready) {
-    eng::reset_runtime();
-    for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);
-  }
   game::reset_globals();
   eng::random_set_seed(kSeed);
   const eng::AssetIndex room = eng::assets().find(eng::AssetKind::Room, "rm_HordeTest");
@@ -124,7 +121,6 @@ bool enter_room() {
     std::fprintf(stderr, "night_bench: rm_HordeTest could not be started\n");
     return false;
   }
-  g_ready = true;
   return true;
 }
 
@@ -182,6 +178,34 @@ Night run_night(int count, int max_steps) {
   return night;
 }
 
+/// One size's night in a child process started from this one's state, so every size begins as a
+/// run of that size alone does (the engine's reset between rooms keeps no room code, no
+/// timelines and no paths of the game's, and a heap left by the size before would colour its
+/// figures).
+Night run_night_apart(int count, int max_steps) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(2);
+  const pid_t child = fork();
+  if (child < 0) std::exit(2);
+  if (child == 0) {
+    close(fds[0]);
+    const Night n = run_night(count, max_steps);
+    const bool sent = write(fds[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n);
+    _exit(sent ? 0 : 2);
+  }
+  close(fds[1]);
+  Night n;
+  const bool got = read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "night_bench: the night with %d enemies did not finish\n", count);
+    std::exit(2);
+  }
+  return n;
+}
+
 void print(const char* what, const Night& n) {
   std::printf("  %-10s %8d %7d %10.3f %10.3f %10.3f %10d  %016llx\n", what, n.enemies, n.steps,
               n.ms_per_step, n.cpu_ms_per_step, n.worst_ms, n.left_at_end,
@@ -209,11 +233,11 @@ int main(int argc, char** argv) {
               kBattalionSize, "the portal spots");
   std::printf("  %-10s %8s %7s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps", "ms/step",
               "cpu ms", "worst ms", "left", "world hash");
-  const Night colony = run_night(0, max_steps);
+  const Night colony = run_night_apart(0, max_steps);
   print("colony", colony);
   std::vector<Night> nights;
   for (int count : {1000, 5000, 10000, 30000}) {
-    nights.push_back(run_night(count, max_steps));
+    nights.push_back(run_night_apart(count, max_steps));
     print(std::to_string(count).c_str(), nights.back());
   }
   // Per enemy, two ways: the whole step over the enemies placed, and the enemies' share of it
