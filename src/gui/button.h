@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ids.h"
+#include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/game_object.h"
 
@@ -76,6 +77,14 @@ class obj_Btn : public obj_GuiElement {
  private:
   void drop_queue();
 };
+
+/// A button of kind T at (x, y) in the room, carrying `command`.
+template <class T>
+eng::InstanceId create_command_button(double x, double y, const std::string& command) {
+  const eng::InstanceId id = eng::instance_create<T>(x, y);
+  eng::set(id, &obj_Btn::uiControlName, command);
+  return id;
+}
 
 /// Every GUI command object's user event `n` (0 runs a command, 2 takes one back), with the
 /// calling instance as `other`; nothing when there is no command object.

@@ -13,6 +13,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "gui/button.h"
 #include "gui/long_text_buttons.h"
 #include "gui/main_menu_buttons.h"
 #include "gui/mission_radio_list.h"
@@ -107,14 +108,6 @@ T& make(double x, double y) {
   return *eng::as<T>(eng::instance_create<T>(x, y));
 }
 
-/// A button carrying `command`.
-template <class T>
-eng::InstanceId make_button(double x, double y, const char* command) {
-  T& b = make<T>(x, y);
-  b.uiControlName = command;
-  return b.id;
-}
-
 /// The head becomes its entries' master.
 void adopt(RadioEntry& head) {
   for (std::size_t i = 1; i < head.optionArray.size(); ++i)
@@ -145,7 +138,7 @@ void build_top_level(obj_MenuController& self, const Measures& m) {
   for (int k = 0; k < 5; ++k)
     eng::ds_list_add(
         self.topBtnList,
-        static_cast<double>(make_button<obj_BtnMainMenu>(
+        static_cast<double>(create_command_button<obj_BtnMainMenu>(
             self.btnX, eng::view_hview[0] / 2 + kColumnRows[k] * m.maskH, kColumnCommands[k])));
 }
 
@@ -172,7 +165,7 @@ void build_campaign(obj_MenuController& self, const Measures& m) {
                                     eng::real_eq(d.value, 1));
   adopt(difficulty);
 
-  self.startCampBtn = make_button<obj_BtnDorvelShort>(
+  self.startCampBtn = create_command_button<obj_BtnDorvelShort>(
       eng::room_width / 2 + m.panelW / 2 - m.shortW - 64, eng::room_height / 2 + m.panelH / 2 - 128,
       "btnStartCampaign");
   eng::instance_deactivate_object(self.startCampBtn);
@@ -195,11 +188,11 @@ void build_survival(obj_MenuController& self, const Measures& m) {
   self.survList = eng::ds_list_create();
   self.selSurv =
       make_mission_list(self.btnX, eng::room_height / 2 - m.paneH * 0.25, kSurvivalMaps, false);
-  self.startSurvBtn = make_button<obj_BtnDorvelShort>(
+  self.startSurvBtn = create_command_button<obj_BtnDorvelShort>(
       eng::room_width / 2 + m.panelW / 2 - m.shortW - 64, eng::room_height / 2 + m.panelH / 2 - 128,
       "btnStartSurvival");
-  self.btnBackToTopLevel = make_button<obj_BtnMainMenu>(self.btnX, eng::view_hview[0] - 3 * m.maskH,
-                                                        "btnGoToTopOfMainMenu");
+  self.btnBackToTopLevel = create_command_button<obj_BtnMainMenu>(
+      self.btnX, eng::view_hview[0] - 3 * m.maskH, "btnGoToTopOfMainMenu");
   add_all(self.survList, {self.selSurv, self.startSurvBtn});
 }
 
@@ -221,16 +214,15 @@ void build_settings(obj_MenuController& self, const Measures& m) {
   auto& res = make<obj_Setting>(self.btnX, eng::room_height / 2 + m.paneH / 2 - m.longH - 16);
   self.settingResolution = res.id;
   eng::instance_destroy(res.btn);
-  res.btn = eng::instance_create<obj_BtnSquareXLong>(res.x, res.y);
+  res.btn = create_command_button<obj_BtnSquareXLong>(res.x, res.y, "btnSetting");
   eng::set(res.btn, &obj_Btn::master, res.id);
-  eng::set(res.btn, &obj_Btn::uiControlName, std::string("btnSetting"));
   res.maxValue = eng::ds_list_size(res.resList) - 1;
   res.currentValue = eng::ini_read_real("setting", "resolution", 0);
   res.displayText = "Resolution";
   res.type = 6;
   eng::ini_close();
 
-  self.btnApplySettings = make_button<obj_BtnSquareLong>(
+  self.btnApplySettings = create_command_button<obj_BtnSquareLong>(
       eng::room_width / 2 + m.paneW / 2 - m.longW - 32,
       eng::room_height / 2 + m.paneH / 2 - m.longH - 32, "btnApplySettings");
   for (const Row& r : kRows) eng::ds_list_add(self.settingsList, static_cast<double>(self.*r.var));

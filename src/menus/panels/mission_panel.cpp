@@ -11,6 +11,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "gui/button.h"
 #include "gui/buttons.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/panel_backdrop.h"
@@ -49,8 +50,8 @@ void obj_MissionPanel::create() {
   yyMissionText = yyLoadPanel + 4;
   sepMissionText = inc * 0.75;
   wMissionText = boxW - 8;
-  btnCloseMissionPanel = eng::instance_create<obj_BtnDorvelShort>(w / 2 - buttonW / 2, panelY + 50);
-  eng::as<obj_Btn>(btnCloseMissionPanel)->uiControlName = "btnCloseMissionPanel";
+  btnCloseMissionPanel = create_command_button<obj_BtnDorvelShort>(w / 2 - buttonW / 2, panelY + 50,
+                                                                   "btnCloseMissionPanel");
   // The other panels are made first and start closed, so this only hides the panel.
   scr_toggle_mission_panel();
 }

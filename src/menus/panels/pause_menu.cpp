@@ -10,6 +10,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "gui/button.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"
@@ -63,9 +64,7 @@ void obj_PauseMenuPanel::create() {
                                 {&obj_PauseMenuPanel::btnOpenLoadPanel, "btnOpenLoadScreen"},
                                 {&obj_PauseMenuPanel::btnOpenSettingsPanel, "btnOpenSettingsPanel"},
                                 {&obj_PauseMenuPanel::btnQuitGame, "btnMainMenu"}}) {
-    const eng::InstanceId b = eng::instance_create<obj_BtnDorvelShort>(columnX, columnY);
-    eng::as<obj_Btn>(b)->uiControlName = command;
-    this->*field = b;
+    this->*field = create_command_button<obj_BtnDorvelShort>(columnX, columnY, command);
     // Edge to edge: each button starts where the one above ends.
     columnY += buttonH;
   }

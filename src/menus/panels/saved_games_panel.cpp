@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/rooms.h"
+#include "gui/button.h"
 #include "gui/panel_buttons.h"
 
 namespace game::saved_games {
@@ -44,9 +45,7 @@ Layout layout() {
 }
 
 eng::InstanceId make_button(double x, double y, const char* command) {
-  const eng::InstanceId b = eng::instance_create<obj_BtnDorvelShort>(x, y);
-  eng::set(b, &obj_Btn::uiControlName, std::string(command));
-  return b;
+  return create_command_button<obj_BtnDorvelShort>(x, y, command);
 }
 
 void show(eng::InstanceId id, bool on) {

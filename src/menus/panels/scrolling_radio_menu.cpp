@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "gui/button.h"
 #include "gui/radio_lists.h"
 #include "gui/scroll_arrows.h"
 
@@ -19,8 +20,7 @@ ScrollingRadioMenu* panel_of(eng::InstanceId id) {
 }
 
 eng::InstanceId make_arrow(double x, double y, const char* command, eng::InstanceId panel) {
-  const eng::InstanceId arrow = eng::instance_create<obj_BtnScrollArrow>(x, y);
-  eng::set(arrow, &obj_Btn::uiControlName, std::string(command));
+  const eng::InstanceId arrow = create_command_button<obj_BtnScrollArrow>(x, y, command);
   eng::set(arrow, &obj_Btn::master, panel);
   return arrow;
 }

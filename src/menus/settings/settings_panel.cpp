@@ -11,6 +11,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "gui/button.h"
 #include "gui/buttons.h"
 #include "gui/value_slider.h"
 #include "menus/panels/load_panel.h"
@@ -38,12 +39,6 @@ eng::InstanceId make_row(double x, double y, double max, std::string_view key, c
   row.currentValue = scr_read_setting(key);
   row.displayText = caption;
   row.type = type;
-  return id;
-}
-
-eng::InstanceId make_button(double x, double y, const char* command) {
-  const eng::InstanceId id = eng::instance_create<obj_BtnSquareSmallLong>(x, y);
-  eng::set(id, &obj_Btn::uiControlName, std::string(command));
   return id;
 }
 
@@ -82,8 +77,10 @@ void obj_SettingsPanel::create() {
 
   const double button_w = sprite_w("spr_BtnSquareSmallLong");
   const double buttons_y = h / 2 + panel_h / 2 - 3 * sprite_h("spr_BtnSquareSmallLong");
-  btnApplySettings = make_button(w / 2 - button_w, buttons_y, "btnApplySettings");
-  btnApplySettingsExit = make_button(w / 2, buttons_y, "btnApplySettingsExit");
+  btnApplySettings = create_command_button<obj_BtnSquareSmallLong>(w / 2 - button_w, buttons_y,
+                                                                   "btnApplySettings");
+  btnApplySettingsExit =
+      create_command_button<obj_BtnSquareSmallLong>(w / 2, buttons_y, "btnApplySettingsExit");
 
   for (eng::InstanceId row : {settingAudio, settingMusic, settingLighting, settingFxaa,
                               settingDirectional, settingOcclusion, settingBrightness})

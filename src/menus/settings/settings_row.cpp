@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "game/controller.h"
+#include "gui/button.h"
 #include "gui/buttons.h"
 #include "menus/settings/settings_file.h"
 
@@ -26,10 +27,9 @@ void obj_Setting::create() {
   displayText = "Setting";
   type = 0;
   btn = eng::instance_number(eng::object_index_of<obj_Controller>()) > 0
-            ? eng::instance_create<obj_BtnSquareSmall>(x, y)
-            : eng::instance_create<obj_BtnSquare>(x, y);
+            ? create_command_button<obj_BtnSquareSmall>(x, y, "btnSetting")
+            : create_command_button<obj_BtnSquare>(x, y, "btnSetting");
   eng::set(btn, &obj_Btn::master, id);
-  eng::set(btn, &obj_Btn::uiControlName, std::string("btnSetting"));
   resList = eng::ds_list_create();
   for (const Resolution& r : kResolutions) eng::ds_list_add(resList, std::string(r.text));
 }
