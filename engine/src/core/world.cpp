@@ -88,6 +88,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
+  detail::timeline_changed(inst);  // a timeline its constructor gave it
   return &inst;
 }
 
