@@ -729,6 +729,11 @@ TEST_F(FrameTest, DrawSeesVisibilityAndDepthAsTheyAreAtEachTurn) {
     b->depth = 4;
   };
   EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
+  // Moved below the drawer by a Draw before its turn, b lets the drawer go first: its depth is
+  // taken as it is at its turn, not as it was sorted.
+  Stagehand::on_draw_begin = nullptr;
+  Stagehand::on_draw = [&] { b->depth = 2; };
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
 }
 
 TEST_F(FrameTest, ViewFollowsWithBordersAndStopsAtTheRoomEdge) {
