@@ -34,6 +34,8 @@ void depth_changed(Instance& inst);
 void visibility_changed(Instance& inst);
 void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
+/// Given a timeline: the timeline stage looks at its object's instances from now on.
+void timeline_changed(Instance& inst);
 }  // namespace detail
 
 namespace detail {
@@ -42,38 +44,39 @@ namespace detail {
 inline std::ptrdiff_t g_property_offset[16];
 }  // namespace detail
 
-/// A built-in variable whose writes do more than store (keeping the broad phase, the draw order or
-/// the speed components right). Reads and assigns like a plain double.
-template <void (*Hook)(Instance&), int Slot>
+/// A built-in variable whose writes do more than store (keeping the broad phase, the draw order,
+/// the speed components or the timeline stage's objects right). Reads and assigns like a plain
+/// double (or T).
+template <void (*Hook)(Instance&), int Slot, class T = double>
 class Property {
  public:
-  explicit Property(double v = 0) : m_v(v) {}
+  explicit Property(T v = 0) : m_v(v) {}
   Property(const Property&) = delete;
   Property& operator=(const Property& o) { return *this = o.m_v; }
-  Property& operator=(double v) {
+  Property& operator=(T v) {
     if (v != m_v) {
       m_v = v;
       Hook(owner());
     }
     return *this;
   }
-  operator double() const { return m_v; }
-  double get() const { return m_v; }
-  Property& operator+=(double d) { return *this = m_v + d; }
-  Property& operator-=(double d) { return *this = m_v - d; }
-  Property& operator*=(double d) { return *this = m_v * d; }
-  Property& operator/=(double d) { return *this = m_v / d; }
+  operator T() const { return m_v; }
+  T get() const { return m_v; }
+  Property& operator+=(T d) { return *this = m_v + d; }
+  Property& operator-=(T d) { return *this = m_v - d; }
+  Property& operator*=(T d) { return *this = m_v * d; }
+  Property& operator/=(T d) { return *this = m_v / d; }
   Property& operator++() { return *this = m_v + 1; }
   Property& operator--() { return *this = m_v - 1; }
   /// Engine use: store without running the hook.
-  void set_quiet(double v) { m_v = v; }
+  void set_quiet(T v) { m_v = v; }
 
  private:
   Instance& owner() {
     return *reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
                                         detail::g_property_offset[Slot]);
   }
-  double m_v;
+  T m_v;
 };
 
 /// A built-in flag whose writes do more than store (solid keeps the broad phase's copy right).
@@ -110,6 +113,7 @@ using PolarProperty = Property<detail::polar_speed_changed, Slot>;
 template <int Slot>
 using CartesianProperty = Property<detail::cartesian_speed_changed, Slot>;
 using DepthProperty = Property<detail::depth_changed, 15>;
+using TimelineProperty = Property<detail::timeline_changed, 13, AssetIndex>;
 
 inline constexpr int kAlarmCount = 12;
 
@@ -371,7 +375,7 @@ class Instance {
   double path_endaction = 0;
 
   // ---- timelines (run after begin step) ----
-  AssetIndex timeline_index = -1;
+  TimelineProperty timeline_index{-1};
   double timeline_position = 0;
   double timeline_speed = 1;
   bool timeline_running = false;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ids.h"
@@ -190,10 +191,22 @@ void with(InstanceId target, F&& body) {
   }
 }
 
+namespace detail {
+/// The instance as a T (null when it is none), descendants included. An instance of T itself,
+/// the usual case, is told by its class alone, without the search through the class tree.
+template <class T>
+T* cast(Instance* inst) {
+  if (!inst) return nullptr;
+  if constexpr (requires { static_cast<T*>(inst); }) {
+    if (typeid(*inst) == typeid(T)) return static_cast<T*>(inst);
+  }
+  return dynamic_cast<T*>(inst);
+}
+}  // namespace detail
+
 template <class T>
 T* as(InstanceId id) {
-  Instance* inst = find_active(id);
-  return inst ? dynamic_cast<T*>(inst) : nullptr;
+  return detail::cast<T>(find_active(id));
 }
 
 template <class T>
@@ -209,7 +222,7 @@ void each(F&& body) {
   ObjectIndex obj = object_index_of<T>();
   if (obj < 0) return;
   with(obj, [&](Instance& i) {
-    T* t = dynamic_cast<T*>(&i);
+    T* t = detail::cast<T>(&i);
     if constexpr (std::is_same_v<std::invoke_result_t<F, T&>, bool>) {
       return t ? body(*t) : true;
     } else {
@@ -241,7 +254,7 @@ bool get(InstanceId target, FlagProperty<Hook, Slot> T::*member, bool def) {
 template <class T, class M, class V>
 void set(InstanceId target, M T::*member, const V& value) {
   for (Instance* inst : collect(target)) {
-    if (T* t = dynamic_cast<T*>(inst)) t->*member = value;
+    if (T* t = detail::cast<T>(inst)) t->*member = value;
   }
 }
 

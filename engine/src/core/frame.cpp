@@ -240,21 +240,26 @@ std::shared_ptr<const DrawOrder> draw_order() {
 // Calls fn for the entries of the order that may draw and that want(entry) takes: the visible
 // ones, and once a visibility or depth has changed since they were listed (a draw event may show
 // another instance), every entry from there on, so each is seen as it is at its turn.
+// `lines` is how many cache lines from the start of each instance fn reads.
 template <class Want, class F>
-void walk_shown(const DrawOrder& d, Want&& want, F&& fn) {
+void walk_shown(const DrawOrder& d, Want&& want, F&& fn, int lines = 1) {
   constexpr std::size_t kAhead = 6;
+  auto fetch = [lines](const Instance* inst) {
+    const char* p = reinterpret_cast<const char*>(inst);
+    for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
+  };
   const std::uint64_t& changes = fs().draw_changes;
   std::size_t i = 0;
   for (std::size_t j = 0; j < d.shown.size() && changes == d.shown_at; ++j) {
     if (j + kAhead < d.shown.size() && want(d.all[d.shown[j + kAhead]]))
-      __builtin_prefetch(d.all[d.shown[j + kAhead]].inst);
+      fetch(d.all[d.shown[j + kAhead]].inst);
     i = d.shown[j];
     if (want(d.all[i])) fn(*d.all[i].inst, d.all[i]);
     ++i;
   }
   if (changes == d.shown_at) return;
   for (; i < d.all.size(); ++i) {
-    if (i + kAhead < d.all.size() && want(d.all[i + kAhead])) __builtin_prefetch(d.all[i + kAhead].inst);
+    if (i + kAhead < d.all.size() && want(d.all[i + kAhead])) fetch(d.all[i + kAhead].inst);
     if (want(d.all[i])) fn(*d.all[i].inst, d.all[i]);
   }
 }
@@ -288,22 +293,33 @@ void draw_main(const DrawOrder& order) {
     const double da = a->depth(), db = b->depth();
     return da != db ? da > db : a->order < b->order;
   });
+  std::vector<char> defines;
+  for (ObjectIndex o : objects().defining(Event::draw)) {
+    if (o >= static_cast<int>(defines.size())) defines.resize(o + 1);
+    defines[o] = 1;
+  }
   // Skipping an invisible instance changes nothing here: a drawer it would have let draw first
   // draws before the next instance that draws anything.
   std::size_t k = 0;
+  const std::uint64_t& changes = fs().draw_changes;
   auto every = [](const DrawEntry&) { return true; };
-  walk_shown(order, every, [&](Instance& inst, const DrawEntry& d) {
-    if (!entry_valid(d)) return;
-    while (k < drawers.size() && drawers[k]->depth() >= inst.depth) drawers[k++]->draw();
-    if (!inst.visible) return;
-    const ObjectInfo* info = objects().info(inst.object_index);
-    if (info->defines[static_cast<int>(Event::draw)]) {
-      dispatch(inst, Event::draw);
-    } else if (inst.sprite_index >= 0) {
-      ContextGuard guard(&inst, &inst);
-      inst.draw_self();
-    }
-  });
+  walk_shown(
+      order, every,
+      [&](Instance& inst, const DrawEntry& d) {
+        if (!entry_valid(d)) return;
+        // Until a depth or visibility changes, every entry's depth is its instance's (the order
+        // was settled before the walk): the instance's own line with it stays unread.
+        const double depth = changes == order.shown_at ? d.depth : inst.depth.get();
+        while (k < drawers.size() && drawers[k]->depth() >= depth) drawers[k++]->draw();
+        if (!inst.visible) return;
+        if (d.obj < static_cast<int>(defines.size()) && defines[d.obj]) {
+          dispatch(inst, Event::draw);
+        } else if (inst.sprite_index >= 0) {
+          ContextGuard guard(&inst, &inst);
+          inst.draw_self();
+        }
+      },
+      3);  // what a sprite's draw reads: position, sprite and frame, scales and angle
   while (k < drawers.size()) drawers[k++]->draw();
 }
 

@@ -114,6 +114,15 @@ struct Stagehand : Instance {
   }
 };
 
+// Comes with a running timeline its constructor gives it, before the world enters it.
+struct Reader : Instance {
+  static inline AssetIndex given = -1;
+  Reader() {
+    timeline_index = given;
+    timeline_running = true;
+  }
+};
+
 class FrameTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -130,6 +139,7 @@ class FrameTest : public EngineTest {
     reg<Sleeper>("obj_Sleeper", 8);
     reg<Waker>("obj_Waker", 10);
     reg<Stagehand>("obj_Stagehand", 11);
+    reg<Reader>("obj_Reader", 12);
     Stagehand::on_draw_begin = Stagehand::on_draw = nullptr;
   }
   static std::vector<std::string> only(const std::string& prefix) {
@@ -530,6 +540,49 @@ TEST_F(FrameTest, TimelineMomentsRunInOrderAndLoop) {
   EXPECT_EQ(timeline_max_moment(tl), 2);
 }
 
+TEST_F(FrameTest, TimelinesRunForWhoeverHasOneWhenTheStageReachesThem) {
+  const AssetIndex tl = timeline_add("tml_Every");
+  for (int k = 0; k < 20; ++k)
+    timeline_moment_add(tl, k, [] { log_event(object_get_name(self_instance()->object_index)); });
+  Reader::given = tl;
+  start_room({});
+  Instance& giver = *find_instance(instance_create<Counter>(0, 0));
+  Instance& taker = *find_instance(instance_create<Animated>(0, 0));
+  Instance& reader = *find_instance(instance_create<Reader>(0, 0));
+  // A moment of a lower object gives a timeline to an instance of a higher one: it runs in the
+  // same stage, as that object comes after.
+  const AssetIndex give = timeline_add("tml_Give");
+  timeline_moment_add(give, 0, [&taker] {
+    log_event("give");
+    taker.timeline_index = timeline_add("tml_Every");
+    taker.timeline_running = true;
+  });
+  giver.timeline_index = give;
+  giver.timeline_running = true;
+  struct Turn {
+    std::function<void()> before;
+    std::vector<std::string> ran;
+  };
+  const Turn turns[] = {
+      {[] {}, {"give", "obj_Animated", "obj_Reader"}},
+      {[&taker] { taker.timeline_index = -1; }, {"obj_Reader"}},
+      {[&reader] { instance_deactivate_object(reader.id); }, {}},
+      {[&reader, &taker] {
+         instance_activate_object(reader.id);
+         taker.timeline_index = timeline_add("tml_Every");
+       },
+       {"obj_Animated", "obj_Reader"}},
+      {[&taker] { taker.timeline_running = false; }, {"obj_Reader"}},
+  };
+  for (const Turn& t : turns) {
+    t.before();
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(), t.ran) << &t - turns;
+  }
+  Reader::given = -1;
+}
+
 TEST_F(FrameTest, ClockAdvancesWithSteps) {
   start_room({});
   const double t0 = current_time();
@@ -675,6 +728,11 @@ TEST_F(FrameTest, DrawSeesVisibilityAndDepthAsTheyAreAtEachTurn) {
     h->depth = 1;
     b->depth = 4;
   };
+  EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
+  // Moved below the drawer by a Draw before its turn, b lets the drawer go first: its depth is
+  // taken as it is at its turn, not as it was sorted.
+  Stagehand::on_draw_begin = nullptr;
+  Stagehand::on_draw = [&] { b->depth = 2; };
   EXPECT_EQ(draws(), (Log{"draw a", "draw stagehand", "drawer", "draw b", "draw c"}));
 }
 

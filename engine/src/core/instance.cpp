@@ -127,6 +127,7 @@ Instance::Instance() {
   detail::g_property_offset[10] = at(&image_angle);
   detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[12] = at(&visible);
+  detail::g_property_offset[13] = at(&timeline_index);
   detail::g_property_offset[15] = at(&depth);
 }
 

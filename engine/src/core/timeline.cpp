@@ -24,6 +24,14 @@ Timeline* get(AssetIndex tl) {
   if (tl < 0 || tl >= static_cast<int>(timelines().size())) return nullptr;
   return &timelines()[tl];
 }
+
+// The objects one of whose instances has ever been given a timeline: the stage walks only
+// those, so a crowd that never has one costs it nothing. A mark stays until the runtime resets
+// (an instance may get its timeline back, and the objects that use them are few).
+std::vector<bool>& timeline_objects() {
+  static std::vector<bool> marks;
+  return marks;
+}
 }  // namespace
 
 AssetIndex timeline_add(std::string_view name) {
@@ -62,13 +70,26 @@ double timeline_max_moment(AssetIndex tl) {
 
 namespace detail {
 
+void timeline_changed(Instance& inst) {
+  const ObjectIndex obj = inst.object_index;
+  if (inst.timeline_index < 0 || obj < 0) return;  // not entered yet: World::enter asks again
+  std::vector<bool>& marks = timeline_objects();
+  if (static_cast<std::size_t>(obj) >= marks.size()) marks.resize(obj + 1);
+  marks[obj] = true;
+}
+
 // Moments in [position, position + speed) run in order as the instance, then the position moves
 // on; a looping timeline starts again past its last moment.
 void timeline_stage() {
   bool any_moments = false;
   for (const Timeline& t : timelines()) any_moments |= !t.moments.empty();
   if (!any_moments) return;  // nothing could run: spare the pass over every instance
-  world().pass_all([](Instance& inst) {
+  World& w = world();
+  auto marked = [](ObjectIndex obj) {
+    const std::vector<bool>& marks = timeline_objects();
+    return static_cast<std::size_t>(obj) < marks.size() && marks[obj];
+  };
+  w.pass_if(w.current_seq(), marked, [](Instance& inst) {
     if (inst.timeline_index < 0 || !inst.timeline_running) return;
     Timeline* t = get(inst.timeline_index);
     if (!t) return;
@@ -91,7 +112,10 @@ void timeline_stage() {
   });
 }
 
-void reset_timelines() { timelines().clear(); }
+void reset_timelines() {
+  timelines().clear();
+  timeline_objects().clear();
+}
 
 }  // namespace detail
 

@@ -88,6 +88,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
+  detail::timeline_changed(inst);  // a timeline its constructor gave it
   return &inst;
 }
 
@@ -289,8 +290,11 @@ void instance_destroy(InstanceId target) {
 }
 
 bool instance_exists(InstanceId target) {
-  if (target >= kFirstInstanceId || target == self || target == other)
-    return !world().collect(target).empty();
+  // As collect would find it, without making the list: the game asks this of its targets
+  // every step.
+  if (target == self || target == other)
+    return detail::usable(target == self ? self_instance() : other_instance());
+  if (target >= kFirstInstanceId) return find_active(target) != nullptr;
   if (target == all) return instance_number(all) > 0;
   for (ObjectIndex o : objects().family(target))
     for (const Slot& s : world().slots(o))

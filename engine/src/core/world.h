@@ -70,7 +70,14 @@ class World {
   /// fetching the bytes [from, to) of each instance too.
   template <class F>
   void pass_all_upto(std::uint64_t limit, F&& fn, int lines = 1, std::size_t from = 0,
-                     std::size_t to = 0);
+                     std::size_t to = 0) {
+    pass_if(
+        limit, [](ObjectIndex) { return true; }, fn, lines, from, to);
+  }
+  /// The same over the objects for which wanted(obj) holds when the pass reaches them.
+  template <class Wanted, class F>
+  void pass_if(std::uint64_t limit, Wanted&& wanted, F&& fn, int lines = 1, std::size_t from = 0,
+               std::size_t to = 0);
 
   /// Passes walk instances scattered over the heap; fetching a few slots ahead hides the misses.
   /// `lines` lines from the start, and the bytes [from, to) of a derived class's own members.
@@ -132,10 +139,12 @@ void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
   }
 }
 
-template <class F>
-void World::pass_all_upto(std::uint64_t limit, F&& fn, int lines, std::size_t from,
-                          std::size_t to) {
+template <class Wanted, class F>
+void World::pass_if(std::uint64_t limit, Wanted&& wanted, F&& fn, int lines, std::size_t from,
+                    std::size_t to) {
+  // By index throughout: the functions may create instances, which grows the lists.
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
+    if (m_lists[obj].empty() || !wanted(static_cast<ObjectIndex>(obj))) continue;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       prefetch(m_lists[obj], i, lines, from, to);
       const Slot s = m_lists[obj][i];

@@ -46,6 +46,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.surfaces.clear();
   mod.target_stack.clear();
   mod.sprite_frames.clear();
+  mod.sprite_frames_checked.clear();
   mod.background_textures.clear();
   mod.atlas_pages.clear();
   mod.runtime_sprites.clear();

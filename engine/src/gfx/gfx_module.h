@@ -156,6 +156,10 @@ struct Module {
     std::vector<TextureId> textures;  ///< one per frame
   };
   std::unordered_map<int, AssetTextures> sprite_frames;
+  /// Per sprite index, the sprite change count (AssetRegistry::sprite_changes) at which its
+  /// entry in sprite_frames was last found to be made for it: until a sprite changes, a draw
+  /// that leaves nothing need not look again.
+  std::vector<std::uint64_t> sprite_frames_checked;
   std::unordered_map<int, AssetTextures> background_textures;
   std::vector<AtlasPage> atlas_pages;
   std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
@@ -198,6 +202,9 @@ void texture_release(TextureId id);
 const TextureEntry* texture_at(TextureId id);
 /// The frame's texture, made on first use from data/sprites/<name>.png or a placeholder.
 TextureId sprite_frame_texture(int sprite, int frame);
+/// What a draw of the sprite that leaves nothing still does: makes its frames' textures if they
+/// are not made yet, so textures get the same ids as where the draw is seen.
+void keep_sprite_textures(int sprite);
 TextureId background_texture(int background);
 /// Frame index for a subimage: floored, modulo the frame count; -1 is the caller's image_index.
 int sprite_frame_of(int sprite, double subimage);

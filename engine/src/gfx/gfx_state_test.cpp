@@ -242,6 +242,32 @@ TEST_F(GfxStateTest, DrawSelfAndSubimageMinusOneUseTheCallingInstance) {
   EXPECT_NEAR(log[0].vertices[0].alpha, 0.5, 1.0 / 255);
 }
 
+// Without a log the null backend keeps nothing of a draw, yet a sprite's first draw still makes
+// its textures then, and again after the sprite changed, so ids come out as where draws are seen.
+TEST_F(GfxStateTest, DrawsThatLeaveNothingStillMakeTexturesInDrawOrder) {
+  gfx_start(BackendKind::Null);
+  TestData data;
+  data.sprite("spr_Early", 8, 8, 2, 0, 0, nullptr);
+  data.sprite("spr_Late", 8, 8, 1, 0, 0, nullptr);
+  data.load();
+  const AssetIndex early = assets().find(AssetKind::Sprite, "spr_Early");
+  const AssetIndex late = assets().find(AssetKind::Sprite, "spr_Late");
+  draw_sprite_ext(late, 0, 0, 0, 1, 1, 0, c_white, 1);
+  draw_sprite(early, 1, 0, 0);
+  draw_sprite(late, 0, 0, 0);  // made already: takes no id
+  const TextureId late0 = sprite_get_texture(late, 0);
+  EXPECT_EQ(sprite_get_texture(early, 0), late0 + 1);
+  EXPECT_EQ(sprite_get_texture(early, 1), late0 + 2);
+
+  SpriteInfo other = *assets().sprite(early);
+  other.name = "spr_Other";
+  assets().add_sprite(other, early);
+  draw_sprite_stretched(early, 0, 0, 0, 4, 4);  // the changed sprite's textures, made now
+  const int s = surface_create(4, 4);
+  EXPECT_EQ(sprite_get_texture(early, 0), late0 + 3);
+  EXPECT_EQ(surface_get_texture(s), late0 + 5);
+}
+
 TEST_F(GfxStateTest, VertexBuffersKeepTheirVertices) {
   vertex_format_begin();
   vertex_format_add_position_3d();

@@ -53,8 +53,14 @@ bool visible_area(double& left, double& top, double& right, double& bottom) {
 // More copies than this in one tiled draw means a scale near 0; the draw is skipped.
 constexpr double kMaxTiles = 250000;
 
+// Where the draw leaves nothing, the image is empty (every placement stops at once) and only
+// the sprite's textures are made, as a seen draw would make them.
 Image sprite_image(double sprite, double subimage) {
   const int spr = static_cast<int>(sprite);
+  if (draws_leave_nothing()) {
+    keep_sprite_textures(spr);
+    return {};
+  }
   const SpriteInfo* info = assets().sprite(spr);
   const int frame = sprite_frame_of(spr, subimage);
   if (!info || frame < 0) return {};

@@ -258,8 +258,21 @@ TextureId sprite_frame_texture(int sprite, int frame) {
     for (TextureId old : t.textures) texture_release(old);
     t = {info->name, make_sprite_textures(sprite)};
   }
+  std::vector<std::uint64_t>& checked = mod.sprite_frames_checked;
+  if (static_cast<std::size_t>(sprite) >= checked.size()) checked.resize(sprite + 1, 0);
+  checked[sprite] = AssetRegistry::sprite_changes();
   if (frame < 0 || frame >= static_cast<int>(t.textures.size())) return -1;
   return t.textures[frame];
+}
+
+void keep_sprite_textures(int sprite) {
+  const std::vector<std::uint64_t>& checked = m().sprite_frames_checked;
+  if (sprite >= 0 && static_cast<std::size_t>(sprite) < checked.size() &&
+      checked[sprite] == AssetRegistry::sprite_changes())
+    return;
+  // As a draw does: a sprite without frames makes nothing.
+  const SpriteInfo* info = assets().sprite(sprite);
+  if (info && info->frames > 0) sprite_frame_texture(sprite, 0);
 }
 
 TextureId background_texture(int background) {
