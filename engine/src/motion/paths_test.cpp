@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "collision/collision_test_support.h"
@@ -79,6 +81,111 @@ TEST_F(PathTest, PointsLengthAndPositions) {
   EXPECT_EQ(path_get_x(-1, 0), -1);
   EXPECT_EQ(path_get_number(12345), -1);
   EXPECT_NE(path_add(), p);  // indices are never reused
+}
+
+// Every kind of line, read at many positions in several orders (forwards, backwards, in jumps),
+// must give the same values bit for bit as the line has always given: the night's replays and
+// world hashes depend on them. The hash below was taken from the line as first written.
+TEST_F(PathTest, LinesReadTheSameInAnyOrder) {
+  struct Case {
+    std::vector<std::pair<double, double>> points;
+    bool closed;
+    double kind, precision;
+  };
+  const std::vector<std::pair<double, double>> route = {
+      {16.5, 20}, {48, 48}, {80, 48}, {112, 80}, {112, 112}, {144, 144}, {150.25, 139.75}};
+  const Case cases[] = {
+      {route, false, 0, 4},
+      {route, true, 0, 4},
+      {route, false, 1, 1},
+      {route, false, 1, 4},
+      {route, false, 1, 6},
+      {route, false, 1, 8},
+      {route, true, 1, 3},
+      {route, true, 1, 6},
+      {{{3, 4}, {3, 4}, {10, -7}, {10, -7}, {-2.5, 0}}, false, 1, 6},  // repeated points
+      {{{0, 0}, {30, 40}}, false, 1, 6},                               // too short to curve
+      {{{0, 0}, {30, 40}}, true, 1, 6},
+      {{{7, 9}}, false, 1, 6},
+      {{{7, 9}, {7, 9}, {7, 9}}, false, 1, 6},  // no length
+  };
+  std::uint64_t h = 14695981039346656037ull;
+  auto mix = [&](double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  };
+  for (const Case& c : cases) {
+    const AssetIndex p = path_add();
+    made.push_back(p);
+    for (std::size_t i = 0; i < c.points.size(); ++i)
+      path_add_point(p, c.points[i].first, c.points[i].second, 50 + 25 * static_cast<double>(i));
+    path_set_closed(p, c.closed);
+    path_set_kind(p, c.kind);
+    path_set_precision(p, c.precision);
+    mix(path_get_length(p));
+    std::vector<double> positions;
+    for (int k = -3; k <= 403; ++k) positions.push_back(k / 400.0);              // forwards
+    for (int k = 403; k >= -3; --k) positions.push_back(k / 400.0);              // backwards
+    for (int k = 0; k < 400; ++k) positions.push_back((k * 173 % 401) / 400.0);  // in jumps
+    for (double pos : positions) {
+      mix(path_get_x(p, pos));
+      mix(path_get_y(p, pos));
+      mix(path_get_speed(p, pos));
+    }
+  }
+  EXPECT_EQ(h, 0xa3b247bdabfb84cfull);
+}
+
+// A path changed after it was measured is measured again: its length and points are those of a
+// smooth path of precision 4 (2 where the change sets it) made afresh with the same points.
+TEST_F(PathTest, AChangedPathIsMeasuredAgain) {
+  struct Change {
+    const char* what;
+    double kind_before;
+    double precision_after;
+    void (*apply)(AssetIndex);
+  };
+  const Change changes[] = {
+      {"point added", 1, 4, [](AssetIndex p) { path_add_point(p, 200, 10, 100); }},
+      {"closed", 1, 4, [](AssetIndex p) { path_set_closed(p, true); }},
+      {"made smooth", 0, 4, [](AssetIndex p) { path_set_kind(p, 1); }},
+      {"precision", 1, 2, [](AssetIndex p) { path_set_precision(p, 2); }},
+      {"cleared and drawn again", 1, 4,
+       [](AssetIndex p) {
+         path_clear_points(p);
+         path_add_point(p, 5, 5, 100);
+         path_add_point(p, 5, 90, 60);
+         path_add_point(p, 50, 90, 100);
+       }},
+  };
+  auto read = [](AssetIndex p) {
+    std::vector<double> v{path_get_length(p)};
+    for (int k = 0; k <= 20; ++k)
+      for (double (*get)(AssetIndex, double) : {path_get_x, path_get_y, path_get_speed})
+        v.push_back(get(p, k / 20.0));
+    return v;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const AssetIndex measured = path({{0, 0}, {100, 0}, {100, 100}, {40, 60}});
+    path_set_kind(measured, c.kind_before);
+    const std::vector<double> before = read(measured);
+    c.apply(measured);
+    const AssetIndex remade = path_add();
+    made.push_back(remade);
+    for (int n = 0; n < path_get_number(measured); ++n)
+      path_add_point(remade, path_get_point_x(measured, n), path_get_point_y(measured, n),
+                     path_get_point_speed(measured, n));
+    path_set_closed(remade, path_get_closed(measured));
+    path_set_kind(remade, 1);
+    path_set_precision(remade, c.precision_after);
+    EXPECT_NE(read(measured), before);
+    EXPECT_EQ(read(measured), read(remade));
+    const AssetIndex copy = path_duplicate(measured);
+    made.push_back(copy);
+    EXPECT_EQ(read(copy), read(remade));
+  }
 }
 
 // The walk-out: (0, 0) to (0, 68) at speed factor 100, relative, stop at the end, 4 px a step.
