@@ -2,6 +2,7 @@
 // along its length, which positions 0..1 index.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/ids.h"
@@ -12,9 +13,9 @@ struct PathPoint {
   double x, y, speed;
 };
 
-/// A point on the drawn line: where it is, its speed factor, and how far along the path.
+/// A point on the drawn line: where it is and its speed factor.
 struct Sample {
-  double x = 0, y = 0, speed = 100, dist = 0;
+  double x = 0, y = 0, speed = 100;
 };
 
 class Path {
@@ -28,19 +29,33 @@ class Path {
   bool closed() const { return m_closed; }
 
   /// Length of the drawn line in path pixels.
-  double length() const;
+  double length() const {
+    if (m_dirty) measure();
+    return m_length;
+  }
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
 
  private:
-  void rebuild() const;
+  /// The drawn line is a run of samples: the points themselves for a straight path, 2^precision
+  /// + 1 along each corner of a smooth one. Only how far along the line each sample lies is
+  /// kept; a sample's place is worked out again from the points when it is read, so a horde's
+  /// many paths stay small.
+  Sample sample(std::size_t i) const;
+  void measure() const;
+  /// The first sample further along than d (the number of samples when none is).
+  std::size_t sample_after(double d) const;
+
   std::vector<PathPoint> m_points;
   bool m_closed = false;
   int m_kind = 0;
   int m_precision = 4;
-  mutable std::vector<Sample> m_line;
   mutable bool m_dirty = true;
+  mutable double m_length = 0;
+  /// Where the last look-up ended: a follower reads its path a little further on each step.
+  mutable std::size_t m_hint = 0;
+  mutable std::vector<double> m_dist;
 };
 
 /// The path with this index, or nullptr.
