@@ -302,6 +302,72 @@ TEST_F(PathTest, AWalkerIsFollowedOnceAStepHoweverOftenItStarts) {
   EXPECT_EQ(a.x, 20);
 }
 
+// Followers move in event order (object index, then creation order, which waking renews), seen
+// here in the order their End of path events run, whatever order they started their paths in.
+struct Marcher : Instance {
+  static inline std::vector<InstanceId> ended;
+  // What the End of path of `trigger` does to the others, in the middle of the stage.
+  static inline InstanceId trigger = noone, destroys = noone, starts = noone, sleeps = noone,
+                           wakes = noone;
+  void path_ended() override {
+    ended.push_back(id);
+    if (id != trigger) return;
+    eng::instance_destroy(destroys);
+    as<Marcher>(starts)->path_start(path_index_ended, 10, 0, false);
+    instance_deactivate_object(sleeps);
+    instance_activate_object(wakes);
+  }
+  static inline AssetIndex path_index_ended = -1;
+};
+struct Rearguard : Marcher {};
+
+TEST_F(PathTest, FollowersMoveInEventOrder) {
+  const ObjectIndex marcher = reg<Marcher>("obj_Marcher", 2);
+  const ObjectIndex rearguard = reg<Rearguard>("obj_Rearguard", 3);
+  Marcher::trigger = noone;
+  const AssetIndex p = path({{0, 0}, {10, 0}});
+  Marcher::path_index_ended = p;
+  auto make = [&](ObjectIndex obj) -> Marcher& {
+    return static_cast<Marcher&>(*find_instance(instance_create(0, 0, obj)));
+  };
+  Marcher& rear = make(rearguard);
+  Marcher& a = make(marcher);
+  Marcher& b = make(marcher);
+  Marcher& late = make(marcher);
+  Marcher& dozer = make(marcher);
+  auto march = [&](std::vector<Marcher*> starters) {
+    Marcher::ended.clear();
+    for (Marcher* m : starters) m->path_start(p, 10, 0, false);
+    run_step();
+    return Marcher::ended;
+  };
+  EXPECT_EQ(march({&rear, &b, &a}), (std::vector{a.id, b.id, rear.id}));
+  instance_deactivate_object(a.id);  // woken again, a comes after b
+  instance_activate_object(a.id);
+  EXPECT_EQ(march({&a, &b, &rear}), (std::vector{b.id, a.id, rear.id}));
+  EXPECT_EQ(march({&rear, &a}), (std::vector{a.id, rear.id}));
+
+  // b's end destroys a, which has yet to move, starts `late`, which waits for the next step, puts
+  // rear to sleep on its path and wakes dozer on its, which waits for the next step too.
+  Marcher::trigger = b.id;
+  Marcher::destroys = a.id;
+  Marcher::starts = late.id;
+  Marcher::sleeps = rear.id;
+  Marcher::wakes = dozer.id;
+  dozer.path_start(p, 10, 0, false);
+  instance_deactivate_object(dozer.id);
+  const double late_x = late.x, rear_x = rear.x, dozer_x = dozer.x;
+  EXPECT_EQ(march({&a, &b, &rear}), (std::vector{b.id}));
+  EXPECT_EQ(late.x, late_x);
+  EXPECT_EQ(rear.x, rear_x);
+  EXPECT_EQ(dozer.x, dozer_x);
+  Marcher::trigger = noone;
+  instance_activate_object(rear.id);
+  EXPECT_EQ(march({}), (std::vector{late.id, dozer.id, rear.id}));
+  EXPECT_EQ(late.x, late_x + 10);
+  EXPECT_EQ(rear.x, rear_x + 10);
+}
+
 TEST_F(PathTest, ScaledAndTurnedPaths) {
   const AssetIndex p = path({{0, 0}, {40, 0}});
   Walker& w = walker_at(100, 100);
