@@ -27,8 +27,10 @@ struct Follower {
   InstanceId id;
   ObjectIndex obj = -1;
   std::uint64_t seq = 0;
-  // This step's: the instance, and whether it moves (active with a path when the stage began).
+  // This step's: the instance, its path and whether it moves (active with a path when the stage
+  // began).
   Instance* inst = nullptr;
+  AssetIndex path = -1;
   bool moves = false;
 };
 
@@ -67,8 +69,10 @@ struct Placement {
 Placement place(const Instance& inst, const paths::Path& p, const paths::Sample& s) {
   const paths::PathPoint& first = p.points().front();
   const double dx = (s.x - first.x) * inst.path_scale, dy = (s.y - first.y) * inst.path_scale;
-  const double c = std::cos(inst.path_orientation * kDegToRad);
-  const double sn = std::sin(inst.path_orientation * kDegToRad);
+  // Unturned (as nearly every path is), the cosine is 1 and the sine 0 exactly.
+  const bool turned = inst.path_orientation != 0;
+  const double c = turned ? std::cos(inst.path_orientation * kDegToRad) : 1;
+  const double sn = turned ? std::sin(inst.path_orientation * kDegToRad) : 0;
   return {inst.path_xstart_ + dx * c + dy * sn, inst.path_ystart_ - dx * sn + dy * c};
 }
 
@@ -149,13 +153,21 @@ void follow(Instance& inst) {
 
 // The motion stage's path step, for every follower in event order. Followers that stopped or
 // went are dropped; the rest keep their order from step to step, sorted again only when one
-// came or its place changed.
+// came or its place changed. A horde's instances and paths are scattered over memory: each
+// pass asks for what it reads a few followers ahead, the path's entry, then the path, then its
+// points.
 void path_stage() {
   Followers& f = followers();
   std::vector<Follower>& order = f.order;
+  constexpr std::size_t kAhead = 12;
   bool sorted = true;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size())
+      if (const Instance* ahead = find_instance(order[i + kAhead].id)) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->path_index);
+      }
     Follower e = order[i];
     Instance* inst = find_instance(e.id);
     if (!inst || inst->path_index < 0) {
@@ -165,6 +177,7 @@ void path_stage() {
     e.obj = inst->object_index;
     e.seq = inst->seq_();
     e.inst = inst;
+    e.path = inst->path_index;
     e.moves = inst->active_();
     if (kept > 0 && !before(order[kept - 1], e)) sorted = false;
     order[kept++] = e;
@@ -173,6 +186,16 @@ void path_stage() {
   if (!sorted) std::sort(order.begin(), order.end(), before);
   // By index: an End of path event may start new followers, which join the next stage.
   for (std::size_t i = 0; i < kept; ++i) {
+    if (i + kAhead < kept) {
+      const Follower& ahead = order[i + kAhead];
+      paths::prefetch_entry(ahead.path);
+      __builtin_prefetch(&ahead.inst->x);
+      __builtin_prefetch(&ahead.inst->path_position);
+    }
+    if (i + kAhead / 2 < kept)
+      if (const paths::Path* p = paths::find(order[i + kAhead / 2].path)) __builtin_prefetch(p);
+    if (i + kAhead / 4 < kept)
+      if (const paths::Path* p = paths::find(order[i + kAhead / 4].path)) p->prefetch();
     Instance* inst = order[i].inst;
     if (order[i].moves && detail::usable(inst) && inst->path_index >= 0) follow(*inst);
   }

@@ -57,6 +57,11 @@ Path* find(AssetIndex path) {
   return path >= 0 && path < static_cast<AssetIndex>(s.size()) ? s[path].get() : nullptr;
 }
 
+void prefetch_entry(AssetIndex path) {
+  auto& s = store();
+  if (path >= 0 && path < static_cast<AssetIndex>(s.size())) __builtin_prefetch(&s[path]);
+}
+
 void Path::add(PathPoint p) {
   m_points.push_back(p);
   m_dirty = true;
@@ -78,7 +83,7 @@ void Path::set_kind(int kind) {
 }
 
 void Path::set_precision(int precision) {
-  m_precision = std::clamp(precision, 1, 8);
+  m_precision = static_cast<std::uint8_t>(std::clamp(precision, 1, 8));
   m_dirty = true;
 }
 
@@ -137,16 +142,18 @@ void Path::measure() const {
 
 std::size_t Path::sample_after(double d) const {
   const std::size_t n = m_dist.size();
-  std::size_t from = 0;
+  std::size_t i = 0;
   if (m_hint > 0 && m_hint <= n && m_dist[m_hint - 1] <= d) {
     // Every sample before the hint lies at or before d: the answer is at the hint or after it.
-    from = m_hint;
-    for (int k = 0; k < kHintWalk && from < n && m_dist[from] <= d; ++k) ++from;
-    if (from == n || d < m_dist[from]) return m_hint = from;
+    i = m_hint;
+    for (int k = 0; k < kHintWalk && i < n && m_dist[i] <= d; ++k) ++i;
   }
-  const auto it =
-      std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(from), m_dist.end(), d);
-  return m_hint = static_cast<std::size_t>(it - m_dist.begin());
+  if (i < n && !(d < m_dist[i]))
+    i = static_cast<std::size_t>(
+        std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(i), m_dist.end(), d) -
+        m_dist.begin());
+  m_hint = static_cast<std::uint32_t>(i);
+  return i;
 }
 
 Sample Path::at(double pos) const {

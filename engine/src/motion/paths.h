@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ids.h"
@@ -18,7 +19,8 @@ struct Sample {
   double x = 0, y = 0, speed = 100;
 };
 
-class Path {
+// One cache line of its own: the horde's followers each read theirs every step.
+class alignas(64) Path {
  public:
   const std::vector<PathPoint>& points() const { return m_points; }
   void add(PathPoint p);
@@ -36,6 +38,11 @@ class Path {
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
+  /// Asks the cache for what the next look-up near the last one reads.
+  void prefetch() const {
+    __builtin_prefetch(m_points.data());
+    __builtin_prefetch(m_dist.data() + m_hint);
+  }
 
  private:
   /// The drawn line is a run of samples: the points themselves for a straight path, 2^precision
@@ -47,18 +54,20 @@ class Path {
   /// The first sample further along than d (the number of samples when none is).
   std::size_t sample_after(double d) const;
 
-  std::vector<PathPoint> m_points;
   bool m_closed = false;
-  int m_kind = 0;
-  int m_precision = 4;
   mutable bool m_dirty = true;
-  mutable double m_length = 0;
+  std::uint8_t m_kind = 0;
+  std::uint8_t m_precision = 4;
   /// Where the last look-up ended: a follower reads its path a little further on each step.
-  mutable std::size_t m_hint = 0;
+  mutable std::uint32_t m_hint = 0;
+  mutable double m_length = 0;
+  std::vector<PathPoint> m_points;
   mutable std::vector<double> m_dist;
 };
 
 /// The path with this index, or nullptr.
 Path* find(AssetIndex path);
+/// Asks the cache for where find(path) looks.
+void prefetch_entry(AssetIndex path);
 
 }  // namespace eng::paths
