@@ -47,6 +47,8 @@ struct Corner {
   Sample a, b, c;
 };
 
+constexpr std::size_t kFirstPoints = 4;
+
 // A look-up walks this many samples on from where the last one ended before it searches.
 constexpr int kHintWalk = 8;
 
@@ -63,6 +65,8 @@ void prefetch_entry(AssetIndex path) {
 }
 
 void Path::add(PathPoint p) {
+  // Most paths the horde plans are a few points long: one allocation serves them.
+  if (m_points.capacity() == 0) m_points.reserve(kFirstPoints);
   m_points.push_back(p);
   m_dirty = true;
 }
@@ -119,6 +123,7 @@ void Path::measure() const {
     last = s;
   };
   if (m_kind == 0 || n < 3) {
+    m_dist.reserve(n + 1);
     for (const PathPoint& p : m_points) next(sample_of(p));
     if (m_closed && n > 1) next(sample_of(m_points[0]));
   } else {
