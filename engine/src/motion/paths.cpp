@@ -2,6 +2,7 @@
 #include "motion/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -14,9 +15,55 @@ namespace paths {
 
 namespace {
 
-// Indices follow the path names of the asset lists, so a made path never takes a named index.
-std::vector<std::unique_ptr<Path>>& store() {
-  static std::vector<std::unique_ptr<Path>> s;
+// Paths by index. Indices follow the path names of the asset lists, so a made path never takes
+// a named index, and are never reused; a horde makes millions over a night and frees most within
+// a few steps. The indices are kept in pages, and a page whose paths are all freed is given
+// back, so the store grows with the paths alive rather than with every index handed out.
+class Store {
+ public:
+  Path* find(AssetIndex path) const {
+    if (path < 0 || static_cast<std::size_t>(path) >= m_next) return nullptr;
+    const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
+    return page ? page->slots[static_cast<std::size_t>(path) % kPage].get() : nullptr;
+  }
+  /// Where find(path) looks last, for a prefetch; nullptr when nowhere.
+  const void* entry(AssetIndex path) const {
+    if (path < 0 || static_cast<std::size_t>(path) >= m_next) return nullptr;
+    const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
+    return page ? &page->slots[static_cast<std::size_t>(path) % kPage] : nullptr;
+  }
+  AssetIndex add(std::unique_ptr<Path> p) {
+    const std::size_t i = std::max<std::size_t>(m_next, assets().count(AssetKind::Path));
+    m_next = i + 1;
+    if (m_pages.size() <= i / kPage) m_pages.resize(i / kPage + 1);
+    std::unique_ptr<Page>& page = m_pages[i / kPage];
+    if (!page) page = std::make_unique<Page>();
+    page->slots[i % kPage] = std::move(p);
+    ++page->live;
+    return static_cast<AssetIndex>(i);
+  }
+  /// Frees a path that find() gives.
+  void erase(AssetIndex path) {
+    const auto i = static_cast<std::size_t>(path);
+    std::unique_ptr<Page>& page = m_pages[i / kPage];
+    page->slots[i % kPage].reset();
+    // The page that new paths go into stays, so a path made and freed again and again (a
+    // scratch path) does not make and free its page each time.
+    if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
+  }
+
+ private:
+  static constexpr std::size_t kPage = 256;
+  struct Page {
+    std::array<std::unique_ptr<Path>, kPage> slots;
+    int live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> m_pages;
+  std::size_t m_next = 0;
+};
+
+Store& store() {
+  static Store s;
   return s;
 }
 
@@ -55,13 +102,11 @@ constexpr int kHintWalk = 8;
 }  // namespace
 
 Path* find(AssetIndex path) {
-  auto& s = store();
-  return path >= 0 && path < static_cast<AssetIndex>(s.size()) ? s[path].get() : nullptr;
+  return store().find(path);
 }
 
 void prefetch_entry(AssetIndex path) {
-  auto& s = store();
-  if (path >= 0 && path < static_cast<AssetIndex>(s.size())) __builtin_prefetch(&s[path]);
+  if (const void* entry = store().entry(path)) __builtin_prefetch(entry);
 }
 
 void Path::add(PathPoint p) {
@@ -190,11 +235,7 @@ const paths::PathPoint* point_of(AssetIndex path, double n) {
 }  // namespace
 
 AssetIndex path_add() {
-  auto& s = paths::store();
-  const auto index = std::max<std::size_t>(s.size(), assets().count(AssetKind::Path));
-  s.resize(index + 1);
-  s[index] = std::make_unique<paths::Path>();
-  return static_cast<AssetIndex>(index);
+  return paths::store().add(std::make_unique<paths::Path>());
 }
 
 void path_add_point(AssetIndex path, double x, double y, double speed) {
@@ -218,16 +259,13 @@ void path_set_precision(AssetIndex path, double precision) {
 }
 
 void path_delete(AssetIndex path) {
-  if (paths::find(path)) paths::store()[path].reset();
+  if (paths::find(path)) paths::store().erase(path);
 }
 
 AssetIndex path_duplicate(AssetIndex path) {
   const paths::Path* p = paths::find(path);
   if (!p) return -1;
-  const paths::Path copy = *p;
-  const AssetIndex index = path_add();
-  *paths::store()[index] = copy;
-  return index;
+  return paths::store().add(std::make_unique<paths::Path>(*p));
 }
 
 bool path_exists(AssetIndex path) {

@@ -83,6 +83,42 @@ TEST_F(PathTest, PointsLengthAndPositions) {
   EXPECT_NE(path_add(), p);  // indices are never reused
 }
 
+// A horde makes and frees paths by the thousand: the ones kept stay as they were, freed ones
+// are gone, and no index is handed out twice, whatever was freed around them.
+TEST_F(PathTest, PathsMadeAndFreedByTheThousand) {
+  std::vector<AssetIndex> kept;
+  AssetIndex last = -1;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<AssetIndex> batch;
+    for (int i = 0; i < 1500; ++i) {
+      const AssetIndex p = path_add();
+      EXPECT_GT(p, last);
+      last = p;
+      path_add_point(p, i, round, 100);
+      batch.push_back(p);
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      if (i % 700 == 0) {
+        kept.push_back(batch[i]);
+      } else {
+        path_delete(batch[i]);
+        EXPECT_FALSE(path_exists(batch[i]));
+      }
+    }
+  }
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    EXPECT_TRUE(path_exists(kept[k]));
+    EXPECT_EQ(path_get_point_x(kept[k], 0), static_cast<double>(k % 3 * 700));
+    EXPECT_EQ(path_get_point_y(kept[k], 0), static_cast<double>(k / 3));
+    path_delete(kept[k]);
+  }
+  const AssetIndex scratch = path_add();
+  EXPECT_GT(scratch, last);
+  path_delete(scratch);
+  made.push_back(path_add());
+  EXPECT_GT(made.back(), scratch);
+}
+
 // Every kind of line, read at many positions in several orders (forwards, backwards, in jumps),
 // must give the same values bit for bit as the line has always given: the night's replays and
 // world hashes depend on them. The hash below was taken from the line as first written.
