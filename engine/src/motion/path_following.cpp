@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "collision/targets.h"
 #include "core/world.h"
 #include "engine/debug.h"
 #include "engine/math.h"
 #include "engine/motion.h"
+#include "engine/runtime.h"
 #include "motion/paths.h"
 
 namespace eng {
