@@ -2,15 +2,15 @@
 // the path with its end actions and End of path event.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-#include "collision/targets.h"
 #include "core/world.h"
 #include "engine/debug.h"
 #include "engine/math.h"
 #include "engine/motion.h"
+#include "engine/runtime.h"
 #include "motion/paths.h"
 
 namespace eng {
@@ -21,11 +21,38 @@ constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 enum class EndAction { Stop = 0, Restart = 1, Continue = 2, Reverse = 3 };
 
-// Ids of the instances that started a path, in the order they first did, so the stage need not
-// visit every instance; `listed` answers whether one is in, for a horde that starts paths often.
+// A follower as the stage last saw it: its id and its place in event order (object index, then
+// creation order, which activation renews), so the stage sorts again only when that changed.
+struct Follower {
+  InstanceId id;
+  ObjectIndex obj = -1;
+  std::uint64_t seq = 0;
+  // This step's: the instance, its path and whether it moves (active with a path when the stage
+  // began).
+  Instance* inst = nullptr;
+  AssetIndex path = -1;
+  bool moves = false;
+};
+
+bool before(const Follower& a, const Follower& b) {
+  return a.obj != b.obj ? a.obj < b.obj : a.seq < b.seq;
+}
+
+// The instances that started a path, in event order as of the last stage and then those that
+// started one since, so the stage need not visit every instance; `listed` (by id) answers
+// whether one is in, for a horde that starts paths often.
 struct Followers {
-  std::vector<InstanceId> ids;
-  std::unordered_set<InstanceId> listed;
+  std::vector<Follower> order;
+  std::vector<bool> listed;
+  /// Lists the id; false when it already was.
+  bool list(InstanceId id) {
+    const auto i = static_cast<std::size_t>(id - kFirstInstanceId);
+    if (i >= listed.size()) listed.resize(i + 1);
+    if (listed[i]) return false;
+    listed[i] = true;
+    return true;
+  }
+  void unlist(InstanceId id) { listed[static_cast<std::size_t>(id - kFirstInstanceId)] = false; }
 };
 
 Followers& followers() {
@@ -42,8 +69,10 @@ struct Placement {
 Placement place(const Instance& inst, const paths::Path& p, const paths::Sample& s) {
   const paths::PathPoint& first = p.points().front();
   const double dx = (s.x - first.x) * inst.path_scale, dy = (s.y - first.y) * inst.path_scale;
-  const double c = std::cos(inst.path_orientation * kDegToRad);
-  const double sn = std::sin(inst.path_orientation * kDegToRad);
+  // Unturned (as nearly every path is), the cosine is 1 and the sine 0 exactly.
+  const bool turned = inst.path_orientation != 0;
+  const double c = turned ? std::cos(inst.path_orientation * kDegToRad) : 1;
+  const double sn = turned ? std::sin(inst.path_orientation * kDegToRad) : 0;
   return {inst.path_xstart_ + dx * c + dy * sn, inst.path_ystart_ - dx * sn + dy * c};
 }
 
@@ -122,23 +151,54 @@ void follow(Instance& inst) {
   reach_end(inst, *p, forward, std::max(0.0, forward ? next - 1 : -next));
 }
 
-// The motion stage's path step, for every follower in event order.
+// The motion stage's path step, for every follower in event order. Followers that stopped or
+// went are dropped; the rest keep their order from step to step, sorted again only when one
+// came or its place changed. A horde's instances and paths are scattered over memory: each
+// pass asks for what it reads a few followers ahead, the path's entry, then the path, then its
+// points.
 void path_stage() {
   Followers& f = followers();
-  std::vector<Instance*> moving;
-  std::erase_if(f.ids, [&](InstanceId id) {
-    Instance* inst = find_instance(id);
+  std::vector<Follower>& order = f.order;
+  constexpr std::size_t kAhead = 12;
+  bool sorted = true;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size())
+      if (const Instance* ahead = find_instance(order[i + kAhead].id)) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&ahead->path_index);
+      }
+    Follower e = order[i];
+    Instance* inst = find_instance(e.id);
     if (!inst || inst->path_index < 0) {
-      f.listed.erase(id);
-      return true;
+      f.unlist(e.id);
+      continue;
     }
-    if (inst->active_()) moving.push_back(inst);
-    return false;
-  });
-  std::sort(moving.begin(), moving.end(),
-            [](const Instance* a, const Instance* b) { return collision::earlier(*a, *b); });
-  for (Instance* inst : moving)
-    if (detail::usable(inst) && inst->path_index >= 0) follow(*inst);
+    e.obj = inst->object_index;
+    e.seq = inst->seq_();
+    e.inst = inst;
+    e.path = inst->path_index;
+    e.moves = inst->active_();
+    if (kept > 0 && !before(order[kept - 1], e)) sorted = false;
+    order[kept++] = e;
+  }
+  order.resize(kept);
+  if (!sorted) std::sort(order.begin(), order.end(), before);
+  // By index: an End of path event may start new followers, which join the next stage.
+  for (std::size_t i = 0; i < kept; ++i) {
+    if (i + kAhead < kept) {
+      const Follower& ahead = order[i + kAhead];
+      paths::prefetch_entry(ahead.path);
+      __builtin_prefetch(&ahead.inst->x);
+      __builtin_prefetch(&ahead.inst->path_position);
+    }
+    if (i + kAhead / 2 < kept)
+      if (const paths::Path* p = paths::find(order[i + kAhead / 2].path)) __builtin_prefetch(p);
+    if (i + kAhead / 4 < kept)
+      if (const paths::Path* p = paths::find(order[i + kAhead / 4].path)) p->prefetch();
+    Instance* inst = order[i].inst;
+    if (order[i].moves && detail::usable(inst) && inst->path_index >= 0) follow(*inst);
+  }
 }
 
 void install_path_following() {
@@ -157,7 +217,7 @@ void Instance::path_start(AssetIndex path, double spd, double endaction, bool ab
     return;
   }
   install_path_following();
-  if (followers().listed.insert(id).second) followers().ids.push_back(id);
+  if (followers().list(id)) followers().order.push_back({id});
   path_index = path;
   path_speed = spd;
   path_endaction = endaction;

@@ -2,6 +2,7 @@
 #include "motion/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -14,33 +15,103 @@ namespace paths {
 
 namespace {
 
-// Indices follow the path names of the asset lists, so a made path never takes a named index.
-std::vector<std::unique_ptr<Path>>& store() {
-  static std::vector<std::unique_ptr<Path>> s;
+// Paths by index. Indices follow the path names of the asset lists, so a made path never takes
+// a named index, and are never reused; a horde makes millions over a night and frees most within
+// a few steps. The indices are kept in pages, and a page whose paths are all freed is given
+// back, so the store grows with the paths alive rather than with every index handed out.
+class Store {
+ public:
+  Path* find(AssetIndex path) const {
+    if (path < 0 || static_cast<std::size_t>(path) >= m_next) return nullptr;
+    const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
+    return page ? page->slots[static_cast<std::size_t>(path) % kPage].get() : nullptr;
+  }
+  /// Where find(path) looks last, for a prefetch; nullptr when nowhere.
+  const void* entry(AssetIndex path) const {
+    if (path < 0 || static_cast<std::size_t>(path) >= m_next) return nullptr;
+    const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
+    return page ? &page->slots[static_cast<std::size_t>(path) % kPage] : nullptr;
+  }
+  AssetIndex add(std::unique_ptr<Path> p) {
+    const std::size_t i = std::max<std::size_t>(m_next, assets().count(AssetKind::Path));
+    m_next = i + 1;
+    if (m_pages.size() <= i / kPage) m_pages.resize(i / kPage + 1);
+    std::unique_ptr<Page>& page = m_pages[i / kPage];
+    if (!page) page = std::make_unique<Page>();
+    page->slots[i % kPage] = std::move(p);
+    ++page->live;
+    return static_cast<AssetIndex>(i);
+  }
+  /// Frees a path that find() gives.
+  void erase(AssetIndex path) {
+    const auto i = static_cast<std::size_t>(path);
+    std::unique_ptr<Page>& page = m_pages[i / kPage];
+    page->slots[i % kPage].reset();
+    // The page that new paths go into stays, so a path made and freed again and again (a
+    // scratch path) does not make and free its page each time.
+    if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
+  }
+
+ private:
+  static constexpr std::size_t kPage = 256;
+  struct Page {
+    std::array<std::unique_ptr<Path>, kPage> slots;
+    int live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> m_pages;
+  std::size_t m_next = 0;
+};
+
+Store& store() {
+  static Store s;
   return s;
 }
 
 Sample lerp(const Sample& a, const Sample& b, double t) {
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.speed + (b.speed - a.speed) * t,
-          a.dist + (b.dist - a.dist) * t};
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.speed + (b.speed - a.speed) * t};
 }
 
 Sample mid(const PathPoint& a, const PathPoint& b) {
-  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.speed + b.speed) / 2, 0};
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.speed + b.speed) / 2};
 }
 
 Sample sample_of(const PathPoint& p) {
-  return {p.x, p.y, p.speed, 0};
+  return {p.x, p.y, p.speed};
 }
+
+// A smooth path's curve round one point: a quadratic Bezier from the midpoint of the segment
+// before to the midpoint of the segment after, with the point as control.
+struct Corner {
+  Corner(const PathPoint& prev, const PathPoint& at, const PathPoint& next)
+      : a(mid(prev, at)), b(mid(at, next)), c(sample_of(at)) {}
+  /// Sample k of the curve's segments + 1.
+  Sample at(int k, int segments) const {
+    const double t = static_cast<double>(k) / segments, u = 1 - t;
+    return {u * u * a.x + 2 * u * t * c.x + t * t * b.x,
+            u * u * a.y + 2 * u * t * c.y + t * t * b.y,
+            u * u * a.speed + 2 * u * t * c.speed + t * t * b.speed};
+  }
+  Sample a, b, c;
+};
+
+constexpr std::size_t kFirstPoints = 4;
+
+// A look-up walks this many samples on from where the last one ended before it searches.
+constexpr int kHintWalk = 8;
 
 }  // namespace
 
 Path* find(AssetIndex path) {
-  auto& s = store();
-  return path >= 0 && path < static_cast<AssetIndex>(s.size()) ? s[path].get() : nullptr;
+  return store().find(path);
+}
+
+void prefetch_entry(AssetIndex path) {
+  if (const void* entry = store().entry(path)) __builtin_prefetch(entry);
 }
 
 void Path::add(PathPoint p) {
+  // Most paths the horde plans are a few points long: one allocation serves them.
+  if (m_points.capacity() == 0) m_points.reserve(kFirstPoints);
   m_points.push_back(p);
   m_dirty = true;
 }
@@ -61,64 +132,92 @@ void Path::set_kind(int kind) {
 }
 
 void Path::set_precision(int precision) {
-  m_precision = std::clamp(precision, 1, 8);
+  m_precision = static_cast<std::uint8_t>(std::clamp(precision, 1, 8));
   m_dirty = true;
 }
 
-// The drawn line. A smooth path runs through the midpoints of its segments, curving around each
-// point as a quadratic Bezier with that point as control; an open one keeps its two end points.
-void Path::rebuild() const {
-  m_dirty = false;
-  m_line.clear();
+// The samples, in order along the line. A smooth path runs through the midpoints of its
+// segments, curving round each point; an open one keeps its two end points, a closed one comes
+// back to its first sample.
+Sample Path::sample(std::size_t i) const {
   const std::size_t n = m_points.size();
+  if (m_kind == 0 || n < 3) return sample_of(m_points[i < n ? i : 0]);
+  const int segments = 1 << m_precision;
+  const std::size_t per = static_cast<std::size_t>(segments) + 1;
+  if (m_closed) {
+    if (i == n * per) i = 0;
+    const std::size_t at = i / per;
+    return Corner(m_points[(at + n - 1) % n], m_points[at], m_points[(at + 1) % n])
+        .at(static_cast<int>(i % per), segments);
+  }
+  if (i == 0) return sample_of(m_points.front());
+  if (i == 1 + (n - 2) * per) return sample_of(m_points.back());
+  const std::size_t at = (i - 1) / per + 1;
+  return Corner(m_points[at - 1], m_points[at], m_points[at + 1])
+      .at(static_cast<int>((i - 1) % per), segments);
+}
+
+void Path::measure() const {
+  m_dirty = false;
+  m_dist.clear();
+  m_hint = 0;
+  const std::size_t n = m_points.size();
+  Sample last;
+  auto next = [&](const Sample& s) {
+    m_dist.push_back(m_dist.empty() ? 0 : m_dist.back() + std::hypot(s.x - last.x, s.y - last.y));
+    last = s;
+  };
   if (m_kind == 0 || n < 3) {
-    for (const PathPoint& p : m_points) m_line.push_back(sample_of(p));
-    if (m_closed && n > 1) m_line.push_back(sample_of(m_points[0]));
+    m_dist.reserve(n + 1);
+    for (const PathPoint& p : m_points) next(sample_of(p));
+    if (m_closed && n > 1) next(sample_of(m_points[0]));
   } else {
     const int segments = 1 << m_precision;
-    auto corner = [&](std::size_t prev, std::size_t at, std::size_t next) {
-      const Sample a = mid(m_points[prev], m_points[at]), b = mid(m_points[at], m_points[next]);
-      const Sample c = sample_of(m_points[at]);
-      for (int k = 0; k <= segments; ++k) {
-        const double t = static_cast<double>(k) / segments, u = 1 - t;
-        m_line.push_back({u * u * a.x + 2 * u * t * c.x + t * t * b.x,
-                          u * u * a.y + 2 * u * t * c.y + t * t * b.y,
-                          u * u * a.speed + 2 * u * t * c.speed + t * t * b.speed, 0});
-      }
+    m_dist.reserve((m_closed ? n : n - 2) * (segments + 1) + 2);
+    auto corner = [&](std::size_t prev, std::size_t at, std::size_t next_point) {
+      const Corner c(m_points[prev], m_points[at], m_points[next_point]);
+      for (int k = 0; k <= segments; ++k) next(c.at(k, segments));
     };
     if (m_closed) {
       for (std::size_t i = 0; i < n; ++i) corner((i + n - 1) % n, i, (i + 1) % n);
-      m_line.push_back(m_line.front());
+      next(sample(0));
     } else {
-      m_line.push_back(sample_of(m_points.front()));
+      next(sample_of(m_points.front()));
       for (std::size_t i = 1; i + 1 < n; ++i) corner(i - 1, i, i + 1);
-      m_line.push_back(sample_of(m_points.back()));
+      next(sample_of(m_points.back()));
     }
   }
-  for (std::size_t i = 1; i < m_line.size(); ++i)
-    m_line[i].dist = m_line[i - 1].dist +
-                     std::hypot(m_line[i].x - m_line[i - 1].x, m_line[i].y - m_line[i - 1].y);
+  m_length = m_dist.empty() ? 0 : m_dist.back();
 }
 
-double Path::length() const {
-  if (m_dirty) rebuild();
-  return m_line.empty() ? 0 : m_line.back().dist;
+std::size_t Path::sample_after(double d) const {
+  const std::size_t n = m_dist.size();
+  std::size_t i = 0;
+  if (m_hint > 0 && m_hint <= n && m_dist[m_hint - 1] <= d) {
+    // Every sample before the hint lies at or before d: the answer is at the hint or after it.
+    i = m_hint;
+    for (int k = 0; k < kHintWalk && i < n && m_dist[i] <= d; ++k) ++i;
+  }
+  if (i < n && !(d < m_dist[i]))
+    i = static_cast<std::size_t>(
+        std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(i), m_dist.end(), d) -
+        m_dist.begin());
+  m_hint = static_cast<std::uint32_t>(i);
+  return i;
 }
 
 Sample Path::at(double pos) const {
-  if (m_dirty) rebuild();
-  if (m_line.empty()) return {0, 0, 100, 0};
-  const double total = m_line.back().dist;
-  if (!(total > 0)) return m_line.front();
-  const double d = std::clamp(pos, 0.0, 1.0) * total;
-  auto it = std::upper_bound(m_line.begin(), m_line.end(), d,
-                             [](double v, const Sample& s) { return v < s.dist; });
-  if (it == m_line.end()) return m_line.back();
-  if (it == m_line.begin()) return m_line.front();
-  const Sample& b = *it;
-  const Sample& a = *(it - 1);
-  const double span = b.dist - a.dist;
-  return span > 0 ? lerp(a, b, (d - a.dist) / span) : a;
+  if (m_dirty) measure();
+  const std::size_t n = m_dist.size();
+  if (n == 0) return {0, 0, 100};
+  if (!(m_length > 0)) return sample(0);
+  const double d = std::clamp(pos, 0.0, 1.0) * m_length;
+  // The first sample lies at 0, never after d.
+  const std::size_t i = sample_after(d);
+  if (i == n) return sample(n - 1);
+  const double span = m_dist[i] - m_dist[i - 1];
+  const Sample a = sample(i - 1);
+  return span > 0 ? lerp(a, sample(i), (d - m_dist[i - 1]) / span) : a;
 }
 
 }  // namespace paths
@@ -136,11 +235,7 @@ const paths::PathPoint* point_of(AssetIndex path, double n) {
 }  // namespace
 
 AssetIndex path_add() {
-  auto& s = paths::store();
-  const auto index = std::max<std::size_t>(s.size(), assets().count(AssetKind::Path));
-  s.resize(index + 1);
-  s[index] = std::make_unique<paths::Path>();
-  return static_cast<AssetIndex>(index);
+  return paths::store().add(std::make_unique<paths::Path>());
 }
 
 void path_add_point(AssetIndex path, double x, double y, double speed) {
@@ -164,16 +259,13 @@ void path_set_precision(AssetIndex path, double precision) {
 }
 
 void path_delete(AssetIndex path) {
-  if (paths::find(path)) paths::store()[path].reset();
+  if (paths::find(path)) paths::store().erase(path);
 }
 
 AssetIndex path_duplicate(AssetIndex path) {
   const paths::Path* p = paths::find(path);
   if (!p) return -1;
-  const paths::Path copy = *p;
-  const AssetIndex index = path_add();
-  *paths::store()[index] = copy;
-  return index;
+  return paths::store().add(std::make_unique<paths::Path>(*p));
 }
 
 bool path_exists(AssetIndex path) {

@@ -2,6 +2,8 @@
 // along its length, which positions 0..1 index.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ids.h"
@@ -12,12 +14,13 @@ struct PathPoint {
   double x, y, speed;
 };
 
-/// A point on the drawn line: where it is, its speed factor, and how far along the path.
+/// A point on the drawn line: where it is and its speed factor.
 struct Sample {
-  double x = 0, y = 0, speed = 100, dist = 0;
+  double x = 0, y = 0, speed = 100;
 };
 
-class Path {
+// One cache line of its own: the horde's followers each read theirs every step.
+class alignas(64) Path {
  public:
   const std::vector<PathPoint>& points() const { return m_points; }
   void add(PathPoint p);
@@ -28,22 +31,43 @@ class Path {
   bool closed() const { return m_closed; }
 
   /// Length of the drawn line in path pixels.
-  double length() const;
+  double length() const {
+    if (m_dirty) measure();
+    return m_length;
+  }
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
+  /// Asks the cache for what the next look-up near the last one reads.
+  void prefetch() const {
+    __builtin_prefetch(m_points.data());
+    __builtin_prefetch(m_dist.data() + m_hint);
+  }
 
  private:
-  void rebuild() const;
-  std::vector<PathPoint> m_points;
+  /// The drawn line is a run of samples: the points themselves for a straight path, 2^precision
+  /// + 1 along each corner of a smooth one. Only how far along the line each sample lies is
+  /// kept; a sample's place is worked out again from the points when it is read, so a horde's
+  /// many paths stay small.
+  Sample sample(std::size_t i) const;
+  void measure() const;
+  /// The first sample further along than d (the number of samples when none is).
+  std::size_t sample_after(double d) const;
+
   bool m_closed = false;
-  int m_kind = 0;
-  int m_precision = 4;
-  mutable std::vector<Sample> m_line;
   mutable bool m_dirty = true;
+  std::uint8_t m_kind = 0;
+  std::uint8_t m_precision = 4;
+  /// Where the last look-up ended: a follower reads its path a little further on each step.
+  mutable std::uint32_t m_hint = 0;
+  mutable double m_length = 0;
+  std::vector<PathPoint> m_points;
+  mutable std::vector<double> m_dist;
 };
 
 /// The path with this index, or nullptr.
 Path* find(AssetIndex path);
+/// Asks the cache for where find(path) looks.
+void prefetch_entry(AssetIndex path);
 
 }  // namespace eng::paths

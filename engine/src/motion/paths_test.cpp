@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "collision/collision_test_support.h"
@@ -79,6 +81,147 @@ TEST_F(PathTest, PointsLengthAndPositions) {
   EXPECT_EQ(path_get_x(-1, 0), -1);
   EXPECT_EQ(path_get_number(12345), -1);
   EXPECT_NE(path_add(), p);  // indices are never reused
+}
+
+// A horde makes and frees paths by the thousand: the ones kept stay as they were, freed ones
+// are gone, and no index is handed out twice, whatever was freed around them.
+TEST_F(PathTest, PathsMadeAndFreedByTheThousand) {
+  std::vector<AssetIndex> kept;
+  AssetIndex last = -1;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<AssetIndex> batch;
+    for (int i = 0; i < 1500; ++i) {
+      const AssetIndex p = path_add();
+      EXPECT_GT(p, last);
+      last = p;
+      path_add_point(p, i, round, 100);
+      batch.push_back(p);
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      if (i % 700 == 0) {
+        kept.push_back(batch[i]);
+      } else {
+        path_delete(batch[i]);
+        EXPECT_FALSE(path_exists(batch[i]));
+      }
+    }
+  }
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    EXPECT_TRUE(path_exists(kept[k]));
+    EXPECT_EQ(path_get_point_x(kept[k], 0), static_cast<double>(k % 3 * 700));
+    EXPECT_EQ(path_get_point_y(kept[k], 0), static_cast<double>(k / 3));
+    path_delete(kept[k]);
+  }
+  const AssetIndex scratch = path_add();
+  EXPECT_GT(scratch, last);
+  path_delete(scratch);
+  made.push_back(path_add());
+  EXPECT_GT(made.back(), scratch);
+}
+
+// Every kind of line, read at many positions in several orders (forwards, backwards, in jumps),
+// must give the same values bit for bit as the line has always given: the night's replays and
+// world hashes depend on them. The hash below was taken from the line as first written.
+TEST_F(PathTest, LinesReadTheSameInAnyOrder) {
+  struct Case {
+    std::vector<std::pair<double, double>> points;
+    bool closed;
+    double kind, precision;
+  };
+  const std::vector<std::pair<double, double>> route = {
+      {16.5, 20}, {48, 48}, {80, 48}, {112, 80}, {112, 112}, {144, 144}, {150.25, 139.75}};
+  const Case cases[] = {
+      {route, false, 0, 4},
+      {route, true, 0, 4},
+      {route, false, 1, 1},
+      {route, false, 1, 4},
+      {route, false, 1, 6},
+      {route, false, 1, 8},
+      {route, true, 1, 3},
+      {route, true, 1, 6},
+      {{{3, 4}, {3, 4}, {10, -7}, {10, -7}, {-2.5, 0}}, false, 1, 6},  // repeated points
+      {{{0, 0}, {30, 40}}, false, 1, 6},                               // too short to curve
+      {{{0, 0}, {30, 40}}, true, 1, 6},
+      {{{7, 9}}, false, 1, 6},
+      {{{7, 9}, {7, 9}, {7, 9}}, false, 1, 6},  // no length
+  };
+  std::uint64_t h = 14695981039346656037ull;
+  auto mix = [&](double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 1099511628211ull;
+  };
+  for (const Case& c : cases) {
+    const AssetIndex p = path_add();
+    made.push_back(p);
+    for (std::size_t i = 0; i < c.points.size(); ++i)
+      path_add_point(p, c.points[i].first, c.points[i].second, 50 + 25 * static_cast<double>(i));
+    path_set_closed(p, c.closed);
+    path_set_kind(p, c.kind);
+    path_set_precision(p, c.precision);
+    mix(path_get_length(p));
+    std::vector<double> positions;
+    for (int k = -3; k <= 403; ++k) positions.push_back(k / 400.0);              // forwards
+    for (int k = 403; k >= -3; --k) positions.push_back(k / 400.0);              // backwards
+    for (int k = 0; k < 400; ++k) positions.push_back((k * 173 % 401) / 400.0);  // in jumps
+    for (double pos : positions) {
+      mix(path_get_x(p, pos));
+      mix(path_get_y(p, pos));
+      mix(path_get_speed(p, pos));
+    }
+  }
+  EXPECT_EQ(h, 0xa3b247bdabfb84cfull);
+}
+
+// A path changed after it was measured is measured again: its length and points are those of a
+// smooth path of precision 4 (2 where the change sets it) made afresh with the same points.
+TEST_F(PathTest, AChangedPathIsMeasuredAgain) {
+  struct Change {
+    const char* what;
+    double kind_before;
+    double precision_after;
+    void (*apply)(AssetIndex);
+  };
+  const Change changes[] = {
+      {"point added", 1, 4, [](AssetIndex p) { path_add_point(p, 200, 10, 100); }},
+      {"closed", 1, 4, [](AssetIndex p) { path_set_closed(p, true); }},
+      {"made smooth", 0, 4, [](AssetIndex p) { path_set_kind(p, 1); }},
+      {"precision", 1, 2, [](AssetIndex p) { path_set_precision(p, 2); }},
+      {"cleared and drawn again", 1, 4,
+       [](AssetIndex p) {
+         path_clear_points(p);
+         path_add_point(p, 5, 5, 100);
+         path_add_point(p, 5, 90, 60);
+         path_add_point(p, 50, 90, 100);
+       }},
+  };
+  auto read = [](AssetIndex p) {
+    std::vector<double> v{path_get_length(p)};
+    for (int k = 0; k <= 20; ++k)
+      for (double (*get)(AssetIndex, double) : {path_get_x, path_get_y, path_get_speed})
+        v.push_back(get(p, k / 20.0));
+    return v;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const AssetIndex measured = path({{0, 0}, {100, 0}, {100, 100}, {40, 60}});
+    path_set_kind(measured, c.kind_before);
+    const std::vector<double> before = read(measured);
+    c.apply(measured);
+    const AssetIndex remade = path_add();
+    made.push_back(remade);
+    for (int n = 0; n < path_get_number(measured); ++n)
+      path_add_point(remade, path_get_point_x(measured, n), path_get_point_y(measured, n),
+                     path_get_point_speed(measured, n));
+    path_set_closed(remade, path_get_closed(measured));
+    path_set_kind(remade, 1);
+    path_set_precision(remade, c.precision_after);
+    EXPECT_NE(read(measured), before);
+    EXPECT_EQ(read(measured), read(remade));
+    const AssetIndex copy = path_duplicate(measured);
+    made.push_back(copy);
+    EXPECT_EQ(read(copy), read(remade));
+  }
 }
 
 // The walk-out: (0, 0) to (0, 68) at speed factor 100, relative, stop at the end, 4 px a step.
@@ -193,6 +336,72 @@ TEST_F(PathTest, AWalkerIsFollowedOnceAStepHoweverOftenItStarts) {
   a.path_start(p, 10, 0, false);
   run_step();
   EXPECT_EQ(a.x, 20);
+}
+
+// Followers move in event order (object index, then creation order, which waking renews), seen
+// here in the order their End of path events run, whatever order they started their paths in.
+struct Marcher : Instance {
+  static inline std::vector<InstanceId> ended;
+  // What the End of path of `trigger` does to the others, in the middle of the stage.
+  static inline InstanceId trigger = noone, destroys = noone, starts = noone, sleeps = noone,
+                           wakes = noone;
+  void path_ended() override {
+    ended.push_back(id);
+    if (id != trigger) return;
+    eng::instance_destroy(destroys);
+    as<Marcher>(starts)->path_start(path_index_ended, 10, 0, false);
+    instance_deactivate_object(sleeps);
+    instance_activate_object(wakes);
+  }
+  static inline AssetIndex path_index_ended = -1;
+};
+struct Rearguard : Marcher {};
+
+TEST_F(PathTest, FollowersMoveInEventOrder) {
+  const ObjectIndex marcher = reg<Marcher>("obj_Marcher", 2);
+  const ObjectIndex rearguard = reg<Rearguard>("obj_Rearguard", 3);
+  Marcher::trigger = noone;
+  const AssetIndex p = path({{0, 0}, {10, 0}});
+  Marcher::path_index_ended = p;
+  auto make = [&](ObjectIndex obj) -> Marcher& {
+    return static_cast<Marcher&>(*find_instance(instance_create(0, 0, obj)));
+  };
+  Marcher& rear = make(rearguard);
+  Marcher& a = make(marcher);
+  Marcher& b = make(marcher);
+  Marcher& late = make(marcher);
+  Marcher& dozer = make(marcher);
+  auto march = [&](std::vector<Marcher*> starters) {
+    Marcher::ended.clear();
+    for (Marcher* m : starters) m->path_start(p, 10, 0, false);
+    run_step();
+    return Marcher::ended;
+  };
+  EXPECT_EQ(march({&rear, &b, &a}), (std::vector{a.id, b.id, rear.id}));
+  instance_deactivate_object(a.id);  // woken again, a comes after b
+  instance_activate_object(a.id);
+  EXPECT_EQ(march({&a, &b, &rear}), (std::vector{b.id, a.id, rear.id}));
+  EXPECT_EQ(march({&rear, &a}), (std::vector{a.id, rear.id}));
+
+  // b's end destroys a, which has yet to move, starts `late`, which waits for the next step, puts
+  // rear to sleep on its path and wakes dozer on its, which waits for the next step too.
+  Marcher::trigger = b.id;
+  Marcher::destroys = a.id;
+  Marcher::starts = late.id;
+  Marcher::sleeps = rear.id;
+  Marcher::wakes = dozer.id;
+  dozer.path_start(p, 10, 0, false);
+  instance_deactivate_object(dozer.id);
+  const double late_x = late.x, rear_x = rear.x, dozer_x = dozer.x;
+  EXPECT_EQ(march({&a, &b, &rear}), (std::vector{b.id}));
+  EXPECT_EQ(late.x, late_x);
+  EXPECT_EQ(rear.x, rear_x);
+  EXPECT_EQ(dozer.x, dozer_x);
+  Marcher::trigger = noone;
+  instance_activate_object(rear.id);
+  EXPECT_EQ(march({}), (std::vector{late.id, dozer.id, rear.id}));
+  EXPECT_EQ(late.x, late_x + 10);
+  EXPECT_EQ(rear.x, rear_x + 10);
 }
 
 TEST_F(PathTest, ScaledAndTurnedPaths) {
