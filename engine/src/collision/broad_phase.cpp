@@ -2,9 +2,9 @@
 #include "collision/broad_phase.h"
 
 #include "collision/collision_module.h"
+#include "core/world.h"
 #include "engine/assets.h"
 #include "engine/object.h"
-#include "core/world.h"
 
 namespace eng::collision {
 
@@ -93,8 +93,7 @@ const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
 }
 
 CellTable::Cell& CellTable::cell(int cx, int cy) {
-  if ((m_used + 1) * 2 > m_table.size())
-    rehash(std::max<std::size_t>(1024, m_table.size() * 2));
+  if ((m_used + 1) * 2 > m_table.size()) rehash(std::max<std::size_t>(1024, m_table.size() * 2));
   const std::size_t mask = m_table.size() - 1;
   const std::size_t h = hash(cx, cy);
   const std::uint8_t want = tag(h);
@@ -260,10 +259,27 @@ void BroadPhase::moved(Instance& inst) {
 
 void BroadPhase::flush() {
   sync_epoch();
+  // The queue follows the order of the writes, which is mostly the order instances sit in
+  // memory; fetching ahead hides the misses. An update reads the instance's first three lines
+  // (its flags and record number, position, sprite, mask, scales and cells), then its record.
+  constexpr std::size_t kInstanceAhead = 16, kRecordAhead = 6;
   for (std::size_t i = 0; i < m_queue.size(); ++i) {
-    // The queue follows the order of the writes, which is mostly the order instances sit in
-    // memory; fetching ahead hides the misses.
-    if (i + 4 < m_queue.size()) __builtin_prefetch(m_queue[i + 4]);
+    if (i + kInstanceAhead < m_queue.size()) {
+      const char* ahead = reinterpret_cast<const char*>(m_queue[i + kInstanceAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
+    if (i + kRecordAhead < m_queue.size()) {
+      const Instance* ahead = m_queue[i + kRecordAhead];
+      if (ahead->broad_listed) {
+        const auto r = static_cast<std::size_t>(ahead->broad_record);
+        __builtin_prefetch(&m_records[r]);
+        __builtin_prefetch(&m_boxes[r]);
+        __builtin_prefetch(&m_extents[r]);
+        __builtin_prefetch(&m_extent_at[r]);
+      }
+    }
     Instance* inst = m_queue[i];
     inst->broad_dirty = false;
     if (inst->alive_() && inst->active_()) {
@@ -363,17 +379,17 @@ void BroadPhase::update(Instance& inst) {
       return;
     }
   }
-  const Entry entry{&inst,       box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
-                    inst.solid, inst.seq_(),                 m_changes};
+  const Entry entry{
+      &inst,    box_at(ext, inst.x, inst.y), inst.object_index, ext.exact, inst.solid, inst.seq_(),
+      m_changes};
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
   const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   if (listed) {
     const Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);
-    const bool same_cells = big ? was_big
-                                : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
-                                      cells[3] == y1;
+    const bool same_cells =
+        big ? was_big : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
     if (same_cells && old.solid == entry.solid) {
       set_record(record, entry);
       return;
