@@ -270,11 +270,25 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
   const std::uint8_t* const step_mask = g.steps();
   const std::uint8_t allowed = diagonal ? 0xff : kStraightSteps;
   nodes[start] = {reached, 0, -1};
-  s.heap.push_back({open_key(estimate(gx - sx, gy - sy), 0), start});
-  while (!s.heap.empty()) {
-    std::pop_heap(s.heap.begin(), s.heap.end(), Worse{});
-    const Open cur = s.heap.back();
-    s.heap.pop_back();
+  // The best entry pushed by the last expansions waits beside the heap: across open ground it is
+  // the next taken nearly every time, so most steps of a route skip the heap's sifting. The
+  // entries come out in the same order, the best of the held one and the heap's top first.
+  Open held{open_key(estimate(gx - sx, gy - sy), 0), start};
+  bool holding = true;
+  const auto push = [&](const Open& e) {
+    s.heap.push_back(e);
+    std::push_heap(s.heap.begin(), s.heap.end(), Worse{});
+  };
+  while (holding || !s.heap.empty()) {
+    Open cur;
+    if (holding && (s.heap.empty() || Worse{}(s.heap.front(), held))) {
+      cur = held;
+      holding = false;
+    } else {
+      std::pop_heap(s.heap.begin(), s.heap.end(), Worse{});
+      cur = s.heap.back();
+      s.heap.pop_back();
+    }
     Node& at = nodes[cur.cell];
     const std::uint32_t g_cur = key_g(cur.key);
     if (at.mark == expanded || g_cur != at.cost) continue;  // a stale entry
@@ -294,8 +308,16 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
       const std::uint32_t cost = g_cur + (d >= 4 ? kDiagonal : kStraight);
       if (next.mark == reached && next.cost <= cost) continue;
       next = {reached, cost, cur.cell};
-      s.heap.push_back({open_key(cost + estimate(gx - cx - kDx[d], gy - cy - kDy[d]), cost), n});
-      std::push_heap(s.heap.begin(), s.heap.end(), Worse{});
+      const Open e{open_key(cost + estimate(gx - cx - kDx[d], gy - cy - kDy[d]), cost), n};
+      if (!holding) {
+        held = e;
+        holding = true;
+      } else if (Worse{}(held, e)) {
+        push(held);
+        held = e;
+      } else {
+        push(e);
+      }
     }
   }
   return false;
