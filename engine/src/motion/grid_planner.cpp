@@ -399,7 +399,16 @@ void mp_grid_add_rectangle(MpGridId grid, double x1, double y1, double x2, doubl
 void mp_grid_add_instances(MpGridId grid, InstanceId target, bool prec) {
   planner::Grid* g = grid_or_report(grid, "mp_grid_add_instances");
   if (!g) return;
+  // A listed instance's record holds its box already worked out: marking by boxes reads no
+  // sprite. Marking changes no box, so the records stay current throughout.
+  collision::BroadPhase& bp = collision::broad_phase();
+  bp.flush();
   collision::for_each_named(collision::resolve(target), [&](Instance& inst) {
+    const collision::Entry* e = bp.entry_of(inst);
+    if (e && (!prec || e->exact)) {
+      set_area(*g, e->box.l, e->box.t, e->box.r, e->box.b, true);
+      return;
+    }
     const collision::Mask m = collision::mask_at(inst, inst.x, inst.y);
     if (!prec || m.exact) {
       set_area(*g, m.box.l, m.box.t, m.box.r, m.box.b, true);

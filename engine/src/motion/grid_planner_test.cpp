@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "collision/collision_test_support.h"
+#include "engine/collision.h"
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/motion.h"
@@ -102,6 +103,24 @@ TEST_F(GridTest, MarkingIsPlainSetAndClear) {
   mp_grid_clear_all(g);
   EXPECT_EQ(mp_grid_get_cell(g, 3, 3), 0);
   EXPECT_EQ(mp_grid_get_cell(g, 2, 1), 0);
+}
+
+// Marking reads the boxes the collision queries keep: an instance moved or rescaled since the
+// last query marks where it stands now.
+TEST_F(GridTest, MarkingFollowsChangesSinceTheLastQuery) {
+  const MpGridId g = grid(6, 6);
+  Instance& a = make(rock, 32, 32, cell);
+  ASSERT_EQ(collision_point(40, 40, rock, false, false), a.id);  // its box is now on record
+  mp_grid_add_instances(g, rock, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), -1);
+  mp_grid_clear_all(g);
+  a.x = 96;
+  a.image_xscale = 2;  // cells 3 and 4
+  mp_grid_add_instances(g, rock, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), 0);
+  EXPECT_EQ(mp_grid_get_cell(g, 3, 1), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 4, 1), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 5, 1), 0);
 }
 
 // With prec, a disc marks only the cells its shape covers: not the corners of its box.
