@@ -58,29 +58,29 @@ struct Worse {
   }
 };
 
-// What one search knows of a cell, together so a visit reads one place. `mark` tells whether the
-// cell was reached (== the search's stamp) or expanded (== stamp + 1) by this search; anything
-// else is an earlier search's and means "not seen", so no search clears the arrays.
+// What one search knows of a cell, in eight bytes so a visit reads one place and the records of
+// a whole grid stay small. `state` holds the search's stamp with whether the cell was only
+// reached or already expanded (above kStepBits), and the step that reached it (below): a state
+// of an earlier search means "not seen", so no search clears the records.
+constexpr int kStepBits = 3;
 struct Node {
-  std::uint32_t mark;
+  std::uint32_t state;
   std::uint32_t cost;  // best cost so far
-  std::int32_t parent;
 };
 
 struct Scratch {
   std::vector<Node> nodes;
   std::vector<Open> heap;
-  std::uint32_t stamp = 0;
+  std::uint32_t stamp = 0;  // the search's number, below 2^(31 - kStepBits)
 
   void prepare(std::size_t cells) {
     if (nodes.size() < cells) {
-      nodes.assign(cells, Node{0, 0, -1});
+      nodes.assign(cells, Node{0, 0});
       stamp = 0;
     }
-    stamp += 2;
-    if (stamp == 0) {  // wrapped: old marks could match again
-      for (Node& n : nodes) n.mark = 0;
-      stamp = 2;
+    if (++stamp == std::uint32_t{1} << (31 - kStepBits)) {  // old states could match again
+      for (Node& n : nodes) n.state = 0;
+      stamp = 1;
     }
     heap.clear();
   }
@@ -264,12 +264,12 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
   if (!g.connected(start, goal)) return false;  // no search floods a region to learn that
   Scratch& s = scratch();
   s.prepare(static_cast<std::size_t>(g.w) * g.h);
-  const std::uint32_t reached = s.stamp, expanded = s.stamp + 1;
+  const std::uint32_t reached = s.stamp << 1, expanded = reached | 1;
   Node* const nodes = s.nodes.data();
   const std::int32_t offset[8] = {1, -1, g.w, -g.w, g.w + 1, -g.w + 1, g.w - 1, -g.w - 1};
   const std::uint8_t* const step_mask = g.steps();
   const std::uint8_t allowed = diagonal ? 0xff : kStraightSteps;
-  nodes[start] = {reached, 0, -1};
+  nodes[start] = {reached << kStepBits, 0};
   // The best entry pushed by the last expansions waits beside the heap: across open ground it is
   // the next taken nearly every time, so most steps of a route skip the heap's sifting. The
   // entries come out in the same order, the best of the held one and the heap's top first.
@@ -291,11 +291,14 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
     }
     Node& at = nodes[cur.cell];
     const std::uint32_t g_cur = key_g(cur.key);
-    if (at.mark == expanded || g_cur != at.cost) continue;  // a stale entry
-    at.mark = expanded;
+    if ((at.state >> kStepBits) == expanded || g_cur != at.cost) continue;  // a stale entry
+    at.state |= 1u << kStepBits;
     if (cur.cell == goal) {
       out.clear();
-      for (std::int32_t c = goal; c >= 0; c = nodes[c].parent) out.push_back(c);
+      for (std::int32_t c = goal;; c -= offset[nodes[c].state & ((1u << kStepBits) - 1)]) {
+        out.push_back(c);
+        if (c == start) break;
+      }
       std::reverse(out.begin(), out.end());
       return true;
     }
@@ -304,10 +307,11 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
       const int d = std::countr_zero(steps);
       const std::int32_t n = cur.cell + offset[d];
       Node& next = nodes[n];
-      if (next.mark == expanded) continue;
+      const std::uint32_t seen = next.state >> kStepBits;
+      if (seen == expanded) continue;
       const std::uint32_t cost = g_cur + (d >= 4 ? kDiagonal : kStraight);
-      if (next.mark == reached && next.cost <= cost) continue;
-      next = {reached, cost, cur.cell};
+      if (seen == reached && next.cost <= cost) continue;
+      next = {reached << kStepBits | static_cast<std::uint32_t>(d), cost};
       const Open e{open_key(cost + estimate(gx - cx - kDx[d], gy - cy - kDy[d]), cost), n};
       if (!holding) {
         held = e;
