@@ -181,6 +181,7 @@ void BroadPhase::drop_all() {
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
+  ++m_count_changes;
   m_max_id = 0;
   m_last_seq = 0;
 }
@@ -207,6 +208,17 @@ CellTable& BroadPhase::family_cells(ObjectIndex obj) {
     }
   }
   return *m_family_tables[obj];
+}
+
+std::int64_t BroadPhase::family_count(ObjectIndex obj) {
+  if (obj < 0) return 0;
+  if (static_cast<std::size_t>(obj) >= m_family_counts.size()) m_family_counts.resize(obj + 1);
+  FamilyCount& f = m_family_counts[obj];
+  if (f.counts_at != m_count_changes || f.generation != objects().generation()) {
+    f = {m_count_changes, objects().generation(), 0};
+    for (ObjectIndex o : objects().family(obj)) f.total += count(o);
+  }
+  return f.total;
 }
 
 // The creation counter only grows while the world lives; a smaller value means it was cleared.
@@ -320,6 +332,7 @@ void BroadPhase::remove(Instance& inst) {
   inst.broad_listed = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
+  ++m_count_changes;
 }
 
 const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
@@ -418,6 +431,7 @@ void BroadPhase::update(Instance& inst) {
     if (inst.object_index >= static_cast<int>(m_counts.size()))
       m_counts.resize(inst.object_index + 1);
     ++m_counts[inst.object_index];
+    ++m_count_changes;
   }
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
