@@ -2,9 +2,9 @@
 #include "collision/broad_phase.h"
 
 #include "collision/collision_module.h"
+#include "core/world.h"
 #include "engine/assets.h"
 #include "engine/object.h"
-#include "core/world.h"
 
 namespace eng::collision {
 
@@ -93,8 +93,7 @@ const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
 }
 
 CellTable::Cell& CellTable::cell(int cx, int cy) {
-  if ((m_used + 1) * 2 > m_table.size())
-    rehash(std::max<std::size_t>(1024, m_table.size() * 2));
+  if ((m_used + 1) * 2 > m_table.size()) rehash(std::max<std::size_t>(1024, m_table.size() * 2));
   const std::size_t mask = m_table.size() - 1;
   const std::size_t h = hash(cx, cy);
   const std::uint8_t want = tag(h);
@@ -182,6 +181,7 @@ void BroadPhase::drop_all() {
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
+  ++m_count_changes;
   m_max_id = 0;
   m_last_seq = 0;
 }
@@ -208,6 +208,17 @@ CellTable& BroadPhase::family_cells(ObjectIndex obj) {
     }
   }
   return *m_family_tables[obj];
+}
+
+std::int64_t BroadPhase::family_count(ObjectIndex obj) {
+  if (obj < 0) return 0;
+  if (static_cast<std::size_t>(obj) >= m_family_counts.size()) m_family_counts.resize(obj + 1);
+  FamilyCount& f = m_family_counts[obj];
+  if (f.counts_at != m_count_changes || f.generation != objects().generation()) {
+    f = {m_count_changes, objects().generation(), 0};
+    for (ObjectIndex o : objects().family(obj)) f.total += count(o);
+  }
+  return f.total;
 }
 
 // The creation counter only grows while the world lives; a smaller value means it was cleared.
@@ -260,10 +271,27 @@ void BroadPhase::moved(Instance& inst) {
 
 void BroadPhase::flush() {
   sync_epoch();
+  // The queue follows the order of the writes, which is mostly the order instances sit in
+  // memory; fetching ahead hides the misses. An update reads the instance's first three lines
+  // (its flags and record number, position, sprite, mask, scales and cells), then its record.
+  constexpr std::size_t kInstanceAhead = 16, kRecordAhead = 6;
   for (std::size_t i = 0; i < m_queue.size(); ++i) {
-    // The queue follows the order of the writes, which is mostly the order instances sit in
-    // memory; fetching ahead hides the misses.
-    if (i + 4 < m_queue.size()) __builtin_prefetch(m_queue[i + 4]);
+    if (i + kInstanceAhead < m_queue.size()) {
+      const char* ahead = reinterpret_cast<const char*>(m_queue[i + kInstanceAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
+    if (i + kRecordAhead < m_queue.size()) {
+      const Instance* ahead = m_queue[i + kRecordAhead];
+      if (ahead->broad_listed) {
+        const auto r = static_cast<std::size_t>(ahead->broad_record);
+        __builtin_prefetch(&m_records[r]);
+        __builtin_prefetch(&m_boxes[r]);
+        __builtin_prefetch(&m_extents[r]);
+        __builtin_prefetch(&m_extent_at[r]);
+      }
+    }
     Instance* inst = m_queue[i];
     inst->broad_dirty = false;
     if (inst->alive_() && inst->active_()) {
@@ -304,6 +332,7 @@ void BroadPhase::remove(Instance& inst) {
   inst.broad_listed = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
+  ++m_count_changes;
 }
 
 const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
@@ -363,17 +392,17 @@ void BroadPhase::update(Instance& inst) {
       return;
     }
   }
-  const Entry entry{&inst,       box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
-                    inst.solid, inst.seq_(),                 m_changes};
+  const Entry entry{
+      &inst,    box_at(ext, inst.x, inst.y), inst.object_index, ext.exact, inst.solid, inst.seq_(),
+      m_changes};
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
   const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
   if (listed) {
     const Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);
-    const bool same_cells = big ? was_big
-                                : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 &&
-                                      cells[3] == y1;
+    const bool same_cells =
+        big ? was_big : cells[0] == x0 && cells[1] == x1 && cells[2] == y0 && cells[3] == y1;
     if (same_cells && old.solid == entry.solid) {
       set_record(record, entry);
       return;
@@ -402,6 +431,7 @@ void BroadPhase::update(Instance& inst) {
     if (inst.object_index >= static_cast<int>(m_counts.size()))
       m_counts.resize(inst.object_index + 1);
     ++m_counts[inst.object_index];
+    ++m_count_changes;
   }
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);

@@ -142,6 +142,9 @@ class BroadPhase {
   int count(ObjectIndex obj) const {
     return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
   }
+  /// Active instances of obj and its children: kept from one change of the counts to the next,
+  /// so a crowd asking about a family of many objects does not add them up each time.
+  std::int64_t family_count(ObjectIndex obj);
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
   /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
@@ -188,8 +191,8 @@ class BroadPhase {
   /// The record's mask extent, worked out again when it is not current.
   const MaskExtent& extent(std::int32_t r, const Instance& inst);
 
-  std::vector<Entry> m_records;      ///< by record number; a free one has no instance
-  std::vector<Box> m_boxes;          ///< the records' boxes again, packed for the queries' scans
+  std::vector<Entry> m_records;  ///< by record number; a free one has no instance
+  std::vector<Box> m_boxes;      ///< the records' boxes again, packed for the queries' scans
   /// Per record: the mask's extent, so a move only adds the position; and the sprite change
   /// count it was worked out at (0: to be worked out again).
   std::vector<MaskExtent> m_extents;
@@ -213,6 +216,13 @@ class BroadPhase {
   std::uint64_t m_tables_generation = 0;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
+  std::uint64_t m_count_changes = 1;  ///< grows with every change of m_counts, never reset
+  struct FamilyCount {
+    std::uint64_t counts_at = 0;   ///< m_count_changes when added up; 0 for never
+    std::uint64_t generation = 0;  ///< the object registry's generation then
+    std::int64_t total = 0;
+  };
+  std::vector<FamilyCount> m_family_counts;  ///< by object index
   InstanceId m_max_id = 0;
   std::uint64_t m_last_seq = 0;
   std::uint64_t m_changes = 0;
@@ -244,7 +254,8 @@ bool CellTable::query(const std::vector<Entry>& records, const std::vector<Box>&
   const std::int64_t area = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
   if (area > static_cast<std::int64_t>(m_used)) {
     for (const Cell& c : m_table)
-      if (c.used() && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c)) return false;
+      if (c.used() && c.cx >= x0 && c.cx <= x1 && c.cy >= y0 && c.cy <= y1 && !visit(c))
+        return false;
     return true;
   }
   for (int cy = y0; cy <= y1; ++cy)

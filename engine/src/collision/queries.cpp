@@ -169,12 +169,20 @@ double Instance::distance_to_point(double px, double py) const {
 
 double Instance::distance_to_object(InstanceId target) const {
   const Target t = collision::resolve(target);
-  const Box me = collision::box_at(*this, x, y);
+  // A listed instance's record holds its box already worked out: a unit ranking every structure
+  // against itself reads no sprite. Once the queued changes are applied the records are current.
+  collision::BroadPhase& bp = collision::broad_phase();
+  bp.flush_pending();
+  const auto box_of = [&](const Instance& inst) {
+    const collision::Entry* e = bp.entry_of(inst);
+    return e ? e->box : collision::box_at(inst, inst.x, inst.y);
+  };
+  const Box me = box_of(*this);
   double best = kNoInstanceDistance;
   bool found = false;
   auto consider = [&](const Instance& inst) {
     if (&inst == this || (found && best == 0)) return;
-    const double d = box_gap(me, collision::box_at(inst, inst.x, inst.y));
+    const double d = box_gap(me, box_of(inst));
     if (!found || d < best) best = d;
     found = true;
   };
@@ -198,8 +206,7 @@ std::vector<Instance*> instances_within(const Instance& self, double range, Obje
                  widen(std::int64_t{me.r} + grow), widen(std::int64_t{me.b} + grow)};
   std::vector<std::pair<std::uint64_t, Instance*>> found;
   collision::broad_phase().query(near, [&](const collision::Entry& e) {
-    if (e.inst != &self && objects().is_same_or_child(e.obj, obj) &&
-        !(box_gap(me, e.box) > range))
+    if (e.inst != &self && objects().is_same_or_child(e.obj, obj) && !(box_gap(me, e.box) > range))
       found.emplace_back(e.seq, e.inst);
     return true;
   });

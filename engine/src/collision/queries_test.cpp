@@ -75,6 +75,38 @@ TEST_F(QueryTest, DistanceToNothingOrToItselfIsAMillion) {
   EXPECT_EQ(a.distance_to_object(w.id), 1000000);
 }
 
+// Distances read the boxes the queries keep: a move, a new scale or a new sprite since the last
+// query counts at once, on either side.
+TEST_F(QueryTest, DistanceFollowsChangesSinceTheLastQuery) {
+  Instance& a = make(unit, 0, 0, cell);
+  Instance& b = make(wall, 64, 0, cell);
+  ASSERT_EQ(collision_point(70, 10, all, false, false), b.id);  // both boxes now on record
+  EXPECT_EQ(a.distance_to_object(wall), 33);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double expected;
+  };
+  const Step steps[] = {
+      {"the wall moved", [&] { b.x = 100; }, 69},
+      {"the unit widened", [&] { a.image_xscale = 2; }, 37},
+      {"the wall's sprite made wider to the left",
+       [&] { b.sprite_index = sprite("spr_Wide", 64, 32, 32, 0); }, 5},
+      {"the unit moved onto it",
+       [&] {
+         a.y = 20;
+         a.x = 60;
+       },
+       0},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    EXPECT_EQ(a.distance_to_object(wall), st.expected);
+    EXPECT_EQ(b.distance_to_object(a.id), st.expected);
+  }
+}
+
 TEST_F(QueryTest, DistanceToPoint) {
   Instance& a = make(unit, 0, 0, cell);
   EXPECT_EQ(a.distance_to_point(10, 31), 0);
@@ -181,8 +213,8 @@ TEST_F(QueryTest, PlacingGoesByTheShapes) {
   Instance& w = make(wall, 0, 0, disc);
   w.solid = true;
   Instance& u = make(unit, 500, 500, cell);
-  EXPECT_TRUE(u.place_free(-24, -24));   // overlaps the box's corner only
-  EXPECT_FALSE(u.place_free(-24, 48));   // reaches the disc's left edge
+  EXPECT_TRUE(u.place_free(-24, -24));  // overlaps the box's corner only
+  EXPECT_FALSE(u.place_free(-24, 48));  // reaches the disc's left edge
   EXPECT_FALSE(u.place_meeting(-24, -24, wall));
   EXPECT_TRUE(u.place_meeting(-24, 48, wall));
 }
@@ -405,8 +437,9 @@ TEST_F(QueryTest, PlaceFreeAgreesWithAScanOfEverySolidInstance) {
       bool blocked = false;
       for (Instance* i : collect(all)) {
         if (i == &probe || !i->solid) continue;
-        blocked = blocked || (i->bbox_left() <= std::floor(px) + 31 && i->bbox_right() >= std::floor(px) &&
-                              i->bbox_top() <= std::floor(py) + 31 && i->bbox_bottom() >= std::floor(py));
+        blocked = blocked ||
+                  (i->bbox_left() <= std::floor(px) + 31 && i->bbox_right() >= std::floor(px) &&
+                   i->bbox_top() <= std::floor(py) + 31 && i->bbox_bottom() >= std::floor(py));
       }
       ASSERT_EQ(probe.place_free(px, py), !blocked) << q << " at " << px << ", " << py;
     }
@@ -487,7 +520,8 @@ TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
       {"moved", [&] { u.x = 101; }, 132, 133},
       {"a wider sprite", [&] { u.sprite_index = wide; }, 164, 165},
       {"scaled", [&] { u.image_xscale = 0.5; }, 132, 133},
-      {"a mask sprite", [&] {
+      {"a mask sprite",
+       [&] {
          u.image_xscale = 1;
          u.mask_index = cell;
        },

@@ -108,15 +108,12 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
     // through than the cells of a wide query crowded with others; either way fn sees the same
     // instances, and the callers below do not depend on the order.
     bp.flush();
-    const std::vector<ObjectIndex>& family = objects().family(t.obj);
-    std::int64_t members = 0;
-    for (ObjectIndex o : family) members += bp.count(o);
-    const std::int64_t cells = (std::int64_t{q.r >> BroadPhase::kCellShift} -
-                                (q.l >> BroadPhase::kCellShift) + 1) *
-                               (std::int64_t{q.b >> BroadPhase::kCellShift} -
-                                (q.t >> BroadPhase::kCellShift) + 1);
+    const std::int64_t members = bp.family_count(t.obj);
+    const std::int64_t cells =
+        (std::int64_t{q.r >> BroadPhase::kCellShift} - (q.l >> BroadPhase::kCellShift) + 1) *
+        (std::int64_t{q.b >> BroadPhase::kCellShift} - (q.t >> BroadPhase::kCellShift) + 1);
     if (static_cast<double>(members) <= bp.query_cost(cells)) {
-      for (ObjectIndex o : family) {
+      for (ObjectIndex o : objects().family(t.obj)) {
         for (const Slot& s : world().slots(o)) {
           if (!World::valid(s) || s.inst == skip) continue;
           const Entry* e = bp.entry_of(*s.inst);

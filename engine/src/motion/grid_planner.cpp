@@ -4,6 +4,7 @@
 #include "motion/grid_planner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -29,42 +30,56 @@ std::vector<std::unique_ptr<Grid>>& grids() {
   return g;
 }
 
+// The steps out of a cell, in the order the search tries them: the four straight ones, then the
+// diagonals. Bit d of a cell's step mask allows step d.
+constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+constexpr std::uint8_t kStraightSteps = 0x0f;
+
+// An open-list entry. The heap's top is the lowest f; among equals the deepest node (highest g),
+// which walks straight across open ground instead of widening a front; then the lowest cell, so
+// routes never depend on anything but the grid. f and g share one key, f above the complement of
+// g, so the first two rules are one comparison.
 struct Open {
-  std::uint32_t f, g;
+  std::uint64_t key;
   std::int32_t cell;
 };
 
-// The heap's top is the lowest f; among equals the deepest node (highest g), which walks straight
-// across open ground instead of widening a front; then the lowest cell, so routes never depend on
-// anything but the grid.
+std::uint64_t open_key(std::uint32_t f, std::uint32_t g) {
+  return (std::uint64_t{f} << 32) | (~g);
+}
+std::uint32_t key_g(std::uint64_t key) {
+  return ~static_cast<std::uint32_t>(key);
+}
+
 struct Worse {
   bool operator()(const Open& a, const Open& b) const {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.g != b.g) return a.g < b.g;
-    return a.cell > b.cell;
+    return a.key != b.key ? a.key > b.key : a.cell > b.cell;
   }
 };
 
-struct Scratch {
-  std::vector<std::uint32_t> cost;    // best cost so far, valid where seen == stamp
-  std::vector<std::uint32_t> seen;    // stamp of the search that reached the cell
-  std::vector<std::uint32_t> closed;  // stamp of the search that expanded the cell
-  std::vector<std::int32_t> parent;
-  std::vector<Open> heap;
-  std::uint32_t stamp = 0;
+// What one search knows of a cell, in eight bytes so a visit reads one place and the records of
+// a whole grid stay small. `state` holds the search's stamp with whether the cell was only
+// reached or already expanded (above kStepBits), and the step that reached it (below): a state
+// of an earlier search means "not seen", so no search clears the records.
+constexpr int kStepBits = 3;
+struct Node {
+  std::uint32_t state;
+  std::uint32_t cost;  // best cost so far
+};
 
-  // A fresh search without clearing the arrays: stamps from earlier searches no longer match.
+struct Scratch {
+  std::vector<Node> nodes;
+  std::vector<Open> heap;
+  std::uint32_t stamp = 0;  // the search's number, below 2^(31 - kStepBits)
+
   void prepare(std::size_t cells) {
-    if (cost.size() < cells) {
-      cost.resize(cells);
-      seen.assign(cells, 0);
-      closed.assign(cells, 0);
-      parent.resize(cells);
+    if (nodes.size() < cells) {
+      nodes.assign(cells, Node{0, 0});
       stamp = 0;
     }
-    if (++stamp == 0) {
-      std::fill(seen.begin(), seen.end(), 0);
-      std::fill(closed.begin(), closed.end(), 0);
+    if (++stamp == std::uint32_t{1} << (31 - kStepBits)) {  // old states could match again
+      for (Node& n : nodes) n.state = 0;
       stamp = 1;
     }
     heap.clear();
@@ -97,11 +112,26 @@ void Grid::reset(int width, int height) {
   h = height;
   m_blocked.assign(static_cast<std::size_t>(w) * h, 0);
   m_regions.reset();
+  m_steps.reset();
 }
 
 void Grid::clear_all() {
   std::fill(m_blocked.begin(), m_blocked.end(), 0);
   m_regions.reset();
+  m_steps.reset();
+}
+
+std::uint8_t Grid::steps_of(int cx, int cy) const {
+  const auto free = [&](int x, int y) { return inside(x, y) && !is_blocked(x, y); };
+  const bool right = free(cx + 1, cy), left = free(cx - 1, cy);
+  const bool down = free(cx, cy + 1), up = free(cx, cy - 1);
+  // A diagonal step may not cut the corner of a blocked cell.
+  const bool down_right = right && down && free(cx + 1, cy + 1);
+  const bool up_right = right && up && free(cx + 1, cy - 1);
+  const bool down_left = left && down && free(cx - 1, cy + 1);
+  const bool up_left = left && up && free(cx - 1, cy - 1);
+  return static_cast<std::uint8_t>(right | left << 1 | down << 2 | up << 3 | down_right << 4 |
+                                   up_right << 5 | down_left << 6 | up_left << 7);
 }
 
 void Grid::set(int cx, int cy, bool b) {
@@ -109,6 +139,13 @@ void Grid::set(int cx, int cy, bool b) {
   const std::int32_t cell = cy * w + cx;
   if (m_blocked[cell] == b) return;
   m_blocked[cell] = b;
+  if (m_steps) {
+    if (m_steps.use_count() > 1) m_steps = std::make_shared<std::vector<std::uint8_t>>(*m_steps);
+    // The cell is a step's end or the corner beside a diagonal step only for its neighbours.
+    for (int ny = std::max(0, cy - 1); ny <= std::min(h - 1, cy + 1); ++ny)
+      for (int nx = std::max(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx)
+        (*m_steps)[static_cast<std::size_t>(ny) * w + nx] = steps_of(nx, ny);
+  }
   if (!m_regions) return;
   if (b) {
     m_regions.reset();
@@ -119,8 +156,7 @@ void Grid::set(int cx, int cy, bool b) {
   std::vector<std::int32_t>& parent = m_regions->parent;
   // A freed cell joins every free neighbour's region.
   std::int32_t label = -1;
-  static constexpr int kDx[4] = {1, -1, 0, 0}, kDy[4] = {0, 0, 1, -1};
-  for (int d = 0; d < 4; ++d) {
+  for (int d = 0; d < 4; ++d) {  // the straight steps
     const int nx = cx + kDx[d], ny = cy + kDy[d];
     if (!inside(nx, ny) || is_blocked(nx, ny)) continue;
     const std::int32_t r = root(region[ny * w + nx]);
@@ -147,19 +183,33 @@ std::int32_t Grid::root(std::int32_t label) const {
   return label;
 }
 
-void Grid::label_regions() const {
-  // The last layout worked out, with its regions: a planner that makes a fresh grid and marks the
-  // same obstacles for each plan pays for one comparison instead of a walk over every cell.
-  struct Labelled {
+void Grid::work_out() const {
+  // The last layout worked out: a planner that makes a fresh grid and marks the same obstacles
+  // for each plan pays for one comparison instead of walks over every cell.
+  struct Layout {
     int w = 0;
     std::vector<std::uint8_t> blocked;
     std::shared_ptr<Regions> regions;
+    std::shared_ptr<std::vector<std::uint8_t>> steps;
   };
-  static Labelled last;
+  static Layout last;
   if (last.regions && last.w == w && last.blocked == m_blocked) {
-    m_regions = last.regions;
+    if (!m_regions) m_regions = last.regions;
+    if (!m_steps) m_steps = last.steps;
     return;
   }
+  if (!m_regions) label_regions();
+  if (!m_steps) {
+    auto steps = std::make_shared<std::vector<std::uint8_t>>(m_blocked.size());
+    for (int cy = 0; cy < h; ++cy)
+      for (int cx = 0; cx < w; ++cx)
+        (*steps)[static_cast<std::size_t>(cy) * w + cx] = steps_of(cx, cy);
+    m_steps = std::move(steps);
+  }
+  last = {w, m_blocked, m_regions, m_steps};
+}
+
+void Grid::label_regions() const {
   auto fresh = std::make_shared<Regions>();
   std::vector<std::int32_t>& region = fresh->region;
   std::vector<std::int32_t>& parent = fresh->parent;
@@ -188,12 +238,11 @@ void Grid::label_regions() const {
       visit(cx, cy - 1);
     }
   }
-  m_regions = fresh;
-  last = {w, m_blocked, std::move(fresh)};
+  m_regions = std::move(fresh);
 }
 
 bool Grid::connected(std::int32_t a, std::int32_t b) const {
-  if (!m_regions) label_regions();
+  if (!m_regions) work_out();
   return root(m_regions->region[a]) == root(m_regions->region[b]);
 }
 
@@ -211,44 +260,68 @@ Grid* find(MpGridId id) {
 
 bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
             std::vector<std::int32_t>& out) {
-  static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-  static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
   const std::int32_t start = sy * g.w + sx, goal = gy * g.w + gx;
   if (!g.connected(start, goal)) return false;  // no search floods a region to learn that
   Scratch& s = scratch();
   s.prepare(static_cast<std::size_t>(g.w) * g.h);
-  s.seen[start] = s.stamp;
-  s.cost[start] = 0;
-  s.parent[start] = -1;
-  s.heap.push_back({estimate(gx - sx, gy - sy), 0, start});
-  const int directions = diagonal ? 8 : 4;
-  while (!s.heap.empty()) {
-    std::pop_heap(s.heap.begin(), s.heap.end(), Worse{});
-    const Open cur = s.heap.back();
-    s.heap.pop_back();
-    if (s.closed[cur.cell] == s.stamp || cur.g != s.cost[cur.cell]) continue;  // a stale entry
-    s.closed[cur.cell] = s.stamp;
+  const std::uint32_t reached = s.stamp << 1, expanded = reached | 1;
+  Node* const nodes = s.nodes.data();
+  const std::int32_t offset[8] = {1, -1, g.w, -g.w, g.w + 1, -g.w + 1, g.w - 1, -g.w - 1};
+  const std::uint8_t* const step_mask = g.steps();
+  const std::uint8_t allowed = diagonal ? 0xff : kStraightSteps;
+  nodes[start] = {reached << kStepBits, 0};
+  // The best entry pushed by the last expansions waits beside the heap: across open ground it is
+  // the next taken nearly every time, so most steps of a route skip the heap's sifting. The
+  // entries come out in the same order, the best of the held one and the heap's top first.
+  Open held{open_key(estimate(gx - sx, gy - sy), 0), start};
+  bool holding = true;
+  const auto push = [&](const Open& e) {
+    s.heap.push_back(e);
+    std::push_heap(s.heap.begin(), s.heap.end(), Worse{});
+  };
+  while (holding || !s.heap.empty()) {
+    Open cur;
+    if (holding && (s.heap.empty() || Worse{}(s.heap.front(), held))) {
+      cur = held;
+      holding = false;
+    } else {
+      std::pop_heap(s.heap.begin(), s.heap.end(), Worse{});
+      cur = s.heap.back();
+      s.heap.pop_back();
+    }
+    Node& at = nodes[cur.cell];
+    const std::uint32_t g_cur = key_g(cur.key);
+    if ((at.state >> kStepBits) == expanded || g_cur != at.cost) continue;  // a stale entry
+    at.state |= 1u << kStepBits;
     if (cur.cell == goal) {
       out.clear();
-      for (std::int32_t c = goal; c >= 0; c = s.parent[c]) out.push_back(c);
+      for (std::int32_t c = goal;; c -= offset[nodes[c].state & ((1u << kStepBits) - 1)]) {
+        out.push_back(c);
+        if (c == start) break;
+      }
       std::reverse(out.begin(), out.end());
       return true;
     }
     const int cx = cur.cell % g.w, cy = cur.cell / g.w;
-    for (int d = 0; d < directions; ++d) {
-      const int nx = cx + kDx[d], ny = cy + kDy[d];
-      if (!g.inside(nx, ny) || g.is_blocked(nx, ny)) continue;
-      // A diagonal step may not cut the corner of a blocked cell.
-      if (d >= 4 && (g.is_blocked(nx, cy) || g.is_blocked(cx, ny))) continue;
-      const std::int32_t n = ny * g.w + nx;
-      if (s.closed[n] == s.stamp) continue;
-      const std::uint32_t cost = cur.g + (d >= 4 ? kDiagonal : kStraight);
-      if (s.seen[n] == s.stamp && s.cost[n] <= cost) continue;
-      s.seen[n] = s.stamp;
-      s.cost[n] = cost;
-      s.parent[n] = cur.cell;
-      s.heap.push_back({cost + estimate(gx - nx, gy - ny), cost, n});
-      std::push_heap(s.heap.begin(), s.heap.end(), Worse{});
+    for (unsigned steps = step_mask[cur.cell] & allowed; steps; steps &= steps - 1) {
+      const int d = std::countr_zero(steps);
+      const std::int32_t n = cur.cell + offset[d];
+      Node& next = nodes[n];
+      const std::uint32_t seen = next.state >> kStepBits;
+      if (seen == expanded) continue;
+      const std::uint32_t cost = g_cur + (d >= 4 ? kDiagonal : kStraight);
+      if (seen == reached && next.cost <= cost) continue;
+      next = {reached << kStepBits | static_cast<std::uint32_t>(d), cost};
+      const Open e{open_key(cost + estimate(gx - cx - kDx[d], gy - cy - kDy[d]), cost), n};
+      if (!holding) {
+        held = e;
+        holding = true;
+      } else if (Worse{}(held, e)) {
+        push(held);
+        held = e;
+      } else {
+        push(e);
+      }
     }
   }
   return false;
@@ -304,8 +377,7 @@ void mp_grid_destroy(MpGridId grid) {
 }
 
 void mp_grid_clear_all(MpGridId grid) {
-  if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_all"))
-    g->clear_all();
+  if (planner::Grid* g = grid_or_report(grid, "mp_grid_clear_all")) g->clear_all();
 }
 
 void mp_grid_clear_cell(MpGridId grid, double h, double v) {
@@ -331,7 +403,16 @@ void mp_grid_add_rectangle(MpGridId grid, double x1, double y1, double x2, doubl
 void mp_grid_add_instances(MpGridId grid, InstanceId target, bool prec) {
   planner::Grid* g = grid_or_report(grid, "mp_grid_add_instances");
   if (!g) return;
+  // A listed instance's record holds its box already worked out: marking by boxes reads no
+  // sprite. Marking changes no box, so the records stay current throughout.
+  collision::BroadPhase& bp = collision::broad_phase();
+  bp.flush();
   collision::for_each_named(collision::resolve(target), [&](Instance& inst) {
+    const collision::Entry* e = bp.entry_of(inst);
+    if (e && (!prec || e->exact)) {
+      set_area(*g, e->box.l, e->box.t, e->box.r, e->box.b, true);
+      return;
+    }
     const collision::Mask m = collision::mask_at(inst, inst.x, inst.y);
     if (!prec || m.exact) {
       set_area(*g, m.box.l, m.box.t, m.box.r, m.box.b, true);

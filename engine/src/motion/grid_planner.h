@@ -20,6 +20,14 @@ class Grid {
   bool inside(int cx, int cy) const { return cx >= 0 && cy >= 0 && cx < w && cy < h; }
   bool is_blocked(int cx, int cy) const { return m_blocked[static_cast<std::size_t>(cy) * w + cx]; }
   void set(int cx, int cy, bool b);
+  /// Per cell (row * w + column), the steps a route may take out of it: bit d for the d-th of
+  /// right, left, down, up, then the diagonals down-right, up-right, down-left, up-left; set when
+  /// the step stays on the grid, ends on a free cell and, diagonally, cuts no blocked corner.
+  /// Valid until the grid next changes.
+  const std::uint8_t* steps() const {
+    if (!m_steps) work_out();
+    return m_steps->data();
+  }
   void clear_all();
   /// Whether a route joins two free cells (given as row * w + column). Routes step between
   /// side neighbours; a diagonal step needs both cells beside it free, so it joins nothing the
@@ -37,8 +45,15 @@ class Grid {
   };
   std::int32_t root(std::int32_t label) const;
   void label_regions() const;
+  /// Works out the regions and step masks that are missing, or takes the last layout's.
+  void work_out() const;
+  std::uint8_t steps_of(int cx, int cy) const;
 
   std::vector<std::uint8_t> m_blocked;  ///< row by row, 1 for blocked
+  // The step masks, kept with every change once worked out (none until a search needs them), so
+  // the search tests one mask per cell instead of up to three cells and the grid's edges for each
+  // step. Shared like the regions.
+  mutable std::shared_ptr<std::vector<std::uint8_t>> m_steps;
   // The regions, kept so a goal that cannot be reached is refused without a search; none when
   // they are to be worked out again. A cell that is freed joins its neighbours' regions at once;
   // a cell that is blocked may split one, so they are worked out again before the next question.

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <queue>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "collision/collision_test_support.h"
+#include "engine/collision.h"
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/motion.h"
@@ -101,6 +105,24 @@ TEST_F(GridTest, MarkingIsPlainSetAndClear) {
   EXPECT_EQ(mp_grid_get_cell(g, 2, 1), 0);
 }
 
+// Marking reads the boxes the collision queries keep: an instance moved or rescaled since the
+// last query marks where it stands now.
+TEST_F(GridTest, MarkingFollowsChangesSinceTheLastQuery) {
+  const MpGridId g = grid(6, 6);
+  Instance& a = make(rock, 32, 32, cell);
+  ASSERT_EQ(collision_point(40, 40, rock, false, false), a.id);  // its box is now on record
+  mp_grid_add_instances(g, rock, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), -1);
+  mp_grid_clear_all(g);
+  a.x = 96;
+  a.image_xscale = 2;  // cells 3 and 4
+  mp_grid_add_instances(g, rock, false);
+  EXPECT_EQ(mp_grid_get_cell(g, 1, 1), 0);
+  EXPECT_EQ(mp_grid_get_cell(g, 3, 1), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 4, 1), -1);
+  EXPECT_EQ(mp_grid_get_cell(g, 5, 1), 0);
+}
+
 // With prec, a disc marks only the cells its shape covers: not the corners of its box.
 TEST_F(GridTest, PreciseMarkingFollowsTheShape) {
   make(rock, 0, 0, sprite("spr_Disc", 96, 96, 0, 0, "ellipse"));
@@ -184,7 +206,11 @@ TEST_F(GridTest, ReachabilityFollowsEveryChange) {
       {"blocked again splits them", [&] { mp_grid_add_cell(g, 2, 3); }, false, false},
       {"a rectangle cleared through the wall",
        [&] { mp_grid_clear_rectangle(g, 64, 128, 95, 159); }, true, true},
-      {"a box round the pocket", [&] { draw(g, {"...###", "...#.#", "...###"}); }, true, false},
+      {"a box round the pocket",
+       [&] {
+         draw(g, {"...###", "...#.#", "...###"});
+       },
+       true, false},
       {"the pocket's wall freed", [&] { mp_grid_clear_cell(g, 4, 2); }, true, true},
       {"everything blocked but the start",
        [&] {
@@ -199,12 +225,14 @@ TEST_F(GridTest, ReachabilityFollowsEveryChange) {
          for (int x = 1; x < 5; ++x) mp_grid_clear_cell(g, x, 0);  // reaches (4, 0)
        },
        false, true},
-      {"a freed cell joins two regions", [&] {
+      {"a freed cell joins two regions",
+       [&] {
          for (int y = 1; y < 5; ++y) mp_grid_clear_cell(g, 5, y);
          mp_grid_clear_cell(g, 4, 5);  // beside (5, 5), which joins the column
        },
        true, true},
-      {"instances marked across", [&] {
+      {"instances marked across",
+       [&] {
          mp_grid_clear_all(g);
          for (int y = 0; y < 6; ++y) make(rock, 96, y * 32, cell);
          mp_grid_add_instances(g, rock, false);
@@ -223,8 +251,8 @@ TEST_F(GridTest, ReachabilityFollowsEveryChange) {
 // Grids marked alike share their worked-out regions: a change to one (a freed cell joining two
 // regions, a blocked one splitting them) must leave the other's answers as they were.
 TEST_F(GridTest, GridsMarkedAlikeAnswerEachForItself) {
-  const std::vector<std::string> wall = {"..#...", "..#...", "..#...", "..#...", "..#...",
-                                         "..#..."};
+  const std::vector<std::string> wall = {"..#...", "..#...", "..#...",
+                                         "..#...", "..#...", "..#..."};
   const MpGridId a = grid(6, 6), b = grid(6, 6), c = grid(6, 6, 32, 0);
   for (MpGridId g : {a, b, c}) draw(g, wall);
   auto across = [&](MpGridId g, double left) {
@@ -240,12 +268,14 @@ TEST_F(GridTest, GridsMarkedAlikeAnswerEachForItself) {
       {"a cell of b's wall freed", [&] { mp_grid_clear_cell(b, 2, 4); }, false, true, false},
       {"a's wall opened elsewhere", [&] { mp_grid_clear_cell(a, 2, 0); }, true, true, false},
       {"b's gap closed again", [&] { mp_grid_add_cell(b, 2, 4); }, true, false, false},
-      {"c made like a, then a closed", [&] {
+      {"c made like a, then a closed",
+       [&] {
          mp_grid_clear_cell(c, 2, 0);
          mp_grid_add_cell(a, 2, 0);
        },
        false, false, true},
-      {"a fresh grid marked like b", [&] {
+      {"a fresh grid marked like b",
+       [&] {
          const MpGridId d = grid(6, 6);
          draw(d, wall);
          EXPECT_FALSE(across(d, 0));
@@ -253,7 +283,8 @@ TEST_F(GridTest, GridsMarkedAlikeAnswerEachForItself) {
          EXPECT_TRUE(across(d, 0));
        },
        false, false, true},
-      {"a grid of another shape whose cells read alike row after row", [&] {
+      {"a grid of another shape whose cells read alike row after row",
+       [&] {
          const MpGridId e = grid(9, 4);
          draw(e, {"..#.....#", ".....#...", "..#.....#", ".....#..."});
          EXPECT_TRUE(mp_grid_path(e, path, 16, 16, 8 * 32 + 16, 3 * 32 + 16, true));
@@ -344,6 +375,117 @@ TEST_F(GridTest, RoutesAreShortestOnRandomMaps) {
     }
   }
   EXPECT_GT(compared, 100);
+}
+
+// The cells of the route a plan takes between two cells of `blocked` (w x h), both ends
+// included, by a plain A* with the planner's step costs (thousandths of a cell, 1414 a diagonal)
+// and its order of ties: the lowest estimate of the whole route first, then the longest way
+// already come, then the lowest cell. Empty when there is none.
+std::vector<int> planned_cells(const std::vector<char>& blocked, int w, int h, int from, int to,
+                               bool diagonal) {
+  auto free_at = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && !blocked[y * w + x];
+  };
+  auto estimate = [&](int c) {
+    const int dx = std::abs(c % w - to % w), dy = std::abs(c / w - to / w);
+    return 1000 * (std::max(dx, dy) - std::min(dx, dy)) + 1414 * std::min(dx, dy);
+  };
+  std::vector<int> cost(blocked.size(), std::numeric_limits<int>::max()), parent(blocked.size());
+  std::vector<char> done(blocked.size(), 0);
+  using Item = std::tuple<int, int, int>;  // f, -g, cell
+  std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+  cost[from] = 0;
+  parent[from] = -1;
+  open.push({estimate(from), 0, from});
+  while (!open.empty()) {
+    const auto [f, minus_g, c] = open.top();
+    open.pop();
+    if (done[c] || -minus_g != cost[c]) continue;
+    done[c] = 1;
+    if (c == to) {
+      std::vector<int> cells;
+      for (int at = to; at >= 0; at = parent[at]) cells.insert(cells.begin(), at);
+      return cells;
+    }
+    const int cx = c % w, cy = c / w;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const bool diagonal_step = dx != 0 && dy != 0;
+        if ((dx == 0 && dy == 0) || (!diagonal && diagonal_step)) continue;
+        if (!free_at(cx + dx, cy + dy)) continue;
+        if (diagonal_step && (!free_at(cx + dx, cy) || !free_at(cx, cy + dy))) continue;
+        const int n = (cy + dy) * w + cx + dx, g = cost[c] + (diagonal_step ? 1414 : 1000);
+        if (done[n] || g >= cost[n]) continue;
+        cost[n] = g;
+        parent[n] = c;
+        open.push({g + estimate(n), -g, n});
+      }
+    }
+  }
+  return {};
+}
+
+// The route is the same cell for cell, ties included, however the grid came to its layout: each
+// change after a plan (a cell blocked or freed, a rectangle, the grid cleared), and a change to
+// one of two grids marked alike, must show in the next plan of that grid and no other.
+TEST_F(GridTest, RoutesFollowEveryChangeCellForCell) {
+  constexpr int kW = 10, kH = 10;
+  std::mt19937 rng(20261228);
+  auto cell_point = [](int c) {
+    return std::pair<double, double>(c % kW * 32 + 16, c / kW * 32 + 16);
+  };
+  int compared = 0;
+  for (int map = 0; map < 60; ++map) {
+    const MpGridId a = grid(kW, kH), b = grid(kW, kH);
+    std::vector<char> blocked_a(kW * kH, 0);
+    for (int c = 0; c < kW * kH; ++c) blocked_a[c] = rng() % 100 < 25;
+    for (MpGridId g : {a, b})
+      for (int c = 0; c < kW * kH; ++c)
+        if (blocked_a[c]) mp_grid_add_cell(g, c % kW, c / kW);
+    std::vector<char> blocked_b = blocked_a;
+    for (int change = 0; change < 12; ++change) {
+      const int from = static_cast<int>(rng() % (kW * kH)),
+                to = static_cast<int>(rng() % (kW * kH));
+      const bool diagonal = rng() % 4 != 0;
+      for (auto [g, blocked] : {std::pair{a, &blocked_a}, std::pair{b, &blocked_b}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "map " << map << " change " << change << " grid " << (g == a ? "a" : "b"));
+        if ((*blocked)[from] || (*blocked)[to]) continue;
+        const std::vector<int> want = planned_cells(*blocked, kW, kH, from, to, diagonal);
+        const auto [fx, fy] = cell_point(from);
+        const auto [tx, ty] = cell_point(to);
+        ASSERT_EQ(mp_grid_path(g, path, fx, fy, tx, ty, diagonal), !want.empty());
+        if (want.empty()) continue;
+        Points cells;
+        for (int c : want) cells.push_back(cell_point(c));
+        if (from == to) cells.push_back(cells.front());  // start and goal points both
+        EXPECT_EQ(points(), cells);
+        ++compared;
+      }
+      // Change grid b only.
+      const int c = static_cast<int>(rng() % (kW * kH));
+      switch (rng() % 8) {
+        case 0:  // a 2 x 2 block
+          mp_grid_add_rectangle(b, c % kW * 32, c / kW * 32, c % kW * 32 + 33, c / kW * 32 + 33);
+          for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+              if (c % kW + dx < kW && c / kW + dy < kH) blocked_b[c + dy * kW + dx] = 1;
+          break;
+        case 1:
+          mp_grid_clear_all(b);
+          std::fill(blocked_b.begin(), blocked_b.end(), 0);
+          break;
+        default:
+          blocked_b[c] = !blocked_b[c];
+          if (blocked_b[c]) {
+            mp_grid_add_cell(b, c % kW, c / kW);
+          } else {
+            mp_grid_clear_cell(b, c % kW, c / kW);
+          }
+      }
+    }
+  }
+  EXPECT_GT(compared, 500);
 }
 
 // The debug view draws in red and leaves the draw colour as the game set it.
