@@ -237,5 +237,33 @@ TEST_F(EnemyMovementTest, OnlyTheSceneryDecidesWhetherTheTargetCanBeReached) {
   }
 }
 
+TEST_F(EnemyMovementTest, TheProbeFollowsTheSceneryAsItChanges) {
+  obj_GenericEnemy& e = enemy_at(10 * 32 + 16, 20 * 32 + 16);
+  auto& inside =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(30 * 32 + 16, 20 * 32 + 16));
+  e.target = inside.id;
+  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  ring("obj_RockWall", 30, 20);
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a ring made after the last probe";
+  const eng::InstanceId gate =
+      eng::instance_nearest(31 * 32, 20 * 32, eng::objects().find("obj_RockWall"));
+  auto& rock = *eng::as<eng::Instance>(gate);
+  rock.x += 2 * 32;
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring moved away";
+  rock.x -= 2 * 32;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "and back";
+  rock.instance_destroy();
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring gone";
+  const eng::InstanceId crate =
+      eng::instance_create(31 * 32, 20 * 32, eng::objects().find("obj_LootCrate"));
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a crate in the gap";
+  eng::instance_destroy(crate);
+  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  eng::room_width += 64 * 32;  // a larger room: the target is still reached round the same rock
+  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  inside.x = eng::room_width + 64;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a target off the grid";
+}
+
 }  // namespace
 }  // namespace game::test
