@@ -259,10 +259,18 @@ TEST_F(EnemyMovementTest, TheProbeFollowsTheSceneryAsItChanges) {
   EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a crate in the gap";
   eng::instance_destroy(crate);
   EXPECT_TRUE(scr_check_for_path_to_player(e));
-  eng::room_width += 64 * 32;  // a larger room: the target is still reached round the same rock
-  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  const double old_width = eng::room_width;
+  eng::room_width += 64 * 32;
+  inside.x = old_width + 64;
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a target past the old edge of a widened room";
   inside.x = eng::room_width + 64;
   EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a target off the grid";
+  eng::instance_create(40 * 32, 40 * 32, eng::objects().find("obj_LootCrate"));
+  inside.x = 40 * 32 + 8;
+  inside.y = 40 * 32 + 8;
+  e.x = 29 * 32 + 16;
+  e.y = 19 * 32 + 16;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "from a rock to a crate";
 }
 
 }  // namespace
