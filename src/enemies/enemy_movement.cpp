@@ -1,6 +1,10 @@
 // The enemy units' walking and path planning.
 #include "enemies/enemy_movement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "construction/structure.h"
 #include "engine/collision.h"
 #include "engine/object.h"
@@ -30,6 +34,98 @@ eng::ObjectIndex object(const char* name) {
 eng::MpGridId room_grid() {
   return eng::mp_grid_create(0, 0, eng::floor(eng::room_width / kCell) + 1,
                              eng::floor(eng::room_height / kCell) + 1, kCell, kCell);
+}
+
+/// The cells of a room-wide grid of 32-pixel cells that the fixed scenery (rock and loot crates)
+/// blocks with its boxes, and the regions of the free ones joined by straight steps. A diagonal
+/// step may not cut a blocked corner, so a route of straight and diagonal steps exists exactly
+/// when the two cells share a region. Every probe reads the scenery's boxes again and works the
+/// regions out anew only when a box or the room's size differs from the last probe's.
+class SceneryRegions {
+ public:
+  bool joined(double x1, double y1, double x2, double y2) {
+    refresh();
+    const int a = cell(x1, y1), b = cell(x2, y2);
+    return a >= 0 && b >= 0 && m_region[a] >= 0 && m_region[a] == m_region[b];
+  }
+
+ private:
+  struct Box {
+    int l, t, r, b;
+    bool operator==(const Box&) const = default;
+  };
+
+  static int cell_of(double v) {
+    const double c = std::floor(v / kCell);
+    if (!(c > -1e9)) return -1;  // also NaN
+    return c < 1e9 ? static_cast<int>(c) : 1 << 30;
+  }
+  /// The cell under a room point, -1 off the grid.
+  int cell(double x, double y) const {
+    const int c = cell_of(x), r = cell_of(y);
+    return c >= 0 && r >= 0 && c < m_w && r < m_h ? r * m_w + c : -1;
+  }
+
+  void refresh() {
+    const int w = static_cast<int>(eng::floor(eng::room_width / kCell)) + 1;
+    const int h = static_cast<int>(eng::floor(eng::room_height / kCell)) + 1;
+    m_read.clear();
+    for (const char* blocker : {"obj_RockWall", "obj_LootCrate"})
+      eng::with(object(blocker), [&](eng::Instance& i) {
+        m_read.push_back({static_cast<int>(i.bbox_left()), static_cast<int>(i.bbox_top()),
+                          static_cast<int>(i.bbox_right()), static_cast<int>(i.bbox_bottom())});
+      });
+    if (m_labelled && w == m_w && h == m_h && m_read == m_boxes) return;
+    m_w = w;
+    m_h = h;
+    m_boxes.swap(m_read);
+    m_labelled = true;
+    label();
+  }
+
+  void label() {
+    // Blocked cells are -1 in the regions, free ones -2 until a region reaches them.
+    m_region.assign(static_cast<std::size_t>(m_w) * m_h, -2);
+    for (const Box& b : m_boxes) {
+      const int c0 = std::max(0, cell_of(b.l)), c1 = std::min(m_w - 1, cell_of(b.r));
+      const int r0 = std::max(0, cell_of(b.t)), r1 = std::min(m_h - 1, cell_of(b.b));
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) m_region[r * m_w + c] = -1;
+    }
+    std::vector<int> stack;
+    int label = 0;
+    for (int start = 0; start < static_cast<int>(m_region.size()); ++start, ++label) {
+      if (m_region[start] != -2) continue;
+      m_region[start] = label;
+      stack.push_back(start);
+      while (!stack.empty()) {
+        const int c = stack.back();
+        stack.pop_back();
+        const int cx = c % m_w, cy = c / m_w;
+        auto visit = [&](int nx, int ny) {
+          if (nx < 0 || ny < 0 || nx >= m_w || ny >= m_h) return;
+          const int n = ny * m_w + nx;
+          if (m_region[n] != -2) return;
+          m_region[n] = label;
+          stack.push_back(n);
+        };
+        visit(cx + 1, cy);
+        visit(cx - 1, cy);
+        visit(cx, cy + 1);
+        visit(cx, cy - 1);
+      }
+    }
+  }
+
+  int m_w = 0, m_h = 0;
+  bool m_labelled = false;
+  std::vector<Box> m_boxes, m_read;  ///< the boxes the regions were worked out from; this probe's
+  std::vector<int> m_region;         ///< per cell: its region, -1 blocked
+};
+
+SceneryRegions& scenery_regions() {
+  static SceneryRegions regions;
+  return regions;
 }
 }  // namespace
 
@@ -71,14 +167,14 @@ void find_path(eng::Instance& self, eng::MpGridId grid, double considerWalls,
 bool target_reachable(const eng::Instance& self, eng::InstanceId target) {
   const eng::Instance* goal = enemy_target_instance(target);
   if (!goal) return false;
+  // The probe's grid and scratch path are still made and thrown away, so the grids and paths
+  // made after them keep their numbers; the answer comes from the scenery's regions. A room too
+  // large for a grid has no route.
   const eng::MpGridId grid = room_grid();
-  eng::mp_grid_add_instances(grid, object("obj_RockWall"), false);
-  eng::mp_grid_add_instances(grid, object("obj_LootCrate"), false);
-  const eng::AssetIndex scratch = eng::path_add();
-  const bool found = eng::mp_grid_path(grid, scratch, self.x, self.y, goal->x, goal->y, true);
-  eng::path_delete(scratch);
+  if (grid < 0) return false;
   eng::mp_grid_destroy(grid);
-  return found;
+  eng::path_delete(eng::path_add());
+  return scenery_regions().joined(self.x, self.y, goal->x, goal->y);
 }
 
 double replan_delay(const eng::Instance& self) {

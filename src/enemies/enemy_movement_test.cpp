@@ -237,5 +237,41 @@ TEST_F(EnemyMovementTest, OnlyTheSceneryDecidesWhetherTheTargetCanBeReached) {
   }
 }
 
+TEST_F(EnemyMovementTest, TheProbeFollowsTheSceneryAsItChanges) {
+  obj_GenericEnemy& e = enemy_at(10 * 32 + 16, 20 * 32 + 16);
+  auto& inside =
+      *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(30 * 32 + 16, 20 * 32 + 16));
+  e.target = inside.id;
+  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  ring("obj_RockWall", 30, 20);
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a ring made after the last probe";
+  const eng::InstanceId gate =
+      eng::instance_nearest(31 * 32, 20 * 32, eng::objects().find("obj_RockWall"));
+  auto& rock = *eng::as<eng::Instance>(gate);
+  rock.x += 2 * 32;
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring moved away";
+  rock.x -= 2 * 32;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "and back";
+  rock.instance_destroy();
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring gone";
+  const eng::InstanceId crate =
+      eng::instance_create(31 * 32, 20 * 32, eng::objects().find("obj_LootCrate"));
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a crate in the gap";
+  eng::instance_destroy(crate);
+  EXPECT_TRUE(scr_check_for_path_to_player(e));
+  const double old_width = eng::room_width;
+  eng::room_width += 64 * 32;
+  inside.x = old_width + 64;
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a target past the old edge of a widened room";
+  inside.x = eng::room_width + 64;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a target off the grid";
+  eng::instance_create(40 * 32, 40 * 32, eng::objects().find("obj_LootCrate"));
+  inside.x = 40 * 32 + 8;
+  inside.y = 40 * 32 + 8;
+  e.x = 29 * 32 + 16;
+  e.y = 19 * 32 + 16;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "from a rock to a crate";
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,30 +1,70 @@
 // The enemy units' choice of target.
 #include "enemies/target_ranking_en.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "construction/structure.h"
 #include "engine/ds.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "player/player.h"
 
 namespace game {
 namespace {
 constexpr double kDistanceWeight = 3;
-constexpr double kCrowdingWeight = 64;       // per enemy already on the target
-constexpr double kCommanderDivisor = 80;     // the commander's fixed attractiveness
-constexpr double kLowestStructureScore = 1;  // a structure scores no better than this
+constexpr double kCrowdingWeight = 64;           // per enemy already on the target
+constexpr double kCommanderDivisor = 80;         // the commander's fixed attractiveness
+constexpr double kLowestStructureScore = 1;      // a structure scores no better than this
+constexpr double kNoInstanceDistance = 1000000;  // the box distance to an instance not there
 
 eng::InstanceId take_commander(eng::ObjectIndex commander) {
   eng::each<obj_Player>([](obj_Player& p) { p.targetedBy += 1; });
   return commander;
+}
+
+/// An instance's box in whole pixels, edges included.
+struct Box {
+  int l, t, r, b;
+  explicit Box(const eng::Instance& i)
+      : l(static_cast<int>(i.bbox_left())),
+        t(static_cast<int>(i.bbox_top())),
+        r(static_cast<int>(i.bbox_right())),
+        b(static_cast<int>(i.bbox_bottom())) {}
+};
+
+/// The gap between two boxes, as the engine's box distance measures it.
+double box_gap(const Box& a, const Box& b) {
+  const double dx = std::max({0, b.l - a.r, a.l - b.r});
+  const double dy = std::max({0, b.t - a.b, a.t - b.b});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+/// Whether every instance of an object is a structure: one object is always one class, so the
+/// answer is asked once per object (again when the registrations change).
+bool is_structure(const eng::Instance& i) {
+  static std::uint64_t generation = 0;
+  static std::vector<signed char> known;  // per object index: -1 unknown, 0 no, 1 yes
+  if (generation != eng::objects().generation()) {
+    generation = eng::objects().generation();
+    known.assign(static_cast<std::size_t>(eng::objects().size()), -1);
+  }
+  const auto at = static_cast<std::size_t>(i.object_index);
+  if (at >= known.size()) return dynamic_cast<const obj_Structure*>(&i) != nullptr;
+  if (known[at] < 0) known[at] = dynamic_cast<const obj_Structure*>(&i) != nullptr;
+  return known[at] != 0;
 }
 }  // namespace
 
 eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, double& playerDistance,
                                 eng::DsId& queue) {
   const eng::ObjectIndex commander = eng::object_index_of<obj_Player>();
-  if (eng::instance_number(eng::object_index_of<obj_Structure>()) == 0 ||
-      self.distance_to_object(commander) < kCommanderNearReach)
+  const eng::ObjectIndex structures = eng::object_index_of<obj_Structure>();
+  const double commander_gap = self.distance_to_object(commander);
+  if (eng::instance_number(structures) == 0 || commander_gap < kCommanderNearReach)
     return take_commander(commander);
 
   // The lowest score wins and, as the queue takes them, a later candidate only when it scores
@@ -32,13 +72,25 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
   // The working queue is still made and thrown away, so the lists and maps made after it keep
   // their numbers; the choice itself needs no queue.
   queue = eng::ds_priority_create();
-  playerDistance = self.distance_to_object(commander);
+  playerDistance = commander_gap;
   const double commander_crowd = eng::get(commander, &obj_Player::targetedBy, 0.0);
   eng::InstanceId chosen = commander;
   double best =
       (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) / kCommanderDivisor;
-  eng::each<obj_Structure>([&](obj_Structure& s) {
-    const double d = s.distance_to_object(self.id);
+  // A structure's box distance to a unit that is not active is that of no instance at all.
+  const bool measurable = eng::find_active(self.id) == &self;
+  const Box me(self);
+  const bool distance_adds = distMod >= 0 && std::isfinite(distMod);
+  eng::with(structures, [&](eng::Instance& i) {
+    if (!is_structure(i)) return;
+    auto& s = static_cast<obj_Structure&>(i);
+    // Distance only adds to the crowding's score, so a structure whose crowding alone cannot
+    // beat the best so far is passed without measuring it.
+    if (distance_adds && s.targetPriority > 0 &&
+        best - eng::max(kLowestStructureScore, kCrowdingWeight * s.targetedBy / s.targetPriority) <
+            eng::kDsPriorityTolerance)
+      return;
+    const double d = measurable ? box_gap(Box(s), me) : kNoInstanceDistance;
     const double score = eng::max(
         kLowestStructureScore,
         (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) / s.targetPriority);

@@ -78,6 +78,10 @@ TEST_F(EnemyTargetRankingTest, LowestScoreOfDistanceAndCrowdingOverAttractivenes
       {"a structure scoring the commander's own loses to him", 400, 0, 1, {{400, 80, 0}}, -1},
       {"distance weight 1: the settler", 1200, 0, 1, {{100, 10, 0}}, 0},
       {"distance weight 2: the commander", 1200, 0, 2, {{100, 10, 0}}, -1},
+      // 1.5 against his 11.25: the gap's square is past what a 32-bit count holds.
+      {"a structure 50,000 pixels off is measured all the way", 300, 0, 1, {{50000, 1e5, 0}}, 0},
+      // (-300 + 256) / 1 is below 1, though its crowding alone would lose to him.
+      {"a negative distance weight lowers a crowded score", 5000, 0, -1, {{100, 1, 4}}, 0},
   };
   for (const RankCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -54,6 +54,9 @@ void obj_HealthBar::end_step() {
   }
   x = owner->x;
   y = owner->y;
+  // Only a shown bar draws, and it is shown in the mouse events before this: a hidden one leaves
+  // its size to the step it shows.
+  if (!visible) return;
   height = owner->sprite_height();
   width = owner->sprite_width();
 }
