@@ -7,6 +7,7 @@
 
 #include "construction/structure.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_grid.h"
 #include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
 #include "engine/ds.h"
@@ -49,6 +50,20 @@ class BattalionPlanningTest : public WorldTest {
   }
   static obj_Structure& structure_at(double x, double y) {
     return *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(x, y));
+  }
+  /// The member's path, point for point, is the route a search of its own from where it stands
+  /// finds to the goal.
+  static void expect_own_route(const obj_GenericEnemy& e, eng::MpGridId grid, double gx,
+                               double gy) {
+    ASSERT_EQ(e.path_index, e.path);
+    const eng::AssetIndex own = eng::path_add();
+    ASSERT_TRUE(eng::mp_grid_path(grid, own, e.x, e.y, gx, gy, true));
+    ASSERT_EQ(eng::path_get_number(e.path), eng::path_get_number(own));
+    for (double n = 0; n < eng::path_get_number(own); ++n) {
+      EXPECT_EQ(eng::path_get_point_x(e.path, n), eng::path_get_point_x(own, n)) << n;
+      EXPECT_EQ(eng::path_get_point_y(e.path, n), eng::path_get_point_y(own, n)) << n;
+    }
+    eng::path_delete(own);
   }
   /// The first seed from which the planner's idle draws give the chance, then the two steps.
   static double seed_for(double chance, double a, double b) {
@@ -194,6 +209,47 @@ TEST_F(BattalionPlanningTest, FollowersAimBesideAPointJustAheadOfTheLeader) {
   ASSERT_EQ(member(b, 0).id, next);
   EXPECT_EQ(third.leaderPath, member(b, 0).path);
   EXPECT_TRUE(eng::instance_exists(b.id));
+}
+
+TEST_F(BattalionPlanningTest, MembersSharingCellsEachGetTheRouteFromWhereTheyStand) {
+  // Two battalions in one cell, spread over its pixels, march round a line of closed cells on one
+  // target: their leaders search alike and so do the followers aiming at one formation point.
+  const eng::MpGridId grid = eng::first<obj_EnemyAIController>()->blockgridWalls;
+  obj_Structure& target = structure_at(kX + 640, kY);
+  for (int j = -4; j <= 4; ++j) enemy_grid_mark(kX + 320, kY + 32 * j, 1, 0);
+  std::vector<obj_Battalion*> battalions;
+  for (int k = 0; k < 2; ++k) {
+    obj_Battalion& b = battalion_at(kX, kY, 5);
+    b.dontAttackWalls = false;
+    for (int i = 0; i < 5; ++i) {
+      obj_GenericEnemy& e = member(b, i);
+      e.x = kX - 12 + 5 * i + k;
+      e.y = kY - 10 + 4 * i - k;
+      e.direction = 0;
+      e.target = target.id;
+    }
+    battalions.push_back(&b);
+  }
+  const auto expect_own_routes = [&] {
+    for (const obj_Battalion* b : battalions) {
+      expect_own_route(member(*b, 0), grid, target.x, target.y);
+      for (int i = 1; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const obj_GenericEnemy& f = member(*b, i);
+        expect_own_route(f, grid, f.pathX, f.pathY);
+      }
+    }
+  };
+  plan();
+  expect_own_routes();
+
+  // The line closed at both ends between two runs: the next run goes round the longer way.
+  const double before = eng::path_get_length(member(*battalions[0], 0).path);
+  enemy_grid_mark(kX + 320, kY - 32 * 5, 1, 0);
+  enemy_grid_mark(kX + 320, kY + 32 * 5, 1, 0);
+  plan();
+  EXPECT_GT(eng::path_get_length(member(*battalions[0], 0).path), before);
+  expect_own_routes();
 }
 
 TEST_F(BattalionPlanningTest, APostedLeaderAttacksOnlyWithinItsRadius) {
