@@ -173,8 +173,11 @@ void reset_runtime();
 // ======================= implementation of the templates =======================
 
 namespace detail {
-bool usable(const Instance* inst);
+/// Alive and active. Inline: every checked access through an id asks it.
+inline bool usable(const Instance* inst) {
+  return inst && inst->alive_() && inst->active_();
 }
+}  // namespace detail
 
 template <class F>
 void with(InstanceId target, F&& body) {

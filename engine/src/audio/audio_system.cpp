@@ -73,6 +73,8 @@ struct Emitter {
   double gain = 1, pitch = 1;
   double falloff_ref = 100, falloff_max = 100000, falloff_factor = 1;
   bool live = false;
+  /// A voice may be playing on it: set when one starts, cleared when a change finds none.
+  bool sounded = false;
 };
 
 // Emitters by id in pages of consecutive ids: a crowd moves its emitters every step, and a look-up
@@ -306,10 +308,17 @@ void refresh_all() {
   for (Voice& v : st().voices) refresh(v);
 }
 
-// Pushes an emitter's change to the voices on it.
-void refresh_emitter(AudioEmitterId emitter) {
-  for (Voice& v : st().voices)
-    if (v.emitter == emitter) refresh(v);
+// Pushes an emitter's change to the voices on it. A crowd moves its emitters every step, most
+// with nothing playing on them: those skip the look through the voices.
+void refresh_emitter(AudioEmitterId emitter, Emitter& e) {
+  if (!e.sounded) return;
+  bool any = false;
+  for (Voice& v : st().voices) {
+    if (v.emitter != emitter) continue;
+    any = true;
+    refresh(v);
+  }
+  e.sounded = any;
 }
 
 template <class Pred>
@@ -514,7 +523,9 @@ VoiceId audio_play_sound_at(AssetIndex sound, double x, double y, double z, doub
 }
 
 VoiceId audio_play_sound_on(AudioEmitterId emitter, AssetIndex sound, bool loop, double priority) {
-  if (!emitter_or_report(emitter, "audio_play_sound_on")) return -1;
+  Emitter* e = emitter_or_report(emitter, "audio_play_sound_on");
+  if (!e) return -1;
+  e->sounded = true;
   Voice v;
   v.emitter = emitter;
   return start_voice(sound, priority, loop, v);
@@ -688,25 +699,26 @@ bool audio_emitter_exists(AudioEmitterId emitter) {
 
 void audio_emitter_position(AudioEmitterId emitter, double x, double y, double z) {
   Emitter* e = emitter_or_report(emitter, "audio_emitter_position");
-  if (!e) return;
+  // Where it already is changes nothing a voice on it sends, and leaves its line clean.
+  if (!e || (e->x == x && e->y == y && e->z == z)) return;
   e->x = x;
   e->y = y;
   e->z = z;
-  refresh_emitter(emitter);
+  refresh_emitter(emitter, *e);
 }
 
 void audio_emitter_gain(AudioEmitterId emitter, double gain) {
   Emitter* e = emitter_or_report(emitter, "audio_emitter_gain");
   if (!e) return;
   e->gain = std::max(0.0, gain);
-  refresh_emitter(emitter);
+  refresh_emitter(emitter, *e);
 }
 
 void audio_emitter_pitch(AudioEmitterId emitter, double pitch) {
   Emitter* e = emitter_or_report(emitter, "audio_emitter_pitch");
   if (!e || !std::isfinite(pitch)) return;
   e->pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
-  refresh_emitter(emitter);
+  refresh_emitter(emitter, *e);
 }
 
 void audio_emitter_falloff(AudioEmitterId emitter, double falloff_ref, double falloff_max,
@@ -716,7 +728,7 @@ void audio_emitter_falloff(AudioEmitterId emitter, double falloff_ref, double fa
   e->falloff_ref = falloff_ref;
   e->falloff_max = falloff_max;
   e->falloff_factor = falloff_factor;
-  refresh_emitter(emitter);
+  refresh_emitter(emitter, *e);
 }
 
 double audio_emitter_get_x(AudioEmitterId emitter) {

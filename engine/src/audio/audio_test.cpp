@@ -244,6 +244,32 @@ TEST_F(AudioTest, EmittersCarryTheirVoices) {
   EXPECT_NE(audio_emitter_create(), em);
 }
 
+// An emitter whose voice has ended is moved with nothing on it; a voice started on it later, and
+// one started on it again, still follow every change to it, and only to it.
+TEST_F(AudioTest, AVoiceStartedOnAQuietEmitterFollowsIt) {
+  const AssetIndex blip = sound("blip", 0.1), hum = sound("hum", 2);
+  const AudioEmitterId em = audio_emitter_create(), other = audio_emitter_create();
+  ASSERT_NE(audio_play_sound_on(em, blip, false, 1), -1);
+  steps(10);  // the blip has ended
+  EXPECT_FALSE(audio_is_playing(blip));
+  audio_emitter_position(em, 5, 6, 0);
+  audio_emitter_position(em, 7, 8, 0);
+  const VoiceId v = audio_play_sound_on(em, hum, true, 1);
+  ASSERT_NE(v, -1);
+  EXPECT_DOUBLE_EQ(audio::voice_output(v)->x, 7);
+  audio_emitter_position(other, 1, 1, 0);
+  audio_emitter_position(em, 30, 40, 0);
+  EXPECT_DOUBLE_EQ(audio::voice_output(v)->x, 30);
+  EXPECT_DOUBLE_EQ(audio::voice_output(v)->y, 40);
+  audio_emitter_gain(em, 0.25);
+  EXPECT_DOUBLE_EQ(audio::voice_output(v)->gain, 0.25);
+  audio_stop_sound(v);
+  audio_emitter_position(em, 1, 2, 0);
+  const VoiceId again = audio_play_sound_on(em, hum, true, 1);
+  audio_emitter_position(em, 3, 4, 0);
+  EXPECT_DOUBLE_EQ(audio::voice_output(again)->x, 3);
+}
+
 // A crowd's emitters: made and freed in any order, each keeps its own values, a freed id names
 // nothing ever again, and ids only count up.
 TEST_F(AudioTest, ACrowdOfEmittersKeepsEachOnesValues) {

@@ -1,42 +1,51 @@
 // One step of the game: the event stages in their fixed order, then room changes and reclaiming
 // the memory of instances that died.
+#include "core/frame.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
-#include "core/frame.h"
+#include "audio/audio_module.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
-#include "audio/audio_module.h"
-#include "input/input_module.h"
-#include "particles/particles_module.h"
-#include "tiles/tiles_module.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "input/input_module.h"
+#include "particles/particles_module.h"
+#include "tiles/tiles_module.h"
 
 namespace eng {
 
 namespace detail {
 extern std::array<int, kAlarmCount> g_armed_alarms;
 extern std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
-}
+}  // namespace detail
 
 namespace {
 
 // One instance's place in the draw order, with what orders it: the highest depth first, then
 // object index, then creation order. Kept with the entry, so ordering and the passes of events
-// that an instance's object does not define never read the instance.
+// that an instance's object does not define never read the instance; and whether it was visible
+// when placed, so listing the visible ones does not either. Null: its instance was freed.
 struct DrawEntry {
   Instance* inst;
   std::uint64_t seq;
   double depth;
   ObjectIndex obj;
+  bool visible;
+};
+
+// What an instance's entry was placed by, to find the entry again without reading the order.
+struct DrawKey {
+  double depth;
+  std::uint64_t seq;
 };
 
 bool draws_before(const DrawEntry& a, const DrawEntry& b) {
@@ -45,7 +54,9 @@ bool draws_before(const DrawEntry& a, const DrawEntry& b) {
   return a.obj != b.obj ? a.obj < b.obj : a.seq < b.seq;
 }
 
-bool entry_valid(const DrawEntry& e) { return World::valid({e.inst, e.seq}); }
+bool entry_valid(const DrawEntry& e) {
+  return World::valid({e.inst, e.seq});
+}
 
 // The instances to draw by depth, and which of them were visible when it was made: a crowd of
 // invisible instances costs the draw stage nothing.
@@ -74,6 +85,14 @@ struct FrameState {
   /// Counts changes of visibility and depth: the draw order's list of visible instances holds,
   /// and the depths of those it leaves out stay in order, while it is unchanged.
   std::uint64_t draw_changes = 0;
+  /// The key of every instance with an entry in the order.
+  std::unordered_map<const Instance*, DrawKey> draw_keys;
+  /// The first entry nulled since the order was settled (none: kNoHole).
+  std::size_t draw_first_hole = kNoHole;
+  /// Entries whose depth is not a number: they order nothing by halves, so the order is then
+  /// settled from its start, as a merge of the whole does.
+  std::size_t draw_nan_entries = 0;
+  static constexpr std::size_t kNoHole = ~std::size_t{0};
 };
 
 FrameState& fs() {
@@ -81,7 +100,9 @@ FrameState& fs() {
   return s;
 }
 
-bool stop_requested() { return detail::room_change_pending() || fs().end_requested; }
+bool stop_requested() {
+  return detail::room_change_pending() || fs().end_requested;
+}
 
 void run_hooks(Stage s) {
   for (auto& fn : fs().hooks[static_cast<int>(s)]) fn();
@@ -189,50 +210,83 @@ void motion_stage() {
       3);  // position, motion, mask and animation
 }
 
-// Takes the pending instances out of the order and merges them back in at their places.
-void settle_pending(FrameState& s, const DrawOrder& before, DrawOrder& d) {
+// Nulls the entry of an instance that has one (found by its key) and forgets the key.
+void drop_entry(FrameState& s, std::vector<DrawEntry>& all, const Instance* inst) {
+  auto key = s.draw_keys.find(inst);
+  if (key == s.draw_keys.end()) return;
+  const DrawEntry probe{nullptr, key->second.seq, key->second.depth, inst->object_index, false};
+  auto it = std::lower_bound(all.begin(), all.end(), probe, draws_before);
+  // An order with a depth that is not a number is not sorted by halves: look through it.
+  if (it == all.end() || it->inst != inst)
+    it =
+        std::find_if(all.begin(), all.end(), [inst](const DrawEntry& e) { return e.inst == inst; });
+  if (std::isnan(key->second.depth)) --s.draw_nan_entries;
+  s.draw_keys.erase(key);
+  if (it == all.end()) return;
+  it->inst = nullptr;
+  s.draw_first_hole = std::min(s.draw_first_hole, static_cast<std::size_t>(it - all.begin()));
+}
+
+// Takes the pending instances out of the order and merges them back in at their places: only the
+// entries from the first change on move, so a step that changes a few places costs a few.
+void settle_pending(FrameState& s, std::vector<DrawEntry>& all) {
   std::vector<Instance*>& pending = s.draw_pending;
   std::sort(pending.begin(), pending.end());
   pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+  for (Instance* inst : pending) drop_entry(s, all, inst);
   std::vector<DrawEntry> moved;
-  for (Instance* inst : pending)
-    if (detail::usable(inst))
-      moved.push_back({inst, inst->seq_(), inst->depth.get(), inst->object_index});
-  std::sort(moved.begin(), moved.end(), draws_before);
-  std::vector<DrawEntry> kept;
-  kept.reserve(before.all.size());
-  for (const DrawEntry& e : before.all)
-    if (!std::binary_search(pending.begin(), pending.end(), e.inst)) kept.push_back(e);
-  d.all.clear();
-  d.all.reserve(kept.size() + moved.size());
-  std::merge(kept.begin(), kept.end(), moved.begin(), moved.end(), std::back_inserter(d.all),
-             draws_before);
+  for (Instance* inst : pending) {
+    if (!detail::usable(inst)) continue;
+    const double depth = inst->depth.get();
+    moved.push_back({inst, inst->seq_(), depth, inst->object_index, inst->visible.get()});
+    s.draw_keys[inst] = {depth, inst->seq_()};
+    if (std::isnan(depth)) ++s.draw_nan_entries;
+  }
   pending.clear();
+  std::sort(moved.begin(), moved.end(), draws_before);
+  std::size_t first = std::min(s.draw_first_hole, all.size());
+  if (s.draw_nan_entries > 0) {
+    first = 0;
+  } else if (!moved.empty()) {
+    // Every entry before the first that the first moved one draws before stays where it is.
+    const auto at = std::upper_bound(all.begin(), all.end(), moved.front(), draws_before);
+    first = std::min(first, static_cast<std::size_t>(at - all.begin()));
+  }
+  // In place: close the holes, then merge from the back, as a merge that takes the kept entry
+  // first at a tie would.
+  std::size_t kept = first;
+  for (std::size_t i = first; i < all.size(); ++i)
+    if (all[i].inst) all[kept++] = all[i];
+  all.resize(kept + moved.size());
+  std::size_t w = all.size(), i = kept, k = moved.size();
+  while (k > 0) {
+    if (i > first && draws_before(moved[k - 1], all[i - 1])) {
+      all[--w] = all[--i];
+    } else {
+      all[--w] = moved[--k];
+    }
+  }
+  s.draw_first_hole = FrameState::kNoHole;
 }
 
 std::shared_ptr<const DrawOrder> draw_order() {
   FrameState& s = fs();
-  const bool resort = !s.draw_pending.empty() || !s.draw_order;
+  const bool resort =
+      !s.draw_pending.empty() || !s.draw_order || s.draw_first_hole != FrameState::kNoHole;
   if (!resort && s.draw_order->shown_at == s.draw_changes) return s.draw_order;
-  if (!s.draw_order || s.draw_order.use_count() > 1 || resort) {
-    static const DrawOrder kNone;
-    const DrawOrder& before = s.draw_order ? *s.draw_order : kNone;
+  // A walk still holding the order keeps its copy.
+  if (!s.draw_order || s.draw_order.use_count() > 1) {
     auto fresh = std::make_shared<DrawOrder>();
-    if (resort) {
-      settle_pending(s, before, *fresh);
-    } else {
-      fresh->all = before.all;
-    }
+    if (s.draw_order) fresh->all = s.draw_order->all;
     s.draw_order = std::move(fresh);
   }
   DrawOrder& d = *s.draw_order;
+  if (resort) settle_pending(s, d.all);
+  // Every entry is valid and knows its visibility here: whatever died, slept, woke or was shown
+  // or hidden since the last settling was pending, and whatever was freed has left.
   d.shown.clear();
-  constexpr std::size_t kAhead = 6;
-  for (std::size_t i = 0; i < d.all.size(); ++i) {
-    if (i + kAhead < d.all.size()) __builtin_prefetch(d.all[i + kAhead].inst);
-    const DrawEntry& e = d.all[i];
-    if (entry_valid(e) && e.inst->visible) d.shown.push_back(static_cast<std::uint32_t>(i));
-  }
+  for (std::size_t i = 0; i < d.all.size(); ++i)
+    if (d.all[i].visible) d.shown.push_back(static_cast<std::uint32_t>(i));
   d.shown_at = s.draw_changes;
   return s.draw_order;
 }
@@ -405,6 +459,9 @@ void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool ev
   if (everything) {
     s.draw_pending.clear();
     s.draw_order.reset();
+    s.draw_keys.clear();
+    s.draw_first_hole = FrameState::kNoHole;
+    s.draw_nan_entries = 0;
     return;
   }
   std::vector<const Instance*> gone;
@@ -413,12 +470,15 @@ void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool ev
   std::sort(gone.begin(), gone.end());
   auto is_gone = [&](const Instance* p) { return std::binary_search(gone.begin(), gone.end(), p); };
   std::erase_if(s.draw_pending, is_gone);
-  // Nothing walks the order between steps. Its list of visible entries is made again before the
-  // next walk: whatever died in the order changed the draw count when it was destroyed.
+  // Nothing walks the order between steps: the entries of those freed are nulled, and leave when
+  // the order is next settled, before its next walk.
   if (s.draw_order)
-    std::erase_if(s.draw_order->all, [&](const DrawEntry& e) { return is_gone(e.inst); });
+    for (const Instance* inst : gone) drop_entry(s, s.draw_order->all, inst);
 }
-void visibility_changed(Instance&) { ++fs().draw_changes; }
+void visibility_changed(Instance& inst) {
+  fs().draw_pending.push_back(&inst);
+  ++fs().draw_changes;
+}
 }  // namespace detail
 
 void add_stage_hook(Stage stage, std::function<void()> fn) {
@@ -436,7 +496,9 @@ void remove_depth_drawer(int handle) {
   v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.first == handle; }), v.end());
 }
 
-void set_draw_hooks(DrawHooks hooks) { fs().draw_hooks = std::move(hooks); }
+void set_draw_hooks(DrawHooks hooks) {
+  fs().draw_hooks = std::move(hooks);
+}
 
 void run_step() {
   FrameState& s = fs();
@@ -453,9 +515,15 @@ void run_step() {
   world().reclaim();
 }
 
-std::uint64_t step_count() { return fs().steps; }
-bool game_ended() { return fs().ended; }
-void game_end() { fs().end_requested = true; }
+std::uint64_t step_count() {
+  return fs().steps;
+}
+bool game_ended() {
+  return fs().ended;
+}
+void game_end() {
+  fs().end_requested = true;
+}
 
 void reset_runtime() {
   world().clear();

@@ -155,16 +155,16 @@ TEST_F(FrameTest, RoomStartOrder) {
   a.fields = {{"label", Value("a")}};
   b.fields = {{"label", Value("b")}};
   b.name = "second";
-  register_instance_code("rm_Test", "second", [] { log_event("code " + std::to_string(self_id())); });
+  register_instance_code("rm_Test", "second",
+                         [] { log_event("code " + std::to_string(self_id())); });
   register_room_code("rm_Test", [] { log_event("room code"); });
   start_room({at("obj_Counter"), a, b});
   // The counter, placed first, already sees both placed Staged instances.
   EXPECT_EQ(Counter::seen_in_create, 2);
   // Create runs before the fields a room sets; the label is applied afterwards.
-  EXPECT_EQ(event_log(),
-            (std::vector<std::string>{"create a", "create a", "code 100003", "game_start a",
-                                      "game_start b", "room code", "room_start a",
-                                      "room_start b"}));
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"create a", "create a", "code 100003",
+                                                   "game_start a", "game_start b", "room code",
+                                                   "room_start a", "room_start b"}));
 }
 
 TEST_F(FrameTest, StagesRunInOrderWithinAStep) {
@@ -172,8 +172,8 @@ TEST_F(FrameTest, StagesRunInOrderWithinAStep) {
   event_log().clear();
   as<Staged>(instance_find(object_index_of<Staged>(), 0))->alarm[5] = 1;
   run_step();
-  EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "alarm a", "step a", "end a",
-                                                   "draw a", "gui a"}));
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"begin a", "alarm a", "step a", "end a", "draw a", "gui a"}));
 }
 
 TEST_F(FrameTest, AlarmRoundingTable) {
@@ -375,8 +375,8 @@ TEST_F(FrameTest, APlacedInstanceWokenBeforeItsTurnRunsCreateInItsTurn) {
   PlacedInstance b = at("obj_Staged");
   b.fields = {{"label", Value("b")}};
   start_room({at("obj_Sleeper"), at("obj_Waker"), b});
-  EXPECT_EQ(event_log(), (std::vector<std::string>{"woken", "create a", "game_start b",
-                                                   "room_start b"}));
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"woken", "create a", "game_start b", "room_start b"}));
 }
 
 TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {
@@ -390,9 +390,8 @@ TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {
   EXPECT_EQ(room_get_name(room), "rm_Next");
   // The rest of the step (end step, drawing) was skipped; room end ran for everyone, nothing got a
   // Destroy, Clean Up ran for the instance that left, and there was no second Game Start.
-  EXPECT_EQ(event_log(),
-            (std::vector<std::string>{"begin a", "step a", "goer step", "room_end a", "cleanup a",
-                                      "create a", "room_start a"}));
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "step a", "goer step", "room_end a",
+                                                   "cleanup a", "create a", "room_start a"}));
   EXPECT_EQ(instance_number(object_index_of<Goer>()), 0);
 }
 
@@ -407,9 +406,9 @@ TEST_F(FrameTest, ARunCanGoOnToAnotherRoomBeforeItsFirstStep) {
   ASSERT_TRUE(room_change_now());
   EXPECT_EQ(room, r2);
   EXPECT_EQ(step_count(), 0u);
-  EXPECT_EQ(event_log(), (std::vector<std::string>{"create a", "game_start a", "room_start a",
-                                                   "room_end a", "cleanup a", "create a",
-                                                   "room_start a"}));
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"create a", "game_start a", "room_start a", "room_end a",
+                                      "cleanup a", "create a", "room_start a"}));
   EXPECT_FALSE(room_change_now()) << "the change is done once";
 }
 
@@ -679,6 +678,88 @@ TEST_F(FrameTest, TheDrawOrderFollowsEveryChangeAcrossSteps) {
     ASSERT_EQ(only("draw"), want_draw) << "step " << step;
     ASSERT_EQ(only("end"), want_end) << "step " << step;
   }
+}
+
+// Runs what a test gives it in Draw GUI, after the step's Draw and Draw End.
+struct Director : Instance {
+  static inline std::function<void()> on_gui;
+  void draw_gui() override {
+    if (on_gui) on_gui();
+  }
+};
+
+// As above, with instances also shown and hidden, and changes made during the draw stage too,
+// after the order was settled for it (one freed there still had its place): every step draws the
+// visible ones by depth, then object index, then creation or waking order.
+TEST_F(FrameTest, TheDrawOrderFollowsVisibilityAndChangesMadeWhileDrawing) {
+  reg<Drawn>("obj_Drawn", 15);
+  reg<DrawnLate, Drawn>("obj_DrawnLate", 14);
+  reg<Director>("obj_Director", 13);
+  start_room({});
+  instance_create(0, 0, 13);
+  struct Known {
+    InstanceId id;
+    ObjectIndex obj;
+    std::uint64_t order;
+    bool awake = true;
+  };
+  std::vector<Known> known;
+  std::uint64_t next_order = 0;
+  std::uint32_t rng = 4242;
+  auto roll = [&rng](std::uint32_t n) {
+    rng = rng * 1103515245u + 12345u;
+    return (rng >> 8) % n;
+  };
+  const double depths[] = {-5, 0, 0, 5, 12};
+  auto mutate = [&](int ops, bool grow) {
+    for (int op = 0; op < ops; ++op) {
+      const std::uint32_t what = known.empty() || grow ? 0 : roll(6);
+      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      Instance* inst = k ? find_instance(k->id) : nullptr;
+      if (what == 0) {
+        const ObjectIndex obj = roll(2) ? 15 : 14;
+        const InstanceId id = instance_create(0, 0, obj);
+        find_instance(id)->depth = depths[roll(5)];
+        known.push_back({id, obj, next_order++});
+      } else if (what == 1) {
+        eng::instance_destroy(k->id);
+        known.erase(known.begin() + (k - known.data()));
+      } else if (what == 2 && k->awake) {
+        inst->depth = depths[roll(5)];
+      } else if (what == 3 && k->awake) {
+        instance_deactivate_object(k->id);
+        k->awake = false;
+      } else if (what == 4 && !k->awake) {
+        instance_activate_object(k->id);
+        k->awake = true;
+        k->order = next_order++;
+      } else if (what == 5) {
+        inst->visible = !inst->visible;
+      }
+    }
+  };
+  Director::on_gui = [&] { mutate(3, false); };
+  for (int step = 0; step < 60; ++step) {
+    mutate(4, step < 3);
+    std::vector<const Known*> shown;
+    for (const Known& k : known)
+      if (k.awake && find_instance(k.id)->visible) shown.push_back(&k);
+    std::sort(shown.begin(), shown.end(), [](const Known* a, const Known* b) {
+      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
+      if (da != db) return da > db;
+      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
+    });
+    std::vector<std::string> want_draw, want_end;
+    for (const Known* k : shown) {
+      want_draw.push_back("draw " + std::to_string(k->id));
+      want_end.push_back("end " + std::to_string(k->id));
+    }
+    event_log().clear();
+    run_step();
+    ASSERT_EQ(only("draw"), want_draw) << "step " << step;
+    ASSERT_EQ(only("end"), want_end) << "step " << step;
+  }
+  Director::on_gui = nullptr;
 }
 
 // The draw stage walks only the instances visible when it starts; one shown, hidden or moved by

@@ -1,9 +1,10 @@
+#include "engine/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/test_support.h"
-#include "engine/runtime.h"
 
 namespace eng::test {
 namespace {
@@ -169,7 +170,8 @@ TEST_F(RuntimeTest, RegistryKnowsWhichClassesDefineDraw) {
   EXPECT_TRUE(child->defines[static_cast<int>(Event::draw)]);  // inherited from Parent
   EXPECT_FALSE(plain->defines[static_cast<int>(Event::draw)]);
   EXPECT_FALSE(plain->defines[static_cast<int>(Event::step)]);
-  EXPECT_TRUE(objects().info(object_index_of<LoggerChild>())->defines[static_cast<int>(Event::step)]);
+  EXPECT_TRUE(
+      objects().info(object_index_of<LoggerChild>())->defines[static_cast<int>(Event::step)]);
 }
 
 TEST_F(RuntimeTest, ObjectQueriesIncludeChildren) {
@@ -215,7 +217,8 @@ TEST_F(RuntimeTest, NearestAndFurthestBreakTiesByCreationOrderAcrossAFamily) {
                         Case{"no distance is a number", nan, true, c1},
                         Case{"no distance is a number, furthest", nan, false, c1}}) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.nearest ? instance_nearest(c.x, 0, plain) : instance_furthest(c.x, 0, plain), c.want);
+    EXPECT_EQ(c.nearest ? instance_nearest(c.x, 0, plain) : instance_furthest(c.x, 0, plain),
+              c.want);
   }
   instance_deactivate_object(c1);
   instance_activate_object(c1);
@@ -235,9 +238,9 @@ TEST_F(RuntimeTest, WithVisitsASnapshotInCreationOrderAndSkipsTheFallen) {
       EXPECT_EQ(self_id(), i.id);
       seen.push_back(i.id);
       if (seen.size() == 1) {
-        eng::instance_destroy(ids[2]);          // the second Plain: gone before its turn
-        instance_deactivate_object(ids[3]);     // the third: deactivated before its turn
-        instance_create<Plain>(0, 0);           // not in the snapshot
+        eng::instance_destroy(ids[2]);       // the second Plain: gone before its turn
+        instance_deactivate_object(ids[3]);  // the third: deactivated before its turn
+        instance_create<Plain>(0, 0);        // not in the snapshot
       }
     });
   }
@@ -307,8 +310,8 @@ TEST_F(RuntimeTest, PerformedEventsKeepTheCallerAsOther) {
   }
   event_perform(target, Event::step);  // no caller: the instance itself
   const std::string c = std::to_string(caller), t = std::to_string(target);
-  EXPECT_EQ(event_log(), (std::vector<std::string>{"step other=" + c, "user0 other=" + c,
-                                                   "step other=" + t}));
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"step other=" + c, "user0 other=" + c, "step other=" + t}));
 }
 
 TEST_F(RuntimeTest, DeactivatedInstancesKeepStateAndAreFoundByNothing) {
@@ -341,6 +344,66 @@ TEST_F(RuntimeTest, DestroyingADeactivatedInstanceByIdRunsItsDestroy) {
   EXPECT_EQ(event_log(), (std::vector<std::string>{"destroy obj_Logger#" + std::to_string(a)}));
   instance_activate_object(a);
   EXPECT_FALSE(instance_exists(a));
+}
+
+// Instances made, destroyed, put to sleep and woken a few at a time over many steps, the same
+// instance sometimes put to sleep and woken again, or one destroyed and one made, within a step:
+// every Step runs by object index, then creation or waking order, and queries agree.
+TEST_F(RuntimeTest, TheStepOrderFollowsEveryChangeAcrossSteps) {
+  struct Known {
+    InstanceId id;
+    ObjectIndex obj;
+    std::uint64_t order;  // creation or waking
+    bool awake = true;
+  };
+  std::vector<Known> known;
+  std::uint64_t next_order = 0;
+  std::uint32_t rng = 777;
+  auto roll = [&rng](std::uint32_t n) {
+    rng = rng * 1103515245u + 12345u;
+    return (rng >> 8) % n;
+  };
+  const ObjectIndex logger = object_index_of<Logger>(), child = object_index_of<LoggerChild>();
+  for (int step = 0; step < 40; ++step) {
+    for (int op = 0; op < 6; ++op) {
+      const std::uint32_t what = known.empty() || step < 3 ? 0 : roll(5);
+      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      if (what == 0) {
+        const ObjectIndex obj = roll(2) ? logger : child;
+        known.push_back({instance_create(0, 0, obj), obj, next_order++});
+      } else if (what == 1) {
+        eng::instance_destroy(k->id);
+        known.erase(known.begin() + (k - known.data()));
+      } else if (what == 2 && k->awake) {
+        instance_deactivate_object(k->id);
+        instance_activate_object(k->id);
+        k->order = next_order++;
+      } else if (what == 3 && k->awake) {
+        instance_deactivate_object(k->id);
+        k->awake = false;
+      } else if (what == 4 && !k->awake) {
+        instance_activate_object(k->id);
+        k->awake = true;
+        k->order = next_order++;
+      }
+    }
+    std::vector<const Known*> awake;
+    for (const Known& k : known)
+      if (k.awake) awake.push_back(&k);
+    std::sort(awake.begin(), awake.end(), [](const Known* a, const Known* b) {
+      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
+    });
+    std::vector<std::string> want;
+    for (const Known* k : awake)
+      want.push_back("step " + object_get_name(k->obj) + "#" + std::to_string(k->id));
+    event_log().clear();
+    run_step();
+    ASSERT_EQ(event_log(), want) << "step " << step;
+    int n = 0;
+    for (const Known* k : awake) n += k->obj == logger;
+    ASSERT_EQ(instance_number(logger), static_cast<int>(awake.size())) << "step " << step;
+    ASSERT_EQ(instance_find(child, 0) == noone, n == static_cast<int>(awake.size()));
+  }
 }
 
 TEST_F(RuntimeTest, DeactivationByRegionAndAll) {

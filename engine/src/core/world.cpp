@@ -23,23 +23,18 @@ std::vector<Context>& context_stack() {
 
 }  // namespace
 
-World& world() {
-  static World w;
-  return w;
-}
-
-namespace detail {
-bool usable(const Instance* inst) { return inst && inst->alive_() && inst->active_(); }
-}  // namespace detail
-
 // ---- context ----
 
 ContextGuard::ContextGuard(Instance* self, Instance* other) {
   context_stack().push_back({self, other});
 }
-ContextGuard::~ContextGuard() { context_stack().pop_back(); }
+ContextGuard::~ContextGuard() {
+  context_stack().pop_back();
+}
 
-Instance* self_instance() { return context_stack().empty() ? nullptr : context_stack().back().self; }
+Instance* self_instance() {
+  return context_stack().empty() ? nullptr : context_stack().back().self;
+}
 Instance* other_instance() {
   return context_stack().empty() ? nullptr : context_stack().back().other;
 }
@@ -110,12 +105,14 @@ void World::destroy(Instance& inst, bool run_events) {
   }
   inst.m_alive = false;
   update_live(inst);
-  if (inst.m_active) --m_active_count;
+  if (inst.m_active) {
+    --m_active_count;
+    m_stale_slots.emplace_back(inst.object_index, inst.m_seq);
+  }
   {
     ContextGuard guard(&inst, &inst);
     inst.cleanup();
   }
-  m_stale = true;
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
   auto it = m_pool.find(inst.id);
@@ -131,7 +128,7 @@ void World::deactivate(Instance& inst) {
   inst.m_active = false;
   update_live(inst);
   --m_active_count;
-  m_stale = true;
+  m_stale_slots.emplace_back(inst.object_index, inst.m_seq);
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
 }
@@ -150,21 +147,9 @@ void World::activate(Instance& inst) {
   if (!inst.m_created) detail::run_deferred_create(inst);
 }
 
-Instance* World::find(InstanceId id) const {
-  if (id < kFirstInstanceId) return nullptr;
-  const auto index = static_cast<std::size_t>(id - kFirstInstanceId);
-  return index < m_by_id.size() ? m_by_id[index] : nullptr;
-}
-
 std::size_t World::instance_size(ObjectIndex obj) {
   const ObjectInfo* info = objects().info(obj);
   return info ? info->instance_size : sizeof(Instance);
-}
-
-const std::vector<Slot>& World::slots(ObjectIndex obj) const {
-  static const std::vector<Slot> none;
-  if (obj < 0 || obj >= static_cast<int>(m_lists.size())) return none;
-  return m_lists[obj];
 }
 
 std::vector<Instance*> World::collect(InstanceId target) const {
@@ -197,13 +182,25 @@ std::vector<Instance*> World::collect(InstanceId target) const {
 }
 
 void World::reclaim() {
-  if (m_stale) {
-    for (auto& list : m_lists) {
-      list.erase(std::remove_if(list.begin(), list.end(), [](const Slot& s) { return !valid(s); }),
-                 list.end());
+  // Only the lists that went stale, each from its first stale slot on, by seq alone: a step in
+  // which a few instances die costs a few, not a walk over every instance.
+  std::sort(m_stale_slots.begin(), m_stale_slots.end());
+  for (std::size_t a = 0; a < m_stale_slots.size();) {
+    const ObjectIndex obj = m_stale_slots[a].first;
+    std::size_t b = a;
+    while (b < m_stale_slots.size() && m_stale_slots[b].first == obj) ++b;
+    std::vector<Slot>& list = m_lists[obj];
+    auto out = std::lower_bound(list.begin(), list.end(), m_stale_slots[a].second,
+                                [](const Slot& s, std::uint64_t seq) { return s.seq < seq; });
+    for (auto in = out; in != list.end(); ++in) {
+      while (a < b && m_stale_slots[a].second < in->seq) ++a;
+      if (a < b && m_stale_slots[a].second == in->seq) continue;
+      *out++ = *in;
     }
-    m_stale = false;
+    list.erase(out, list.end());
+    a = b;
   }
+  m_stale_slots.clear();
   detail::instances_freed(m_dead, false);
   m_dead.clear();
 }
@@ -229,7 +226,7 @@ void World::clear() {
   m_next_id = kFirstInstanceId;
   m_seq = 0;
   m_active_count = 0;
-  m_stale = false;
+  m_stale_slots.clear();
   context_stack().clear();
 }
 
@@ -303,7 +300,8 @@ bool instance_exists(InstanceId target) {
 }
 
 int instance_number(InstanceId target) {
-  if (target >= kFirstInstanceId || target < 0) return static_cast<int>(world().collect(target).size());
+  if (target >= kFirstInstanceId || target < 0)
+    return static_cast<int>(world().collect(target).size());
   int n = 0;
   for (ObjectIndex o : objects().family(target))
     for (const Slot& s : world().slots(o)) n += World::valid(s);
@@ -372,15 +370,21 @@ InstanceId instance_furthest(double x, double y, InstanceId target) {
   return extreme(x, y, target, false);
 }
 
-int instance_count() { return world().active_count(); }
+int instance_count() {
+  return world().active_count();
+}
 
-Instance* find_instance(InstanceId id) { return world().find(id); }
+Instance* find_instance(InstanceId id) {
+  return world().find(id);
+}
 Instance* find_active(InstanceId id) {
   Instance* i = world().find(id);
   return detail::usable(i) ? i : nullptr;
 }
 
-std::vector<Instance*> collect(InstanceId target) { return world().collect(target); }
+std::vector<Instance*> collect(InstanceId target) {
+  return world().collect(target);
+}
 
 // ---- activation ----
 
@@ -406,7 +410,9 @@ void instance_deactivate_all(bool notme) {
     if (!(notme && i == me)) world().deactivate(*i);
 }
 
-void instance_activate_all() { instance_activate_object(all); }
+void instance_activate_all() {
+  instance_activate_object(all);
+}
 
 namespace {
 bool box_in_region(const Instance& i, double l, double t, double w, double h) {
@@ -455,7 +461,11 @@ void run_numbered(InstanceId target, int n, bool alarm) {
 }
 }  // namespace
 
-void event_perform_alarm(InstanceId target, int n) { run_numbered(target, n, true); }
-void event_user(InstanceId target, int n) { run_numbered(target, n, false); }
+void event_perform_alarm(InstanceId target, int n) {
+  run_numbered(target, n, true);
+}
+void event_user(InstanceId target, int n) {
+  run_numbered(target, n, false);
+}
 
 }  // namespace eng

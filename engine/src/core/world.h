@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/instance.h"
@@ -40,12 +41,20 @@ class World {
   void deactivate(Instance& inst);
   void activate(Instance& inst);
 
-  Instance* find(InstanceId id) const;
+  Instance* find(InstanceId id) const {
+    if (id < kFirstInstanceId) return nullptr;
+    const auto index = static_cast<std::size_t>(id - kFirstInstanceId);
+    return index < m_by_id.size() ? m_by_id[index] : nullptr;
+  }
   static bool valid(const Slot& s) {
     return s.inst->m_alive && s.inst->m_active && s.inst->m_seq == s.seq;
   }
   /// Active instances of obj itself (not children), in creation order, stale slots included.
-  const std::vector<Slot>& slots(ObjectIndex obj) const;
+  const std::vector<Slot>& slots(ObjectIndex obj) const {
+    static const std::vector<Slot> none;
+    if (obj < 0 || obj >= static_cast<int>(m_lists.size())) return none;
+    return m_lists[obj];
+  }
   /// Every active instance of target in creation order.
   std::vector<Instance*> collect(InstanceId target) const;
   /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
@@ -114,14 +123,19 @@ class World {
   std::vector<Instance*> m_by_id;
   std::vector<std::unique_ptr<Instance>> m_dead;
   std::vector<std::vector<Slot>> m_lists;
-  std::vector<ObjectIndex> m_nonempty_dirty;
+  /// The slots that went stale since the last reclaim, as (object, seq): a list is in ascending
+  /// seq, so these place them without reading any instance.
+  std::vector<std::pair<ObjectIndex, std::uint64_t>> m_stale_slots;
   InstanceId m_next_id = kFirstInstanceId;
   std::uint64_t m_seq = 0;
   int m_active_count = 0;
-  bool m_stale = false;
 };
 
-World& world();
+/// Inline: crowds reach the pool many times an instance each step.
+inline World& world() {
+  static World w;
+  return w;
+}
 
 template <class F>
 void World::pass(const std::vector<ObjectIndex>& objs, F&& fn, int lines) {
