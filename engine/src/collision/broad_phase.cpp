@@ -181,7 +181,8 @@ void BroadPhase::drop_all() {
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
-  ++m_count_changes;
+  m_families.clear();
+  m_families_of.clear();
   m_max_id = 0;
   m_last_seq = 0;
 }
@@ -210,15 +211,41 @@ CellTable& BroadPhase::family_cells(ObjectIndex obj) {
   return *m_family_tables[obj];
 }
 
-std::int64_t BroadPhase::family_count(ObjectIndex obj) {
-  if (obj < 0) return 0;
-  if (static_cast<std::size_t>(obj) >= m_family_counts.size()) m_family_counts.resize(obj + 1);
-  FamilyCount& f = m_family_counts[obj];
-  if (f.counts_at != m_count_changes || f.generation != objects().generation()) {
-    f = {m_count_changes, objects().generation(), 0};
-    for (ObjectIndex o : objects().family(obj)) f.total += count(o);
+BroadPhase::Family& BroadPhase::family(ObjectIndex obj) {
+  // Counts follow the families as they were when made: a change of the registry drops them.
+  if (m_families_generation != objects().generation()) {
+    m_families.clear();
+    m_families_of.clear();
+    m_families_generation = objects().generation();
   }
-  return f.total;
+  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
+  if (m_families.size() < n) m_families.resize(n);
+  if (m_families_of.size() < n) m_families_of.resize(n);
+  if (!m_families[obj]) {
+    m_families[obj] = std::make_unique<Family>();
+    Family* f = m_families[obj].get();
+    for (ObjectIndex o : objects().family(obj)) {
+      m_families_of[o].push_back(f);
+      f->count += count(o);
+    }
+  }
+  return *m_families[obj];
+}
+
+const std::vector<std::int32_t>& BroadPhase::family_records(ObjectIndex obj) {
+  static const std::vector<std::int32_t> none;
+  if (obj < 0) return none;
+  flush();
+  Family& f = family(obj);
+  if (f.records_stale) {
+    // A listed instance is alive and active, so it has exactly one valid slot.
+    f.records.clear();
+    for (ObjectIndex o : objects().family(obj))
+      for (const Slot& s : world().slots(o))
+        if (World::valid(s) && s.inst->broad_listed) f.records.push_back(s.inst->broad_record);
+    f.records_stale = false;
+  }
+  return f.records;
 }
 
 // The creation counter only grows while the world lives; a smaller value means it was cleared.
@@ -332,7 +359,7 @@ void BroadPhase::remove(Instance& inst) {
   inst.broad_listed = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
-  ++m_count_changes;
+  family_changed(inst.object_index, -1);
 }
 
 const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
@@ -431,7 +458,7 @@ void BroadPhase::update(Instance& inst) {
     if (inst.object_index >= static_cast<int>(m_counts.size()))
       m_counts.resize(inst.object_index + 1);
     ++m_counts[inst.object_index];
-    ++m_count_changes;
+    family_changed(inst.object_index, 1);
   }
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);

@@ -142,9 +142,17 @@ class BroadPhase {
   int count(ObjectIndex obj) const {
     return obj >= 0 && obj < static_cast<int>(m_counts.size()) ? m_counts[obj] : 0;
   }
-  /// Active instances of obj and its children: kept from one change of the counts to the next,
-  /// so a crowd asking about a family of many objects does not add them up each time.
-  std::int64_t family_count(ObjectIndex obj);
+  /// Active instances of obj and its children: kept up to date from the first ask on, as
+  /// instances are listed and leave, so a crowd asking about a family of many objects does not
+  /// add them up each time.
+  std::int64_t family_count(ObjectIndex obj) { return obj < 0 ? 0 : family(obj).count; }
+  /// The record numbers of the listed instances of obj and its children, in no stated order;
+  /// flushes first. Gathered again only after one of the family's instances was listed or left,
+  /// so a crowd asking about a family of few instances spread over many objects reads no
+  /// object's list and no instance.
+  const std::vector<std::int32_t>& family_records(ObjectIndex obj);
+  const Entry& record(std::int32_t r) const { return m_records[r]; }
+  const Box& record_box(std::int32_t r) const { return m_boxes[r]; }
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
   /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
@@ -157,7 +165,23 @@ class BroadPhase {
   void drop_all();
 
  private:
+  /// What is kept per object asked about: its family's count, and its instances' records as
+  /// last gathered (stale once one of them was listed or left).
+  struct Family {
+    std::int64_t count = 0;
+    std::vector<std::int32_t> records;
+    bool records_stale = true;
+  };
   void sync_epoch();
+  Family& family(ObjectIndex obj);
+  /// An instance of obj was listed (+1) or left (-1).
+  void family_changed(ObjectIndex obj, int delta) {
+    if (obj < 0 || obj >= static_cast<int>(m_families_of.size())) return;
+    for (Family* f : m_families_of[obj]) {
+      f->count += delta;
+      f->records_stale = true;
+    }
+  }
   CellTable& family_cells(ObjectIndex obj);
   /// The family cell tables an instance of obj is listed in.
   const std::vector<CellTable*>& tables_of(ObjectIndex obj) const {
@@ -216,13 +240,10 @@ class BroadPhase {
   std::uint64_t m_tables_generation = 0;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
-  std::uint64_t m_count_changes = 1;  ///< grows with every change of m_counts, never reset
-  struct FamilyCount {
-    std::uint64_t counts_at = 0;   ///< m_count_changes when added up; 0 for never
-    std::uint64_t generation = 0;  ///< the object registry's generation then
-    std::int64_t total = 0;
-  };
-  std::vector<FamilyCount> m_family_counts;  ///< by object index
+  /// Made for the object registry's generation `m_families_generation`.
+  std::vector<std::unique_ptr<Family>> m_families;  ///< by object index, null for none
+  std::vector<std::vector<Family*>> m_families_of;  ///< by object index: the families it is in
+  std::uint64_t m_families_generation = 0;
   InstanceId m_max_id = 0;
   std::uint64_t m_last_seq = 0;
   std::uint64_t m_changes = 0;

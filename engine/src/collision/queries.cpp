@@ -100,9 +100,16 @@ bool box_contains(const Box& b, double px, double py) {
   return px >= b.l && px <= b.r && py >= b.t && py <= b.b;
 }
 
-bool point_hits(const Mask& m, double px, double py, bool precise) {
-  if (!box_contains(m.box, px, py)) return false;
-  return !precise || m.exact || m.covers(floor_pixel(px + 0.5), floor_pixel(py + 0.5));
+bool point_hits(const collision::Found& f, double px, double py, bool precise) {
+  if (!box_contains(f.box, px, py)) return false;
+  if (!precise || f.exact()) return true;
+  return f.mask().covers(floor_pixel(px + 0.5), floor_pixel(py + 0.5));
+}
+
+// Whether the found instance's mask meets mine; two masks that fill their boxes meet without a
+// closer look (the query found their boxes overlapping).
+bool meets(const collision::Found& f, const Mask& me) {
+  return (me.exact && f.exact()) || masks_meet(me, f.mask());
 }
 
 // A query region given by its box test and, for precise tests of shaped masks, its rows.
@@ -111,10 +118,10 @@ InstanceId query(const Box& near, InstanceId target, bool precise, bool notme, B
                  int first_row, int last_row, Rows&& rows) {
   const Instance* skip = notme ? self_instance() : nullptr;
   Instance* hit =
-      collision::first_hit(collision::resolve(target), near, skip, [&](Instance&, const Mask& m) {
-        if (!box_test(m.box)) return false;
-        if (!precise || m.exact) return true;
-        return collision::mask_meets_rows(m, first_row, last_row, rows);
+      collision::first_hit(collision::resolve(target), near, skip, [&](const collision::Found& f) {
+        if (!box_test(f.box)) return false;
+        if (!precise || f.exact()) return true;
+        return collision::mask_meets_rows(f.mask(), first_row, last_row, rows);
       });
   return hit ? hit->id : noone;
 }
@@ -126,7 +133,7 @@ Box point_box(double px, double py) {
 InstanceId point_query(double x, double y, InstanceId target, bool precise, const Instance* skip) {
   Instance* hit =
       collision::first_hit(collision::resolve(target), point_box(x, y), skip,
-                           [&](Instance&, const Mask& m) { return point_hits(m, x, y, precise); });
+                           [&](const collision::Found& f) { return point_hits(f, x, y, precise); });
   return hit ? hit->id : noone;
 }
 
@@ -145,7 +152,7 @@ Span ellipse_row(double cx, double cy, double rx, double ry, int row) {
 bool Instance::place_meeting(double px, double py, InstanceId target) const {
   const Mask me = collision::mask_at(*this, px, py);
   return collision::any_hit(collision::resolve(target), me.box, this,
-                            [&](Instance&, const Mask& m) { return masks_meet(me, m); });
+                            [&](const collision::Found& f) { return meets(f, me); });
 }
 
 bool Instance::place_free(double px, double py) const {
@@ -159,7 +166,7 @@ bool Instance::place_empty(double px, double py, InstanceId target) const {
 InstanceId Instance::instance_place(double px, double py, InstanceId target) const {
   const Mask me = collision::mask_at(*this, px, py);
   Instance* hit = collision::first_hit(collision::resolve(target), me.box, this,
-                                       [&](Instance&, const Mask& m) { return masks_meet(me, m); });
+                                       [&](const collision::Found& f) { return meets(f, me); });
   return hit ? hit->id : noone;
 }
 
@@ -279,9 +286,9 @@ InstanceId collision_line(double x1, double y1, double x2, double y2, InstanceId
                  ceil_pixel(std::max(x1, x2)), ceil_pixel(std::max(y1, y2))};
   const Instance* skip = notme ? self_instance() : nullptr;
   Instance* hit =
-      collision::first_hit(collision::resolve(target), near, skip, [&](Instance&, const Mask& m) {
-        if (!segment_meets(m.box, x1, y1, x2, y2)) return false;
-        return !precise || m.exact || segment_meets_shape(m, x1, y1, x2, y2);
+      collision::first_hit(collision::resolve(target), near, skip, [&](const collision::Found& f) {
+        if (!segment_meets(f.box, x1, y1, x2, y2)) return false;
+        return !precise || f.exact() || segment_meets_shape(f.mask(), x1, y1, x2, y2);
       });
   return hit ? hit->id : noone;
 }

@@ -356,6 +356,37 @@ TEST_F(QueryTest, QueriesForARareObjectAgreeWithAScanOfEveryInstance) {
   EXPECT_EQ(collision_circle(3010, 3010, 5, barrier, false, false), g);
 }
 
+// A family of a few instances among a crowd is answered from its instances as last gathered:
+// each query after one of them is made (the first of its own object too), destroyed, put to
+// sleep or woken must see the change, first by object index.
+TEST_F(QueryTest, AFamilysFewInstancesFollowEveryChangeBetweenQueries) {
+  const ObjectIndex post = reg<Post, Barrier>("obj_Post", 4);
+  for (int i = 0; i < 400; ++i) make(unit, i % 20 * 40, i / 20 * 40, cell);
+  const auto at_wall = [&] { return collision_circle(110, 110, 4, barrier, true, false); };
+  const auto at_post = [&] { return collision_circle(510, 510, 4, barrier, true, false); };
+  EXPECT_EQ(at_wall(), noone);
+  const InstanceId w = make(wall, 100, 100, cell).id;
+  EXPECT_EQ(at_wall(), w);
+  EXPECT_EQ(at_post(), noone);
+  const InstanceId p = make(post, 500, 500, cell).id;
+  EXPECT_EQ(at_post(), p);
+  // The parent itself comes first by object index, though made later.
+  const InstanceId b = make(barrier, 100, 100, cell).id;
+  EXPECT_EQ(at_wall(), b);
+  eng::instance_destroy(p);
+  EXPECT_EQ(at_post(), noone);
+  instance_deactivate_object(b);
+  EXPECT_EQ(at_wall(), w);
+  instance_deactivate_object(w);
+  EXPECT_EQ(at_wall(), noone);
+  instance_activate_object(b);
+  EXPECT_EQ(at_wall(), b);
+  eng::instance_destroy(b);
+  instance_activate_object(w);
+  EXPECT_EQ(at_wall(), w);
+  EXPECT_EQ(instance_position(120, 120, barrier), w);
+}
+
 // instances_within answers from the broad phase what a pass over every instance of the object
 // measuring distance_to_object would keep, in the same (creation) order, through moves, masks
 // grown past the cell limit, destruction and reactivation (which moves an instance to the end of

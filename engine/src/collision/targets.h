@@ -34,11 +34,6 @@ inline bool matches(const Target& t, const Instance& inst, ObjectIndex obj) {
   return false;
 }
 
-/// Whether a is earlier than b in event order: object index, then creation order.
-inline bool earlier(const Instance& a, const Instance& b) {
-  return a.object_index != b.object_index ? a.object_index < b.object_index : a.seq_() < b.seq_();
-}
-
 /// Calls fn(Instance&) for every active instance named by t, in event order.
 template <class F>
 void for_each_named(const Target& t, F&& fn) {
@@ -88,8 +83,24 @@ inline bool any_solid(const Mask& me, const Instance* skip) {
 /// A family with at most one instance in this many of those listed is queried from its own cells.
 inline constexpr std::int64_t kSparseFamily = 8;
 
-/// Calls fn(Instance&, const Mask&) for every active instance named by t whose box overlaps q,
-/// except `skip`, in no stated order; fn returns false to stop.
+/// An instance a query found near its box: the box and the keys of event order as listed, and
+/// the mask worked out only when a test needs more than the box.
+struct Found {
+  Instance& inst;
+  const Entry* entry;  ///< its record, or nullptr for an instance not listed
+  Box box;
+  ObjectIndex obj;
+  std::uint64_t seq;
+  Mask mask() const { return entry ? entry_mask(*entry) : mask_at(inst, inst.x, inst.y); }
+  bool exact() const { return entry ? entry->exact : mask().exact; }
+};
+
+inline Found found(const Entry& e) {
+  return {*e.inst, &e, e.box, e.obj, e.seq};
+}
+
+/// Calls fn(const Found&) for every active instance named by t whose box overlaps q, except
+/// `skip`, in no stated order; fn returns false to stop.
 template <class F>
 void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) {
   if (t.kind == Target::Kind::None) return;
@@ -98,9 +109,12 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
     if (t.one == skip) return;
     // Its record holds the box already worked out.
     bp.flush();
-    const Entry* e = bp.entry_of(*t.one);
-    const Mask m = e ? entry_mask(*e) : mask_at(*t.one, t.one->x, t.one->y);
-    if (boxes_overlap(m.box, q)) fn(*t.one, m);
+    if (const Entry* e = bp.entry_of(*t.one)) {
+      if (boxes_overlap(e->box, q)) fn(found(*e));
+      return;
+    }
+    const Box box = box_at(*t.one, t.one->x, t.one->y);
+    if (boxes_overlap(box, q)) fn(Found{*t.one, nullptr, box, t.one->object_index, t.one->seq_()});
     return;
   }
   if (t.kind == Target::Kind::Object) {
@@ -113,48 +127,53 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
         (std::int64_t{q.r >> BroadPhase::kCellShift} - (q.l >> BroadPhase::kCellShift) + 1) *
         (std::int64_t{q.b >> BroadPhase::kCellShift} - (q.t >> BroadPhase::kCellShift) + 1);
     if (static_cast<double>(members) <= bp.query_cost(cells)) {
-      for (ObjectIndex o : objects().family(t.obj)) {
-        for (const Slot& s : world().slots(o)) {
-          if (!World::valid(s) || s.inst == skip) continue;
-          const Entry* e = bp.entry_of(*s.inst);
-          if (e && boxes_overlap(e->box, q) && !fn(*s.inst, entry_mask(*e))) return;
-        }
+      for (std::int32_t r : bp.family_records(t.obj)) {
+        if (!boxes_overlap(bp.record_box(r), q)) continue;
+        const Entry& e = bp.record(r);
+        if (e.inst != skip && !fn(found(e))) return;
       }
       return;
     }
     // A family that is a small part of what is listed has cells of its own.
     if (members * kSparseFamily <= bp.listed()) {
       bp.query_family(t.obj, q, [&](const Entry& e) {
-        return e.inst == skip || static_cast<bool>(fn(*e.inst, entry_mask(e)));
+        return e.inst == skip || static_cast<bool>(fn(found(e)));
       });
       return;
     }
   }
   bp.query(q, [&](const Entry& e) {
-    Instance& inst = *e.inst;
-    if (&inst == skip || !matches(t, inst, e.obj)) return true;
-    return static_cast<bool>(fn(inst, entry_mask(e)));
+    if (e.inst == skip || !matches(t, *e.inst, e.obj)) return true;
+    return static_cast<bool>(fn(found(e)));
   });
 }
 
 /// The first instance (in event order) named by t near q, other than skip, for which
-/// hit(Instance&, const Mask&) holds; nullptr when none.
+/// hit(const Found&) holds; nullptr when none. Instances later than the best so far are not
+/// tested.
 template <class Hit>
 Instance* first_hit(const Target& t, const Box& q, const Instance* skip, Hit&& hit) {
+  // Event order is object index, then creation order.
   Instance* best = nullptr;
-  for_each_near(t, q, skip, [&](Instance& inst, const Mask& m) {
-    if ((!best || earlier(inst, *best)) && hit(inst, m)) best = &inst;
+  ObjectIndex best_obj = 0;
+  std::uint64_t best_seq = 0;
+  for_each_near(t, q, skip, [&](const Found& f) {
+    if ((!best || f.obj < best_obj || (f.obj == best_obj && f.seq < best_seq)) && hit(f)) {
+      best = &f.inst;
+      best_obj = f.obj;
+      best_seq = f.seq;
+    }
     return true;
   });
   return best;
 }
 
-/// Whether any instance named by t near q, other than skip, satisfies hit(Instance&, const Mask&).
+/// Whether any instance named by t near q, other than skip, satisfies hit(const Found&).
 template <class Hit>
 bool any_hit(const Target& t, const Box& q, const Instance* skip, Hit&& hit) {
   bool found = false;
-  for_each_near(t, q, skip, [&](Instance& inst, const Mask& m) {
-    found = hit(inst, m);
+  for_each_near(t, q, skip, [&](const Found& f) {
+    found = hit(f);
     return !found;
   });
   return found;
