@@ -131,14 +131,15 @@ SceneryRegions& scenery_regions() {
 
 bool may_walk(const eng::Instance& self, double immobilized, double isStationary,
               double stationaryRadius) {
+  // Any one reason keeps it still and none of the tests changes anything, so the two field tests
+  // go first and spare a rooted or posted unit its two precise collision queries.
+  if (eng::int64(immobilized) > 0) return false;
+  if (eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0)) return false;
   if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Structure>(),
                             true, false) != eng::noone)
     return false;
-  if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Player>(), true,
-                            false) != eng::noone)
-    return false;
-  if (eng::int64(immobilized) > 0) return false;
-  return !(eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0));
+  return eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Player>(),
+                               true, false) == eng::noone;
 }
 
 double battalion_speed_bonus(eng::InstanceId battalion) {
