@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "construction/structure.h"
+#include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -39,8 +41,10 @@ eng::MpGridId room_grid() {
 /// The cells of a room-wide grid of 32-pixel cells that the fixed scenery (rock and loot crates)
 /// blocks with its boxes, and the regions of the free ones joined by straight steps. A diagonal
 /// step may not cut a blocked corner, so a route of straight and diagonal steps exists exactly
-/// when the two cells share a region. Every probe reads the scenery's boxes again and works the
-/// regions out anew only when a box or the room's size differs from the last probe's.
+/// when the two cells share a region. A box follows from its instance's position, sprite, mask,
+/// scales and angle and from the sprites' entries, so every probe reads those again, works the
+/// boxes out only when one of them differs from the last probe's, and the regions only when a
+/// box or the room's size does.
 class SceneryRegions {
  public:
   bool joined(double x1, double y1, double x2, double y2) {
@@ -53,6 +57,19 @@ class SceneryRegions {
   struct Box {
     int l, t, r, b;
     bool operator==(const Box&) const = default;
+  };
+  /// What an instance's box is worked out from, beside the sprites' entries.
+  struct Look {
+    double x, y, xscale, yscale, angle, sprite, mask;
+    bool operator==(const Look&) const = default;
+    explicit Look(const eng::Instance& i)
+        : x(i.x),
+          y(i.y),
+          xscale(i.image_xscale),
+          yscale(i.image_yscale),
+          angle(i.image_angle),
+          sprite(i.sprite_index),
+          mask(i.mask_index) {}
   };
 
   static int cell_of(double v) {
@@ -69,12 +86,22 @@ class SceneryRegions {
   void refresh() {
     const int w = static_cast<int>(eng::floor(eng::room_width / kCell)) + 1;
     const int h = static_cast<int>(eng::floor(eng::room_height / kCell)) + 1;
-    m_read.clear();
+    m_scenery.clear();
+    m_looks_read.clear();
     for (const char* blocker : {"obj_RockWall", "obj_LootCrate"})
       eng::with(object(blocker), [&](eng::Instance& i) {
-        m_read.push_back({static_cast<int>(i.bbox_left()), static_cast<int>(i.bbox_top()),
-                          static_cast<int>(i.bbox_right()), static_cast<int>(i.bbox_bottom())});
+        m_scenery.push_back(&i);
+        m_looks_read.emplace_back(i);
       });
+    const std::uint64_t sprites = eng::AssetRegistry::sprite_changes();
+    if (m_labelled && w == m_w && h == m_h && sprites == m_sprites && m_looks_read == m_looks)
+      return;
+    m_looks.swap(m_looks_read);
+    m_sprites = sprites;
+    m_read.clear();
+    for (const eng::Instance* i : m_scenery)
+      m_read.push_back({static_cast<int>(i->bbox_left()), static_cast<int>(i->bbox_top()),
+                        static_cast<int>(i->bbox_right()), static_cast<int>(i->bbox_bottom())});
     if (m_labelled && w == m_w && h == m_h && m_read == m_boxes) return;
     m_w = w;
     m_h = h;
@@ -120,7 +147,10 @@ class SceneryRegions {
   int m_w = 0, m_h = 0;
   bool m_labelled = false;
   std::vector<Box> m_boxes, m_read;  ///< the boxes the regions were worked out from; this probe's
-  std::vector<int> m_region;         ///< per cell: its region, -1 blocked
+  std::vector<Look> m_looks, m_looks_read;      ///< what the last boxes came from; this probe's
+  std::uint64_t m_sprites = 0;                  ///< the sprites' entries the last boxes came from
+  std::vector<const eng::Instance*> m_scenery;  ///< this probe's rocks and crates
+  std::vector<int> m_region;                    ///< per cell: its region, -1 blocked
 };
 
 SceneryRegions& scenery_regions() {
@@ -131,14 +161,15 @@ SceneryRegions& scenery_regions() {
 
 bool may_walk(const eng::Instance& self, double immobilized, double isStationary,
               double stationaryRadius) {
+  // Any one reason keeps it still and none of the tests changes anything, so the two field tests
+  // go first and spare a rooted or posted unit its two precise collision queries.
+  if (eng::int64(immobilized) > 0) return false;
+  if (eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0)) return false;
   if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Structure>(),
                             true, false) != eng::noone)
     return false;
-  if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Player>(), true,
-                            false) != eng::noone)
-    return false;
-  if (eng::int64(immobilized) > 0) return false;
-  return !(eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0));
+  return eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Player>(),
+                               true, false) == eng::noone;
 }
 
 double battalion_speed_bonus(eng::InstanceId battalion) {

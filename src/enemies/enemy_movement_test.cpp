@@ -252,6 +252,14 @@ TEST_F(EnemyMovementTest, TheProbeFollowsTheSceneryAsItChanges) {
   EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring moved away";
   rock.x -= 2 * 32;
   EXPECT_FALSE(scr_check_for_path_to_player(e)) << "and back";
+  // Its box changes without a move: a sprite of one cell, then turned over its top-left origin
+  // into the ring's corner cell, which leaves the gap open.
+  rock.sprite_index = eng::asset_get_index("spr_Block");
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "a sprite that fills the same cell";
+  rock.image_angle = 180;
+  EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring turned out of its cell";
+  rock.image_angle = 0;
+  EXPECT_FALSE(scr_check_for_path_to_player(e)) << "and back";
   rock.instance_destroy();
   EXPECT_TRUE(scr_check_for_path_to_player(e)) << "a rock of the ring gone";
   const eng::InstanceId crate =

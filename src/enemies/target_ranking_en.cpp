@@ -1,7 +1,6 @@
 // The enemy units' choice of target.
 #include "enemies/target_ranking_en.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -24,23 +23,6 @@ constexpr double kNoInstanceDistance = 1000000;  // the box distance to an insta
 eng::InstanceId take_commander(eng::ObjectIndex commander) {
   eng::each<obj_Player>([](obj_Player& p) { p.targetedBy += 1; });
   return commander;
-}
-
-/// An instance's box in whole pixels, edges included.
-struct Box {
-  int l, t, r, b;
-  explicit Box(const eng::Instance& i)
-      : l(static_cast<int>(i.bbox_left())),
-        t(static_cast<int>(i.bbox_top())),
-        r(static_cast<int>(i.bbox_right())),
-        b(static_cast<int>(i.bbox_bottom())) {}
-};
-
-/// The gap between two boxes, as the engine's box distance measures it.
-double box_gap(const Box& a, const Box& b) {
-  const double dx = std::max({0, b.l - a.r, a.l - b.r});
-  const double dy = std::max({0, b.t - a.b, a.t - b.b});
-  return std::sqrt(dx * dx + dy * dy);
 }
 
 /// Whether every instance of an object is a structure: one object is always one class, so the
@@ -79,7 +61,6 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
       (kDistanceWeight * playerDistance + kCrowdingWeight * commander_crowd) / kCommanderDivisor;
   // A structure's box distance to a unit that is not active is that of no instance at all.
   const bool measurable = eng::find_active(self.id) == &self;
-  const Box me(self);
   const bool distance_adds = distMod >= 0 && std::isfinite(distMod);
   eng::with(structures, [&](eng::Instance& i) {
     if (!is_structure(i)) return;
@@ -90,7 +71,8 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
         best - eng::max(kLowestStructureScore, kCrowdingWeight * s.targetedBy / s.targetPriority) <
             eng::kDsPriorityTolerance)
       return;
-    const double d = measurable ? box_gap(Box(s), me) : kNoInstanceDistance;
+    // The engine measures from the boxes its broad phase keeps, without reading a sprite.
+    const double d = measurable ? self.distance_to_object(s.id) : kNoInstanceDistance;
     const double score = eng::max(
         kLowestStructureScore,
         (kDistanceWeight * d * distMod + kCrowdingWeight * s.targetedBy) / s.targetPriority);

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "enemies/enemy.h"
+#include "enemy_command/battalion.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/game_test_support.h"
+#include "soldiers/combatant.h"
 #include "world/barrier.h"
 #include "world/mineable_block.h"
 
@@ -135,8 +138,8 @@ TEST_F(InstanceHelpersTest, TheNearestWithinAReachIsTheNearestOfAllWhenItLiesInR
   std::vector<eng::InstanceId> ids;
   // On a coarse lattice, so that many stand at equal distances and some on one another.
   for (int i = 0; i < 400; ++i)
-    ids.push_back(eng::instance_create(next(40) * 48, next(40) * 48,
-                                       eng::objects().find(kinds[i % 3])));
+    ids.push_back(
+        eng::instance_create(next(40) * 48, next(40) * 48, eng::objects().find(kinds[i % 3])));
   std::vector<eng::InstanceId> callers;
   for (int i = 0; i < 30; ++i)
     callers.push_back(eng::instance_create(next(2200) - 100, next(2200) - 100,
@@ -150,7 +153,7 @@ TEST_F(InstanceHelpersTest, TheNearestWithinAReachIsTheNearestOfAllWhenItLiesInR
       for (double reach : reaches) {
         const eng::InstanceId expected =
             nearest != eng::noone && caller.distance_to_object(nearest) <= reach ? nearest
-                                                                                  : eng::noone;
+                                                                                 : eng::noone;
         ASSERT_EQ(instance_nearest_within(caller, rock, reach), expected)
             << "caller at " << caller.x << ", " << caller.y << ", reach " << reach;
       }
@@ -231,6 +234,34 @@ TEST_F(InstanceHelpersTest, AGradualTurnTakesTheShortWayAndStopsInsideItsBand) {
   EXPECT_NEAR(me.image_angle, 40 - per_call, 1e-9);
   eng::instance_destroy(target);
   EXPECT_EQ(scr_gradually_turn(turner, target, 10, 0.5), -1);
+}
+
+TEST_F(InstanceHelpersTest, APartFoundOncePerObjectIsTheSameAsTheClassTreeGives) {
+  start_rocks();
+  const eng::InstanceId battalion = eng::instance_create<obj_Battalion>(640, 640);
+  const eng::InstanceId enemy = eng::instance_create<obj_GenericEnemy>(700, 640);
+  // Asked in turns, each object keeps its own answer, and the part sits where the class tree
+  // puts it (not at the instance's own address).
+  for (int round = 0; round < 2; ++round) {
+    for (eng::InstanceId id : {battalion, enemy, rocks[0], rocks[1]}) {
+      eng::Instance* inst = eng::find_active(id);
+      ASSERT_NE(inst, nullptr);
+      EXPECT_EQ(as_part<BattalionFields>(id), dynamic_cast<BattalionFields*>(inst));
+      EXPECT_EQ(as_part<Combatant>(id), dynamic_cast<Combatant*>(inst));
+    }
+  }
+  EXPECT_NE(as_part<BattalionFields>(battalion), nullptr);
+  EXPECT_NE(as_part<Combatant>(enemy), nullptr);
+  // A second instance of an object already asked about is found the same way.
+  const eng::InstanceId second = eng::instance_create<obj_Battalion>(800, 640);
+  EXPECT_EQ(as_part<BattalionFields>(second),
+            dynamic_cast<BattalionFields*>(eng::find_active(second)));
+  // Only active instances are found, as with eng::as.
+  eng::instance_deactivate_object(second);
+  EXPECT_EQ(as_part<BattalionFields>(second), nullptr);
+  eng::instance_destroy(battalion);
+  EXPECT_EQ(as_part<BattalionFields>(battalion), nullptr);
+  EXPECT_EQ(as_part<BattalionFields>(eng::noone), nullptr);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "construction/path_tiles.h"
-#include "soldiers/combatant.h"
 #include "engine/assets.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
+#include "game/instance_helpers.h"
 #include "player/player.h"
+#include "soldiers/combatant.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void scr_modify_speed(T& self, bool apply_upgrade) {
                                  10);
   }
   if constexpr (requires { self.battalion; }) {
-    if (const auto* b = eng::as<BattalionFields>(self.battalion))
+    if (const auto* b = as_part<BattalionFields>(self.battalion))
       self.moveSpeed += b->moveSpeedBonus;
   }
   if (apply_upgrade) {
