@@ -211,7 +211,7 @@ CellTable& BroadPhase::family_cells(ObjectIndex obj) {
   return *m_family_tables[obj];
 }
 
-BroadPhase::Family& BroadPhase::family(ObjectIndex obj) {
+BroadPhase::Family& BroadPhase::make_family(ObjectIndex obj) {
   // Counts follow the families as they were when made: a change of the registry drops them.
   if (m_families_generation != objects().generation()) {
     m_families.clear();

@@ -19,6 +19,7 @@
 
 #include "collision/mask.h"
 #include "engine/instance.h"
+#include "engine/object.h"
 
 namespace eng::collision {
 
@@ -173,7 +174,15 @@ class BroadPhase {
     bool records_stale = true;
   };
   void sync_epoch();
-  Family& family(ObjectIndex obj);
+  /// obj's family (obj >= 0), made on the first ask; every query of a crowd asks, so the lookup
+  /// of one already made is inline.
+  Family& family(ObjectIndex obj) {
+    if (static_cast<std::size_t>(obj) < m_families.size() && m_families[obj] &&
+        m_families_generation == objects().generation())
+      return *m_families[obj];
+    return make_family(obj);
+  }
+  Family& make_family(ObjectIndex obj);
   /// An instance of obj was listed (+1) or left (-1).
   void family_changed(ObjectIndex obj, int delta) {
     if (obj < 0 || obj >= static_cast<int>(m_families_of.size())) return;

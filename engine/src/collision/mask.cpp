@@ -140,6 +140,8 @@ Mask mask_at(const Instance& inst, double x, double y) {
     m.m_hu = (g.ur - g.ul) / 2;
     m.m_cv = (g.vt + g.vb) / 2;
     m.m_hv = (g.vb - g.vt) / 2;
+    m.m_p_per_col = m.m_cos * m.m_inv_xs / m.m_hu;
+    m.m_q_per_col = m.m_sin * m.m_inv_ys / m.m_hv;
   }
   return m;
 }
@@ -149,9 +151,9 @@ Span Mask::span(int row) const {
   if (exact) return {box.l, box.r};
   // Along the row's pixel centres (X, Y): p = a1 X + b1 and q = a2 X + b2 in mask space.
   const double dy = row + 0.5 - m_y;
-  const double a1 = m_cos * m_inv_xs / m_hu;
+  const double a1 = m_p_per_col;
   const double b1 = ((-m_x * m_cos - dy * m_sin) * m_inv_xs - m_cu) / m_hu;
-  const double a2 = m_sin * m_inv_ys / m_hv;
+  const double a2 = m_q_per_col;
   const double b2 = ((-m_x * m_sin + dy * m_cos) * m_inv_ys - m_cv) / m_hv;
   Interval in;
   switch (m_shape) {

@@ -51,6 +51,8 @@ class Mask {
   // relative to the origin, turned back and unscaled; the shape is |p|, |q| <= 1 for a rectangle.
   double m_x = 0, m_y = 0, m_cos = 1, m_sin = 0, m_inv_xs = 1, m_inv_ys = 1;
   double m_cu = 0, m_cv = 0, m_hu = 1, m_hv = 1;
+  // How p and q grow per pixel along a row: the same for every row, so worked out once.
+  double m_p_per_col = 1, m_q_per_col = 0;
 };
 
 /// What a mask is apart from where it stands: its continuous edges relative to the position
