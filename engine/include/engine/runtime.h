@@ -78,10 +78,28 @@ void event_perform_alarm(InstanceId target, int n);
 void event_user(InstanceId target, int n);
 
 // ---- looking instances up ----
+namespace detail {
+/// Every instance the world has entered, by id - kFirstInstanceId, null once it died. The world
+/// keeps it; it is here so that a look-up through an id, which a crowd makes many times an
+/// instance each step, is inline.
+inline std::vector<Instance*> g_by_id;
+/// Alive and active.
+inline bool usable(const Instance* inst) {
+  return inst && inst->alive_() && inst->active_();
+}
+}  // namespace detail
+
 /// The live instance with this id, active or deactivated (engine modules; game code uses as<T>).
-Instance* find_instance(InstanceId id);
+inline Instance* find_instance(InstanceId id) {
+  if (id < kFirstInstanceId) return nullptr;
+  const auto index = static_cast<std::size_t>(id - kFirstInstanceId);
+  return index < detail::g_by_id.size() ? detail::g_by_id[index] : nullptr;
+}
 /// The active instance with this id, or nullptr.
-Instance* find_active(InstanceId id);
+inline Instance* find_active(InstanceId id) {
+  Instance* i = find_instance(id);
+  return detail::usable(i) ? i : nullptr;
+}
 
 /// Snapshot of the active instances a target names, in creation order (an id: that one).
 std::vector<Instance*> collect(InstanceId target);
@@ -171,13 +189,6 @@ void game_end();
 void reset_runtime();
 
 // ======================= implementation of the templates =======================
-
-namespace detail {
-/// Alive and active. Inline: every checked access through an id asks it.
-inline bool usable(const Instance* inst) {
-  return inst && inst->alive_() && inst->active_();
-}
-}  // namespace detail
 
 template <class F>
 void with(InstanceId target, F&& body) {

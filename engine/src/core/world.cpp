@@ -79,7 +79,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   ensure_object(obj);
   m_lists[obj].push_back({&inst, inst.m_seq, inst.alarm.block()});
   update_live(inst);
-  m_by_id.push_back(&inst);
+  detail::g_by_id.push_back(&inst);
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
@@ -119,7 +119,7 @@ void World::destroy(Instance& inst, bool run_events) {
   if (it != m_pool.end()) {
     m_dead.push_back(std::move(it->second));
     m_pool.erase(it);
-    m_by_id[static_cast<std::size_t>(inst.id - kFirstInstanceId)] = nullptr;
+    detail::g_by_id[static_cast<std::size_t>(inst.id - kFirstInstanceId)] = nullptr;
   }
 }
 
@@ -219,7 +219,7 @@ void World::clear() {
     m_dead.push_back(std::move(inst));
   }
   m_pool.clear();
-  m_by_id.clear();
+  detail::g_by_id.clear();
   m_lists.clear();
   detail::instances_freed(m_dead, true);
   m_dead.clear();
@@ -372,14 +372,6 @@ InstanceId instance_furthest(double x, double y, InstanceId target) {
 
 int instance_count() {
   return world().active_count();
-}
-
-Instance* find_instance(InstanceId id) {
-  return world().find(id);
-}
-Instance* find_active(InstanceId id) {
-  Instance* i = world().find(id);
-  return detail::usable(i) ? i : nullptr;
 }
 
 std::vector<Instance*> collect(InstanceId target) {

@@ -41,11 +41,7 @@ class World {
   void deactivate(Instance& inst);
   void activate(Instance& inst);
 
-  Instance* find(InstanceId id) const {
-    if (id < kFirstInstanceId) return nullptr;
-    const auto index = static_cast<std::size_t>(id - kFirstInstanceId);
-    return index < m_by_id.size() ? m_by_id[index] : nullptr;
-  }
+  Instance* find(InstanceId id) const { return find_instance(id); }
   static bool valid(const Slot& s) {
     return s.inst->m_alive && s.inst->m_active && s.inst->m_seq == s.seq;
   }
@@ -117,10 +113,10 @@ class World {
   static void update_live(Instance& inst) {
     inst.alarm.block()->live_seq = inst.m_alive && inst.m_active ? inst.m_seq : 0;
   }
+  // The owners. Ids are handed out in order and never reused before clear(): a look-up by id
+  // indexes detail::g_by_id (id - kFirstInstanceId) instead of probing this, whose nodes a crowd
+  // scatters in memory.
   std::unordered_map<InstanceId, std::unique_ptr<Instance>> m_pool;
-  // Ids are handed out in order and never reused before clear(): a look-up by id indexes this
-  // (id - kFirstInstanceId) instead of probing the pool, whose nodes a crowd scatters in memory.
-  std::vector<Instance*> m_by_id;
   std::vector<std::unique_ptr<Instance>> m_dead;
   std::vector<std::vector<Slot>> m_lists;
   /// The slots that went stale since the last reclaim, as (object, seq): a list is in ascending
