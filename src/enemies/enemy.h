@@ -4,12 +4,12 @@
 #include <string>
 
 #include "construction/structure.h"
+#include "enemies/enemy_path_fields.h"
 #include "enemies/older_enemies.h"
 #include "engine/audio.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/particles.h"
-#include "enemies/enemy_path_fields.h"
 #include "soldiers/combatant.h"
 
 namespace game {
@@ -28,38 +28,42 @@ class obj_TowerPulse;
 /// emitters and takes it out of its battalion; a child that replaces Destroy frees what it made.
 class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public EnemyPathFields {
  public:
-  double startHealth = 15;     ///< full health
-  double startSpeed = 3;       ///< base speed, pixels per step
-  double moveSpeed = 3;        ///< current path speed, recomputed every movement step
-  double distMod = 1;          ///< weight of distance when it ranks targets
-  double goldGive = 0;         ///< paid to the colony when it is killed
-  double canShoot = 1;         ///< read by the battalion planner
-  double speedModifer = 0.8;   ///< speed factor of its movement
-  double originAtCenter = 1;   ///< its origin is its sprite's centre
-  double unitRank = 2;         ///< 0 to 6
-  double statModifier = 1;     ///< the rank's multiplier
-  double unitType = eng::noone;  ///< row of the kind table
-  double targetPriority = 10;  ///< weight when the player's soldiers choose a target
-  double guardModeEnabled = 0;  ///< 1 shows the shield effect around it
-  double isStationary = 0;     ///< 1 for enemies that hold a post
-  double stationaryRadius = 0;  ///< how far a stationary enemy may leave its post
-  double stationaryX = 0, stationaryY = 0;  ///< the post
-  eng::AssetIndex walkingSprite = eng::noone, deathSprite = eng::noone;
-  eng::AssetIndex walkingSkillSprite0 = eng::noone;  ///< walking while the first skill plays
-  eng::AssetIndex skillSprite0 = eng::noone, skillSprite1 = eng::noone, skillSprite2 = eng::noone;
-  eng::PartEmitterId shieldBaseEmitter = eng::noone, shieldTopEmitter = eng::noone;
-  double lastX = 0, lastY = 0;  ///< position at the last movement step
-  double lastImageSpeed = 0.5;  ///< animation speed kept while the game is paused
-  double animationImageSpeed = 0.5;
-  double targetedBy = 0;        ///< attackers holding it as their target
-  eng::AudioEmitterId audioEmitter = -1;
+  // What its step, walk and drawing read every frame comes first, so each unit's frame touches
+  // few of its memory lines.
   double pathToPlayer = 0;      ///< 1 once a path to its target has been found
+  double startSpeed = 3;        ///< base speed, pixels per step
+  double moveSpeed = 3;         ///< current path speed, recomputed every movement step
+  double speedModifer = 0.8;    ///< speed factor of its movement
+  double isStationary = 0;      ///< 1 for enemies that hold a post
+  double stationaryRadius = 0;  ///< how far a stationary enemy may leave its post
+  double guardModeEnabled = 0;  ///< 1 shows the shield effect around it
+  double lastX = 0, lastY = 0;  ///< position at the last movement step
+  double animationImageSpeed = 0.5;
+  eng::AudioEmitterId audioEmitter = -1;
+  eng::AssetIndex walkingSprite = eng::noone;
+  eng::AssetIndex skillSprite0 = eng::noone;
+  eng::AssetIndex skillSprite1 = eng::noone, skillSprite2 = eng::noone;
+  eng::AssetIndex deathSprite = eng::noone;
+  eng::AssetIndex walkingSkillSprite0 = eng::noone;  ///< walking while the first skill plays
+  double startHealth = 15;                           ///< full health
+  double distMod = 1;                                ///< weight of distance when it ranks targets
+  double goldGive = 0;                               ///< paid to the colony when it is killed
+  double canShoot = 1;                               ///< read by the battalion planner
+  double originAtCenter = 1;                         ///< its origin is its sprite's centre
+  double unitRank = 2;                               ///< 0 to 6
+  double statModifier = 1;                           ///< the rank's multiplier
+  double unitType = eng::noone;                      ///< row of the kind table
+  double targetPriority = 10;               ///< weight when the player's soldiers choose a target
+  double stationaryX = 0, stationaryY = 0;  ///< the post
+  eng::PartEmitterId shieldBaseEmitter = eng::noone, shieldTopEmitter = eng::noone;
+  double lastImageSpeed = 0.5;  ///< animation speed kept while the game is paused
+  double targetedBy = 0;        ///< attackers holding it as their target
   eng::AssetIndex path = -1;    ///< its own path
   eng::InstanceId healthBar = eng::noone;
-  eng::InstanceId newBat = eng::noone;  ///< the battalion it founded itself
+  eng::InstanceId newBat = eng::noone;       ///< the battalion it founded itself
   eng::InstanceId textEmitter = eng::noone;  ///< the gold its death paid, floating up
-  double playerDistance = 0;    ///< left by its target ranking
-  eng::DsId queue = -1;         ///< its target ranking's spent queue
+  double playerDistance = 0;                 ///< left by its target ranking
+  eng::DsId queue = -1;                      ///< its target ranking's spent queue
   std::string title = "Demon Soldier";
   std::string desc = "Demonic infantry unit";
   double level = 1, maxLevel = 2, xp = 0, canLevelWithXP = 0;
@@ -87,12 +91,12 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
     t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));
   }
 
-  void use_skills();        ///< alarm 0
-  void replan_path();       ///< alarm 2
-  void probe_path();        ///< alarm 4
+  void use_skills();                    ///< alarm 0
+  void replan_path();                   ///< alarm 2
+  void probe_path();                    ///< alarm 4
   void end_root() { immobilized = 0; }  ///< alarm 5
-  void check_battalion();   ///< alarm 7
-  void refresh_target();    ///< alarm 8
+  void check_battalion();               ///< alarm 7
+  void refresh_target();                ///< alarm 8
 
  private:
   /// Corpse, kill count, and its end.

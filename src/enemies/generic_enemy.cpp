@@ -42,19 +42,19 @@ constexpr double kEmitterReference = 160;  // pixels of full loudness
 constexpr double kEmitterMax = 1024;       // pixels beyond which it is not heard
 constexpr double kEmitterFactor = 50;
 constexpr double kEmitterGain = 0.5;
-constexpr double kFirstSkillCheck = 1;     // seconds
+constexpr double kFirstSkillCheck = 1;  // seconds
 constexpr double kFirstTargetRefresh = 10;
 constexpr double kTargetRefresh = 5;
 constexpr double kPathProbe = 5;
-constexpr double kBattalionCheck = 5;      // steps
-constexpr double kJoinReach = 640;         // pixels to the nearest battalion that it still joins
-constexpr double kSwordBonus = 50;         // the sword's extra damage in an unpaused step
+constexpr double kBattalionCheck = 5;  // steps
+constexpr double kJoinReach = 640;     // pixels to the nearest battalion that it still joins
+constexpr double kSwordBonus = 50;     // the sword's extra damage in an unpaused step
 constexpr int kSwordRounds = 3;
-constexpr double kContactReach = 8;        // pixels from its position a structure stops it
-constexpr double kShadowOffset = 3;        // pixels left and down
+constexpr double kContactReach = 8;  // pixels from its position a structure stops it
+constexpr double kShadowOffset = 3;  // pixels left and down
 constexpr double kShadowAlpha = 0.5;
 constexpr double kCorpseAnimation = 0.5;
-constexpr double kCorpseBelow = 10;        // depth under the unit's own
+constexpr double kCorpseBelow = 10;  // depth under the unit's own
 
 /// The shield's two layers: a region around the unit and its stream.
 struct ShieldLayer {
@@ -79,8 +79,7 @@ double* targeted_by_of(eng::Instance& inst) {
 
 eng::Instance* target_instance(eng::InstanceId target) {
   if (target == eng::noone) return nullptr;
-  return eng::find_active(target >= eng::kFirstInstanceId ? target
-                                                          : eng::instance_find(target, 0));
+  return eng::find_active(target >= eng::kFirstInstanceId ? target : eng::instance_find(target, 0));
 }
 
 void scr_release_target(eng::InstanceId target) {
@@ -177,7 +176,9 @@ void obj_GenericEnemy::create() {
 
 // ---- timers ---------------------------------------------------------------------------------
 
-void obj_GenericEnemy::use_skills() { scr_skill_driver(*this, walkingSprite, false); }
+void obj_GenericEnemy::use_skills() {
+  scr_skill_driver(*this, walkingSprite, false);
+}
 
 void obj_GenericEnemy::replan_path() {
   // A post held without any leeway is never left, so its path is never planned again.
@@ -235,7 +236,9 @@ void obj_GenericEnemy::step() {
 }
 
 void obj_GenericEnemy::draw() {
-  if (sprite_index != skillSprite0) image_angle = direction;
+  // A unit already facing its motion keeps its angle whatever it shows, so the sprite is looked
+  // at only when the two differ.
+  if (image_angle != direction && sprite_index != skillSprite0) image_angle = direction;
   eng::draw_sprite_ext(sprite_index, image_index, x - kShadowOffset, y + kShadowOffset,
                        image_xscale, image_xscale, image_angle, eng::c_black, kShadowAlpha);
   eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_xscale, image_angle,
@@ -279,7 +282,8 @@ void obj_GenericEnemy::touched_structure(obj_Structure& structure) {
       eng::collision_circle(x, y, kContactReach, structure.id, true, true) == eng::noone)
     return;
   path_end();
-  const eng::InstanceId nearest = eng::instance_nearest(x, y, eng::object_index_of<obj_Structure>());
+  const eng::InstanceId nearest =
+      eng::instance_nearest(x, y, eng::object_index_of<obj_Structure>());
   // Taking it as its target counts it on the structure, so the count stays that of the units
   // aiming at it when the target changes again.
   if (nearest != target) {
@@ -333,7 +337,11 @@ void obj_GenericEnemy::animation_end() {
   }
 }
 
-void obj_GenericEnemy::mouse_enter() { eng::set(healthBar, &obj_HealthBar::visible, true); }
-void obj_GenericEnemy::mouse_leave() { eng::set(healthBar, &obj_HealthBar::visible, false); }
+void obj_GenericEnemy::mouse_enter() {
+  eng::set(healthBar, &obj_HealthBar::visible, true);
+}
+void obj_GenericEnemy::mouse_leave() {
+  eng::set(healthBar, &obj_HealthBar::visible, false);
+}
 
 }  // namespace game
