@@ -24,6 +24,9 @@ constexpr std::uint32_t kStraight = 1000;
 constexpr std::uint32_t kDiagonal = 1414;
 // A grid larger than this is refused: it would not fit a room and only wastes memory.
 constexpr std::int64_t kMaxCells = std::int64_t{1} << 24;
+// The kept routes start over past this many of their cells or of changes to check them against.
+constexpr std::size_t kMaxKeptCells = std::size_t{1} << 22;
+constexpr std::size_t kMaxChanges = std::size_t{1} << 16;
 
 std::vector<std::unique_ptr<Grid>>& grids() {
   static std::vector<std::unique_ptr<Grid>> g;
@@ -113,12 +116,57 @@ void Grid::reset(int width, int height) {
   m_blocked.assign(static_cast<std::size_t>(w) * h, 0);
   m_regions.reset();
   m_steps.reset();
+  forget_routes();
 }
 
 void Grid::clear_all() {
   std::fill(m_blocked.begin(), m_blocked.end(), 0);
   m_regions.reset();
   m_steps.reset();
+  forget_routes();
+}
+
+void Grid::forget_routes() const {
+  m_kept.clear();
+  m_keptCells = 0;
+  m_changed.clear();
+}
+
+bool Grid::still_holds(Kept& k) const {
+  for (std::size_t i = k.checked; i < m_changed.size(); ++i) {
+    const int cx = m_changed[i] % w, cy = m_changed[i] / w;
+    // The changed cell is read by the masks of itself and its neighbours.
+    if (cx + 1 < k.left || cx - 1 > k.right || cy + 1 < k.top || cy - 1 > k.bottom) continue;
+    for (int ny = std::max(0, cy - 1); ny <= std::min(h - 1, cy + 1); ++ny)
+      for (int nx = std::max(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx)
+        if (std::binary_search(k.read.begin(), k.read.end(), ny * w + nx)) return false;
+  }
+  k.checked = m_changed.size();
+  return true;
+}
+
+const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
+  const std::uint64_t key = static_cast<std::uint64_t>(sy * w + sx) << 25 |
+                            static_cast<std::uint64_t>(gy * w + gx) << 1 | (diagonal ? 1 : 0);
+  if (const auto at = m_kept.find(key); at != m_kept.end()) {
+    if (still_holds(at->second)) return &at->second.cells;
+    m_keptCells -= at->second.cells.size() + at->second.read.size();
+    m_kept.erase(at);
+  }
+  static std::vector<std::int32_t> cells, read;
+  read.clear();
+  if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return nullptr;
+  if (m_keptCells + cells.size() + read.size() > kMaxKeptCells) forget_routes();
+  Kept k{cells, read, w, h, -1, -1, m_changed.size()};
+  std::sort(k.read.begin(), k.read.end());
+  for (const std::int32_t c : k.read) {
+    k.left = std::min(k.left, c % w);
+    k.right = std::max(k.right, c % w);
+  }
+  k.top = k.read.front() / w;
+  k.bottom = k.read.back() / w;
+  m_keptCells += k.cells.size() + k.read.size();
+  return &m_kept.insert_or_assign(key, std::move(k)).first->second.cells;
 }
 
 std::uint8_t Grid::steps_of(int cx, int cy) const {
@@ -139,6 +187,12 @@ void Grid::set(int cx, int cy, bool b) {
   const std::int32_t cell = cy * w + cx;
   if (m_blocked[cell] == b) return;
   m_blocked[cell] = b;
+  if (!m_kept.empty()) {
+    if (m_changed.size() == kMaxChanges)
+      forget_routes();
+    else
+      m_changed.push_back(cell);
+  }
   if (m_steps) {
     if (m_steps.use_count() > 1) m_steps = std::make_shared<std::vector<std::uint8_t>>(*m_steps);
     // The cell is a step's end or the corner beside a diagonal step only for its neighbours.
@@ -259,7 +313,7 @@ Grid* find(MpGridId id) {
 }
 
 bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
-            std::vector<std::int32_t>& out) {
+            std::vector<std::int32_t>& out, std::vector<std::int32_t>* visited) {
   const std::int32_t start = sy * g.w + sx, goal = gy * g.w + gx;
   if (!g.connected(start, goal)) return false;  // no search floods a region to learn that
   Scratch& s = scratch();
@@ -293,6 +347,7 @@ bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
     const std::uint32_t g_cur = key_g(cur.key);
     if ((at.state >> kStepBits) == expanded || g_cur != at.cost) continue;  // a stale entry
     at.state |= 1u << kStepBits;
+    if (visited) visited->push_back(cur.cell);
     if (cur.cell == goal) {
       out.clear();
       for (std::int32_t c = goal;; c -= offset[nodes[c].state & ((1u << kStepBits) - 1)]) {
@@ -454,12 +509,12 @@ bool mp_grid_path(MpGridId grid, AssetIndex path, double xstart, double ystart, 
   const int gx = g->column(xgoal), gy = g->row(ygoal);
   if (!g->inside(sx, sy) || !g->inside(gx, gy) || g->is_blocked(sx, sy) || g->is_blocked(gx, gy))
     return false;
-  static std::vector<std::int32_t> route;
-  if (!planner::search(*g, sx, sy, gx, gy, allowdiag, route)) return false;
+  const std::vector<std::int32_t>* route = g->route(sx, sy, gx, gy, allowdiag);
+  if (!route) return false;
   p->clear();
   p->add({xstart, ystart, 100});
-  for (std::size_t i = 1; i + 1 < route.size(); ++i) {
-    const int c = route[i] % g->w, r = route[i] / g->w;
+  for (std::size_t i = 1; i + 1 < route->size(); ++i) {
+    const int c = (*route)[i] % g->w, r = (*route)[i] / g->w;
     p->add({g->left + (c + 0.5) * g->cellw, g->top + (r + 0.5) * g->cellh, 100});
   }
   p->add({xgoal, ygoal, 100});

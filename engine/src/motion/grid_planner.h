@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/motion.h"
@@ -36,8 +37,20 @@ class Grid {
   /// The column / row holding a room coordinate (outside the grid when out of range).
   int column(double x) const;
   int row(double y) const;
+  /// The cells of the route search() gives between two free cells inside the grid, both ends
+  /// included; nullptr when there is none. Valid until the next call or change.
+  const std::vector<std::int32_t>* route(int sx, int sy, int gx, int gy, bool diagonal) const;
 
  private:
+  /// A route found, kept while the cells its search read stay as they were.
+  struct Kept {
+    std::vector<std::int32_t> cells;  ///< the route
+    std::vector<std::int32_t> read;   ///< the cells the search expanded, in order of cell
+    int left, top, right, bottom;     ///< the box round them
+    std::size_t checked;              ///< the changes looked at already
+  };
+  bool still_holds(Kept& k) const;
+  void forget_routes() const;
   /// The connected free regions of one layout of blocked cells.
   struct Regions {
     std::vector<std::int32_t> region;  ///< per cell: a label, -1 for a blocked cell
@@ -59,6 +72,14 @@ class Grid {
   // a cell that is blocked may split one, so they are worked out again before the next question.
   // Grids marked alike (a grid made afresh for each plan) share one set, copied before a change.
   mutable std::shared_ptr<Regions> m_regions;
+  // The routes found, by start cell, goal cell and whether diagonal steps were allowed. A search
+  // reads nothing of the grid but the step masks of the cells it expands, and a mask only the
+  // cell's eight neighbours; so while none of those cells changes, searching again would take
+  // the same steps in the same order and end on the same route, ties included. Each change adds
+  // its cell to the list the kept routes are checked against when they are next asked for.
+  mutable std::unordered_map<std::uint64_t, Kept> m_kept;
+  mutable std::size_t m_keptCells = 0;
+  mutable std::vector<std::int32_t> m_changed;
 };
 
 /// The grid with this id, or nullptr.
@@ -66,7 +87,8 @@ Grid* find(MpGridId id);
 
 /// Cells of the shortest route from (sx, sy) to (gx, gy), both ends included, into `out`; false
 /// when there is none. Both cells must lie inside the grid. Reuses its buffers between calls.
+/// With `visited`, the cells the search expanded are added to it.
 bool search(const Grid& g, int sx, int sy, int gx, int gy, bool diagonal,
-            std::vector<std::int32_t>& out);
+            std::vector<std::int32_t>& out, std::vector<std::int32_t>* visited = nullptr);
 
 }  // namespace eng::planner

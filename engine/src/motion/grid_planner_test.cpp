@@ -488,6 +488,78 @@ TEST_F(GridTest, RoutesFollowEveryChangeCellForCell) {
   EXPECT_GT(compared, 500);
 }
 
+// A route found is kept while the cells its search read stay as they were: the same few plans,
+// asked again between many small changes (a cell blocked or freed, most often far from the
+// route, sometimes on it or beside it), must each time give what a fresh search gives.
+TEST_F(GridTest, KeptRoutesFollowEveryChange) {
+  constexpr int kW = 16, kH = 16;
+  std::mt19937 rng(20261229);
+  auto cell_point = [](int c) {
+    return std::pair<double, double>(c % kW * 32 + 16, c / kW * 32 + 16);
+  };
+  int compared = 0;
+  for (int map = 0; map < 20; ++map) {
+    const MpGridId g = grid(kW, kH);
+    std::vector<char> blocked(kW * kH, 0);
+    for (int c = 0; c < kW * kH; ++c) {
+      blocked[c] = rng() % 100 < 20;
+      if (blocked[c]) mp_grid_add_cell(g, c % kW, c / kW);
+    }
+    struct Plan {
+      int from, to;
+      bool diagonal;
+    };
+    std::vector<Plan> plans;
+    for (int i = 0; i < 6; ++i)
+      plans.push_back({static_cast<int>(rng() % (kW * kH)), static_cast<int>(rng() % (kW * kH)),
+                       rng() % 4 != 0});
+    for (int change = 0; change < 80; ++change) {
+      for (const Plan& p : plans) {
+        SCOPED_TRACE(::testing::Message() << "map " << map << " change " << change << " plan "
+                                          << p.from << " to " << p.to);
+        if (blocked[p.from] || blocked[p.to]) continue;
+        const std::vector<int> want = planned_cells(blocked, kW, kH, p.from, p.to, p.diagonal);
+        const auto [fx, fy] = cell_point(p.from);
+        const auto [tx, ty] = cell_point(p.to);
+        ASSERT_EQ(mp_grid_path(g, path, fx, fy, tx, ty, p.diagonal), !want.empty());
+        if (want.empty()) continue;
+        Points cells;
+        for (int c : want) cells.push_back(cell_point(c));
+        if (p.from == p.to) cells.push_back(cells.front());
+        ASSERT_EQ(points(), cells);
+        ++compared;
+      }
+      // Mostly one cell, now and then a cell of a route just planned or a rectangle.
+      int c = static_cast<int>(rng() % (kW * kH));
+      if (rng() % 4 == 0) {
+        const std::vector<int> on =
+            planned_cells(blocked, kW, kH, plans[0].from, plans[0].to, plans[0].diagonal);
+        if (!on.empty()) c = on[rng() % on.size()];
+      }
+      if (rng() % 10 == 0) {
+        const bool block = rng() % 2 == 0;
+        const int x0 = c % kW, y0 = c / kW, x1 = std::min(kW - 1, x0 + 2),
+                  y1 = std::min(kH - 1, y0 + 1);
+        if (block) {
+          mp_grid_add_rectangle(g, x0 * 32, y0 * 32, x1 * 32 + 31, y1 * 32 + 31);
+        } else {
+          mp_grid_clear_rectangle(g, x0 * 32, y0 * 32, x1 * 32 + 31, y1 * 32 + 31);
+        }
+        for (int y = y0; y <= y1; ++y)
+          for (int x = x0; x <= x1; ++x) blocked[y * kW + x] = block;
+      } else {
+        blocked[c] = !blocked[c];
+        if (blocked[c]) {
+          mp_grid_add_cell(g, c % kW, c / kW);
+        } else {
+          mp_grid_clear_cell(g, c % kW, c / kW);
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 3000);
+}
+
 // The debug view draws in red and leaves the draw colour as the game set it.
 TEST_F(GridTest, DrawingLeavesTheColour) {
   const MpGridId g = grid(4, 4);
