@@ -26,13 +26,10 @@ Module& module_storage() {
 }
 }  // namespace
 
-// Drawing works before anything starts it: the first use starts the null backend.
-Module& m() {
+Module& start_module() {
   Module& mod = module_storage();
-  if (!mod.started) {
-    mod.started = true;
-    reset_module(make_null_backend(nullptr), BackendKind::Null);
-  }
+  g_started = &mod;
+  reset_module(make_null_backend(nullptr), BackendKind::Null);
   return mod;
 }
 
@@ -99,7 +96,7 @@ using gfx::m;
 
 bool gfx_start(BackendKind kind, const GfxOptions& options) {
   gfx::Module& mod = gfx::module_storage();
-  mod.started = true;
+  gfx::g_started = &mod;
   gfx::release_module();
   mod.display = gfx::DisplayState{};
   mod.display.display_w = std::max(options.display_width, 1);
@@ -152,9 +149,8 @@ const std::string& gfx_start_error() {
 }
 
 void gfx_stop() {
-  gfx::Module& mod = gfx::module_storage();
   gfx::release_module();
-  mod.started = false;  // the next use starts the null backend afresh
+  gfx::g_started = nullptr;  // the next use starts the null backend afresh
   set_draw_hooks({});
 }
 

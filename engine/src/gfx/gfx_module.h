@@ -14,6 +14,7 @@
 #include "engine/gfx.h"
 #include "engine/shaders.h"
 #include "gfx/backend.h"
+#include "gfx/texture_quads.h"
 
 namespace eng::gfx {
 
@@ -127,7 +128,6 @@ struct DisplayState {
 };
 
 struct Module {
-  bool started = false;
   std::unique_ptr<HeadlessContext> context;
   std::unique_ptr<PlatformWindow> window;
   std::unique_ptr<Backend> backend;
@@ -188,7 +188,13 @@ struct Module {
   int fail_surface_creates = 0;
 };
 
-Module& m();
+/// The module while started, else null: every draw asks for it, so the check stays inline.
+inline Module* g_started = nullptr;
+/// Starts the module on the null backend (drawing works before anything starts it).
+Module& start_module();
+inline Module& m() {
+  return g_started ? *g_started : start_module();
+}
 
 // ---- module life (gfx_module.cpp) ----
 /// Drops every object and starts over on `backend` (the application surface, the screen and the
@@ -221,9 +227,6 @@ int atlas_page_handle(int page);
 // ---- batching and submission (batch.cpp) ----
 /// Sends the batch to the backend. Every change of state that a draw depends on calls this first.
 void flush();
-/// True when a draw now leaves nothing anywhere: no pixels (the null backend, or a frame whose
-/// own targets are not drawn) and no draw log. Draws then stop before their vertices are made.
-bool draws_leave_nothing();
 /// Adds vertices to the batch (texture -1: none); draws of another kind or texture flush first.
 void submit(Prim prim, TextureId texture, const Vertex* vertices, int count);
 /// Draws a buffer's vertices as they are (vertex_submit).

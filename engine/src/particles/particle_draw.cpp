@@ -135,31 +135,28 @@ double over_life(int count, const std::array<double, 3>& v, double t, Lerp lerp)
   return t < 0.5 ? lerp(v[0], v[1], t * 2) : lerp(v[1], v[2], t * 2 - 1);
 }
 
-struct Look {
-  double colour;
-  double alpha;
-  double size;
-  double angle;
-};
+double size_of(const Particle& p, const ParticleType& t) {
+  return std::max(0.0, p.size + wiggle(p, t.size_wiggle));
+}
 
-Look look_of(const Particle& p, const ParticleType& t) {
-  const double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
-  Look l;
-  if (p.own_colour) {
-    l.colour = p.colour;
-  } else {
-    const int count = t.colour_mode == ColourMode::Three ? 3
-                      : t.colour_mode == ColourMode::Two ? 2
-                                                         : 1;
-    l.colour = over_life(count, t.colour, life_t, merge_colour);
-  }
-  l.alpha = std::clamp(over_life(t.alpha_count, t.alpha, life_t,
-                                 [](double a, double b, double k) { return a + (b - a) * k; }),
-                       0.0, 1.0);
-  l.size = std::max(0.0, p.size + wiggle(p, t.size_wiggle));
-  l.angle = p.angle + wiggle(p, t.angle_wiggle);
-  if (t.angle_relative) l.angle += p.direction + wiggle(p, t.direction_wiggle);
-  return l;
+double alpha_of(const ParticleType& t, double life_t) {
+  return std::clamp(over_life(t.alpha_count, t.alpha, life_t,
+                              [](double a, double b, double k) { return a + (b - a) * k; }),
+                    0.0, 1.0);
+}
+
+double colour_of(const Particle& p, const ParticleType& t, double life_t) {
+  if (p.own_colour) return p.colour;
+  const int count = t.colour_mode == ColourMode::Three ? 3
+                    : t.colour_mode == ColourMode::Two ? 2
+                                                       : 1;
+  return over_life(count, t.colour, life_t, merge_colour);
+}
+
+double angle_of(const Particle& p, const ParticleType& t) {
+  double angle = p.angle + wiggle(p, t.angle_wiggle);
+  if (t.angle_relative) angle += p.direction + wiggle(p, t.direction_wiggle);
+  return angle;
 }
 
 // Collects quads of one texture and blend, and draws them when either changes.
@@ -204,12 +201,23 @@ class QuadBatch {
 }  // namespace
 
 void draw_system(const System& s) {
+  // Where nothing is kept, a draw only makes what a seen one would: a shape's texture at the
+  // first particle of that shape that shows, a sprite's frames at the first of its draws.
+  const bool unseen = gfx::draws_leave_nothing();
+  std::array<bool, pt_shape_snow + 1> shape_made{};
   QuadBatch batch;
+  // Neighbours are mostly of one type, and nothing here changes a type.
+  PartTypeId type_id = 0;
+  const ParticleType* t = nullptr;
   for (const Particle& p : s.particles) {
-    const ParticleType* t = find_type(p.type);
-    if (!t) continue;
-    const Look l = look_of(p, *t);
-    if (l.size <= 0 || l.alpha <= 0) continue;
+    if (p.type != type_id) {
+      type_id = p.type;
+      t = find_type(type_id);
+    }
+    if (!t || (unseen && t->sprite < 0 && shape_made[t->shape])) continue;
+    const double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
+    const double size = size_of(p, *t), alpha = alpha_of(*t, life_t);
+    if (size <= 0 || alpha <= 0) continue;
     const double x = p.x + s.x, y = p.y + s.y;
     if (t->sprite >= 0) {
       batch.flush();
@@ -220,24 +228,31 @@ void draw_system(const System& s) {
       } else if (t->sprite_animate) {
         frame += p.age;
       }
+      const double colour = colour_of(p, *t, life_t), angle = angle_of(p, *t);
       QuadBatch::draw_with_blend(t->additive, [&] {
-        draw_sprite_ext(t->sprite, std::floor(frame), x, y, l.size * t->xscale, l.size * t->yscale,
-                        l.angle, l.colour, l.alpha);
+        draw_sprite_ext(t->sprite, std::floor(frame), x, y, size * t->xscale, size * t->yscale,
+                        angle, colour, alpha);
       });
       continue;
     }
     const int texture = shape_texture(t->shape);
+    if (unseen) {
+      shape_made[t->shape] = true;
+      continue;
+    }
     const double w = gfx::texture_width(texture), h = gfx::texture_height(texture);
-    const double hw = w / 2 * l.size * t->xscale, hh = h / 2 * l.size * t->yscale;
+    const double hw = w / 2 * size * t->xscale, hh = h / 2 * size * t->yscale;
     // Turned counter-clockwise on screen (y down).
-    const double c = std::cos(l.angle * kDegToRad), sn = std::sin(l.angle * kDegToRad);
+    const double angle = angle_of(p, *t);
+    const double c = std::cos(angle * kDegToRad), sn = std::sin(angle * kDegToRad);
+    const std::uint32_t bgr = colour_bits(colour_of(p, *t, life_t));
     const auto corner = [&](double dx, double dy, float u, float v) {
       return gfx::QuadVertex{static_cast<float>(x + dx * c + dy * sn),
                              static_cast<float>(y - dx * sn + dy * c),
                              u,
                              v,
-                             colour_bits(l.colour),
-                             static_cast<float>(l.alpha)};
+                             bgr,
+                             static_cast<float>(alpha)};
     };
     batch.add(texture, t->additive,
               {corner(-hw, -hh, 0, 0), corner(hw, -hh, 1, 0), corner(hw, hh, 1, 1),

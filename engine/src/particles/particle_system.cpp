@@ -255,8 +255,14 @@ void update_system(System& s) {
   for (const auto& [id, e] : s.emitters)
     if (e.stream_type != 0) emit(s, e, e.stream_type, e.stream_number);
   std::vector<Spawn> spawns;
+  // Neighbours are mostly of one type, and types do not change while particles move.
+  PartTypeId type_id = 0;
+  const ParticleType* t = nullptr;
   std::erase_if(s.particles, [&](Particle& p) {
-    const ParticleType* t = find_type(p.type);
+    if (p.type != type_id) {
+      type_id = p.type;
+      t = find_type(type_id);
+    }
     if (!t) return true;
     if (!step_particle(p, *t)) {
       if (t->death_type != 0 && t->death_number != 0)

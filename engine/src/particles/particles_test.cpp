@@ -14,6 +14,7 @@
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/random.h"
+#include "engine/surfaces.h"
 #include "particles/draw_log_fixture.h"
 #include "particles/particle_system.h"
 #include "particles/particles_module.h"
@@ -452,6 +453,49 @@ TEST_F(ParticleDrawTest, DrawnAmongInstancesByDepth) {
   int textured = 0;
   for (const LoggedDrawCall& call : world_frame()) textured += call.texture >= 0;
   EXPECT_EQ(textured, 1);
+}
+
+// A frame that keeps nothing still makes each shape's texture, at the first particle of that
+// shape that shows, so the textures take the ids they take where the frame is seen; a type
+// changed between frames draws as it now is.
+TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesInDrawOrder) {
+  const PartSystemId ps = part_system_create();
+  const auto make = [](int shape, double alpha) {
+    const PartTypeId t = part_type_create();
+    part_type_shape(t, shape);
+    part_type_life(t, 100, 100);
+    part_type_alpha1(t, alpha);
+    return t;
+  };
+  const PartTypeId hidden_smoke = make(pt_shape_smoke, 0);
+  const PartTypeId flare = make(pt_shape_flare, 1);
+  const PartTypeId smoke = make(pt_shape_smoke, 1);
+  for (PartTypeId t : {hidden_smoke, flare, smoke, flare}) part_particles_create(ps, 10, 10, t, 1);
+  const auto frame_textures = [] {
+    std::vector<TextureId> drawn;
+    for (const LoggedDrawCall& call : world_frame()) drawn.push_back(call.texture);
+    return drawn;
+  };
+
+  gfx_set_frame_pixels(false);
+  EXPECT_TRUE(world_frame().empty());
+  gfx_set_frame_pixels(true);
+  const TextureId made_after = surface_get_texture(surface_create(4, 4));
+  const std::vector<TextureId> drawn = frame_textures();
+  ASSERT_EQ(drawn.size(), 3u);
+  const TextureId flare_texture = drawn[0], smoke_texture = drawn[1];
+  EXPECT_EQ(smoke_texture, flare_texture + 1);
+  EXPECT_LT(smoke_texture, made_after);
+  EXPECT_EQ(drawn[2], flare_texture);
+
+  part_type_alpha1(hidden_smoke, 1);
+  part_type_shape(flare, pt_shape_spark);
+  const std::vector<TextureId> changed = frame_textures();
+  ASSERT_EQ(changed.size(), 4u);
+  EXPECT_EQ(changed[0], smoke_texture);
+  EXPECT_GT(changed[1], made_after);
+  EXPECT_EQ(changed,
+            (std::vector<TextureId>{smoke_texture, changed[1], smoke_texture, changed[1]}));
 }
 
 // Colour and alpha follow the type over each particle's life (three values pass the middle one

@@ -48,6 +48,98 @@ struct Tile {
   double y1() const { return std::max(y, y + height * yscale); }
 };
 
+std::int64_t cell_key(long long cx, long long cy) {
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(cx) << 32) ^
+                                   (static_cast<std::uint64_t>(cy) & 0xffffffffu));
+}
+
+// A layer's tiles by cell. The room's cells, as the room is sized when the layer gets its first
+// tile, are a flat grid of list numbers, so asking for a unit's ground reads one slot; cells
+// outside it (a layer shifted off the room, a room without a size) are kept by key.
+class CellIndex {
+ public:
+  /// The tiles listed in a cell, in the order they were listed; nullptr for none.
+  const std::vector<TileId>* find(long long cx, long long cy) const {
+    if (in_grid(cx, cy)) {
+      const std::int32_t k = m_grid[slot(cx, cy)];
+      return k < 0 ? nullptr : &m_lists[k];
+    }
+    auto it = m_outside.find(cell_key(cx, cy));
+    return it == m_outside.end() ? nullptr : &it->second;
+  }
+
+  void add(long long cx, long long cy, TileId id) {
+    if (!m_sized) take_room_size();
+    if (!in_grid(cx, cy)) {
+      m_outside[cell_key(cx, cy)].push_back(id);
+      return;
+    }
+    std::int32_t& k = m_grid[slot(cx, cy)];
+    if (k < 0) {
+      if (m_free.empty()) {
+        k = static_cast<std::int32_t>(m_lists.size());
+        m_lists.emplace_back();
+      } else {
+        k = m_free.back();
+        m_free.pop_back();
+      }
+    }
+    m_lists[k].push_back(id);
+  }
+
+  void remove(long long cx, long long cy, TileId id) {
+    if (!in_grid(cx, cy)) {
+      auto it = m_outside.find(cell_key(cx, cy));
+      if (it == m_outside.end()) return;
+      std::erase(it->second, id);
+      if (it->second.empty()) m_outside.erase(it);
+      return;
+    }
+    std::int32_t& k = m_grid[slot(cx, cy)];
+    if (k < 0) return;
+    std::erase(m_lists[k], id);
+    if (m_lists[k].empty()) {
+      m_free.push_back(k);
+      k = -1;
+    }
+  }
+
+  /// Lists nothing; the grid keeps its size.
+  void clear() {
+    std::fill(m_grid.begin(), m_grid.end(), -1);
+    m_lists.clear();
+    m_free.clear();
+    m_outside.clear();
+  }
+
+ private:
+  // The widest room a room file may name, in cells.
+  static constexpr long long kMaxSide = 32768 / static_cast<long long>(kCell);
+
+  bool in_grid(long long cx, long long cy) const {
+    return cx >= 0 && cy >= 0 && cx < m_w && cy < m_h;
+  }
+  std::size_t slot(long long cx, long long cy) const {
+    return static_cast<std::size_t>(cy * m_w + cx);
+  }
+  void take_room_size() {
+    const auto side = [](double pixels) {
+      return std::clamp(static_cast<long long>(std::ceil(pixels / kCell)), 0LL, kMaxSide);
+    };
+    m_sized = true;
+    m_w = side(room_width);
+    m_h = side(room_height);
+    m_grid.assign(static_cast<std::size_t>(m_w * m_h), -1);
+  }
+
+  bool m_sized = false;
+  long long m_w = 0, m_h = 0;
+  std::vector<std::int32_t> m_grid;  ///< per cell its list in m_lists, -1 for none
+  std::vector<std::vector<TileId>> m_lists;
+  std::vector<std::int32_t> m_free;  ///< lists emptied, to be used again
+  std::unordered_map<std::int64_t, std::vector<TileId>> m_outside;
+};
+
 // A run of quads sharing one background, drawn in one call.
 struct Run {
   AssetIndex background;
@@ -61,7 +153,7 @@ struct Layer {
   /// or moved) and is skipped, so deleting costs no search; compact() drops them.
   std::vector<std::pair<TileId, std::uint64_t>> order;
   std::size_t live = 0;
-  std::unordered_map<std::int64_t, std::vector<TileId>> cells;
+  CellIndex cells;
   std::vector<TileId> large;
   int drawer = 0;
   bool dirty = true;
@@ -74,16 +166,15 @@ struct TileState {
   std::map<double, std::unique_ptr<Layer>> layers;
   TileId next_id = kFirstTileId;
   std::uint64_t next_seq = 1;
+  /// The tile found last, while it lives: a unit asks for its ground and then reads the tile's
+  /// fields one call at a time.
+  TileId found_id = -1;
+  Tile* found = nullptr;
 };
 
 TileState& ts() {
   static TileState s;
   return s;
-}
-
-std::int64_t cell_key(long long cx, long long cy) {
-  return static_cast<std::int64_t>((static_cast<std::uint64_t>(cx) << 32) ^
-                                   (static_cast<std::uint64_t>(cy) & 0xffffffffu));
 }
 
 long long cell_of(double v) {
@@ -106,7 +197,7 @@ CellSpan span_of(const Tile& t) {
 template <class F>
 void each_cell(const CellSpan& s, F f) {
   for (long long cy = s.cy0; cy <= s.cy1; ++cy)
-    for (long long cx = s.cx0; cx <= s.cx1; ++cx) f(cell_key(cx, cy));
+    for (long long cx = s.cx0; cx <= s.cx1; ++cx) f(cx, cy);
 }
 
 void index_tile(Layer& l, TileId id, Tile& t) {
@@ -116,7 +207,7 @@ void index_tile(Layer& l, TileId id, Tile& t) {
     l.large.push_back(id);
     return;
   }
-  each_cell(s, [&](std::int64_t key) { l.cells[key].push_back(id); });
+  each_cell(s, [&](long long cx, long long cy) { l.cells.add(cx, cy, id); });
 }
 
 void unindex_tile(Layer& l, TileId id, const Tile& t) {
@@ -124,12 +215,7 @@ void unindex_tile(Layer& l, TileId id, const Tile& t) {
     std::erase(l.large, id);
     return;
   }
-  each_cell(span_of(t), [&](std::int64_t key) {
-    auto it = l.cells.find(key);
-    if (it == l.cells.end()) return;
-    std::erase(it->second, id);
-    if (it->second.empty()) l.cells.erase(it);
-  });
+  each_cell(span_of(t), [&](long long cx, long long cy) { l.cells.remove(cx, cy, id); });
 }
 
 void draw_layer(Layer& l);
@@ -157,8 +243,23 @@ Layer* find_layer(double depth) {
 }
 
 Tile* find_tile(TileId id) {
-  auto it = ts().tiles.find(id);
-  return it == ts().tiles.end() ? nullptr : &it->second;
+  TileState& s = ts();
+  if (id == s.found_id) return s.found;
+  auto it = s.tiles.find(id);
+  if (it == s.tiles.end()) return nullptr;
+  s.found_id = id;
+  s.found = &it->second;
+  return s.found;
+}
+
+// Every tile leaves the store through here, so the tile found last is never a freed one.
+void erase_tile(TileId id) {
+  TileState& s = ts();
+  if (id == s.found_id) {
+    s.found_id = -1;
+    s.found = nullptr;
+  }
+  s.tiles.erase(id);
 }
 
 void compact(Layer& l) {
@@ -265,12 +366,14 @@ void drop_all() {
   for (auto& [depth, l] : s.layers) remove_depth_drawer(l->drawer);
   s.layers.clear();
   s.tiles.clear();
+  s.found_id = -1;
+  s.found = nullptr;
 }
 
 void drop_layer(double depth) {
   Layer* l = find_layer(depth);
   if (!l) return;
-  each_in_layer(*l, [](TileId id, const Tile&) { ts().tiles.erase(id); });
+  each_in_layer(*l, [](TileId id, const Tile&) { erase_tile(id); });
   remove_depth_drawer(l->drawer);
   ts().layers.erase(depth);
 }
@@ -345,7 +448,7 @@ void tile_delete(TileId tile) {
   Tile* t = find_tile(tile);
   if (!t) return;
   leave_layer(tile, *t);
-  ts().tiles.erase(tile);
+  erase_tile(tile);
 }
 
 bool tile_exists(TileId tile) {
@@ -369,8 +472,8 @@ TileId tile_layer_find(double depth, double x, double y) {
       best_seq = t->seq;
     }
   };
-  if (auto it = l->cells.find(cell_key(cell_of(x), cell_of(y))); it != l->cells.end())
-    for (TileId id : it->second) consider(id);
+  if (const std::vector<TileId>* here = l->cells.find(cell_of(x), cell_of(y)))
+    for (TileId id : *here) consider(id);
   for (TileId id : l->large) consider(id);
   return best;
 }

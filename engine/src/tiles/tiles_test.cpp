@@ -177,6 +177,47 @@ TEST_F(TilesTest, ManyTilesStayIndexed) {
     EXPECT_EQ(tile_layer_find(5, tile_get_x(ids[n]) + 16, tile_get_y(ids[n]) + 16), ids[n]);
 }
 
+// The room's cells and the cells beyond its edges find alike: a tile across the edge, one beyond
+// it, the layer shifted off the room and back, and a cell emptied while another is filled.
+TEST_F(TilesTest, CellsInsideAndOutsideTheRoom) {
+  RoomData r;
+  r.name = "rm_Small";
+  r.width = 96;
+  r.height = 64;
+  room_start_run(room_add(r));
+  const TileId inside = tile_add(m_env, 0, 0, 32, 32, 32, 0, 5);
+  const TileId edge = tile_add(m_env, 0, 0, 32, 32, 80, 48, 5);  // cell (2, 1) and three beyond
+  const TileId beyond = tile_add(m_env, 0, 0, 32, 32, -40, -40, 5);
+  struct Case {
+    double x, y;
+    TileId expected;
+  };
+  const auto check = [](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+      EXPECT_EQ(tile_layer_find(5, c.x, c.y), c.expected);
+    }
+  };
+  check({{40, 10, inside},
+         {85, 50, edge},
+         {100, 70, edge},
+         {95, 63, edge},
+         {-30, -30, beyond},
+         {-1, 0, -1},
+         {10, 10, -1}});
+
+  tile_layer_shift(5, 200, 0);
+  check({{240, 10, inside}, {40, 10, -1}, {170, -30, beyond}, {-30, -30, -1}});
+  tile_layer_shift(5, -200, 0);
+  check({{40, 10, inside}, {240, 10, -1}, {85, 50, edge}, {-30, -30, beyond}});
+
+  tile_delete(inside);
+  const TileId low = tile_add(m_env, 0, 0, 32, 32, 0, 32, 5);
+  check({{40, 10, -1}, {10, 40, low}, {85, 50, edge}});
+  tile_delete(edge);
+  check({{85, 50, -1}, {100, 70, -1}, {10, 40, low}});
+}
+
 // A room's tiles are laid before its instances and go with it; a tile naming no background is
 // skipped with a debug line.
 TEST_F(TilesTest, RoomTilesComeAndGo) {
