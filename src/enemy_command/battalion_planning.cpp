@@ -2,12 +2,6 @@
 #include "enemy_command/battalion_planning.h"
 
 #include <cmath>
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
@@ -36,92 +30,23 @@ constexpr double kFormationSide = 45;    // degrees either side of the heading
 constexpr double kFormationFallback = 16;
 constexpr double kPathKind = 1;  // smooth
 constexpr double kPathPrecision = 6;
-constexpr double kGridCell = 32;    // the controller's path grids' cells, from (0, 0)
-constexpr double kFullSpeed = 100;  // a planned path's speed factor at every point
 
 eng::InstanceId member_at(eng::DsId list, int i) {
   return static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real());
 }
 
-}  // namespace
-
-/// The routes the planner has searched, by grid and the cells they join. A route depends only on
-/// its grid and its two end cells: it runs from the start point through the centres of the cells
-/// between to the goal point. Most searches repeat one made before: a battalion's members stand
-/// in a few cells and every other one aims at the same formation point, the leaders sent from one
-/// portal spot march on one target, and a member that has not left its cell since the last run
-/// often aims at the same cell again. A route is kept only while the controller's grid version
-/// holds, so a cell marked or freed between two searches can never hand out a stale route.
-class PlannedRoutes {
- public:
-  /// mp_grid_path into the empty `path` on the controller's grids, with a route found already.
-  bool plan(const obj_EnemyAIController& controller, eng::MpGridId grid, eng::AssetIndex path,
-            double x, double y, double gx, double gy) {
-    const Key key{grid, eng::floor(x / kGridCell), eng::floor(y / kGridCell),
-                  eng::floor(gx / kGridCell), eng::floor(gy / kGridCell)};
-    if (grid < 0 || !std::isfinite(key.sx + key.sy + key.gx + key.gy))
-      return eng::mp_grid_path(grid, path, x, y, gx, gy, true);
-    if (!eng::real_eq(m_version, controller.gridVersion) || m_routes.size() >= kMaxRoutes) {
-      m_routes.clear();
-      m_version = controller.gridVersion;
-    }
-    const auto [at, fresh] = m_routes.try_emplace(key);
-    Route& route = at->second;
-    if (fresh) {
-      route.found = eng::mp_grid_path(grid, path, x, y, gx, gy, true);
-      // The cell centres between the two end points.
-      for (double n = 1; n + 1 < eng::path_get_number(path); ++n)
-        route.between.push_back({eng::path_get_point_x(path, n), eng::path_get_point_y(path, n)});
-      return route.found;
-    }
-    if (!route.found) return false;
-    eng::path_add_point(path, x, y, kFullSpeed);
-    for (const auto& [cx, cy] : route.between) eng::path_add_point(path, cx, cy, kFullSpeed);
-    eng::path_add_point(path, gx, gy, kFullSpeed);
-    return true;
-  }
-
- private:
-  struct Key {
-    eng::MpGridId grid;
-    double sx, sy, gx, gy;  // cells
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      std::size_t h = std::hash<int>{}(k.grid);
-      for (double v : {k.sx, k.sy, k.gx, k.gy}) h = h * 1000003 ^ std::hash<double>{}(v);
-      return h;
-    }
-  };
-  struct Route {
-    bool found = false;
-    std::vector<std::pair<double, double>> between;
-  };
-
-  static constexpr std::size_t kMaxRoutes = 1 << 15;  // a long night on one layout starts over
-
-  double m_version = -1;
-  std::unordered_map<Key, Route, KeyHash> m_routes;
-};
-
-namespace {
-
-/// What one planning run works with: the controller and its routes.
-struct Run {
-  const obj_EnemyAIController& controller;
-  PlannedRoutes& routes;
-};
-
 /// Plans a fresh smooth path on `grid` from the unit to the goal. When it is started (on a route
 /// found, or always with `start_anyway`) it takes the place of the unit's path in `slot`, which
 /// is freed; otherwise the fresh path is freed and the unit keeps following what it had.
-bool walk(const Run& run, obj_GenericEnemy& unit, eng::AssetIndex& slot, eng::MpGridId grid,
-          double gx, double gy, double speed, bool start_anyway = false) {
+bool walk(obj_GenericEnemy& unit, eng::AssetIndex& slot, eng::MpGridId grid, double gx, double gy,
+          double speed, bool start_anyway = false) {
   const eng::AssetIndex fresh = eng::path_add();
   eng::path_set_kind(fresh, kPathKind);
   eng::path_set_precision(fresh, kPathPrecision);
-  const bool found = run.routes.plan(run.controller, grid, fresh, unit.x, unit.y, gx, gy);
+  // The grids keep the routes they found while the cells searched stay as they were: most
+  // searches repeat one made before (a battalion's members stand in a few cells and aim at the
+  // same formation point, leaders sent from one portal spot march on one target).
+  const bool found = eng::mp_grid_path(grid, fresh, unit.x, unit.y, gx, gy, true);
   if (!found && !start_anyway) {
     eng::path_delete(fresh);
     return false;
@@ -132,7 +57,7 @@ bool walk(const Run& run, obj_GenericEnemy& unit, eng::AssetIndex& slot, eng::Mp
   return found;
 }
 
-void plan_idle_leader(const Run& run, obj_Battalion& b, obj_GenericEnemy& leader, double speed) {
+void plan_idle_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed) {
   const bool scout = b.isScout;
   if (eng::irandom(scout ? kScoutWanderChance : kWanderChance) == 0) {
     const double reach = scout ? kScoutWanderReach : kWanderReach;
@@ -148,7 +73,7 @@ void plan_idle_leader(const Run& run, obj_Battalion& b, obj_GenericEnemy& leader
       b.yy = cy;
     }
   }
-  walk(run, leader, leader.path, b.usegrid, b.xx, b.yy, speed);
+  walk(leader, leader.path, b.usegrid, b.xx, b.yy, speed);
 }
 
 /// Whether the leader still follows the route last planned to this goal on grids as they were.
@@ -169,7 +94,7 @@ void remember_route(const obj_Battalion& b, obj_GenericEnemy& leader, const eng:
   leader.routeSparesWalls = b.dontAttackWalls;
 }
 
-void plan_attacking_leader(const Run& run, obj_Battalion& b, obj_GenericEnemy& leader, double speed,
+void plan_attacking_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed,
                            double gridVersion) {
   if (!eng::instance_exists(leader.target)) leader.target = scr_rank_targets_en(leader);
   const eng::Instance* target = enemy_target_instance(leader.target);
@@ -179,25 +104,23 @@ void plan_attacking_leader(const Run& run, obj_Battalion& b, obj_GenericEnemy& l
     const bool within = leader.distance_to_object(target->id) <= r &&
                         leader.distance_to_point(leader.stationaryX, leader.stationaryY) <= r;
     if (!within) {
-      walk(run, leader, leader.path, b.usegrid, leader.stationaryX, leader.stationaryY, speed,
-           true);
+      walk(leader, leader.path, b.usegrid, leader.stationaryX, leader.stationaryY, speed, true);
       return;
     }
   }
   if (!eng::is_true(leader.canShoot) || keeps_route(b, leader, *target, gridVersion)) return;
-  if ((b.dontAttackWalls && walk(run, leader, leader.pathDontAttackWalls, b.usegridDontAttackWalls,
+  if ((b.dontAttackWalls && walk(leader, leader.pathDontAttackWalls, b.usegridDontAttackWalls,
                                  target->x, target->y, speed)) ||
-      walk(run, leader, leader.path, b.usegrid, target->x, target->y, speed))
+      walk(leader, leader.path, b.usegrid, target->x, target->y, speed))
     remember_route(b, leader, *target, gridVersion);
 }
 
-void plan_leader(const Run& run, obj_Battalion& b, obj_GenericEnemy& leader, double speed,
-                 double gridVersion) {
+void plan_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed, double gridVersion) {
   b.dir = -leader.direction;
   if (eng::real_eq(b.state, 0))
-    plan_idle_leader(run, b, leader, speed);
+    plan_idle_leader(b, leader, speed);
   else if (eng::real_eq(b.state, 1))
-    plan_attacking_leader(run, b, leader, speed, gridVersion);
+    plan_attacking_leader(b, leader, speed, gridVersion);
 }
 
 /// The path the leader follows once it is planned, measured once for all its followers.
@@ -212,8 +135,8 @@ LeaderPath leader_path(const eng::Instance* leader) {
   return {leader->path_index, leader->path_position, eng::path_get_length(leader->path_index)};
 }
 
-void plan_follower(const Run& run, obj_Battalion& b, obj_GenericEnemy& unit, int i,
-                   const LeaderPath& leader, double speed) {
+void plan_follower(obj_Battalion& b, obj_GenericEnemy& unit, int i, const LeaderPath& leader,
+                   double speed) {
   unit.dirMod = eng::is_true(is_odd(i)) ? -kFormationSide : kFormationSide;
   unit.leaderPath = leader.path;
   if (!(leader.length > 0)) return;
@@ -227,12 +150,10 @@ void plan_follower(const Run& run, obj_Battalion& b, obj_GenericEnemy& unit, int
     unit.pathX = ax + eng::lengthdir_x(kFormationFallback, b.dir);
     unit.pathY = ay + eng::lengthdir_y(kFormationFallback, b.dir);
   }
-  if (eng::is_true(unit.canShoot))
-    walk(run, unit, unit.path, b.usegrid, unit.pathX, unit.pathY, speed);
+  if (eng::is_true(unit.canShoot)) walk(unit, unit.path, b.usegrid, unit.pathX, unit.pathY, speed);
 }
 
-void plan_battalion(const Run& run, obj_Battalion& b) {
-  const obj_EnemyAIController& controller = run.controller;
+void plan_battalion(const obj_EnemyAIController& controller, obj_Battalion& b) {
   b.usegrid = controller.blockgridWalls;
   b.usegridDontAttackWalls = controller.blockgridDontAttackWalls;
   b.dir = 0;
@@ -252,23 +173,21 @@ void plan_battalion(const Run& run, obj_Battalion& b) {
     if (!unit) continue;
     const double speed = unit->moveSpeed + b.moveSpeedBonus;
     if (i == 0) {
-      plan_leader(run, b, *unit, speed, controller.gridVersion);
+      plan_leader(b, *unit, speed, controller.gridVersion);
       continue;
     }
     if (!measured) {
       leader = leader_path(eng::find_active(member_at(list, 0)));
       measured = true;
     }
-    plan_follower(run, b, *unit, i, leader, speed);
+    plan_follower(b, *unit, i, leader, speed);
   }
 }
 
 }  // namespace
 
 void scr_plan_battalions(obj_EnemyAIController& controller) {
-  if (!controller.routes) controller.routes = std::make_shared<PlannedRoutes>();
-  const Run run{controller, *controller.routes};
-  eng::each<obj_Battalion>([&](obj_Battalion& b) { plan_battalion(run, b); });
+  eng::each<obj_Battalion>([&](obj_Battalion& b) { plan_battalion(controller, b); });
 }
 
 }  // namespace game

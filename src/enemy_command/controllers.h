@@ -1,8 +1,6 @@
 // The enemy's planners: the path planner and the demon portal controller.
 #pragma once
 
-#include <memory>
-
 #include "enemy_command/portal_controller.h"
 #include "engine/ids.h"
 #include "engine/motion.h"
@@ -10,8 +8,6 @@
 #include "game/game_object.h"
 
 namespace game {
-
-class PlannedRoutes;
 
 /// Plans the enemy battalions' paths four times a second (alarm 0) and counts the colony's
 /// structures on its density grid every ten seconds (alarm 1).
@@ -25,7 +21,6 @@ class obj_EnemyAIController : public GameObject {
   double densityResetTime = 300;                ///< steps between density counts
   double showDensityGrid = 0;                   ///< 1 draws the density grid over the map
   double gridVersion = 0;  ///< counts the changes to its path grids, so routes can be kept
-  std::shared_ptr<PlannedRoutes> routes;  ///< the planner's searches on these grids
 
   void create() override;
   void cleanup() override;

@@ -51,7 +51,6 @@ void obj_EnemyAIController::create() {
 void obj_EnemyAIController::cleanup() {
   free_grid(blockgridWalls);
   free_grid(blockgridDontAttackWalls);
-  routes.reset();
   if (eng::ds_exists(densityGrid, eng::ds_type_grid)) eng::ds_grid_destroy(densityGrid);
   densityGrid = -1;
 }
