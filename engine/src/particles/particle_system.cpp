@@ -3,7 +3,9 @@
 #include "particles/particle_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -158,8 +160,13 @@ bool step_particle(Particle& p, const ParticleType& t) {
   const double speed = std::max(0.0, p.speed + wiggle(p, t.speed_wiggle));
   if (speed != 0) {
     const double dir = (p.direction + wiggle(p, t.direction_wiggle)) * kDegToRad;
-    p.x += std::cos(dir) * speed;
-    p.y -= std::sin(dir) * speed;
+    if (std::bit_cast<std::uint64_t>(dir) != std::bit_cast<std::uint64_t>(p.heading)) {
+      p.heading = dir;
+      p.heading_cos = std::cos(dir);
+      p.heading_sin = std::sin(dir);
+    }
+    p.x += p.heading_cos * speed;
+    p.y -= p.heading_sin * speed;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,13 +46,17 @@ struct ParticleType {
 
 struct Particle {
   PartTypeId type = 0;
+  int frame = 0;  ///< first sprite frame
   double x = 0, y = 0;
   double speed = 0, direction = 0, size = 1, angle = 0;  ///< without wiggle
   int age = 0, life = 1;                                 ///< steps
   double phase = 0;                                      ///< wiggle phase, 0..1
-  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
   double colour = 16777215;
-  int frame = 0;  ///< first sprite frame
+  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
+  /// The cosine and sine of the heading last moved along (radians, by its bits): most particles
+  /// keep one heading all their lives.
+  double heading = std::numeric_limits<double>::quiet_NaN();
+  double heading_cos = 1, heading_sin = 0;
 };
 
 struct Emitter {

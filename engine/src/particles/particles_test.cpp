@@ -141,6 +141,38 @@ TEST_F(ParticlesTest, UnsetSpeedStaysPut) {
   }
 }
 
+// A particle moves along its heading as it is at each step: held, turned by the type's increase,
+// or bent by gravity (from (1, 0) a step, gravity 1 downwards adds (0, 1) a step).
+TEST_F(ParticlesTest, ParticlesFollowTheirHeading) {
+  struct Case {
+    const char* name;
+    double speed, direction, direction_incr, gravity;
+    std::vector<std::pair<double, double>> offsets;  ///< from the burst point, after each step
+  };
+  const Case cases[] = {
+      {"held", 2, 90, 0, 0, {{0, -2}, {0, -4}, {0, -6}}},
+      {"turned", 1, 0, 90, 0, {{0, -1}, {-1, -1}, {-1, 0}, {0, 0}}},
+      {"bent", 1, 0, 0, 1, {{1, 1}, {2, 3}, {3, 6}, {4, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId t = part_type_create();
+    part_type_life(t, 100, 100);
+    part_type_speed(t, c.speed, c.speed, 0, 0);
+    part_type_direction(t, c.direction, c.direction, c.direction_incr, 0);
+    part_type_gravity(t, c.gravity, 270);
+    part_particles_create(ps, 100, 100, t, 1);
+    for (const auto& [dx, dy] : c.offsets) {
+      steps(1);
+      ASSERT_EQ(part_particles_count(ps), 1);
+      EXPECT_NEAR(live(ps).front().x, 100 + dx, 1e-9);
+      EXPECT_NEAR(live(ps).front().y, 100 + dy, 1e-9);
+    }
+    part_system_destroy(ps);
+  }
+}
+
 TEST_F(ParticlesTest, BurstCountsKeepTheWholePart) {
   struct Case {
     double number;
