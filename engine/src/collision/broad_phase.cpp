@@ -1,6 +1,9 @@
 // The spatial hash of instance boxes and the bookkeeping that keeps it in step with the world.
 #include "collision/broad_phase.h"
 
+#include <cmath>
+#include <limits>
+
 #include "collision/collision_module.h"
 #include "core/world.h"
 #include "engine/assets.h"
@@ -33,6 +36,23 @@ bool has_marker(const Instance& inst, std::int32_t marker) {
 
 bool is_fresh(const Instance& inst) {
   return !inst.broad_listed && has_marker(inst, kFresh);
+}
+
+// Whether a box reaches kFarPixel above or left of the room's origin, where a position that is
+// not a number is cut to: a multiple of the cell size, so a move within the same cells keeps the
+// answer.
+bool is_far(const Box& b) {
+  constexpr int kFar = BroadPhase::kFarPixel;
+  return b.l <= -kFar || b.t <= -kFar;
+}
+
+// How far the origin may lie outside the box of a mask of that extent, per axis: the left edge
+// is the floor of x + minx, the right one below x + maxx - 1 after its step back.
+double reach_of(const MaskExtent& e) {
+  if (e.point) return 0;
+  if (!std::isfinite(e.minx + e.maxx + e.miny + e.maxy))
+    return std::numeric_limits<double>::infinity();
+  return std::max({0.0, e.minx, 1 - e.maxx, e.miny, 1 - e.maxy});
 }
 
 void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
@@ -185,6 +205,16 @@ void BroadPhase::drop_all() {
   m_families_of.clear();
   m_max_id = 0;
   m_last_seq = 0;
+  m_last_extent = {};
+  m_origin_reach = 0;
+  m_far_counts.clear();
+}
+
+void BroadPhase::far_changed(ObjectIndex obj, int delta) {
+  if (obj >= static_cast<int>(m_far_counts.size())) m_far_counts.resize(obj + 1);
+  m_far_counts[obj] += delta;
+  if (obj < static_cast<int>(m_families_of.size()))
+    for (Family* f : m_families_of[obj]) f->far += delta;
 }
 
 CellTable& BroadPhase::family_cells(ObjectIndex obj) {
@@ -227,6 +257,7 @@ BroadPhase::Family& BroadPhase::make_family(ObjectIndex obj) {
     for (ObjectIndex o : objects().family(obj)) {
       m_families_of[o].push_back(f);
       f->count += count(o);
+      if (o < static_cast<int>(m_far_counts.size())) f->far += m_far_counts[o];
     }
   }
   return *m_families[obj];
@@ -353,6 +384,7 @@ void BroadPhase::remove(Instance& inst) {
   m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
   for (CellTable* t : tables_of(inst.object_index)) t->erase(record, c[0], c[1], c[2], c[3], big);
+  if (is_far(m_boxes[record])) far_changed(inst.object_index, -1);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
   inst.broad_record = -1;
@@ -374,6 +406,7 @@ const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   if (m_extent_at[r] != now) {
     m_extents[r] = mask_extent(inst);
     m_extent_at[r] = now;
+    m_origin_reach = std::max(m_origin_reach, reach_of(m_extents[r]));
   }
   last = {now, sprite, mask, xscale, yscale, angle, m_extents[r]};
   return m_extents[r];
@@ -425,6 +458,8 @@ void BroadPhase::update(Instance& inst) {
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
   const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
+  if (const int far = is_far(entry.box) - (listed && is_far(m_boxes[record])); far != 0)
+    far_changed(inst.object_index, far);
   if (listed) {
     const Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);

@@ -154,6 +154,16 @@ class BroadPhase {
   const std::vector<std::int32_t>& family_records(ObjectIndex obj);
   const Entry& record(std::int32_t r) const { return m_records[r]; }
   const Box& record_box(std::int32_t r) const { return m_boxes[r]; }
+  /// Cells in use by the table of every listed instance.
+  std::size_t used_cells() const { return m_all.used_cells(); }
+  /// How far (in pixels, per axis) a listed instance's origin may lie outside its box: at least
+  /// as much as any mask in use since the world began needs. Infinite after a mask that is not
+  /// a number.
+  double origin_reach() const { return m_origin_reach; }
+  /// Listed instances of obj and its children whose boxes reach kFarPixel above or left of the
+  /// room's origin: a position too far for any room that way, or one that is not a number.
+  std::int64_t family_far(ObjectIndex obj) { return obj < 0 ? 0 : family(obj).far; }
+  static constexpr int kFarPixel = 1 << 28;
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
   /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
@@ -170,6 +180,7 @@ class BroadPhase {
   /// last gathered (stale once one of them was listed or left).
   struct Family {
     std::int64_t count = 0;
+    std::int64_t far = 0;  ///< of those, listed with boxes past -kFarPixel
     std::vector<std::int32_t> records;
     bool records_stale = true;
   };
@@ -191,6 +202,8 @@ class BroadPhase {
       f->records_stale = true;
     }
   }
+  /// An instance of obj came (+1) to have a box past -kFarPixel, or no longer has (-1).
+  void far_changed(ObjectIndex obj, int delta);
   CellTable& family_cells(ObjectIndex obj);
   /// The family cell tables an instance of obj is listed in.
   const std::vector<CellTable*>& tables_of(ObjectIndex obj) const {
@@ -239,9 +252,11 @@ class BroadPhase {
     MaskExtent extent;
   };
   LastExtent m_last_extent;
-  std::vector<std::int32_t> m_free;  ///< record numbers to reuse
-  CellTable m_all;                   ///< every listed instance
-  CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
+  double m_origin_reach = 0;
+  std::vector<std::int64_t> m_far_counts;  ///< by object: listed with boxes past -kFarPixel
+  std::vector<std::int32_t> m_free;        ///< record numbers to reuse
+  CellTable m_all;                         ///< every listed instance
+  CellTable m_solid;                       ///< the solid ones again, for place_free and its kin
   /// Per object queried by query_family: its family's instances again, made for the object
   /// registry's generation `m_tables_generation`.
   std::vector<std::unique_ptr<CellTable>> m_family_tables;  ///< by object index, null for none
