@@ -132,12 +132,14 @@ class BroadPhase {
   std::int64_t listed() const {
     return static_cast<std::int64_t>(m_records.size() - m_free.size());
   }
-  /// What a query over a box of `cells` cells looks at, about: the cells and their records, at
-  /// the average number of records per cell in use.
-  double query_cost(std::int64_t cells) const {
-    const std::size_t used = m_all.used_cells();
-    return static_cast<double>(cells) *
-           (1 + (used > 0 ? static_cast<double>(listed()) / static_cast<double>(used) : 0));
+  /// Whether going through `members` records reads no more than a query over a box of `cells`
+  /// cells, about: the cells and their records, at the average number of records per cell in
+  /// use. In whole numbers, as every query of a crowd asks: members <= cells * (1 + listed /
+  /// used), the product formed only once members > cells keeps it small.
+  bool fewer_than_cells(std::int64_t members, std::int64_t cells) const {
+    if (members <= cells) return true;
+    const auto used = static_cast<std::int64_t>(m_all.used_cells());
+    return used > 0 && members * used <= cells * (used + listed());
   }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
