@@ -192,8 +192,7 @@ void CellTable::clear() {
 void BroadPhase::drop_all() {
   m_all.clear();
   m_solid.clear();
-  m_family_tables.clear();
-  m_tables_of.clear();
+  m_tables.clear();
   m_records.clear();
   m_boxes.clear();
   m_extents.clear();
@@ -202,7 +201,6 @@ void BroadPhase::drop_all() {
   m_queue.clear();
   m_counts.clear();
   m_families.clear();
-  m_families_of.clear();
   m_max_id = 0;
   m_last_seq = 0;
   m_last_extent = {};
@@ -213,54 +211,28 @@ void BroadPhase::drop_all() {
 void BroadPhase::far_changed(ObjectIndex obj, int delta) {
   if (obj >= static_cast<int>(m_far_counts.size())) m_far_counts.resize(obj + 1);
   m_far_counts[obj] += delta;
-  if (obj < static_cast<int>(m_families_of.size()))
-    for (Family* f : m_families_of[obj]) f->far += delta;
+  for (Family* f : m_families.of(obj)) f->far += delta;
 }
 
 CellTable& BroadPhase::family_cells(ObjectIndex obj) {
-  // Tables follow the families as they were when made: a change of the registry drops them.
-  if (m_tables_generation != objects().generation()) {
-    m_family_tables.clear();
-    m_tables_of.clear();
-    m_tables_generation = objects().generation();
-  }
-  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
-  if (m_family_tables.size() < n) m_family_tables.resize(n);
-  if (m_tables_of.size() < n) m_tables_of.resize(n);
-  if (!m_family_tables[obj]) {
-    m_family_tables[obj] = std::make_unique<CellTable>();
-    CellTable* table = m_family_tables[obj].get();
-    for (ObjectIndex o : objects().family(obj)) m_tables_of[o].push_back(table);
+  if (CellTable* t = m_tables.find(obj)) return *t;
+  return m_tables.make(obj, [&](CellTable& table) {
     for (std::size_t r = 0; r < m_records.size(); ++r) {
       const Instance* inst = m_records[r].inst;
       if (!inst || !objects().is_same_or_child(m_records[r].obj, obj)) continue;
       const std::int32_t* c = inst->broad_cells;
-      table->add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
+      table.add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
     }
-  }
-  return *m_family_tables[obj];
+  });
 }
 
 BroadPhase::Family& BroadPhase::make_family(ObjectIndex obj) {
-  // Counts follow the families as they were when made: a change of the registry drops them.
-  if (m_families_generation != objects().generation()) {
-    m_families.clear();
-    m_families_of.clear();
-    m_families_generation = objects().generation();
-  }
-  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
-  if (m_families.size() < n) m_families.resize(n);
-  if (m_families_of.size() < n) m_families_of.resize(n);
-  if (!m_families[obj]) {
-    m_families[obj] = std::make_unique<Family>();
-    Family* f = m_families[obj].get();
+  return m_families.make(obj, [&](Family& f) {
     for (ObjectIndex o : objects().family(obj)) {
-      m_families_of[o].push_back(f);
-      f->count += count(o);
-      if (o < static_cast<int>(m_far_counts.size())) f->far += m_far_counts[o];
+      f.count += count(o);
+      if (o < static_cast<int>(m_far_counts.size())) f.far += m_far_counts[o];
     }
-  }
-  return *m_families[obj];
+  });
 }
 
 const std::vector<std::int32_t>& BroadPhase::family_records(ObjectIndex obj) {

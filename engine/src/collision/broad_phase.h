@@ -86,6 +86,56 @@ class CellTable {
   std::vector<std::int32_t> m_big;
 };
 
+/// One T per object asked about, kept for that object's family (it and its children): made on
+/// the first ask, and all dropped at the first ask after the object registry changes, as the
+/// families follow it. Each object lists the entries its instances feed.
+template <class T>
+class FamilyCache {
+ public:
+  /// obj's entry (obj >= 0) when made for the registry as it stands, else nullptr; inline, as
+  /// every query of a crowd asks.
+  T* find(ObjectIndex obj) const {
+    return static_cast<std::size_t>(obj) < m_by_object.size() &&
+                   m_generation == objects().generation()
+               ? m_by_object[obj].get()
+               : nullptr;
+  }
+  /// obj's entry, made when missing: listed with each object of the family, then fill(T&).
+  template <class Fill>
+  T& make(ObjectIndex obj, Fill&& fill) {
+    if (m_generation != objects().generation()) {
+      clear();
+      m_generation = objects().generation();
+    }
+    const auto n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
+    if (m_by_object.size() < n) {
+      m_by_object.resize(n);
+      m_of.resize(n);
+    }
+    if (!m_by_object[obj]) {
+      m_by_object[obj] = std::make_unique<T>();
+      T* entry = m_by_object[obj].get();
+      for (ObjectIndex o : objects().family(obj)) m_of[o].push_back(entry);
+      fill(*entry);
+    }
+    return *m_by_object[obj];
+  }
+  /// The entries an instance of obj feeds.
+  const std::vector<T*>& of(ObjectIndex obj) const {
+    static const std::vector<T*> none;
+    return obj >= 0 && obj < static_cast<int>(m_of.size()) ? m_of[obj] : none;
+  }
+  void clear() {
+    m_by_object.clear();
+    m_of.clear();
+  }
+
+ private:
+  std::vector<std::unique_ptr<T>> m_by_object;  ///< null for an object not asked about
+  std::vector<std::vector<T*>> m_of;            ///< by object index
+  std::uint64_t m_generation = 0;               ///< the registry's, when made
+};
+
 class BroadPhase {
  public:
   static constexpr int kCellShift = CellTable::kCellShift;  ///< cells of 64 x 64 pixels
@@ -190,16 +240,13 @@ class BroadPhase {
   /// obj's family (obj >= 0), made on the first ask; every query of a crowd asks, so the lookup
   /// of one already made is inline.
   Family& family(ObjectIndex obj) {
-    if (static_cast<std::size_t>(obj) < m_families.size() && m_families[obj] &&
-        m_families_generation == objects().generation())
-      return *m_families[obj];
+    if (Family* f = m_families.find(obj)) return *f;
     return make_family(obj);
   }
   Family& make_family(ObjectIndex obj);
   /// An instance of obj was listed (+1) or left (-1).
   void family_changed(ObjectIndex obj, int delta) {
-    if (obj < 0 || obj >= static_cast<int>(m_families_of.size())) return;
-    for (Family* f : m_families_of[obj]) {
+    for (Family* f : m_families.of(obj)) {
       f->count += delta;
       f->records_stale = true;
     }
@@ -208,10 +255,7 @@ class BroadPhase {
   void far_changed(ObjectIndex obj, int delta);
   CellTable& family_cells(ObjectIndex obj);
   /// The family cell tables an instance of obj is listed in.
-  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const {
-    static const std::vector<CellTable*> none;
-    return obj >= 0 && obj < static_cast<int>(m_tables_of.size()) ? m_tables_of[obj] : none;
-  }
+  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const { return m_tables.of(obj); }
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -259,17 +303,11 @@ class BroadPhase {
   std::vector<std::int32_t> m_free;        ///< record numbers to reuse
   CellTable m_all;                         ///< every listed instance
   CellTable m_solid;                       ///< the solid ones again, for place_free and its kin
-  /// Per object queried by query_family: its family's instances again, made for the object
-  /// registry's generation `m_tables_generation`.
-  std::vector<std::unique_ptr<CellTable>> m_family_tables;  ///< by object index, null for none
-  std::vector<std::vector<CellTable*>> m_tables_of;         ///< by object index
-  std::uint64_t m_tables_generation = 0;
+  /// Per object queried by query_family: its family's instances again.
+  FamilyCache<CellTable> m_tables;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
-  /// Made for the object registry's generation `m_families_generation`.
-  std::vector<std::unique_ptr<Family>> m_families;  ///< by object index, null for none
-  std::vector<std::vector<Family*>> m_families_of;  ///< by object index: the families it is in
-  std::uint64_t m_families_generation = 0;
+  FamilyCache<Family> m_families;
   InstanceId m_max_id = 0;
   std::uint64_t m_last_seq = 0;
   std::uint64_t m_changes = 0;
