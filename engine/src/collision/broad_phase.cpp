@@ -1,6 +1,9 @@
 // The spatial hash of instance boxes and the bookkeeping that keeps it in step with the world.
 #include "collision/broad_phase.h"
 
+#include <cmath>
+#include <limits>
+
 #include "collision/collision_module.h"
 #include "core/world.h"
 #include "engine/assets.h"
@@ -33,6 +36,23 @@ bool has_marker(const Instance& inst, std::int32_t marker) {
 
 bool is_fresh(const Instance& inst) {
   return !inst.broad_listed && has_marker(inst, kFresh);
+}
+
+// Whether a box reaches kFarPixel above or left of the room's origin, where a position that is
+// not a number is cut to: a multiple of the cell size, so a move within the same cells keeps the
+// answer.
+bool is_far(const Box& b) {
+  constexpr int kFar = BroadPhase::kFarPixel;
+  return b.l <= -kFar || b.t <= -kFar;
+}
+
+// How far the origin may lie outside the box of a mask of that extent, per axis: the left edge
+// is the floor of x + minx, the right one below x + maxx - 1 after its step back.
+double reach_of(const MaskExtent& e) {
+  if (e.point) return 0;
+  if (!std::isfinite(e.minx + e.maxx + e.miny + e.maxy))
+    return std::numeric_limits<double>::infinity();
+  return std::max({0.0, e.minx, 1 - e.maxx, e.miny, 1 - e.maxy});
 }
 
 void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
@@ -172,8 +192,7 @@ void CellTable::clear() {
 void BroadPhase::drop_all() {
   m_all.clear();
   m_solid.clear();
-  m_family_tables.clear();
-  m_tables_of.clear();
+  m_tables.clear();
   m_records.clear();
   m_boxes.clear();
   m_extents.clear();
@@ -182,54 +201,38 @@ void BroadPhase::drop_all() {
   m_queue.clear();
   m_counts.clear();
   m_families.clear();
-  m_families_of.clear();
   m_max_id = 0;
   m_last_seq = 0;
+  m_last_extent = {};
+  m_origin_reach = 0;
+  m_far_counts.clear();
+}
+
+void BroadPhase::far_changed(ObjectIndex obj, int delta) {
+  if (obj >= static_cast<int>(m_far_counts.size())) m_far_counts.resize(obj + 1);
+  m_far_counts[obj] += delta;
+  for (Family* f : m_families.of(obj)) f->far += delta;
 }
 
 CellTable& BroadPhase::family_cells(ObjectIndex obj) {
-  // Tables follow the families as they were when made: a change of the registry drops them.
-  if (m_tables_generation != objects().generation()) {
-    m_family_tables.clear();
-    m_tables_of.clear();
-    m_tables_generation = objects().generation();
-  }
-  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
-  if (m_family_tables.size() < n) m_family_tables.resize(n);
-  if (m_tables_of.size() < n) m_tables_of.resize(n);
-  if (!m_family_tables[obj]) {
-    m_family_tables[obj] = std::make_unique<CellTable>();
-    CellTable* table = m_family_tables[obj].get();
-    for (ObjectIndex o : objects().family(obj)) m_tables_of[o].push_back(table);
+  if (CellTable* t = m_tables.find(obj)) return *t;
+  return m_tables.make(obj, [&](CellTable& table) {
     for (std::size_t r = 0; r < m_records.size(); ++r) {
       const Instance* inst = m_records[r].inst;
       if (!inst || !objects().is_same_or_child(m_records[r].obj, obj)) continue;
       const std::int32_t* c = inst->broad_cells;
-      table->add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
+      table.add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
     }
-  }
-  return *m_family_tables[obj];
+  });
 }
 
 BroadPhase::Family& BroadPhase::make_family(ObjectIndex obj) {
-  // Counts follow the families as they were when made: a change of the registry drops them.
-  if (m_families_generation != objects().generation()) {
-    m_families.clear();
-    m_families_of.clear();
-    m_families_generation = objects().generation();
-  }
-  const std::size_t n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
-  if (m_families.size() < n) m_families.resize(n);
-  if (m_families_of.size() < n) m_families_of.resize(n);
-  if (!m_families[obj]) {
-    m_families[obj] = std::make_unique<Family>();
-    Family* f = m_families[obj].get();
+  return m_families.make(obj, [&](Family& f) {
     for (ObjectIndex o : objects().family(obj)) {
-      m_families_of[o].push_back(f);
-      f->count += count(o);
+      f.count += count(o);
+      if (o < static_cast<int>(m_far_counts.size())) f.far += m_far_counts[o];
     }
-  }
-  return *m_families[obj];
+  });
 }
 
 const std::vector<std::int32_t>& BroadPhase::family_records(ObjectIndex obj) {
@@ -353,6 +356,7 @@ void BroadPhase::remove(Instance& inst) {
   m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
   for (CellTable* t : tables_of(inst.object_index)) t->erase(record, c[0], c[1], c[2], c[3], big);
+  if (is_far(m_boxes[record])) far_changed(inst.object_index, -1);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
   inst.broad_record = -1;
@@ -374,6 +378,7 @@ const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   if (m_extent_at[r] != now) {
     m_extents[r] = mask_extent(inst);
     m_extent_at[r] = now;
+    m_origin_reach = std::max(m_origin_reach, reach_of(m_extents[r]));
   }
   last = {now, sprite, mask, xscale, yscale, angle, m_extents[r]};
   return m_extents[r];
@@ -425,6 +430,8 @@ void BroadPhase::update(Instance& inst) {
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
   const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
+  if (const int far = is_far(entry.box) - (listed && is_far(m_boxes[record])); far != 0)
+    far_changed(inst.object_index, far);
   if (listed) {
     const Entry& old = m_records[record];
     const bool was_big = has_marker(inst, kBig);

@@ -86,6 +86,56 @@ class CellTable {
   std::vector<std::int32_t> m_big;
 };
 
+/// One T per object asked about, kept for that object's family (it and its children): made on
+/// the first ask, and all dropped at the first ask after the object registry changes, as the
+/// families follow it. Each object lists the entries its instances feed.
+template <class T>
+class FamilyCache {
+ public:
+  /// obj's entry (obj >= 0) when made for the registry as it stands, else nullptr; inline, as
+  /// every query of a crowd asks.
+  T* find(ObjectIndex obj) const {
+    return static_cast<std::size_t>(obj) < m_by_object.size() &&
+                   m_generation == objects().generation()
+               ? m_by_object[obj].get()
+               : nullptr;
+  }
+  /// obj's entry, made when missing: listed with each object of the family, then fill(T&).
+  template <class Fill>
+  T& make(ObjectIndex obj, Fill&& fill) {
+    if (m_generation != objects().generation()) {
+      clear();
+      m_generation = objects().generation();
+    }
+    const auto n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
+    if (m_by_object.size() < n) {
+      m_by_object.resize(n);
+      m_of.resize(n);
+    }
+    if (!m_by_object[obj]) {
+      m_by_object[obj] = std::make_unique<T>();
+      T* entry = m_by_object[obj].get();
+      for (ObjectIndex o : objects().family(obj)) m_of[o].push_back(entry);
+      fill(*entry);
+    }
+    return *m_by_object[obj];
+  }
+  /// The entries an instance of obj feeds.
+  const std::vector<T*>& of(ObjectIndex obj) const {
+    static const std::vector<T*> none;
+    return obj >= 0 && obj < static_cast<int>(m_of.size()) ? m_of[obj] : none;
+  }
+  void clear() {
+    m_by_object.clear();
+    m_of.clear();
+  }
+
+ private:
+  std::vector<std::unique_ptr<T>> m_by_object;  ///< null for an object not asked about
+  std::vector<std::vector<T*>> m_of;            ///< by object index
+  std::uint64_t m_generation = 0;               ///< the registry's, when made
+};
+
 class BroadPhase {
  public:
   static constexpr int kCellShift = CellTable::kCellShift;  ///< cells of 64 x 64 pixels
@@ -132,12 +182,14 @@ class BroadPhase {
   std::int64_t listed() const {
     return static_cast<std::int64_t>(m_records.size() - m_free.size());
   }
-  /// What a query over a box of `cells` cells looks at, about: the cells and their records, at
-  /// the average number of records per cell in use.
-  double query_cost(std::int64_t cells) const {
-    const std::size_t used = m_all.used_cells();
-    return static_cast<double>(cells) *
-           (1 + (used > 0 ? static_cast<double>(listed()) / static_cast<double>(used) : 0));
+  /// Whether going through `members` records reads no more than a query over a box of `cells`
+  /// cells, about: the cells and their records, at the average number of records per cell in
+  /// use. In whole numbers, as every query of a crowd asks: members <= cells * (1 + listed /
+  /// used), the product formed only once members > cells keeps it small.
+  bool fewer_than_cells(std::int64_t members, std::int64_t cells) const {
+    if (members <= cells) return true;
+    const auto used = static_cast<std::int64_t>(m_all.used_cells());
+    return used > 0 && members * used <= cells * (used + listed());
   }
   /// Active instances of exactly this object.
   int count(ObjectIndex obj) const {
@@ -154,6 +206,16 @@ class BroadPhase {
   const std::vector<std::int32_t>& family_records(ObjectIndex obj);
   const Entry& record(std::int32_t r) const { return m_records[r]; }
   const Box& record_box(std::int32_t r) const { return m_boxes[r]; }
+  /// Cells in use by the table of every listed instance.
+  std::size_t used_cells() const { return m_all.used_cells(); }
+  /// How far (in pixels, per axis) a listed instance's origin may lie outside its box: at least
+  /// as much as any mask in use since the world began needs. Infinite after a mask that is not
+  /// a number.
+  double origin_reach() const { return m_origin_reach; }
+  /// Listed instances of obj and its children whose boxes reach kFarPixel above or left of the
+  /// room's origin: a position too far for any room that way, or one that is not a number.
+  std::int64_t family_far(ObjectIndex obj) { return obj < 0 ? 0 : family(obj).far; }
+  static constexpr int kFarPixel = 1 << 28;
   /// Counts calls of changed(): equal counts mean no box has moved in between.
   std::uint64_t changes() const { return m_changes; }
   /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
@@ -170,6 +232,7 @@ class BroadPhase {
   /// last gathered (stale once one of them was listed or left).
   struct Family {
     std::int64_t count = 0;
+    std::int64_t far = 0;  ///< of those, listed with boxes past -kFarPixel
     std::vector<std::int32_t> records;
     bool records_stale = true;
   };
@@ -177,26 +240,22 @@ class BroadPhase {
   /// obj's family (obj >= 0), made on the first ask; every query of a crowd asks, so the lookup
   /// of one already made is inline.
   Family& family(ObjectIndex obj) {
-    if (static_cast<std::size_t>(obj) < m_families.size() && m_families[obj] &&
-        m_families_generation == objects().generation())
-      return *m_families[obj];
+    if (Family* f = m_families.find(obj)) return *f;
     return make_family(obj);
   }
   Family& make_family(ObjectIndex obj);
   /// An instance of obj was listed (+1) or left (-1).
   void family_changed(ObjectIndex obj, int delta) {
-    if (obj < 0 || obj >= static_cast<int>(m_families_of.size())) return;
-    for (Family* f : m_families_of[obj]) {
+    for (Family* f : m_families.of(obj)) {
       f->count += delta;
       f->records_stale = true;
     }
   }
+  /// An instance of obj came (+1) to have a box past -kFarPixel, or no longer has (-1).
+  void far_changed(ObjectIndex obj, int delta);
   CellTable& family_cells(ObjectIndex obj);
   /// The family cell tables an instance of obj is listed in.
-  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const {
-    static const std::vector<CellTable*> none;
-    return obj >= 0 && obj < static_cast<int>(m_tables_of.size()) ? m_tables_of[obj] : none;
-  }
+  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const { return m_tables.of(obj); }
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -239,20 +298,16 @@ class BroadPhase {
     MaskExtent extent;
   };
   LastExtent m_last_extent;
-  std::vector<std::int32_t> m_free;  ///< record numbers to reuse
-  CellTable m_all;                   ///< every listed instance
-  CellTable m_solid;                 ///< the solid ones again, for place_free and its kin
-  /// Per object queried by query_family: its family's instances again, made for the object
-  /// registry's generation `m_tables_generation`.
-  std::vector<std::unique_ptr<CellTable>> m_family_tables;  ///< by object index, null for none
-  std::vector<std::vector<CellTable*>> m_tables_of;         ///< by object index
-  std::uint64_t m_tables_generation = 0;
+  double m_origin_reach = 0;
+  std::vector<std::int64_t> m_far_counts;  ///< by object: listed with boxes past -kFarPixel
+  std::vector<std::int32_t> m_free;        ///< record numbers to reuse
+  CellTable m_all;                         ///< every listed instance
+  CellTable m_solid;                       ///< the solid ones again, for place_free and its kin
+  /// Per object queried by query_family: its family's instances again.
+  FamilyCache<CellTable> m_tables;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
-  /// Made for the object registry's generation `m_families_generation`.
-  std::vector<std::unique_ptr<Family>> m_families;  ///< by object index, null for none
-  std::vector<std::vector<Family*>> m_families_of;  ///< by object index: the families it is in
-  std::uint64_t m_families_generation = 0;
+  FamilyCache<Family> m_families;
   InstanceId m_max_id = 0;
   std::uint64_t m_last_seq = 0;
   std::uint64_t m_changes = 0;

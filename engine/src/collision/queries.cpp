@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collision/nearest.h"
 #include "collision/targets.h"
 #include "engine/collision.h"
 
@@ -32,6 +33,54 @@ Target resolve(InstanceId target) {
     t.one = one;
   }
   return t;
+}
+
+bool nearest_origin(double x, double y, ObjectIndex obj, InstanceId& found) {
+  // Below this many, the scan reads fewer lines than the cells would.
+  constexpr std::int64_t kFewToScan = 64;
+  // Masks whose origins lie further outside their boxes than this leave the answer to the scan.
+  constexpr double kMaxReach = 1024;
+  constexpr double kRoomLimit = BroadPhase::kFarPixel / 2;
+  BroadPhase& bp = broad_phase();
+  bp.flush();
+  if (!(std::abs(x) < kRoomLimit && std::abs(y) < kRoomLimit) || obj < 0 ||
+      bp.family_count(obj) < kFewToScan || bp.family_far(obj) > 0 ||
+      !(bp.origin_reach() <= kMaxReach))
+    return false;
+  // An instance whose box misses the square of half-side r around the point's pixel has its
+  // origin further than r - reach from the point along one axis, so its distance squared (as
+  // worked out below, rounding being monotonic) is at least (r - reach)^2. A box cut at the far
+  // right or bottom (a unit parked out of every room) stands for an origin further out still;
+  // one cut at the far top or left may stand for a position that is not a number, which makes
+  // the scan's answer hang on its order, so such a family is scanned.
+  const int reach = static_cast<int>(std::ceil(bp.origin_reach()));
+  const int px = floor_pixel(x), py = floor_pixel(y);
+  const Target t{Target::Kind::Object, nullptr, obj};
+  for (int r = reach + (1 << BroadPhase::kCellShift) / 2;; r *= 2) {
+    const Box q{px - r, py - r, px + r, py + r};
+    const std::int64_t side =
+        ((q.r >> BroadPhase::kCellShift) - (q.l >> BroadPhase::kCellShift) + 1);
+    if (side * side > static_cast<std::int64_t>(bp.used_cells()) || r > kRoomLimit / 2)
+      return false;
+    const Instance* best = nullptr;
+    double best_d = 0;
+    std::uint64_t best_seq = 0;
+    for_each_near(t, q, nullptr, [&](const Found& f) {
+      const double dx = f.inst.x - x, dy = f.inst.y - y;
+      const double d = dx * dx + dy * dy;
+      if (!best || d < best_d || (d == best_d && f.seq < best_seq)) {
+        best = &f.inst;
+        best_d = d;
+        best_seq = f.seq;
+      }
+      return true;
+    });
+    const double beyond = r - reach;
+    if (best && best_d < beyond * beyond) {
+      found = best->id;
+      return true;
+    }
+  }
 }
 
 }  // namespace collision

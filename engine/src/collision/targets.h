@@ -126,7 +126,7 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
     const std::int64_t cells =
         (std::int64_t{q.r >> BroadPhase::kCellShift} - (q.l >> BroadPhase::kCellShift) + 1) *
         (std::int64_t{q.b >> BroadPhase::kCellShift} - (q.t >> BroadPhase::kCellShift) + 1);
-    if (static_cast<double>(members) <= bp.query_cost(cells)) {
+    if (bp.fewer_than_cells(members, cells)) {
       for (std::int32_t r : bp.family_records(t.obj)) {
         if (!boxes_overlap(bp.record_box(r), q)) continue;
         const Entry& e = bp.record(r);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "collision/nearest.h"
 #include "engine/debug.h"
 #include "engine/object.h"
 
@@ -338,9 +339,13 @@ InstanceId extreme_in_order(double x, double y, InstanceId target, bool nearest)
 }
 
 // The same answer without putting a family's instances in creation order first: a tie goes to the
-// earlier-created. A turret asking for the nearest of a horde every step would otherwise sort it.
+// earlier-created. A turret asking for the nearest of a horde every step would otherwise sort it,
+// and a settler fleeing it would scan it: the nearest of a large family is searched for outward
+// from the point instead.
 InstanceId extreme(double x, double y, InstanceId target, bool nearest) {
   if (target < 0 || target >= kFirstInstanceId) return extreme_in_order(x, y, target, nearest);
+  if (InstanceId found = noone; nearest && collision::nearest_origin(x, y, target, found))
+    return found;
   const Slot* best = nullptr;
   double best_d = 0;
   for (ObjectIndex o : objects().family(target)) {
