@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/motion.h"
@@ -94,6 +97,75 @@ struct Corner {
   Sample a, b, c;
 };
 
+// Whether a corner's samples are worked out without rounding: every coordinate of its two ends
+// and its control point a whole number of 32nds below 2^24 (as the cell centres of a planned
+// route are). Then each step between two samples is exactly the curve's, which depends only on
+// where the ends lie from the control point, and not on where the corner lies in the room.
+bool exact(const Corner& c) {
+  constexpr double kBelow = 16777216;  // 2^24
+  const auto whole_32nds = [](double v) {
+    return std::abs(v) < kBelow && v * 32 == std::trunc(v * 32);
+  };
+  return whole_32nds(c.a.x) && whole_32nds(c.a.y) && whole_32nds(c.b.x) && whole_32nds(c.b.y) &&
+         whole_32nds(c.c.x) && whole_32nds(c.c.y);
+}
+
+// The lengths of the steps between the samples of exact corners, by shape: a planned route
+// turns the same few ways at every cell, so a horde's thousands of routes measure most of their
+// corners with additions instead of curve points and square roots. The steps are the ones the
+// corner itself would give, bit for bit, so what the cache holds never changes a length.
+class CornerSteps {
+ public:
+  /// The corner's steps, sample 0 to 1 first; nullptr when the corner is not exact.
+  const double* of(const Corner& c, int segments) {
+    if (!exact(c)) return nullptr;
+    const Shape s{c.a.x - c.c.x, c.a.y - c.c.y, c.b.x - c.c.x, c.b.y - c.c.y, segments};
+    if (m_last && m_last->first == s) return m_last->second.data();
+    auto at = m_steps.find(s);
+    if (at == m_steps.end()) {
+      // Shapes of paths drawn by hand are many more than a grid's: start over past a bound.
+      if (m_steps.size() == kMaxShapes) m_steps.clear();
+      std::vector<double> steps(static_cast<std::size_t>(segments));
+      Sample last = c.at(0, segments);
+      for (int k = 1; k <= segments; ++k) {
+        const Sample next = c.at(k, segments);
+        steps[static_cast<std::size_t>(k - 1)] = std::hypot(next.x - last.x, next.y - last.y);
+        last = next;
+      }
+      at = m_steps.emplace(s, std::move(steps)).first;
+    }
+    m_last = &*at;
+    return at->second.data();
+  }
+
+ private:
+  struct Shape {
+    double ax, ay, bx, by;
+    int segments;
+    bool operator==(const Shape&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Shape& s) const {
+      std::uint64_t h = static_cast<std::uint64_t>(s.segments);
+      for (double v : {s.ax, s.ay, s.bx, s.by}) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ull;
+        h ^= h >> 29;
+      }
+      return static_cast<std::size_t>(h);
+    }
+  };
+  static constexpr std::size_t kMaxShapes = 4096;
+  std::unordered_map<Shape, std::vector<double>, Hash> m_steps;
+  const std::pair<const Shape, std::vector<double>>* m_last = nullptr;
+};
+
+CornerSteps& corner_steps() {
+  static CornerSteps c;
+  return c;
+}
+
 constexpr std::size_t kFirstPoints = 4;
 
 // A look-up walks this many samples on from where the last one ended before it searches.
@@ -176,7 +248,13 @@ void Path::measure() const {
     m_dist.reserve((m_closed ? n : n - 2) * (segments + 1) + 2);
     auto corner = [&](std::size_t prev, std::size_t at, std::size_t next_point) {
       const Corner c(m_points[prev], m_points[at], m_points[next_point]);
-      for (int k = 0; k <= segments; ++k) next(c.at(k, segments));
+      next(c.at(0, segments));
+      if (const double* steps = corner_steps().of(c, segments)) {
+        for (int k = 0; k < segments; ++k) m_dist.push_back(m_dist.back() + steps[k]);
+        last = c.at(segments, segments);
+        return;
+      }
+      for (int k = 1; k <= segments; ++k) next(c.at(k, segments));
     };
     if (m_closed) {
       for (std::size_t i = 0; i < n; ++i) corner((i + n - 1) % n, i, (i + 1) % n);
