@@ -166,7 +166,18 @@ CornerSteps& corner_steps() {
   return c;
 }
 
+/// Corner j of a smooth path of three points or more: round point j of a closed one, round
+/// point j + 1 of an open one.
+Corner corner_of(const std::vector<PathPoint>& p, bool closed, std::size_t j) {
+  const std::size_t n = p.size();
+  return closed ? Corner(p[(j + n - 1) % n], p[j], p[(j + 1) % n])
+                : Corner(p[j], p[j + 1], p[j + 2]);
+}
+
 constexpr std::size_t kFirstPoints = 4;
+
+// The corners whose samples a path keeps from the start; a few cells of a planned route.
+constexpr std::size_t kKeptCorners = 2;
 
 // A look-up walks this many samples on from where the last one ended before it searches.
 constexpr int kHintWalk = 8;
@@ -229,46 +240,97 @@ Sample Path::sample(std::size_t i) const {
       .at(static_cast<int>((i - 1) % per), segments);
 }
 
+std::size_t Path::corners() const {
+  const std::size_t n = m_points.size();
+  if (m_kind == 0 || n < 3) return 0;
+  return m_closed ? n : n - 2;
+}
+
+std::size_t Path::samples() const {
+  const std::size_t n = m_points.size();
+  if (m_kind == 0 || n < 3) return n + (m_closed && n > 1 ? 1 : 0);
+  return corners() * ((std::size_t{1} << m_precision) + 1) + (m_closed ? 1 : 2);
+}
+
+template <class Out>
+double Path::walk_corner(std::size_t j, double from, Out&& out) const {
+  const Corner c = corner_of(m_points, m_closed, j);
+  const int segments = 1 << m_precision;
+  double d = from;
+  out(d);
+  if (const double* steps = corner_steps().of(c, segments)) {
+    for (int k = 0; k < segments; ++k) out(d += steps[k]);
+    return d;
+  }
+  Sample last = c.at(0, segments);
+  for (int k = 1; k <= segments; ++k) {
+    const Sample s = c.at(k, segments);
+    out(d += std::hypot(s.x - last.x, s.y - last.y));
+    last = s;
+  }
+  return d;
+}
+
 void Path::measure() const {
   m_dirty = false;
   m_dist.clear();
+  m_later.clear();
   m_hint = 0;
   const std::size_t n = m_points.size();
-  Sample last;
-  auto next = [&](const Sample& s) {
-    m_dist.push_back(m_dist.empty() ? 0 : m_dist.back() + std::hypot(s.x - last.x, s.y - last.y));
-    last = s;
-  };
-  if (m_kind == 0 || n < 3) {
+  const std::size_t corners = this->corners();
+  if (corners == 0) {
     m_dist.reserve(n + 1);
+    Sample last;
+    auto next = [&](const Sample& s) {
+      m_dist.push_back(m_dist.empty() ? 0 : m_dist.back() + std::hypot(s.x - last.x, s.y - last.y));
+      last = s;
+    };
     for (const PathPoint& p : m_points) next(sample_of(p));
     if (m_closed && n > 1) next(sample_of(m_points[0]));
-  } else {
-    const int segments = 1 << m_precision;
-    m_dist.reserve((m_closed ? n : n - 2) * (segments + 1) + 2);
-    auto corner = [&](std::size_t prev, std::size_t at, std::size_t next_point) {
-      const Corner c(m_points[prev], m_points[at], m_points[next_point]);
-      next(c.at(0, segments));
-      if (const double* steps = corner_steps().of(c, segments)) {
-        for (int k = 0; k < segments; ++k) m_dist.push_back(m_dist.back() + steps[k]);
-        last = c.at(segments, segments);
-        return;
-      }
-      for (int k = 1; k <= segments; ++k) next(c.at(k, segments));
-    };
-    if (m_closed) {
-      for (std::size_t i = 0; i < n; ++i) corner((i + n - 1) % n, i, (i + 1) % n);
-      next(sample(0));
-    } else {
-      next(sample_of(m_points.front()));
-      for (std::size_t i = 1; i + 1 < n; ++i) corner(i - 1, i, i + 1);
-      next(sample_of(m_points.back()));
-    }
+    m_length = m_dist.empty() ? 0 : m_dist.back();
+    return;
   }
-  m_length = m_dist.empty() ? 0 : m_dist.back();
+  // The whole line is walked for its length, but only the first corners' samples are kept: a
+  // horde's leader is planned afresh before it has gone much further. The corners after them
+  // keep where they start, and their samples are worked out again, the same, when first read.
+  const int segments = 1 << m_precision;
+  const std::size_t kept = std::min(corners, kKeptCorners);
+  m_dist.reserve(kept * (static_cast<std::size_t>(segments) + 1) + 2);
+  if (corners > kept) m_later.reserve(corners - kept);
+  const auto keep = [this](double d) { m_dist.push_back(d); };
+  const auto skip = [](double) {};
+  double d = 0;
+  Sample last = sample_of(m_points.front());
+  if (!m_closed) m_dist.push_back(0);
+  for (std::size_t j = 0; j < corners; ++j) {
+    const Corner c = corner_of(m_points, m_closed, j);
+    const Sample first = c.at(0, segments);
+    if (j > 0 || !m_closed) d += std::hypot(first.x - last.x, first.y - last.y);
+    if (j < kept) {
+      d = walk_corner(j, d, keep);
+    } else {
+      m_later.push_back(d);
+      d = walk_corner(j, d, skip);
+    }
+    last = c.at(segments, segments);
+  }
+  const Sample end = m_closed ? sample(0) : sample_of(m_points.back());
+  m_length = d + std::hypot(end.x - last.x, end.y - last.y);
+  if (corners == kept) m_dist.push_back(m_length);
+}
+
+void Path::reach(double d) const {
+  const std::size_t total = samples();
+  const std::size_t per = (std::size_t{1} << m_precision) + 1;
+  while (m_dist.size() < total && !(m_dist.back() > d)) {
+    const std::size_t j = (m_dist.size() - (m_closed ? 0 : 1)) / per;
+    walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
+    if (j + 1 == corners()) m_dist.push_back(m_length);
+  }
 }
 
 std::size_t Path::sample_after(double d) const {
+  if (!(m_dist.back() > d)) reach(d);
   const std::size_t n = m_dist.size();
   std::size_t i = 0;
   if (m_hint > 0 && m_hint <= n && m_dist[m_hint - 1] <= d) {
@@ -286,13 +348,12 @@ std::size_t Path::sample_after(double d) const {
 
 Sample Path::at(double pos) const {
   if (m_dirty) measure();
-  const std::size_t n = m_dist.size();
-  if (n == 0) return {0, 0, 100};
+  if (m_dist.empty()) return {0, 0, 100};
   if (!(m_length > 0)) return sample(0);
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;
   // The first sample lies at 0, never after d.
   const std::size_t i = sample_after(d);
-  if (i == n) return sample(n - 1);
+  if (i == m_dist.size()) return sample(i - 1);
   const double span = m_dist[i] - m_dist[i - 1];
   const Sample a = sample(i - 1);
   return span > 0 ? lerp(a, sample(i), (d - m_dist[i - 1]) / span) : a;

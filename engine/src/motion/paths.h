@@ -50,7 +50,17 @@ class alignas(64) Path {
   /// kept; a sample's place is worked out again from the points when it is read, so a horde's
   /// many paths stay small.
   Sample sample(std::size_t i) const;
+  /// The corners of a smooth path (none for a straight one), and the samples of the whole line.
+  std::size_t corners() const;
+  std::size_t samples() const;
+  /// Gives out how far along the line each sample of corner j lies, its first lying at `from`;
+  /// returns the last.
+  template <class Out>
+  double walk_corner(std::size_t j, double from, Out&& out) const;
+  /// Measures the length and the first corners' samples.
   void measure() const;
+  /// Keeps the samples of further corners until one lies beyond d or all are kept.
+  void reach(double d) const;
   /// The first sample further along than d (the number of samples when none is).
   std::size_t sample_after(double d) const;
 
@@ -62,7 +72,11 @@ class alignas(64) Path {
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
   std::vector<PathPoint> m_points;
+  /// How far along each sample lies: those of the line's start up to the last corner read.
   mutable std::vector<double> m_dist;
+  /// Where each corner after those in m_dist starts (its first sample), from the first corner
+  /// not measured when the path was.
+  mutable std::vector<double> m_later;
 };
 
 /// The path with this index, or nullptr.
