@@ -196,11 +196,13 @@ void Path::add(PathPoint p) {
   // Most paths the horde plans are a few points long: one allocation serves them.
   if (m_points.capacity() == 0) m_points.reserve(kFirstPoints);
   m_points.push_back(p);
+  m_plain_speed = m_plain_speed && p.speed == 100;
   m_dirty = true;
 }
 
 void Path::clear() {
   m_points.clear();
+  m_plain_speed = true;
   m_dirty = true;
 }
 
@@ -423,7 +425,7 @@ double path_get_y(AssetIndex path, double pos) {
 
 double path_get_speed(AssetIndex path, double pos) {
   const paths::Path* p = paths::find(path);
-  return p ? p->at(pos).speed : -1;
+  return p ? p->speed_at(pos) : -1;
 }
 
 double path_get_length(AssetIndex path) {

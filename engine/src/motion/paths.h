@@ -38,6 +38,9 @@ class alignas(64) Path {
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
+  /// at(pos).speed; without a look-up when every point's factor is 100, as the line's then is
+  /// everywhere, exactly (its curves and blends of 100s stay 100 without rounding).
+  double speed_at(double pos) const { return m_plain_speed ? 100 : at(pos).speed; }
   /// Asks the cache for what the next look-up near the last one reads.
   void prefetch() const {
     __builtin_prefetch(m_points.data());
@@ -64,8 +67,9 @@ class alignas(64) Path {
   /// The first sample further along than d (the number of samples when none is).
   std::size_t sample_after(double d) const;
 
-  bool m_closed = false;
-  mutable bool m_dirty = true;
+  bool m_closed : 1 = false;
+  mutable bool m_dirty : 1 = true;
+  bool m_plain_speed : 1 = true;  ///< every point's speed factor is 100
   std::uint8_t m_kind = 0;
   std::uint8_t m_precision = 4;
   /// Where the last look-up ended: a follower reads its path a little further on each step.
