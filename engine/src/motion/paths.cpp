@@ -35,6 +35,14 @@ class Store {
     const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
     return page ? &page->slots[static_cast<std::size_t>(path) % kPage] : nullptr;
   }
+  /// A path as path_add makes it: one freed before when there is one, keeping what it had
+  /// allocated, since a horde frees a path for nearly every one it makes.
+  std::unique_ptr<Path> fresh() {
+    if (m_spare.empty()) return std::make_unique<Path>();
+    std::unique_ptr<Path> p = std::move(m_spare.back());
+    m_spare.pop_back();
+    return p;
+  }
   AssetIndex add(std::unique_ptr<Path> p) {
     const std::size_t i = std::max<std::size_t>(m_next, assets().count(AssetKind::Path));
     m_next = i + 1;
@@ -49,7 +57,9 @@ class Store {
   void erase(AssetIndex path) {
     const auto i = static_cast<std::size_t>(path);
     std::unique_ptr<Page>& page = m_pages[i / kPage];
-    page->slots[i % kPage].reset();
+    std::unique_ptr<Path>& slot = page->slots[i % kPage];
+    if (m_spare.size() < kSpare && slot->reset()) m_spare.push_back(std::move(slot));
+    slot.reset();
     // The page that new paths go into stays, so a path made and freed again and again (a
     // scratch path) does not make and free its page each time.
     if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
@@ -61,8 +71,10 @@ class Store {
     std::array<std::unique_ptr<Path>, kPage> slots;
     int live = 0;
   };
+  static constexpr std::size_t kSpare = 4096;
   std::vector<std::unique_ptr<Page>> m_pages;
   std::size_t m_next = 0;
+  std::vector<std::unique_ptr<Path>> m_spare;  ///< freed paths, made as new
 };
 
 Store& store() {
@@ -198,6 +210,24 @@ void Path::add(PathPoint p) {
   m_points.push_back(p);
   m_plain_speed = m_plain_speed && p.speed == 100;
   m_dirty = true;
+}
+
+bool Path::reset() {
+  // A long route's buffers are not worth keeping for the short ones most paths are.
+  constexpr std::size_t kKeptPoints = 64, kKeptSamples = 1024;
+  if (m_points.capacity() > kKeptPoints || m_dist.capacity() > kKeptSamples ||
+      m_later.capacity() > kKeptPoints)
+    return false;
+  std::vector<PathPoint> points = std::move(m_points);
+  std::vector<double> dist = std::move(m_dist), later = std::move(m_later);
+  *this = Path();
+  m_points = std::move(points);
+  m_dist = std::move(dist);
+  m_later = std::move(later);
+  m_points.clear();
+  m_dist.clear();
+  m_later.clear();
+  return true;
 }
 
 void Path::clear() {
@@ -376,7 +406,7 @@ const paths::PathPoint* point_of(AssetIndex path, double n) {
 }  // namespace
 
 AssetIndex path_add() {
-  return paths::store().add(std::make_unique<paths::Path>());
+  return paths::store().add(paths::store().fresh());
 }
 
 void path_add_point(AssetIndex path, double x, double y, double speed) {

@@ -25,6 +25,9 @@ class alignas(64) Path {
   const std::vector<PathPoint>& points() const { return m_points; }
   void add(PathPoint p);
   void clear();
+  /// Makes the path as a new one but keeps its buffers for the next; false when they are too
+  /// large to be worth keeping (the path is then left as it was).
+  bool reset();
   void set_closed(bool closed);
   void set_kind(int kind);
   void set_precision(int precision);

@@ -176,6 +176,43 @@ TEST_F(PathTest, LinesReadTheSameInAnyOrder) {
   EXPECT_EQ(h, 0xa3b247bdabfb84cfull);
 }
 
+// A path made after others were freed (their buffers are kept for new ones) starts as a path
+// made first: no points, open, straight, precision 4, its factor read from its own points.
+TEST_F(PathTest, APathMadeAfterOthersWereFreedStartsAfresh) {
+  const auto read = [](AssetIndex p) {
+    std::vector<double> v{path_get_number(p), path_get_length(p),
+                          static_cast<double>(path_get_closed(p))};
+    path_add_point(p, 0, 0, 100);
+    path_add_point(p, 40, 0, 100);
+    path_add_point(p, 40, 30, 100);
+    for (int k = 0; k <= 10; ++k)
+      for (double (*get)(AssetIndex, double) : {path_get_x, path_get_y, path_get_speed})
+        v.push_back(get(p, k / 10.0));
+    path_set_kind(p, 1);
+    for (int k = 0; k <= 10; ++k) v.push_back(path_get_x(p, k / 10.0));  // precision 4
+    return v;
+  };
+  const AssetIndex first = path_add();
+  made.push_back(first);
+  const std::vector<double> want = read(first);
+  for (int round = 0; round < 3; ++round) {
+    const std::vector<std::vector<std::pair<double, double>>> shapes = {
+        {{5, 5}, {90, 7}, {12, 60}}, {{1, 2}}, {}};
+    for (const auto& points : shapes) {
+      const AssetIndex p = path_add();
+      for (auto [x, y] : points) path_add_point(p, x, y, 37);
+      path_set_closed(p, true);
+      path_set_kind(p, 1);
+      path_set_precision(p, 2);
+      path_get_x(p, 0.7);
+      path_delete(p);
+    }
+    const AssetIndex again = path_add();
+    made.push_back(again);
+    EXPECT_EQ(read(again), want);
+  }
+}
+
 // The line of a path measured whole and straightforwardly: every sample worked out from its
 // points and summed in order. A path measures only what is read, and corners shaped alike from
 // what it measured before; what it gives must be this, bit for bit.
