@@ -387,8 +387,24 @@ Sample Path::at(double pos) const {
   const std::size_t i = sample_after(d);
   if (i == m_dist.size()) return sample(i - 1);
   const double span = m_dist[i] - m_dist[i - 1];
-  const Sample a = sample(i - 1);
-  return span > 0 ? lerp(a, sample(i), (d - m_dist[i - 1]) / span) : a;
+  if (!(span > 0)) return sample(i - 1);
+  const auto [a, b] = samples_to(i);
+  return lerp(a, b, (d - m_dist[i - 1]) / span);
+}
+
+std::pair<Sample, Sample> Path::samples_to(std::size_t i) const {
+  // Two samples of one corner (a follower reads between them at nearly every step) come from
+  // the corner worked out once.
+  if (const std::size_t lead = m_closed ? 0 : 1; corners() > 0 && i - 1 >= lead) {
+    const std::size_t per = (std::size_t{1} << m_precision) + 1, j = (i - 1 - lead) / per;
+    const auto k = static_cast<int>((i - 1 - lead) % per);
+    const int segments = 1 << m_precision;
+    if (j < corners() && k < segments) {
+      const Corner c = corner_of(m_points, m_closed, j);
+      return {c.at(k, segments), c.at(k + 1, segments)};
+    }
+  }
+  return {sample(i - 1), sample(i)};
 }
 
 }  // namespace paths

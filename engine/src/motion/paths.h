@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ids.h"
@@ -56,6 +57,8 @@ class alignas(64) Path {
   /// kept; a sample's place is worked out again from the points when it is read, so a horde's
   /// many paths stay small.
   Sample sample(std::size_t i) const;
+  /// Samples i - 1 and i.
+  std::pair<Sample, Sample> samples_to(std::size_t i) const;
   /// The corners of a smooth path (none for a straight one), and the samples of the whole line.
   std::size_t corners() const;
   std::size_t samples() const;
