@@ -326,6 +326,30 @@ TEST_F(PathTest, LinesReadPartlyAreTheWholeLine) {
   }
 }
 
+// Corners on whole 32nds are measured from the steps of their shape, kept for the shapes met
+// last: a great many shapes, met again after others pushed them out, measure the same.
+TEST_F(PathTest, CornersOfManyShapesMeasureAsWholeLines) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<> offset(-4000, 4000);
+  std::vector<std::array<double, 3>> corners[2];
+  for (auto& pts : corners)
+    pts = {{0, 0, 100}, {offset(rng) / 8.0, offset(rng) / 16.0, 100}, {5000, 5000, 100}};
+  for (int round = 0; round < 9000; ++round) {
+    auto pts = corners[round % 2];
+    if (round > 1 && round % 2 == 0) pts[2] = {offset(rng) / 16.0, offset(rng) / 16.0, 100};
+    const double shift = 32 * static_cast<double>(round % 7);
+    for (auto& pt : pts) pt[0] += shift;
+    const WholeLine whole(pts, false, 1, 5);
+    const AssetIndex p = path_add();
+    for (const auto& pt : pts) path_add_point(p, pt[0], pt[1], pt[2]);
+    path_set_kind(p, 1);
+    path_set_precision(p, 5);
+    ASSERT_EQ(path_get_length(p), whole.length()) << round;
+    ASSERT_EQ(path_get_x(p, 0.3), whole.at(0.3).x) << round;
+    path_delete(p);
+  }
+}
+
 // A walker on a route read only as it goes moves as one on a route read whole before it set off.
 TEST_F(PathTest, AWalkerOnALineReadAsItGoesMovesAsOnAWholeOne) {
   std::vector<std::pair<double, double>> route = {{103.25, 77.5}};
