@@ -135,7 +135,7 @@ void follow(Instance& inst) {
     return;
   }
   const double length = p->length() * std::abs(inst.path_scale);
-  const double step = speed * p->at(pos).speed / 100;
+  const double step = speed * p->speed_at(pos) / 100;
   const double next = length > 0 ? pos + step / length : (speed > 0 ? 1 : 0);
   const bool forward = speed > 0;
   // Positions add up in steps of a fraction: allow for the rounding of their sum.

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/motion.h"
@@ -32,6 +35,14 @@ class Store {
     const Page* page = m_pages[static_cast<std::size_t>(path) / kPage].get();
     return page ? &page->slots[static_cast<std::size_t>(path) % kPage] : nullptr;
   }
+  /// A path as path_add makes it: one freed before when there is one, keeping what it had
+  /// allocated, since a horde frees a path for nearly every one it makes.
+  std::unique_ptr<Path> fresh() {
+    if (m_spare.empty()) return std::make_unique<Path>();
+    std::unique_ptr<Path> p = std::move(m_spare.back());
+    m_spare.pop_back();
+    return p;
+  }
   AssetIndex add(std::unique_ptr<Path> p) {
     const std::size_t i = std::max<std::size_t>(m_next, assets().count(AssetKind::Path));
     m_next = i + 1;
@@ -46,7 +57,9 @@ class Store {
   void erase(AssetIndex path) {
     const auto i = static_cast<std::size_t>(path);
     std::unique_ptr<Page>& page = m_pages[i / kPage];
-    page->slots[i % kPage].reset();
+    std::unique_ptr<Path>& slot = page->slots[i % kPage];
+    if (m_spare.size() < kSpare && slot->reset()) m_spare.push_back(std::move(slot));
+    slot.reset();
     // The page that new paths go into stays, so a path made and freed again and again (a
     // scratch path) does not make and free its page each time.
     if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
@@ -58,8 +71,10 @@ class Store {
     std::array<std::unique_ptr<Path>, kPage> slots;
     int live = 0;
   };
+  static constexpr std::size_t kSpare = 4096;
   std::vector<std::unique_ptr<Page>> m_pages;
   std::size_t m_next = 0;
+  std::vector<std::unique_ptr<Path>> m_spare;  ///< freed paths, made as new
 };
 
 Store& store() {
@@ -94,7 +109,87 @@ struct Corner {
   Sample a, b, c;
 };
 
+// Whether a corner's samples are worked out without rounding: every coordinate of its two ends
+// and its control point a whole number of 32nds below 2^24 (as the cell centres of a planned
+// route are). Then each step between two samples is exactly the curve's, which depends only on
+// where the ends lie from the control point, and not on where the corner lies in the room.
+bool exact(const Corner& c) {
+  constexpr double kBelow = 16777216;  // 2^24
+  const auto whole_32nds = [](double v) {
+    return std::abs(v) < kBelow && v * 32 == std::trunc(v * 32);
+  };
+  return whole_32nds(c.a.x) && whole_32nds(c.a.y) && whole_32nds(c.b.x) && whole_32nds(c.b.y) &&
+         whole_32nds(c.c.x) && whole_32nds(c.c.y);
+}
+
+// The lengths of the steps between the samples of exact corners, by shape: a planned route
+// turns the same few ways at every cell, so a horde's thousands of routes measure most of their
+// corners with additions instead of curve points and square roots. The steps are the ones the
+// corner itself would give, bit for bit, so what the cache holds never changes a length.
+class CornerSteps {
+ public:
+  /// The corner's steps, sample 0 to 1 first; nullptr when the corner is not exact.
+  const double* of(const Corner& c, int segments) {
+    if (!exact(c)) return nullptr;
+    const Shape s{c.a.x - c.c.x, c.a.y - c.c.y, c.b.x - c.c.x, c.b.y - c.c.y, segments};
+    if (m_last && m_last->first == s) return m_last->second.data();
+    auto at = m_steps.find(s);
+    if (at == m_steps.end()) {
+      // Shapes of paths drawn by hand are many more than a grid's: start over past a bound.
+      if (m_steps.size() == kMaxShapes) m_steps.clear();
+      std::vector<double> steps(static_cast<std::size_t>(segments));
+      Sample last = c.at(0, segments);
+      for (int k = 1; k <= segments; ++k) {
+        const Sample next = c.at(k, segments);
+        steps[static_cast<std::size_t>(k - 1)] = std::hypot(next.x - last.x, next.y - last.y);
+        last = next;
+      }
+      at = m_steps.emplace(s, std::move(steps)).first;
+    }
+    m_last = &*at;
+    return at->second.data();
+  }
+
+ private:
+  struct Shape {
+    double ax, ay, bx, by;
+    int segments;
+    bool operator==(const Shape&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Shape& s) const {
+      std::uint64_t h = static_cast<std::uint64_t>(s.segments);
+      for (double v : {s.ax, s.ay, s.bx, s.by}) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ull;
+        h ^= h >> 29;
+      }
+      return static_cast<std::size_t>(h);
+    }
+  };
+  static constexpr std::size_t kMaxShapes = 4096;
+  std::unordered_map<Shape, std::vector<double>, Hash> m_steps;
+  const std::pair<const Shape, std::vector<double>>* m_last = nullptr;
+};
+
+CornerSteps& corner_steps() {
+  static CornerSteps c;
+  return c;
+}
+
+/// Corner j of a smooth path of three points or more: round point j of a closed one, round
+/// point j + 1 of an open one.
+Corner corner_of(const std::vector<PathPoint>& p, bool closed, std::size_t j) {
+  const std::size_t n = p.size();
+  return closed ? Corner(p[(j + n - 1) % n], p[j], p[(j + 1) % n])
+                : Corner(p[j], p[j + 1], p[j + 2]);
+}
+
 constexpr std::size_t kFirstPoints = 4;
+
+// The corners whose samples a path keeps from the start; a few cells of a planned route.
+constexpr std::size_t kKeptCorners = 2;
 
 // A look-up walks this many samples on from where the last one ended before it searches.
 constexpr int kHintWalk = 8;
@@ -113,11 +208,31 @@ void Path::add(PathPoint p) {
   // Most paths the horde plans are a few points long: one allocation serves them.
   if (m_points.capacity() == 0) m_points.reserve(kFirstPoints);
   m_points.push_back(p);
+  m_plain_speed = m_plain_speed && p.speed == 100;
   m_dirty = true;
+}
+
+bool Path::reset() {
+  // A long route's buffers are not worth keeping for the short ones most paths are.
+  constexpr std::size_t kKeptPoints = 64, kKeptSamples = 1024;
+  if (m_points.capacity() > kKeptPoints || m_dist.capacity() > kKeptSamples ||
+      m_later.capacity() > kKeptPoints)
+    return false;
+  std::vector<PathPoint> points = std::move(m_points);
+  std::vector<double> dist = std::move(m_dist), later = std::move(m_later);
+  *this = Path();
+  m_points = std::move(points);
+  m_dist = std::move(dist);
+  m_later = std::move(later);
+  m_points.clear();
+  m_dist.clear();
+  m_later.clear();
+  return true;
 }
 
 void Path::clear() {
   m_points.clear();
+  m_plain_speed = true;
   m_dirty = true;
 }
 
@@ -157,40 +272,97 @@ Sample Path::sample(std::size_t i) const {
       .at(static_cast<int>((i - 1) % per), segments);
 }
 
+std::size_t Path::corners() const {
+  const std::size_t n = m_points.size();
+  if (m_kind == 0 || n < 3) return 0;
+  return m_closed ? n : n - 2;
+}
+
+std::size_t Path::samples() const {
+  const std::size_t n = m_points.size();
+  if (m_kind == 0 || n < 3) return n + (m_closed && n > 1 ? 1 : 0);
+  return corners() * ((std::size_t{1} << m_precision) + 1) + (m_closed ? 1 : 2);
+}
+
+template <class Out>
+double Path::walk_corner(std::size_t j, double from, Out&& out) const {
+  const Corner c = corner_of(m_points, m_closed, j);
+  const int segments = 1 << m_precision;
+  double d = from;
+  out(d);
+  if (const double* steps = corner_steps().of(c, segments)) {
+    for (int k = 0; k < segments; ++k) out(d += steps[k]);
+    return d;
+  }
+  Sample last = c.at(0, segments);
+  for (int k = 1; k <= segments; ++k) {
+    const Sample s = c.at(k, segments);
+    out(d += std::hypot(s.x - last.x, s.y - last.y));
+    last = s;
+  }
+  return d;
+}
+
 void Path::measure() const {
   m_dirty = false;
   m_dist.clear();
+  m_later.clear();
   m_hint = 0;
   const std::size_t n = m_points.size();
-  Sample last;
-  auto next = [&](const Sample& s) {
-    m_dist.push_back(m_dist.empty() ? 0 : m_dist.back() + std::hypot(s.x - last.x, s.y - last.y));
-    last = s;
-  };
-  if (m_kind == 0 || n < 3) {
+  const std::size_t corners = this->corners();
+  if (corners == 0) {
     m_dist.reserve(n + 1);
+    Sample last;
+    auto next = [&](const Sample& s) {
+      m_dist.push_back(m_dist.empty() ? 0 : m_dist.back() + std::hypot(s.x - last.x, s.y - last.y));
+      last = s;
+    };
     for (const PathPoint& p : m_points) next(sample_of(p));
     if (m_closed && n > 1) next(sample_of(m_points[0]));
-  } else {
-    const int segments = 1 << m_precision;
-    m_dist.reserve((m_closed ? n : n - 2) * (segments + 1) + 2);
-    auto corner = [&](std::size_t prev, std::size_t at, std::size_t next_point) {
-      const Corner c(m_points[prev], m_points[at], m_points[next_point]);
-      for (int k = 0; k <= segments; ++k) next(c.at(k, segments));
-    };
-    if (m_closed) {
-      for (std::size_t i = 0; i < n; ++i) corner((i + n - 1) % n, i, (i + 1) % n);
-      next(sample(0));
-    } else {
-      next(sample_of(m_points.front()));
-      for (std::size_t i = 1; i + 1 < n; ++i) corner(i - 1, i, i + 1);
-      next(sample_of(m_points.back()));
-    }
+    m_length = m_dist.empty() ? 0 : m_dist.back();
+    return;
   }
-  m_length = m_dist.empty() ? 0 : m_dist.back();
+  // The whole line is walked for its length, but only the first corners' samples are kept: a
+  // horde's leader is planned afresh before it has gone much further. The corners after them
+  // keep where they start, and their samples are worked out again, the same, when first read.
+  const int segments = 1 << m_precision;
+  const std::size_t kept = std::min(corners, kKeptCorners);
+  m_dist.reserve(kept * (static_cast<std::size_t>(segments) + 1) + 2);
+  if (corners > kept) m_later.reserve(corners - kept);
+  const auto keep = [this](double d) { m_dist.push_back(d); };
+  const auto skip = [](double) {};
+  double d = 0;
+  Sample last = sample_of(m_points.front());
+  if (!m_closed) m_dist.push_back(0);
+  for (std::size_t j = 0; j < corners; ++j) {
+    const Corner c = corner_of(m_points, m_closed, j);
+    const Sample first = c.at(0, segments);
+    if (j > 0 || !m_closed) d += std::hypot(first.x - last.x, first.y - last.y);
+    if (j < kept) {
+      d = walk_corner(j, d, keep);
+    } else {
+      m_later.push_back(d);
+      d = walk_corner(j, d, skip);
+    }
+    last = c.at(segments, segments);
+  }
+  const Sample end = m_closed ? sample(0) : sample_of(m_points.back());
+  m_length = d + std::hypot(end.x - last.x, end.y - last.y);
+  if (corners == kept) m_dist.push_back(m_length);
+}
+
+void Path::reach(double d) const {
+  const std::size_t total = samples();
+  const std::size_t per = (std::size_t{1} << m_precision) + 1;
+  while (m_dist.size() < total && !(m_dist.back() > d)) {
+    const std::size_t j = (m_dist.size() - (m_closed ? 0 : 1)) / per;
+    walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
+    if (j + 1 == corners()) m_dist.push_back(m_length);
+  }
 }
 
 std::size_t Path::sample_after(double d) const {
+  if (!(m_dist.back() > d)) reach(d);
   const std::size_t n = m_dist.size();
   std::size_t i = 0;
   if (m_hint > 0 && m_hint <= n && m_dist[m_hint - 1] <= d) {
@@ -208,16 +380,31 @@ std::size_t Path::sample_after(double d) const {
 
 Sample Path::at(double pos) const {
   if (m_dirty) measure();
-  const std::size_t n = m_dist.size();
-  if (n == 0) return {0, 0, 100};
+  if (m_dist.empty()) return {0, 0, 100};
   if (!(m_length > 0)) return sample(0);
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;
   // The first sample lies at 0, never after d.
   const std::size_t i = sample_after(d);
-  if (i == n) return sample(n - 1);
+  if (i == m_dist.size()) return sample(i - 1);
   const double span = m_dist[i] - m_dist[i - 1];
-  const Sample a = sample(i - 1);
-  return span > 0 ? lerp(a, sample(i), (d - m_dist[i - 1]) / span) : a;
+  if (!(span > 0)) return sample(i - 1);
+  const auto [a, b] = samples_to(i);
+  return lerp(a, b, (d - m_dist[i - 1]) / span);
+}
+
+std::pair<Sample, Sample> Path::samples_to(std::size_t i) const {
+  // Two samples of one corner (a follower reads between them at nearly every step) come from
+  // the corner worked out once.
+  if (const std::size_t lead = m_closed ? 0 : 1; corners() > 0 && i - 1 >= lead) {
+    const std::size_t per = (std::size_t{1} << m_precision) + 1, j = (i - 1 - lead) / per;
+    const auto k = static_cast<int>((i - 1 - lead) % per);
+    const int segments = 1 << m_precision;
+    if (j < corners() && k < segments) {
+      const Corner c = corner_of(m_points, m_closed, j);
+      return {c.at(k, segments), c.at(k + 1, segments)};
+    }
+  }
+  return {sample(i - 1), sample(i)};
 }
 
 }  // namespace paths
@@ -235,7 +422,7 @@ const paths::PathPoint* point_of(AssetIndex path, double n) {
 }  // namespace
 
 AssetIndex path_add() {
-  return paths::store().add(std::make_unique<paths::Path>());
+  return paths::store().add(paths::store().fresh());
 }
 
 void path_add_point(AssetIndex path, double x, double y, double speed) {
@@ -284,7 +471,7 @@ double path_get_y(AssetIndex path, double pos) {
 
 double path_get_speed(AssetIndex path, double pos) {
   const paths::Path* p = paths::find(path);
-  return p ? p->at(pos).speed : -1;
+  return p ? p->speed_at(pos) : -1;
 }
 
 double path_get_length(AssetIndex path) {

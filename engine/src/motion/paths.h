@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ids.h"
@@ -25,6 +26,9 @@ class alignas(64) Path {
   const std::vector<PathPoint>& points() const { return m_points; }
   void add(PathPoint p);
   void clear();
+  /// Makes the path as a new one but keeps its buffers for the next; false when they are too
+  /// large to be worth keeping (the path is then left as it was).
+  bool reset();
   void set_closed(bool closed);
   void set_kind(int kind);
   void set_precision(int precision);
@@ -38,6 +42,9 @@ class alignas(64) Path {
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
+  /// at(pos).speed; without a look-up when every point's factor is 100, as the line's then is
+  /// everywhere, exactly (its curves and blends of 100s stay 100 without rounding).
+  double speed_at(double pos) const { return m_plain_speed ? 100 : at(pos).speed; }
   /// Asks the cache for what the next look-up near the last one reads.
   void prefetch() const {
     __builtin_prefetch(m_points.data());
@@ -50,19 +57,36 @@ class alignas(64) Path {
   /// kept; a sample's place is worked out again from the points when it is read, so a horde's
   /// many paths stay small.
   Sample sample(std::size_t i) const;
+  /// Samples i - 1 and i.
+  std::pair<Sample, Sample> samples_to(std::size_t i) const;
+  /// The corners of a smooth path (none for a straight one), and the samples of the whole line.
+  std::size_t corners() const;
+  std::size_t samples() const;
+  /// Gives out how far along the line each sample of corner j lies, its first lying at `from`;
+  /// returns the last.
+  template <class Out>
+  double walk_corner(std::size_t j, double from, Out&& out) const;
+  /// Measures the length and the first corners' samples.
   void measure() const;
+  /// Keeps the samples of further corners until one lies beyond d or all are kept.
+  void reach(double d) const;
   /// The first sample further along than d (the number of samples when none is).
   std::size_t sample_after(double d) const;
 
-  bool m_closed = false;
-  mutable bool m_dirty = true;
+  bool m_closed : 1 = false;
+  mutable bool m_dirty : 1 = true;
+  bool m_plain_speed : 1 = true;  ///< every point's speed factor is 100
   std::uint8_t m_kind = 0;
   std::uint8_t m_precision = 4;
   /// Where the last look-up ended: a follower reads its path a little further on each step.
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
   std::vector<PathPoint> m_points;
+  /// How far along each sample lies: those of the line's start up to the last corner read.
   mutable std::vector<double> m_dist;
+  /// Where each corner after those in m_dist starts (its first sample), from the first corner
+  /// not measured when the path was.
+  mutable std::vector<double> m_later;
 };
 
 /// The path with this index, or nullptr.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "collision/collision_test_support.h"
@@ -171,6 +174,205 @@ TEST_F(PathTest, LinesReadTheSameInAnyOrder) {
     }
   }
   EXPECT_EQ(h, 0xa3b247bdabfb84cfull);
+}
+
+// A path made after others were freed (their buffers are kept for new ones) starts as a path
+// made first: no points, open, straight, precision 4, its factor read from its own points.
+TEST_F(PathTest, APathMadeAfterOthersWereFreedStartsAfresh) {
+  const auto read = [](AssetIndex p) {
+    std::vector<double> v{path_get_number(p), path_get_length(p),
+                          static_cast<double>(path_get_closed(p))};
+    path_add_point(p, 0, 0, 100);
+    path_add_point(p, 40, 0, 100);
+    path_add_point(p, 40, 30, 100);
+    for (int k = 0; k <= 10; ++k)
+      for (double (*get)(AssetIndex, double) : {path_get_x, path_get_y, path_get_speed})
+        v.push_back(get(p, k / 10.0));
+    path_set_kind(p, 1);
+    for (int k = 0; k <= 10; ++k) v.push_back(path_get_x(p, k / 10.0));  // precision 4
+    return v;
+  };
+  const AssetIndex first = path_add();
+  made.push_back(first);
+  const std::vector<double> want = read(first);
+  for (int round = 0; round < 3; ++round) {
+    const std::vector<std::vector<std::pair<double, double>>> shapes = {
+        {{5, 5}, {90, 7}, {12, 60}}, {{1, 2}}, {}};
+    for (const auto& points : shapes) {
+      const AssetIndex p = path_add();
+      for (auto [x, y] : points) path_add_point(p, x, y, 37);
+      path_set_closed(p, true);
+      path_set_kind(p, 1);
+      path_set_precision(p, 2);
+      path_get_x(p, 0.7);
+      path_delete(p);
+    }
+    const AssetIndex again = path_add();
+    made.push_back(again);
+    EXPECT_EQ(read(again), want);
+  }
+}
+
+// The line of a path measured whole and straightforwardly: every sample worked out from its
+// points and summed in order. A path measures only what is read, and corners shaped alike from
+// what it measured before; what it gives must be this, bit for bit.
+struct WholeLine {
+  struct S {
+    double x, y, speed;
+  };
+  std::vector<S> samples;
+  std::vector<double> dist;
+
+  WholeLine(const std::vector<std::array<double, 3>>& pts, bool closed, int kind, int precision) {
+    const std::size_t n = pts.size();
+    const auto of = [](const std::array<double, 3>& p) { return S{p[0], p[1], p[2]}; };
+    if (kind == 0 || n < 3) {
+      for (const auto& p : pts) samples.push_back(of(p));
+      if (closed && n > 1) samples.push_back(of(pts[0]));
+    } else {
+      const int segments = 1 << precision;
+      const auto mid = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return S{(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
+      };
+      const auto corner = [&](std::size_t prev, std::size_t at, std::size_t next) {
+        const S a = mid(pts[prev], pts[at]), b = mid(pts[at], pts[next]), c = of(pts[at]);
+        for (int k = 0; k <= segments; ++k) {
+          const double t = static_cast<double>(k) / segments, u = 1 - t;
+          samples.push_back({u * u * a.x + 2 * u * t * c.x + t * t * b.x,
+                             u * u * a.y + 2 * u * t * c.y + t * t * b.y,
+                             u * u * a.speed + 2 * u * t * c.speed + t * t * b.speed});
+        }
+      };
+      if (closed) {
+        for (std::size_t i = 0; i < n; ++i) corner((i + n - 1) % n, i, (i + 1) % n);
+        samples.push_back(samples.front());
+      } else {
+        samples.push_back(of(pts.front()));
+        for (std::size_t i = 1; i + 1 < n; ++i) corner(i - 1, i, i + 1);
+        samples.push_back(of(pts.back()));
+      }
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      dist.push_back(i == 0 ? 0
+                            : dist.back() + std::hypot(samples[i].x - samples[i - 1].x,
+                                                       samples[i].y - samples[i - 1].y));
+  }
+  double length() const { return dist.empty() ? 0 : dist.back(); }
+  S at(double pos) const {
+    if (samples.empty()) return {0, 0, 100};
+    if (!(length() > 0)) return samples.front();
+    const double d = std::clamp(pos, 0.0, 1.0) * length();
+    const std::size_t i =
+        static_cast<std::size_t>(std::upper_bound(dist.begin(), dist.end(), d) - dist.begin());
+    if (i == dist.size()) return samples.back();
+    const double span = dist[i] - dist[i - 1];
+    const S& a = samples[i - 1];
+    const S& b = samples[i];
+    if (!(span > 0)) return a;
+    const double t = (d - dist[i - 1]) / span;
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.speed + (b.speed - a.speed) * t};
+  }
+};
+
+// Random paths, straight and smooth, open and closed, some on cell centres (as a planned route
+// is, every corner shaped like others), some a little off them and some anywhere, read at random
+// positions in random order, the length asked at random moments, the same as when measured whole.
+TEST_F(PathTest, LinesReadPartlyAreTheWholeLine) {
+  std::mt19937 rng(7);
+  const auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    // On cell centres, or a tenth off them (shaped alike but not on whole 32nds), or anywhere.
+    const int where = uniform(0, 2);
+    const bool closed = uniform(0, 3) == 0;
+    const int kind = uniform(0, 4) > 0 ? 1 : 0, precision = uniform(1, 8);
+    std::vector<std::array<double, 3>> pts;
+    const int n = uniform(1, 40);
+    int cx = uniform(0, 255), cy = uniform(0, 255);
+    for (int i = 0; i < n; ++i) {
+      cx += uniform(-1, 1);
+      cy += uniform(-1, 1);
+      const double speed = uniform(0, 3) == 0 ? uniform(10, 200) : 100;
+      if (where < 2 && i > 0 && i + 1 < n)
+        pts.push_back({16 + 32.0 * cx + where * 0.1, 16 + 32.0 * cy - where * 0.1, speed});
+      else
+        pts.push_back(
+            {32.0 * cx + uniform(0, 3199) / 100.0, 32.0 * cy + uniform(0, 3199) / 100.0, speed});
+    }
+    const WholeLine whole(pts, closed, kind, precision);
+    const AssetIndex p = path_add();
+    made.push_back(p);
+    for (const auto& pt : pts) path_add_point(p, pt[0], pt[1], pt[2]);
+    path_set_closed(p, closed);
+    path_set_kind(p, kind);
+    path_set_precision(p, precision);
+    AssetIndex copy = -1;
+    for (int k = 0; k < 60; ++k) {
+      // Mostly a follower's small steps on from the start, then jumps anywhere, both ways.
+      const double pos = k < 30 ? k / 2000.0 * uniform(0, 3) : uniform(-50, 1050) / 1000.0;
+      if (uniform(0, 9) == 0) EXPECT_EQ(path_get_length(p), whole.length());
+      const WholeLine::S want = whole.at(pos);
+      EXPECT_EQ(path_get_x(p, pos), want.x) << pos;
+      EXPECT_EQ(path_get_y(p, pos), want.y) << pos;
+      EXPECT_EQ(path_get_speed(p, pos), want.speed) << pos;
+      // A copy made part way reads on from where the original was.
+      if (k == 20) {
+        copy = path_duplicate(p);
+        made.push_back(copy);
+      }
+      if (copy >= 0) EXPECT_EQ(path_get_x(copy, 1 - pos), whole.at(1 - pos).x) << pos;
+    }
+    EXPECT_EQ(path_get_length(p), whole.length());
+  }
+}
+
+// Corners on whole 32nds are measured from the steps of their shape, kept for the shapes met
+// last: a great many shapes, met again after others pushed them out, measure the same.
+TEST_F(PathTest, CornersOfManyShapesMeasureAsWholeLines) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<> offset(-4000, 4000);
+  std::vector<std::array<double, 3>> corners[2];
+  for (auto& pts : corners)
+    pts = {{0, 0, 100}, {offset(rng) / 8.0, offset(rng) / 16.0, 100}, {5000, 5000, 100}};
+  for (int round = 0; round < 9000; ++round) {
+    auto pts = corners[round % 2];
+    if (round > 1 && round % 2 == 0) pts[2] = {offset(rng) / 16.0, offset(rng) / 16.0, 100};
+    const double shift = 32 * static_cast<double>(round % 7);
+    for (auto& pt : pts) pt[0] += shift;
+    const WholeLine whole(pts, false, 1, 5);
+    const AssetIndex p = path_add();
+    for (const auto& pt : pts) path_add_point(p, pt[0], pt[1], pt[2]);
+    path_set_kind(p, 1);
+    path_set_precision(p, 5);
+    ASSERT_EQ(path_get_length(p), whole.length()) << round;
+    ASSERT_EQ(path_get_x(p, 0.3), whole.at(0.3).x) << round;
+    path_delete(p);
+  }
+}
+
+// A walker on a route read only as it goes moves as one on a route read whole before it set off.
+TEST_F(PathTest, AWalkerOnALineReadAsItGoesMovesAsOnAWholeOne) {
+  std::vector<std::pair<double, double>> route = {{103.25, 77.5}};
+  for (int i = 1; i < 30; ++i) route.emplace_back(16 + 32 * (3 + i / 2), 16 + 32 * (2 + i % 5));
+  route.emplace_back(700.75, 141.125);
+  const AssetIndex partly = path(route), whole = path(route);
+  for (AssetIndex p : {partly, whole}) {
+    path_set_kind(p, 1);
+    path_set_precision(p, 6);
+  }
+  path_get_x(whole, 1);  // reads the whole line
+  Walker& a = walker_at(300, 300);
+  Walker& b = walker_at(300, 300);
+  a.path_start(partly, 7.5, 0, false);
+  b.path_start(whole, 7.5, 0, false);
+  for (int i = 0; i < 400 && a.path_index >= 0; ++i) {
+    run_step();
+    ASSERT_EQ(a.x, b.x) << i;
+    ASSERT_EQ(a.y, b.y) << i;
+    ASSERT_EQ(a.path_position, b.path_position) << i;
+  }
+  EXPECT_EQ(a.path_index, -1);  // it reached the end
+  EXPECT_EQ(path_get_length(partly), path_get_length(whole));
 }
 
 // A path changed after it was measured is measured again: its length and points are those of a
