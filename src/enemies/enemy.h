@@ -40,6 +40,7 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   double lastX = 0, lastY = 0;  ///< position at the last movement step
   double animationImageSpeed = 0.5;
   eng::AudioEmitterId audioEmitter = -1;
+  double heardX = 0, heardY = 0;  ///< where its audio emitter was placed last
   eng::AssetIndex walkingSprite = eng::noone;
   eng::AssetIndex skillSprite0 = eng::noone;
   eng::AssetIndex skillSprite1 = eng::noone, skillSprite2 = eng::noone;
@@ -99,6 +100,8 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   void refresh_target();                ///< alarm 8
 
  private:
+  /// Its audio emitter to its position, noted in heardX, heardY.
+  void place_emitter();
   /// Corpse, kill count, and its end.
   void die();
   void hit_by_sword(obj_PlayerMeleeCone& cone);

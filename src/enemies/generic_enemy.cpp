@@ -148,7 +148,7 @@ void obj_GenericEnemy::create() {
   audioEmitter = eng::audio_emitter_create();
   eng::audio_emitter_falloff(audioEmitter, kEmitterReference, kEmitterMax, kEmitterFactor);
   eng::audio_emitter_gain(audioEmitter, kEmitterGain);
-  eng::audio_emitter_position(audioEmitter, x, y, 0);
+  place_emitter();
   pathToPlayer = 0;
   alarm[4] = eng::room_speed * kPathProbe;
   path = eng::path_add();
@@ -215,8 +215,17 @@ void obj_GenericEnemy::refresh_target() {
 
 // ---- each step ------------------------------------------------------------------------------
 
-void obj_GenericEnemy::step() {
+void obj_GenericEnemy::place_emitter() {
   eng::audio_emitter_position(audioEmitter, x, y, 0);
+  heardX = x;
+  heardY = y;
+}
+
+void obj_GenericEnemy::step() {
+  // Only a unit that went somewhere moves its emitter: most of a crowd stands still between the
+  // paths its battalion gives it, and would otherwise fetch its emitter every step to find it
+  // where it was.
+  if (x != heardX || y != heardY) place_emitter();
   if (eng::is_true(global.Paused)) return;
   if (hp <= 0) {
     die();

@@ -277,6 +277,30 @@ TEST_F(GenericEnemyTest, AGuardModeUnitsShieldEmittersGoWithIt) {
   EXPECT_FALSE(eng::part_emitter_exists(global.P_System, top));
 }
 
+TEST_F(GenericEnemyTest, ItsAudioEmitterFollowsItPausedOrNot) {
+  auto& e = enemy();
+  const auto emitter_at = [&](double x, double y) {
+    return eng::audio_emitter_get_x(e.audioEmitter) == x &&
+           eng::audio_emitter_get_y(e.audioEmitter) == y;
+  };
+  EXPECT_TRUE(emitter_at(kEnemyX, kEnemyY));
+  step(2);
+  EXPECT_TRUE(emitter_at(kEnemyX, kEnemyY));
+  e.x = kEnemyX + 40;
+  step();
+  EXPECT_TRUE(emitter_at(kEnemyX + 40, kEnemyY));
+  global.Paused = 1;
+  e.y = kEnemyY - 7;
+  step();
+  EXPECT_TRUE(emitter_at(kEnemyX + 40, kEnemyY - 7));
+  global.Paused = 0;
+  // Back where it stood before: the emitter comes back with it.
+  e.x = kEnemyX;
+  e.y = kEnemyY;
+  step();
+  EXPECT_TRUE(emitter_at(kEnemyX, kEnemyY));
+}
+
 TEST_F(GenericEnemyTest, AUnitRemovedWithHitPointsLeftPaysNothingAndIsNotCounted) {
   auto& e = enemy();
   e.goldGive = 8;
@@ -319,7 +343,8 @@ TEST_F(GenericEnemyTest, WithoutABattalionNearItFoundsOneAndAtExactly640PixelsIt
       EXPECT_EQ(mine.x, e.x);
       EXPECT_EQ(eng::ds_list_find_value(mine.unitList, 0).real(), e.id);
     }
-    eng::with(eng::object_index_of<obj_Battalion>(), [](eng::Instance& i) { i.instance_destroy(); });
+    eng::with(eng::object_index_of<obj_Battalion>(),
+              [](eng::Instance& i) { i.instance_destroy(); });
     eng::instance_destroy(e.id);
   }
 }
@@ -387,9 +412,9 @@ TEST_F(GenericEnemyTest, TheSkillDriverUsesTheFirstReadySkillThatReachesAndRearm
   auto& e = enemy();
   e.battalion = b.id;
   e.target = wall.id;
-  auto& near = skill(e, obj_Skill::kMelee, 32);   // does not reach the wall
+  auto& near = skill(e, obj_Skill::kMelee, 32);  // does not reach the wall
   auto& reach = skill(e, obj_Skill::kMelee, 200);
-  auto& buff = skill(e, obj_Skill::kBuff, 1);     // a buff needs no target in reach
+  auto& buff = skill(e, obj_Skill::kBuff, 1);  // a buff needs no target in reach
   buff.buffType = 1;
   buff.buffStrength = 0.5;
   buff.life = 150;

@@ -46,8 +46,11 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
   const eng::ObjectIndex commander = eng::object_index_of<obj_Player>();
   const eng::ObjectIndex structures = eng::object_index_of<obj_Structure>();
   const double commander_gap = self.distance_to_object(commander);
-  if (eng::instance_number(structures) == 0 || commander_gap < kCommanderNearReach)
-    return take_commander(commander);
+  if (commander_gap < kCommanderNearReach) return take_commander(commander);
+  // Nothing the ranking does makes, ends or moves an instance, so the structures standing now
+  // are the ones it visits, in the order they stand.
+  const std::vector<eng::Instance*> standing = eng::collect(structures);
+  if (standing.empty()) return take_commander(commander);
 
   // The lowest score wins and, as the queue takes them, a later candidate only when it scores
   // lower by more than the queue's tolerance: the commander first, then the structures in order.
@@ -62,15 +65,16 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
   // A structure's box distance to a unit that is not active is that of no instance at all.
   const bool measurable = eng::find_active(self.id) == &self;
   const bool distance_adds = distMod >= 0 && std::isfinite(distMod);
-  eng::with(structures, [&](eng::Instance& i) {
-    if (!is_structure(i)) return;
+  for (eng::Instance* candidate : standing) {
+    eng::Instance& i = *candidate;
+    if (!is_structure(i)) continue;
     auto& s = static_cast<obj_Structure&>(i);
     // Distance only adds to the crowding's score, so a structure whose crowding alone cannot
     // beat the best so far is passed without measuring it.
     if (distance_adds && s.targetPriority > 0 &&
         best - eng::max(kLowestStructureScore, kCrowdingWeight * s.targetedBy / s.targetPriority) <
             eng::kDsPriorityTolerance)
-      return;
+      continue;
     // The engine measures from the boxes its broad phase keeps, without reading a sprite.
     const double d = measurable ? self.distance_to_object(s.id) : kNoInstanceDistance;
     const double score = eng::max(
@@ -80,7 +84,7 @@ eng::InstanceId rank_targets_en(const eng::Instance& self, double distMod, doubl
       chosen = s.id;
       best = score;
     }
-  });
+  }
   eng::ds_priority_destroy(queue);
 
   if (chosen == commander) return take_commander(commander);

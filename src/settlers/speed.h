@@ -1,6 +1,8 @@
 // A unit's walking speed from the ground under it, its battalion and the bought speed upgrade.
 #pragma once
 
+#include <cstddef>
+
 #include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/particles.h"
@@ -37,9 +39,16 @@ inline constexpr GroundFactor kFloorFactors[] = {
 };
 inline constexpr double kWaterLeft = 32, kWaterTop = 0;
 
-inline bool matches(const GroundFactor& g, eng::TileId tile) {
-  if (g.tileset && eng::tile_get_background(tile) != eng::asset_get_index(g.tileset)) return false;
-  return g.left < 0 || (eng::tile_get_left(tile) == g.left && eng::tile_get_top(tile) == g.top);
+/// Multiplies speed by every factor of `table` that the tile cut from (left, top) matches; the
+/// tile's set is looked up only for a row that names one.
+template <std::size_t N>
+void apply_factors(const GroundFactor (&table)[N], eng::TileId tile, double left, double top,
+                   double& speed) {
+  for (const GroundFactor& g : table) {
+    if (g.left >= 0 && (left != g.left || top != g.top)) continue;
+    if (g.tileset && eng::tile_get_background(tile) != eng::asset_get_index(g.tileset)) continue;
+    speed *= g.factor;
+  }
 }
 
 }  // namespace speed_detail
@@ -50,19 +59,20 @@ inline bool matches(const GroundFactor& g, eng::TileId tile) {
 template <class T>
 void scr_modify_speed(T& self, bool apply_upgrade) {
   using namespace speed_detail;
+  // What the layers find is a tile that exists; -1 is nothing there.
   const eng::TileId path = eng::tile_layer_find(kPathLayerDepth, self.x, self.y);
-  if (eng::tile_exists(path)) {
-    self.tx = eng::tile_get_left(path);
-    self.ty = eng::tile_get_top(path);
-    for (const GroundFactor& g : kPathFactors)
-      if (matches(g, path)) self.moveSpeed *= g.factor;
+  if (path >= 0) {
+    const double left = eng::tile_get_left(path), top = eng::tile_get_top(path);
+    self.tx = left;
+    self.ty = top;
+    apply_factors(kPathFactors, path, left, top, self.moveSpeed);
   } else if (const eng::TileId floor = eng::tile_layer_find(kFloorLayerDepth, self.x, self.y);
-             eng::tile_exists(floor)) {
-    self.tx = eng::tile_get_left(floor);
-    self.ty = eng::tile_get_top(floor);
-    for (const GroundFactor& g : kFloorFactors)
-      if (matches(g, floor)) self.moveSpeed *= g.factor;
-    if (self.tx == kWaterLeft && self.ty == kWaterTop)
+             floor >= 0) {
+    const double left = eng::tile_get_left(floor), top = eng::tile_get_top(floor);
+    self.tx = left;
+    self.ty = top;
+    apply_factors(kFloorFactors, floor, left, top, self.moveSpeed);
+    if (left == kWaterLeft && top == kWaterTop)
       eng::part_particles_create(global.P_System_Envir, self.x, self.y, global.Particle_Ripples,
                                  10);
   }
