@@ -95,9 +95,10 @@ eng::InstanceId instance_nearest_within(const eng::Instance& self, eng::ObjectIn
     }
     // Whatever lies nearer by origin than the one found has its box within this gap of self's.
     // The one found is kept in the wider search whatever its origin.
-    const double gap = eng::max(
-        r, std::sqrt(best) + self.distance_to_point(self.x, self.y) + kOriginSlack);
-    const eng::Instance* nearest = nearest_origin(self, eng::instances_within(self, gap, obj), best);
+    const double gap =
+        eng::max(r, std::sqrt(best) + self.distance_to_point(self.x, self.y) + kOriginSlack);
+    const eng::Instance* nearest =
+        nearest_origin(self, eng::instances_within(self, gap, obj), best);
     return self.distance_to_object(nearest->id) <= reach ? nearest->id : eng::noone;
   }
 }
@@ -129,15 +130,17 @@ double scr_wipe_list(eng::DsId list) {
   return 0;
 }
 
+void set_active(eng::InstanceId id, bool on) {
+  if (on)
+    eng::instance_activate_object(id);
+  else
+    eng::instance_deactivate_object(id);
+}
+
 double scr_toggle_list(eng::DsId list, double on) {
-  for (int i = 0; i < eng::ds_list_size(list); ++i) {
-    const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real());
-    if (eng::is_true(on)) {
-      eng::instance_activate_object(id);
-    } else {
-      eng::instance_deactivate_object(id);
-    }
-  }
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    set_active(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()),
+               eng::is_true(on));
   return 0;
 }
 

@@ -47,6 +47,8 @@ double instance_activate_objects_in_region(eng::InstanceId obj, eng::InstanceId 
 /// Destroys every listed instance (deactivated ones too: each is activated first), then the
 /// list. Returns 0.
 double scr_wipe_list(eng::DsId list);
+/// Activates (on) or deactivates an instance.
+void set_active(eng::InstanceId id, bool on);
 /// Activates every listed instance when `on` is true (above 0.5), else deactivates them; the list
 /// stays. Returns 0.
 double scr_toggle_list(eng::DsId list, double on);

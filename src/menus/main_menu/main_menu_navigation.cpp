@@ -8,23 +8,12 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/instance_helpers.h"
 #include "gui/radio_lists.h"
 #include "menus/main_menu/menu_controller.h"
 
 namespace game {
 namespace {
-
-void show(eng::InstanceId id, bool on) {
-  if (on)
-    eng::instance_activate_object(id);
-  else
-    eng::instance_deactivate_object(id);
-}
-
-void show_list(eng::DsId list, bool on) {
-  for (int i = 0; i < eng::ds_list_size(list); ++i)
-    show(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()), on);
-}
 
 eng::InstanceId list_at(eng::DsId list, double pos) {
   const eng::Value v = eng::ds_list_find_value(list, pos);
@@ -36,7 +25,7 @@ eng::InstanceId list_at(eng::DsId list, double pos) {
 void show_options(eng::InstanceId head, bool on) {
   auto* h = dynamic_cast<RadioEntry*>(eng::find_active(head));
   if (!h) return;
-  for (std::size_t i = 1; i < h->optionArray.size(); ++i) show(h->optionArray[i], on);
+  for (std::size_t i = 1; i < h->optionArray.size(); ++i) set_active(h->optionArray[i], on);
 }
 
 template <class F>
@@ -50,20 +39,20 @@ double as_menus(F&& body) {
 double scr_toggle_main_menu_top_level(double on) {
   return as_menus([on](obj_MenuController& m) {
     if (eng::is_true(on)) {
-      show_list(m.topBtnList, true);
-      show(m.startCampBtn, false);
-      show(m.btnBackToTopLevel, false);
+      scr_toggle_list(m.topBtnList, true);
+      set_active(m.startCampBtn, false);
+      set_active(m.btnBackToTopLevel, false);
       show_options(list_at(m.chapterList, m.activeChapter), false);
       m.activeTab = 0;
     } else {
-      show_list(m.topBtnList, false);
+      scr_toggle_list(m.topBtnList, false);
     }
   });
 }
 
 double scr_toggle_campaign_chapter_menu(double on) {
   return as_menus(
-      [on](obj_MenuController& m) { show_list(m.chapterSelectionList, eng::is_true(on)); });
+      [on](obj_MenuController& m) { scr_toggle_list(m.chapterSelectionList, eng::is_true(on)); });
 }
 
 double scr_toggle_campaign_tab(double chapter) {
@@ -73,7 +62,7 @@ double scr_toggle_campaign_tab(double chapter) {
     for (int i = 0; i < eng::ds_list_size(m.chapterList); ++i) {
       const eng::InstanceId head = list_at(m.chapterList, i);
       if (eng::real_eq(i, chapter)) {
-        show(head, true);
+        set_active(head, true);
         show_options(head, true);
         show_options(m.difficultyRadio, true);
         m.activeTab = 1;
@@ -82,10 +71,10 @@ double scr_toggle_campaign_tab(double chapter) {
       }
     }
     if (eng::real_eq(chapter, -1)) {
-      show(m.btnBackToTopLevel, false);
+      set_active(m.btnBackToTopLevel, false);
     } else {
-      show(m.btnBackToTopLevel, true);
-      show(m.startCampBtn, true);
+      set_active(m.btnBackToTopLevel, true);
+      set_active(m.startCampBtn, true);
     }
   });
 }
@@ -93,17 +82,17 @@ double scr_toggle_campaign_tab(double chapter) {
 double scr_toggle_main_menu_survival(double on) {
   return as_menus([on](obj_MenuController& m) {
     if (eng::is_true(on)) {
-      show_list(m.survList, true);
+      scr_toggle_list(m.survList, true);
       show_options(m.selSurv, true);
       show_options(m.difficultyRadio, true);
-      show(m.btnBackToTopLevel, true);
-      show(m.startSurvBtn, true);
+      set_active(m.btnBackToTopLevel, true);
+      set_active(m.startSurvBtn, true);
       m.activeTab = 2;
     } else {
       show_options(m.selSurv, false);
-      show_list(m.survList, false);
+      scr_toggle_list(m.survList, false);
       show_options(m.difficultyRadio, false);
-      show(m.btnBackToTopLevel, false);
+      set_active(m.btnBackToTopLevel, false);
     }
   });
 }
@@ -111,9 +100,9 @@ double scr_toggle_main_menu_survival(double on) {
 double scr_toggle_main_menu_settings(double on) {
   return as_menus([on](obj_MenuController& m) {
     const bool shown = eng::is_true(on);
-    show_list(m.settingsSecList, shown);
-    show(m.btnApplySettings, shown);
-    show(m.btnBackToTopLevel, shown);
+    scr_toggle_list(m.settingsSecList, shown);
+    set_active(m.btnApplySettings, shown);
+    set_active(m.btnBackToTopLevel, shown);
     if (shown) m.activeTab = 3;
   });
 }
@@ -125,29 +114,29 @@ double scr_toggle_menu_tab(double tab, double on) {
     switch (page) {
       case 1:
         if (shown) {
-          show_list(m.campList, true);
+          scr_toggle_list(m.campList, true);
           scr_toggle_campaign_tab(m.activeChapter);
-          show(m.startCampBtn, true);
+          set_active(m.startCampBtn, true);
         } else {
           scr_toggle_campaign_tab(-1);
-          show_list(m.campList, false);
+          scr_toggle_list(m.campList, false);
         }
         break;
       case 2:
         if (shown) {
-          show_list(m.survList, true);
+          scr_toggle_list(m.survList, true);
           show_options(m.selSurv, true);
           show_options(m.difficultyRadio, true);
           scr_toggle_menu_tab(1, 0);
           scr_toggle_menu_tab(3, 0);
         } else {
           show_options(m.selSurv, false);
-          show_list(m.survList, false);
+          scr_toggle_list(m.survList, false);
           show_options(m.difficultyRadio, false);
         }
         break;
       case 3:
-        show_list(m.settingsSecList, shown);
+        scr_toggle_list(m.settingsSecList, shown);
         if (shown) {
           scr_toggle_menu_tab(1, 0);
           scr_toggle_menu_tab(2, 0);

@@ -3,6 +3,7 @@
 
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "game/instance_helpers.h"
 #include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_lists.h"
 #include "menus/panels/save_panel.h"
@@ -39,8 +40,8 @@ void obj_LoadgamePanel::draw_gui_begin() {
 double scr_toggle_load_menu() {
   return saved_games::toggle<obj_LoadgamePanel, obj_SavegamePanel>(
       scr_toggle_save_menu, [](obj_LoadgamePanel& p, bool on) {
-        saved_games::show(p.btnLoadAndClosePanel, on);
-        saved_games::show(p.btnCloseLoadPanel, on);
+        set_active(p.btnLoadAndClosePanel, on);
+        set_active(p.btnCloseLoadPanel, on);
         scr_toggle_scrolling_radio_menu(p.scrollingRadioMenuPanel, on ? 1 : 0);
       });
 }

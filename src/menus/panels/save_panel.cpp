@@ -8,6 +8,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "game/instance_helpers.h"
 #include "menus/panels/input_box.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/panel_backdrop.h"
@@ -50,8 +51,8 @@ void obj_SavegamePanel::draw_gui_begin() {
 double scr_toggle_save_menu() {
   return saved_games::toggle<obj_SavegamePanel, obj_LoadgamePanel>(
       scr_toggle_load_menu, [](obj_SavegamePanel& p, bool on) {
-        saved_games::show(p.btnSaveAndClosePanel, on);
-        saved_games::show(p.btnCloseSavePanel, on);
+        set_active(p.btnSaveAndClosePanel, on);
+        set_active(p.btnCloseSavePanel, on);
         scr_toggle_input_box(p.inputBox, on ? 1 : 0);
         scr_toggle_scrolling_radio_menu(p.scrollingRadioMenuPanel, on ? 1 : 0);
       });

@@ -48,13 +48,6 @@ eng::InstanceId make_button(double x, double y, const char* command) {
   return create_command_button<obj_BtnDorvelShort>(x, y, command);
 }
 
-void show(eng::InstanceId id, bool on) {
-  if (on)
-    eng::instance_activate_object(id);
-  else
-    eng::instance_deactivate_object(id);
-}
-
 void drop_names(eng::DsId& list) {
   if (list >= 0 && eng::ds_exists(list, eng::ds_type_list)) eng::ds_list_destroy(list);
   list = -1;

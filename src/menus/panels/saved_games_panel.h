@@ -26,8 +26,6 @@ Layout layout();
 
 /// A panel button with its command, made at a GUI place.
 eng::InstanceId make_button(double x, double y, const char* command);
-/// Activates (on) or deactivates an instance.
-void show(eng::InstanceId id, bool on);
 /// Destroys the panel's list of names, once.
 void drop_names(eng::DsId& list);
 
