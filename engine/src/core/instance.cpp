@@ -128,18 +128,24 @@ Instance::Instance() {
   detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[12] = at(&visible);
   detail::g_property_offset[13] = at(&timeline_index);
+  detail::g_property_offset[14] = at(&gravity);
   detail::g_property_offset[15] = at(&depth);
+  detail::g_property_offset[16] = at(&xprevious);
+  detail::g_property_offset[17] = at(&yprevious);
+  detail::g_property_offset[18] = at(&image_speed);
 }
 
 namespace detail {
 
 void polar_speed_changed(Instance& inst) {
+  motion_changed(inst);
   const double rad = inst.direction.get() * kPi / 180.0;
   inst.hspeed.set_quiet(inst.speed.get() * std::cos(rad));
   inst.vspeed.set_quiet(-inst.speed.get() * std::sin(rad));
 }
 
 void cartesian_speed_changed(Instance& inst) {
+  motion_changed(inst);
   const double h = inst.hspeed.get(), v = inst.vspeed.get();
   inst.speed.set_quiet(std::sqrt(h * h + v * v));
   if (h != 0 || v != 0) {
