@@ -139,14 +139,28 @@ struct alignas(64) AlarmBlock {
   std::uint64_t live_seq = 0;
   /// Bit n is set while alarm n is above 0.
   std::uint16_t armed = 0;
-  /// Set while the motion stage may have work for the instance (a copy of the instance's
-  /// `motion_marked`), so the stage passes over the others without reading them.
-  bool motion = true;
   std::array<int, kAlarmCount> v;
   /// The instance's object once the world has entered it (-1 before), for the armed counts.
   std::int32_t object = -1;
 };
 static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
+
+/// Alarm blocks come in aligned chunks that end in a byte per block: whether the motion stage may
+/// have work for the block's instance (a copy of its `motion_marked`). The stage reads one line
+/// of marks for 64 instances it passes over, and neither their blocks nor the instances.
+struct alignas(65536) AlarmChunk {
+  static constexpr std::size_t kBlocks = 1008;
+  AlarmBlock blocks[kBlocks];
+  bool motion[kBlocks];
+};
+static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their marks");
+
+/// The motion mark of the instance whose alarm block is b.
+inline bool& motion_mark(const AlarmBlock* b) {
+  auto* chunk = reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
+                                              ~std::uintptr_t{alignof(AlarmChunk) - 1});
+  return chunk->motion[b - chunk->blocks];
+}
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
@@ -471,7 +485,7 @@ inline void detail::motion_changed(Instance& inst) {
   // The instance's own flag first: a moving instance, marked already, reads no other line.
   if (inst.motion_marked) return;
   inst.motion_marked = true;
-  inst.alarm.block()->motion = true;
+  motion_mark(inst.alarm.block()) = true;
 }
 
 }  // namespace eng

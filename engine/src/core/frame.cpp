@@ -121,7 +121,7 @@ void alarm_stage() {
       const auto& by_object = detail::g_armed_by_object;
       return static_cast<std::size_t>(obj) < by_object.size() && by_object[obj][n] > 0;
     };
-    auto tick = [n](const Slot& s) {
+    w.pass_alarm_blocks(limit, armed, [n](const Slot& s) {
       if (!(s.alarms->armed & (1u << n))) return;
       if (!Alarms::tick(*s.alarms, n)) return;
       Instance& inst = *s.inst;
@@ -130,8 +130,7 @@ void alarm_stage() {
         ContextGuard guard(&inst, &inst);
         info->alarms[n](inst);
       }
-    };
-    w.pass_blocks(limit, armed, [&tick](ObjectIndex) { return tick; });
+    });
   }
 }
 
@@ -190,48 +189,43 @@ bool motion_idle(const Instance& inst) {
 }
 
 // Visits only the instances marked as having motion work: a crowd standing still (skills, info
-// boxes) costs a read of its alarm blocks, not of its instances.
+// boxes) costs a look at its marks, not a read of its instances.
 void motion_stage() {
   FrameCounts frame_counts;
-  // Box changes made before the stage are taken in after its first instance, as when every
-  // instance was visited.
-  bool flushed = false;
-  auto every = [](ObjectIndex) { return true; };
-  auto make = [&](ObjectIndex obj) {
-    const ObjectInfo* info = objects().info(obj);
-    const bool has_animation_end = info && info->defines[static_cast<int>(Event::animation_end)];
-    return [&frame_counts, &flushed, has_animation_end](const Slot& s) {
-      if (!s.alarms->motion) {
-        if (!flushed) detail::apply_box_changes();
-        flushed = true;
-        return;
-      }
-      Instance& inst = *s.inst;
-      // Compare first: most instances stand still, and an unwritten line stays clean in the
-      // cache.
-      if (inst.xprevious != inst.x) inst.xprevious.set_quiet(inst.x);
-      if (inst.yprevious != inst.y) inst.yprevious.set_quiet(inst.y);
-      if (inst.friction != 0 && inst.speed != 0) {
-        const double s = inst.speed;
-        inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
-      }
-      if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
-      // Both components first, then the box once, while the instance is in the cache.
-      bool moved = false;
-      if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
-      if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
-      if (moved) detail::position_moved(inst);
-      advance_animation(inst, frame_counts, has_animation_end);
-      // What its Animation End changed, while the instance is still in the cache.
-      detail::apply_box_changes();
-      flushed = true;
-      if (motion_idle(inst)) {
-        inst.motion_marked = false;
-        s.alarms->motion = false;
-      }
-    };
-  };
-  world().pass_blocks(world().current_seq(), every, make, 3);  // position, motion, mask, animation
+  // Box changes made before the stage are taken in after its first instance has moved, as when
+  // the stage visited every instance: at once when that one is still.
+  if (Instance* first = world().first_in_passes(); first && !first->motion_marked)
+    detail::apply_box_changes();
+  world().pass_marked(
+      [&](ObjectIndex obj) {
+        const ObjectInfo* info = objects().info(obj);
+        const bool has_animation_end =
+            info && info->defines[static_cast<int>(Event::animation_end)];
+        return [&frame_counts, has_animation_end](Instance& inst) {
+          // Compare first: most instances stand still, and an unwritten line stays clean in the
+          // cache.
+          if (inst.xprevious != inst.x) inst.xprevious.set_quiet(inst.x);
+          if (inst.yprevious != inst.y) inst.yprevious.set_quiet(inst.y);
+          if (inst.friction != 0 && inst.speed != 0) {
+            const double s = inst.speed;
+            inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
+          }
+          if (inst.gravity != 0) inst.motion_add(inst.gravity_direction, inst.gravity);
+          // Both components first, then the box once, while the instance is in the cache.
+          bool moved = false;
+          if (inst.hspeed != 0) moved |= move_quietly(inst.x, inst.hspeed);
+          if (inst.vspeed != 0) moved |= move_quietly(inst.y, inst.vspeed);
+          if (moved) detail::position_moved(inst);
+          advance_animation(inst, frame_counts, has_animation_end);
+          // What its Animation End changed, while the instance is still in the cache.
+          detail::apply_box_changes();
+          if (motion_idle(inst)) {
+            inst.motion_marked = false;
+            motion_mark(inst.alarm.block()) = false;
+          }
+        };
+      },
+      3);  // position, motion, mask and animation
 }
 
 // Nulls the entry of an instance that has one (found by its key) and forgets the key.

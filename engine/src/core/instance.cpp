@@ -39,14 +39,14 @@ class AlarmBlockPool {
  public:
   AlarmBlock* take() {
     if (m_free.empty()) {
-      constexpr std::size_t kChunk = 1024;
-      AlarmBlock* chunk = new AlarmBlock[kChunk];
-      for (std::size_t i = kChunk; i-- > 0;) m_free.push_back(&chunk[i]);
+      AlarmChunk* chunk = new AlarmChunk;
+      for (std::size_t i = AlarmChunk::kBlocks; i-- > 0;) m_free.push_back(&chunk->blocks[i]);
     }
     AlarmBlock* b = m_free.back();
     m_free.pop_back();
     *b = AlarmBlock{};
     b->v.fill(-1);
+    motion_mark(b) = true;  // as the new instance's own flag
     return b;
   }
   void give_back(AlarmBlock* b) { m_free.push_back(b); }
