@@ -772,53 +772,29 @@ TEST_F(FrameTest, TheDrawOrderFollowsEveryChangeAcrossSteps) {
   reg<Drawn>("obj_Drawn", 15);
   reg<DrawnLate, Drawn>("obj_DrawnLate", 14);  // a child with the lower index draws first at a tie
   start_room({});
-  struct Known {
-    InstanceId id;
-    ObjectIndex obj;
-    std::uint64_t order;  // creation or waking
-    bool awake = true;
-  };
-  std::vector<Known> known;
-  std::uint64_t next_order = 0;
-  std::uint32_t rng = 12345;
-  auto roll = [&rng](std::uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 8) % n;
-  };
+  RandomChanges changes(12345);
   const double depths[] = {-5, 0, 0, 5, 12};
   for (int step = 0; step < 40; ++step) {
     for (int op = 0; op < 6; ++op) {
-      const std::uint32_t what = known.empty() ? 0 : roll(5);
-      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      const std::uint32_t what = changes.empty() ? 0 : changes.roll(5);
+      RandomChanges::Known* k = changes.pick();
       if (what == 0 || step < 3) {
-        const ObjectIndex obj = roll(2) ? 15 : 14;
-        const InstanceId id = instance_create(0, 0, obj);
-        find_instance(id)->depth = depths[roll(5)];
-        known.push_back({id, obj, next_order++});
+        const ObjectIndex obj = changes.roll(2) ? 15 : 14;
+        const InstanceId id = changes.make(obj);
+        find_instance(id)->depth = depths[changes.roll(5)];
       } else if (what == 1) {
-        eng::instance_destroy(k->id);
-        known.erase(known.begin() + (k - known.data()));
+        changes.destroy(k);
       } else if (what == 2 && k->awake) {
-        find_instance(k->id)->depth = depths[roll(5)];
+        find_instance(k->id)->depth = depths[changes.roll(5)];
       } else if (what == 3 && k->awake) {
-        instance_deactivate_object(k->id);
-        k->awake = false;
+        changes.sleep(k);
       } else if (what == 4 && !k->awake) {
-        instance_activate_object(k->id);
-        k->awake = true;
-        k->order = next_order++;
+        changes.wake(k);
       }
     }
-    std::vector<const Known*> awake;
-    for (const Known& k : known)
-      if (k.awake) awake.push_back(&k);
-    std::sort(awake.begin(), awake.end(), [](const Known* a, const Known* b) {
-      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
-      if (da != db) return da > db;
-      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
-    });
+    const auto awake = changes.awake(RandomChanges::by_depth);
     std::vector<std::string> want_draw, want_end;
-    for (const Known* k : awake) {
+    for (const RandomChanges::Known* k : awake) {
       want_draw.push_back("draw " + std::to_string(k->id));
       want_end.push_back("end " + std::to_string(k->id));
     }
@@ -846,42 +822,25 @@ TEST_F(FrameTest, TheDrawOrderFollowsVisibilityAndChangesMadeWhileDrawing) {
   reg<Director>("obj_Director", 13);
   start_room({});
   instance_create(0, 0, 13);
-  struct Known {
-    InstanceId id;
-    ObjectIndex obj;
-    std::uint64_t order;
-    bool awake = true;
-  };
-  std::vector<Known> known;
-  std::uint64_t next_order = 0;
-  std::uint32_t rng = 4242;
-  auto roll = [&rng](std::uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 8) % n;
-  };
+  RandomChanges changes(4242);
   const double depths[] = {-5, 0, 0, 5, 12};
   auto mutate = [&](int ops, bool grow) {
     for (int op = 0; op < ops; ++op) {
-      const std::uint32_t what = known.empty() || grow ? 0 : roll(6);
-      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      const std::uint32_t what = changes.empty() || grow ? 0 : changes.roll(6);
+      RandomChanges::Known* k = changes.pick();
       Instance* inst = k ? find_instance(k->id) : nullptr;
       if (what == 0) {
-        const ObjectIndex obj = roll(2) ? 15 : 14;
-        const InstanceId id = instance_create(0, 0, obj);
-        find_instance(id)->depth = depths[roll(5)];
-        known.push_back({id, obj, next_order++});
+        const ObjectIndex obj = changes.roll(2) ? 15 : 14;
+        const InstanceId id = changes.make(obj);
+        find_instance(id)->depth = depths[changes.roll(5)];
       } else if (what == 1) {
-        eng::instance_destroy(k->id);
-        known.erase(known.begin() + (k - known.data()));
+        changes.destroy(k);
       } else if (what == 2 && k->awake) {
-        inst->depth = depths[roll(5)];
+        inst->depth = depths[changes.roll(5)];
       } else if (what == 3 && k->awake) {
-        instance_deactivate_object(k->id);
-        k->awake = false;
+        changes.sleep(k);
       } else if (what == 4 && !k->awake) {
-        instance_activate_object(k->id);
-        k->awake = true;
-        k->order = next_order++;
+        changes.wake(k);
       } else if (what == 5) {
         inst->visible = !inst->visible;
       }
@@ -890,16 +849,11 @@ TEST_F(FrameTest, TheDrawOrderFollowsVisibilityAndChangesMadeWhileDrawing) {
   Director::on_gui = [&] { mutate(3, false); };
   for (int step = 0; step < 60; ++step) {
     mutate(4, step < 3);
-    std::vector<const Known*> shown;
-    for (const Known& k : known)
-      if (k.awake && find_instance(k.id)->visible) shown.push_back(&k);
-    std::sort(shown.begin(), shown.end(), [](const Known* a, const Known* b) {
-      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
-      if (da != db) return da > db;
-      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
-    });
+    const auto shown = changes.awake(
+        [](const RandomChanges::Known& k) { return find_instance(k.id)->visible.get(); },
+        RandomChanges::by_depth);
     std::vector<std::string> want_draw, want_end;
-    for (const Known* k : shown) {
+    for (const RandomChanges::Known* k : shown) {
       want_draw.push_back("draw " + std::to_string(k->id));
       want_end.push_back("end " + std::to_string(k->id));
     }
