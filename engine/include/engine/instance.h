@@ -137,29 +137,38 @@ struct alignas(64) AlarmBlock {
   /// The instance's place in creation order while it is alive and active, else 0 (kept by the
   /// world).
   std::uint64_t live_seq = 0;
-  /// Bit n is set while alarm n is above 0.
-  std::uint16_t armed = 0;
   std::array<int, kAlarmCount> v;
   /// The instance's object once the world has entered it (-1 before), for the armed counts.
   std::int32_t object = -1;
 };
 static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
 
-/// Alarm blocks come in aligned chunks that end in a byte per block: whether the motion stage may
-/// have work for the block's instance (a copy of its `motion_marked`). The stage reads one line
-/// of marks for 64 instances it passes over, and neither their blocks nor the instances.
+/// Alarm blocks come in aligned chunks that end in what the alarm and motion stages ask of each
+/// block first: which of its alarms are armed, and whether the motion stage may have work for its
+/// instance (a copy of its `motion_marked`). A stage reads one line of these for 32 instances it
+/// passes over, and neither their blocks nor the instances.
 struct alignas(65536) AlarmChunk {
-  static constexpr std::size_t kBlocks = 1008;
+  static constexpr std::size_t kBlocks = 976;
   AlarmBlock blocks[kBlocks];
+  /// Bit n is set while alarm n of the block is above 0.
+  std::uint16_t armed[kBlocks];
   bool motion[kBlocks];
 };
 static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their marks");
 
+inline AlarmChunk& chunk_of(const AlarmBlock* b) {
+  return *reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
+                                        ~std::uintptr_t{alignof(AlarmChunk) - 1});
+}
+/// The armed alarms of block b.
+inline std::uint16_t& armed_alarms(const AlarmBlock* b) {
+  AlarmChunk& c = chunk_of(b);
+  return c.armed[b - c.blocks];
+}
 /// The motion mark of the instance whose alarm block is b.
 inline bool& motion_mark(const AlarmBlock* b) {
-  auto* chunk = reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
-                                              ~std::uintptr_t{alignof(AlarmChunk) - 1});
-  return chunk->motion[b - chunk->blocks];
+  AlarmChunk& c = chunk_of(b);
+  return c.motion[b - c.blocks];
 }
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.

@@ -121,8 +121,7 @@ void alarm_stage() {
       const auto& by_object = detail::g_armed_by_object;
       return static_cast<std::size_t>(obj) < by_object.size() && by_object[obj][n] > 0;
     };
-    w.pass_alarm_blocks(limit, armed, [n](const Slot& s) {
-      if (!(s.alarms->armed & (1u << n))) return;
+    w.pass_armed(limit, n, armed, [n](const Slot& s) {
       if (!Alarms::tick(*s.alarms, n)) return;
       Instance& inst = *s.inst;
       const ObjectInfo* info = objects().info(inst.object_index);

@@ -46,6 +46,7 @@ class AlarmBlockPool {
     m_free.pop_back();
     *b = AlarmBlock{};
     b->v.fill(-1);
+    armed_alarms(b) = 0;
     motion_mark(b) = true;  // as the new instance's own flag
     return b;
   }
@@ -67,19 +68,19 @@ Alarms::Alarms() : m_block(alarm_blocks().take()) {}
 
 Alarms::~Alarms() {
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
   alarm_blocks().give_back(m_block);
 }
 
 void Alarms::set_object(int obj) {
   if (obj < 0 || m_block->object == obj) return;
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
   auto& by_object = detail::g_armed_by_object;
   if (static_cast<std::size_t>(obj) >= by_object.size()) by_object.resize(obj + 1);
   m_block->object = obj;
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, 1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, 1);
 }
 
 double Alarms::get(int n) const {
@@ -91,12 +92,13 @@ void Alarms::set(int n, double v) {
   const int steps = round_steps(v);
   AlarmBlock& b = *m_block;
   b.v[n] = steps;
-  const bool was = b.armed & (1u << n);
+  std::uint16_t& armed = armed_alarms(&b);
+  const bool was = armed & (1u << n);
   if (steps > 0 && !was) {
-    b.armed |= static_cast<std::uint16_t>(1u << n);
+    armed |= static_cast<std::uint16_t>(1u << n);
     count_armed(b, n, 1);
   } else if (steps <= 0 && was) {
-    b.armed &= static_cast<std::uint16_t>(~(1u << n));
+    armed &= static_cast<std::uint16_t>(~(1u << n));
     count_armed(b, n, -1);
   }
 }
@@ -105,7 +107,7 @@ bool Alarms::tick(AlarmBlock& b, int n) {
   if (b.v[n] <= 0) return false;
   if (--b.v[n] > 0) return false;
   b.v[n] = -1;
-  b.armed &= static_cast<std::uint16_t>(~(1u << n));
+  armed_alarms(&b) &= static_cast<std::uint16_t>(~(1u << n));
   count_armed(b, n, -1);
   return true;
 }
