@@ -36,12 +36,20 @@ void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
 /// Given a timeline: the timeline stage looks at its object's instances from now on.
 void timeline_changed(Instance& inst);
+/// Something the motion stage reads changed: the stage looks at the instance again.
+inline void motion_changed(Instance& inst);
+/// A hook that also tells the motion stage.
+template <void (*Hook)(Instance&)>
+void with_motion(Instance& inst) {
+  motion_changed(inst);
+  Hook(inst);
+}
 }  // namespace detail
 
 namespace detail {
 /// Where each property member sits inside Instance, so a property finds its instance without
 /// storing a pointer (instances stay small: every pass of the frame walks them all).
-inline std::ptrdiff_t g_property_offset[16];
+inline std::ptrdiff_t g_property_offset[19];
 }  // namespace detail
 
 /// A built-in variable whose writes do more than store (keeping the broad phase, the draw order,
@@ -105,9 +113,14 @@ class FlagProperty {
 };
 
 template <int Slot>
-using BoxProperty = Property<detail::bbox_changed, Slot>;
+using BoxProperty = Property<detail::with_motion<detail::bbox_changed>, Slot>;
+/// Slot 6 is the sprite, which the motion stage animates.
 template <int Slot>
-using MaskProperty = Property<detail::mask_changed, Slot>;
+using MaskProperty =
+    Property<Slot == 6 ? detail::with_motion<detail::mask_changed> : detail::mask_changed, Slot>;
+/// A plain value the motion stage reads.
+template <int Slot>
+using MotionProperty = Property<detail::motion_changed, Slot>;
 template <int Slot>
 using PolarProperty = Property<detail::polar_speed_changed, Slot>;
 template <int Slot>
@@ -124,13 +137,39 @@ struct alignas(64) AlarmBlock {
   /// The instance's place in creation order while it is alive and active, else 0 (kept by the
   /// world).
   std::uint64_t live_seq = 0;
-  /// Bit n is set while alarm n is above 0.
-  std::uint16_t armed = 0;
   std::array<int, kAlarmCount> v;
   /// The instance's object once the world has entered it (-1 before), for the armed counts.
   std::int32_t object = -1;
 };
 static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
+
+/// Alarm blocks come in aligned chunks that end in what the alarm and motion stages ask of each
+/// block first: which of its alarms are armed, and whether the motion stage may have work for its
+/// instance (a copy of its `motion_marked`). A stage reads one line of these for 32 instances it
+/// passes over, and neither their blocks nor the instances.
+struct alignas(65536) AlarmChunk {
+  static constexpr std::size_t kBlocks = 976;
+  AlarmBlock blocks[kBlocks];
+  /// Bit n is set while alarm n of the block is above 0.
+  std::uint16_t armed[kBlocks];
+  bool motion[kBlocks];
+};
+static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their marks");
+
+inline AlarmChunk& chunk_of(const AlarmBlock* b) {
+  return *reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
+                                        ~std::uintptr_t{alignof(AlarmChunk) - 1});
+}
+/// The armed alarms of block b.
+inline std::uint16_t& armed_alarms(const AlarmBlock* b) {
+  AlarmChunk& c = chunk_of(b);
+  return c.armed[b - c.blocks];
+}
+/// The motion mark of the instance whose alarm block is b.
+inline bool& motion_mark(const AlarmBlock* b) {
+  AlarmChunk& c = chunk_of(b);
+  return c.motion[b - c.blocks];
+}
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
@@ -326,6 +365,10 @@ class Instance {
   /// Collision broad-phase bookkeeping, owned by the collision module.
   bool broad_dirty = true;
   bool broad_listed = false;
+  /// The motion stage may have work for it, owned by the frame (its alarm block has a copy).
+  /// Set by every write to what the stage reads, cleared by the stage when it finds the
+  /// instance still (no speed, gravity or animation, and at its previous position).
+  bool motion_marked = true;
 
   // ---- identity ----
   InstanceId id = noone;
@@ -337,15 +380,17 @@ class Instance {
   // ---- position and motion (read by every motion pass: kept together) ----
   BoxProperty<0> x;
   BoxProperty<1> y;
-  double xprevious = 0, yprevious = 0;
+  MotionProperty<16> xprevious;
+  MotionProperty<17> yprevious;
   CartesianProperty<2> hspeed;
   CartesianProperty<3> vspeed;
   PolarProperty<4> speed;
   PolarProperty<5> direction;
+  /// Plain: it acts only while speed is not 0, which keeps the instance marked.
   double friction = 0;
-  double gravity = 0;
+  MotionProperty<14> gravity;
   MaskProperty<6> sprite_index{-1};
-  double image_speed = 1;
+  MotionProperty<18> image_speed{1};
 
   // ---- the mask and animation (read by every broad-phase update and motion pass) ----
   MaskProperty<7> mask_index{-1};
@@ -360,6 +405,7 @@ class Instance {
   Alarms alarm;
 
   double xstart = 0, ystart = 0;
+  /// Plain, as friction: it acts only while gravity is not 0.
   double gravity_direction = 270;
   double image_alpha = 1;
   double image_blend = 16777215;
@@ -443,5 +489,12 @@ class Instance {
   /// Pointer-over state, owned by the input module.
   bool mouse_over_ = false;
 };
+
+inline void detail::motion_changed(Instance& inst) {
+  // The instance's own flag first: a moving instance, marked already, reads no other line.
+  if (inst.motion_marked) return;
+  inst.motion_marked = true;
+  motion_mark(inst.alarm.block()) = true;
+}
 
 }  // namespace eng

@@ -121,8 +121,7 @@ void alarm_stage() {
       const auto& by_object = detail::g_armed_by_object;
       return static_cast<std::size_t>(obj) < by_object.size() && by_object[obj][n] > 0;
     };
-    w.pass_alarm_blocks(limit, armed, [n](const Slot& s) {
-      if (!(s.alarms->armed & (1u << n))) return;
+    w.pass_armed(limit, n, armed, [n](const Slot& s) {
       if (!Alarms::tick(*s.alarms, n)) return;
       Instance& inst = *s.inst;
       const ObjectInfo* info = objects().info(inst.object_index);
@@ -180,9 +179,23 @@ bool move_quietly(P& p, double d) {
   return true;
 }
 
+// Nothing the motion stage reads would do anything on its next visit: it is at its previous
+// position, without speed or gravity, and not animating.
+bool motion_idle(const Instance& inst) {
+  return inst.x == inst.xprevious && inst.y == inst.yprevious && inst.speed == 0 &&
+         inst.hspeed == 0 && inst.vspeed == 0 && inst.gravity == 0 &&
+         (inst.sprite_index < 0 || inst.image_speed == 0);
+}
+
+// Visits only the instances marked as having motion work: a crowd standing still (skills, info
+// boxes) costs a look at its marks, not a read of its instances.
 void motion_stage() {
   FrameCounts frame_counts;
-  world().pass_each_object(
+  // Box changes made before the stage are taken in after its first instance has moved, as when
+  // the stage visited every instance: at once when that one is still.
+  if (Instance* first = world().first_in_passes(); first && !first->motion_marked)
+    detail::apply_box_changes();
+  world().pass_marked(
       [&](ObjectIndex obj) {
         const ObjectInfo* info = objects().info(obj);
         const bool has_animation_end =
@@ -190,8 +203,8 @@ void motion_stage() {
         return [&frame_counts, has_animation_end](Instance& inst) {
           // Compare first: most instances stand still, and an unwritten line stays clean in the
           // cache.
-          if (inst.xprevious != inst.x) inst.xprevious = inst.x;
-          if (inst.yprevious != inst.y) inst.yprevious = inst.y;
+          if (inst.xprevious != inst.x) inst.xprevious.set_quiet(inst.x);
+          if (inst.yprevious != inst.y) inst.yprevious.set_quiet(inst.y);
           if (inst.friction != 0 && inst.speed != 0) {
             const double s = inst.speed;
             inst.speed = std::abs(s) <= inst.friction ? 0.0 : s - std::copysign(inst.friction, s);
@@ -205,6 +218,10 @@ void motion_stage() {
           advance_animation(inst, frame_counts, has_animation_end);
           // What its Animation End changed, while the instance is still in the cache.
           detail::apply_box_changes();
+          if (motion_idle(inst)) {
+            inst.motion_marked = false;
+            motion_mark(inst.alarm.block()) = false;
+          }
         };
       },
       3);  // position, motion, mask and animation

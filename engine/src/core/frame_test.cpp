@@ -46,7 +46,11 @@ struct Counter : Instance {
 
 struct Animated : Instance {
   static inline int ended = 0;
-  void animation_end() override { ++ended; }
+  static inline std::function<void(Instance&)> on_end;
+  void animation_end() override {
+    ++ended;
+    if (on_end) on_end(*this);
+  }
 };
 
 struct Goer : Instance {
@@ -473,6 +477,151 @@ TEST_F(FrameTest, AnimationAdvancesExactlyAndEndsOnWrap) {
   EXPECT_EQ(i.image_index, 0);
 }
 
+// An instance the motion stage found still is passed over until something the stage reads is
+// written: each such write brings it back, and it stays until it is still again.
+TEST_F(FrameTest, AStillInstanceIsMovedAgainOnceGivenMotion) {
+  SpriteInfo s;
+  s.name = "spr_Four";
+  s.frames = 4;
+  const AssetIndex four = assets().add_sprite(s);
+  s.name = "spr_One";
+  s.frames = 1;
+  const AssetIndex one = assets().add_sprite(s);
+  start_room({});
+  // Each case starts from a still instance at (10, 20) and is checked two steps later.
+  struct Case {
+    const char* what;
+    std::function<void(Instance&)> give;
+    std::function<void(const Instance&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"speed", [](Instance& i) { i.speed = 2; }, [](const Instance& i) { EXPECT_EQ(i.x, 14); }},
+      {"hspeed", [](Instance& i) { i.hspeed = -3; }, [](const Instance& i) { EXPECT_EQ(i.x, 4); }},
+      {"vspeed", [](Instance& i) { i.vspeed = 1.5; },
+       [](const Instance& i) { EXPECT_EQ(i.y, 23); }},
+      {"motion_set", [](Instance& i) { i.motion_set(270, 4); },
+       [](const Instance& i) { EXPECT_NEAR(i.y, 28, 1e-9); }},
+      {"gravity", [](Instance& i) { i.gravity = 1; },
+       [](const Instance& i) {
+         EXPECT_NEAR(i.vspeed, 2, 1e-9);
+         EXPECT_NEAR(i.y, 23, 1e-9);
+       }},
+      {"gravity that holds it still for a step",
+       [](Instance& i) {
+         i.hspeed = -1;
+         i.gravity_direction = 0;
+         i.gravity = 1;
+       },
+       [](const Instance& i) {
+         EXPECT_EQ(i.hspeed, 1);
+         EXPECT_EQ(i.x, 11);
+       }},
+      {"a speed too small to move it, slowed by friction",
+       [](Instance& i) {
+         i.friction = 1e-21;
+         i.hspeed = 1e-20;
+       },
+       [](const Instance& i) {
+         EXPECT_EQ(i.x, 10);
+         EXPECT_NEAR(i.speed, 8e-21, 1e-30);
+       }},
+      {"moved across", [](Instance& i) { i.x = 50; },
+       [](const Instance& i) { EXPECT_EQ(i.xprevious, 50); }},
+      {"moved down", [](Instance& i) { i.y = 5; },
+       [](const Instance& i) { EXPECT_EQ(i.yprevious, 5); }},
+      {"previous position written", [](Instance& i) { i.xprevious = 3; },
+       [](const Instance& i) { EXPECT_EQ(i.xprevious, 10); }},
+      {"a sprite that animates", [four](Instance& i) { i.sprite_index = four; },
+       [](const Instance& i) { EXPECT_EQ(i.image_index, 2); }},
+      {"a still sprite set going",
+       [four](Instance& i) {
+         i.image_speed = 0;
+         i.sprite_index = four;
+         run_step();
+         EXPECT_FALSE(i.motion_marked);
+         i.image_speed = 0.5;
+       },
+       [](const Instance& i) { EXPECT_EQ(i.image_index, 1); }},
+      {"a sprite that ends at once", [one](Instance& i) { i.sprite_index = one; },
+       [](const Instance&) { EXPECT_EQ(Animated::ended, 2); }},
+      {"moved across by its own Animation End",
+       [one](Instance& i) {
+         Animated::on_end = [](Instance& self) {
+           self.x = self.x + 5;
+           self.image_speed = 0;
+         };
+         i.sprite_index = one;
+       },
+       [](const Instance& i) { EXPECT_EQ(i.xprevious, 15); }},
+      {"moved down by its own Animation End",
+       [one](Instance& i) {
+         Animated::on_end = [](Instance& self) {
+           self.y = self.y + 5;
+           self.image_speed = 0;
+         };
+         i.sprite_index = one;
+       },
+       [](const Instance& i) { EXPECT_EQ(i.yprevious, 25); }},
+      {"woken with a speed",
+       [](Instance& i) {
+         instance_deactivate_object(i.id);
+         i.hspeed = 1;
+         instance_activate_object(i.id);
+       },
+       [](const Instance& i) { EXPECT_EQ(i.x, 12); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Animated::ended = 0;
+    Animated::on_end = nullptr;
+    Instance& i = *find_instance(instance_create<Animated>(10, 20));
+    run_step();
+    ASSERT_FALSE(i.motion_marked);
+    c.give(i);
+    run_step();
+    run_step();
+    c.check(i);
+    eng::instance_destroy(i.id);
+  }
+  Animated::on_end = nullptr;
+}
+
+// Made with a speed in its Create.
+struct Drifter : Instance {
+  void create() override { hspeed = 2; }
+};
+
+// Makes a Drifter in its first Step and another in its first Animation End.
+struct Breeder : Instance {
+  static inline InstanceId made_in_step = noone, made_in_motion = noone;
+  void step() override {
+    if (made_in_step == noone) made_in_step = instance_create<Drifter>(0, 0);
+  }
+  void animation_end() override {
+    if (made_in_motion == noone) made_in_motion = instance_create<Drifter>(0, 0);
+  }
+};
+
+// One made before the motion stage moves in it; one made during it waits for the next step.
+TEST_F(FrameTest, InstancesMadeDuringTheStepMoveFromTheirFirstMotionStage) {
+  reg<Breeder>("obj_Breeder", 13);
+  reg<Drifter>("obj_Drifter", 14);
+  SpriteInfo s;
+  s.name = "spr_One";
+  s.frames = 1;
+  const AssetIndex one = assets().add_sprite(s);
+  start_room({});
+  Breeder::made_in_step = Breeder::made_in_motion = noone;
+  find_instance(instance_create<Breeder>(0, 0))->sprite_index = one;
+  run_step();
+  ASSERT_NE(Breeder::made_in_motion, noone);
+  EXPECT_EQ(find_instance(Breeder::made_in_step)->x, 2);
+  EXPECT_EQ(find_instance(Breeder::made_in_motion)->x, 0);
+  run_step();
+  EXPECT_EQ(find_instance(Breeder::made_in_step)->x, 4);
+  EXPECT_EQ(find_instance(Breeder::made_in_motion)->x, 2);
+}
+
 // Counts its own Animation Ends; the first one to end may replace a sprite entry.
 struct Reel : Instance {
   int ends = 0;
@@ -623,53 +772,29 @@ TEST_F(FrameTest, TheDrawOrderFollowsEveryChangeAcrossSteps) {
   reg<Drawn>("obj_Drawn", 15);
   reg<DrawnLate, Drawn>("obj_DrawnLate", 14);  // a child with the lower index draws first at a tie
   start_room({});
-  struct Known {
-    InstanceId id;
-    ObjectIndex obj;
-    std::uint64_t order;  // creation or waking
-    bool awake = true;
-  };
-  std::vector<Known> known;
-  std::uint64_t next_order = 0;
-  std::uint32_t rng = 12345;
-  auto roll = [&rng](std::uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 8) % n;
-  };
+  RandomChanges changes(12345);
   const double depths[] = {-5, 0, 0, 5, 12};
   for (int step = 0; step < 40; ++step) {
     for (int op = 0; op < 6; ++op) {
-      const std::uint32_t what = known.empty() ? 0 : roll(5);
-      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      const std::uint32_t what = changes.empty() ? 0 : changes.roll(5);
+      RandomChanges::Known* k = changes.pick();
       if (what == 0 || step < 3) {
-        const ObjectIndex obj = roll(2) ? 15 : 14;
-        const InstanceId id = instance_create(0, 0, obj);
-        find_instance(id)->depth = depths[roll(5)];
-        known.push_back({id, obj, next_order++});
+        const ObjectIndex obj = changes.roll(2) ? 15 : 14;
+        const InstanceId id = changes.make(obj);
+        find_instance(id)->depth = depths[changes.roll(5)];
       } else if (what == 1) {
-        eng::instance_destroy(k->id);
-        known.erase(known.begin() + (k - known.data()));
+        changes.destroy(k);
       } else if (what == 2 && k->awake) {
-        find_instance(k->id)->depth = depths[roll(5)];
+        find_instance(k->id)->depth = depths[changes.roll(5)];
       } else if (what == 3 && k->awake) {
-        instance_deactivate_object(k->id);
-        k->awake = false;
+        changes.sleep(k);
       } else if (what == 4 && !k->awake) {
-        instance_activate_object(k->id);
-        k->awake = true;
-        k->order = next_order++;
+        changes.wake(k);
       }
     }
-    std::vector<const Known*> awake;
-    for (const Known& k : known)
-      if (k.awake) awake.push_back(&k);
-    std::sort(awake.begin(), awake.end(), [](const Known* a, const Known* b) {
-      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
-      if (da != db) return da > db;
-      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
-    });
+    const auto awake = changes.awake(RandomChanges::by_depth);
     std::vector<std::string> want_draw, want_end;
-    for (const Known* k : awake) {
+    for (const RandomChanges::Known* k : awake) {
       want_draw.push_back("draw " + std::to_string(k->id));
       want_end.push_back("end " + std::to_string(k->id));
     }
@@ -697,42 +822,25 @@ TEST_F(FrameTest, TheDrawOrderFollowsVisibilityAndChangesMadeWhileDrawing) {
   reg<Director>("obj_Director", 13);
   start_room({});
   instance_create(0, 0, 13);
-  struct Known {
-    InstanceId id;
-    ObjectIndex obj;
-    std::uint64_t order;
-    bool awake = true;
-  };
-  std::vector<Known> known;
-  std::uint64_t next_order = 0;
-  std::uint32_t rng = 4242;
-  auto roll = [&rng](std::uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 8) % n;
-  };
+  RandomChanges changes(4242);
   const double depths[] = {-5, 0, 0, 5, 12};
   auto mutate = [&](int ops, bool grow) {
     for (int op = 0; op < ops; ++op) {
-      const std::uint32_t what = known.empty() || grow ? 0 : roll(6);
-      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      const std::uint32_t what = changes.empty() || grow ? 0 : changes.roll(6);
+      RandomChanges::Known* k = changes.pick();
       Instance* inst = k ? find_instance(k->id) : nullptr;
       if (what == 0) {
-        const ObjectIndex obj = roll(2) ? 15 : 14;
-        const InstanceId id = instance_create(0, 0, obj);
-        find_instance(id)->depth = depths[roll(5)];
-        known.push_back({id, obj, next_order++});
+        const ObjectIndex obj = changes.roll(2) ? 15 : 14;
+        const InstanceId id = changes.make(obj);
+        find_instance(id)->depth = depths[changes.roll(5)];
       } else if (what == 1) {
-        eng::instance_destroy(k->id);
-        known.erase(known.begin() + (k - known.data()));
+        changes.destroy(k);
       } else if (what == 2 && k->awake) {
-        inst->depth = depths[roll(5)];
+        inst->depth = depths[changes.roll(5)];
       } else if (what == 3 && k->awake) {
-        instance_deactivate_object(k->id);
-        k->awake = false;
+        changes.sleep(k);
       } else if (what == 4 && !k->awake) {
-        instance_activate_object(k->id);
-        k->awake = true;
-        k->order = next_order++;
+        changes.wake(k);
       } else if (what == 5) {
         inst->visible = !inst->visible;
       }
@@ -741,16 +849,11 @@ TEST_F(FrameTest, TheDrawOrderFollowsVisibilityAndChangesMadeWhileDrawing) {
   Director::on_gui = [&] { mutate(3, false); };
   for (int step = 0; step < 60; ++step) {
     mutate(4, step < 3);
-    std::vector<const Known*> shown;
-    for (const Known& k : known)
-      if (k.awake && find_instance(k.id)->visible) shown.push_back(&k);
-    std::sort(shown.begin(), shown.end(), [](const Known* a, const Known* b) {
-      const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
-      if (da != db) return da > db;
-      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
-    });
+    const auto shown = changes.awake(
+        [](const RandomChanges::Known& k) { return find_instance(k.id)->visible.get(); },
+        RandomChanges::by_depth);
     std::vector<std::string> want_draw, want_end;
-    for (const Known* k : shown) {
+    for (const RandomChanges::Known* k : shown) {
       want_draw.push_back("draw " + std::to_string(k->id));
       want_end.push_back("end " + std::to_string(k->id));
     }

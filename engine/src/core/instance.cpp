@@ -39,14 +39,15 @@ class AlarmBlockPool {
  public:
   AlarmBlock* take() {
     if (m_free.empty()) {
-      constexpr std::size_t kChunk = 1024;
-      AlarmBlock* chunk = new AlarmBlock[kChunk];
-      for (std::size_t i = kChunk; i-- > 0;) m_free.push_back(&chunk[i]);
+      AlarmChunk* chunk = new AlarmChunk;
+      for (std::size_t i = AlarmChunk::kBlocks; i-- > 0;) m_free.push_back(&chunk->blocks[i]);
     }
     AlarmBlock* b = m_free.back();
     m_free.pop_back();
     *b = AlarmBlock{};
     b->v.fill(-1);
+    armed_alarms(b) = 0;
+    motion_mark(b) = true;  // as the new instance's own flag
     return b;
   }
   void give_back(AlarmBlock* b) { m_free.push_back(b); }
@@ -67,19 +68,19 @@ Alarms::Alarms() : m_block(alarm_blocks().take()) {}
 
 Alarms::~Alarms() {
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
   alarm_blocks().give_back(m_block);
 }
 
 void Alarms::set_object(int obj) {
   if (obj < 0 || m_block->object == obj) return;
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, -1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
   auto& by_object = detail::g_armed_by_object;
   if (static_cast<std::size_t>(obj) >= by_object.size()) by_object.resize(obj + 1);
   m_block->object = obj;
   for (int n = 0; n < kAlarmCount; ++n)
-    if (m_block->armed & (1u << n)) count_armed(*m_block, n, 1);
+    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, 1);
 }
 
 double Alarms::get(int n) const {
@@ -91,12 +92,13 @@ void Alarms::set(int n, double v) {
   const int steps = round_steps(v);
   AlarmBlock& b = *m_block;
   b.v[n] = steps;
-  const bool was = b.armed & (1u << n);
+  std::uint16_t& armed = armed_alarms(&b);
+  const bool was = armed & (1u << n);
   if (steps > 0 && !was) {
-    b.armed |= static_cast<std::uint16_t>(1u << n);
+    armed |= static_cast<std::uint16_t>(1u << n);
     count_armed(b, n, 1);
   } else if (steps <= 0 && was) {
-    b.armed &= static_cast<std::uint16_t>(~(1u << n));
+    armed &= static_cast<std::uint16_t>(~(1u << n));
     count_armed(b, n, -1);
   }
 }
@@ -105,7 +107,7 @@ bool Alarms::tick(AlarmBlock& b, int n) {
   if (b.v[n] <= 0) return false;
   if (--b.v[n] > 0) return false;
   b.v[n] = -1;
-  b.armed &= static_cast<std::uint16_t>(~(1u << n));
+  armed_alarms(&b) &= static_cast<std::uint16_t>(~(1u << n));
   count_armed(b, n, -1);
   return true;
 }
@@ -128,18 +130,24 @@ Instance::Instance() {
   detail::g_property_offset[11] = at(&solid);
   detail::g_property_offset[12] = at(&visible);
   detail::g_property_offset[13] = at(&timeline_index);
+  detail::g_property_offset[14] = at(&gravity);
   detail::g_property_offset[15] = at(&depth);
+  detail::g_property_offset[16] = at(&xprevious);
+  detail::g_property_offset[17] = at(&yprevious);
+  detail::g_property_offset[18] = at(&image_speed);
 }
 
 namespace detail {
 
 void polar_speed_changed(Instance& inst) {
+  motion_changed(inst);
   const double rad = inst.direction.get() * kPi / 180.0;
   inst.hspeed.set_quiet(inst.speed.get() * std::cos(rad));
   inst.vspeed.set_quiet(-inst.speed.get() * std::sin(rad));
 }
 
 void cartesian_speed_changed(Instance& inst) {
+  motion_changed(inst);
   const double h = inst.hspeed.get(), v = inst.vspeed.get();
   inst.speed.set_quiet(std::sqrt(h * h + v * v));
   if (h != 0 || v != 0) {

@@ -350,57 +350,34 @@ TEST_F(RuntimeTest, DestroyingADeactivatedInstanceByIdRunsItsDestroy) {
 // instance sometimes put to sleep and woken again, or one destroyed and one made, within a step:
 // every Step runs by object index, then creation or waking order, and queries agree.
 TEST_F(RuntimeTest, TheStepOrderFollowsEveryChangeAcrossSteps) {
-  struct Known {
-    InstanceId id;
-    ObjectIndex obj;
-    std::uint64_t order;  // creation or waking
-    bool awake = true;
-  };
-  std::vector<Known> known;
-  std::uint64_t next_order = 0;
-  std::uint32_t rng = 777;
-  auto roll = [&rng](std::uint32_t n) {
-    rng = rng * 1103515245u + 12345u;
-    return (rng >> 8) % n;
-  };
+  RandomChanges changes(777);
   const ObjectIndex logger = object_index_of<Logger>(), child = object_index_of<LoggerChild>();
   for (int step = 0; step < 40; ++step) {
     for (int op = 0; op < 6; ++op) {
-      const std::uint32_t what = known.empty() || step < 3 ? 0 : roll(5);
-      Known* k = known.empty() ? nullptr : &known[roll(static_cast<std::uint32_t>(known.size()))];
+      const std::uint32_t what = changes.empty() || step < 3 ? 0 : changes.roll(5);
+      RandomChanges::Known* k = changes.pick();
       if (what == 0) {
-        const ObjectIndex obj = roll(2) ? logger : child;
-        known.push_back({instance_create(0, 0, obj), obj, next_order++});
+        changes.make(changes.roll(2) ? logger : child);
       } else if (what == 1) {
-        eng::instance_destroy(k->id);
-        known.erase(known.begin() + (k - known.data()));
+        changes.destroy(k);
       } else if (what == 2 && k->awake) {
-        instance_deactivate_object(k->id);
-        instance_activate_object(k->id);
-        k->order = next_order++;
+        changes.sleep(k);
+        changes.wake(k);
       } else if (what == 3 && k->awake) {
-        instance_deactivate_object(k->id);
-        k->awake = false;
+        changes.sleep(k);
       } else if (what == 4 && !k->awake) {
-        instance_activate_object(k->id);
-        k->awake = true;
-        k->order = next_order++;
+        changes.wake(k);
       }
     }
-    std::vector<const Known*> awake;
-    for (const Known& k : known)
-      if (k.awake) awake.push_back(&k);
-    std::sort(awake.begin(), awake.end(), [](const Known* a, const Known* b) {
-      return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
-    });
+    const auto awake = changes.awake(RandomChanges::by_object);
     std::vector<std::string> want;
-    for (const Known* k : awake)
+    for (const RandomChanges::Known* k : awake)
       want.push_back("step " + object_get_name(k->obj) + "#" + std::to_string(k->id));
     event_log().clear();
     run_step();
     ASSERT_EQ(event_log(), want) << "step " << step;
     int n = 0;
-    for (const Known* k : awake) n += k->obj == logger;
+    for (const RandomChanges::Known* k : awake) n += k->obj == logger;
     ASSERT_EQ(instance_number(logger), static_cast<int>(awake.size())) << "step " << step;
     ASSERT_EQ(instance_find(child, 0) == noone, n == static_cast<int>(awake.size()));
   }

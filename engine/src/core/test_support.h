@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -73,6 +75,79 @@ class EngineTest : public ::testing::Test {
     p.y = y;
     return p;
   }
+};
+
+/// Instances made, destroyed, put to sleep and woken at random over many steps, as tests of the
+/// passes' order drive them, with what each pass must then visit.
+class RandomChanges {
+ public:
+  struct Known {
+    InstanceId id;
+    ObjectIndex obj;
+    std::uint64_t order;  // creation or waking
+    bool awake = true;
+  };
+
+  explicit RandomChanges(std::uint32_t seed) : m_rng(seed) {}
+
+  /// A number below n.
+  std::uint32_t roll(std::uint32_t n) {
+    m_rng = m_rng * 1103515245u + 12345u;
+    return (m_rng >> 8) % n;
+  }
+  /// One of the instances made and not destroyed, at random (nullptr: none yet).
+  Known* pick() {
+    return m_known.empty() ? nullptr : &m_known[roll(static_cast<std::uint32_t>(m_known.size()))];
+  }
+  bool empty() const { return m_known.empty(); }
+  InstanceId make(ObjectIndex obj) {
+    const InstanceId id = instance_create(0, 0, obj);
+    m_known.push_back({id, obj, m_next_order++});
+    return id;
+  }
+  /// k no longer names anything afterwards.
+  void destroy(Known* k) {
+    eng::instance_destroy(k->id);
+    m_known.erase(m_known.begin() + (k - m_known.data()));
+  }
+  void sleep(Known* k) {
+    instance_deactivate_object(k->id);
+    k->awake = false;
+  }
+  void wake(Known* k) {
+    instance_activate_object(k->id);
+    k->awake = true;
+    k->order = m_next_order++;
+  }
+  /// The awake instances that keep(instance) takes, in the order `before` sorts them.
+  template <class Keep, class Before>
+  std::vector<const Known*> awake(Keep&& keep, Before&& before) const {
+    std::vector<const Known*> out;
+    for (const Known& k : m_known)
+      if (k.awake && keep(k)) out.push_back(&k);
+    std::sort(out.begin(), out.end(), before);
+    return out;
+  }
+  /// Every awake instance, in the order `before` sorts them.
+  template <class Before>
+  std::vector<const Known*> awake(Before&& before) const {
+    return awake([](const Known&) { return true; }, before);
+  }
+  /// The order of event passes: object index, then creation or waking order.
+  static bool by_object(const Known* a, const Known* b) {
+    return a->obj != b->obj ? a->obj < b->obj : a->order < b->order;
+  }
+  /// The order of drawing: the highest depth first, then as by_object.
+  static bool by_depth(const Known* a, const Known* b) {
+    const double da = find_instance(a->id)->depth, db = find_instance(b->id)->depth;
+    if (da != db) return da > db;
+    return by_object(a, b);
+  }
+
+ private:
+  std::vector<Known> m_known;
+  std::uint64_t m_next_order = 0;
+  std::uint32_t m_rng;
 };
 
 }  // namespace eng::test

@@ -148,6 +148,13 @@ void World::activate(Instance& inst) {
   if (!inst.m_created) detail::run_deferred_create(inst);
 }
 
+Instance* World::first_in_passes() const {
+  for (const std::vector<Slot>& list : m_lists)
+    for (const Slot& s : list)
+      if (valid(s)) return s.inst;
+  return nullptr;
+}
+
 std::size_t World::instance_size(ObjectIndex obj) {
   const ObjectInfo* info = objects().info(obj);
   return info ? info->instance_size : sizeof(Instance);

@@ -64,13 +64,19 @@ class World {
     pass_all_upto(m_seq, fn, lines);
   }
   /// Calls fn(slot) for every slot of every object (ascending) for which wanted(obj) holds when
-  /// the pass reaches it, whose instance entered by `limit` and is alive and active, telling that
-  /// from the slot's alarm block alone.
+  /// the pass reaches it, whose alarm n is armed and whose instance entered by `limit` and is
+  /// alive and active, telling that from the slot's alarm block alone. The others cost a look at
+  /// their armed alarms: neither their block nor their instance is read.
   template <class Wanted, class F>
-  void pass_alarm_blocks(std::uint64_t limit, Wanted&& wanted, F&& fn);
-  /// The same, where make(obj) gives the function for obj's instances, before the first.
+  void pass_armed(std::uint64_t limit, int n, Wanted&& wanted, F&& fn);
+  /// Calls fn(inst) for every valid slot of every object (ascending), entered before the pass
+  /// began, whose instance carries the motion mark; make(obj) gives the function for obj's
+  /// instances, before the first. The others cost a look at their mark: neither their instance
+  /// nor their alarm block is read. `lines` lines of each marked instance are fetched ahead.
   template <class Make>
-  void pass_each_object(Make&& make, int lines = 1);
+  void pass_marked(Make&& make, int lines = 1);
+  /// The first instance a pass over every object would visit (nullptr: none).
+  Instance* first_in_passes() const;
   /// The same, skipping instances that entered after `limit` (a stage of several passes), and
   /// fetching the bytes [from, to) of each instance too.
   template <class F>
@@ -165,32 +171,40 @@ void World::pass_if(std::uint64_t limit, Wanted&& wanted, F&& fn, int lines, std
 }
 
 template <class Wanted, class F>
-void World::pass_alarm_blocks(std::uint64_t limit, Wanted&& wanted, F&& fn) {
+void World::pass_armed(std::uint64_t limit, int n, Wanted&& wanted, F&& fn) {
   // Far ahead: the work for most blocks is a test or two.
   constexpr std::size_t kAhead = 16;
+  const std::uint16_t bit = static_cast<std::uint16_t>(1u << n);
   // By index throughout: handlers may create instances, which grows the lists.
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     if (m_lists[obj].empty() || !wanted(static_cast<ObjectIndex>(obj))) continue;
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      if (i + kAhead < m_lists[obj].size()) __builtin_prefetch(m_lists[obj][i + kAhead].alarms);
-      const Slot s = m_lists[obj][i];
-      if (s.seq > limit || s.alarms->live_seq != s.seq) continue;
+      const std::vector<Slot>& list = m_lists[obj];
+      if (i + kAhead < list.size() && (armed_alarms(list[i + kAhead].alarms) & bit))
+        __builtin_prefetch(list[i + kAhead].alarms);
+      const Slot s = list[i];
+      if (!(armed_alarms(s.alarms) & bit) || s.seq > limit || s.alarms->live_seq != s.seq) continue;
       fn(s);
     }
   }
 }
 
 template <class Make>
-void World::pass_each_object(Make&& make, int lines) {
+void World::pass_marked(Make&& make, int lines) {
+  constexpr std::size_t kAhead = 6;
   const std::uint64_t limit = m_seq;
   // By index throughout: the functions may create instances, which grows the lists.
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
     if (m_lists[obj].empty()) continue;
     auto fn = make(static_cast<ObjectIndex>(obj));
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      prefetch(m_lists[obj], i, lines);
-      const Slot s = m_lists[obj][i];
-      if (s.seq > limit || !valid(s)) continue;
+      const std::vector<Slot>& list = m_lists[obj];
+      if (i + kAhead < list.size() && motion_mark(list[i + kAhead].alarms)) {
+        const char* p = reinterpret_cast<const char*>(list[i + kAhead].inst);
+        for (int l = 0; l < lines; ++l) __builtin_prefetch(p + 64 * l);
+      }
+      const Slot s = list[i];
+      if (!motion_mark(s.alarms) || s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
     }
   }
