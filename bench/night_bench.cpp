@@ -143,10 +143,13 @@ void place_enemies(int count) {
       bat->startX = x;
       bat->startY = y;
     }
+    // How many battalions came to this spot before, in signed numbers: an offset to the left or
+    // above the spot is negative.
+    const int before = b / static_cast<int>(spots.size());
     for (int i = 0; i < kBattalionSize && made < count; ++i, ++made) {
       // A loose block of the battalion round its spot, so the members do not start stacked.
-      const double ox = (i % 5) * 24 - 48 + (b / spots.size() % 8) * 8;
-      const double oy = (i / 5) * 24 - 12 + (b / spots.size() / 8 % 8) * 8;
+      const double ox = (i % 5) * 24 - 48 + (before % 8) * 8;
+      const double oy = (i / 5) * 24 - 12 + (before / 8 % 8) * 8;
       game::scr_spawn_enemy(x + ox, y + oy, battalion, kDemonKinds[(b + i) % 5]);
     }
   }
