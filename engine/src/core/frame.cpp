@@ -58,12 +58,27 @@ bool entry_valid(const DrawEntry& e) {
   return World::valid({e.inst, e.seq});
 }
 
+// The draw passes besides Draw. Few objects define each, so each pass walks a list of its own.
+constexpr std::array kListedPasses = {Event::pre_draw,    Event::draw_begin,     Event::draw_end,
+                                      Event::post_draw,   Event::draw_gui_begin, Event::draw_gui,
+                                      Event::draw_gui_end};
+
+// Where e is in kListedPasses, else -1.
+int listed_pass(Event e) {
+  for (std::size_t k = 0; k < kListedPasses.size(); ++k)
+    if (kListedPasses[k] == e) return static_cast<int>(k);
+  return -1;
+}
+
 // The instances to draw by depth, and which of them were visible when it was made: a crowd of
 // invisible instances costs the draw stage nothing.
 struct DrawOrder {
   std::vector<DrawEntry> all;
-  std::vector<std::uint32_t> shown;  ///< indices into `all`
-  std::uint64_t shown_at = 0;        ///< the draw change count `shown` holds for
+  std::vector<std::uint32_t> shown;    ///< indices into `all`
+  std::uint64_t shown_at = 0;          ///< the draw change count `shown` holds for
+  std::uint64_t shown_generation = 0;  ///< the registrations `by_pass` was listed under
+  /// For each of kListedPasses, the entries of `shown` whose object defines it.
+  std::array<std::vector<std::uint32_t>, kListedPasses.size()> by_pass;
 };
 
 struct FrameState {
@@ -290,7 +305,9 @@ std::shared_ptr<const DrawOrder> draw_order() {
   FrameState& s = fs();
   const bool resort =
       !s.draw_pending.empty() || !s.draw_order || s.draw_first_hole != FrameState::kNoHole;
-  if (!resort && s.draw_order->shown_at == s.draw_changes) return s.draw_order;
+  if (!resort && s.draw_order->shown_at == s.draw_changes &&
+      s.draw_order->shown_generation == objects().generation())
+    return s.draw_order;
   // A walk still holding the order keeps its copy.
   if (!s.draw_order || s.draw_order.use_count() > 1) {
     auto fresh = std::make_shared<DrawOrder>();
@@ -302,18 +319,36 @@ std::shared_ptr<const DrawOrder> draw_order() {
   // Every entry is valid and knows its visibility here: whatever died, slept, woke or was shown
   // or hidden since the last settling was pending, and whatever was freed has left.
   d.shown.clear();
-  for (std::size_t i = 0; i < d.all.size(); ++i)
-    if (d.all[i].visible) d.shown.push_back(static_cast<std::uint32_t>(i));
+  // Bit k of an object's mask: it defines kListedPasses[k].
+  std::vector<std::uint8_t> masks;
+  for (std::size_t k = 0; k < kListedPasses.size(); ++k) {
+    d.by_pass[k].clear();
+    for (ObjectIndex o : objects().defining(kListedPasses[k])) {
+      if (o >= static_cast<int>(masks.size())) masks.resize(o + 1);
+      masks[o] |= 1u << k;
+    }
+  }
+  for (std::size_t i = 0; i < d.all.size(); ++i) {
+    if (!d.all[i].visible) continue;
+    d.shown.push_back(static_cast<std::uint32_t>(i));
+    const ObjectIndex o = d.all[i].obj;
+    if (o >= static_cast<int>(masks.size())) continue;
+    for (std::size_t k = 0; k < kListedPasses.size(); ++k)
+      if (masks[o] & (1u << k)) d.by_pass[k].push_back(static_cast<std::uint32_t>(i));
+  }
   d.shown_at = s.draw_changes;
+  d.shown_generation = objects().generation();
   return s.draw_order;
 }
 
 // Calls fn for the entries of the order that may draw and that want(entry) takes: the visible
 // ones, and once a visibility or depth has changed since they were listed (a draw event may show
 // another instance), every entry from there on, so each is seen as it is at its turn.
-// `lines` is how many cache lines from the start of each instance fn reads.
+// `lines` is how many cache lines from the start of each instance fn reads; `listed`, when not -1,
+// names the pass of kListedPasses whose own list of visible entries holds every one want takes.
 template <class Want, class F>
-void walk_shown(const DrawOrder& d, Want&& want, F&& fn, int lines = 1) {
+void walk_shown(const DrawOrder& d, Want&& want, F&& fn, int lines = 1, int listed = -1) {
+  const std::vector<std::uint32_t>& shown = listed < 0 ? d.shown : d.by_pass[listed];
   constexpr std::size_t kAhead = 6;
   auto fetch = [lines](const Instance* inst) {
     const char* p = reinterpret_cast<const char*>(inst);
@@ -321,10 +356,10 @@ void walk_shown(const DrawOrder& d, Want&& want, F&& fn, int lines = 1) {
   };
   const std::uint64_t& changes = fs().draw_changes;
   std::size_t i = 0;
-  for (std::size_t j = 0; j < d.shown.size() && changes == d.shown_at; ++j) {
-    if (j + kAhead < d.shown.size() && want(d.all[d.shown[j + kAhead]]))
-      fetch(d.all[d.shown[j + kAhead]].inst);
-    i = d.shown[j];
+  for (std::size_t j = 0; j < shown.size() && changes == d.shown_at; ++j) {
+    if (j + kAhead < shown.size() && want(d.all[shown[j + kAhead]]))
+      fetch(d.all[shown[j + kAhead]].inst);
+    i = shown[j];
     if (want(d.all[i])) fn(*d.all[i].inst, d.all[i]);
     ++i;
   }
@@ -349,9 +384,12 @@ void draw_pass(const DrawOrder& order, Event e) {
   auto want = [&defines](const DrawEntry& d) {
     return d.obj < static_cast<int>(defines.size()) && defines[d.obj];
   };
-  walk_shown(order, want, [e](Instance& inst, const DrawEntry& d) {
-    if (entry_valid(d) && inst.visible) dispatch(inst, e);
-  });
+  walk_shown(
+      order, want,
+      [e](Instance& inst, const DrawEntry& d) {
+        if (entry_valid(d) && inst.visible) dispatch(inst, e);
+      },
+      1, listed_pass(e));
 }
 
 // The Draw event, with tile layers and particle systems interleaved by depth. An instance whose
