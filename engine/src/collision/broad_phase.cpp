@@ -193,6 +193,7 @@ void BroadPhase::drop_all() {
   m_all.clear();
   m_solid.clear();
   m_tables.clear();
+  m_object_tables.clear();
   m_records.clear();
   m_boxes.clear();
   m_extents.clear();
@@ -216,14 +217,23 @@ void BroadPhase::far_changed(ObjectIndex obj, int delta) {
 
 CellTable& BroadPhase::family_cells(ObjectIndex obj) {
   if (CellTable* t = m_tables.find(obj)) return *t;
-  return m_tables.make(obj, [&](CellTable& table) {
-    for (std::size_t r = 0; r < m_records.size(); ++r) {
-      const Instance* inst = m_records[r].inst;
-      if (!inst || !objects().is_same_or_child(m_records[r].obj, obj)) continue;
-      const std::int32_t* c = inst->broad_cells;
-      table.add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
-    }
-  });
+  return m_tables.make(obj, [&](CellTable& table) { fill_cells(table, objects().family(obj)); });
+}
+
+CellTable& BroadPhase::object_cells(ObjectIndex key, const std::vector<ObjectIndex>& members) {
+  if (CellTable* t = m_object_tables.find(key)) return *t;
+  return m_object_tables.make(key, members, [&](CellTable& table) { fill_cells(table, members); });
+}
+
+void BroadPhase::fill_cells(CellTable& table, const std::vector<ObjectIndex>& members) const {
+  std::vector<char> member(static_cast<std::size_t>(objects().size()), 0);
+  for (ObjectIndex o : members) member[o] = 1;
+  for (std::size_t r = 0; r < m_records.size(); ++r) {
+    const Instance* inst = m_records[r].inst;
+    if (!inst || !member[m_records[r].obj]) continue;
+    const std::int32_t* c = inst->broad_cells;
+    table.add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
+  }
 }
 
 BroadPhase::Family& BroadPhase::make_family(ObjectIndex obj) {
@@ -355,7 +365,8 @@ void BroadPhase::remove(Instance& inst) {
   const bool big = has_marker(inst, kBig);
   m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
-  for (CellTable* t : tables_of(inst.object_index)) t->erase(record, c[0], c[1], c[2], c[3], big);
+  for_each_table(inst.object_index,
+                 [&](CellTable& t) { t.erase(record, c[0], c[1], c[2], c[3], big); });
   if (is_far(m_boxes[record])) far_changed(inst.object_index, -1);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
@@ -444,7 +455,8 @@ void BroadPhase::update(Instance& inst) {
     if (!big && !was_big && old.solid == entry.solid) {
       m_all.move(record, cells, x0, x1, y0, y1);
       if (entry.solid) m_solid.move(record, cells, x0, x1, y0, y1);
-      for (CellTable* t : tables_of(inst.object_index)) t->move(record, cells, x0, x1, y0, y1);
+      for_each_table(inst.object_index,
+                     [&](CellTable& t) { t.move(record, cells, x0, x1, y0, y1); });
       set_record(record, entry);
       cells[0] = x0;
       cells[1] = x1;
@@ -456,8 +468,9 @@ void BroadPhase::update(Instance& inst) {
     // pass over the instances reads them in order.
     m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
-    for (CellTable* t : tables_of(inst.object_index))
-      t->erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    for_each_table(inst.object_index, [&](CellTable& t) {
+      t.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
+    });
     set_record(record, entry);
   } else {
     set_record(record, entry);
@@ -469,7 +482,7 @@ void BroadPhase::update(Instance& inst) {
   }
   m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
-  for (CellTable* t : tables_of(inst.object_index)) t->add(record, x0, x1, y0, y1, big);
+  for_each_table(inst.object_index, [&](CellTable& t) { t.add(record, x0, x1, y0, y1, big); });
   if (big) {
     mark(inst, kBig);
   } else {

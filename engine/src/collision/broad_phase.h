@@ -103,22 +103,28 @@ class FamilyCache {
   /// obj's entry, made when missing: listed with each object of the family, then fill(T&).
   template <class Fill>
   T& make(ObjectIndex obj, Fill&& fill) {
+    return make(obj, objects().family(obj), fill);
+  }
+  /// The same for an entry kept under `key` for the objects `members`, which must stay the
+  /// same for the key while the registry does.
+  template <class Fill>
+  T& make(ObjectIndex key, const std::vector<ObjectIndex>& members, Fill&& fill) {
     if (m_generation != objects().generation()) {
       clear();
       m_generation = objects().generation();
     }
-    const auto n = static_cast<std::size_t>(std::max(obj + 1, objects().size()));
+    const auto n = static_cast<std::size_t>(std::max(key + 1, objects().size()));
     if (m_by_object.size() < n) {
       m_by_object.resize(n);
       m_of.resize(n);
     }
-    if (!m_by_object[obj]) {
-      m_by_object[obj] = std::make_unique<T>();
-      T* entry = m_by_object[obj].get();
-      for (ObjectIndex o : objects().family(obj)) m_of[o].push_back(entry);
+    if (!m_by_object[key]) {
+      m_by_object[key] = std::make_unique<T>();
+      T* entry = m_by_object[key].get();
+      for (ObjectIndex o : members) m_of[o].push_back(entry);
       fill(*entry);
     }
-    return *m_by_object[obj];
+    return *m_by_object[key];
   }
   /// The entries an instance of obj feeds.
   const std::vector<T*>& of(ObjectIndex obj) const {
@@ -173,6 +179,15 @@ class BroadPhase {
   void query_family(ObjectIndex obj, const Box& q, F&& fn) {
     flush();
     family_cells(obj).query(m_records, m_boxes, q, fn);
+  }
+  /// The same over the instances of the objects `members` only, from cells of their own kept
+  /// under `key` from the first such query on (members must stay the same for the key while
+  /// the object registry does): the collision stage asks for a receiver's partners this way.
+  template <class F>
+  void query_objects(ObjectIndex key, const std::vector<ObjectIndex>& members, const Box& q,
+                     F&& fn) {
+    flush();
+    object_cells(key, members).query(m_records, m_boxes, q, fn);
   }
   /// The record of a listed instance, or nullptr; current once the queue is applied (flush).
   const Entry* entry_of(const Instance& inst) const {
@@ -254,8 +269,14 @@ class BroadPhase {
   /// An instance of obj came (+1) to have a box past -kFarPixel, or no longer has (-1).
   void far_changed(ObjectIndex obj, int delta);
   CellTable& family_cells(ObjectIndex obj);
-  /// The family cell tables an instance of obj is listed in.
-  const std::vector<CellTable*>& tables_of(ObjectIndex obj) const { return m_tables.of(obj); }
+  CellTable& object_cells(ObjectIndex key, const std::vector<ObjectIndex>& members);
+  void fill_cells(CellTable& table, const std::vector<ObjectIndex>& members) const;
+  /// Calls fn(CellTable&) for each family and object-set table an instance of obj is listed in.
+  template <class F>
+  void for_each_table(ObjectIndex obj, F&& fn) const {
+    for (CellTable* t : m_tables.of(obj)) fn(*t);
+    for (CellTable* t : m_object_tables.of(obj)) fn(*t);
+  }
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -305,6 +326,8 @@ class BroadPhase {
   CellTable m_solid;                       ///< the solid ones again, for place_free and its kin
   /// Per object queried by query_family: its family's instances again.
   FamilyCache<CellTable> m_tables;
+  /// Per key queried by query_objects: its objects' instances again.
+  FamilyCache<CellTable> m_object_tables;
   std::vector<Instance*> m_queue;
   std::vector<int> m_counts;
   FamilyCache<Family> m_families;

@@ -55,8 +55,8 @@ Contact contact(Instance* self, Instance* other) {
 }
 
 std::size_t pointer_hash(const void* p) {
-  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) *
-                                  0x9E3779B97F4A7C15ull >> 17);
+  return static_cast<std::size_t>(
+      (reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 17);
 }
 
 // The pairs the solid response moved apart in one stage: in the order it did, each pair once
@@ -192,7 +192,7 @@ class CollisionStage {
 
  private:
   void collect_partner_objects(ObjectIndex receiver);
-  void from_receivers(ObjectIndex receiver);
+  void from_receivers(ObjectIndex receiver, int partners);
   void from_partners(ObjectIndex receiver);
   void order_by_receiver();
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
@@ -215,9 +215,11 @@ class CollisionStage {
   std::vector<char> m_seen;
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
+  std::vector<const Entry*> m_near;  ///< from_partners: the receivers near one partner
+  static constexpr std::size_t kMaskAhead = 4;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
-  SeparatedPairs m_separated;  ///< pairs the solid response moved apart in this stage
+  SeparatedPairs m_separated;           ///< pairs the solid response moved apart in this stage
   ObjectIndex m_handler_receiver = -1, m_handler_other = -1;
   const CollisionHandler* m_handler = nullptr;
 };
@@ -242,7 +244,7 @@ void CollisionStage::run() {
     if (partners < receiving) {
       from_partners(receiver);
     } else {
-      from_receivers(receiver);
+      from_receivers(receiver, partners);
     }
   }
 }
@@ -262,7 +264,11 @@ void CollisionStage::collect_partner_objects(ObjectIndex receiver) {
   std::sort(m_partner_objects.begin(), m_partner_objects.end());
 }
 
-void CollisionStage::from_receivers(ObjectIndex receiver) {
+void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
+  collision::BroadPhase& broad = collision::broad_phase();
+  // Partners that are a small part of what is listed (the structures a shot can hit, among a
+  // crowd) are looked up in cells of their own, which hold nothing else.
+  const bool own_cells = partners * collision::kSparseFamily <= broad.listed();
   // By index: handlers may create instances of the receiver, which grows the list.
   for (std::size_t i = 0; i < world().slots(receiver).size(); ++i) {
     const Slot s = world().slots(receiver)[i];
@@ -270,13 +276,18 @@ void CollisionStage::from_receivers(ObjectIndex receiver) {
     Instance& self = *s.inst;
     const Mask mine = mask_of(self);
     m_partners.clear();
-    collision::broad_phase().query(mine.box, [&](const Entry& e) {
+    auto take = [&](const Entry& e) {
       if (e.inst != &self && handler_for(receiver, e.obj) && e.seq <= m_limit &&
           collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
-    });
-    m_checked_at = collision::broad_phase().changes();
+    };
+    if (own_cells) {
+      broad.query_objects(receiver, m_partner_objects, mine.box, take);
+    } else {
+      broad.query(mine.box, take);
+    }
+    m_checked_at = broad.changes();
     m_separated.partners_of(&self, [&](Instance* partner) {
       if (handler_for(receiver, partner->object_index) &&
           std::none_of(m_partners.begin(), m_partners.end(),
@@ -299,9 +310,8 @@ void CollisionStage::order_by_receiver() {
       [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
   const std::uint64_t first = lo->self_seq, range = hi->self_seq - first + 1;
   if (range > 4 * m_pairs.size() + 4096) {
-    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Contact& a, const Contact& b) {
-      return a.self_seq < b.self_seq;
-    });
+    std::stable_sort(m_pairs.begin(), m_pairs.end(),
+                     [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
     return;
   }
   m_starts.assign(range + 1, 0);
@@ -319,20 +329,32 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       if (s.seq > m_limit || !World::valid(s)) continue;
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);
-      collision::broad_phase().query(theirs.box, [&](const Entry& e) {
-        if (e.obj == receiver && e.inst != other && e.seq <= m_limit &&
-            collision::entry_meets(e, theirs))
-          m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
+      // The receiver's own cells: a wall's cells in a crowd hold its health bars and the rest.
+      m_near.clear();
+      collision::broad_phase().query_family(receiver, theirs.box, [&](const Entry& e) {
+        if (e.obj == receiver && e.inst != other && e.seq <= m_limit) m_near.push_back(&e);
         return true;
       });
+      // A shot in a crowd overlaps a hundred turned units, each of whose masks is worked out
+      // from the instance: fetched a few ahead, their misses overlap. The query reports each
+      // receiver once, so the order among them does not matter here.
+      for (std::size_t k = 0; k < m_near.size(); ++k) {
+        if (k + kMaskAhead < m_near.size() && !m_near[k + kMaskAhead]->exact) {
+          const char* ahead = reinterpret_cast<const char*>(m_near[k + kMaskAhead]->inst);
+          __builtin_prefetch(ahead);
+          __builtin_prefetch(ahead + 64);
+          __builtin_prefetch(ahead + 128);
+        }
+        const Entry& e = *m_near[k];
+        if (collision::entry_meets(e, theirs)) m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
+      }
     }
   }
   const std::size_t found = m_pairs.size();
   // Pairs still touching were found again; the sort brings those copies together.
   for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
-      if (pair.self->object_index == receiver &&
-          handler_for(receiver, pair.other->object_index))
+      if (pair.self->object_index == receiver && handler_for(receiver, pair.other->object_index))
         m_pairs.push_back(contact(pair.self, pair.other));
     }
   }
@@ -378,8 +400,7 @@ bool CollisionStage::separated(const Instance* a, const Instance* b) const {
 // Contacts were found touching; only a moved box can have parted them since.
 bool CollisionStage::touching(const Instance& a, const Instance& b) const {
   const collision::BroadPhase& broad = collision::broad_phase();
-  if (broad.unchanged_since(a, m_checked_at) && broad.unchanged_since(b, m_checked_at))
-    return true;
+  if (broad.unchanged_since(a, m_checked_at) && broad.unchanged_since(b, m_checked_at)) return true;
   return masks_meet(mask_of(a), mask_of(b)) || separated(&a, &b);
 }
 

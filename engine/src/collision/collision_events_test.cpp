@@ -323,5 +323,39 @@ TEST_F(CollisionEventTest, ContactsFoundFromThePartnersSideRunInEventOrder) {
   }
 }
 
+// Receivers with few partners among many other instances find them in cells of their own: the
+// partners of every object the handler names (children too), followed as they are made, move
+// and go.
+TEST_F(CollisionEventTest, FewPartnersAmongManyOthers) {
+  for (int i = 0; i < 100; ++i) spawn<Animal>(i % 10 * 8, i / 10 * 8);
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  Barrel& other_barrel = spawn<Barrel>(3000, 0);
+  Shot& shot = spawn<Shot>(10, 0);
+  MeleeCone& cone = spawn<MeleeCone>(3000, 10);
+  Projectile& far = spawn<Projectile>(600, 600);
+  auto barrel_lines = [&] {
+    std::vector<std::string> lines;
+    for (const std::string& line : event_log())
+      if (line.rfind("barrel ", 0) == 0) lines.push_back(line);
+    return lines;
+  };
+  auto hit = [&](const Instance& b, const Instance& p) {
+    return "barrel " + name_of(p) + " other=" + std::to_string(p.id) + " at " +
+           std::to_string(static_cast<int>(b.x));
+  };
+  run_step();
+  EXPECT_EQ(barrel_lines(),
+            (std::vector<std::string>{hit(barrel, shot), hit(other_barrel, cone)}));
+  // The far one comes to the first barrel, the shot leaves it, and a new one is made on it.
+  far.x = 4;
+  far.y = 4;
+  shot.x = 2000;
+  Projectile& made = spawn<Projectile>(20, 20);
+  cone.instance_destroy();
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(barrel_lines(), (std::vector<std::string>{hit(barrel, far), hit(barrel, made)}));
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -85,8 +85,13 @@ template <class Region>
 bool mask_meets_rows(const Mask& m, int first, int last, Region&& region) {
   first = std::max(first, m.box.t);
   last = std::min(last, m.box.b);
+  if (first > last) return false;
+  // The middle row first: where two shapes overlap at all it is nearly always shared, while a
+  // turned shape's first rows are its narrow tip. The answer does not depend on the order.
+  const int middle = first + (last - first) / 2;
+  if (!intersect(m.span(middle), region(middle)).empty()) return true;
   for (int row = first; row <= last; ++row)
-    if (!intersect(m.span(row), region(row)).empty()) return true;
+    if (row != middle && !intersect(m.span(row), region(row)).empty()) return true;
   return false;
 }
 
