@@ -181,9 +181,57 @@ Span Mask::span(int row) const {
   return intersect(cols, {box.l, box.r});
 }
 
+void Mask::outline(double (&xs)[4], double (&ys)[4]) const {
+  if (exact) {
+    const double l = box.l + 0.5, r = box.r + 0.5, t = box.t + 0.5, b = box.b + 0.5;
+    xs[0] = l, xs[1] = r, xs[2] = r, xs[3] = l;
+    ys[0] = t, ys[1] = t, ys[2] = b, ys[3] = b;
+    return;
+  }
+  // Mask space |p|, |q| <= 1 back to the turned, scaled offsets (u, v) from the origin, then
+  // to the room: the shapes all lie within their box there.
+  const double u[2] = {(m_cu - m_hu) / m_inv_xs, (m_cu + m_hu) / m_inv_xs};
+  const double v[2] = {(m_cv - m_hv) / m_inv_ys, (m_cv + m_hv) / m_inv_ys};
+  constexpr int kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    xs[i] = m_x + u[kU[i]] * m_cos + v[kV[i]] * m_sin;
+    ys[i] = m_y - u[kU[i]] * m_sin + v[kV[i]] * m_cos;
+  }
+}
+
+namespace {
+
+// Whether the two outlines lie apart along one of the first's two edge directions, by a margin
+// far above the rounding of the rows' arithmetic: then no pixel centre lies in both. Not a
+// number anywhere leaves them "not apart", for the rows to decide.
+bool apart_across(const double (&ax)[4], const double (&ay)[4], const double (&bx)[4],
+                  const double (&by)[4]) {
+  constexpr double kMargin = 1e-6;  // pixels
+  for (int e = 0; e < 2; ++e) {
+    const double nx = ay[e] - ay[e + 1], ny = ax[e + 1] - ax[e];
+    double a_lo = kInf, a_hi = -kInf, b_lo = kInf, b_hi = -kInf;
+    for (int i = 0; i < 4; ++i) {
+      const double da = ax[i] * nx + ay[i] * ny, db = bx[i] * nx + by[i] * ny;
+      a_lo = std::min(a_lo, da), a_hi = std::max(a_hi, da);
+      b_lo = std::min(b_lo, db), b_hi = std::max(b_hi, db);
+    }
+    const double margin = kMargin * (std::abs(nx) + std::abs(ny));
+    if (a_hi + margin < b_lo || b_hi + margin < a_lo) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool masks_meet(const Mask& a, const Mask& b) {
   if (!boxes_overlap(a.box, b.box)) return false;
   if (a.exact && b.exact) return true;
+  // Most pairs that do not meet lie apart as whole shapes (convex outlines, parted along an
+  // edge of one), which spares reading every row.
+  double ax[4], ay[4], bx[4], by[4];
+  a.outline(ax, ay);
+  b.outline(bx, by);
+  if (apart_across(ax, ay, bx, by) || apart_across(bx, by, ax, ay)) return false;
   return mask_meets_rows(a, b.box.t, b.box.b, [&](int row) { return b.span(row); });
 }
 

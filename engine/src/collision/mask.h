@@ -43,6 +43,9 @@ class Mask {
     const Span s = span(row);
     return col >= s.lo && col <= s.hi;
   }
+  /// The corners, in order round it, of a parallelogram in room coordinates that holds the
+  /// centre of every pixel the mask covers: the box's pixel centres, or the unshaped turned box.
+  void outline(double (&xs)[4], double (&ys)[4]) const;
 
  private:
   friend Mask mask_at(const Instance& inst, double x, double y);

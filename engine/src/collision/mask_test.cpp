@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "collision/collision_test_support.h"
 
@@ -159,6 +160,45 @@ TEST_F(MaskTest, MasksMeetByShape) {
   EXPECT_TRUE(masks_meet(m, collision::mask_at(near_edge, 56, -4)));
   EXPECT_FALSE(masks_meet(m, collision::mask_at(in_corner, 50, 50)));
   EXPECT_TRUE(boxes_overlap(m.box, collision::mask_at(in_corner, 50, 50).box));
+}
+
+// Masks meet exactly when some pixel lies in both, for shapes turned, scaled and mirrored at
+// random near one another: against a pixel-by-pixel look, so that no pair whose outlines look
+// apart, or nearly touch, is misjudged.
+TEST_F(MaskTest, MasksMeetAsTheirPixelsDo) {
+  const AssetIndex sprites[] = {sprite("spr_Box", 20, 12, 10, 6),
+                                sprite("spr_Oval", 18, 26, 9, 13, "ellipse"),
+                                sprite("spr_Rhomb", 24, 16, 3, 8, "diamond"),
+                                sprite("spr_Thin", 1, 9, 0, 4)};
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> offset(-24, 24), angle(0, 360), scale(-2, 2);
+  std::uniform_int_distribution<int> pick(0, 3), whole(0, 3);
+  int met = 0, apart = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    Instance& a = make(thing, 0, 0, sprites[pick(rng)]);
+    Instance& b = make(thing, 0, 0, sprites[pick(rng)]);
+    for (Instance* i : {&a, &b}) {
+      // Some turns and positions on whole numbers, where edges fall on pixel centres.
+      i->image_angle = whole(rng) == 0 ? 90.0 * whole(rng) : angle(rng);
+      i->image_xscale = scale(rng);
+      i->image_yscale = scale(rng);
+    }
+    const double bx = whole(rng) == 0 ? std::round(offset(rng)) : offset(rng);
+    const double by = whole(rng) == 0 ? std::round(offset(rng)) + 0.5 : offset(rng);
+    const collision::Mask ma = collision::mask_at(a, 0.25, 0), mb = collision::mask_at(b, bx, by);
+    bool shared = false;
+    for (int row = ma.box.t; row <= ma.box.b && !shared; ++row)
+      for (int col = ma.box.l; col <= ma.box.r && !shared; ++col)
+        shared = ma.covers(col, row) && mb.covers(col, row);
+    SCOPED_TRACE(trial);
+    ASSERT_EQ(masks_meet(ma, mb), shared);
+    ASSERT_EQ(masks_meet(mb, ma), shared);
+    (shared ? met : apart) += 1;
+    instance_destroy(a.id);
+    instance_destroy(b.id);
+  }
+  EXPECT_GT(met, 400);
+  EXPECT_GT(apart, 400);
 }
 
 }  // namespace
