@@ -89,15 +89,36 @@ void CellTable::Cell::push(std::int32_t r) {
   ++count;
 }
 
+namespace {
+
+// Where r first stands among the n records at p, or -1. A crowded cell lists hundreds: blocks
+// are compared whole, which compiles to wide compares, before the one that holds it is read.
+int index_in(const std::int32_t* p, int n, std::int32_t r) {
+  constexpr int kBlock = 16;
+  int from = 0;
+  for (; from + kBlock <= n; from += kBlock) {
+    bool here = false;
+    for (int k = 0; k < kBlock; ++k) here |= p[from + k] == r;
+    if (here) break;
+  }
+  for (int k = from; k < n; ++k)
+    if (p[k] == r) return k;
+  return -1;
+}
+
+}  // namespace
+
 // The last record takes the erased one's place.
 void CellTable::Cell::erase(std::int32_t r) {
-  for (int i = 0; i < count; ++i) {
-    if (at(i) != r) continue;
-    at(i) = at(count - 1);
-    if (count > kInline) more.pop_back();
-    --count;
-    return;
+  int i = index_in(first, std::min(count, kInline), r);
+  if (i < 0) {
+    const int later = index_in(more.data(), count - kInline, r);
+    if (later < 0) return;
+    i = kInline + later;
   }
+  at(i) = at(count - 1);
+  if (count > kInline) more.pop_back();
+  --count;
 }
 
 const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {

@@ -2,7 +2,10 @@
 // and the rows of a shaped or turned mask.
 #include "collision/mask.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/assets.h"
@@ -47,7 +50,7 @@ Shape shape_of(const SpriteInfo& s) {
 }
 
 // cos and sin of an angle in degrees, exact at multiples of 90 so turned boxes keep whole edges.
-void turn(double degrees, double& c, double& s, bool& square) {
+void work_out_turn(double degrees, double& c, double& s, bool& square) {
   double a = std::fmod(degrees, 360.0);
   if (a < 0) a += 360.0;
   square = true;
@@ -63,6 +66,24 @@ void turn(double degrees, double& c, double& s, bool& square) {
     c = std::cos(a * kDegToRad), s = std::sin(a * kDegToRad);
     square = false;
   }
+}
+
+// The same, remembered by the angle's bits: a crowd's masks are worked out many times a step
+// (every shot and wall among them asks), at the few thousand turns its members stand at.
+void turn(double degrees, double& c, double& s, bool& square) {
+  struct Known {
+    std::uint64_t bits = 0;  // +0, whose turn this is
+    double c = 1, s = 0;
+    bool square = true;
+  };
+  thread_local std::array<Known, 4096> known;
+  const auto bits = std::bit_cast<std::uint64_t>(degrees);
+  Known& k = known[(bits * 0x9E3779B97F4A7C15ull) >> 52];
+  if (k.bits != bits) {
+    k.bits = bits;
+    work_out_turn(degrees, k.c, k.s, k.square);
+  }
+  c = k.c, s = k.s, square = k.square;
 }
 
 }  // namespace
@@ -226,8 +247,12 @@ bool apart_across(const double (&ax)[4], const double (&ay)[4], const double (&b
 bool masks_meet(const Mask& a, const Mask& b) {
   if (!boxes_overlap(a.box, b.box)) return false;
   if (a.exact && b.exact) return true;
-  // Most pairs that do not meet lie apart as whole shapes (convex outlines, parted along an
-  // edge of one), which spares reading every row.
+  // Most pairs that meet share the middle row of their common rows; most that do not lie
+  // apart as whole shapes (convex outlines, parted along an edge of one), which spares reading
+  // every row.
+  const int first = std::max(a.box.t, b.box.t), last = std::min(a.box.b, b.box.b);
+  const int middle = first + (last - first) / 2;
+  if (!intersect(a.span(middle), b.span(middle)).empty()) return true;
   double ax[4], ay[4], bx[4], by[4];
   a.outline(ax, ay);
   b.outline(bx, by);

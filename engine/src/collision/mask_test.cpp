@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "collision/collision_test_support.h"
 
@@ -199,6 +200,31 @@ TEST_F(MaskTest, MasksMeetAsTheirPixelsDo) {
   }
   EXPECT_GT(met, 400);
   EXPECT_GT(apart, 400);
+}
+
+// A turned mask's extent follows its angle, asked in any order over more angles than are kept
+// at once, and again for ones asked before.
+TEST_F(MaskTest, TurnedExtentsFollowTheAngle) {
+  Instance& box = make(thing, 0, 0, sprite("spr_Box", 20, 12, 10, 6));
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> any(-720, 720);
+  std::vector<double> angles(6000);
+  for (double& a : angles) a = any(rng);
+  std::uniform_int_distribution<std::size_t> pick(0, angles.size() - 1);
+  constexpr double kRad = 3.14159265358979323846 / 180.0;
+  for (int i = 0; i < 20000; ++i) {
+    const double a = angles[pick(rng)];
+    box.image_angle = a;
+    const collision::MaskExtent e = collision::mask_extent(box);
+    const double c = std::cos(a * kRad), s = std::sin(a * kRad);
+    const double half_x = std::abs(10 * c) + std::abs(6 * s);
+    const double half_y = std::abs(10 * s) + std::abs(6 * c);
+    SCOPED_TRACE(a);
+    ASSERT_NEAR(e.maxx, half_x, 1e-9);
+    ASSERT_NEAR(e.minx, -half_x, 1e-9);
+    ASSERT_NEAR(e.maxy, half_y, 1e-9);
+    ASSERT_NEAR(e.miny, -half_y, 1e-9);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "collision/broad_phase.h"
@@ -651,6 +652,40 @@ TEST_F(QueryTest, SurvivesAClearedWorld) {
   Instance& c = make(wall, 50, 50, cell);
   EXPECT_EQ(collision_point(60, 60, all, false, false), c.id);
   EXPECT_EQ(collision_point(10, 10, all, false, false), noone);
+}
+
+// A crowded cell lists hundreds of records: each one taken out or moved away leaves it, wherever
+// it stands in the cell's list, and the rest stay, against a set of the records that should.
+TEST(CellTableTest, ACrowdedCellKeepsExactlyItsRecords) {
+  collision::CellTable table;
+  constexpr int kRecords = 300;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords, collision::Box{4, 4, 20, 20});  // cell (0, 0)
+  std::vector<char> listed(kRecords, 0);
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> pick(0, kRecords - 1), what(0, 2);
+  const std::int32_t home[4] = {0, 0, 0, 0}, away[4] = {3, 3, 0, 0};
+  for (int op = 0; op < 6000; ++op) {
+    const int r = pick(rng);
+    if (!listed[r]) {
+      table.add(r, 0, 0, 0, 0, false);
+      listed[r] = 1;
+    } else if (what(rng) == 0) {
+      table.erase(r, 0, 0, 0, 0, false);
+      listed[r] = 0;
+    } else if (what(rng) == 0) {
+      // Out to the cell three to the right and back.
+      table.move(r, home, 3, 3, 0, 0);
+      table.move(r, away, 0, 0, 0, 0);
+    }
+    if (op % 50 != 0) continue;
+    std::vector<char> seen(kRecords, 0);
+    table.query(records, boxes, collision::Box{0, 0, 63, 63}, [&](const collision::Entry& e) {
+      seen[&e - records.data()] += 1;
+      return true;
+    });
+    ASSERT_EQ(seen, listed) << "after " << op << " changes";
+  }
 }
 
 }  // namespace
