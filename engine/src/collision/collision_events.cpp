@@ -329,7 +329,8 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       if (s.seq > m_limit || !World::valid(s)) continue;
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);
-      // The receiver's own cells: a wall's cells in a crowd hold its health bars and the rest.
+      // The receiver's own cells: the cells round a shot in a crowd also hold the crowd's health
+      // bars, info boxes and skills.
       m_near.clear();
       collision::broad_phase().query_family(receiver, theirs.box, [&](const Entry& e) {
         if (e.obj == receiver && e.inst != other && e.seq <= m_limit) m_near.push_back(&e);
