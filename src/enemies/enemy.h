@@ -106,6 +106,8 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   void die();
   void hit_by_sword(obj_PlayerMeleeCone& cone);
   void hit_by_shot(obj_Projectile& shot);
+  /// A shot of its own side, which passes through it.
+  static bool own_sides_shot(const obj_GenericEnemy& self, const obj_Projectile& shot);
   void touched_area_effect(obj_AoE& effect);
   void touched_pulse(obj_TowerPulse& pulse);
   void touched_structure(obj_Structure& structure);

@@ -95,7 +95,7 @@ void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.alarm(7, &obj_GenericEnemy::check_battalion);
   t.alarm(8, &obj_GenericEnemy::refresh_target);
   t.collision<obj_PlayerMeleeCone>(&obj_GenericEnemy::hit_by_sword);
-  t.collision<obj_Projectile>(&obj_GenericEnemy::hit_by_shot);
+  t.collision<obj_Projectile>(&obj_GenericEnemy::hit_by_shot, &obj_GenericEnemy::own_sides_shot);
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_Structure>(&obj_GenericEnemy::touched_structure);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);
@@ -256,8 +256,12 @@ void obj_GenericEnemy::draw() {
 
 // ---- hits -----------------------------------------------------------------------------------
 
+bool obj_GenericEnemy::own_sides_shot(const obj_GenericEnemy& self, const obj_Projectile& shot) {
+  return eng::real_eq(shot.faction, self.faction);
+}
+
 void obj_GenericEnemy::hit_by_shot(obj_Projectile& shot) {
-  if (eng::real_eq(shot.faction, faction)) return;  // its own side's shot passes through
+  if (own_sides_shot(*this, shot)) return;
   double damage = shot.damage;
   if (const auto* b = eng::as<BattalionFields>(battalion); b && eng::real_ne(b->defenseBonus, 0))
     damage *= b->defenseBonus;

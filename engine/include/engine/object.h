@@ -35,7 +35,14 @@ struct ObjectDef {
 };
 
 using Handler = std::function<void(Instance&)>;
-using CollisionHandler = std::function<void(Instance& self, Instance& other)>;
+/// A collision event of one class against the instances of another (and its descendants).
+struct CollisionHandler {
+  std::function<void(Instance& self, Instance& other)> run;
+  /// When set, the pairs it holds true for are left out before their masks are compared: the
+  /// handler would do nothing with them (see EventTable::collision).
+  std::function<bool(const Instance& self, const Instance& other)> passes_by;
+  void operator()(Instance& self, Instance& other) const { run(self, other); }
+};
 
 inline constexpr int kUserEventCount = 16;
 inline constexpr int kKeyCount = 256;
@@ -180,14 +187,31 @@ class EventTable {
   /// other instance's object wins).
   template <class U>
   void collision(void (T::*f)(U& other)) {
-    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, [f](Instance& self, Instance& o) {
-      (static_cast<T&>(self).*f)(static_cast<U&>(o));
-    });
+    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, CollisionHandler{run(f), {}});
+  }
+  /// As above, leaving out the pairs `passes_by` holds true for: those the handler would do
+  /// nothing with, told from what no collision handler changes on an instance that stays (the
+  /// sides of the pair, say). It is asked when the stage looks for the receiver's contacts,
+  /// before their masks are compared, and only of pairs where neither instance is solid: a solid
+  /// pair is moved apart whatever its handler does. A crowd's shots flying through their own
+  /// side cost no mask and no event.
+  template <class U>
+  void collision(void (T::*f)(U& other), bool (*passes_by)(const T& self, const U& other)) {
+    m_info.own.collisions.emplace_back(
+        &ObjectTraits<U>::index,
+        CollisionHandler{run(f), [passes_by](const Instance& self, const Instance& o) {
+                           return passes_by(static_cast<const T&>(self),
+                                            static_cast<const U&>(o));
+                         }});
   }
 
  private:
   static Handler wrap(void (T::*f)()) {
     return [f](Instance& i) { (static_cast<T&>(i).*f)(); };
+  }
+  template <class U>
+  static auto run(void (T::*f)(U& other)) {
+    return [f](Instance& self, Instance& o) { (static_cast<T&>(self).*f)(static_cast<U&>(o)); };
   }
   ObjectInfo& m_info;
 };

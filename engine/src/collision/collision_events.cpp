@@ -182,6 +182,12 @@ void put_back(Instance& inst) {
   if (moved) detail::position_moved(inst);
 }
 
+// Whether the handler would do nothing with the pair, by its own test; a solid pair is always
+// met, since the stage moves it apart before the handler runs.
+bool passes_by(const CollisionHandler& handler, const Instance& self, const Instance& other) {
+  return handler.passes_by && !self.solid && !other.solid && handler.passes_by(self, other);
+}
+
 Mask mask_of(const Instance& inst) {
   return collision::mask_at(inst, inst.x, inst.y);
 }
@@ -277,7 +283,9 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
     const Mask mine = mask_of(self);
     m_partners.clear();
     auto take = [&](const Entry& e) {
-      if (e.inst != &self && handler_for(receiver, e.obj) && e.seq <= m_limit &&
+      if (e.inst == &self || e.seq > m_limit) return true;
+      const CollisionHandler* handler = handler_for(receiver, e.obj);
+      if (handler && !passes_by(*handler, self, *e.inst) &&
           collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
@@ -325,6 +333,9 @@ void CollisionStage::order_by_receiver() {
 void CollisionStage::from_partners(ObjectIndex receiver) {
   m_pairs.clear();
   for (ObjectIndex o : m_partner_objects) {
+    const CollisionHandler& handler = *handler_for(receiver, o);
+    // The handler's test reads the receivers' own members, which start past the instance.
+    const std::size_t lead = handler.passes_by ? sizeof(Instance) : 0;
     for (const Slot& s : world().slots(o)) {
       if (s.seq > m_limit || !World::valid(s)) continue;
       Instance* other = s.inst;
@@ -345,9 +356,12 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
           __builtin_prefetch(ahead);
           __builtin_prefetch(ahead + 64);
           __builtin_prefetch(ahead + 128);
+          if (lead) __builtin_prefetch(ahead + lead);
         }
         const Entry& e = *m_near[k];
-        if (collision::entry_meets(e, theirs)) m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
+        if (!passes_by(handler, *e.inst, *other) &&
+            collision::entry_meets(e, theirs))
+          m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
       }
     }
   }

@@ -16,6 +16,7 @@ std::string name_of(const Instance& i) {
 struct Barrel;
 struct Projectile : Instance {
   bool destroy_on_hit = false;
+  int side = 0;
   static void events(EventTable<Projectile>& t);
   void hit_barrel(Barrel& other);
 };
@@ -63,6 +64,16 @@ struct Animal : Instance {
   void by_cone(MeleeCone& c) { log_event("animal cone " + name_of(c)); }
 };
 
+// Handles projectiles, passing by those of its own side.
+struct Ghost : Instance {
+  int side = 0;
+  static void events(EventTable<Ghost>& t) {
+    t.collision<Projectile>(&Ghost::by_projectile, &Ghost::own_side);
+  }
+  static bool own_side(const Ghost& self, const Projectile& p) { return self.side == p.side; }
+  void by_projectile(Projectile& p) { log_event("ghost " + name_of(p)); }
+};
+
 class CollisionEventTest : public CollisionTest {
  protected:
   void SetUp() override {
@@ -72,6 +83,7 @@ class CollisionEventTest : public CollisionTest {
     reg<MeleeCone, Projectile>("obj_MeleeCone", 2);
     reg<Barrel>("obj_Barrel", 5);
     reg<Animal>("obj_Animal", 6);
+    reg<Ghost>("obj_Ghost", 7);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -318,6 +330,32 @@ TEST_F(CollisionEventTest, ContactsFoundFromThePartnersSideRunInEventOrder) {
     EXPECT_EQ(hits, (std::vector<std::string>{name_of(first) + " hits " + name_of(right),
                                               name_of(second) + " hits " + name_of(left),
                                               name_of(third) + " hits " + name_of(right)}));
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// The pairs a handler's own test passes by run nothing, found from either side (one ghost and
+// three shots; five ghosts and three shots); a solid pair still runs, moved back first.
+TEST_F(CollisionEventTest, PairsTheHandlerPassesByAreLeftOut) {
+  for (bool from_partners : {false, true}) {
+    SCOPED_TRACE(from_partners);
+    Ghost& ghost = spawn<Ghost>(0, 0);
+    ghost.side = 1;
+    if (from_partners)
+      for (int i = 0; i < 4; ++i) spawn<Ghost>(1000 + i * 100, 0).side = 1;
+    spawn<Shot>(4, 0).side = 1;
+    Shot& foe = spawn<Shot>(8, 0);
+    foe.side = 2;
+    Shot& heavy = spawn<Shot>(12, 0);
+    heavy.side = 1;
+    heavy.solid = true;
+    heavy.hspeed = 2;
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(),
+              (std::vector<std::string>{"ghost " + name_of(foe), "ghost " + name_of(heavy)}));
+    EXPECT_EQ(heavy.x, 12);
     instance_destroy(all);
     run_step();
   }
