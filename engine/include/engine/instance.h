@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/ids.h"
 
@@ -170,6 +171,14 @@ inline bool& motion_mark(const AlarmBlock* b) {
   AlarmChunk& c = chunk_of(b);
   return c.motion[b - c.blocks];
 }
+
+namespace detail {
+/// Per object entered, whether one of its active instances may carry the motion mark: set with
+/// every mark and by entering or waking an instance, cleared by the motion stage once it finds
+/// all of them still. The stage passes over the others' lists without reading a mark: a crowd
+/// that stands still (skills, info boxes) costs it nothing.
+inline std::vector<std::uint8_t> g_moving_objects;
+}  // namespace detail
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
@@ -495,6 +504,8 @@ inline void detail::motion_changed(Instance& inst) {
   if (inst.motion_marked) return;
   inst.motion_marked = true;
   motion_mark(inst.alarm.block()) = true;
+  if (const auto obj = static_cast<std::size_t>(inst.object_index); obj < g_moving_objects.size())
+    g_moving_objects[obj] = 1;
 }
 
 }  // namespace eng

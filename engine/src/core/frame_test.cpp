@@ -569,6 +569,14 @@ TEST_F(FrameTest, AStillInstanceIsMovedAgainOnceGivenMotion) {
          instance_activate_object(i.id);
        },
        [](const Instance& i) { EXPECT_EQ(i.x, 12); }},
+      {"put to sleep with a speed, its object's crowd still until it wakes",
+       [](Instance& i) {
+         i.hspeed = 1;
+         instance_deactivate_object(i.id);
+         run_step();
+         instance_activate_object(i.id);
+       },
+       [](const Instance& i) { EXPECT_EQ(i.x, 12); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -51,7 +51,12 @@ InstanceId other_id() {
 // ---- the pool ----
 
 void World::ensure_object(ObjectIndex obj) {
-  if (obj >= static_cast<int>(m_lists.size())) m_lists.resize(obj + 1);
+  if (obj >= static_cast<int>(m_lists.size())) {
+    m_lists.resize(obj + 1);
+    detail::g_moving_objects.resize(obj + 1);
+  }
+  // Made or woken: it may carry the motion mark (a new one always does).
+  detail::g_moving_objects[obj] = 1;
 }
 
 Instance* World::enter(ObjectIndex obj, double x, double y) {
@@ -229,6 +234,7 @@ void World::clear() {
   m_pool.clear();
   detail::g_by_id.clear();
   m_lists.clear();
+  detail::g_moving_objects.clear();
   detail::instances_freed(m_dead, true);
   m_dead.clear();
   m_next_id = kFirstInstanceId;

@@ -114,6 +114,7 @@ class World {
   void clear();
 
  private:
+  /// Makes room for obj's list, for an instance of obj that is entering or waking.
   void ensure_object(ObjectIndex obj);
   /// Brings the alarm block's copy of whether the instance takes part in passes up to date.
   static void update_live(Instance& inst) {
@@ -194,8 +195,13 @@ void World::pass_marked(Make&& make, int lines) {
   constexpr std::size_t kAhead = 6;
   const std::uint64_t limit = m_seq;
   // By index throughout: the functions may create instances, which grows the lists.
+  std::vector<std::uint8_t>& moving = detail::g_moving_objects;
   for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
-    if (m_lists[obj].empty()) continue;
+    if (m_lists[obj].empty() || !moving[obj]) continue;
+    // Cleared before the walk, so that a mark given during it (by fn, or to an instance made or
+    // woken) keeps the object for the next pass.
+    moving[obj] = 0;
+    bool still_marked = false;
     auto fn = make(static_cast<ObjectIndex>(obj));
     for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
       const std::vector<Slot>& list = m_lists[obj];
@@ -206,7 +212,9 @@ void World::pass_marked(Make&& make, int lines) {
       const Slot s = list[i];
       if (!motion_mark(s.alarms) || s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
+      still_marked |= motion_mark(s.alarms);
     }
+    if (still_marked) moving[obj] = 1;
   }
 }
 
