@@ -217,6 +217,7 @@ void BroadPhase::drop_all() {
   m_object_tables.clear();
   m_records.clear();
   m_boxes.clear();
+  m_kinds.clear();
   m_extents.clear();
   m_extent_at.clear();
   m_free.clear();
@@ -368,6 +369,7 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
   if (m_free.empty()) {
     m_records.push_back(e);
     m_boxes.push_back(e.box);
+    m_kinds.push_back(kind_of(e.solid, e.exact));
     m_extents.emplace_back();
     m_extent_at.push_back(0);
     return static_cast<std::int32_t>(m_records.size() - 1);
@@ -439,10 +441,10 @@ void BroadPhase::update(Instance& inst) {
     // Nearly every move of a crowd stays within the same cells: only the box and the change
     // count are new (the instance, its object, creation place and mask are what they were).
     const Box box = box_at(ext, inst.x, inst.y);
-    Entry& old = m_records[record];
     if (cells[0] == box.l >> kCellShift && cells[1] == box.r >> kCellShift &&
         cells[2] == box.t >> kCellShift && cells[3] == box.b >> kCellShift &&
-        old.solid == inst.solid && old.exact == ext.exact) {
+        m_kinds[record] == kind_of(inst.solid, ext.exact)) {
+      Entry& old = m_records[record];
       old.box.l = box.l;
       old.box.t = box.t;
       old.box.r = box.r;

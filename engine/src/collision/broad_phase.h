@@ -300,12 +300,20 @@ class BroadPhase {
     b.t = e.box.t;
     b.r = e.box.r;
     b.b = e.box.b;
+    m_kinds[r] = kind_of(e.solid, e.exact);
+  }
+  /// What a record's solid and exact flags are, packed in a byte.
+  static std::uint8_t kind_of(bool solid, bool exact) {
+    return static_cast<std::uint8_t>(solid | exact << 1);
   }
   /// The record's mask extent, worked out again when it is not current.
   const MaskExtent& extent(std::int32_t r, const Instance& inst);
 
   std::vector<Entry> m_records;  ///< by record number; a free one has no instance
   std::vector<Box> m_boxes;      ///< the records' boxes again, packed for the queries' scans
+  /// The records' solid and exact flags again (kind_of), a byte each: a move within its cells
+  /// compares them and only writes the record, so it waits for no record to be read.
+  std::vector<std::uint8_t> m_kinds;
   /// Per record: the mask's extent, so a move only adds the position; and the sprite change
   /// count it was worked out at (0: to be worked out again).
   std::vector<MaskExtent> m_extents;
