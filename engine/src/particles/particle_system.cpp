@@ -124,10 +124,15 @@ void region_point(const Emitter& e, double& x, double& y) {
   }
 }
 
+void note_kind(System& s, PartTypeId type) {
+  if (std::find(s.kinds.begin(), s.kinds.end(), type) == s.kinds.end()) s.kinds.push_back(type);
+}
+
 void emit(System& s, const Emitter& e, PartTypeId type, double number) {
   const ParticleType* t = find_type(type);
   if (!t) return;
   const int n = emitter_count(number);
+  if (n > 0) note_kind(s, type);
   for (int i = 0; i < n; ++i) {
     double x = 0, y = 0;
     region_point(e, x, y);
@@ -246,6 +251,7 @@ void add_particles(System& s, PartTypeId type, double x, double y, int count,
                    const double* colour) {
   const ParticleType* t = find_type(type);
   if (!t) return;
+  if (count > 0) note_kind(s, type);
   for (int i = 0; i < count; ++i) {
     Particle p = make_particle(*t, type, x, y);
     if (colour) {
@@ -281,6 +287,7 @@ void update_system(System& s) {
     return false;
   });
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
+  if (s.particles.empty()) s.kinds.clear();
 }
 
 }  // namespace particles
