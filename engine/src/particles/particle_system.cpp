@@ -147,7 +147,7 @@ struct Spawn {
 };
 
 // Moves one particle a step; false when its life is over.
-bool step_particle(Particle& p, const ParticleType& t) {
+inline bool step_particle(Particle& p, const ParticleType& t) {
   ++p.age;
   if (p.age >= p.life) return false;
   p.speed = std::max(0.0, p.speed + t.speed_incr);
@@ -271,21 +271,27 @@ void update_system(System& s) {
   // Neighbours are mostly of one type, and types do not change while particles move.
   PartTypeId type_id = 0;
   const ParticleType* t = nullptr;
-  std::erase_if(s.particles, [&](Particle& p) {
+  // Survivors close up in place, in their order, as they are stepped: one pass over the store.
+  std::vector<Particle>& all = s.particles;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Particle& p = all[i];
     if (p.type != type_id) {
       type_id = p.type;
       t = find_type(type_id);
     }
-    if (!t) return true;
+    if (!t) continue;
     if (!step_particle(p, *t)) {
       if (t->death_type != 0 && t->death_number != 0)
         spawns.push_back({t->death_type, t->death_number, p.x, p.y});
-      return true;
+      continue;
     }
     if (t->step_type != 0 && t->step_number != 0)
       spawns.push_back({t->step_type, t->step_number, p.x, p.y});
-    return false;
-  });
+    if (kept != i) all[kept] = p;
+    ++kept;
+  }
+  all.resize(kept);
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
   if (s.particles.empty()) s.kinds.clear();
 }
