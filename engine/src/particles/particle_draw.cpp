@@ -120,10 +120,24 @@ int make_shape_texture(int shape) {
   return gfx::texture_create(kShapeSize, kShapeSize, rgba.data());
 }
 
+bool shape_ready(int shape) {
+  const int t = shape_textures()[shape];
+  return t != 0 && gfx::texture_width(t) != 0;
+}
+
 int shape_texture(int shape) {
   int& t = shape_textures()[shape];
-  if (t == 0 || gfx::texture_width(t) == 0) t = make_shape_texture(shape);
+  if (!shape_ready(shape)) t = make_shape_texture(shape);
   return t;
+}
+
+// Whether a frame that keeps nothing has nothing to make for the system: every type its
+// particles may have is a shape whose texture is already made (or is gone).
+bool nothing_to_make(const System& s) {
+  return std::all_of(s.kinds.begin(), s.kinds.end(), [](PartTypeId id) {
+    const ParticleType* t = find_type(id);
+    return !t || (t->sprite < 0 && shape_ready(t->shape));
+  });
 }
 
 // A value over life: one stays, two go from the first to the second, three pass the second at
@@ -204,6 +218,7 @@ void draw_system(const System& s) {
   // Where nothing is kept, a draw only makes what a seen one would: a shape's texture at the
   // first particle of that shape that shows, a sprite's frames at the first of its draws.
   const bool unseen = gfx::draws_leave_nothing();
+  if (unseen && nothing_to_make(s)) return;
   std::array<bool, pt_shape_snow + 1> shape_made{};
   QuadBatch batch;
   // Neighbours are mostly of one type, and nothing here changes a type.

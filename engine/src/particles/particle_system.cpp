@@ -124,10 +124,15 @@ void region_point(const Emitter& e, double& x, double& y) {
   }
 }
 
+void note_kind(System& s, PartTypeId type) {
+  if (std::find(s.kinds.begin(), s.kinds.end(), type) == s.kinds.end()) s.kinds.push_back(type);
+}
+
 void emit(System& s, const Emitter& e, PartTypeId type, double number) {
   const ParticleType* t = find_type(type);
   if (!t) return;
   const int n = emitter_count(number);
+  if (n > 0) note_kind(s, type);
   for (int i = 0; i < n; ++i) {
     double x = 0, y = 0;
     region_point(e, x, y);
@@ -142,7 +147,7 @@ struct Spawn {
 };
 
 // Moves one particle a step; false when its life is over.
-bool step_particle(Particle& p, const ParticleType& t) {
+inline bool step_particle(Particle& p, const ParticleType& t) {
   ++p.age;
   if (p.age >= p.life) return false;
   p.speed = std::max(0.0, p.speed + t.speed_incr);
@@ -246,6 +251,7 @@ void add_particles(System& s, PartTypeId type, double x, double y, int count,
                    const double* colour) {
   const ParticleType* t = find_type(type);
   if (!t) return;
+  if (count > 0) note_kind(s, type);
   for (int i = 0; i < count; ++i) {
     Particle p = make_particle(*t, type, x, y);
     if (colour) {
@@ -265,22 +271,29 @@ void update_system(System& s) {
   // Neighbours are mostly of one type, and types do not change while particles move.
   PartTypeId type_id = 0;
   const ParticleType* t = nullptr;
-  std::erase_if(s.particles, [&](Particle& p) {
+  // Survivors close up in place, in their order, as they are stepped: one pass over the store.
+  std::vector<Particle>& all = s.particles;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Particle& p = all[i];
     if (p.type != type_id) {
       type_id = p.type;
       t = find_type(type_id);
     }
-    if (!t) return true;
+    if (!t) continue;
     if (!step_particle(p, *t)) {
       if (t->death_type != 0 && t->death_number != 0)
         spawns.push_back({t->death_type, t->death_number, p.x, p.y});
-      return true;
+      continue;
     }
     if (t->step_type != 0 && t->step_number != 0)
       spawns.push_back({t->step_type, t->step_number, p.x, p.y});
-    return false;
-  });
+    if (kept != i) all[kept] = p;
+    ++kept;
+  }
+  all.resize(kept);
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
+  if (s.particles.empty()) s.kinds.clear();
 }
 
 }  // namespace particles

@@ -72,6 +72,9 @@ struct System {
   double x = 0, y = 0;
   bool automatic_update = true, automatic_draw = true;
   std::vector<Particle> particles;  ///< oldest first, the order they draw in
+  /// Every type its particles have had since an update last left it empty (a few): a frame that
+  /// keeps no pixels passes over the particles once each of these has nothing left to make.
+  std::vector<PartTypeId> kinds;
   std::map<PartEmitterId, Emitter> emitters;
   int drawer = 0;  ///< the frame's depth drawer
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,58 @@ TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesInDrawOrder) {
   EXPECT_GT(changed[1], made_after);
   EXPECT_EQ(changed,
             (std::vector<TextureId>{smoke_texture, changed[1], smoke_texture, changed[1]}));
+}
+
+// Frames that keep nothing pass over particles whose shapes are all made, yet whatever changed
+// since makes its shape in the next such frame, before anything made after it: a type given a
+// new shape, particles of a new type made at once or streamed, a type that starts to show.
+TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesOfWhatChanged) {
+  const auto make = [](int shape, double alpha) {
+    const PartTypeId t = part_type_create();
+    part_type_shape(t, shape);
+    part_type_life(t, 100, 100);
+    part_type_alpha1(t, alpha);
+    return t;
+  };
+  struct Change {
+    const char* what;
+    std::function<void(PartSystemId ps, PartTypeId shown, PartTypeId hidden)> apply;
+  };
+  const Change changes[] = {
+      {"new shape",
+       [](PartSystemId, PartTypeId shown, PartTypeId) { part_type_shape(shown, pt_shape_spark); }},
+      {"new type",
+       [&](PartSystemId ps, PartTypeId, PartTypeId) {
+         part_particles_create(ps, 10, 10, make(pt_shape_star, 1), 1);
+       }},
+      {"new stream",
+       [&](PartSystemId ps, PartTypeId, PartTypeId) {
+         const PartEmitterId em = part_emitter_create(ps);
+         part_emitter_region(ps, em, 0, 20, 0, 20, ps_shape_rectangle, ps_distr_linear);
+         part_emitter_stream(ps, em, make(pt_shape_ring, 1), 1);
+       }},
+      {"starts to show",
+       [](PartSystemId, PartTypeId, PartTypeId hidden) { part_type_alpha1(hidden, 1); }},
+  };
+  const PartTypeId hidden = make(pt_shape_cloud, 0);
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId shown = make(pt_shape_flare, 1);
+    part_particles_create(ps, 10, 10, shown, 1);
+    if (std::string(c.what) == "starts to show") part_particles_create(ps, 10, 10, hidden, 1);
+    gfx_set_frame_pixels(false);
+    world_frame();
+    world_frame();
+    c.apply(ps, shown, hidden);
+    world_frame();
+    gfx_set_frame_pixels(true);
+    const TextureId made_after = surface_get_texture(surface_create(4, 4));
+    const std::vector<LoggedDrawCall> seen = world_frame();
+    ASSERT_FALSE(seen.empty());
+    for (const LoggedDrawCall& call : seen) EXPECT_LT(call.texture, made_after);
+    part_system_destroy(ps);
+  }
 }
 
 // Colour and alpha follow the type over each particle's life (three values pass the middle one

@@ -1,6 +1,7 @@
 // Tile layers: every tile by id, each layer's draw order and 32-pixel cell index, the quads a layer
 // draws (rebuilt only after one of its tiles changed), and the room's tiles at room start.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -61,8 +62,8 @@ class CellIndex {
   /// The tiles listed in a cell, in the order they were listed; nullptr for none.
   const std::vector<TileId>* find(long long cx, long long cy) const {
     if (in_grid(cx, cy)) {
-      const std::int32_t k = m_grid[slot(cx, cy)];
-      return k < 0 ? nullptr : &m_lists[k];
+      const std::size_t i = slot(cx, cy);
+      return listed(i) ? &m_lists[m_grid[i]] : nullptr;
     }
     auto it = m_outside.find(cell_key(cx, cy));
     return it == m_outside.end() ? nullptr : &it->second;
@@ -74,8 +75,10 @@ class CellIndex {
       m_outside[cell_key(cx, cy)].push_back(id);
       return;
     }
-    std::int32_t& k = m_grid[slot(cx, cy)];
+    const std::size_t i = slot(cx, cy);
+    std::int32_t& k = m_grid[i];
     if (k < 0) {
+      m_listed[i / 64] |= std::uint64_t{1} << (i % 64);
       if (m_free.empty()) {
         k = static_cast<std::int32_t>(m_lists.size());
         m_lists.emplace_back();
@@ -95,18 +98,21 @@ class CellIndex {
       if (it->second.empty()) m_outside.erase(it);
       return;
     }
-    std::int32_t& k = m_grid[slot(cx, cy)];
+    const std::size_t i = slot(cx, cy);
+    std::int32_t& k = m_grid[i];
     if (k < 0) return;
     std::erase(m_lists[k], id);
     if (m_lists[k].empty()) {
       m_free.push_back(k);
       k = -1;
+      m_listed[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     }
   }
 
   /// Lists nothing; the grid keeps its size.
   void clear() {
     std::fill(m_grid.begin(), m_grid.end(), -1);
+    std::fill(m_listed.begin(), m_listed.end(), 0);
     m_lists.clear();
     m_free.clear();
     m_outside.clear();
@@ -122,6 +128,7 @@ class CellIndex {
   std::size_t slot(long long cx, long long cy) const {
     return static_cast<std::size_t>(cy * m_w + cx);
   }
+  bool listed(std::size_t i) const { return (m_listed[i / 64] >> (i % 64)) & 1; }
   void take_room_size() {
     const auto side = [](double pixels) {
       return std::clamp(static_cast<long long>(std::ceil(pixels / kCell)), 0LL, kMaxSide);
@@ -130,11 +137,15 @@ class CellIndex {
     m_w = side(room_width);
     m_h = side(room_height);
     m_grid.assign(static_cast<std::size_t>(m_w * m_h), -1);
+    m_listed.assign(static_cast<std::size_t>((m_w * m_h + 63) / 64), 0);
   }
 
   bool m_sized = false;
   long long m_w = 0, m_h = 0;
   std::vector<std::int32_t> m_grid;  ///< per cell its list in m_lists, -1 for none
+  /// A bit per cell, set while the cell has a list: a unit on an empty cell of a sparse layer
+  /// (the roads) reads this small map, not the grid.
+  std::vector<std::uint64_t> m_listed;
   std::vector<std::vector<TileId>> m_lists;
   std::vector<std::int32_t> m_free;  ///< lists emptied, to be used again
   std::unordered_map<std::int64_t, std::vector<TileId>> m_outside;
@@ -170,6 +181,8 @@ struct TileState {
   /// fields one call at a time.
   TileId found_id = -1;
   Tile* found = nullptr;
+  /// The layers found last, while they stand: a unit asks for its road, then for its ground.
+  std::array<std::pair<double, Layer*>, 2> recent{};
 };
 
 TileState& ts() {
@@ -238,8 +251,14 @@ Layer& layer_at(double depth) {
 }
 
 Layer* find_layer(double depth) {
-  auto it = ts().layers.find(depth);
-  return it == ts().layers.end() ? nullptr : it->second.get();
+  TileState& s = ts();
+  for (const auto& [d, l] : s.recent)
+    if (l && d == depth) return l;
+  auto it = s.layers.find(depth);
+  if (it == s.layers.end()) return nullptr;
+  s.recent[1] = s.recent[0];
+  s.recent[0] = {depth, it->second.get()};
+  return it->second.get();
 }
 
 Tile* find_tile(TileId id) {
@@ -365,6 +384,7 @@ void drop_all() {
   TileState& s = ts();
   for (auto& [depth, l] : s.layers) remove_depth_drawer(l->drawer);
   s.layers.clear();
+  s.recent = {};
   s.tiles.clear();
   s.found_id = -1;
   s.found = nullptr;
@@ -375,6 +395,7 @@ void drop_layer(double depth) {
   if (!l) return;
   each_in_layer(*l, [](TileId id, const Tile&) { erase_tile(id); });
   remove_depth_drawer(l->drawer);
+  ts().recent = {};
   ts().layers.erase(depth);
 }
 

@@ -218,6 +218,31 @@ TEST_F(TilesTest, CellsInsideAndOutsideTheRoom) {
   check({{85, 50, -1}, {100, 70, -1}, {10, 40, low}});
 }
 
+// Searches that alternate between layers (a unit's road, then its ground) follow layers that go
+// and come back: a deleted layer finds nothing, one laid again at its depth finds its own tiles,
+// a layer moved to another depth is found there only.
+TEST_F(TilesTest, SearchesFollowLayersThatGoAndCome) {
+  const TileId road = tile_add(m_env, 0, 0, 32, 32, 0, 0, 1000);
+  const TileId ground = tile_add(m_env, 0, 0, 32, 32, 0, 0, 2000);
+  const TileId water = tile_add(m_env, 0, 0, 32, 32, 0, 0, 3000);
+  const auto find_each = [] {
+    return std::vector<TileId>{tile_layer_find(1000, 5, 5), tile_layer_find(2000, 5, 5),
+                               tile_layer_find(3000, 5, 5), tile_layer_find(4000, 5, 5)};
+  };
+  EXPECT_EQ(find_each(), (std::vector<TileId>{road, ground, water, -1}));
+
+  tile_layer_delete(2000);
+  EXPECT_EQ(find_each(), (std::vector<TileId>{road, -1, water, -1}));
+  const TileId ground2 = tile_add(m_env, 32, 0, 32, 32, 0, 0, 2000);
+  EXPECT_EQ(find_each(), (std::vector<TileId>{road, ground2, water, -1}));
+
+  tile_layer_depth(1000, 4000);
+  EXPECT_EQ(find_each(), (std::vector<TileId>{-1, ground2, water, road}));
+  tile_delete(road);
+  const TileId road2 = tile_add(m_env, 32, 0, 32, 32, 0, 0, 1000);
+  EXPECT_EQ(find_each(), (std::vector<TileId>{road2, ground2, water, -1}));
+}
+
 // A room's tiles are laid before its instances and go with it; a tile naming no background is
 // skipped with a debug line.
 TEST_F(TilesTest, RoomTilesComeAndGo) {
