@@ -157,6 +157,81 @@ SceneryRegions& scenery_regions() {
   static SceneryRegions regions;
   return regions;
 }
+
+/// Per cell of the room, whether the box of a structure or of the commander comes near it: a
+/// unit standing in a cell that none comes near is clear of both contact queries, which find
+/// only what their box meets. Gathered again for each run of one object's units that a step
+/// takes in creation order (a pass of one event), as no unit's own walk makes, moves or
+/// reshapes a structure or the commander; any other call order, and a new set of objects (a
+/// new world), gathers again.
+class ContactCells {
+ public:
+  bool clear(const eng::Instance& self) {
+    const std::uint64_t step = eng::step_count(), objects = eng::objects().generation();
+    if (step != m_step || objects != m_objects || self.object_index != m_object ||
+        self.id <= m_last)
+      gather();
+    m_step = step;
+    m_objects = objects;
+    m_object = self.object_index;
+    m_last = self.id;
+    if (!m_usable) return false;
+    const double cx = std::floor(self.x / kSide), cy = std::floor(self.y / kSide);
+    if (!(cx >= 0 && cx < m_cols && cy >= 0 && cy < m_rows)) return false;
+    return m_near[static_cast<std::size_t>(cy) * m_cols + static_cast<std::size_t>(cx)] == 0;
+  }
+
+ private:
+  static constexpr double kSide = 64;  // pixels
+  // Beyond the queries' reach, with pixels to spare for the rounding of their edges.
+  static constexpr double kMargin = kBlockReach + 4;
+  static constexpr double kMostCells = 1 << 20;
+
+  void gather() {
+    const double cols = std::ceil(eng::room_width / kSide),
+                 rows = std::ceil(eng::room_height / kSide);
+    m_usable = cols >= 1 && rows >= 1 && cols * rows <= kMostCells;
+    if (!m_usable) return;
+    m_cols = static_cast<std::size_t>(cols);
+    m_rows = static_cast<std::size_t>(rows);
+    m_near.assign(m_cols * m_rows, 0);
+    for (eng::ObjectIndex obj :
+         {eng::object_index_of<obj_Structure>(), eng::object_index_of<obj_Player>()})
+      for (const eng::Instance* i : eng::collect(obj)) mark(*i);
+  }
+
+  void mark(const eng::Instance& i) {
+    const double l = std::floor((i.bbox_left() - kMargin) / kSide);
+    const double r = std::floor((i.bbox_right() + kMargin) / kSide);
+    const double t = std::floor((i.bbox_top() - kMargin) / kSide);
+    const double b = std::floor((i.bbox_bottom() + kMargin) / kSide);
+    if (!(l <= r && t <= b)) {
+      m_usable = false;  // a box that is not a number: every unit asks
+      return;
+    }
+    const double last_col = static_cast<double>(m_cols) - 1,
+                 last_row = static_cast<double>(m_rows) - 1;
+    if (r < 0 || b < 0 || l > last_col || t > last_row) return;  // only units outside ask near it
+    const auto c0 = static_cast<std::size_t>(std::max(l, 0.0));
+    const auto c1 = static_cast<std::size_t>(std::min(r, last_col));
+    const auto r0 = static_cast<std::size_t>(std::max(t, 0.0));
+    const auto r1 = static_cast<std::size_t>(std::min(b, last_row));
+    for (std::size_t row = r0; row <= r1; ++row)
+      std::fill(m_near.begin() + row * m_cols + c0, m_near.begin() + row * m_cols + c1 + 1, 1);
+  }
+
+  std::uint64_t m_step = ~std::uint64_t{0}, m_objects = 0;
+  eng::ObjectIndex m_object = -1;
+  eng::InstanceId m_last = 0;
+  bool m_usable = false;
+  std::size_t m_cols = 0, m_rows = 0;
+  std::vector<unsigned char> m_near;
+};
+
+ContactCells& contact_cells() {
+  static ContactCells cells;
+  return cells;
+}
 }  // namespace
 
 bool may_walk(const eng::Instance& self, double immobilized, double isStationary,
@@ -165,6 +240,7 @@ bool may_walk(const eng::Instance& self, double immobilized, double isStationary
   // go first and spare a rooted or posted unit its two precise collision queries.
   if (eng::int64(immobilized) > 0) return false;
   if (eng::int64(isStationary) > 0 && eng::real_eq(stationaryRadius, 0)) return false;
+  if (contact_cells().clear(self)) return true;
   if (eng::collision_circle(self.x, self.y, kBlockReach, eng::object_index_of<obj_Structure>(),
                             true, false) != eng::noone)
     return false;

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "construction/path_tiles.h"
 #include "construction/structure.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "engine/assets.h"
+#include "engine/collision.h"
 #include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
@@ -126,6 +130,70 @@ TEST_F(EnemyMovementTest, AStructureOrTheCommanderAtHandARootOrAFixedPostStopIt)
   e.stationaryRadius = 200;
   ensoldier_move(e);
   EXPECT_GE(e.moveSpeed, 1);
+}
+
+TEST_F(EnemyMovementTest, EachUnitOfACrowdIsStoppedByWhatIsNearItWhateverMovedBefore) {
+  auto& wall = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(kX, kY));
+  wall.sprite_index = eng::asset_get_index("spr_Wall");
+  // Its right and bottom edges on the last pixel before a whole number of 64-pixel cells, so
+  // the units just past them stand in the next cells.
+  const auto align = [&](double shift_x) {
+    wall.x += 64 * std::ceil((wall.bbox_right() + 1) / 64) - 1 - wall.bbox_right() + shift_x;
+    wall.y += 64 * std::ceil((wall.bbox_bottom() + 1) / 64) - 1 - wall.bbox_bottom();
+  };
+  align(0);
+  const auto stopped_here = [](const obj_GenericEnemy& e) {
+    return eng::collision_circle(e.x, e.y, 8, eng::object_index_of<obj_Structure>(), true, false) !=
+               eng::noone ||
+           eng::collision_circle(e.x, e.y, 8, eng::object_index_of<obj_Player>(), true, false) !=
+               eng::noone;
+  };
+  // Units round the wall's box, within and beyond reach of its edges and corners; the
+  // commander stands by the last.
+  struct Spot {
+    double dx, dy;  ///< from the box's right and bottom edge (negative: from the left or top)
+  };
+  const Spot spots[] = {{1, 0},  {8, 0},  {9, 0},  {12, 0}, {40, 0}, {70, 0}, {0, 8},   {0, 9},
+                        {0, 70}, {-8, 0}, {-9, 0}, {0, -8}, {0, -9}, {6, 6},  {-6, -6}, {200, 200}};
+  const auto place = [&](obj_GenericEnemy& e, const Spot& s) {
+    e.x = s.dx > 0 ? wall.bbox_right() + s.dx : s.dx < 0 ? wall.bbox_left() + s.dx : wall.x;
+    e.y = s.dy > 0 ? wall.bbox_bottom() + s.dy : s.dy < 0 ? wall.bbox_top() + s.dy : wall.y;
+  };
+  std::vector<obj_GenericEnemy*> crowd;
+  for (const Spot& s : spots) place(*crowd.emplace_back(&enemy_at(0, 0)), s);
+  me().x = crowd.back()->x + 5;
+  me().y = crowd.back()->y;
+  // The units walk in creation order, from `from` on.
+  const auto walk = [&](const char* when, std::size_t from) {
+    int stopped = 0;
+    for (std::size_t i = from; i < crowd.size(); ++i) {
+      const bool expected = stopped_here(*crowd[i]);
+      ensoldier_move(*crowd[i]);
+      EXPECT_EQ(crowd[i]->moveSpeed == 0, expected) << when << ", unit " << i;
+      stopped += expected;
+    }
+    EXPECT_GT(stopped, 0) << when;
+    EXPECT_LT(stopped, static_cast<int>(crowd.size() - from)) << when;
+  };
+  walk("the first step", 0);
+
+  // Only the first unit walks in the next step; in the step after, the wall stands elsewhere and
+  // the others, made after it, walk round it where it stands now.
+  step();
+  ensoldier_move(*crowd.front());
+  step();
+  align(128);
+  for (std::size_t i = 0; i < crowd.size(); ++i) place(*crowd[i], spots[i]);
+  walk("after the wall moved", 1);
+
+  // Within one step, a unit that walks out of creation order sees a wall that came meanwhile.
+  step();
+  obj_GenericEnemy& first = *crowd.front();
+  ensoldier_move(*crowd.back());
+  auto& late = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(first.x + 4, first.y));
+  late.sprite_index = eng::asset_get_index("spr_Wall");
+  ensoldier_move(first);
+  EXPECT_EQ(first.moveSpeed, 0);
 }
 
 TEST_F(EnemyMovementTest, TheWalkingAnimationStopsWhileItStandsStill) {
