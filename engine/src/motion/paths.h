@@ -45,11 +45,10 @@ class alignas(64) Path {
   /// at(pos).speed; without a look-up when every point's factor is 100, as the line's then is
   /// everywhere, exactly (its curves and blends of 100s stay 100 without rounding).
   double speed_at(double pos) const { return m_plain_speed ? 100 : at(pos).speed; }
-  /// Asks the cache for what the next look-up near the last one reads.
-  void prefetch() const {
-    __builtin_prefetch(m_points.data());
-    __builtin_prefetch(m_dist.data() + m_hint);
-  }
+  /// Asks the cache for what the next look-up near the last one reads: the first point (where
+  /// the path is placed from), the points of the stretch the last one ended in and the lengths
+  /// round it.
+  void prefetch() const;
 
  private:
   /// The drawn line is a run of samples: the points themselves for a straight path, 2^precision
