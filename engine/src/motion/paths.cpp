@@ -337,7 +337,10 @@ void Path::measure() const {
   for (std::size_t j = 0; j < corners; ++j) {
     const Corner c = corner_of(m_points, m_closed, j);
     const Sample first = c.at(0, segments);
-    if (j > 0 || !m_closed) d += std::hypot(first.x - last.x, first.y - last.y);
+    // A corner starts where the one before it ended (both the midpoint of the segment between
+    // them): the gap, nothing, needs no square root.
+    const double gx = first.x - last.x, gy = first.y - last.y;
+    if ((j > 0 || !m_closed) && (gx != 0 || gy != 0)) d += std::hypot(gx, gy);
     if (j < kept) {
       d = walk_corner(j, d, keep);
     } else {
