@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -305,6 +306,7 @@ double Path::walk_corner(std::size_t j, double from, Out&& out) const {
 
 void Path::measure() const {
   m_dirty = false;
+  m_has_read = false;
   m_dist.clear();
   m_later.clear();
   m_hint = 0;
@@ -405,6 +407,16 @@ void Path::prefetch() const {
 
 Sample Path::at(double pos) const {
   if (m_dirty) measure();
+  // The same bits read the same point: a look-up is worked out from the position alone.
+  if (m_has_read && std::bit_cast<std::uint64_t>(pos) == std::bit_cast<std::uint64_t>(m_read_pos))
+    return m_read;
+  m_read = look_up(pos);
+  m_read_pos = pos;
+  m_has_read = true;
+  return m_read;
+}
+
+Sample Path::look_up(double pos) const {
   if (m_dist.empty()) return {0, 0, 100};
   if (!(m_length > 0)) return sample(0);
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;
