@@ -166,6 +166,15 @@ void plan_battalion(const obj_EnemyAIController& controller, obj_Battalion& b) {
   if (const auto* first = eng::as<obj_GenericEnemy>(member_at(list, 0));
       first && eng::is_true(first->isStationary) && eng::real_eq(first->stationaryRadius, 0))
     return;
+  // The members lie scattered over memory and each is planned after the one before: asking
+  // for all of them first lets their reads overlap.
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    if (const auto* unit = eng::as<obj_GenericEnemy>(member_at(list, i))) {
+      const void* fields[] = {
+          &unit->x,    &unit->path_index, &unit->moveSpeed, &unit->canShoot,
+          &unit->path, &unit->dirMod,     &unit->pathY,     &unit->routeGridVersion};
+      for (const void* field : fields) __builtin_prefetch(field);
+    }
   LeaderPath leader;
   bool measured = false;
   for (int i = 0; i < eng::ds_list_size(list); ++i) {

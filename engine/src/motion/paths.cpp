@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -305,6 +306,7 @@ double Path::walk_corner(std::size_t j, double from, Out&& out) const {
 
 void Path::measure() const {
   m_dirty = false;
+  m_has_read = false;
   m_dist.clear();
   m_later.clear();
   m_hint = 0;
@@ -337,7 +339,10 @@ void Path::measure() const {
   for (std::size_t j = 0; j < corners; ++j) {
     const Corner c = corner_of(m_points, m_closed, j);
     const Sample first = c.at(0, segments);
-    if (j > 0 || !m_closed) d += std::hypot(first.x - last.x, first.y - last.y);
+    // A corner starts where the one before it ended (both the midpoint of the segment between
+    // them): the gap, nothing, needs no square root.
+    const double gx = first.x - last.x, gy = first.y - last.y;
+    if ((j > 0 || !m_closed) && (gx != 0 || gy != 0)) d += std::hypot(gx, gy);
     if (j < kept) {
       d = walk_corner(j, d, keep);
     } else {
@@ -362,24 +367,56 @@ void Path::reach(double d) const {
 }
 
 std::size_t Path::sample_after(double d) const {
-  if (!(m_dist.back() > d)) reach(d);
-  const std::size_t n = m_dist.size();
+  const std::size_t kept = m_dist.size();
   std::size_t i = 0;
-  if (m_hint > 0 && m_hint <= n && m_dist[m_hint - 1] <= d) {
+  if (m_hint > 0 && m_hint <= kept && m_dist[m_hint - 1] <= d) {
     // Every sample before the hint lies at or before d: the answer is at the hint or after it.
     i = m_hint;
-    for (int k = 0; k < kHintWalk && i < n && m_dist[i] <= d; ++k) ++i;
+    for (int k = 0; k < kHintWalk && i < kept && m_dist[i] <= d; ++k) ++i;
   }
-  if (i < n && !(d < m_dist[i]))
+  // An answer among the samples kept needs neither more of them nor the line's end, which lies
+  // elsewhere in memory: a follower's look-up then reads only round where its last one ended.
+  if (!(i < kept && d < m_dist[i])) {
+    if (!(m_dist.back() > d)) reach(d);
     i = static_cast<std::size_t>(
         std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(i), m_dist.end(), d) -
         m_dist.begin());
+  }
   m_hint = static_cast<std::uint32_t>(i);
   return i;
 }
 
+void Path::prefetch() const {
+  const std::size_t n = m_points.size();
+  if (n == 0) return;
+  __builtin_prefetch(m_points.data());
+  // The last look-up ended between samples hint - 1 and hint: on a straight path the points
+  // themselves, on a smooth one the corner round the point after `at`.
+  std::size_t at = m_hint > 0 ? m_hint - 1 : 0;
+  if (corners() > 0) {
+    const std::size_t lead = m_closed ? 0 : 1;
+    at = at >= lead ? (at - lead) / ((std::size_t{1} << m_precision) + 1) : 0;
+  }
+  __builtin_prefetch(&m_points[std::min(at, n - 1)]);
+  __builtin_prefetch(&m_points[std::min(at + 2, n - 1)]);
+  if (const std::size_t kept = m_dist.size(); kept > 0) {
+    __builtin_prefetch(&m_dist[std::min<std::size_t>(m_hint > 0 ? m_hint - 1 : 0, kept - 1)]);
+    __builtin_prefetch(&m_dist[std::min<std::size_t>(m_hint, kept - 1)]);
+  }
+}
+
 Sample Path::at(double pos) const {
   if (m_dirty) measure();
+  // The same bits read the same point: a look-up is worked out from the position alone.
+  if (m_has_read && std::bit_cast<std::uint64_t>(pos) == std::bit_cast<std::uint64_t>(m_read_pos))
+    return m_read;
+  m_read = look_up(pos);
+  m_read_pos = pos;
+  m_has_read = true;
+  return m_read;
+}
+
+Sample Path::look_up(double pos) const {
   if (m_dist.empty()) return {0, 0, 100};
   if (!(m_length > 0)) return sample(0);
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;

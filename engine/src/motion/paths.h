@@ -45,11 +45,10 @@ class alignas(64) Path {
   /// at(pos).speed; without a look-up when every point's factor is 100, as the line's then is
   /// everywhere, exactly (its curves and blends of 100s stay 100 without rounding).
   double speed_at(double pos) const { return m_plain_speed ? 100 : at(pos).speed; }
-  /// Asks the cache for what the next look-up near the last one reads.
-  void prefetch() const {
-    __builtin_prefetch(m_points.data());
-    __builtin_prefetch(m_dist.data() + m_hint);
-  }
+  /// Asks the cache for what the next look-up near the last one reads: the first point (where
+  /// the path is placed from), the points of the stretch the last one ended in and the lengths
+  /// round it.
+  void prefetch() const;
 
  private:
   /// The drawn line is a run of samples: the points themselves for a straight path, 2^precision
@@ -72,15 +71,22 @@ class alignas(64) Path {
   void reach(double d) const;
   /// The first sample further along than d (the number of samples when none is).
   std::size_t sample_after(double d) const;
+  /// at(pos) on the line measured.
+  Sample look_up(double pos) const;
 
   bool m_closed : 1 = false;
   mutable bool m_dirty : 1 = true;
-  bool m_plain_speed : 1 = true;  ///< every point's speed factor is 100
+  bool m_plain_speed : 1 = true;        ///< every point's speed factor is 100
+  mutable bool m_has_read : 1 = false;  ///< m_read is at(m_read_pos) on the line as measured
   std::uint8_t m_kind = 0;
   std::uint8_t m_precision = 4;
   /// Where the last look-up ended: a follower reads its path a little further on each step.
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
+  // The last point read: the planner reads a point's x and then its y, and each member of a
+  // battalion its leader's path at one place.
+  mutable double m_read_pos = 0;
+  mutable Sample m_read;
   std::vector<PathPoint> m_points;
   /// How far along each sample lies: those of the line's start up to the last corner read.
   mutable std::vector<double> m_dist;

@@ -409,6 +409,7 @@ TEST_F(PathTest, AChangedPathIsMeasuredAgain) {
     const AssetIndex measured = path({{0, 0}, {100, 0}, {100, 100}, {40, 60}});
     path_set_kind(measured, c.kind_before);
     const std::vector<double> before = read(measured);
+    const double x_before = path_get_x(measured, 0.6);
     c.apply(measured);
     const AssetIndex remade = path_add();
     made.push_back(remade);
@@ -418,6 +419,9 @@ TEST_F(PathTest, AChangedPathIsMeasuredAgain) {
     path_set_closed(remade, path_get_closed(measured));
     path_set_kind(remade, 1);
     path_set_precision(remade, c.precision_after);
+    // The point read last before the change, read again first after it.
+    EXPECT_NE(path_get_x(measured, 0.6), x_before);
+    EXPECT_EQ(path_get_x(measured, 0.6), path_get_x(remade, 0.6));
     EXPECT_NE(read(measured), before);
     EXPECT_EQ(read(measured), read(remade));
     const AssetIndex copy = path_duplicate(measured);
