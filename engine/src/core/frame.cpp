@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -286,8 +287,10 @@ void settle_pending(FrameState& s, std::vector<DrawEntry>& all) {
   }
   // In place: close the holes, then merge from the back, as a merge that takes the kept entry
   // first at a tie would.
+  // Entries before the first hole stay where they are, unwritten.
   std::size_t kept = first;
-  for (std::size_t i = first; i < all.size(); ++i)
+  while (kept < all.size() && all[kept].inst) ++kept;
+  for (std::size_t i = kept; i < all.size(); ++i)
     if (all[i].inst) all[kept++] = all[i];
   all.resize(kept + moved.size());
   std::size_t w = all.size(), i = kept, k = moved.size();
@@ -333,8 +336,9 @@ std::shared_ptr<const DrawOrder> draw_order() {
     d.shown.push_back(static_cast<std::uint32_t>(i));
     const ObjectIndex o = d.all[i].obj;
     if (o >= static_cast<int>(masks.size())) continue;
-    for (std::size_t k = 0; k < kListedPasses.size(); ++k)
-      if (masks[o] & (1u << k)) d.by_pass[k].push_back(static_cast<std::uint32_t>(i));
+    // By the passes the object defines: most define none.
+    for (unsigned m = masks[o]; m != 0; m &= m - 1)
+      d.by_pass[std::countr_zero(m)].push_back(static_cast<std::uint32_t>(i));
   }
   d.shown_at = s.draw_changes;
   d.shown_generation = objects().generation();

@@ -766,6 +766,32 @@ TEST_F(FrameTest, DrawRunsByDepthHighestFirstAndFollowsDepthChanges) {
   EXPECT_TRUE(only("gui b").empty());
 }
 
+// Defines every draw event besides Draw, each logged with its depth.
+struct AllDraws : Instance {
+  void note(const char* what) { log_event(what + std::to_string(static_cast<int>(depth))); }
+  void pre_draw() override { note("pre "); }
+  void draw_begin() override { note("begin "); }
+  void draw_end() override { note("end "); }
+  void post_draw() override { note("post "); }
+  void draw_gui_begin() override { note("gui begin "); }
+  void draw_gui() override { note("gui "); }
+  void draw_gui_end() override { note("gui end "); }
+};
+
+// An object that defines several of the draw events gets every one, each pass by depth.
+TEST_F(FrameTest, EachDrawEventAnObjectDefinesRunsInItsPass) {
+  reg<AllDraws>("obj_AllDraws", 13);
+  start_room({});
+  find_instance(instance_create<AllDraws>(0, 0))->depth = -1;
+  find_instance(instance_create<AllDraws>(0, 0))->depth = 1;
+  event_log().clear();
+  run_step();
+  std::vector<std::string> want;
+  for (const char* pass : {"pre ", "begin ", "end ", "post ", "gui begin ", "gui ", "gui end "})
+    for (const char* depth : {"1", "-1"}) want.push_back(std::string(pass) + depth);
+  EXPECT_EQ(event_log(), want);
+}
+
 // Logs its Draw and Draw End with its id.
 struct Drawn : Instance {
   void draw() override { log_event("draw " + std::to_string(id)); }
