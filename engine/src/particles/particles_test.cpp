@@ -443,6 +443,15 @@ TEST_F(ParticlesTest, SystemsOutliveTheRoomEffectsDoNot) {
 
 // ---- drawing ----
 
+// A type of one shape and alpha whose particles outlive the test's frames.
+PartTypeId shaped_type(int shape, double alpha) {
+  const PartTypeId t = part_type_create();
+  part_type_shape(t, shape);
+  part_type_life(t, 100, 100);
+  part_type_alpha1(t, alpha);
+  return t;
+}
+
 class ParticleDrawTest : public test::DrawLogTest {
  protected:
   void SetUp() override {
@@ -493,16 +502,9 @@ TEST_F(ParticleDrawTest, DrawnAmongInstancesByDepth) {
 // changed between frames draws as it now is.
 TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesInDrawOrder) {
   const PartSystemId ps = part_system_create();
-  const auto make = [](int shape, double alpha) {
-    const PartTypeId t = part_type_create();
-    part_type_shape(t, shape);
-    part_type_life(t, 100, 100);
-    part_type_alpha1(t, alpha);
-    return t;
-  };
-  const PartTypeId hidden_smoke = make(pt_shape_smoke, 0);
-  const PartTypeId flare = make(pt_shape_flare, 1);
-  const PartTypeId smoke = make(pt_shape_smoke, 1);
+  const PartTypeId hidden_smoke = shaped_type(pt_shape_smoke, 0);
+  const PartTypeId flare = shaped_type(pt_shape_flare, 1);
+  const PartTypeId smoke = shaped_type(pt_shape_smoke, 1);
   for (PartTypeId t : {hidden_smoke, flare, smoke, flare}) part_particles_create(ps, 10, 10, t, 1);
   const auto frame_textures = [] {
     std::vector<TextureId> drawn;
@@ -535,13 +537,6 @@ TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesInDrawOrder) {
 // since makes its shape in the next such frame, before anything made after it: a type given a
 // new shape, particles of a new type made at once or streamed, a type that starts to show.
 TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesOfWhatChanged) {
-  const auto make = [](int shape, double alpha) {
-    const PartTypeId t = part_type_create();
-    part_type_shape(t, shape);
-    part_type_life(t, 100, 100);
-    part_type_alpha1(t, alpha);
-    return t;
-  };
   struct Change {
     const char* what;
     std::function<void(PartSystemId ps, PartTypeId shown, PartTypeId hidden)> apply;
@@ -551,22 +546,22 @@ TEST_F(ParticleDrawTest, UnseenFramesMakeTheShapesOfWhatChanged) {
        [](PartSystemId, PartTypeId shown, PartTypeId) { part_type_shape(shown, pt_shape_spark); }},
       {"new type",
        [&](PartSystemId ps, PartTypeId, PartTypeId) {
-         part_particles_create(ps, 10, 10, make(pt_shape_star, 1), 1);
+         part_particles_create(ps, 10, 10, shaped_type(pt_shape_star, 1), 1);
        }},
       {"new stream",
        [&](PartSystemId ps, PartTypeId, PartTypeId) {
          const PartEmitterId em = part_emitter_create(ps);
          part_emitter_region(ps, em, 0, 20, 0, 20, ps_shape_rectangle, ps_distr_linear);
-         part_emitter_stream(ps, em, make(pt_shape_ring, 1), 1);
+         part_emitter_stream(ps, em, shaped_type(pt_shape_ring, 1), 1);
        }},
       {"starts to show",
        [](PartSystemId, PartTypeId, PartTypeId hidden) { part_type_alpha1(hidden, 1); }},
   };
-  const PartTypeId hidden = make(pt_shape_cloud, 0);
+  const PartTypeId hidden = shaped_type(pt_shape_cloud, 0);
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
     const PartSystemId ps = part_system_create();
-    const PartTypeId shown = make(pt_shape_flare, 1);
+    const PartTypeId shown = shaped_type(pt_shape_flare, 1);
     part_particles_create(ps, 10, 10, shown, 1);
     if (std::string(c.what) == "starts to show") part_particles_create(ps, 10, 10, hidden, 1);
     gfx_set_frame_pixels(false);
