@@ -132,27 +132,32 @@ using TimelineProperty = Property<detail::timeline_changed, 13, AssetIndex>;
 inline constexpr int kAlarmCount = 12;
 
 /// An instance's alarms, kept outside the instance in a dense block of their own with a copy of
-/// whether the instance takes part in passes, so the alarm stage reads one small block per
-/// instance and the instance itself only when an alarm fires.
+/// whether the instance takes part in passes, so the alarm stage reads the block of an instance
+/// only when one of its alarms is due, and the instance itself only when one fires.
 struct alignas(64) AlarmBlock {
   /// The instance's place in creation order while it is alive and active, else 0 (kept by the
   /// world).
   std::uint64_t live_seq = 0;
+  /// An armed alarm of a counting block holds the step of its alarm number's count at which it is
+  /// due; every other alarm holds its value, which stands still.
   std::array<int, kAlarmCount> v;
-  /// The instance's object once the world has entered it (-1 before), for the armed counts.
+  /// The instance's object once the world has entered it (-1 before).
   std::int32_t object = -1;
+  /// Bit n is set while alarm n is above 0.
+  std::uint16_t armed = 0;
+  /// The alarms count down with the steps: the instance is in the world, active, and not one
+  /// that joined during the alarm stage now running.
+  bool counting = false;
 };
 static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
 
-/// Alarm blocks come in aligned chunks that end in what the alarm and motion stages ask of each
-/// block first: which of its alarms are armed, and whether the motion stage may have work for its
-/// instance (a copy of its `motion_marked`). A stage reads one line of these for 32 instances it
-/// passes over, and neither their blocks nor the instances.
+/// Alarm blocks come in aligned chunks that end in what the motion stage asks of each block
+/// first: whether it may have work for its instance (a copy of its `motion_marked`). The stage
+/// reads one line of these for 64 instances it passes over, and neither their blocks nor the
+/// instances.
 struct alignas(65536) AlarmChunk {
-  static constexpr std::size_t kBlocks = 976;
+  static constexpr std::size_t kBlocks = 1008;
   AlarmBlock blocks[kBlocks];
-  /// Bit n is set while alarm n of the block is above 0.
-  std::uint16_t armed[kBlocks];
   bool motion[kBlocks];
 };
 static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their marks");
@@ -160,11 +165,6 @@ static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their ma
 inline AlarmChunk& chunk_of(const AlarmBlock* b) {
   return *reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
                                         ~std::uintptr_t{alignof(AlarmChunk) - 1});
-}
-/// The armed alarms of block b.
-inline std::uint16_t& armed_alarms(const AlarmBlock* b) {
-  AlarmChunk& c = chunk_of(b);
-  return c.armed[b - c.blocks];
 }
 /// The motion mark of the instance whose alarm block is b.
 inline bool& motion_mark(const AlarmBlock* b) {
@@ -182,7 +182,7 @@ inline std::vector<std::uint8_t> g_moving_objects;
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
-/// fires.
+/// fires. An armed alarm is kept as the step it is due, so a pass visits only what fires.
 class Alarms {
  public:
   class Ref {
@@ -212,10 +212,15 @@ class Alarms {
   void set(int n, double v);
   /// Engine use: the block the alarm stage reads.
   AlarmBlock* block() const { return m_block; }
-  /// Engine use: the instance belongs to obj from now on (its alarms count among obj's).
-  void set_object(int obj);
-  /// Counts alarm n of a block down; true when it reached 0 (it is then already -1).
-  static bool tick(AlarmBlock& b, int n);
+  /// Engine use: the instance belongs to obj from now on.
+  void set_object(int obj) { m_block->object = obj; }
+  /// Engine use: the instance entered the world or woke (its block's live_seq is set): its
+  /// alarms count from the next pass of each number, or from the next step when it joins
+  /// during the alarm stage.
+  void join();
+  /// Engine use: the instance dies or goes to sleep (before its block's live_seq is cleared):
+  /// its alarms stand still.
+  void leave();
 
  private:
   AlarmBlock* m_block;

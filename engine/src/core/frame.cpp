@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/audio_module.h"
+#include "core/alarms.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
@@ -23,11 +24,6 @@
 #include "tiles/tiles_module.h"
 
 namespace eng {
-
-namespace detail {
-extern std::array<int, kAlarmCount> g_armed_alarms;
-extern std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
-}  // namespace detail
 
 namespace {
 
@@ -124,22 +120,12 @@ void run_hooks(Stage s) {
   for (auto& fn : fs().hooks[static_cast<int>(s)]) fn();
 }
 
-// One pass per alarm number, all under one limit: an instance created or activated by an alarm
-// waits for the next step, even for a later alarm number.
+// One pass per alarm number: an instance created or activated by an alarm waits for the next
+// step, even for a later alarm number.
 void alarm_stage() {
-  World& w = world();
-  const std::uint64_t limit = w.current_seq();
+  detail::alarm_stage_begin();
   for (int n = 0; n < kAlarmCount; ++n) {
-    if (detail::g_armed_alarms[n] == 0) continue;
-    // An object none of whose instances has alarm n set is passed over: a handler that sets one
-    // before the pass reaches the object makes it count again.
-    auto armed = [n](ObjectIndex obj) {
-      const auto& by_object = detail::g_armed_by_object;
-      return static_cast<std::size_t>(obj) < by_object.size() && by_object[obj][n] > 0;
-    };
-    w.pass_armed(limit, n, armed, [n](const Slot& s) {
-      if (!Alarms::tick(*s.alarms, n)) return;
-      Instance& inst = *s.inst;
+    detail::alarm_pass(n, [](Instance& inst, int n) {
       const ObjectInfo* info = objects().info(inst.object_index);
       if (info && info->alarms[n]) {
         ContextGuard guard(&inst, &inst);
@@ -147,6 +133,7 @@ void alarm_stage() {
       }
     });
   }
+  detail::alarm_stage_end();
 }
 
 // Frames of a sprite, remembered from one instance to the next of a pass: a crowd shares a few

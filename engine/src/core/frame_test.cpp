@@ -341,6 +341,161 @@ TEST_F(FrameTest, AnAlarmSetInTheAlarmStageOnAnObjectWithoutOneRingsWhenItsPassC
   }
 }
 
+// Logs its alarms 0, 2 and 5 with the step they ring in, and runs what a test gives it then.
+struct Clockwork : Instance {
+  static inline std::function<void(Clockwork&, int)> on_ring;
+  std::string label = "new";
+  static void events(EventTable<Clockwork>& t) {
+    t.alarm(0, &Clockwork::ring<0>);
+    t.alarm(2, &Clockwork::ring<2>);
+    t.alarm(5, &Clockwork::ring<5>);
+  }
+  template <int N>
+  void ring() {
+    log_event(label + " alarm" + std::to_string(N) + " at " + std::to_string(step_count()));
+    if (on_ring) on_ring(*this, N);
+  }
+};
+
+// When an alarm rings, however it was set during the stage or however long it slept: set before
+// or after its pass, ahead of or behind the pass in its own object, by an instance made in the
+// pass, asleep across the step it was due, set beyond a round of the schedule, set again.
+TEST_F(FrameTest, AlarmsRingAtTheStepTheirCountReachesNothingEarlyOrLate) {
+  reg<Clockwork>("obj_Clockwork", 13);
+  struct Case {
+    const char* what;
+    int steps;
+    // Before each step (1 = the first), with the two placed instances a and b.
+    std::function<void(int, Clockwork&, Clockwork&)> before;
+    std::function<void(Clockwork&, int)> on_ring;
+    std::vector<std::string> rings;
+  };
+  const Case cases[] = {
+      {"set after its pass waits a step",
+       3,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[5] = 1;
+         if (k == 2) log_event("a reads " + std::to_string(static_cast<int>(a.alarm[2])));
+       },
+       [](Clockwork& c, int n) {
+         if (n == 5) c.alarm[2] = 1;
+       },
+       {"a alarm5 at 1", "a reads 1", "a alarm2 at 2"}},
+      {"set before its pass rings in it",
+       2,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[2] = 1;
+       },
+       [](Clockwork& c, int n) {
+         if (n == 2) c.alarm[5] = 1;
+       },
+       {"a alarm2 at 1", "a alarm5 at 1"}},
+      {"ahead in its pass counts down at once",
+       3,
+       [](int k, Clockwork& a, Clockwork& b) {
+         if (k == 1) {
+           a.alarm[0] = 1;
+           b.alarm[0] = 4;
+         }
+       },
+       [](Clockwork& c, int) {
+         if (c.label != "a") return;
+         Clockwork* b = as<Clockwork>(instance_find(c.object_index, 1));
+         log_event("b reads " + std::to_string(static_cast<int>(b->alarm[0])));
+         b->alarm[0] = 2;
+         b->alarm[5] = 1;
+       },
+       {"a alarm0 at 1", "b reads 4", "b alarm5 at 1", "b alarm0 at 2"}},
+      {"ahead in its pass at one step rings in it",
+       2,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[0] = 1;
+       },
+       [](Clockwork& c, int) {
+         if (c.label == "a") as<Clockwork>(instance_find(c.object_index, 1))->alarm[0] = 1;
+       },
+       {"a alarm0 at 1", "b alarm0 at 1"}},
+      {"behind in its pass waits a step",
+       3,
+       [](int k, Clockwork&, Clockwork& b) {
+         if (k == 1) b.alarm[0] = 1;
+       },
+       [](Clockwork& c, int) {
+         if (c.label == "b") as<Clockwork>(instance_find(c.object_index, 0))->alarm[0] = 1;
+       },
+       {"b alarm0 at 1", "a alarm0 at 2"}},
+      {"made in the pass, ahead of it, waits for the next step",
+       4,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[0] = 1;
+         if (k == 2)
+           log_event("made reads " +
+                     std::to_string(static_cast<int>(
+                         as<Clockwork>(instance_find(a.object_index, 2))->alarm[2])));
+       },
+       [](Clockwork& c, int n) {
+         if (c.label != "a" || n != 0) return;
+         Clockwork* made = as<Clockwork>(instance_create<Clockwork>(0, 0));
+         made->alarm[0] = 1;
+         made->alarm[2] = 2;
+       },
+       {"a alarm0 at 1", "made reads 2", "new alarm0 at 2", "new alarm2 at 3"}},
+      {"asleep across its due step stands still",
+       8,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[0] = 3;
+         if (k == 2) instance_deactivate_object(a.id);
+         if (k == 6) {
+           instance_activate_object(a.id);
+           log_event("a reads " + std::to_string(static_cast<int>(a.alarm[0])));
+         }
+       },
+       nullptr,
+       {"a reads 2", "a alarm0 at 7"}},
+      {"beyond a round of the schedule",
+       1500,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[2] = 1500;
+         if (k == 1101) log_event("a reads " + std::to_string(static_cast<int>(a.alarm[2])));
+       },
+       nullptr,
+       {"a reads 400", "a alarm2 at 1500"}},
+      {"set again rings once, at its last value",
+       12,
+       [](int k, Clockwork& a, Clockwork& b) {
+         if (k == 1) {
+           for (int v : {3, 5, 3}) a.alarm[0] = v;
+           b.alarm[0] = 2;
+         }
+         if (k == 2) {
+           b.alarm[0] = -1;
+           a.alarm[2] = 4;
+           a.alarm[2] = 0;
+         }
+       },
+       nullptr,
+       {"a alarm0 at 3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_runtime();
+    PlacedInstance a = at("obj_Clockwork"), b = at("obj_Clockwork");
+    start_room({a, b});
+    Clockwork* ca = as<Clockwork>(instance_find(object_index_of<Clockwork>(), 0));
+    Clockwork* cb = as<Clockwork>(instance_find(object_index_of<Clockwork>(), 1));
+    ca->label = "a";
+    cb->label = "b";
+    Clockwork::on_ring = c.on_ring;
+    event_log().clear();
+    for (int k = 1; k <= c.steps; ++k) {
+      c.before(k, *ca, *cb);
+      run_step();
+    }
+    EXPECT_EQ(event_log(), c.rings);
+  }
+  Clockwork::on_ring = nullptr;
+}
+
 TEST_F(FrameTest, RoomStartAndRoomEndRunByObjectIndex) {
   RoomData next;
   next.name = "rm_Next";

@@ -1,8 +1,10 @@
 #include "engine/instance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "core/alarms.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/object.h"
@@ -14,27 +16,15 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Halves go to the even neighbour, as every alarm assignment expects (37.5 -> 38, 22.5 -> 22).
-int round_steps(double v) { return static_cast<int>(std::nearbyint(v)); }
-}  // namespace
-
-namespace detail {
-// Armed alarms per number over every instance, so the frame skips passes with nothing to count,
-// and per object, so a pass skips the objects none of whose instances has that alarm set.
-std::array<int, kAlarmCount> g_armed_alarms{};
-std::vector<std::array<int, kAlarmCount>> g_armed_by_object;
-}  // namespace detail
-
-namespace {
-void count_armed(const AlarmBlock& b, int n, int delta) {
-  detail::g_armed_alarms[n] += delta;
-  if (b.object >= 0) detail::g_armed_by_object[b.object][n] += delta;
+int round_steps(double v) {
+  return static_cast<int>(std::nearbyint(v));
 }
 }  // namespace
 
 namespace {
 
 // Alarm blocks come from chunks that are never returned, so a block's address stays put and
-// blocks made one after another sit side by side, as the alarm stage walks them.
+// blocks made one after another sit side by side.
 class AlarmBlockPool {
  public:
   AlarmBlock* take() {
@@ -46,7 +36,6 @@ class AlarmBlockPool {
     m_free.pop_back();
     *b = AlarmBlock{};
     b->v.fill(-1);
-    armed_alarms(b) = 0;
     motion_mark(b) = true;  // as the new instance's own flag
     return b;
   }
@@ -62,55 +51,200 @@ AlarmBlockPool& alarm_blocks() {
   return *pool;
 }
 
+// Where the alarms sit inside Instance, so an alarm that is due finds its instance.
+std::ptrdiff_t g_alarm_offset = 0;
+
+// Each alarm number has a count of its passes; an armed alarm of a counting block holds the count
+// at which it is due, and is listed under that count in a wheel of lists, so a pass looks only at
+// the alarms due in it. A list entry goes stale when its alarm is set again, fires, or its
+// instance leaves; stale entries are dropped when their list comes round.
+struct DueEntry {
+  Instance* inst;
+  AlarmBlock* block;
+  std::uint64_t seq;
+  std::int32_t object;
+  std::uint32_t due;
+};
+
+bool runs_before(const DueEntry& a, const DueEntry& b) {
+  return a.object != b.object ? a.object < b.object : a.seq < b.seq;
+}
+
+struct AlarmSchedule {
+  static constexpr std::uint32_t kWheel = 1024;
+  std::array<std::uint32_t, kAlarmCount> count{};
+  std::array<std::vector<std::vector<DueEntry>>, kAlarmCount> wheel;
+  bool in_stage = false;
+  /// Blocks of instances that joined during the alarm stage, with the seq they joined with.
+  std::vector<std::pair<Instance*, std::uint64_t>> joined;
+  /// The alarm number whose pass is running (-1: none), its alarms due now in order, and the one
+  /// firing.
+  int pass = -1;
+  std::vector<DueEntry> due_now;
+  std::size_t cursor = 0;
+
+  AlarmSchedule() {
+    for (auto& w : wheel) w.resize(kWheel);
+  }
+  std::vector<DueEntry>& list(int n, std::uint32_t due) { return wheel[n][due & (kWheel - 1)]; }
+  // The running pass of alarm n has yet to reach the block's instance (a counting one).
+  bool ahead_in_pass(const AlarmBlock& b, int n) const {
+    if (pass != n) return false;
+    const DueEntry& at = due_now[cursor];
+    return b.object != at.object ? b.object > at.object : b.live_seq > at.seq;
+  }
+};
+
+AlarmSchedule& schedule() {
+  static AlarmSchedule s;
+  return s;
+}
+
+bool entry_current(const DueEntry& e, int n) {
+  const AlarmBlock& b = *e.block;
+  return b.counting && (b.armed & (1u << n)) && b.live_seq == e.seq &&
+         static_cast<std::uint32_t>(b.v[n]) == e.due;
+}
+
+// Alarm n of a counting block is to fire after `steps` more of its passes (at least 1).
+void arm_counting(Instance& inst, AlarmBlock& b, int n, int steps) {
+  AlarmSchedule& s = schedule();
+  // A pass that has yet to reach the instance counts it down in this step still.
+  const bool ahead = s.ahead_in_pass(b, n);
+  const std::uint32_t due = s.count[n] + static_cast<std::uint32_t>(steps) - (ahead ? 1u : 0u);
+  b.v[n] = static_cast<int>(due);
+  const DueEntry e{&inst, &b, b.live_seq, b.object, due};
+  if (ahead && due == s.count[n]) {
+    s.due_now.insert(std::upper_bound(s.due_now.begin() + static_cast<std::ptrdiff_t>(s.cursor) + 1,
+                                      s.due_now.end(), e, runs_before),
+                     e);
+  } else {
+    s.list(n, due).push_back(e);
+  }
+}
+
+Instance& owner_of(Alarms* a) {
+  return *reinterpret_cast<Instance*>(reinterpret_cast<char*>(a) - g_alarm_offset);
+}
+
 }  // namespace
 
 Alarms::Alarms() : m_block(alarm_blocks().take()) {}
 
 Alarms::~Alarms() {
-  for (int n = 0; n < kAlarmCount; ++n)
-    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
   alarm_blocks().give_back(m_block);
 }
 
-void Alarms::set_object(int obj) {
-  if (obj < 0 || m_block->object == obj) return;
-  for (int n = 0; n < kAlarmCount; ++n)
-    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, -1);
-  auto& by_object = detail::g_armed_by_object;
-  if (static_cast<std::size_t>(obj) >= by_object.size()) by_object.resize(obj + 1);
-  m_block->object = obj;
-  for (int n = 0; n < kAlarmCount; ++n)
-    if (armed_alarms(m_block) & (1u << n)) count_armed(*m_block, n, 1);
-}
-
 double Alarms::get(int n) const {
-  return (n >= 0 && n < kAlarmCount) ? m_block->v[n] : -1;
+  if (n < 0 || n >= kAlarmCount) return -1;
+  const AlarmBlock& b = *m_block;
+  if (!b.counting || !(b.armed & (1u << n))) return b.v[n];
+  const AlarmSchedule& s = schedule();
+  const auto left = static_cast<int>(static_cast<std::uint32_t>(b.v[n]) - s.count[n]);
+  return s.ahead_in_pass(b, n) ? left + 1 : left;
 }
 
 void Alarms::set(int n, double v) {
   if (n < 0 || n >= kAlarmCount || std::isnan(v)) return;
   const int steps = round_steps(v);
   AlarmBlock& b = *m_block;
-  b.v[n] = steps;
-  std::uint16_t& armed = armed_alarms(&b);
-  const bool was = armed & (1u << n);
-  if (steps > 0 && !was) {
-    armed |= static_cast<std::uint16_t>(1u << n);
-    count_armed(b, n, 1);
-  } else if (steps <= 0 && was) {
-    armed &= static_cast<std::uint16_t>(~(1u << n));
-    count_armed(b, n, -1);
+  const auto bit = static_cast<std::uint16_t>(1u << n);
+  if (steps <= 0) {
+    b.v[n] = steps;
+    b.armed &= static_cast<std::uint16_t>(~bit);
+    return;
+  }
+  b.armed |= bit;
+  if (b.counting) {
+    arm_counting(owner_of(this), b, n, steps);
+  } else {
+    b.v[n] = steps;
   }
 }
 
-bool Alarms::tick(AlarmBlock& b, int n) {
-  if (b.v[n] <= 0) return false;
-  if (--b.v[n] > 0) return false;
-  b.v[n] = -1;
-  armed_alarms(&b) &= static_cast<std::uint16_t>(~(1u << n));
-  count_armed(b, n, -1);
-  return true;
+void Alarms::join() {
+  AlarmSchedule& s = schedule();
+  AlarmBlock& b = *m_block;
+  if (b.counting) return;
+  if (s.in_stage) {
+    s.joined.emplace_back(&owner_of(this), b.live_seq);
+    return;
+  }
+  b.counting = true;
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (b.armed & (1u << n)) arm_counting(owner_of(this), b, n, b.v[n]);
 }
+
+void Alarms::leave() {
+  AlarmBlock& b = *m_block;
+  if (!b.counting) return;
+  for (int n = 0; n < kAlarmCount; ++n)
+    if (b.armed & (1u << n)) b.v[n] = static_cast<int>(get(n));
+  b.counting = false;
+}
+
+namespace detail {
+
+void alarm_stage_begin() {
+  schedule().in_stage = true;
+}
+
+void alarm_pass(int n, void (*fire)(Instance&, int)) {
+  AlarmSchedule& s = schedule();
+  const std::uint32_t now = ++s.count[n];
+  std::vector<DueEntry>& list = s.list(n, now);
+  s.due_now.clear();
+  std::size_t kept = 0;
+  for (const DueEntry& e : list) {
+    if (!entry_current(e, n)) continue;
+    if (e.due == now) {
+      s.due_now.push_back(e);
+    } else {
+      list[kept++] = e;  // a later round of the wheel
+    }
+  }
+  list.resize(kept);
+  if (s.due_now.empty()) return;
+  std::sort(s.due_now.begin(), s.due_now.end(), runs_before);
+  const auto bit = static_cast<std::uint16_t>(1u << n);
+  s.pass = n;
+  for (s.cursor = 0; s.cursor < s.due_now.size(); ++s.cursor) {
+    constexpr std::size_t kAhead = 4;
+    if (s.cursor + kAhead < s.due_now.size()) {
+      __builtin_prefetch(s.due_now[s.cursor + kAhead].block);
+      __builtin_prefetch(s.due_now[s.cursor + kAhead].inst);
+    }
+    const DueEntry e = s.due_now[s.cursor];
+    // Set again, or its instance left, since the pass began (a twin entry fired already).
+    if (!entry_current(e, n) || e.due != now) continue;
+    e.block->v[n] = -1;
+    e.block->armed &= static_cast<std::uint16_t>(~bit);
+    fire(*e.inst, n);
+  }
+  s.pass = -1;
+  s.due_now.clear();
+}
+
+void alarm_stage_end() {
+  AlarmSchedule& s = schedule();
+  s.in_stage = false;
+  // Joined and still in the world with the same place (not put to sleep or woken again since).
+  for (auto& [inst, seq] : s.joined)
+    if (seq != 0 && inst->alarm.block()->live_seq == seq) inst->alarm.join();
+  s.joined.clear();
+}
+
+void reset_alarms() {
+  AlarmSchedule& s = schedule();
+  for (auto& w : s.wheel)
+    for (auto& l : w) l.clear();
+  s.joined.clear();
+  s.due_now.clear();
+  s.in_stage = false;
+  s.pass = -1;
+}
+
+}  // namespace detail
 
 Instance::Instance() {
   // Every instance has the same layout; recording the offsets again costs a few stores.
@@ -135,6 +269,7 @@ Instance::Instance() {
   detail::g_property_offset[16] = at(&xprevious);
   detail::g_property_offset[17] = at(&yprevious);
   detail::g_property_offset[18] = at(&image_speed);
+  g_alarm_offset = at(&alarm);
 }
 
 namespace detail {
@@ -184,8 +319,12 @@ double Instance::sprite_yoffset() const {
   return s ? s->yorigin : 0;
 }
 
-void Instance::instance_destroy() { world().destroy(*this, true); }
+void Instance::instance_destroy() {
+  world().destroy(*this, true);
+}
 
-void Instance::event_user(int n) { eng::event_user(id, n); }
+void Instance::event_user(int n) {
+  eng::event_user(id, n);
+}
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collision/nearest.h"
+#include "core/alarms.h"
 #include "engine/debug.h"
 #include "engine/object.h"
 
@@ -85,6 +86,7 @@ Instance* World::enter(ObjectIndex obj, double x, double y) {
   ensure_object(obj);
   m_lists[obj].push_back({&inst, inst.m_seq, inst.alarm.block()});
   update_live(inst);
+  inst.alarm.join();
   detail::g_by_id.push_back(&inst);
   m_pool.emplace(inst.id, std::move(owned));
   detail::bbox_changed(inst);
@@ -109,6 +111,7 @@ void World::destroy(Instance& inst, bool run_events) {
     ContextGuard guard(&inst, self_instance() ? self_instance() : &inst);
     inst.destroy();
   }
+  inst.alarm.leave();
   inst.m_alive = false;
   update_live(inst);
   if (inst.m_active) {
@@ -131,6 +134,7 @@ void World::destroy(Instance& inst, bool run_events) {
 
 void World::deactivate(Instance& inst) {
   if (!inst.m_alive || !inst.m_active) return;
+  inst.alarm.leave();
   inst.m_active = false;
   update_live(inst);
   --m_active_count;
@@ -147,6 +151,7 @@ void World::activate(Instance& inst) {
   ensure_object(inst.object_index);
   m_lists[inst.object_index].push_back({&inst, inst.m_seq, inst.alarm.block()});
   update_live(inst);
+  inst.alarm.join();
   detail::bbox_changed(inst);
   detail::depth_changed(inst);
   // A placed instance deactivated before its Create ran gets it now, once.
@@ -235,6 +240,7 @@ void World::clear() {
   detail::g_by_id.clear();
   m_lists.clear();
   detail::g_moving_objects.clear();
+  detail::reset_alarms();
   detail::instances_freed(m_dead, true);
   m_dead.clear();
   m_next_id = kFirstInstanceId;

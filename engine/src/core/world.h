@@ -63,12 +63,6 @@ class World {
   void pass_all(F&& fn, int lines = 1) {
     pass_all_upto(m_seq, fn, lines);
   }
-  /// Calls fn(slot) for every slot of every object (ascending) for which wanted(obj) holds when
-  /// the pass reaches it, whose alarm n is armed and whose instance entered by `limit` and is
-  /// alive and active, telling that from the slot's alarm block alone. The others cost a look at
-  /// their armed alarms: neither their block nor their instance is read.
-  template <class Wanted, class F>
-  void pass_armed(std::uint64_t limit, int n, Wanted&& wanted, F&& fn);
   /// Calls fn(inst) for every valid slot of every object (ascending), entered before the pass
   /// began, whose instance carries the motion mark; make(obj) gives the function for obj's
   /// instances, before the first. The others cost a look at their mark: neither their instance
@@ -167,25 +161,6 @@ void World::pass_if(std::uint64_t limit, Wanted&& wanted, F&& fn, int lines, std
       const Slot s = m_lists[obj][i];
       if (s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
-    }
-  }
-}
-
-template <class Wanted, class F>
-void World::pass_armed(std::uint64_t limit, int n, Wanted&& wanted, F&& fn) {
-  // Far ahead: the work for most blocks is a test or two.
-  constexpr std::size_t kAhead = 16;
-  const std::uint16_t bit = static_cast<std::uint16_t>(1u << n);
-  // By index throughout: handlers may create instances, which grows the lists.
-  for (std::size_t obj = 0; obj < m_lists.size(); ++obj) {
-    if (m_lists[obj].empty() || !wanted(static_cast<ObjectIndex>(obj))) continue;
-    for (std::size_t i = 0; i < m_lists[obj].size(); ++i) {
-      const std::vector<Slot>& list = m_lists[obj];
-      if (i + kAhead < list.size() && (armed_alarms(list[i + kAhead].alarms) & bit))
-        __builtin_prefetch(list[i + kAhead].alarms);
-      const Slot s = list[i];
-      if (!(armed_alarms(s.alarms) & bit) || s.seq > limit || s.alarms->live_seq != s.seq) continue;
-      fn(s);
     }
   }
 }
