@@ -221,10 +221,8 @@ void motion_stage() {
           advance_animation(inst, frame_counts, has_animation_end);
           // What its Animation End changed, while the instance is still in the cache.
           detail::apply_box_changes();
-          if (motion_idle(inst)) {
-            inst.motion_marked = false;
-            motion_mark(inst.alarm.block()) = false;
-          }
+          // The block's copy follows in the pass, from the slot.
+          if (motion_idle(inst)) inst.motion_marked = false;
         };
       },
       3);  // position, motion, mask and animation

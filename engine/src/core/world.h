@@ -65,7 +65,8 @@ class World {
   }
   /// Calls fn(inst) for every valid slot of every object (ascending), entered before the pass
   /// began, whose instance carries the motion mark; make(obj) gives the function for obj's
-  /// instances, before the first. The others cost a look at their mark: neither their instance
+  /// instances, before the first. fn may clear the instance's `motion_marked`: its block's copy
+  /// follows. The others cost a look at their mark: neither their instance
   /// nor their alarm block is read. `lines` lines of each marked instance are fetched ahead.
   template <class Make>
   void pass_marked(Make&& make, int lines = 1);
@@ -187,7 +188,11 @@ void World::pass_marked(Make&& make, int lines) {
       const Slot s = list[i];
       if (!motion_mark(s.alarms) || s.seq > limit || !valid(s)) continue;
       fn(*s.inst);
-      still_marked |= motion_mark(s.alarms);
+      // fn clears the instance's own mark when it finds it still, and the copy follows from here:
+      // the instance's line with its alarm block stays unread.
+      bool& mark = motion_mark(s.alarms);
+      if (mark != s.inst->motion_marked) mark = s.inst->motion_marked;
+      still_marked |= mark;
     }
     if (still_marked) moving[obj] = 1;
   }
