@@ -359,7 +359,7 @@ struct Clockwork : Instance {
 
 // When an alarm rings, however it was set during the stage or however long it slept: set before
 // or after its pass, ahead of or behind the pass in its own object, by an instance made in the
-// pass, asleep across the step it was due, set beyond a round of the schedule, set again.
+// pass, asleep across the step it was due, set beyond a round of the schedule, set again, put off.
 TEST_F(FrameTest, AlarmsRingAtTheStepTheirCountReachesNothingEarlyOrLate) {
   reg<Clockwork>("obj_Clockwork", 13);
   struct Case {
@@ -460,6 +460,35 @@ TEST_F(FrameTest, AlarmsRingAtTheStepTheirCountReachesNothingEarlyOrLate) {
        },
        nullptr,
        {"a reads 400", "a alarm2 at 1500"}},
+      {"put off in its pass while due",
+       4,
+       [](int k, Clockwork& a, Clockwork& b) {
+         if (k == 1) {
+           a.alarm[0] = 1;
+           b.alarm[0] = 1;
+         }
+       },
+       [](Clockwork& c, int) {
+         if (c.label == "a") as<Clockwork>(instance_find(c.object_index, 1))->alarm[0] = 3;
+       },
+       {"a alarm0 at 1", "b alarm0 at 3"}},
+      {"put off every step rings once left alone",
+       8,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k <= 5) a.alarm[0] = 2;
+         if (k == 2) a.alarm[2] = 3;
+         if (k == 3) a.alarm[2] = 1100;
+       },
+       nullptr,
+       {"a alarm0 at 6"}},
+      {"put off beyond a round of the schedule",
+       1102,
+       [](int k, Clockwork& a, Clockwork&) {
+         if (k == 1) a.alarm[2] = 3;
+         if (k == 2) a.alarm[2] = 1100;
+       },
+       nullptr,
+       {"a alarm2 at 1101"}},
       {"set again rings once, at its last value",
        12,
        [](int k, Clockwork& a, Clockwork& b) {

@@ -55,9 +55,11 @@ AlarmBlockPool& alarm_blocks() {
 std::ptrdiff_t g_alarm_offset = 0;
 
 // Each alarm number has a count of its passes; an armed alarm of a counting block holds the count
-// at which it is due, and is listed under that count in a wheel of lists, so a pass looks only at
-// the alarms due in it. A list entry goes stale when its alarm is set again, fires, or its
-// instance leaves; stale entries are dropped when their list comes round.
+// at which it is due, and has an entry in a wheel of lists under that count or an earlier one, so
+// a pass looks only at the alarms due in it. An alarm set later than it was keeps its entry, which
+// moves on to the later count when its list comes round: an alarm put off every step costs no
+// entry a step. An entry goes stale when its alarm rings or its instance leaves, and is dropped
+// when its list comes round.
 struct DueEntry {
   Instance* inst;
   AlarmBlock* block;
@@ -100,19 +102,27 @@ AlarmSchedule& schedule() {
   return s;
 }
 
-bool entry_current(const DueEntry& e, int n) {
+// The entry's alarm is still armed and counting for its instance.
+bool entry_live(const DueEntry& e, int n) {
   const AlarmBlock& b = *e.block;
-  return b.counting && (b.armed & (1u << n)) && b.live_seq == e.seq &&
-         static_cast<std::uint32_t>(b.v[n]) == e.due;
+  return b.counting && (b.armed & (1u << n)) && b.live_seq == e.seq;
 }
 
-// Alarm n of a counting block is to fire after `steps` more of its passes (at least 1).
-void arm_counting(Instance& inst, AlarmBlock& b, int n, int steps) {
+// How many counts after `now` the entry's alarm is due (0: now).
+std::int32_t due_after(const DueEntry& e, int n, std::uint32_t now) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(e.block->v[n]) - now);
+}
+
+// Alarm n of a counting block is to fire after `steps` more of its passes (at least 1). `listed`:
+// it was armed, with an entry under its old due count or earlier.
+void arm_counting(Instance& inst, AlarmBlock& b, int n, int steps, bool listed) {
   AlarmSchedule& s = schedule();
   // A pass that has yet to reach the instance counts it down in this step still.
   const bool ahead = s.ahead_in_pass(b, n);
   const std::uint32_t due = s.count[n] + static_cast<std::uint32_t>(steps) - (ahead ? 1u : 0u);
+  const auto old_due = static_cast<std::uint32_t>(b.v[n]);
   b.v[n] = static_cast<int>(due);
+  if (listed && static_cast<std::int32_t>(due - old_due) >= 0) return;
   const DueEntry e{&inst, &b, b.live_seq, b.object, due};
   if (ahead && due == s.count[n]) {
     s.due_now.insert(std::upper_bound(s.due_now.begin() + static_cast<std::ptrdiff_t>(s.cursor) + 1,
@@ -121,6 +131,12 @@ void arm_counting(Instance& inst, AlarmBlock& b, int n, int steps) {
   } else {
     s.list(n, due).push_back(e);
   }
+}
+
+// The entry's alarm is due later than the entry's count: it moves on.
+void move_on(DueEntry e, int n) {
+  e.due = static_cast<std::uint32_t>(e.block->v[n]);
+  schedule().list(n, e.due).push_back(e);
 }
 
 Instance& owner_of(Alarms* a) {
@@ -154,9 +170,10 @@ void Alarms::set(int n, double v) {
     b.armed &= static_cast<std::uint16_t>(~bit);
     return;
   }
+  const bool listed = b.counting && (b.armed & bit);
   b.armed |= bit;
   if (b.counting) {
-    arm_counting(owner_of(this), b, n, steps);
+    arm_counting(owner_of(this), b, n, steps, listed);
   } else {
     b.v[n] = steps;
   }
@@ -172,7 +189,7 @@ void Alarms::join() {
   }
   b.counting = true;
   for (int n = 0; n < kAlarmCount; ++n)
-    if (b.armed & (1u << n)) arm_counting(owner_of(this), b, n, b.v[n]);
+    if (b.armed & (1u << n)) arm_counting(owner_of(this), b, n, b.v[n], false);
 }
 
 void Alarms::leave() {
@@ -195,12 +212,23 @@ void alarm_pass(int n, void (*fire)(Instance&, int)) {
   std::vector<DueEntry>& list = s.list(n, now);
   s.due_now.clear();
   std::size_t kept = 0;
-  for (const DueEntry& e : list) {
-    if (!entry_current(e, n)) continue;
-    if (e.due == now) {
-      s.due_now.push_back(e);
-    } else {
+  for (DueEntry e : list) {
+    if (!entry_live(e, n)) continue;
+    if (e.due != now) {
       list[kept++] = e;  // a later round of the wheel
+      continue;
+    }
+    const std::int32_t after = due_after(e, n, now);
+    if (after == 0) {
+      s.due_now.push_back(e);
+    } else if (after > 0) {
+      e.due = static_cast<std::uint32_t>(e.block->v[n]);
+      // Under this same list a round later, or under another.
+      if ((e.due & (AlarmSchedule::kWheel - 1)) == (now & (AlarmSchedule::kWheel - 1))) {
+        list[kept++] = e;
+      } else {
+        s.list(n, e.due).push_back(e);
+      }
     }
   }
   list.resize(kept);
@@ -215,8 +243,15 @@ void alarm_pass(int n, void (*fire)(Instance&, int)) {
       __builtin_prefetch(s.due_now[s.cursor + kAhead].inst);
     }
     const DueEntry e = s.due_now[s.cursor];
-    // Set again, or its instance left, since the pass began (a twin entry fired already).
-    if (!entry_current(e, n) || e.due != now) continue;
+    // Twin entries of one alarm sit side by side: the first speaks for both.
+    if (s.cursor > 0 && s.due_now[s.cursor - 1].block == e.block &&
+        s.due_now[s.cursor - 1].seq == e.seq)
+      continue;
+    // Rung, or its instance left, since the pass began; or put off, and moves on.
+    if (!entry_live(e, n)) continue;
+    const std::int32_t after = due_after(e, n, now);
+    if (after > 0) move_on(e, n);
+    if (after != 0) continue;
     e.block->v[n] = -1;
     e.block->armed &= static_cast<std::uint16_t>(~bit);
     fire(*e.inst, n);
