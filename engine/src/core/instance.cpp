@@ -232,6 +232,9 @@ void alarm_pass(int n, void (*fire)(Instance&, int)) {
     }
   }
   list.resize(kept);
+  // A crowd that armed its alarms together leaves one long list: its room goes back, or every
+  // list would keep the most it ever held.
+  if (list.capacity() > 2 * kept + 16) list.shrink_to_fit();
   if (s.due_now.empty()) return;
   std::sort(s.due_now.begin(), s.due_now.end(), runs_before);
   const auto bit = static_cast<std::uint16_t>(1u << n);
