@@ -68,13 +68,15 @@ struct SoundState {
   double pitch = 1;
 };
 
+// What a crowd's move of its emitters reads comes first, on one line: the look-up's `live`, the
+// position it compares, and `sounded`, which tells whether a change reaches a voice.
 struct Emitter {
-  double x = 0, y = 0, z = 0;
-  double gain = 1, pitch = 1;
-  double falloff_ref = 100, falloff_max = 100000, falloff_factor = 1;
   bool live = false;
   /// A voice may be playing on it: set when one starts, cleared when a change finds none.
   bool sounded = false;
+  double x = 0, y = 0, z = 0;
+  double gain = 1, pitch = 1;
+  double falloff_ref = 100, falloff_max = 100000, falloff_factor = 1;
 };
 
 // Emitters by id in pages of consecutive ids: a crowd moves its emitters every step, and a look-up
