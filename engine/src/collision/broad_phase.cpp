@@ -219,7 +219,6 @@ void BroadPhase::drop_all() {
   m_boxes.clear();
   m_kinds.clear();
   m_extents.clear();
-  m_extent_at.clear();
   m_free.clear();
   m_queue.clear();
   m_counts.clear();
@@ -351,7 +350,6 @@ void BroadPhase::flush() {
         __builtin_prefetch(&m_records[r]);
         __builtin_prefetch(&m_boxes[r]);
         __builtin_prefetch(&m_extents[r]);
-        __builtin_prefetch(&m_extent_at[r]);
       }
     }
     Instance* inst = m_queue[i];
@@ -371,13 +369,12 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
     m_boxes.push_back(e.box);
     m_kinds.push_back(kind_of(e.solid, e.exact));
     m_extents.emplace_back();
-    m_extent_at.push_back(0);
     return static_cast<std::int32_t>(m_records.size() - 1);
   }
   const std::int32_t r = m_free.back();
   m_free.pop_back();
   set_record(r, e);
-  m_extent_at[r] = 0;
+  m_extents[r].at = 0;
   return r;
 }
 
@@ -409,17 +406,18 @@ const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   if (last.at == now && last.sprite == sprite && last.mask == mask && last.xscale == xscale &&
       last.yscale == yscale && last.angle == angle)
     return last.extent;
-  if (m_extent_at[r] != now) {
-    m_extents[r] = mask_extent(inst);
-    m_extent_at[r] = now;
-    m_origin_reach = std::max(m_origin_reach, reach_of(m_extents[r]));
+  KeptExtent& kept = m_extents[r];
+  if (kept.at != now) {
+    kept.extent = mask_extent(inst);
+    kept.at = now;
+    m_origin_reach = std::max(m_origin_reach, reach_of(kept.extent));
   }
-  last = {now, sprite, mask, xscale, yscale, angle, m_extents[r]};
-  return m_extents[r];
+  last = {now, sprite, mask, xscale, yscale, angle, kept.extent};
+  return kept.extent;
 }
 
 void BroadPhase::mask_changed(Instance& inst) {
-  if (inst.broad_listed) m_extent_at[inst.broad_record] = 0;
+  if (inst.broad_listed) m_extents[inst.broad_record].at = 0;
   changed(inst);
 }
 

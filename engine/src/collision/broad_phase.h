@@ -23,8 +23,9 @@
 
 namespace eng::collision {
 
-/// One listed instance, with what queries filter on before touching the instance.
-struct Entry {
+/// One listed instance, with what queries filter on before touching the instance. A cache line
+/// each: a move writes the box and change count, and a query reads the rest, from one line.
+struct alignas(64) Entry {
   Instance* inst;
   Box box;
   ObjectIndex obj;
@@ -315,9 +316,13 @@ class BroadPhase {
   /// compares them and only writes the record, so it waits for no record to be read.
   std::vector<std::uint8_t> m_kinds;
   /// Per record: the mask's extent, so a move only adds the position; and the sprite change
-  /// count it was worked out at (0: to be worked out again).
-  std::vector<MaskExtent> m_extents;
-  std::vector<std::uint64_t> m_extent_at;
+  /// count it was worked out at (0: to be worked out again). Together on a line of their own,
+  /// as a move reads both.
+  struct alignas(64) KeptExtent {
+    MaskExtent extent;
+    std::uint64_t at = 0;
+  };
+  std::vector<KeptExtent> m_extents;
   /// The extent last used, with what it is worked out from (sprite, mask, scales, angle): a
   /// crowd of one object moves in turn with the same mask, and reads this instead of each
   /// record's extent.
