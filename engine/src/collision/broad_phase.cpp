@@ -221,6 +221,7 @@ void BroadPhase::drop_all() {
   m_extents.clear();
   m_free.clear();
   m_queue.clear();
+  m_held_count = 0;
   m_counts.clear();
   m_families.clear();
   m_max_id = 0;
@@ -314,7 +315,38 @@ void BroadPhase::changed(Instance& inst) {
   }
   if (!inst.broad_dirty) {
     inst.broad_dirty = true;
-    m_queue.push_back(&inst);
+    if (inst.broad_listed) {
+      hold_back(inst);
+    } else {
+      m_queue.push_back(&inst);
+    }
+  }
+}
+
+// Where records are in a cell, and the order changes are applied in, are not part of what a
+// query promises (every caller orders what it finds by event order or asks only whether), so
+// a change may be applied whenever it suits, as long as it is applied before the next query.
+void BroadPhase::hold_back(Instance& inst) {
+  if (m_held_count == kHeld) apply_held_back();
+  m_held[(m_held_first + m_held_count++) % kHeld] = &inst;
+  // Its update reads the instance's mask line, the record and the kept extent, and writes the
+  // box: fetched now, they have arrived by the time the change is applied.
+  __builtin_prefetch(reinterpret_cast<const char*>(&inst) + 128);
+  const auto r = static_cast<std::size_t>(inst.broad_record);
+  __builtin_prefetch(&m_records[r], 1);
+  __builtin_prefetch(&m_boxes[r], 1);
+  __builtin_prefetch(&m_extents[r], 1);
+}
+
+void BroadPhase::apply_held_back() {
+  Instance& inst = *m_held[m_held_first];
+  m_held_first = (m_held_first + 1) % kHeld;
+  --m_held_count;
+  inst.broad_dirty = false;
+  if (inst.alive_() && inst.active_()) {
+    update(inst);
+  } else {
+    remove(inst);  // it is leaving: changed() applies everything at once
   }
 }
 
@@ -332,6 +364,7 @@ void BroadPhase::moved(Instance& inst) {
 
 void BroadPhase::flush() {
   sync_epoch();
+  while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
   // memory; fetching ahead hides the misses. An update reads the instance's first three lines
   // (its flags and record number, position, sprite, mask, scales and cells), then its record.

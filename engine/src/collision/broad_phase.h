@@ -158,7 +158,7 @@ class BroadPhase {
   void moved(Instance& inst);
   /// Applies the queued changes, if any.
   void flush_pending() {
-    if (!m_queue.empty()) flush();
+    if (m_held_count > 0 || !m_queue.empty()) flush();
   }
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
@@ -278,6 +278,12 @@ class BroadPhase {
     for (CellTable* t : m_tables.of(obj)) fn(*t);
     for (CellTable* t : m_object_tables.of(obj)) fn(*t);
   }
+  /// Holds back a listed instance's change until a few other instances have changed, or a query
+  /// comes: its writes come together (x, then y, say), it is still in the cache when the change
+  /// is applied, and what the update reads of the broad phase's own has been fetched meanwhile.
+  void hold_back(Instance& inst);
+  /// Applies the change held back longest.
+  void apply_held_back();
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -341,7 +347,13 @@ class BroadPhase {
   FamilyCache<CellTable> m_tables;
   /// Per key queried by query_objects: its objects' instances again.
   FamilyCache<CellTable> m_object_tables;
+  /// Changes to apply, in order: instances to list, and listed ones another held back.
   std::vector<Instance*> m_queue;
+  /// Listed instances whose changes are held back (hold_back), oldest at m_held_first; marked
+  /// dirty, as queued ones are.
+  static constexpr std::uint32_t kHeld = 8;
+  Instance* m_held[kHeld] = {};
+  std::uint32_t m_held_first = 0, m_held_count = 0;
   std::vector<int> m_counts;
   FamilyCache<Family> m_families;
   InstanceId m_max_id = 0;
