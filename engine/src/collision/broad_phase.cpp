@@ -359,6 +359,15 @@ void BroadPhase::moved(Instance& inst) {
   // every instance, and the first to enter the new one drops the records), so the epoch needs
   // no check on this path, which every move of a crowd takes.
   ++m_changes;
+  // Passes move instances in the order they were listed, which is the records' order: what an
+  // update reads and writes of a record a few ahead is fetched now.
+  constexpr std::size_t kAhead = 8;
+  if (const auto ahead = static_cast<std::size_t>(inst.broad_record) + kAhead;
+      ahead < m_records.size()) {
+    __builtin_prefetch(&m_records[ahead]);
+    __builtin_prefetch(&m_boxes[ahead]);
+    __builtin_prefetch(&m_extents[ahead]);
+  }
   update(inst);
 }
 
@@ -461,11 +470,6 @@ void BroadPhase::update(Instance& inst) {
   if (!listed) {
     record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
     inst.broad_record = record;
-  }
-  // Passes update instances in the order they were listed, which is the records' order.
-  constexpr std::int32_t kAhead = 8;
-  if (record + kAhead < static_cast<std::int32_t>(m_records.size())) {
-    __builtin_prefetch(&m_records[record + kAhead]);
   }
   const MaskExtent& ext = extent(record, inst);
   if (listed && !has_marker(inst, kBig)) {
