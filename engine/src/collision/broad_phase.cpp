@@ -219,9 +219,9 @@ void BroadPhase::drop_all() {
   m_boxes.clear();
   m_kinds.clear();
   m_extents.clear();
-  m_extent_at.clear();
   m_free.clear();
   m_queue.clear();
+  m_held_count = 0;
   m_counts.clear();
   m_families.clear();
   m_max_id = 0;
@@ -315,7 +315,38 @@ void BroadPhase::changed(Instance& inst) {
   }
   if (!inst.broad_dirty) {
     inst.broad_dirty = true;
-    m_queue.push_back(&inst);
+    if (inst.broad_listed) {
+      hold_back(inst);
+    } else {
+      m_queue.push_back(&inst);
+    }
+  }
+}
+
+// Where records are in a cell, and the order changes are applied in, are not part of what a
+// query promises (every caller orders what it finds by event order or asks only whether), so
+// a change may be applied whenever it suits, as long as it is applied before the next query.
+void BroadPhase::hold_back(Instance& inst) {
+  if (m_held_count == kHeld) apply_held_back();
+  m_held[(m_held_first + m_held_count++) % kHeld] = &inst;
+  // Its update reads the instance's mask line, the record and the kept extent, and writes the
+  // box: fetched now, they have arrived by the time the change is applied.
+  __builtin_prefetch(reinterpret_cast<const char*>(&inst) + 128);
+  const auto r = static_cast<std::size_t>(inst.broad_record);
+  __builtin_prefetch(&m_records[r], 1);
+  __builtin_prefetch(&m_boxes[r], 1);
+  __builtin_prefetch(&m_extents[r], 1);
+}
+
+void BroadPhase::apply_held_back() {
+  Instance& inst = *m_held[m_held_first];
+  m_held_first = (m_held_first + 1) % kHeld;
+  --m_held_count;
+  inst.broad_dirty = false;
+  if (inst.alive_() && inst.active_()) {
+    update(inst);
+  } else {
+    remove(inst);  // it is leaving: changed() applies everything at once
   }
 }
 
@@ -328,11 +359,21 @@ void BroadPhase::moved(Instance& inst) {
   // every instance, and the first to enter the new one drops the records), so the epoch needs
   // no check on this path, which every move of a crowd takes.
   ++m_changes;
+  // Passes move instances in the order they were listed, which is the records' order: what an
+  // update reads and writes of a record a few ahead is fetched now.
+  constexpr std::size_t kAhead = 8;
+  if (const auto ahead = static_cast<std::size_t>(inst.broad_record) + kAhead;
+      ahead < m_records.size()) {
+    __builtin_prefetch(&m_records[ahead]);
+    __builtin_prefetch(&m_boxes[ahead]);
+    __builtin_prefetch(&m_extents[ahead]);
+  }
   update(inst);
 }
 
 void BroadPhase::flush() {
   sync_epoch();
+  while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
   // memory; fetching ahead hides the misses. An update reads the instance's first three lines
   // (its flags and record number, position, sprite, mask, scales and cells), then its record.
@@ -351,7 +392,6 @@ void BroadPhase::flush() {
         __builtin_prefetch(&m_records[r]);
         __builtin_prefetch(&m_boxes[r]);
         __builtin_prefetch(&m_extents[r]);
-        __builtin_prefetch(&m_extent_at[r]);
       }
     }
     Instance* inst = m_queue[i];
@@ -371,13 +411,12 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
     m_boxes.push_back(e.box);
     m_kinds.push_back(kind_of(e.solid, e.exact));
     m_extents.emplace_back();
-    m_extent_at.push_back(0);
     return static_cast<std::int32_t>(m_records.size() - 1);
   }
   const std::int32_t r = m_free.back();
   m_free.pop_back();
   set_record(r, e);
-  m_extent_at[r] = 0;
+  m_extents[r].at = 0;
   return r;
 }
 
@@ -409,17 +448,18 @@ const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   if (last.at == now && last.sprite == sprite && last.mask == mask && last.xscale == xscale &&
       last.yscale == yscale && last.angle == angle)
     return last.extent;
-  if (m_extent_at[r] != now) {
-    m_extents[r] = mask_extent(inst);
-    m_extent_at[r] = now;
-    m_origin_reach = std::max(m_origin_reach, reach_of(m_extents[r]));
+  KeptExtent& kept = m_extents[r];
+  if (kept.at != now) {
+    kept.extent = mask_extent(inst);
+    kept.at = now;
+    m_origin_reach = std::max(m_origin_reach, reach_of(kept.extent));
   }
-  last = {now, sprite, mask, xscale, yscale, angle, m_extents[r]};
-  return m_extents[r];
+  last = {now, sprite, mask, xscale, yscale, angle, kept.extent};
+  return kept.extent;
 }
 
 void BroadPhase::mask_changed(Instance& inst) {
-  if (inst.broad_listed) m_extent_at[inst.broad_record] = 0;
+  if (inst.broad_listed) m_extents[inst.broad_record].at = 0;
   changed(inst);
 }
 
@@ -430,11 +470,6 @@ void BroadPhase::update(Instance& inst) {
   if (!listed) {
     record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
     inst.broad_record = record;
-  }
-  // Passes update instances in the order they were listed, which is the records' order.
-  constexpr std::int32_t kAhead = 8;
-  if (record + kAhead < static_cast<std::int32_t>(m_records.size())) {
-    __builtin_prefetch(&m_records[record + kAhead]);
   }
   const MaskExtent& ext = extent(record, inst);
   if (listed && !has_marker(inst, kBig)) {

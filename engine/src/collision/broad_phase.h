@@ -23,8 +23,9 @@
 
 namespace eng::collision {
 
-/// One listed instance, with what queries filter on before touching the instance.
-struct Entry {
+/// One listed instance, with what queries filter on before touching the instance. A cache line
+/// each: a move writes the box and change count, and a query reads the rest, from one line.
+struct alignas(64) Entry {
   Instance* inst;
   Box box;
   ObjectIndex obj;
@@ -157,7 +158,7 @@ class BroadPhase {
   void moved(Instance& inst);
   /// Applies the queued changes, if any.
   void flush_pending() {
-    if (!m_queue.empty()) flush();
+    if (m_held_count > 0 || !m_queue.empty()) flush();
   }
   /// Calls fn(const Entry&) once for every listed instance whose box overlaps q; fn returns false
   /// to stop. Flushes first. fn must not change boxes.
@@ -277,6 +278,12 @@ class BroadPhase {
     for (CellTable* t : m_tables.of(obj)) fn(*t);
     for (CellTable* t : m_object_tables.of(obj)) fn(*t);
   }
+  /// Holds back a listed instance's change until a few other instances have changed, or a query
+  /// comes: its writes come together (x, then y, say), it is still in the cache when the change
+  /// is applied, and what the update reads of the broad phase's own has been fetched meanwhile.
+  void hold_back(Instance& inst);
+  /// Applies the change held back longest.
+  void apply_held_back();
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
   void update(Instance& inst);
@@ -315,9 +322,13 @@ class BroadPhase {
   /// compares them and only writes the record, so it waits for no record to be read.
   std::vector<std::uint8_t> m_kinds;
   /// Per record: the mask's extent, so a move only adds the position; and the sprite change
-  /// count it was worked out at (0: to be worked out again).
-  std::vector<MaskExtent> m_extents;
-  std::vector<std::uint64_t> m_extent_at;
+  /// count it was worked out at (0: to be worked out again). Together on a line of their own,
+  /// as a move reads both.
+  struct alignas(64) KeptExtent {
+    MaskExtent extent;
+    std::uint64_t at = 0;
+  };
+  std::vector<KeptExtent> m_extents;
   /// The extent last used, with what it is worked out from (sprite, mask, scales, angle): a
   /// crowd of one object moves in turn with the same mask, and reads this instead of each
   /// record's extent.
@@ -336,7 +347,13 @@ class BroadPhase {
   FamilyCache<CellTable> m_tables;
   /// Per key queried by query_objects: its objects' instances again.
   FamilyCache<CellTable> m_object_tables;
+  /// Changes to apply, in order: instances to list, and listed ones another held back.
   std::vector<Instance*> m_queue;
+  /// Listed instances whose changes are held back (hold_back), oldest at m_held_first; marked
+  /// dirty, as queued ones are.
+  static constexpr std::uint32_t kHeld = 8;
+  Instance* m_held[kHeld] = {};
+  std::uint32_t m_held_first = 0, m_held_count = 0;
   std::vector<int> m_counts;
   FamilyCache<Family> m_families;
   InstanceId m_max_id = 0;

@@ -183,9 +183,12 @@ void put_back(Instance& inst) {
 }
 
 // Whether the handler would do nothing with the pair, by its own test; a solid pair is always
-// met, since the stage moves it apart before the handler runs.
-bool passes_by(const CollisionHandler& handler, const Instance& self, const Instance& other) {
-  return handler.passes_by && !self.solid && !other.solid && handler.passes_by(self, other);
+// met, since the stage moves it apart before the handler runs. The flags are given: a listed
+// instance's are in its record, which a query just brought up to date, and reading them there
+// spares the instance's first line.
+bool passes_by(const CollisionHandler& handler, const Instance& self, bool self_solid,
+               const Instance& other, bool other_solid) {
+  return handler.passes_by && !self_solid && !other_solid && handler.passes_by(self, other);
 }
 
 Mask mask_of(const Instance& inst) {
@@ -285,7 +288,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
     auto take = [&](const Entry& e) {
       if (e.inst == &self || e.seq > m_limit) return true;
       const CollisionHandler* handler = handler_for(receiver, e.obj);
-      if (handler && !passes_by(*handler, self, *e.inst) &&
+      if (handler && !passes_by(*handler, self, self.solid, *e.inst, e.solid) &&
           collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
@@ -347,19 +350,23 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
         if (e.obj == receiver && e.inst != other && e.seq <= m_limit) m_near.push_back(&e);
         return true;
       });
-      // A shot in a crowd overlaps a hundred turned units, each of whose masks is worked out
-      // from the instance: fetched a few ahead, their misses overlap. The query reports each
-      // receiver once, so the order among them does not matter here.
+      // A shot in a crowd overlaps a hundred units, each of whose own members the handler's
+      // test reads, and the masks of turned ones are worked out from the instance: fetched a
+      // few ahead, their misses overlap. The query reports each receiver once, so the order
+      // among them does not matter here.
       for (std::size_t k = 0; k < m_near.size(); ++k) {
-        if (k + kMaskAhead < m_near.size() && !m_near[k + kMaskAhead]->exact) {
-          const char* ahead = reinterpret_cast<const char*>(m_near[k + kMaskAhead]->inst);
-          __builtin_prefetch(ahead);
-          __builtin_prefetch(ahead + 64);
-          __builtin_prefetch(ahead + 128);
+        if (k + kMaskAhead < m_near.size()) {
+          const Entry& e = *m_near[k + kMaskAhead];
+          const char* ahead = reinterpret_cast<const char*>(e.inst);
+          if (!e.exact) {
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+          }
           if (lead) __builtin_prefetch(ahead + lead);
         }
         const Entry& e = *m_near[k];
-        if (!passes_by(handler, *e.inst, *other) &&
+        if (!passes_by(handler, *e.inst, e.solid, *other, other->solid) &&
             collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
       }

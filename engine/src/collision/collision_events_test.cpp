@@ -361,6 +361,29 @@ TEST_F(CollisionEventTest, PairsTheHandlerPassesByAreLeftOut) {
   }
 }
 
+// A solid receiver meets even its own side's shots, found from either side (one ghost and one
+// shot; five ghosts and one shot): the stage moves the pair apart, so the handler's test is not
+// asked.
+TEST_F(CollisionEventTest, ASolidReceiverIsNotPassedBy) {
+  for (bool from_partners : {false, true}) {
+    SCOPED_TRACE(from_partners);
+    Ghost& ghost = spawn<Ghost>(0, 0);
+    ghost.side = 1;
+    ghost.solid = true;
+    ghost.hspeed = 2;
+    if (from_partners)
+      for (int i = 0; i < 4; ++i) spawn<Ghost>(1000 + i * 100, 0).side = 1;
+    Shot& own = spawn<Shot>(4, 0);
+    own.side = 1;
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(), (std::vector<std::string>{"ghost " + name_of(own)}));
+    EXPECT_EQ(ghost.x, 0);
+    instance_destroy(all);
+    run_step();
+  }
+}
+
 // Receivers with few partners among many other instances find them in cells of their own: the
 // partners of every object the handler names (children too), followed as they are made, move
 // and go.

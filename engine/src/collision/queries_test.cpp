@@ -536,6 +536,50 @@ TEST_F(QueryTest, WalkersAcrossCellEdgesAreListedOnceAtTheirBoxes) {
   }
 }
 
+// Changes to listed instances are applied a few instances later, or at the next query: however
+// many change in turn, with writes to one coming before and after others' (x, then the others,
+// then y), and one destroyed and one deactivated while their changes wait, a query sees every
+// box where it now is, each once, and none of the ones gone; until then none counts as still.
+TEST_F(QueryTest, BoxesChangedInTurnAreAllCurrentAtTheNextQuery) {
+  for (const int movers : {1, 2, 7, 8, 9, 30}) {
+    SCOPED_TRACE(movers);
+    reset_runtime();
+    std::vector<Instance*> all;
+    for (int i = 0; i < movers + 2; ++i) all.push_back(&make(unit, 100 + 50 * i, 100, cell));
+    const collision::Box room{-10000, -10000, 10000, 10000};
+    collision::BroadPhase& bp = collision::broad_phase();
+    bp.query(room, [](const collision::Entry&) { return true; });
+    const std::uint64_t before = bp.changes();
+    for (int i = 0; i < movers; ++i) all[i]->x += 70;  // across a cell edge
+    for (int i = 0; i < movers; ++i) {
+      all[i]->y += 45;
+      EXPECT_FALSE(bp.unchanged_since(*all[i], before)) << i;
+    }
+    Instance* gone = all[movers / 2];
+    Instance* away = all[movers];
+    away->x += 300;
+    eng::instance_destroy(gone->id);
+    instance_deactivate_object(away->id);
+    std::vector<int> seen(all.size(), 0);
+    bp.query(room, [&](const collision::Entry& e) {
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        if (e.inst != all[i]) continue;
+        ++seen[i];
+        EXPECT_EQ(e.box.l, all[i]->bbox_left()) << i;
+        EXPECT_EQ(e.box.t, all[i]->bbox_top()) << i;
+        EXPECT_EQ(e.box.r, all[i]->bbox_right()) << i;
+        EXPECT_EQ(e.box.b, all[i]->bbox_bottom()) << i;
+      }
+      return true;
+    });
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const bool listed = all[i] != gone && all[i] != away;
+      EXPECT_EQ(seen[i], listed ? 1 : 0) << i;
+    }
+    instance_activate_all();
+  }
+}
+
 // A moving instance's box follows its mask: a new sprite, scale, angle or mask, and a sprite entry
 // replaced under the same index (as deleting a sprite made at run time does).
 TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
