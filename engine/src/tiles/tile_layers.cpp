@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,18 +56,23 @@ std::int64_t cell_key(long long cx, long long cy) {
 }
 
 // A layer's tiles by cell. The room's cells, as the room is sized when the layer gets its first
-// tile, are a flat grid of list numbers, so asking for a unit's ground reads one slot; cells
-// outside it (a layer shifted off the room, a room without a size) are kept by key.
+// tile, are a flat grid, so asking for a unit's ground reads one slot: a cell's one tile sits in
+// its slot (most cells hold one), more go to a list the slot names; cells outside the grid (a
+// layer shifted off the room, a room without a size) are kept by key.
 class CellIndex {
  public:
-  /// The tiles listed in a cell, in the order they were listed; nullptr for none.
-  const std::vector<TileId>* find(long long cx, long long cy) const {
+  /// The tiles listed in a cell, in the order they were listed; empty for none.
+  std::span<const TileId> find(long long cx, long long cy) const {
     if (in_grid(cx, cy)) {
       const std::size_t i = slot(cx, cy);
-      return listed(i) ? &m_lists[m_grid[i]] : nullptr;
+      if (!listed(i)) return {};
+      const TileId& k = m_grid[i];
+      if (k >= 0) return {&k, 1};
+      return m_lists[list_of(k)];
     }
     auto it = m_outside.find(cell_key(cx, cy));
-    return it == m_outside.end() ? nullptr : &it->second;
+    if (it == m_outside.end()) return {};
+    return it->second;
   }
 
   void add(long long cx, long long cy, TileId id) {
@@ -76,18 +82,26 @@ class CellIndex {
       return;
     }
     const std::size_t i = slot(cx, cy);
-    std::int32_t& k = m_grid[i];
-    if (k < 0) {
+    TileId& k = m_grid[i];
+    if (k == kNone) {
       m_listed[i / 64] |= std::uint64_t{1} << (i % 64);
+      k = id;
+      return;
+    }
+    if (k >= 0) {
+      const TileId first = k;
+      std::size_t list = 0;
       if (m_free.empty()) {
-        k = static_cast<std::int32_t>(m_lists.size());
+        list = m_lists.size();
         m_lists.emplace_back();
       } else {
-        k = m_free.back();
+        list = m_free.back();
         m_free.pop_back();
       }
+      m_lists[list].push_back(first);
+      k = slot_of(list);
     }
-    m_lists[k].push_back(id);
+    m_lists[list_of(k)].push_back(id);
   }
 
   void remove(long long cx, long long cy, TileId id) {
@@ -99,19 +113,28 @@ class CellIndex {
       return;
     }
     const std::size_t i = slot(cx, cy);
-    std::int32_t& k = m_grid[i];
-    if (k < 0) return;
-    std::erase(m_lists[k], id);
-    if (m_lists[k].empty()) {
-      m_free.push_back(k);
-      k = -1;
+    TileId& k = m_grid[i];
+    if (k >= 0) {
+      if (k != id) return;
+      k = kNone;
       m_listed[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+      return;
     }
+    if (k == kNone) return;
+    const std::size_t list = list_of(k);
+    std::vector<TileId>& ids = m_lists[list];
+    std::erase(ids, id);
+    if (ids.size() > 1) return;
+    // One left goes back into the slot; none empties the cell.
+    k = ids.empty() ? kNone : ids.front();
+    if (ids.empty()) m_listed[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+    ids.clear();
+    m_free.push_back(list);
   }
 
   /// Lists nothing; the grid keeps its size.
   void clear() {
-    std::fill(m_grid.begin(), m_grid.end(), -1);
+    std::fill(m_grid.begin(), m_grid.end(), kNone);
     std::fill(m_listed.begin(), m_listed.end(), 0);
     m_lists.clear();
     m_free.clear();
@@ -121,6 +144,10 @@ class CellIndex {
  private:
   // The widest room a room file may name, in cells.
   static constexpr long long kMaxSide = 32768 / static_cast<long long>(kCell);
+  // A slot holds a tile id (never negative), kNone, or a list number n as -2 - n.
+  static constexpr TileId kNone = -1;
+  static std::size_t list_of(TileId k) { return static_cast<std::size_t>(-2 - k); }
+  static TileId slot_of(std::size_t list) { return -2 - static_cast<TileId>(list); }
 
   bool in_grid(long long cx, long long cy) const {
     return cx >= 0 && cy >= 0 && cx < m_w && cy < m_h;
@@ -136,18 +163,18 @@ class CellIndex {
     m_sized = true;
     m_w = side(room_width);
     m_h = side(room_height);
-    m_grid.assign(static_cast<std::size_t>(m_w * m_h), -1);
+    m_grid.assign(static_cast<std::size_t>(m_w * m_h), kNone);
     m_listed.assign(static_cast<std::size_t>((m_w * m_h + 63) / 64), 0);
   }
 
   bool m_sized = false;
   long long m_w = 0, m_h = 0;
-  std::vector<std::int32_t> m_grid;  ///< per cell its list in m_lists, -1 for none
-  /// A bit per cell, set while the cell has a list: a unit on an empty cell of a sparse layer
+  std::vector<TileId> m_grid;  ///< per cell its tile or its list in m_lists (see kNone)
+  /// A bit per cell, set while the cell has a tile: a unit on an empty cell of a sparse layer
   /// (the roads) reads this small map, not the grid.
   std::vector<std::uint64_t> m_listed;
-  std::vector<std::vector<TileId>> m_lists;
-  std::vector<std::int32_t> m_free;  ///< lists emptied, to be used again
+  std::vector<std::vector<TileId>> m_lists;  ///< cells of two tiles or more
+  std::vector<std::size_t> m_free;           ///< lists emptied, to be used again
   std::unordered_map<std::int64_t, std::vector<TileId>> m_outside;
 };
 
@@ -493,8 +520,7 @@ TileId tile_layer_find(double depth, double x, double y) {
       best_seq = t->seq;
     }
   };
-  if (const std::vector<TileId>* here = l->cells.find(cell_of(x), cell_of(y)))
-    for (TileId id : *here) consider(id);
+  for (TileId id : l->cells.find(cell_of(x), cell_of(y))) consider(id);
   for (TileId id : l->large) consider(id);
   return best;
 }

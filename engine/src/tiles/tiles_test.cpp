@@ -84,6 +84,34 @@ TEST_F(TilesTest, FindsTheTileUnderAPoint) {
   EXPECT_EQ(tile_layer_find(300000, 100, 10), under);
 }
 
+// A cell's stack grows and shrinks tile by tile, in any order, inside the room's cells and
+// beyond them: each search gives the one laid last of those left, nothing once all are gone,
+// and a tile laid on the emptied cell again.
+TEST_F(TilesTest, StackedTilesGoOneByOne) {
+  RoomData r;
+  r.name = "rm_Small";
+  r.width = r.height = 256;
+  room_start_run(room_add(r));
+  const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+  for (const double at : {64.0, -64.0})
+    for (const auto& order : orders) {
+      SCOPED_TRACE(testing::Message() << at << ": " << order[0] << order[1] << order[2]);
+      std::vector<TileId> stack;
+      for (int i = 0; i < 3; ++i) stack.push_back(tile_add(m_env, 0, 0, 32, 32, at, at, 5));
+      std::vector<bool> left(3, true);
+      for (int gone : order) {
+        EXPECT_EQ(tile_layer_find(5, at + 6, at + 6), stack[left[2] ? 2 : left[1] ? 1 : 0]);
+        tile_delete(stack[gone]);
+        left[gone] = false;
+      }
+      EXPECT_EQ(tile_layer_find(5, at + 6, at + 6), -1);
+      const TileId again = tile_add(m_env, 0, 0, 32, 32, at, at, 5);
+      EXPECT_EQ(tile_layer_find(5, at + 6, at + 6), again);
+      tile_delete(again);
+    }
+  EXPECT_EQ(tile_get_count(), 0);
+}
+
 // The game tells tiles apart by where they were cut from their background.
 TEST_F(TilesTest, SourcePositionsAndSettings) {
   const TileId water = tile_add(m_env, 32, 0, 32, 32, 64, 96, 300000);
