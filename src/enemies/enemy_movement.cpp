@@ -182,7 +182,9 @@ class ContactCells {
   }
 
  private:
-  static constexpr double kSide = 64;  // pixels
+  // Small cells keep the units that crowd a wall a few ranks deep, beyond its reach, off the
+  // precise queries; a room of the largest size is a quarter of a million of them.
+  static constexpr double kSide = 16;  // pixels
   // Beyond the queries' reach, with pixels to spare for the rounding of their edges.
   static constexpr double kMargin = kBlockReach + 4;
   static constexpr double kMostCells = 1 << 20;

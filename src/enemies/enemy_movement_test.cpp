@@ -135,8 +135,9 @@ TEST_F(EnemyMovementTest, AStructureOrTheCommanderAtHandARootOrAFixedPostStopIt)
 TEST_F(EnemyMovementTest, EachUnitOfACrowdIsStoppedByWhatIsNearItWhateverMovedBefore) {
   auto& wall = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(kX, kY));
   wall.sprite_index = eng::asset_get_index("spr_Wall");
-  // Its right and bottom edges on the last pixel before a whole number of 64-pixel cells, so
-  // the units just past them stand in the next cells.
+  // Its right and bottom edges on the last pixel before a whole number of 64 pixels (a whole
+  // number of cells of the contact test too), so the units just past them stand in the next
+  // cells.
   const auto align = [&](double shift_x) {
     wall.x += 64 * std::ceil((wall.bbox_right() + 1) / 64) - 1 - wall.bbox_right() + shift_x;
     wall.y += 64 * std::ceil((wall.bbox_bottom() + 1) / 64) - 1 - wall.bbox_bottom();
