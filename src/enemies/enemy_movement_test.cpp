@@ -195,6 +195,17 @@ TEST_F(EnemyMovementTest, EachUnitOfACrowdIsStoppedByWhatIsNearItWhateverMovedBe
   late.sprite_index = eng::asset_get_index("spr_Wall");
   ensoldier_move(first);
   EXPECT_EQ(first.moveSpeed, 0);
+
+  // A room too large for the finest cells takes coarser ones, which stop the same units.
+  const double width = eng::room_width, height = eng::room_height;
+  for (const double side : {20000.0, 40000.0}) {
+    eng::room_width = eng::room_height = side;
+    step();
+    for (std::size_t i = 0; i < crowd.size(); ++i) place(*crowd[i], spots[i]);
+    walk(side < 30000 ? "in a room of 20,000 pixels" : "in a room of 40,000 pixels", 0);
+  }
+  eng::room_width = width;
+  eng::room_height = height;
 }
 
 TEST_F(EnemyMovementTest, TheWalkingAnimationStopsWhileItStandsStill) {
