@@ -176,20 +176,27 @@ class ContactCells {
     m_object = self.object_index;
     m_last = self.id;
     if (!m_usable) return false;
-    const double cx = std::floor(self.x / kSide), cy = std::floor(self.y / kSide);
+    const double cx = std::floor(self.x / m_side), cy = std::floor(self.y / m_side);
     if (!(cx >= 0 && cx < m_cols && cy >= 0 && cy < m_rows)) return false;
     return m_near[static_cast<std::size_t>(cy) * m_cols + static_cast<std::size_t>(cx)] == 0;
   }
 
  private:
-  static constexpr double kSide = 64;  // pixels
+  // Small cells keep the units that crowd a wall a few ranks deep, beyond its reach, off the
+  // precise queries; a room too large for that many takes cells twice as wide, and so on.
+  static constexpr double kFinestSide = 16;  // pixels
   // Beyond the queries' reach, with pixels to spare for the rounding of their edges.
   static constexpr double kMargin = kBlockReach + 4;
   static constexpr double kMostCells = 1 << 20;
 
   void gather() {
-    const double cols = std::ceil(eng::room_width / kSide),
-                 rows = std::ceil(eng::room_height / kSide);
+    constexpr double kCoarsestSide = 64;
+    m_side = kFinestSide;
+    while (m_side < kCoarsestSide &&
+           std::ceil(eng::room_width / m_side) * std::ceil(eng::room_height / m_side) > kMostCells)
+      m_side *= 2;
+    const double cols = std::ceil(eng::room_width / m_side),
+                 rows = std::ceil(eng::room_height / m_side);
     m_usable = cols >= 1 && rows >= 1 && cols * rows <= kMostCells;
     if (!m_usable) return;
     m_cols = static_cast<std::size_t>(cols);
@@ -201,10 +208,10 @@ class ContactCells {
   }
 
   void mark(const eng::Instance& i) {
-    const double l = std::floor((i.bbox_left() - kMargin) / kSide);
-    const double r = std::floor((i.bbox_right() + kMargin) / kSide);
-    const double t = std::floor((i.bbox_top() - kMargin) / kSide);
-    const double b = std::floor((i.bbox_bottom() + kMargin) / kSide);
+    const double l = std::floor((i.bbox_left() - kMargin) / m_side);
+    const double r = std::floor((i.bbox_right() + kMargin) / m_side);
+    const double t = std::floor((i.bbox_top() - kMargin) / m_side);
+    const double b = std::floor((i.bbox_bottom() + kMargin) / m_side);
     if (!(l <= r && t <= b)) {
       m_usable = false;  // a box that is not a number: every unit asks
       return;
@@ -224,6 +231,7 @@ class ContactCells {
   eng::ObjectIndex m_object = -1;
   eng::InstanceId m_last = 0;
   bool m_usable = false;
+  double m_side = kFinestSide;  ///< pixels, the cells' side for the room of the last gathering
   std::size_t m_cols = 0, m_rows = 0;
   std::vector<unsigned char> m_near;
 };

@@ -135,8 +135,9 @@ TEST_F(EnemyMovementTest, AStructureOrTheCommanderAtHandARootOrAFixedPostStopIt)
 TEST_F(EnemyMovementTest, EachUnitOfACrowdIsStoppedByWhatIsNearItWhateverMovedBefore) {
   auto& wall = *eng::as<obj_Structure>(eng::instance_create<obj_Structure>(kX, kY));
   wall.sprite_index = eng::asset_get_index("spr_Wall");
-  // Its right and bottom edges on the last pixel before a whole number of 64-pixel cells, so
-  // the units just past them stand in the next cells.
+  // Its right and bottom edges on the last pixel before a whole number of 64 pixels (a whole
+  // number of cells of the contact test too), so the units just past them stand in the next
+  // cells.
   const auto align = [&](double shift_x) {
     wall.x += 64 * std::ceil((wall.bbox_right() + 1) / 64) - 1 - wall.bbox_right() + shift_x;
     wall.y += 64 * std::ceil((wall.bbox_bottom() + 1) / 64) - 1 - wall.bbox_bottom();
@@ -194,6 +195,17 @@ TEST_F(EnemyMovementTest, EachUnitOfACrowdIsStoppedByWhatIsNearItWhateverMovedBe
   late.sprite_index = eng::asset_get_index("spr_Wall");
   ensoldier_move(first);
   EXPECT_EQ(first.moveSpeed, 0);
+
+  // A room too large for the finest cells takes coarser ones, which stop the same units.
+  const double width = eng::room_width, height = eng::room_height;
+  for (const double side : {20000.0, 40000.0}) {
+    eng::room_width = eng::room_height = side;
+    step();
+    for (std::size_t i = 0; i < crowd.size(); ++i) place(*crowd[i], spots[i]);
+    walk(side < 30000 ? "in a room of 20,000 pixels" : "in a room of 40,000 pixels", 0);
+  }
+  eng::room_width = width;
+  eng::room_height = height;
 }
 
 TEST_F(EnemyMovementTest, TheWalkingAnimationStopsWhileItStandsStill) {
