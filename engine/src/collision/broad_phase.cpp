@@ -291,6 +291,10 @@ void BroadPhase::sync_epoch() {
 }
 
 void BroadPhase::changed(Instance& inst) {
+  note(inst, false);
+}
+
+void BroadPhase::note(Instance& inst, bool hold) {
   ++m_changes;
   // Already queued: the common case of a moving instance, kept to a few tests.
   if (inst.broad_dirty && !is_fresh(inst) && inst.alive_() && inst.active_()) return;
@@ -315,7 +319,7 @@ void BroadPhase::changed(Instance& inst) {
   }
   if (!inst.broad_dirty) {
     inst.broad_dirty = true;
-    if (inst.broad_listed) {
+    if (inst.broad_listed && hold) {
       hold_back(inst);
     } else {
       m_queue.push_back(&inst);
@@ -460,7 +464,9 @@ const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
 
 void BroadPhase::mask_changed(Instance& inst) {
   if (inst.broad_listed) m_extents[inst.broad_record].at = 0;
-  changed(inst);
+  // A turn or a new sprite is written by the instance's own events, with it in the cache; a
+  // move (along a path, say) is queued, as the queue's updates fetch ahead better.
+  note(inst, true);
 }
 
 void BroadPhase::update(Instance& inst) {

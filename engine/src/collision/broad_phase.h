@@ -278,9 +278,12 @@ class BroadPhase {
     for (CellTable* t : m_tables.of(obj)) fn(*t);
     for (CellTable* t : m_object_tables.of(obj)) fn(*t);
   }
+  /// changed(), holding a listed instance's change back (hold_back) when `hold`.
+  void note(Instance& inst, bool hold);
   /// Holds back a listed instance's change until a few other instances have changed, or a query
-  /// comes: its writes come together (x, then y, say), it is still in the cache when the change
-  /// is applied, and what the update reads of the broad phase's own has been fetched meanwhile.
+  /// comes: its writes come together (a turn, then a move, say), it is still in the cache when the
+  /// change is applied, and what the update reads of the broad phase's own has been fetched
+  /// meanwhile.
   void hold_back(Instance& inst);
   /// Applies the change held back longest.
   void apply_held_back();

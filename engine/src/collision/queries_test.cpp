@@ -536,10 +536,11 @@ TEST_F(QueryTest, WalkersAcrossCellEdgesAreListedOnceAtTheirBoxes) {
   }
 }
 
-// Changes to listed instances are applied a few instances later, or at the next query: however
-// many change in turn, with writes to one coming before and after others' (x, then the others,
-// then y), and one destroyed and one deactivated while their changes wait, a query sees every
-// box where it now is, each once, and none of the ones gone; until then none counts as still.
+// Mask changes to listed instances are applied a few instances later, or at the next query:
+// however many change in turn, with writes to one coming before and after others' (a scale and
+// x, then the others, then y), and one destroyed and one deactivated while their changes wait,
+// a query sees every box where it now is, each once, and none of the ones gone; until then none
+// counts as still.
 TEST_F(QueryTest, BoxesChangedInTurnAreAllCurrentAtTheNextQuery) {
   for (const int movers : {1, 2, 7, 8, 9, 30}) {
     SCOPED_TRACE(movers);
@@ -550,7 +551,10 @@ TEST_F(QueryTest, BoxesChangedInTurnAreAllCurrentAtTheNextQuery) {
     collision::BroadPhase& bp = collision::broad_phase();
     bp.query(room, [](const collision::Entry&) { return true; });
     const std::uint64_t before = bp.changes();
-    for (int i = 0; i < movers; ++i) all[i]->x += 70;  // across a cell edge
+    for (int i = 0; i < movers; ++i) {
+      all[i]->image_yscale = 1.5;
+      all[i]->x += 70;  // across a cell edge
+    }
     for (int i = 0; i < movers; ++i) {
       all[i]->y += 45;
       EXPECT_FALSE(bp.unchanged_since(*all[i], before)) << i;
