@@ -40,6 +40,9 @@ eng::InstanceId member_at(eng::DsId list, int i) {
 /// is freed; otherwise the fresh path is freed and the unit keeps following what it had.
 bool walk(obj_GenericEnemy& unit, eng::AssetIndex& slot, eng::MpGridId grid, double gx, double gy,
           double speed, bool start_anyway = false) {
+  // The path in the slot was last read a step ago and is freed below: its record arrives while
+  // the route is planned.
+  eng::path_prefetch(slot);
   const eng::AssetIndex fresh = eng::path_add();
   eng::path_set_kind(fresh, kPathKind);
   eng::path_set_precision(fresh, kPathPrecision);

@@ -43,6 +43,9 @@ void path_delete(AssetIndex path);
 /// A new path with the same points and settings; -1 when path is not a path.
 AssetIndex path_duplicate(AssetIndex path);
 bool path_exists(AssetIndex path);
+/// Asks the memory for the path's own record ahead of a call that will read it (freeing it, say):
+/// nothing else, and nothing for a path that does not exist.
+void path_prefetch(AssetIndex path);
 /// The point at position pos (clamped to 0..1); -1 when path is not a path, the first point's
 /// coordinates for a path of one point, 0 for an empty one.
 double path_get_x(AssetIndex path, double pos);

@@ -496,6 +496,12 @@ bool path_exists(AssetIndex path) {
   return paths::find(path) != nullptr;
 }
 
+void path_prefetch(AssetIndex path) {
+  if (const paths::Path* p = paths::find(path))
+    for (std::size_t line = 0; line < sizeof(paths::Path); line += 64)
+      __builtin_prefetch(reinterpret_cast<const char*>(p) + line);
+}
+
 double path_get_x(AssetIndex path, double pos) {
   const paths::Path* p = paths::find(path);
   return p ? p->at(pos).x : -1;

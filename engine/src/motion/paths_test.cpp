@@ -106,10 +106,17 @@ TEST_F(PathTest, PathsMadeAndFreedByTheThousand) {
       } else {
         path_delete(batch[i]);
         EXPECT_FALSE(path_exists(batch[i]));
+        path_prefetch(batch[i]);  // a freed path: nothing to ask for, nothing made again
+        EXPECT_FALSE(path_exists(batch[i]));
       }
     }
   }
+  for (const AssetIndex none : {AssetIndex{-1}, last + 1, last + 100000}) {
+    path_prefetch(none);
+    EXPECT_FALSE(path_exists(none));
+  }
   for (std::size_t k = 0; k < kept.size(); ++k) {
+    path_prefetch(kept[k]);  // asking ahead changes nothing of what is read
     EXPECT_TRUE(path_exists(kept[k]));
     EXPECT_EQ(path_get_point_x(kept[k], 0), static_cast<double>(k % 3 * 700));
     EXPECT_EQ(path_get_point_y(kept[k], 0), static_cast<double>(k / 3));
