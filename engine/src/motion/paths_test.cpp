@@ -317,7 +317,9 @@ TEST_F(PathTest, LinesReadPartlyAreTheWholeLine) {
     for (int k = 0; k < 60; ++k) {
       // Mostly a follower's small steps on from the start, then jumps anywhere, both ways.
       const double pos = k < 30 ? k / 2000.0 * uniform(0, 3) : uniform(-50, 1050) / 1000.0;
-      if (uniform(0, 9) == 0) EXPECT_EQ(path_get_length(p), whole.length());
+      if (uniform(0, 9) == 0) {
+        EXPECT_EQ(path_get_length(p), whole.length());
+      }
       const WholeLine::S want = whole.at(pos);
       EXPECT_EQ(path_get_x(p, pos), want.x) << pos;
       EXPECT_EQ(path_get_y(p, pos), want.y) << pos;
@@ -327,7 +329,9 @@ TEST_F(PathTest, LinesReadPartlyAreTheWholeLine) {
         copy = path_duplicate(p);
         made.push_back(copy);
       }
-      if (copy >= 0) EXPECT_EQ(path_get_x(copy, 1 - pos), whole.at(1 - pos).x) << pos;
+      if (copy >= 0) {
+        EXPECT_EQ(path_get_x(copy, 1 - pos), whole.at(1 - pos).x) << pos;
+      }
     }
     EXPECT_EQ(path_get_length(p), whole.length());
   }
