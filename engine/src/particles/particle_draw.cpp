@@ -149,8 +149,8 @@ double over_life(int count, const std::array<double, 3>& v, double t, Lerp lerp)
   return t < 0.5 ? lerp(v[0], v[1], t * 2) : lerp(v[1], v[2], t * 2 - 1);
 }
 
-double size_of(const Particle& p, const ParticleLook& l, const ParticleType& t) {
-  return std::max(0.0, l.size + wiggle(p.age, l, t.size_wiggle));
+double size_of(const Particle& p, const ParticleType& t) {
+  return std::max(0.0, p.size + wiggle(p, t.size_wiggle));
 }
 
 double alpha_of(const ParticleType& t, double life_t) {
@@ -159,17 +159,17 @@ double alpha_of(const ParticleType& t, double life_t) {
                     0.0, 1.0);
 }
 
-double colour_of(const ParticleLook& l, const ParticleType& t, double life_t) {
-  if (l.own_colour) return l.colour;
+double colour_of(const Particle& p, const ParticleType& t, double life_t) {
+  if (p.own_colour) return p.colour;
   const int count = t.colour_mode == ColourMode::Three ? 3
                     : t.colour_mode == ColourMode::Two ? 2
                                                        : 1;
   return over_life(count, t.colour, life_t, merge_colour);
 }
 
-double angle_of(const Particle& p, const ParticleLook& l, const ParticleType& t) {
-  double angle = l.angle + wiggle(p.age, l, t.angle_wiggle);
-  if (t.angle_relative) angle += l.direction + wiggle(p.age, l, t.direction_wiggle);
+double angle_of(const Particle& p, const ParticleType& t) {
+  double angle = p.angle + wiggle(p, t.angle_wiggle);
+  if (t.angle_relative) angle += p.direction + wiggle(p, t.direction_wiggle);
   return angle;
 }
 
@@ -230,21 +230,20 @@ void draw_system(const System& s) {
       t = find_type(type_id);
     }
     if (!t || (unseen && t->sprite < 0 && shape_made[t->shape])) continue;
-    const ParticleLook& l = s.look(p);
     const double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
-    const double size = size_of(p, l, *t), alpha = alpha_of(*t, life_t);
+    const double size = size_of(p, *t), alpha = alpha_of(*t, life_t);
     if (size <= 0 || alpha <= 0) continue;
     const double x = p.x + s.x, y = p.y + s.y;
     if (t->sprite >= 0) {
       batch.flush();
       const int frames = std::max(1, sprite_get_number(t->sprite));
-      double frame = l.frame;
+      double frame = p.frame;
       if (t->sprite_stretch) {
         frame += static_cast<double>(p.age) * frames / p.life;
       } else if (t->sprite_animate) {
         frame += p.age;
       }
-      const double colour = colour_of(l, *t, life_t), angle = angle_of(p, l, *t);
+      const double colour = colour_of(p, *t, life_t), angle = angle_of(p, *t);
       QuadBatch::draw_with_blend(t->additive, [&] {
         draw_sprite_ext(t->sprite, std::floor(frame), x, y, size * t->xscale, size * t->yscale,
                         angle, colour, alpha);
@@ -259,9 +258,9 @@ void draw_system(const System& s) {
     const double w = gfx::texture_width(texture), h = gfx::texture_height(texture);
     const double hw = w / 2 * size * t->xscale, hh = h / 2 * size * t->yscale;
     // Turned counter-clockwise on screen (y down).
-    const double angle = angle_of(p, l, *t);
+    const double angle = angle_of(p, *t);
     const double c = std::cos(angle * kDegToRad), sn = std::sin(angle * kDegToRad);
-    const std::uint32_t bgr = colour_bits(colour_of(l, *t, life_t));
+    const std::uint32_t bgr = colour_bits(colour_of(p, *t, life_t));
     const auto corner = [&](double dx, double dy, float u, float v) {
       return gfx::QuadVertex{static_cast<float>(x + dx * c + dy * sn),
                              static_cast<float>(y - dx * sn + dy * c),

@@ -44,32 +44,8 @@ bool wiggles(const ParticleType& t) {
          t.angle_wiggle != 0;
 }
 
-// Whether a particle's heading holds from step to step: its direction never changes, and moving
-// along it takes no wiggle.
-bool keeps_heading(const ParticleType& t) {
-  return t.direction_incr == 0 && t.gravity == 0 && t.direction_wiggle == 0;
-}
-
-// Whether stepping a particle reads and writes nothing of its look: it keeps its heading, and
-// its speed, size and angle change by no wiggle or increase kept there.
-bool steps_plainly(const ParticleType& t) {
-  return keeps_heading(t) && t.speed_wiggle == 0 && t.size_incr == 0 && t.angle_incr == 0;
-}
-
-// Sets the heading a particle of a type that keeps its heading moves along, as its next step
-// would: the direction with no increase and no wiggle added.
-void settle_heading(Particle& p, ParticleLook& l) {
-  const double dir = (l.direction + 0.0) * kDegToRad;
-  if (std::bit_cast<std::uint64_t>(dir) == std::bit_cast<std::uint64_t>(l.heading)) return;
-  l.heading = dir;
-  p.heading_cos = std::cos(dir);
-  p.heading_sin = std::sin(dir);
-}
-
-void make_particle(System& s, const ParticleType& t, PartTypeId id, double x, double y,
-                   const double* colour) {
+Particle make_particle(const ParticleType& t, PartTypeId id, double x, double y) {
   Particle p;
-  ParticleLook l;
   p.type = id;
   p.x = x;
   p.y = y;
@@ -77,36 +53,31 @@ void make_particle(System& s, const ParticleType& t, PartTypeId id, double x, do
       t.life.min == t.life.max ? std::trunc(t.life.min) : irandom_range(t.life.min, t.life.max));
   p.life = std::max(1, life);
   p.speed = pick(t.speed);
-  l.direction = pick(t.direction);
-  l.size = std::max(0.0, pick(t.size));
-  l.angle = pick(t.angle);
-  if (wiggles(t)) l.phase = random(1);
+  p.direction = pick(t.direction);
+  p.size = std::max(0.0, pick(t.size));
+  p.angle = pick(t.angle);
+  if (wiggles(t)) p.phase = random(1);
   switch (t.colour_mode) {
     case ColourMode::Mix:
-      l.own_colour = true;
-      l.colour = merge_colour(t.colour[0], t.colour[1], random(1));
+      p.own_colour = true;
+      p.colour = merge_colour(t.colour[0], t.colour[1], random(1));
       break;
     case ColourMode::Rgb:
-      l.own_colour = true;
-      l.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
+      p.own_colour = true;
+      p.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
       break;
     case ColourMode::Hsv:
-      l.own_colour = true;
-      l.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
+      p.own_colour = true;
+      p.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
       break;
     default:
       break;
   }
   if (t.sprite >= 0 && t.sprite_random) {
     const int frames = sprite_get_number(t.sprite);
-    if (frames > 1) l.frame = static_cast<int>(irandom(frames - 1));
+    if (frames > 1) p.frame = static_cast<int>(irandom(frames - 1));
   }
-  if (colour) {
-    l.own_colour = true;
-    l.colour = *colour;
-  }
-  if (keeps_heading(t)) settle_heading(p, l);
-  s.add(p, l);
+  return p;
 }
 
 // A value in [-1, 1] by a distribution: even, crowded at 0, or crowded at the ends.
@@ -165,7 +136,7 @@ void emit(System& s, const Emitter& e, PartTypeId type, double number) {
   for (int i = 0; i < n; ++i) {
     double x = 0, y = 0;
     region_point(e, x, y);
-    make_particle(s, *t, type, x, y, nullptr);
+    s.particles.push_back(make_particle(*t, type, x, y));
   }
 }
 
@@ -175,36 +146,27 @@ struct Spawn {
   double x, y;
 };
 
-// Moves one particle a step; false when its life is over. A type that steps plainly leaves the
-// look alone: its direction, size and angle would only have zero added.
-inline bool step_particle(Particle& p, System& s, const ParticleType& t, bool plain) {
+// Moves one particle a step; false when its life is over.
+inline bool step_particle(Particle& p, const ParticleType& t) {
   ++p.age;
   if (p.age >= p.life) return false;
   p.speed = std::max(0.0, p.speed + t.speed_incr);
-  if (plain) {
-    if (p.speed != 0) {
-      p.x += p.heading_cos * p.speed;
-      p.y -= p.heading_sin * p.speed;
-    }
-    return true;
-  }
-  ParticleLook& l = s.look(p);
-  l.direction += t.direction_incr;
-  l.size = std::max(0.0, l.size + t.size_incr);
-  l.angle += t.angle_incr;
+  p.direction += t.direction_incr;
+  p.size = std::max(0.0, p.size + t.size_incr);
+  p.angle += t.angle_incr;
   if (t.gravity != 0) {
-    const double vx = std::cos(l.direction * kDegToRad) * p.speed +
+    const double vx = std::cos(p.direction * kDegToRad) * p.speed +
                       std::cos(t.gravity_direction * kDegToRad) * t.gravity;
-    const double vy = -std::sin(l.direction * kDegToRad) * p.speed -
+    const double vy = -std::sin(p.direction * kDegToRad) * p.speed -
                       std::sin(t.gravity_direction * kDegToRad) * t.gravity;
     p.speed = std::hypot(vx, vy);
-    if (p.speed > 0) l.direction = std::atan2(-vy, vx) / kDegToRad;
+    if (p.speed > 0) p.direction = std::atan2(-vy, vx) / kDegToRad;
   }
-  const double speed = std::max(0.0, p.speed + wiggle(p.age, l, t.speed_wiggle));
+  const double speed = std::max(0.0, p.speed + wiggle(p, t.speed_wiggle));
   if (speed != 0) {
-    const double dir = (l.direction + wiggle(p.age, l, t.direction_wiggle)) * kDegToRad;
-    if (std::bit_cast<std::uint64_t>(dir) != std::bit_cast<std::uint64_t>(l.heading)) {
-      l.heading = dir;
+    const double dir = (p.direction + wiggle(p, t.direction_wiggle)) * kDegToRad;
+    if (std::bit_cast<std::uint64_t>(dir) != std::bit_cast<std::uint64_t>(p.heading)) {
+      p.heading = dir;
       p.heading_cos = std::cos(dir);
       p.heading_sin = std::sin(dir);
     }
@@ -231,18 +193,10 @@ Emitter* emitter_or_null(PartSystemId ps, PartEmitterId em) {
   return it == s->emitters.end() ? nullptr : &it->second;
 }
 
-// Applies a setter to a type; unknown ids do nothing, as the game sets types freely. A type that
-// stops turning settles its particles' headings, which its steps no longer look at.
+// Applies a setter to a type; unknown ids do nothing, as the game sets types freely.
 template <class F>
 void with_type(PartTypeId id, F f) {
-  ParticleType* t = type_or_null(id);
-  if (!t) return;
-  const bool kept = keeps_heading(*t);
-  f(*t);
-  if (kept || !keeps_heading(*t)) return;
-  for (auto& [sid, s] : store().systems)
-    for (Particle& p : s.particles)
-      if (p.type == id) settle_heading(p, s.look(p));
+  if (ParticleType* t = type_or_null(id)) f(*t);
 }
 
 int whole_count(double number) {
@@ -266,27 +220,9 @@ Store& store() {
   return s;
 }
 
-double wiggle(int age, const ParticleLook& look, double amount) {
+double wiggle(const Particle& p, double amount) {
   if (amount == 0) return 0;
-  return amount * std::sin(2 * std::numbers::pi * (age / kWigglePeriod + look.phase));
-}
-
-void System::add(Particle p, const ParticleLook& l) {
-  if (free_looks.empty()) {
-    p.look = static_cast<std::uint32_t>(looks.size());
-    looks.push_back(l);
-  } else {
-    p.look = free_looks.back();
-    free_looks.pop_back();
-    looks[p.look] = l;
-  }
-  particles.push_back(p);
-}
-
-void System::clear_particles() {
-  particles.clear();
-  looks.clear();
-  free_looks.clear();
+  return amount * std::sin(2 * std::numbers::pi * (p.age / kWigglePeriod + p.phase));
 }
 
 const ParticleType* find_type(PartTypeId id) {
@@ -316,7 +252,14 @@ void add_particles(System& s, PartTypeId type, double x, double y, int count,
   const ParticleType* t = find_type(type);
   if (!t) return;
   if (count > 0) note_kind(s, type);
-  for (int i = 0; i < count; ++i) make_particle(s, *t, type, x, y, colour);
+  for (int i = 0; i < count; ++i) {
+    Particle p = make_particle(*t, type, x, y);
+    if (colour) {
+      p.own_colour = true;
+      p.colour = *colour;
+    }
+    s.particles.push_back(p);
+  }
 }
 
 void update_system(System& s) {
@@ -328,7 +271,6 @@ void update_system(System& s) {
   // Neighbours are mostly of one type, and types do not change while particles move.
   PartTypeId type_id = 0;
   const ParticleType* t = nullptr;
-  bool plain = false;
   // Survivors close up in place, in their order, as they are stepped: one pass over the store.
   std::vector<Particle>& all = s.particles;
   std::size_t kept = 0;
@@ -337,16 +279,11 @@ void update_system(System& s) {
     if (p.type != type_id) {
       type_id = p.type;
       t = find_type(type_id);
-      plain = t && steps_plainly(*t);
     }
-    if (!t) {
-      s.release(p);
-      continue;
-    }
-    if (!step_particle(p, s, *t, plain)) {
+    if (!t) continue;
+    if (!step_particle(p, *t)) {
       if (t->death_type != 0 && t->death_number != 0)
         spawns.push_back({t->death_type, t->death_number, p.x, p.y});
-      s.release(p);
       continue;
     }
     if (t->step_type != 0 && t->step_number != 0)
@@ -356,10 +293,7 @@ void update_system(System& s) {
   }
   all.resize(kept);
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
-  if (s.particles.empty()) {
-    s.kinds.clear();
-    s.clear_particles();
-  }
+  if (s.particles.empty()) s.kinds.clear();
 }
 
 }  // namespace particles
@@ -428,7 +362,7 @@ void part_system_drawit(PartSystemId ps) {
 
 void part_system_clear(PartSystemId ps) {
   if (System* s = system_or_null(ps)) {
-    s->clear_particles();
+    s->particles.clear();
     s->emitters.clear();
   }
 }
@@ -445,7 +379,7 @@ void part_particles_create_colour(PartSystemId ps, double x, double y, PartTypeI
 }
 
 void part_particles_clear(PartSystemId ps) {
-  if (System* s = system_or_null(ps)) s->clear_particles();
+  if (System* s = system_or_null(ps)) s->particles.clear();
 }
 
 int part_particles_count(PartSystemId ps) {
@@ -466,11 +400,7 @@ void part_type_destroy(PartTypeId type) {
   Store& st = store();
   if (!st.types.erase(type)) return;
   for (auto& [id, s] : st.systems) {
-    std::erase_if(s.particles, [&](const Particle& p) {
-      if (p.type != type) return false;
-      s.release(p);
-      return true;
-    });
+    std::erase_if(s.particles, [&](const Particle& p) { return p.type == type; });
     for (auto& [eid, e] : s.emitters)
       if (e.stream_type == type) e.stream_type = 0;
   }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -45,31 +44,19 @@ struct ParticleType {
   double step_number = 0, death_number = 0;
 };
 
-/// What the update steps for every particle, kept apart from the rest so that a step over tens
-/// of thousands of particles reads and writes half the bytes.
 struct Particle {
   PartTypeId type = 0;
-  int age = 0, life = 1;   ///< steps
-  std::uint32_t look = 0;  ///< its ParticleLook in the system's looks
+  int frame = 0;  ///< first sprite frame
   double x = 0, y = 0;
-  double speed = 0;  ///< without wiggle
-  /// The cosine and sine of ParticleLook::heading: most particles keep one heading all their
-  /// lives.
-  double heading_cos = 1, heading_sin = 0;
-};
-
-/// The rest of a particle: what drawing reads, and what only a type that turns, grows, spins or
-/// wiggles changes as it steps.
-struct ParticleLook {
-  int frame = 0;            ///< first sprite frame
-  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
-  double direction = 0, size = 1, angle = 0;  ///< without wiggle
-  double phase = 0;                           ///< wiggle phase, 0..1
+  double speed = 0, direction = 0, size = 1, angle = 0;  ///< without wiggle
+  int age = 0, life = 1;                                 ///< steps
+  double phase = 0;                                      ///< wiggle phase, 0..1
   double colour = 16777215;
-  /// The heading last moved along (radians, by its bits). A particle of a type that keeps its
-  /// heading always has the one its direction gives, set when it is made or the type stops
-  /// turning, so stepping it needs nothing of its look.
+  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
+  /// The cosine and sine of the heading last moved along (radians, by its bits): most particles
+  /// keep one heading all their lives.
   double heading = std::numeric_limits<double>::quiet_NaN();
+  double heading_cos = 1, heading_sin = 0;
 };
 
 struct Emitter {
@@ -85,22 +72,11 @@ struct System {
   double x = 0, y = 0;
   bool automatic_update = true, automatic_draw = true;
   std::vector<Particle> particles;  ///< oldest first, the order they draw in
-  /// The particles' looks by Particle::look, in slots reused as particles go.
-  std::vector<ParticleLook> looks;
-  std::vector<std::uint32_t> free_looks;
   /// Every type its particles have had since an update last left it empty (a few): a frame that
   /// keeps no pixels passes over the particles once each of these has nothing left to make.
   std::vector<PartTypeId> kinds;
   std::map<PartEmitterId, Emitter> emitters;
   int drawer = 0;  ///< the frame's depth drawer
-
-  const ParticleLook& look(const Particle& p) const { return looks[p.look]; }
-  ParticleLook& look(const Particle& p) { return looks[p.look]; }
-  /// Adds a particle with its look at the end of the order.
-  void add(Particle p, const ParticleLook& look);
-  /// Gives back the look of a particle taken out of the order.
-  void release(const Particle& p) { free_looks.push_back(p.look); }
-  void clear_particles();
 };
 
 struct Store {
@@ -117,7 +93,7 @@ struct Store {
 /// Wiggles swing once every this many steps.
 inline constexpr double kWigglePeriod = 10;
 /// A particle's wiggle offset for a swing of `amount` at its age.
-double wiggle(int age, const ParticleLook& look, double amount);
+double wiggle(const Particle& p, double amount);
 
 /// The store; the first use hooks particle updates into the frame.
 Store& store();

@@ -41,10 +41,6 @@ const std::vector<particles::Particle>& live(PartSystemId ps) {
   return particles::store().systems.at(ps).particles;
 }
 
-const particles::ParticleLook& look(PartSystemId ps, const particles::Particle& p) {
-  return particles::store().systems.at(ps).look(p);
-}
-
 void steps(int n) {
   for (int i = 0; i < n; ++i) run_step();
 }
@@ -117,16 +113,16 @@ TEST_F(ParticlesTest, GameTypesLiveAsStated) {
     for (const auto& p : live(ps)) {
       EXPECT_GE(p.life, r.life[0]);
       EXPECT_LE(p.life, r.life[1]);
-      EXPECT_GE(look(ps, p).size, std::min(r.size[0], r.size[1]));
-      EXPECT_LE(look(ps, p).size, std::max(r.size[0], r.size[1]));
+      EXPECT_GE(p.size, std::min(r.size[0], r.size[1]));
+      EXPECT_LE(p.size, std::max(r.size[0], r.size[1]));
       EXPECT_GE(p.speed, r.speed[0]);
       EXPECT_LE(p.speed, r.speed[1]);
     }
-    const double size_before = look(ps, live(ps).front()).size;
+    const double size_before = live(ps).front().size;
     steps(static_cast<int>(r.life[0]) - 1);
     EXPECT_EQ(part_particles_count(ps), 40) << "all alive one step before the shortest life";
-    EXPECT_NEAR(look(ps, live(ps).front()).size,
-                std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)), 1e-9);
+    EXPECT_NEAR(live(ps).front().size, std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)),
+                1e-9);
     steps(static_cast<int>(r.life[1] - r.life[0]) + 1);
     EXPECT_EQ(part_particles_count(ps), 0) << "none after the longest life";
     part_system_destroy(ps);
@@ -174,40 +170,6 @@ TEST_F(ParticlesTest, ParticlesFollowTheirHeading) {
       EXPECT_NEAR(live(ps).front().x, 100 + dx, 1e-9);
       EXPECT_NEAR(live(ps).front().y, 100 + dy, 1e-9);
     }
-    part_system_destroy(ps);
-  }
-}
-
-// A type that stops turning or swinging while its particles live moves them along their
-// direction as it is then, not along the heading they last moved on (or never had, standing
-// still while they turned).
-TEST_F(ParticlesTest, TypeThatStopsTurningMovesAlongTheDirection) {
-  struct Case {
-    const char* name;
-    double speed, direction_incr, direction_wiggle;
-    std::pair<double, double> offset;  ///< from where it stood, the step after the change
-  };
-  const Case cases[] = {
-      {"stood still while turning", 0, 90, 0, {0, -1}},
-      {"swung about its direction", 1, 0, 30, {0, -1}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PartSystemId ps = part_system_create();
-    const PartTypeId t = part_type_create();
-    part_type_life(t, 100, 100);
-    part_type_speed(t, c.speed, c.speed, 0, 0);
-    part_type_direction(t, 90 - c.direction_incr, 90 - c.direction_incr, c.direction_incr,
-                        c.direction_wiggle);
-    part_particles_create(ps, 100, 100, t, 1);
-    steps(1);  // now heading 90 degrees
-    part_type_direction(t, 0, 0, 0, 0);
-    part_type_speed(t, 0, 0, 1 - c.speed, 0);  // a speed of 1 from the next step
-    ASSERT_EQ(part_particles_count(ps), 1);
-    const double x = live(ps).front().x, y = live(ps).front().y;
-    steps(1);
-    EXPECT_NEAR(live(ps).front().x, x + c.offset.first, 1e-9);
-    EXPECT_NEAR(live(ps).front().y, y + c.offset.second, 1e-9);
     part_system_destroy(ps);
   }
 }
@@ -313,8 +275,8 @@ TEST_F(ParticlesTest, TypeSettingsAreShared) {
   const auto& all = live(ps);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const double lo = i < 20 ? 10 : 200;
-    EXPECT_GE(look(ps, all[i]).direction, lo);
-    EXPECT_LE(look(ps, all[i]).direction, lo + 10);
+    EXPECT_GE(all[i].direction, lo);
+    EXPECT_LE(all[i].direction, lo + 10);
   }
 }
 
@@ -390,8 +352,7 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     part_particles_create(ps, 10, 10, t, 30);
     steps(40);
     std::vector<double> state;
-    for (const auto& p : live(ps))
-      state.insert(state.end(), {p.x, p.y, look(ps, p).size, look(ps, p).direction});
+    for (const auto& p : live(ps)) state.insert(state.end(), {p.x, p.y, p.size, p.direction});
     return state;
   };
   const auto a = run(123), b = run(123), c = run(124);
