@@ -106,11 +106,11 @@ void install_stage_clock() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  // The collision stage's own hook was added when the first instance entered; this one runs
-  // after it, and the Async hook just before it.
-  eng::add_stage_hook(eng::Stage::Async, [] { g_clock.mark = std::chrono::steady_clock::now(); });
-  eng::add_stage_hook(eng::Stage::Collisions,
-                      [] { g_clock.collisions += seconds_since(g_clock.mark); });
+  // The observer sees each stage after all of its hooks, the collision stage's own included.
+  eng::set_stage_observer([](eng::Stage stage) {
+    if (stage == eng::Stage::Async) g_clock.mark = std::chrono::steady_clock::now();
+    if (stage == eng::Stage::Collisions) g_clock.collisions += seconds_since(g_clock.mark);
+  });
 }
 
 void setup_engine(int n) {
@@ -440,12 +440,12 @@ int run_engine_only(char** argv) {
       "motion",      "async",      "collisions", "end step", "after end step", "draw"};
   static std::chrono::steady_clock::time_point mark;
   static double stage_seconds[kStages] = {};
-  for (int st = 0; st < kStages; ++st)
-    eng::add_stage_hook(static_cast<eng::Stage>(st), [st] {
-      const auto now = std::chrono::steady_clock::now();
-      if (st > 0) stage_seconds[st] += std::chrono::duration<double>(now - mark).count();
-      mark = now;
-    });
+  eng::set_stage_observer([](eng::Stage stage) {
+    const auto now = std::chrono::steady_clock::now();
+    if (const int st = static_cast<int>(stage); st > 0)
+      stage_seconds[st] += std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  });
   const int steps = std::atoi(argv[5]);
   const auto t0 = std::chrono::steady_clock::now();
   for (int i = 0; i < steps; ++i) eng::run_step();

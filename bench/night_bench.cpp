@@ -75,15 +75,16 @@ constexpr int kDrawStage = static_cast<int>(eng::Stage::Draw);
 double g_stage_ms[kStages] = {};
 bool g_timing = false;
 
+// An observer, not a hook: the particles and sounds hook into their stage only when first used,
+// after the clock, and as hooks their time would have been counted in the next stage, drawing.
 void install_stage_clock() {
   static std::chrono::steady_clock::time_point mark;
-  for (int st = 0; st < kStages; ++st)
-    eng::add_stage_hook(static_cast<eng::Stage>(st), [st] {
-      const auto now = std::chrono::steady_clock::now();
-      if (g_timing && st > 0)
-        g_stage_ms[st] += std::chrono::duration<double, std::milli>(now - mark).count();
-      mark = now;
-    });
+  eng::set_stage_observer([](eng::Stage stage) {
+    const auto now = std::chrono::steady_clock::now();
+    if (const int st = static_cast<int>(stage); g_timing && st > 0)
+      g_stage_ms[st] += std::chrono::duration<double, std::milli>(now - mark).count();
+    mark = now;
+  });
 }
 
 void print_stages(int steps) {

@@ -152,6 +152,9 @@ enum class Stage {
 
 /// Engine modules plug a stage in here; one hook per module, run in registration order.
 void add_stage_hook(Stage stage, std::function<void()> fn);
+/// Called with each stage once all of its hooks have run, so a clock sees every stage whole,
+/// hooks a module adds later included; one observer, replaced by the next (an empty one ends it).
+void set_stage_observer(std::function<void(Stage)> fn);
 
 /// Something drawn at a depth among the instances (tile layers, particle systems). At equal depth
 /// tiles draw first, then particles, then instances.

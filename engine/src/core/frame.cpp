@@ -80,6 +80,7 @@ struct DrawOrder {
 
 struct FrameState {
   std::array<std::vector<std::function<void()>>, static_cast<int>(Stage::Count)> hooks;
+  std::function<void(Stage)> stage_observer;
   std::vector<std::pair<int, DepthDrawer>> drawers;
   int next_drawer = 1;
   DrawHooks draw_hooks;
@@ -469,6 +470,7 @@ template <class F>
 bool stage(Stage st, F&& body) {
   body();
   run_hooks(st);
+  if (fs().stage_observer) fs().stage_observer(st);
   return !stop_requested();
 }
 
@@ -529,6 +531,10 @@ void add_stage_hook(Stage stage, std::function<void()> fn) {
   fs().hooks[static_cast<int>(stage)].push_back(std::move(fn));
 }
 
+void set_stage_observer(std::function<void(Stage)> fn) {
+  fs().stage_observer = std::move(fn);
+}
+
 int add_depth_drawer(DepthDrawer d) {
   const int h = fs().next_drawer++;
   fs().drawers.emplace_back(h, std::move(d));
@@ -579,13 +585,16 @@ void reset_runtime() {
   detail::reset_rooms();
   detail::reset_timelines();
   clock_control::reset();
-  // Stage hooks and draw hooks are the modules' wiring and stay; everything else starts again.
+  // Stage hooks, the stage observer and draw hooks are the modules' wiring and stay; everything
+  // else starts again.
   FrameState& s = fs();
   auto hooks = std::move(s.hooks);
+  auto observer = std::move(s.stage_observer);
   auto draw_hooks = std::move(s.draw_hooks);
   const int next_drawer = s.next_drawer;  // a stale handle must never name a new drawer
   s = FrameState{};
   s.hooks = std::move(hooks);
+  s.stage_observer = std::move(observer);
   s.draw_hooks = std::move(draw_hooks);
   s.next_drawer = next_drawer;
 }

@@ -180,6 +180,35 @@ TEST_F(FrameTest, StagesRunInOrderWithinAStep) {
             (std::vector<std::string>{"begin a", "alarm a", "step a", "end a", "draw a", "gui a"}));
 }
 
+// A benchmark's clock: each stage is seen once its hooks have run, a hook added after the
+// observer among them, and reset_runtime keeps the observer as it keeps the hooks.
+TEST_F(FrameTest, TheStageObserverSeesEachStageAfterAllOfItsHooks) {
+  static bool observing = false;
+  static const bool hooked = [] {
+    add_stage_hook(Stage::AfterEndStep, [] {
+      if (observing) log_event("hook after end step");
+    });
+    return true;
+  }();
+  (void)hooked;
+  set_stage_observer([](Stage st) {
+    if (st == Stage::EndStep || st == Stage::AfterEndStep || st == Stage::Draw)
+      log_event("observed " + std::to_string(static_cast<int>(st)));
+  });
+  reset_runtime();
+  start_room({at("obj_Staged")});
+  event_log().clear();
+  observing = true;
+  run_step();
+  observing = false;
+  set_stage_observer(nullptr);
+  const auto n = [](Stage st) { return "observed " + std::to_string(static_cast<int>(st)); };
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"begin a", "step a", "end a", n(Stage::EndStep),
+                                      "hook after end step", n(Stage::AfterEndStep), "draw a",
+                                      "gui a", n(Stage::Draw)}));
+}
+
 TEST_F(FrameTest, AlarmRoundingTable) {
   start_room({at("obj_Staged")});
   auto* s = as<Staged>(instance_find(object_index_of<Staged>(), 0));
