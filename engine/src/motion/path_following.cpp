@@ -27,10 +27,11 @@ struct Follower {
   InstanceId id;
   ObjectIndex obj = -1;
   std::uint64_t seq = 0;
-  // This step's: the instance, its path and whether it moves (active with a path when the stage
-  // began).
+  // This step's: the instance, its path (index and record) and whether it moves (active with a
+  // path when the stage began).
   Instance* inst = nullptr;
   AssetIndex path = -1;
+  const paths::Path* record = nullptr;
   bool moves = false;
 };
 
@@ -77,7 +78,7 @@ Placement place(const Instance& inst, const paths::Path& p, const paths::Sample&
 }
 
 void move_to(Instance& inst, const paths::Path& p, double pos) {
-  const Placement at = place(inst, p, p.at(pos));
+  const Placement at = place(inst, p, p.at_once(pos));
   inst.x = at.x;
   inst.y = at.y;
 }
@@ -97,7 +98,7 @@ void reach_end(Instance& inst, const paths::Path& p, bool forward, double over) 
       break;
     case EndAction::Continue: {
       // The next lap starts where this one ended.
-      const Placement from = place(inst, p, p.at(1 - end)), to = place(inst, p, p.at(end));
+      const Placement from = place(inst, p, p.at_once(1 - end)), to = place(inst, p, p.at_once(end));
       inst.path_xstart_ += to.x - from.x;
       inst.path_ystart_ += to.y - from.y;
       inst.path_position = forward ? again : 1 - again;
@@ -119,8 +120,8 @@ void reach_end(Instance& inst, const paths::Path& p, bool forward, double over) 
   if (info && info->defines[static_cast<int>(Event::path_ended)]) dispatch(inst, Event::path_ended);
 }
 
-void follow(Instance& inst) {
-  const paths::Path* p = paths::find(inst.path_index);
+/// p: the instance's path, nullptr when there is none.
+void follow(Instance& inst, const paths::Path* p) {
   if (!p) {
     inst.path_index = -1;
     return;
@@ -154,8 +155,9 @@ void follow(Instance& inst) {
 // The motion stage's path step, for every follower in event order. Followers that stopped or
 // went are dropped; the rest keep their order from step to step, sorted again only when one
 // came or its place changed. A horde's instances and paths are scattered over memory: each
-// pass asks for what it reads a few followers ahead, the path's entry, then the path, then its
-// points.
+// pass asks for what it reads a few followers ahead, the first the instance and then its path's
+// entry, the second the path and then its points. The second pass takes each path as the first
+// found it unless an End of path event freed a path or gave the follower another.
 void path_stage() {
   Followers& f = followers();
   std::vector<Follower>& order = f.order;
@@ -168,6 +170,9 @@ void path_stage() {
         __builtin_prefetch(ahead);
         __builtin_prefetch(&ahead->path_index);
       }
+    if (i + kAhead / 2 < order.size())
+      if (const Instance* ahead = find_instance(order[i + kAhead / 2].id))
+        paths::prefetch_entry(ahead->path_index);
     Follower e = order[i];
     Instance* inst = find_instance(e.id);
     if (!inst || inst->path_index < 0) {
@@ -178,26 +183,30 @@ void path_stage() {
     e.seq = inst->seq_();
     e.inst = inst;
     e.path = inst->path_index;
+    e.record = paths::find(e.path);
     e.moves = inst->active_();
     if (kept > 0 && !before(order[kept - 1], e)) sorted = false;
     order[kept++] = e;
   }
   order.resize(kept);
   if (!sorted) std::sort(order.begin(), order.end(), before);
+  const std::uint64_t frees = paths::frees();
   // By index: an End of path event may start new followers, which join the next stage.
   for (std::size_t i = 0; i < kept; ++i) {
+    const bool found = paths::frees() == frees;
     if (i + kAhead < kept) {
       const Follower& ahead = order[i + kAhead];
-      paths::prefetch_entry(ahead.path);
+      if (found && ahead.record) __builtin_prefetch(ahead.record);
       __builtin_prefetch(&ahead.inst->x);
       __builtin_prefetch(&ahead.inst->path_position);
     }
     if (i + kAhead / 2 < kept)
-      if (const paths::Path* p = paths::find(order[i + kAhead / 2].path)) __builtin_prefetch(p);
-    if (i + kAhead / 4 < kept)
-      if (const paths::Path* p = paths::find(order[i + kAhead / 4].path)) p->prefetch();
-    Instance* inst = order[i].inst;
-    if (order[i].moves && detail::usable(inst) && inst->path_index >= 0) follow(*inst);
+      if (const paths::Path* p = order[i + kAhead / 2].record; found && p) p->prefetch();
+    const Follower& e = order[i];
+    Instance* inst = e.inst;
+    if (!e.moves || !detail::usable(inst) || inst->path_index < 0) continue;
+    const bool same = found && e.record && inst->path_index == e.path;
+    follow(*inst, same ? e.record : paths::find(inst->path_index));
   }
 }
 
@@ -235,7 +244,7 @@ void Instance::path_start(AssetIndex path, double spd, double endaction, bool ab
     move_to(*this, *p, path_position);
   } else {
     // Shift the path so that its starting position lies under the instance.
-    const Placement at = place(*this, *p, p->at(path_position));
+    const Placement at = place(*this, *p, p->at_once(path_position));
     path_xstart_ += x - at.x;
     path_ystart_ += y - at.y;
   }

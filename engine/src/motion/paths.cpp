@@ -56,6 +56,7 @@ class Store {
   }
   /// Frees a path that find() gives.
   void erase(AssetIndex path) {
+    ++m_frees;
     const auto i = static_cast<std::size_t>(path);
     std::unique_ptr<Page>& page = m_pages[i / kPage];
     std::unique_ptr<Path>& slot = page->slots[i % kPage];
@@ -65,6 +66,7 @@ class Store {
     // scratch path) does not make and free its page each time.
     if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
   }
+  std::uint64_t frees() const { return m_frees; }
 
  private:
   static constexpr std::size_t kPage = 256;
@@ -75,6 +77,7 @@ class Store {
   static constexpr std::size_t kSpare = 4096;
   std::vector<std::unique_ptr<Page>> m_pages;
   std::size_t m_next = 0;
+  std::uint64_t m_frees = 0;
   std::vector<std::unique_ptr<Path>> m_spare;  ///< freed paths, made as new
 };
 
@@ -199,6 +202,10 @@ constexpr int kHintWalk = 8;
 
 Path* find(AssetIndex path) {
   return store().find(path);
+}
+
+std::uint64_t frees() {
+  return store().frees();
 }
 
 void prefetch_entry(AssetIndex path) {
@@ -414,6 +421,11 @@ Sample Path::at(double pos) const {
   m_read_pos = pos;
   m_has_read = true;
   return m_read;
+}
+
+Sample Path::at_once(double pos) const {
+  if (m_dirty) measure();
+  return look_up(pos);
 }
 
 Sample Path::look_up(double pos) const {

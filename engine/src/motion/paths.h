@@ -20,7 +20,8 @@ struct Sample {
   double x = 0, y = 0, speed = 100;
 };
 
-// One cache line of its own: the horde's followers each read theirs every step.
+// Two cache lines of their own, the first all that a follower's step reads: the horde's
+// followers each read theirs every step.
 class alignas(64) Path {
  public:
   const std::vector<PathPoint>& points() const { return m_points; }
@@ -42,6 +43,9 @@ class alignas(64) Path {
   /// The point at fraction pos of the length (clamped to 0..1); the first point of a path of
   /// one point, and a default sample for an empty path.
   Sample at(double pos) const;
+  /// at(pos), neither asking nor keeping the last point read: a follower reads a new place each
+  /// step, and what its path's record holds for it then stays on one cache line.
+  Sample at_once(double pos) const;
   /// at(pos).speed; without a look-up when every point's factor is 100, as the line's then is
   /// everywhere, exactly (its curves and blends of 100s stay 100 without rounding).
   double speed_at(double pos) const { return m_plain_speed ? 100 : at(pos).speed; }
@@ -83,13 +87,13 @@ class alignas(64) Path {
   /// Where the last look-up ended: a follower reads its path a little further on each step.
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
+  std::vector<PathPoint> m_points;
+  /// How far along each sample lies: those of the line's start up to the last corner read.
+  mutable std::vector<double> m_dist;
   // The last point read: the planner reads a point's x and then its y, and each member of a
   // battalion its leader's path at one place.
   mutable double m_read_pos = 0;
   mutable Sample m_read;
-  std::vector<PathPoint> m_points;
-  /// How far along each sample lies: those of the line's start up to the last corner read.
-  mutable std::vector<double> m_dist;
   /// Where each corner after those in m_dist starts (its first sample), from the first corner
   /// not measured when the path was.
   mutable std::vector<double> m_later;
@@ -97,6 +101,9 @@ class alignas(64) Path {
 
 /// The path with this index, or nullptr.
 Path* find(AssetIndex path);
+/// How many paths were freed so far: a path found before is still the one its index names
+/// while this has not changed and nothing else freed it.
+std::uint64_t frees();
 /// Asks the cache for where find(path) looks.
 void prefetch_entry(AssetIndex path);
 

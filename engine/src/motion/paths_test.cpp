@@ -621,6 +621,66 @@ TEST_F(PathTest, FollowersMoveInEventOrder) {
   EXPECT_EQ(rear.x, rear_x + 10);
 }
 
+// What the End of path event of the first follower does to the second, which has yet to move in
+// the same stage: the second moves on its path as it is when its turn comes.
+struct Relay : Instance {
+  static inline void (*on_end)(Relay& first) = nullptr;
+  static inline Relay* second = nullptr;
+  void path_ended() override {
+    if (this != second && on_end) on_end(*this);
+  }
+};
+
+TEST_F(PathTest, AFollowerMovesOnItsPathAsAnEarlierOneLeftIt) {
+  const ObjectIndex relay = reg<Relay>("obj_Relay", 4);
+  static AssetIndex down, across;
+  const AssetIndex ahead = path({{0, 0}, {10, 0}});
+  across = path({{0, 0}, {400, 0}});
+  enum class Then { Across, None, Made };
+  struct Case {
+    const char* what;
+    void (*on_end)(Relay&);
+    double x, y;
+    Then path;
+  };
+  const Case cases[] = {
+      {"gives it another path",
+       [](Relay&) { Relay::second->path_start(across, 10, 0, false); }, 110, 100, Then::Across},
+      {"frees its path", [](Relay&) { path_delete(down); }, 100, 100, Then::None},
+      // The second names a path that is made only now.
+      {"makes the path it names",
+       [](Relay&) {
+         const AssetIndex p = path_add();
+         path_add_point(p, 0, 0, 100);
+         path_add_point(p, 30, 40, 100);
+       },
+       106, 108, Then::Made},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    down = path({{0, 0}, {0, 400}});
+    Relay& first = static_cast<Relay&>(*find_instance(instance_create(0, 0, relay)));
+    Relay& second = static_cast<Relay&>(*find_instance(instance_create(100, 100, relay)));
+    Relay::second = &second;
+    Relay::on_end = c.on_end;
+    first.path_start(ahead, 10, 0, false);
+    second.path_start(down, 10, 0, false);
+    const AssetIndex probe = path_add();
+    path_delete(probe);
+    const AssetIndex next = probe + 1;  // the index path_add gives next
+    if (c.path == Then::Made) second.path_index = next;
+    run_step();
+    EXPECT_EQ(second.x, c.x);
+    EXPECT_EQ(second.y, c.y);
+    const AssetIndex want[] = {across, -1, next};
+    EXPECT_EQ(second.path_index, want[static_cast<int>(c.path)]);
+    if (path_exists(next)) made.push_back(next);
+    first.instance_destroy();
+    second.instance_destroy();
+  }
+  Relay::on_end = nullptr;
+}
+
 TEST_F(PathTest, ScaledAndTurnedPaths) {
   const AssetIndex p = path({{0, 0}, {40, 0}});
   Walker& w = walker_at(100, 100);
