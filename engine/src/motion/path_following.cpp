@@ -30,8 +30,8 @@ struct Follower {
   // This step's: the instance, its path (index and record) and whether it moves (active with a
   // path when the stage began).
   Instance* inst = nullptr;
-  AssetIndex path = -1;
   const paths::Path* record = nullptr;
+  AssetIndex path = -1;
   bool moves = false;
 };
 
@@ -39,11 +39,12 @@ bool before(const Follower& a, const Follower& b) {
   return a.obj != b.obj ? a.obj < b.obj : a.seq < b.seq;
 }
 
-// The instances that started a path, in event order as of the last stage and then those that
-// started one since, so the stage need not visit every instance; `listed` (by id) answers
-// whether one is in, for a horde that starts paths often.
+// The instances that started a path, in event order as of the last stage (the first `ordered`)
+// and then those that started one since, so the stage need not visit every instance; `listed`
+// (by id) answers whether one is in, for a horde that starts paths often.
 struct Followers {
   std::vector<Follower> order;
+  std::size_t ordered = 0;
   std::vector<bool> listed;
   /// Lists the id; false when it already was.
   bool list(InstanceId id) {
@@ -162,8 +163,8 @@ void path_stage() {
   Followers& f = followers();
   std::vector<Follower>& order = f.order;
   constexpr std::size_t kAhead = 12;
-  bool sorted = true;
-  std::size_t kept = 0;
+  bool sorted = true, ordered_sorted = true;
+  std::size_t kept = 0, kept_ordered = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (i + kAhead < order.size())
       if (const Instance* ahead = find_instance(order[i + kAhead].id)) {
@@ -185,11 +186,24 @@ void path_stage() {
     e.path = inst->path_index;
     e.record = paths::find(e.path);
     e.moves = inst->active_();
-    if (kept > 0 && !before(order[kept - 1], e)) sorted = false;
+    if (kept > 0 && !before(order[kept - 1], e)) {
+      sorted = false;
+      if (i < f.ordered) ordered_sorted = false;
+    }
+    if (i < f.ordered) ++kept_ordered;
     order[kept++] = e;
   }
   order.resize(kept);
-  if (!sorted) std::sort(order.begin(), order.end(), before);
+  // Mostly only the followers that came since are out of place: they are sorted among
+  // themselves and merged in.
+  if (!sorted && ordered_sorted) {
+    const auto split = order.begin() + static_cast<std::ptrdiff_t>(kept_ordered);
+    std::sort(split, order.end(), before);
+    std::inplace_merge(order.begin(), split, order.end(), before);
+  } else if (!sorted) {
+    std::sort(order.begin(), order.end(), before);
+  }
+  f.ordered = kept;
   const std::uint64_t frees = paths::frees();
   // By index: an End of path event may start new followers, which join the next stage.
   for (std::size_t i = 0; i < kept; ++i) {

@@ -621,6 +621,27 @@ TEST_F(PathTest, FollowersMoveInEventOrder) {
   EXPECT_EQ(rear.x, rear_x + 10);
 }
 
+// Followers that start their paths while others are on theirs take their places in event order
+// among them, before, between and after.
+TEST_F(PathTest, LateFollowersJoinInEventOrder) {
+  const ObjectIndex marcher = reg<Marcher>("obj_Marcher", 2);
+  Marcher::trigger = noone;
+  const AssetIndex p = path({{0, 0}, {40, 0}});
+  std::vector<Marcher*> m;
+  for (int i = 0; i < 6; ++i)
+    m.push_back(&static_cast<Marcher&>(*find_instance(instance_create(0, 0, marcher))));
+  // 1 and 4 are three quarters of the way when 0, 2, 3 and 5 start at four times their speed:
+  // all end in the next step.
+  for (int i : {4, 1}) m[static_cast<std::size_t>(i)]->path_start(p, 10, 0, false);
+  for (int k = 0; k < 3; ++k) run_step();
+  Marcher::ended.clear();
+  for (int i : {5, 3, 0, 2}) m[static_cast<std::size_t>(i)]->path_start(p, 40, 0, false);
+  run_step();
+  std::vector<InstanceId> want;
+  for (Marcher* x : m) want.push_back(x->id);
+  EXPECT_EQ(Marcher::ended, want);
+}
+
 // What the End of path event of the first follower does to the second, which has yet to move in
 // the same stage: the second moves on its path as it is when its turn comes.
 struct Relay : Instance {
