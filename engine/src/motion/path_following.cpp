@@ -99,7 +99,8 @@ void reach_end(Instance& inst, const paths::Path& p, bool forward, double over) 
       break;
     case EndAction::Continue: {
       // The next lap starts where this one ended.
-      const Placement from = place(inst, p, p.at_once(1 - end)), to = place(inst, p, p.at_once(end));
+      const Placement from = place(inst, p, p.at_once(1 - end)),
+                      to = place(inst, p, p.at_once(end));
       inst.path_xstart_ += to.x - from.x;
       inst.path_ystart_ += to.y - from.y;
       inst.path_position = forward ? again : 1 - again;

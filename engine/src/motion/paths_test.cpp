@@ -665,8 +665,8 @@ TEST_F(PathTest, AFollowerMovesOnItsPathAsAnEarlierOneLeftIt) {
     Then path;
   };
   const Case cases[] = {
-      {"gives it another path",
-       [](Relay&) { Relay::second->path_start(across, 10, 0, false); }, 110, 100, Then::Across},
+      {"gives it another path", [](Relay&) { Relay::second->path_start(across, 10, 0, false); },
+       110, 100, Then::Across},
       {"frees its path", [](Relay&) { path_delete(down); }, 100, 100, Then::None},
       // The second names a path that is made only now.
       {"makes the path it names",
