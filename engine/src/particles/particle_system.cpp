@@ -59,15 +59,12 @@ Particle make_particle(const ParticleType& t, PartTypeId id, double x, double y)
   if (wiggles(t)) p.phase = random(1);
   switch (t.colour_mode) {
     case ColourMode::Mix:
-      p.own_colour = true;
       p.colour = merge_colour(t.colour[0], t.colour[1], random(1));
       break;
     case ColourMode::Rgb:
-      p.own_colour = true;
       p.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
       break;
     case ColourMode::Hsv:
-      p.own_colour = true;
       p.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
       break;
     default:
@@ -270,10 +267,7 @@ void add_particles(System& s, PartTypeId type, double x, double y, int count,
   if (count > 0) note_kind(s, type);
   for (int i = 0; i < count; ++i) {
     Particle p = make_particle(*t, type, x, y);
-    if (colour) {
-      p.own_colour = true;
-      p.colour = *colour;
-    }
+    if (colour) p.colour = *colour;
     s.particles.push_back(p);
   }
 }

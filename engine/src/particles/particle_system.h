@@ -51,8 +51,9 @@ struct Particle {
   double speed = 0, direction = 0, size = 1, angle = 0;  ///< without wiggle
   int age = 0, life = 1;                                 ///< steps
   double phase = 0;                                      ///< wiggle phase, 0..1
-  double colour = 16777215;
-  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
+  /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its
+  /// type's colours over its life.
+  double colour = std::numeric_limits<double>::quiet_NaN();
   /// The cosine and sine of the heading last moved along (radians, by its bits): most particles
   /// keep one heading all their lives.
   double heading = std::numeric_limits<double>::quiet_NaN();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -605,6 +606,50 @@ TEST_F(ParticleDrawTest, LookOverLifeAndBlend) {
   EXPECT_DOUBLE_EQ(call.vertices[1].x, 116);
   EXPECT_EQ(draw_get_blend_src(), bm_src_alpha);
   EXPECT_EQ(draw_get_blend_dest(), bm_inv_src_alpha);
+}
+
+// A particle with a colour of its own keeps it over its whole life, whatever its type's colours
+// become after it was made; one without takes them as they change. A colour that is not a number
+// is no colour of its own.
+TEST_F(ParticleDrawTest, OwnColoursHoldOverLife) {
+  struct Row {
+    const char* what;
+    void (*colours)(PartTypeId);  ///< the type's colours when the particle is made
+    const double* given;          ///< made with part_particles_create_colour
+    double drawn;                 ///< at half its life
+  };
+  static const double green = c_green, none = std::numeric_limits<double>::quiet_NaN();
+  const double blend = merge_colour(c_black, c_white, 0.5);  // the later colours at half life
+  const Row rows[] = {
+      {"type's", [](PartTypeId t) { part_type_colour1(t, c_red); }, nullptr, blend},
+      {"given", [](PartTypeId t) { part_type_colour1(t, c_red); }, &green, c_green},
+      {"not a number", [](PartTypeId t) { part_type_colour1(t, c_red); }, &none, blend},
+      {"mix", [](PartTypeId t) { part_type_colour_mix(t, c_blue, c_blue); }, nullptr, c_blue},
+      {"rgb", [](PartTypeId t) { part_type_colour_rgb(t, 255, 255, 0, 0, 0, 0); }, nullptr,
+       make_colour_rgb(255, 0, 0)},
+      {"hsv", [](PartTypeId t) { part_type_colour_hsv(t, 85, 85, 255, 255, 255, 255); }, nullptr,
+       make_colour_hsv(85, 255, 255)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId t = part_type_create();
+    part_type_shape(t, pt_shape_spark);
+    part_type_life(t, 10, 10);
+    row.colours(t);
+    if (row.given)
+      part_particles_create_colour(ps, 100, 100, t, *row.given, 1);
+    else
+      part_particles_create(ps, 100, 100, t, 1);
+    part_type_colour2(t, c_black, c_white);
+    steps(4);  // the fifth update brings it to half its life
+    const std::vector<LoggedDrawCall> log = world_frame();
+    ASSERT_EQ(log.size(), 1u);
+    ASSERT_FALSE(log[0].vertices.empty());
+    EXPECT_DOUBLE_EQ(log[0].vertices[0].colour, row.drawn);
+    part_system_destroy(ps);
+    part_type_destroy(t);
+  }
 }
 
 }  // namespace
