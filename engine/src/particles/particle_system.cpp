@@ -3,9 +3,8 @@
 #include "particles/particle_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -37,6 +36,11 @@ void update_automatic() {
 // A start value between min and max; no draw when they are equal.
 double pick(const Range& r) {
   return r.min == r.max ? r.min : random_range(r.min, r.max);
+}
+
+// Whether a type's particles may change their heading from step to step.
+bool turns(const ParticleType& t) {
+  return t.direction_incr != 0 || t.direction_wiggle != 0 || t.gravity != 0;
 }
 
 bool wiggles(const ParticleType& t) {
@@ -157,7 +161,7 @@ inline void step_particle(const Particle& from, Particle& to, const ParticleType
   const double size = std::max(0.0, from.size + t.size_incr);
   const double angle = from.angle + t.angle_incr;
   double x = from.x, y = from.y;
-  double heading = from.heading, heading_cos = from.heading_cos, heading_sin = from.heading_sin;
+  double heading_cos = from.heading_cos, heading_sin = from.heading_sin;
   to.age = from.age + 1;
   if (t.gravity != 0) {
     const double vx = std::cos(direction * kDegToRad) * speed +
@@ -169,9 +173,8 @@ inline void step_particle(const Particle& from, Particle& to, const ParticleType
   }
   const double moved = std::max(0.0, speed + wiggle(to, t.speed_wiggle));
   if (moved != 0) {
-    const double dir = (direction + wiggle(to, t.direction_wiggle)) * kDegToRad;
-    if (std::bit_cast<std::uint64_t>(dir) != std::bit_cast<std::uint64_t>(heading)) {
-      heading = dir;
+    if (turns(t) || std::isnan(heading_cos)) {
+      const double dir = (direction + wiggle(to, t.direction_wiggle)) * kDegToRad;
       heading_cos = std::cos(dir);
       heading_sin = std::sin(dir);
     }
@@ -184,7 +187,6 @@ inline void step_particle(const Particle& from, Particle& to, const ParticleType
   to.angle = angle;
   to.x = x;
   to.y = y;
-  to.heading = heading;
   to.heading_cos = heading_cos;
   to.heading_sin = heading_sin;
 }
@@ -206,10 +208,18 @@ Emitter* emitter_or_null(PartSystemId ps, PartEmitterId em) {
   return it == s->emitters.end() ? nullptr : &it->second;
 }
 
-// Applies a setter to a type; unknown ids do nothing, as the game sets types freely.
+// Applies a setter to a type; unknown ids do nothing, as the game sets types freely. A type that
+// stops turning has its particles work out their headings again: those they hold were turned.
 template <class F>
 void with_type(PartTypeId id, F f) {
-  if (ParticleType* t = type_or_null(id)) f(*t);
+  ParticleType* t = type_or_null(id);
+  if (!t) return;
+  const bool turned = turns(*t);
+  f(*t);
+  if (!turned || turns(*t)) return;
+  for (auto& [sid, s] : store().systems)
+    for (Particle& p : s.particles)
+      if (p.type == id) p.heading_cos = std::numeric_limits<double>::quiet_NaN();
 }
 
 int whole_count(double number) {

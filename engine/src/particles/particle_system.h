@@ -54,10 +54,9 @@ struct Particle {
   /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its
   /// type's colours over its life.
   double colour = std::numeric_limits<double>::quiet_NaN();
-  /// The cosine and sine of the heading last moved along (radians, by its bits): most particles
-  /// keep one heading all their lives.
-  double heading = std::numeric_limits<double>::quiet_NaN();
-  double heading_cos = 1, heading_sin = 0;
+  /// The cosine and sine of the heading it moves along, NaN until its first move: a particle of
+  /// a type that does not turn keeps one heading all its life.
+  double heading_cos = std::numeric_limits<double>::quiet_NaN(), heading_sin = 0;
 };
 
 struct Emitter {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,60 @@ TEST_F(ParticlesTest, ParticlesFollowTheirHeading) {
       EXPECT_NEAR(live(ps).front().y, 100 + dy, 1e-9);
     }
     part_system_destroy(ps);
+  }
+}
+
+// A wiggled heading turns at every step, by the wiggle at the particle's age; once its type stops
+// wiggling, the particle goes straight along its direction.
+TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
+  constexpr double kSwing = 30;
+  const PartSystemId ps = part_system_create();
+  const PartTypeId t = part_type_create();
+  part_type_life(t, 100, 100);
+  part_type_speed(t, 1, 1, 0, 0);
+  part_type_direction(t, 0, 0, 0, kSwing);
+  part_particles_create(ps, 100, 100, t, 1);
+  double x = 100, y = 100;
+  for (int age = 1; age <= 3; ++age) {
+    steps(1);
+    const particles::Particle& p = live(ps).front();
+    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + p.phase));
+    EXPECT_NEAR(p.x - x, std::cos(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
+    EXPECT_NEAR(p.y - y, -std::sin(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
+    x = p.x;
+    y = p.y;
+  }
+  part_type_direction(t, 0, 0, 0, 0);
+  steps(2);
+  EXPECT_NEAR(live(ps).front().x, x + 2, 1e-9);
+  EXPECT_DOUBLE_EQ(live(ps).front().y, y);
+}
+
+// Particles that die before others leave those behind them whole and in their order: each keeps
+// its own type, life, colour and motion.
+TEST_F(ParticlesTest, SurvivorsKeepThemselvesWhenThoseBeforeThemDie) {
+  const PartSystemId ps = part_system_create();
+  const PartTypeId brief = part_type_create();
+  part_type_life(brief, 2, 2);
+  const PartTypeId lasting = part_type_create();
+  part_type_life(lasting, 10, 10);
+  part_type_speed(lasting, 1, 1, 0, 0);
+  part_particles_create(ps, 0, 0, brief, 1);
+  part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
+  part_particles_create(ps, 0, 0, brief, 2);
+  part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
+  steps(3);
+  const auto& all = live(ps);
+  ASSERT_EQ(all.size(), 2u);
+  const double colours[] = {c_green, c_blue};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(all[i].type, lasting);
+    EXPECT_EQ(all[i].life, 10);
+    EXPECT_EQ(all[i].age, 3);
+    EXPECT_DOUBLE_EQ(all[i].colour, colours[i]);
+    EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
+    EXPECT_DOUBLE_EQ(all[i].y, 50);
   }
 }
 
