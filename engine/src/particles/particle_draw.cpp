@@ -160,7 +160,7 @@ double alpha_of(const ParticleType& t, double life_t) {
 }
 
 double colour_of(const Particle& p, const ParticleType& t, double life_t) {
-  if (p.own_colour) return p.colour;
+  if (!std::isnan(p.colour)) return p.colour;
   const int count = t.colour_mode == ColourMode::Three ? 3
                     : t.colour_mode == ColourMode::Two ? 2
                                                        : 1;

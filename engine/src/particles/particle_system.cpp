@@ -3,9 +3,8 @@
 #include "particles/particle_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -39,6 +38,11 @@ double pick(const Range& r) {
   return r.min == r.max ? r.min : random_range(r.min, r.max);
 }
 
+// Whether a type's particles may change their heading from step to step.
+bool turns(const ParticleType& t) {
+  return t.direction_incr != 0 || t.direction_wiggle != 0 || t.gravity != 0;
+}
+
 bool wiggles(const ParticleType& t) {
   return t.size_wiggle != 0 || t.speed_wiggle != 0 || t.direction_wiggle != 0 ||
          t.angle_wiggle != 0;
@@ -59,15 +63,12 @@ Particle make_particle(const ParticleType& t, PartTypeId id, double x, double y)
   if (wiggles(t)) p.phase = random(1);
   switch (t.colour_mode) {
     case ColourMode::Mix:
-      p.own_colour = true;
       p.colour = merge_colour(t.colour[0], t.colour[1], random(1));
       break;
     case ColourMode::Rgb:
-      p.own_colour = true;
       p.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
       break;
     case ColourMode::Hsv:
-      p.own_colour = true;
       p.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
       break;
     default:
@@ -146,34 +147,48 @@ struct Spawn {
   double x, y;
 };
 
-// Moves one particle a step; false when its life is over.
-inline bool step_particle(Particle& p, const ParticleType& t) {
-  ++p.age;
-  if (p.age >= p.life) return false;
-  p.speed = std::max(0.0, p.speed + t.speed_incr);
-  p.direction += t.direction_incr;
-  p.size = std::max(0.0, p.size + t.size_incr);
-  p.angle += t.angle_incr;
+// Whether a particle's life ends with the coming step.
+inline bool last_step(const Particle& p) {
+  return p.age + 1 >= p.life;
+}
+
+// Steps a particle that is not at its last step from where it lies into its place: the same
+// one, or an earlier one holding its copy. What the step changes is read from where it lay, so
+// no read waits on a copy or a write only just made.
+inline void step_particle(const Particle& from, Particle& to, const ParticleType& t) {
+  double speed = std::max(0.0, from.speed + t.speed_incr);
+  double direction = from.direction + t.direction_incr;
+  const double size = std::max(0.0, from.size + t.size_incr);
+  const double angle = from.angle + t.angle_incr;
+  double x = from.x, y = from.y;
+  double heading_cos = from.heading_cos, heading_sin = from.heading_sin;
+  to.age = from.age + 1;
   if (t.gravity != 0) {
-    const double vx = std::cos(p.direction * kDegToRad) * p.speed +
+    const double vx = std::cos(direction * kDegToRad) * speed +
                       std::cos(t.gravity_direction * kDegToRad) * t.gravity;
-    const double vy = -std::sin(p.direction * kDegToRad) * p.speed -
+    const double vy = -std::sin(direction * kDegToRad) * speed -
                       std::sin(t.gravity_direction * kDegToRad) * t.gravity;
-    p.speed = std::hypot(vx, vy);
-    if (p.speed > 0) p.direction = std::atan2(-vy, vx) / kDegToRad;
+    speed = std::hypot(vx, vy);
+    if (speed > 0) direction = std::atan2(-vy, vx) / kDegToRad;
   }
-  const double speed = std::max(0.0, p.speed + wiggle(p, t.speed_wiggle));
-  if (speed != 0) {
-    const double dir = (p.direction + wiggle(p, t.direction_wiggle)) * kDegToRad;
-    if (std::bit_cast<std::uint64_t>(dir) != std::bit_cast<std::uint64_t>(p.heading)) {
-      p.heading = dir;
-      p.heading_cos = std::cos(dir);
-      p.heading_sin = std::sin(dir);
+  const double moved = std::max(0.0, speed + wiggle(to, t.speed_wiggle));
+  if (moved != 0) {
+    if (turns(t) || std::isnan(heading_cos)) {
+      const double dir = (direction + wiggle(to, t.direction_wiggle)) * kDegToRad;
+      heading_cos = std::cos(dir);
+      heading_sin = std::sin(dir);
     }
-    p.x += p.heading_cos * speed;
-    p.y -= p.heading_sin * speed;
+    x += heading_cos * moved;
+    y -= heading_sin * moved;
   }
-  return true;
+  to.speed = speed;
+  to.direction = direction;
+  to.size = size;
+  to.angle = angle;
+  to.x = x;
+  to.y = y;
+  to.heading_cos = heading_cos;
+  to.heading_sin = heading_sin;
 }
 
 System* system_or_null(PartSystemId ps) {
@@ -193,10 +208,18 @@ Emitter* emitter_or_null(PartSystemId ps, PartEmitterId em) {
   return it == s->emitters.end() ? nullptr : &it->second;
 }
 
-// Applies a setter to a type; unknown ids do nothing, as the game sets types freely.
+// Applies a setter to a type; unknown ids do nothing, as the game sets types freely. A type that
+// stops turning has its particles work out their headings again: those they hold were turned.
 template <class F>
 void with_type(PartTypeId id, F f) {
-  if (ParticleType* t = type_or_null(id)) f(*t);
+  ParticleType* t = type_or_null(id);
+  if (!t) return;
+  const bool turned = turns(*t);
+  f(*t);
+  if (!turned || turns(*t)) return;
+  for (auto& [sid, s] : store().systems)
+    for (Particle& p : s.particles)
+      if (p.type == id) p.heading_cos = std::numeric_limits<double>::quiet_NaN();
 }
 
 int whole_count(double number) {
@@ -254,10 +277,7 @@ void add_particles(System& s, PartTypeId type, double x, double y, int count,
   if (count > 0) note_kind(s, type);
   for (int i = 0; i < count; ++i) {
     Particle p = make_particle(*t, type, x, y);
-    if (colour) {
-      p.own_colour = true;
-      p.colour = *colour;
-    }
+    if (colour) p.colour = *colour;
     s.particles.push_back(p);
   }
 }
@@ -275,21 +295,22 @@ void update_system(System& s) {
   std::vector<Particle>& all = s.particles;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    Particle& p = all[i];
-    if (p.type != type_id) {
-      type_id = p.type;
+    const Particle& old = all[i];
+    if (old.type != type_id) {
+      type_id = old.type;
       t = find_type(type_id);
     }
     if (!t) continue;
-    if (!step_particle(p, *t)) {
+    if (last_step(old)) {
       if (t->death_type != 0 && t->death_number != 0)
-        spawns.push_back({t->death_type, t->death_number, p.x, p.y});
+        spawns.push_back({t->death_type, t->death_number, old.x, old.y});
       continue;
     }
+    if (kept != i) all[kept] = old;
+    Particle& p = all[kept++];
+    step_particle(old, p, *t);
     if (t->step_type != 0 && t->step_number != 0)
       spawns.push_back({t->step_type, t->step_number, p.x, p.y});
-    if (kept != i) all[kept] = p;
-    ++kept;
   }
   all.resize(kept);
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));

@@ -51,12 +51,12 @@ struct Particle {
   double speed = 0, direction = 0, size = 1, angle = 0;  ///< without wiggle
   int age = 0, life = 1;                                 ///< steps
   double phase = 0;                                      ///< wiggle phase, 0..1
-  double colour = 16777215;
-  bool own_colour = false;  ///< colour fixed at creation (mix, rgb, hsv, create_colour)
-  /// The cosine and sine of the heading last moved along (radians, by its bits): most particles
-  /// keep one heading all their lives.
-  double heading = std::numeric_limits<double>::quiet_NaN();
-  double heading_cos = 1, heading_sin = 0;
+  /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its
+  /// type's colours over its life.
+  double colour = std::numeric_limits<double>::quiet_NaN();
+  /// The cosine and sine of the heading it moves along, NaN until its first move: a particle of
+  /// a type that does not turn keeps one heading all its life.
+  double heading_cos = std::numeric_limits<double>::quiet_NaN(), heading_sin = 0;
 };
 
 struct Emitter {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,60 @@ TEST_F(ParticlesTest, ParticlesFollowTheirHeading) {
       EXPECT_NEAR(live(ps).front().y, 100 + dy, 1e-9);
     }
     part_system_destroy(ps);
+  }
+}
+
+// A wiggled heading turns at every step, by the wiggle at the particle's age; once its type stops
+// wiggling, the particle goes straight along its direction.
+TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
+  constexpr double kSwing = 30;
+  const PartSystemId ps = part_system_create();
+  const PartTypeId t = part_type_create();
+  part_type_life(t, 100, 100);
+  part_type_speed(t, 1, 1, 0, 0);
+  part_type_direction(t, 0, 0, 0, kSwing);
+  part_particles_create(ps, 100, 100, t, 1);
+  double x = 100, y = 100;
+  for (int age = 1; age <= 3; ++age) {
+    steps(1);
+    const particles::Particle& p = live(ps).front();
+    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + p.phase));
+    EXPECT_NEAR(p.x - x, std::cos(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
+    EXPECT_NEAR(p.y - y, -std::sin(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
+    x = p.x;
+    y = p.y;
+  }
+  part_type_direction(t, 0, 0, 0, 0);
+  steps(2);
+  EXPECT_NEAR(live(ps).front().x, x + 2, 1e-9);
+  EXPECT_DOUBLE_EQ(live(ps).front().y, y);
+}
+
+// Particles that die before others leave those behind them whole and in their order: each keeps
+// its own type, life, colour and motion.
+TEST_F(ParticlesTest, SurvivorsKeepThemselvesWhenThoseBeforeThemDie) {
+  const PartSystemId ps = part_system_create();
+  const PartTypeId brief = part_type_create();
+  part_type_life(brief, 2, 2);
+  const PartTypeId lasting = part_type_create();
+  part_type_life(lasting, 10, 10);
+  part_type_speed(lasting, 1, 1, 0, 0);
+  part_particles_create(ps, 0, 0, brief, 1);
+  part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
+  part_particles_create(ps, 0, 0, brief, 2);
+  part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
+  steps(3);
+  const auto& all = live(ps);
+  ASSERT_EQ(all.size(), 2u);
+  const double colours[] = {c_green, c_blue};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(all[i].type, lasting);
+    EXPECT_EQ(all[i].life, 10);
+    EXPECT_EQ(all[i].age, 3);
+    EXPECT_DOUBLE_EQ(all[i].colour, colours[i]);
+    EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
+    EXPECT_DOUBLE_EQ(all[i].y, 50);
   }
 }
 
@@ -605,6 +661,50 @@ TEST_F(ParticleDrawTest, LookOverLifeAndBlend) {
   EXPECT_DOUBLE_EQ(call.vertices[1].x, 116);
   EXPECT_EQ(draw_get_blend_src(), bm_src_alpha);
   EXPECT_EQ(draw_get_blend_dest(), bm_inv_src_alpha);
+}
+
+// A particle with a colour of its own keeps it over its whole life, whatever its type's colours
+// become after it was made; one without takes them as they change. A colour that is not a number
+// is no colour of its own.
+TEST_F(ParticleDrawTest, OwnColoursHoldOverLife) {
+  struct Row {
+    const char* what;
+    void (*colours)(PartTypeId);  ///< the type's colours when the particle is made
+    const double* given;          ///< made with part_particles_create_colour
+    double drawn;                 ///< at half its life
+  };
+  static const double green = c_green, none = std::numeric_limits<double>::quiet_NaN();
+  const double blend = merge_colour(c_black, c_white, 0.5);  // the later colours at half life
+  const Row rows[] = {
+      {"type's", [](PartTypeId t) { part_type_colour1(t, c_red); }, nullptr, blend},
+      {"given", [](PartTypeId t) { part_type_colour1(t, c_red); }, &green, c_green},
+      {"not a number", [](PartTypeId t) { part_type_colour1(t, c_red); }, &none, blend},
+      {"mix", [](PartTypeId t) { part_type_colour_mix(t, c_blue, c_blue); }, nullptr, c_blue},
+      {"rgb", [](PartTypeId t) { part_type_colour_rgb(t, 255, 255, 0, 0, 0, 0); }, nullptr,
+       make_colour_rgb(255, 0, 0)},
+      {"hsv", [](PartTypeId t) { part_type_colour_hsv(t, 85, 85, 255, 255, 255, 255); }, nullptr,
+       make_colour_hsv(85, 255, 255)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId t = part_type_create();
+    part_type_shape(t, pt_shape_spark);
+    part_type_life(t, 10, 10);
+    row.colours(t);
+    if (row.given)
+      part_particles_create_colour(ps, 100, 100, t, *row.given, 1);
+    else
+      part_particles_create(ps, 100, 100, t, 1);
+    part_type_colour2(t, c_black, c_white);
+    steps(4);  // the fifth update brings it to half its life
+    const std::vector<LoggedDrawCall> log = world_frame();
+    ASSERT_EQ(log.size(), 1u);
+    ASSERT_FALSE(log[0].vertices.empty());
+    EXPECT_DOUBLE_EQ(log[0].vertices[0].colour, row.drawn);
+    part_system_destroy(ps);
+    part_type_destroy(t);
+  }
 }
 
 }  // namespace
