@@ -183,17 +183,24 @@ std::vector<Instance*> World::collect(InstanceId target) const {
     return out;
   }
   std::vector<Slot> slots;
+  // Each object's list is in creation order already: with instances in one list alone, nothing
+  // is to be sorted.
+  int lists = 0;
   auto add_object = [&](ObjectIndex o) {
     if (o < 0 || o >= static_cast<int>(m_lists.size())) return;
+    const std::size_t before = slots.size();
     for (const Slot& s : m_lists[o])
       if (valid(s)) slots.push_back(s);
+    lists += slots.size() > before;
   };
   if (target == all) {
     for (std::size_t o = 0; o < m_lists.size(); ++o) add_object(static_cast<ObjectIndex>(o));
   } else if (target >= 0) {
     for (ObjectIndex o : objects().family(target)) add_object(o);
   }
-  std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.seq < b.seq; });
+  if (lists > 1)
+    std::sort(slots.begin(), slots.end(),
+              [](const Slot& a, const Slot& b) { return a.seq < b.seq; });
   out.reserve(slots.size());
   for (const Slot& s : slots) out.push_back(s.inst);
   return out;
