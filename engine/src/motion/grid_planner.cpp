@@ -145,19 +145,77 @@ bool Grid::still_holds(Kept& k) const {
   return true;
 }
 
+std::size_t Grid::KeptRoutes::home(std::uint64_t key) const {
+  // Keys differ mostly in their low bits of each cell: a multiplier spreads them over the slots.
+  return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & (m_slots.size() - 1);
+}
+
+std::size_t Grid::KeptRoutes::slot_of(std::uint64_t key) const {
+  std::size_t i = home(key);
+  while (m_slots[i].key != key && m_slots[i].key != kEmpty) i = (i + 1) & (m_slots.size() - 1);
+  return i;
+}
+
+Grid::Kept* Grid::KeptRoutes::find(std::uint64_t key) {
+  if (m_routes.empty()) return nullptr;
+  const Slot& s = m_slots[slot_of(key)];
+  return s.key == key ? &m_routes[s.route] : nullptr;
+}
+
+void Grid::KeptRoutes::grow() {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{kEmpty, 0});
+  for (const Slot& s : old)
+    if (s.key != kEmpty) m_slots[slot_of(s.key)] = s;
+}
+
+Grid::Kept& Grid::KeptRoutes::add(Kept&& k) {
+  if (2 * (m_routes.size() + 1) > m_slots.size()) grow();
+  m_slots[slot_of(k.key)] = {k.key, static_cast<std::uint32_t>(m_routes.size())};
+  m_routes.push_back(std::move(k));
+  return m_routes.back();
+}
+
+void Grid::KeptRoutes::erase(std::uint64_t key) {
+  if (m_routes.empty()) return;
+  std::size_t hole = slot_of(key);
+  if (m_slots[hole].key != key) return;
+  // The last route takes the place of the one erased.
+  const std::uint32_t route = m_slots[hole].route;
+  if (route + 1 != m_routes.size()) {
+    m_routes[route] = std::move(m_routes.back());
+    m_slots[slot_of(m_routes[route].key)].route = route;
+  }
+  m_routes.pop_back();
+  // Later slots of the run move back into the hole unless that would put one before its home.
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t i = (hole + 1) & mask; m_slots[i].key != kEmpty; i = (i + 1) & mask) {
+    if (((i - home(m_slots[i].key)) & mask) < ((i - hole) & mask)) continue;
+    m_slots[hole] = m_slots[i];
+    hole = i;
+  }
+  m_slots[hole].key = kEmpty;
+}
+
+void Grid::KeptRoutes::clear() {
+  if (m_routes.empty()) return;
+  m_routes.clear();
+  m_slots.clear();
+}
+
 const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
   const std::uint64_t key = static_cast<std::uint64_t>(sy * w + sx) << 25 |
                             static_cast<std::uint64_t>(gy * w + gx) << 1 | (diagonal ? 1 : 0);
-  if (const auto at = m_kept.find(key); at != m_kept.end()) {
-    if (still_holds(at->second)) return &at->second.cells;
-    m_keptCells -= at->second.cells.size() + at->second.read.size();
-    m_kept.erase(at);
+  if (Kept* kept = m_kept.find(key)) {
+    if (still_holds(*kept)) return &kept->cells;
+    m_keptCells -= kept->cells.size() + kept->read.size();
+    m_kept.erase(key);
   }
   static std::vector<std::int32_t> cells, read;
   read.clear();
   if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return nullptr;
   if (m_keptCells + cells.size() + read.size() > kMaxKeptCells) forget_routes();
-  Kept k{cells, read, w, h, -1, -1, m_changed.size()};
+  Kept k{key, cells, read, w, h, -1, -1, m_changed.size()};
   std::sort(k.read.begin(), k.read.end());
   for (const std::int32_t c : k.read) {
     k.left = std::min(k.left, c % w);
@@ -166,7 +224,7 @@ const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, boo
   k.top = k.read.front() / w;
   k.bottom = k.read.back() / w;
   m_keptCells += k.cells.size() + k.read.size();
-  return &m_kept.insert_or_assign(key, std::move(k)).first->second.cells;
+  return &m_kept.add(std::move(k)).cells;
 }
 
 std::uint8_t Grid::steps_of(int cx, int cy) const {
