@@ -132,8 +132,8 @@ void Grid::forget_routes() const {
   m_changed.clear();
 }
 
-bool Grid::still_holds(Kept& k) const {
-  for (std::size_t i = k.checked; i < m_changed.size(); ++i) {
+bool Grid::still_holds(const Kept& k, std::size_t from) const {
+  for (std::size_t i = from; i < m_changed.size(); ++i) {
     const int cx = m_changed[i] % w, cy = m_changed[i] / w;
     // The changed cell is read by the masks of itself and its neighbours.
     if (cx + 1 < k.left || cx - 1 > k.right || cy + 1 < k.top || cy - 1 > k.bottom) continue;
@@ -141,7 +141,6 @@ bool Grid::still_holds(Kept& k) const {
       for (int nx = std::max(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx)
         if (std::binary_search(k.read.begin(), k.read.end(), ny * w + nx)) return false;
   }
-  k.checked = m_changed.size();
   return true;
 }
 
@@ -156,24 +155,27 @@ std::size_t Grid::KeptRoutes::slot_of(std::uint64_t key) const {
   return i;
 }
 
-Grid::Kept* Grid::KeptRoutes::find(std::uint64_t key) {
+Grid::KeptRoutes::Slot* Grid::KeptRoutes::find(std::uint64_t key) {
   if (m_routes.empty()) return nullptr;
-  const Slot& s = m_slots[slot_of(key)];
-  return s.key == key ? &m_routes[s.route] : nullptr;
+  Slot& s = m_slots[slot_of(key)];
+  return s.key == key ? &s : nullptr;
 }
 
 void Grid::KeptRoutes::grow() {
   std::vector<Slot> old = std::move(m_slots);
-  m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{kEmpty, 0});
+  m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{kEmpty, 0, 0, nullptr, 0});
   for (const Slot& s : old)
     if (s.key != kEmpty) m_slots[slot_of(s.key)] = s;
 }
 
-Grid::Kept& Grid::KeptRoutes::add(Kept&& k) {
+const Grid::KeptRoutes::Slot& Grid::KeptRoutes::add(Kept&& k, std::size_t checked) {
   if (2 * (m_routes.size() + 1) > m_slots.size()) grow();
-  m_slots[slot_of(k.key)] = {k.key, static_cast<std::uint32_t>(m_routes.size())};
+  Slot& s = m_slots[slot_of(k.key)];
   m_routes.push_back(std::move(k));
-  return m_routes.back();
+  const Kept& kept = m_routes.back();
+  s = {kept.key, static_cast<std::uint32_t>(m_routes.size() - 1), static_cast<std::uint32_t>(checked),
+       kept.cells.data(), kept.cells.size()};
+  return s;
 }
 
 void Grid::KeptRoutes::erase(std::uint64_t key) {
@@ -203,19 +205,23 @@ void Grid::KeptRoutes::clear() {
   m_slots.clear();
 }
 
-const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
+std::span<const std::int32_t> Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
   const std::uint64_t key = static_cast<std::uint64_t>(sy * w + sx) << 25 |
                             static_cast<std::uint64_t>(gy * w + gx) << 1 | (diagonal ? 1 : 0);
-  if (Kept* kept = m_kept.find(key)) {
-    if (still_holds(*kept)) return &kept->cells;
-    m_keptCells -= kept->cells.size() + kept->read.size();
+  if (KeptRoutes::Slot* kept = m_kept.find(key)) {
+    if (kept->checked == m_changed.size() || still_holds(m_kept.route(*kept), kept->checked)) {
+      kept->checked = static_cast<std::uint32_t>(m_changed.size());
+      return {kept->cells, kept->count};
+    }
+    const Kept& k = m_kept.route(*kept);
+    m_keptCells -= k.cells.size() + k.read.size();
     m_kept.erase(key);
   }
   static std::vector<std::int32_t> cells, read;
   read.clear();
-  if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return nullptr;
+  if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return {};
   if (m_keptCells + cells.size() + read.size() > kMaxKeptCells) forget_routes();
-  Kept k{key, cells, read, w, h, -1, -1, m_changed.size()};
+  Kept k{key, cells, read, w, h, -1, -1};
   std::sort(k.read.begin(), k.read.end());
   for (const std::int32_t c : k.read) {
     k.left = std::min(k.left, c % w);
@@ -224,7 +230,8 @@ const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, boo
   k.top = k.read.front() / w;
   k.bottom = k.read.back() / w;
   m_keptCells += k.cells.size() + k.read.size();
-  return &m_kept.add(std::move(k)).cells;
+  const KeptRoutes::Slot& s = m_kept.add(std::move(k), m_changed.size());
+  return {s.cells, s.count};
 }
 
 std::uint8_t Grid::steps_of(int cx, int cy) const {
@@ -567,12 +574,12 @@ bool mp_grid_path(MpGridId grid, AssetIndex path, double xstart, double ystart, 
   const int gx = g->column(xgoal), gy = g->row(ygoal);
   if (!g->inside(sx, sy) || !g->inside(gx, gy) || g->is_blocked(sx, sy) || g->is_blocked(gx, gy))
     return false;
-  const std::vector<std::int32_t>* route = g->route(sx, sy, gx, gy, allowdiag);
-  if (!route) return false;
+  const std::span<const std::int32_t> route = g->route(sx, sy, gx, gy, allowdiag);
+  if (route.empty()) return false;
   p->clear();
   p->add({xstart, ystart, 100});
-  for (std::size_t i = 1; i + 1 < route->size(); ++i) {
-    const int c = (*route)[i] % g->w, r = (*route)[i] / g->w;
+  for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+    const int c = route[i] % g->w, r = route[i] / g->w;
     p->add({g->left + (c + 0.5) * g->cellw, g->top + (r + 0.5) * g->cellh, 100});
   }
   p->add({xgoal, ygoal, 100});

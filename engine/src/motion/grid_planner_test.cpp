@@ -596,11 +596,13 @@ TEST_F(GridTest, EachPlanIsKeptOnce) {
       if (walled && (p.from / kW == kWallRow || p.to / kW == kWallRow)) continue;
       SCOPED_TRACE(::testing::Message() << "round " << round << " plan " << p.from << " to "
                                         << p.to);
-      const auto* route = grid->route(p.from % kW, p.from / kW, p.to % kW, p.to / kW, p.diagonal);
+      const auto route = grid->route(p.from % kW, p.from / kW, p.to % kW, p.to / kW, p.diagonal);
       const bool found = planner::search(*grid, p.from % kW, p.from / kW, p.to % kW, p.to / kW,
                                          p.diagonal, fresh);
-      ASSERT_EQ(route != nullptr, found);
-      if (route) ASSERT_EQ(*route, fresh);
+      ASSERT_EQ(!route.empty(), found);
+      if (found) {
+        ASSERT_EQ(std::vector<std::int32_t>(route.begin(), route.end()), fresh);
+      }
       p.kept = found;
     }
     // Plans left out keep what they had.
