@@ -132,8 +132,8 @@ void Grid::forget_routes() const {
   m_changed.clear();
 }
 
-bool Grid::still_holds(Kept& k) const {
-  for (std::size_t i = k.checked; i < m_changed.size(); ++i) {
+bool Grid::still_holds(const Kept& k, std::size_t from) const {
+  for (std::size_t i = from; i < m_changed.size(); ++i) {
     const int cx = m_changed[i] % w, cy = m_changed[i] / w;
     // The changed cell is read by the masks of itself and its neighbours.
     if (cx + 1 < k.left || cx - 1 > k.right || cy + 1 < k.top || cy - 1 > k.bottom) continue;
@@ -141,23 +141,87 @@ bool Grid::still_holds(Kept& k) const {
       for (int nx = std::max(0, cx - 1); nx <= std::min(w - 1, cx + 1); ++nx)
         if (std::binary_search(k.read.begin(), k.read.end(), ny * w + nx)) return false;
   }
-  k.checked = m_changed.size();
   return true;
 }
 
-const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
+std::size_t Grid::KeptRoutes::home(std::uint64_t key) const {
+  // Keys differ mostly in their low bits of each cell: a multiplier spreads them over the slots.
+  return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & (m_slots.size() - 1);
+}
+
+std::size_t Grid::KeptRoutes::slot_of(std::uint64_t key) const {
+  std::size_t i = home(key);
+  while (m_slots[i].key != key && m_slots[i].key != kEmpty) i = (i + 1) & (m_slots.size() - 1);
+  return i;
+}
+
+Grid::KeptRoutes::Slot* Grid::KeptRoutes::find(std::uint64_t key) {
+  if (m_routes.empty()) return nullptr;
+  Slot& s = m_slots[slot_of(key)];
+  return s.key == key ? &s : nullptr;
+}
+
+void Grid::KeptRoutes::grow() {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{kEmpty, 0, 0, nullptr, 0});
+  for (const Slot& s : old)
+    if (s.key != kEmpty) m_slots[slot_of(s.key)] = s;
+}
+
+const Grid::KeptRoutes::Slot& Grid::KeptRoutes::add(Kept&& k, std::size_t checked) {
+  if (2 * (m_routes.size() + 1) > m_slots.size()) grow();
+  Slot& s = m_slots[slot_of(k.key)];
+  m_routes.push_back(std::move(k));
+  const Kept& kept = m_routes.back();
+  s = {kept.key, static_cast<std::uint32_t>(m_routes.size() - 1), static_cast<std::uint32_t>(checked),
+       kept.cells.data(), kept.cells.size()};
+  return s;
+}
+
+void Grid::KeptRoutes::erase(std::uint64_t key) {
+  if (m_routes.empty()) return;
+  std::size_t hole = slot_of(key);
+  if (m_slots[hole].key != key) return;
+  // The last route takes the place of the one erased.
+  const std::uint32_t route = m_slots[hole].route;
+  if (route + 1 != m_routes.size()) {
+    m_routes[route] = std::move(m_routes.back());
+    m_slots[slot_of(m_routes[route].key)].route = route;
+  }
+  m_routes.pop_back();
+  // Later slots of the run move back into the hole unless that would put one before its home.
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t i = (hole + 1) & mask; m_slots[i].key != kEmpty; i = (i + 1) & mask) {
+    if (((i - home(m_slots[i].key)) & mask) < ((i - hole) & mask)) continue;
+    m_slots[hole] = m_slots[i];
+    hole = i;
+  }
+  m_slots[hole].key = kEmpty;
+}
+
+void Grid::KeptRoutes::clear() {
+  if (m_routes.empty()) return;
+  m_routes.clear();
+  m_slots.clear();
+}
+
+std::span<const std::int32_t> Grid::route(int sx, int sy, int gx, int gy, bool diagonal) const {
   const std::uint64_t key = static_cast<std::uint64_t>(sy * w + sx) << 25 |
                             static_cast<std::uint64_t>(gy * w + gx) << 1 | (diagonal ? 1 : 0);
-  if (const auto at = m_kept.find(key); at != m_kept.end()) {
-    if (still_holds(at->second)) return &at->second.cells;
-    m_keptCells -= at->second.cells.size() + at->second.read.size();
-    m_kept.erase(at);
+  if (KeptRoutes::Slot* kept = m_kept.find(key)) {
+    if (kept->checked == m_changed.size() || still_holds(m_kept.route(*kept), kept->checked)) {
+      kept->checked = static_cast<std::uint32_t>(m_changed.size());
+      return {kept->cells, kept->count};
+    }
+    const Kept& k = m_kept.route(*kept);
+    m_keptCells -= k.cells.size() + k.read.size();
+    m_kept.erase(key);
   }
   static std::vector<std::int32_t> cells, read;
   read.clear();
-  if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return nullptr;
+  if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return {};
   if (m_keptCells + cells.size() + read.size() > kMaxKeptCells) forget_routes();
-  Kept k{cells, read, w, h, -1, -1, m_changed.size()};
+  Kept k{key, cells, read, w, h, -1, -1};
   std::sort(k.read.begin(), k.read.end());
   for (const std::int32_t c : k.read) {
     k.left = std::min(k.left, c % w);
@@ -166,7 +230,8 @@ const std::vector<std::int32_t>* Grid::route(int sx, int sy, int gx, int gy, boo
   k.top = k.read.front() / w;
   k.bottom = k.read.back() / w;
   m_keptCells += k.cells.size() + k.read.size();
-  return &m_kept.insert_or_assign(key, std::move(k)).first->second.cells;
+  const KeptRoutes::Slot& s = m_kept.add(std::move(k), m_changed.size());
+  return {s.cells, s.count};
 }
 
 std::uint8_t Grid::steps_of(int cx, int cy) const {
@@ -509,12 +574,12 @@ bool mp_grid_path(MpGridId grid, AssetIndex path, double xstart, double ystart, 
   const int gx = g->column(xgoal), gy = g->row(ygoal);
   if (!g->inside(sx, sy) || !g->inside(gx, gy) || g->is_blocked(sx, sy) || g->is_blocked(gx, gy))
     return false;
-  const std::vector<std::int32_t>* route = g->route(sx, sy, gx, gy, allowdiag);
-  if (!route) return false;
+  const std::span<const std::int32_t> route = g->route(sx, sy, gx, gy, allowdiag);
+  if (route.empty()) return false;
   p->clear();
   p->add({xstart, ystart, 100});
-  for (std::size_t i = 1; i + 1 < route->size(); ++i) {
-    const int c = (*route)[i] % g->w, r = (*route)[i] / g->w;
+  for (std::size_t i = 1; i + 1 < route.size(); ++i) {
+    const int c = route[i] % g->w, r = route[i] / g->w;
     p->add({g->left + (c + 0.5) * g->cellw, g->top + (r + 0.5) * g->cellh, 100});
   }
   p->add({xgoal, ygoal, 100});

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "engine/motion.h"
@@ -38,18 +38,54 @@ class Grid {
   int column(double x) const;
   int row(double y) const;
   /// The cells of the route search() gives between two free cells inside the grid, both ends
-  /// included; nullptr when there is none. Valid until the next call or change.
-  const std::vector<std::int32_t>* route(int sx, int sy, int gx, int gy, bool diagonal) const;
+  /// included; empty when there is none. Valid until the next call or change.
+  std::span<const std::int32_t> route(int sx, int sy, int gx, int gy, bool diagonal) const;
+  /// How many routes are kept for being asked again.
+  std::size_t routes_kept() const { return m_kept.size(); }
 
  private:
   /// A route found, kept while the cells its search read stay as they were.
   struct Kept {
+    std::uint64_t key;                ///< start cell, goal cell and whether diagonal steps count
     std::vector<std::int32_t> cells;  ///< the route
     std::vector<std::int32_t> read;   ///< the cells the search expanded, in order of cell
     int left, top, right, bottom;     ///< the box round them
-    std::size_t checked;              ///< the changes looked at already
   };
-  bool still_holds(Kept& k) const;
+  /// The kept routes by key: an open-addressed table of keys beside a packed list of routes. A
+  /// slot holds what a route asked for again while nothing changed needs, so such a question
+  /// reads the slot and the route's cells, where a table of nodes chases a chain of them through
+  /// a few hundred thousand routes spread over memory.
+  class KeptRoutes {
+   public:
+    struct Slot {
+      std::uint64_t key;
+      std::uint32_t route;        ///< its place in the list
+      std::uint32_t checked;      ///< the changes looked at already
+      const std::int32_t* cells;  ///< the route's cells, which stay put while it is kept
+      std::size_t count;
+    };
+    /// The key's slot, nullptr when it is not kept. Valid until the next change.
+    Slot* find(std::uint64_t key);
+    const Kept& route(const Slot& s) const { return m_routes[s.route]; }
+    /// Adds a route whose key is not kept yet, with the changes looked at already.
+    const Slot& add(Kept&& k, std::size_t checked);
+    void erase(std::uint64_t key);
+    void clear();
+    std::size_t size() const { return m_routes.size(); }
+    bool empty() const { return m_routes.empty(); }
+
+   private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    std::size_t home(std::uint64_t key) const;
+    /// The slot holding the key, or the empty slot where it would go.
+    std::size_t slot_of(std::uint64_t key) const;
+    void grow();
+    std::vector<Slot> m_slots;  ///< a power of two of them, never more than half full
+    std::vector<Kept> m_routes;
+  };
+  /// Whether the changes from the `from`-th on leave the cells the route's search read as they
+  /// were.
+  bool still_holds(const Kept& k, std::size_t from) const;
   void forget_routes() const;
   /// The connected free regions of one layout of blocked cells.
   struct Regions {
@@ -77,7 +113,7 @@ class Grid {
   // cell's eight neighbours; so while none of those cells changes, searching again would take
   // the same steps in the same order and end on the same route, ties included. Each change adds
   // its cell to the list the kept routes are checked against when they are next asked for.
-  mutable std::unordered_map<std::uint64_t, Kept> m_kept;
+  mutable KeptRoutes m_kept;
   mutable std::size_t m_keptCells = 0;
   mutable std::vector<std::int32_t> m_changed;
 };

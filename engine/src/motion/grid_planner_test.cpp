@@ -17,6 +17,7 @@
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/motion.h"
+#include "motion/grid_planner.h"
 
 namespace eng::test {
 namespace {
@@ -558,6 +559,63 @@ TEST_F(GridTest, KeptRoutesFollowEveryChange) {
     }
   }
   EXPECT_GT(compared, 3000);
+}
+
+// Each plan is kept once under its own start, goal and kind of step, however many are kept and
+// however many were dropped before: asked again, a kept route is found, not searched for and kept
+// a second time, and what is found is the route a fresh search gives. Every other round a wall
+// across the middle row cuts the routes that cross it, so they are dropped and not kept again
+// until it is gone.
+TEST_F(GridTest, EachPlanIsKeptOnce) {
+  constexpr int kW = 40, kH = 40, kWallRow = kH / 2;
+  const MpGridId g = grid(kW, kH);
+  const planner::Grid* grid = planner::find(g);
+  ASSERT_NE(grid, nullptr);
+  std::mt19937 rng(20261230);
+  struct Plan {
+    int from, to;
+    bool diagonal;
+    bool kept = false;
+  };
+  std::vector<Plan> plans;
+  for (int i = 0; i < 600; ++i)
+    plans.push_back({static_cast<int>(rng() % (kW * kH)), static_cast<int>(rng() % (kW * kH)),
+                     rng() % 3 != 0});
+  // Plans named twice count once.
+  const auto named = [](const Plan& p) { return std::tie(p.from, p.to, p.diagonal); };
+  std::sort(plans.begin(), plans.end(),
+            [&](const Plan& a, const Plan& b) { return named(a) < named(b); });
+  plans.erase(std::unique(plans.begin(), plans.end(),
+                          [&](const Plan& a, const Plan& b) { return named(a) == named(b); }),
+              plans.end());
+  std::shuffle(plans.begin(), plans.end(), rng);
+  std::vector<std::int32_t> fresh;
+  for (int round = 0; round < 6; ++round) {
+    const bool walled = round % 2 == 1;
+    for (Plan& p : plans) {
+      if (walled && (p.from / kW == kWallRow || p.to / kW == kWallRow)) continue;
+      SCOPED_TRACE(::testing::Message() << "round " << round << " plan " << p.from << " to "
+                                        << p.to);
+      const auto route = grid->route(p.from % kW, p.from / kW, p.to % kW, p.to / kW, p.diagonal);
+      const bool found = planner::search(*grid, p.from % kW, p.from / kW, p.to % kW, p.to / kW,
+                                         p.diagonal, fresh);
+      ASSERT_EQ(!route.empty(), found);
+      if (found) {
+        ASSERT_EQ(std::vector<std::int32_t>(route.begin(), route.end()), fresh);
+      }
+      p.kept = found;
+    }
+    // Plans left out keep what they had.
+    const auto kept = static_cast<std::size_t>(
+        std::count_if(plans.begin(), plans.end(), [](const Plan& p) { return p.kept; }));
+    EXPECT_EQ(grid->routes_kept(), kept) << "round " << round;
+    const double top = kWallRow * 32, bottom = top + 31, right = kW * 32 - 1;
+    if (walled) {
+      mp_grid_clear_rectangle(g, 0, top, right, bottom);
+    } else {
+      mp_grid_add_rectangle(g, 0, top, right, bottom);
+    }
+  }
 }
 
 // The debug view draws in red and leaves the draw colour as the game set it.
