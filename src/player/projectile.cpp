@@ -42,11 +42,16 @@ double flash_at(double x, double y, double scale) {
   return 0;
 }
 
+// Not shootable, or the shot is of its own side: the shot flies on through it.
+bool cannot_be_shot_by(const obj_Projectile& self, const obj_Projectile& shot) {
+  return !eng::real_eq(self.canBeShot, 1) || eng::real_eq(shot.faction, self.faction);
+}
+
 }  // namespace
 
 void obj_Projectile::events(eng::EventTable<obj_Projectile>& t) {
   t.alarm(0, &obj_Projectile::expire);
-  t.collision<obj_Projectile>(&obj_Projectile::hit_projectile);
+  t.collision<obj_Projectile>(&obj_Projectile::hit_projectile, &cannot_be_shot_by);
   t.collision<obj_RockWall>(&obj_Projectile::stop_at<obj_RockWall>);
   t.collision<obj_HumanWallLarge>(&obj_Projectile::stop_at<obj_HumanWallLarge>);
   t.collision<obj_FarmhouseProp>(&obj_Projectile::stop_at<obj_FarmhouseProp>);
@@ -113,7 +118,7 @@ void obj_Projectile::hit_commander(obj_Player& commander) {
 }
 
 void obj_Projectile::hit_projectile(obj_Projectile& shot) {
-  if (!eng::real_eq(canBeShot, 1) || eng::real_eq(shot.faction, faction)) return;
+  if (cannot_be_shot_by(*this, shot)) return;
   hp -= 1;
   if (eng::real_le(hp, 0)) {
     // Shot down: an explosion it leaves belongs to nobody's side.

@@ -181,6 +181,18 @@ TEST_F(ProjectileTest, ShootableShotsAreShotDownAndTheRestPassEachOther) {
   EXPECT_EQ(blasts[0]->owner, 5);  // shot down: the blast is nobody's
 }
 
+TEST_F(ProjectileTest, AShootableShotIsNotShotDownByItsOwnSide) {
+  start_commander(kX, kY);
+  const eng::InstanceId orb =
+      scr_create_projectile_adv(kTargetX, kTargetY, 1, 0, 60, 0, 5, 2, 1, 0, 0);
+  eng::as<obj_Projectile>(orb)->canBeShot = 1;
+  const eng::InstanceId own = shot_at(kTargetX, kTargetY, 1, 5);
+  step();
+  EXPECT_TRUE(alive(orb));
+  EXPECT_TRUE(alive(own));
+  EXPECT_EQ(eng::as<obj_Projectile>(orb)->hp, 2);
+}
+
 TEST_F(ProjectileTest, TheAdvancedFormSetsHealthOnlyWhenGivenAndHidesTrailingShots) {
   start_commander(kX, kY);
   const obj_Projectile* kept =

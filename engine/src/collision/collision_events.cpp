@@ -225,7 +225,8 @@ class CollisionStage {
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
   std::vector<const Entry*> m_near;  ///< from_partners: the receivers near one partner
-  static constexpr std::size_t kMaskAhead = 4;
+  static constexpr std::size_t kMaskAhead = 8;
+  static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
   SeparatedPairs m_separated;           ///< pairs the solid response moved apart in this stage
@@ -337,7 +338,9 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
   m_pairs.clear();
   for (ObjectIndex o : m_partner_objects) {
     const CollisionHandler& handler = *handler_for(receiver, o);
-    // The handler's test reads the receivers' own members, which start past the instance.
+    // The handler's test reads the receivers' own members, which start past the instance: the
+    // first two lines of them, as a unit's first members are those of the classes it derives
+    // from.
     const std::size_t lead = handler.passes_by ? sizeof(Instance) : 0;
     for (const Slot& s : world().slots(o)) {
       if (s.seq > m_limit || !World::valid(s)) continue;
@@ -346,15 +349,21 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       // The receiver's own cells: the cells round a shot in a crowd also hold the crowd's health
       // bars, info boxes and skills.
       m_near.clear();
+      // Only the records' places: reading each record here would wait on its miss in turn,
+      // while the loop below fetches them ahead.
       collision::broad_phase().query_family(receiver, theirs.box, [&](const Entry& e) {
-        if (e.obj == receiver && e.inst != other && e.seq <= m_limit) m_near.push_back(&e);
+        m_near.push_back(&e);
         return true;
       });
       // A shot in a crowd overlaps a hundred units, each of whose own members the handler's
       // test reads, and the masks of turned ones are worked out from the instance: fetched a
-      // few ahead, their misses overlap. The query reports each receiver once, so the order
-      // among them does not matter here.
+      // few ahead, their misses overlap, as do the records', which name the instances and so
+      // are fetched further ahead. The query reports each receiver once, so the order among
+      // them does not matter here.
+      for (std::size_t k = 0; k < std::min(kRecordAhead, m_near.size()); ++k)
+        __builtin_prefetch(m_near[k]);
       for (std::size_t k = 0; k < m_near.size(); ++k) {
+        if (k + kRecordAhead < m_near.size()) __builtin_prefetch(m_near[k + kRecordAhead]);
         if (k + kMaskAhead < m_near.size()) {
           const Entry& e = *m_near[k + kMaskAhead];
           const char* ahead = reinterpret_cast<const char*>(e.inst);
@@ -363,9 +372,13 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
           }
-          if (lead) __builtin_prefetch(ahead + lead);
+          if (lead) {
+            __builtin_prefetch(ahead + lead);
+            __builtin_prefetch(ahead + lead + 64);
+          }
         }
         const Entry& e = *m_near[k];
+        if (e.obj != receiver || e.inst == other || e.seq > m_limit) continue;
         if (!passes_by(handler, *e.inst, e.solid, *other, other->solid) &&
             collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});

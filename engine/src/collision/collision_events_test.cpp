@@ -56,11 +56,12 @@ void Projectile::hit_barrel(Barrel& other) {
 }
 
 struct Animal : Instance {
+  AssetIndex ghost_sprite = -1;  // when set, raises a ghost with it where a projectile hits
   static void events(EventTable<Animal>& t) {
     t.collision<Projectile>(&Animal::by_projectile);
     t.collision<MeleeCone>(&Animal::by_cone);
   }
-  void by_projectile(Projectile& p) { log_event("animal projectile " + name_of(p)); }
+  void by_projectile(Projectile& p);
   void by_cone(MeleeCone& c) { log_event("animal cone " + name_of(c)); }
 };
 
@@ -73,6 +74,13 @@ struct Ghost : Instance {
   static bool own_side(const Ghost& self, const Projectile& p) { return self.side == p.side; }
   void by_projectile(Projectile& p) { log_event("ghost " + name_of(p)); }
 };
+
+void Animal::by_projectile(Projectile& p) {
+  log_event("animal projectile " + name_of(p));
+  if (ghost_sprite >= 0)
+    find_instance(instance_create(p.x, p.y, object_index_of<Ghost>()))->sprite_index =
+        ghost_sprite;
+}
 
 class CollisionEventTest : public CollisionTest {
  protected:
@@ -379,6 +387,28 @@ TEST_F(CollisionEventTest, ASolidReceiverIsNotPassedBy) {
     run_step();
     EXPECT_EQ(event_log(), (std::vector<std::string>{"ghost " + name_of(own)}));
     EXPECT_EQ(ghost.x, 0);
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// A receiver made during the stage by an earlier object's handler meets nothing until the next
+// stage, found from either side (the new ghost alone and one shot; five ghosts and one shot).
+TEST_F(CollisionEventTest, AReceiverMadeDuringTheStageWaitsForTheNext) {
+  for (bool from_partners : {false, true}) {
+    SCOPED_TRACE(from_partners);
+    spawn<Animal>(0, 0).ghost_sprite = cell;
+    if (from_partners)
+      for (int i = 0; i < 4; ++i) spawn<Ghost>(1000 + i * 100, 0);
+    Shot& shot = spawn<Shot>(4, 0);
+    shot.side = 2;
+    event_log().clear();
+    run_step();
+    EXPECT_EQ(event_log(), (std::vector<std::string>{"animal projectile " + name_of(shot)}));
+    event_log().clear();
+    run_step();  // the first ghost meets the shot; the second waits
+    EXPECT_EQ(event_log(), (std::vector<std::string>{"animal projectile " + name_of(shot),
+                                                     "ghost " + name_of(shot)}));
     instance_destroy(all);
     run_step();
   }
