@@ -2,6 +2,7 @@
 #include "collision/broad_phase.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "collision/collision_module.h"
@@ -92,14 +93,25 @@ void CellTable::Cell::push(std::int32_t r) {
 namespace {
 
 // Where r first stands among the n records at p, or -1. A crowded cell lists hundreds: blocks
-// are compared whole, which compiles to wide compares, before the one that holds it is read.
+// of 16 are compared four lanes at a time, spelled out as vectors because the compiler turned
+// the plain loop into one compare per record, and only the block that holds r is read one by
+// one.
 int index_in(const std::int32_t* p, int n, std::int32_t r) {
-  constexpr int kBlock = 16;
+  using Lanes = std::int32_t __attribute__((vector_size(16)));
+  constexpr int kLanes = 4, kBlock = 4 * kLanes;
+  const Lanes want = {r, r, r, r};
+  auto lanes_at = [&](int i) {
+    Lanes v;
+    std::memcpy(&v, p + i, sizeof v);
+    return v == want;
+  };
   int from = 0;
   for (; from + kBlock <= n; from += kBlock) {
-    bool here = false;
-    for (int k = 0; k < kBlock; ++k) here |= p[from + k] == r;
-    if (here) break;
+    const Lanes hits = lanes_at(from) | lanes_at(from + kLanes) | lanes_at(from + 2 * kLanes) |
+                       lanes_at(from + 3 * kLanes);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    if ((halves[0] | halves[1]) != 0) break;
   }
   for (int k = from; k < n; ++k)
     if (p[k] == r) return k;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -733,6 +734,63 @@ TEST(CellTableTest, ACrowdedCellKeepsExactlyItsRecords) {
       return true;
     });
     ASSERT_EQ(seen, listed) << "after " << op << " changes";
+  }
+}
+
+// Records over blocks of cells of each size, crowded into a few cells on both sides of the
+// origin, are added, taken out and moved about; every cell must then list exactly the records
+// over it.
+TEST(CellTableTest, EveryCellKeepsExactlyTheRecordsOverIt) {
+  struct Case {
+    int w, h;  // cells a record spans
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 3}, {6, 6}};
+  constexpr int kRecords = 120, kLow = -3, kHigh = 2;  // the cells records start in, each way
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.w << " x " << k.h << " cells");
+    collision::CellTable table;
+    std::vector<collision::Entry> records(kRecords);
+    std::vector<collision::Box> boxes(kRecords);
+    std::vector<std::array<std::int32_t, 4>> at(kRecords);  // {x0, x1, y0, y1}
+    std::vector<char> listed(kRecords, 0);
+    std::mt19937 rng(static_cast<unsigned>(k.w * 10 + k.h));
+    std::uniform_int_distribution<int> pick(0, kRecords - 1), what(0, 2), corner(kLow, kHigh);
+    // Inside its first and last cells, so a whole cell meets the box only where it is listed.
+    auto place = [&](int r) {
+      const int x0 = corner(rng), y0 = corner(rng);
+      at[r] = {x0, x0 + k.w - 1, y0, y0 + k.h - 1};
+      boxes[r] = {x0 * 64 + 5, y0 * 64 + 7, (x0 + k.w - 1) * 64 + 40, (y0 + k.h - 1) * 64 + 50};
+    };
+    for (int op = 0; op < 4000; ++op) {
+      const int r = pick(rng);
+      if (!listed[r]) {
+        place(r);
+        table.add(r, at[r][0], at[r][1], at[r][2], at[r][3], false);
+        listed[r] = 1;
+      } else if (what(rng) == 0) {
+        table.erase(r, at[r][0], at[r][1], at[r][2], at[r][3], false);
+        listed[r] = 0;
+      } else {
+        const std::array<std::int32_t, 4> from = at[r];
+        place(r);
+        table.move(r, from.data(), at[r][0], at[r][1], at[r][2], at[r][3]);
+      }
+      if (op % 100 != 0) continue;
+      for (int cy = kLow; cy <= kHigh + k.h; ++cy) {
+        for (int cx = kLow; cx <= kHigh + k.w; ++cx) {
+          std::vector<char> seen(kRecords, 0), over(kRecords, 0);
+          for (int i = 0; i < kRecords; ++i)
+            over[i] = listed[i] && cx >= at[i][0] && cx <= at[i][1] && cy >= at[i][2] &&
+                      cy <= at[i][3];
+          const collision::Box whole{cx * 64, cy * 64, cx * 64 + 63, cy * 64 + 63};
+          table.query(records, boxes, whole, [&](const collision::Entry& e) {
+            seen[&e - records.data()] += 1;
+            return true;
+          });
+          ASSERT_EQ(seen, over) << "cell " << cx << ", " << cy << " after " << op << " changes";
+        }
+      }
+    }
   }
 }
 
