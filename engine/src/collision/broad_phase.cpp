@@ -218,6 +218,19 @@ void CellTable::clear() {
   m_tags.clear();
   m_used = 0;
   m_big.clear();
+  m_in_run = false;
+}
+
+std::size_t CellTable::packed(std::size_t slot, const std::vector<Box>& boxes) const {
+  if (m_packed_at[slot] < 0) {
+    const Cell& c = m_table[slot];
+    m_packed_at[slot] = static_cast<std::int32_t>(m_packed.size());
+    for (int i = 0; i < c.count; ++i) {
+      const std::int32_t r = c.at(i);
+      m_packed.push_back({boxes[r], r});
+    }
+  }
+  return static_cast<std::size_t>(m_packed_at[slot]);
 }
 
 // ---- the broad phase ----

@@ -51,7 +51,17 @@ class CellTable {
   /// stopped it by returning false.
   template <class F>
   bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
-             F&& fn) const;
+             F&& fn) const {
+    return scan<false>(records, boxes, q, fn);
+  }
+  /// The same, for one of a run of queries between which no record is listed, moved or taken
+  /// out and no box changes, all passing the same `run`: each cell's records are copied with
+  /// their boxes on the cell's first visit in the run, and later visits read the copy. A
+  /// crowd's shots fall in a few cells, each asked about a dozen times in a stage, and the
+  /// boxes of its records, read in turn from the dense array, miss the cache one by one.
+  template <class F>
+  bool query_run(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
+                 std::uint64_t run, F&& fn) const;
   void clear();
   std::size_t used_cells() const { return m_used; }
 
@@ -70,6 +80,16 @@ class CellTable {
     void push(std::int32_t r);
     void erase(std::int32_t r);
   };
+  /// A record with its box, as a run's copy of a cell holds it.
+  struct Packed {
+    Box box;
+    std::int32_t record;
+  };
+  template <bool kPacked, class F>
+  bool scan(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
+            F&& fn) const;
+  /// Where the run's copy of the cell at slot `slot` starts in m_packed, made when missing.
+  std::size_t packed(std::size_t slot, const std::vector<Box>& boxes) const;
   const Cell* find_cell(int cx, int cy) const;
   Cell* find_cell(int cx, int cy) {
     return const_cast<Cell*>(static_cast<const CellTable*>(this)->find_cell(cx, cy));
@@ -85,6 +105,11 @@ class CellTable {
   std::vector<std::uint8_t> m_tags;
   std::size_t m_used = 0;
   std::vector<std::int32_t> m_big;
+  /// The current run's copies of the cells visited in it (query_run).
+  mutable std::vector<Packed> m_packed;
+  mutable std::vector<std::int32_t> m_packed_at;  ///< by slot: start in m_packed, -1 for none
+  mutable std::uint64_t m_run = 0;
+  mutable bool m_in_run = false;  ///< whether m_packed holds copies made in run m_run
 };
 
 /// One T per object asked about, kept for that object's family (it and its children): made on
@@ -180,6 +205,14 @@ class BroadPhase {
   void query_family(ObjectIndex obj, const Box& q, F&& fn) {
     flush();
     family_cells(obj).query(m_records, m_boxes, q, fn);
+  }
+  /// The same, for queries asked one after another with nothing moving in between (the
+  /// collision stage's, one for each partner): the cells they visit are copied on the first
+  /// visit since the last change (CellTable::query_run).
+  template <class F>
+  void query_family_run(ObjectIndex obj, const Box& q, F&& fn) {
+    flush();
+    family_cells(obj).query_run(m_records, m_boxes, q, m_changes, fn);
   }
   /// The same over the instances of the objects `members` only, from cells of their own kept
   /// under `key` from the first such query on (members must stay the same for the key while
@@ -369,8 +402,20 @@ BroadPhase& broad_phase();
 // ======================= implementation of the template =======================
 
 template <class F>
-bool CellTable::query(const std::vector<Entry>& records, const std::vector<Box>& boxes,
-                      const Box& q, F&& fn) const {
+bool CellTable::query_run(const std::vector<Entry>& records, const std::vector<Box>& boxes,
+                          const Box& q, std::uint64_t run, F&& fn) const {
+  if (!m_in_run || m_run != run || m_packed_at.size() != m_table.size()) {
+    m_packed.clear();
+    m_packed_at.assign(m_table.size(), -1);
+    m_run = run;
+    m_in_run = true;
+  }
+  return scan<true>(records, boxes, q, fn);
+}
+
+template <bool kPacked, class F>
+bool CellTable::scan(const std::vector<Entry>& records, const std::vector<Box>& boxes,
+                     const Box& q, F&& fn) const {
   for (std::int32_t r : m_big)
     if (boxes_overlap(boxes[r], q) && !fn(records[r])) return false;
   if (m_used == 0) return true;
@@ -378,12 +423,23 @@ bool CellTable::query(const std::vector<Entry>& records, const std::vector<Box>&
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
   auto visit = [&](const Cell& c) {
-    for (int i = 0; i < c.count; ++i) {
-      const std::int32_t r = c.at(i);
-      const Box& b = boxes[r];
+    auto report = [&](std::int32_t r, const Box& b) {
       if (c.cx != std::max(b.l >> kCellShift, x0) || c.cy != std::max(b.t >> kCellShift, y0))
-        continue;
-      if (boxes_overlap(b, q) && !fn(records[r])) return false;
+        return true;
+      return !boxes_overlap(b, q) || fn(records[r]);
+    };
+    if constexpr (kPacked) {
+      // By index: fn may ask again, which may add copies and move the array.
+      const std::size_t at = packed(static_cast<std::size_t>(&c - m_table.data()), boxes);
+      for (int i = 0; i < c.count; ++i) {
+        const Packed p = m_packed[at + static_cast<std::size_t>(i)];
+        if (!report(p.record, p.box)) return false;
+      }
+    } else {
+      for (int i = 0; i < c.count; ++i) {
+        const std::int32_t r = c.at(i);
+        if (!report(r, boxes[r])) return false;
+      }
     }
     return true;
   };

@@ -351,7 +351,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       m_near.clear();
       // Only the records' places: reading each record here would wait on its miss in turn,
       // while the loop below fetches them ahead.
-      collision::broad_phase().query_family(receiver, theirs.box, [&](const Entry& e) {
+      collision::broad_phase().query_family_run(receiver, theirs.box, [&](const Entry& e) {
         m_near.push_back(&e);
         return true;
       });

@@ -794,5 +794,98 @@ TEST(CellTableTest, EveryCellKeepsExactlyTheRecordsOverIt) {
   }
 }
 
+// A run of queries reads each cell's records from a copy made on the cell's first visit in the
+// run. Every query of a run must report what a plain query does, in the same order; a new run
+// must see the records moved, taken out, listed or given new boxes since the last, as must one
+// after the table was cleared or had to grow, whatever run it names.
+TEST(CellTableTest, ARunOfQueriesReportsWhatPlainQueriesDo) {
+  constexpr int kRecords = 400;
+  collision::CellTable table;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords);
+  std::vector<std::array<std::int32_t, 4>> at(kRecords);  // {x0, x1, y0, y1}
+  std::vector<char> listed(kRecords, 0);
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> pick(0, kRecords - 1), what(0, 3), corner(-200, 200),
+      size(0, 90), nudge(-3, 3);
+  auto cells_of = [](const collision::Box& b) {
+    return std::array<std::int32_t, 4>{b.l >> 6, b.r >> 6, b.t >> 6, b.b >> 6};
+  };
+  auto list = [&](int r, const collision::Box& b) {
+    boxes[r] = b;
+    at[r] = cells_of(b);
+    table.add(r, at[r][0], at[r][1], at[r][2], at[r][3], false);
+    listed[r] = 1;
+  };
+  auto somewhere = [&] {
+    const int l = corner(rng), t = corner(rng);
+    return collision::Box{l, t, l + size(rng), t + size(rng)};
+  };
+  // A few pixels over, in the same cells or across an edge.
+  auto moved = [&](collision::Box b) {
+    const int dx = nudge(rng), dy = nudge(rng);
+    return collision::Box{b.l + dx, b.t + dy, b.r + dx, b.b + dy};
+  };
+  auto reported = [&](const auto& ask) {
+    std::vector<std::ptrdiff_t> seen;
+    ask([&](const collision::Entry& e) {
+      seen.push_back(&e - records.data());
+      return true;
+    });
+    return seen;
+  };
+  auto runs_agree = [&](std::uint64_t run) {
+    for (int k = 0; k < 40; ++k) {
+      // Mostly a shot's few cells; now and then one wider than the cells in use.
+      const collision::Box q =
+          k % 10 == 0 ? collision::Box{-400, -400, 400, 400} : moved(somewhere());
+      const auto plain = reported([&](const auto& fn) { table.query(records, boxes, q, fn); });
+      const auto in_run =
+          reported([&](const auto& fn) { table.query_run(records, boxes, q, run, fn); });
+      ASSERT_EQ(in_run, plain) << "run " << run << ", query " << k;
+    }
+  };
+  for (std::uint64_t run = 1; run <= 30; ++run) {
+    for (int op = 0; op < 80; ++op) {
+      const int r = pick(rng);
+      if (!listed[r]) {
+        list(r, somewhere());
+        continue;
+      }
+      switch (what(rng)) {
+        case 0:
+          table.erase(r, at[r][0], at[r][1], at[r][2], at[r][3], false);
+          listed[r] = 0;
+          break;
+        default: {
+          const std::array<std::int32_t, 4> from = at[r];
+          boxes[r] = moved(boxes[r]);
+          at[r] = cells_of(boxes[r]);
+          if (at[r] != from) table.move(r, from.data(), at[r][0], at[r][1], at[r][2], at[r][3]);
+        }
+      }
+    }
+    runs_agree(run);
+    if (HasFatalFailure()) return;
+  }
+  // Cleared and filled again, then grown past its first size, naming the run it last had.
+  table.clear();
+  std::fill(listed.begin(), listed.end(), 0);
+  for (int r = 0; r < kRecords / 2; ++r) list(r, moved(somewhere()));
+  runs_agree(30);
+  if (HasFatalFailure()) return;
+  for (int r = kRecords / 2; r < kRecords; ++r) {
+    const int x = (r - kRecords / 2) * 64 * 3;
+    list(r, collision::Box{x, 1000, x + 150, 1010});  // three cells each
+  }
+  for (int r = kRecords / 2; r < kRecords; ++r) {
+    const collision::Box q{boxes[r].l - 70, 990, boxes[r].r + 70, 1020};
+    const auto plain = reported([&](const auto& fn) { table.query(records, boxes, q, fn); });
+    const auto in_run =
+        reported([&](const auto& fn) { table.query_run(records, boxes, q, 30, fn); });
+    ASSERT_EQ(in_run, plain) << "record " << r << " after the table grew";
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
