@@ -422,24 +422,35 @@ bool CellTable::scan(const std::vector<Entry>& records, const std::vector<Box>& 
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
   const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
   // An entry spanning several cells is reported from the first cell where it meets the query.
+  // A crowded cell's records pass these tests about at random: they are chosen a block at a
+  // time without a branch on each, and fn then sees the chosen ones in the cell's order.
   auto visit = [&](const Cell& c) {
-    auto report = [&](std::int32_t r, const Box& b) {
-      if (c.cx != std::max(b.l >> kCellShift, x0) || c.cy != std::max(b.t >> kCellShift, y0))
-        return true;
-      return !boxes_overlap(b, q) || fn(records[r]);
-    };
-    if constexpr (kPacked) {
-      // By index: fn may ask again, which may add copies and move the array.
-      const std::size_t at = packed(static_cast<std::size_t>(&c - m_table.data()), boxes);
-      for (int i = 0; i < c.count; ++i) {
-        const Packed p = m_packed[at + static_cast<std::size_t>(i)];
-        if (!report(p.record, p.box)) return false;
+    constexpr int kBlock = 64;
+    std::int32_t chosen[kBlock];
+    std::size_t at = 0;
+    if constexpr (kPacked) at = packed(static_cast<std::size_t>(&c - m_table.data()), boxes);
+    for (int from = 0; from < c.count; from += kBlock) {
+      const int to = std::min(c.count, from + kBlock);
+      int found = 0;
+      for (int i = from; i < to; ++i) {
+        std::int32_t r;
+        Box b;
+        if constexpr (kPacked) {
+          // By index: fn may ask again, which may add copies and move the array.
+          const Packed& p = m_packed[at + static_cast<std::size_t>(i)];
+          r = p.record;
+          b = p.box;
+        } else {
+          r = c.at(i);
+          b = boxes[r];
+        }
+        chosen[found] = r;
+        found += (c.cx == std::max(b.l >> kCellShift, x0)) &
+                 (c.cy == std::max(b.t >> kCellShift, y0)) & (b.l <= q.r) & (q.l <= b.r) &
+                 (b.t <= q.b) & (q.t <= b.b);
       }
-    } else {
-      for (int i = 0; i < c.count; ++i) {
-        const std::int32_t r = c.at(i);
-        if (!report(r, boxes[r])) return false;
-      }
+      for (int k = 0; k < found; ++k)
+        if (!fn(records[chosen[k]])) return false;
     }
     return true;
   };

@@ -794,6 +794,37 @@ TEST(CellTableTest, EveryCellKeepsExactlyTheRecordsOverIt) {
   }
 }
 
+// fn turns a query down by returning false: it is called no more and the query says so, from
+// the big records, a sparse cell or a crowded one, in a plain query and in a run.
+TEST(CellTableTest, AQueryStopsWhereFnTurnsItDown) {
+  collision::CellTable table;
+  constexpr int kRecords = 150;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords);
+  for (int r = 0; r < kRecords; ++r) {
+    const bool big = r < 3;
+    const int x = r % 2 * 64;  // two cells side by side, one crowded
+    boxes[r] = big ? collision::Box{-5000, -5000, 5000, 5000}
+                   : collision::Box{x + 4, 4, x + 20 + r % 7, 30};
+    table.add(r, boxes[r].l >> 6, boxes[r].r >> 6, boxes[r].t >> 6, boxes[r].b >> 6, big);
+  }
+  table.add(kRecords - 1, 2, 2, 0, 0, false);  // a third cell holding one record
+  // Over just the three cells, and over more cells than are in use, which goes through the
+  // table instead.
+  for (const collision::Box& q : {collision::Box{0, 0, 191, 63}, collision::Box{0, 0, 1000, 63}}) {
+    for (bool run : {false, true}) {
+      for (int stop_at = 1; stop_at <= kRecords; ++stop_at) {
+        int calls = 0;
+        auto fn = [&](const collision::Entry&) { return ++calls < stop_at; };
+        const bool went_through =
+            run ? table.query_run(records, boxes, q, 1, fn) : table.query(records, boxes, q, fn);
+        ASSERT_FALSE(went_through) << q.r << ", run " << run << ", stopped at " << stop_at;
+        ASSERT_EQ(calls, stop_at) << q.r << ", run " << run;
+      }
+    }
+  }
+}
+
 // A run of queries reads each cell's records from a copy made on the cell's first visit in the
 // run. Every query of a run must report what a plain query does, in the same order; a new run
 // must see the records moved, taken out, listed or given new boxes since the last, as must one
