@@ -43,6 +43,10 @@ const std::vector<particles::Particle>& live(PartSystemId ps) {
   return particles::store().systems.at(ps).particles;
 }
 
+const particles::ParticleLook& look(PartSystemId ps, const particles::Particle& p) {
+  return particles::store().systems.at(ps).looks.at(p.look);
+}
+
 void steps(int n) {
   for (int i = 0; i < n; ++i) run_step();
 }
@@ -115,15 +119,15 @@ TEST_F(ParticlesTest, GameTypesLiveAsStated) {
     for (const auto& p : live(ps)) {
       EXPECT_GE(p.life, r.life[0]);
       EXPECT_LE(p.life, r.life[1]);
-      EXPECT_GE(p.size, std::min(r.size[0], r.size[1]));
-      EXPECT_LE(p.size, std::max(r.size[0], r.size[1]));
+      EXPECT_GE(look(ps, p).size, std::min(r.size[0], r.size[1]));
+      EXPECT_LE(look(ps, p).size, std::max(r.size[0], r.size[1]));
       EXPECT_GE(p.speed, r.speed[0]);
       EXPECT_LE(p.speed, r.speed[1]);
     }
-    const double size_before = live(ps).front().size;
+    const double size_before = look(ps, live(ps).front()).size;
     steps(static_cast<int>(r.life[0]) - 1);
     EXPECT_EQ(part_particles_count(ps), 40) << "all alive one step before the shortest life";
-    EXPECT_NEAR(live(ps).front().size, std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)),
+    EXPECT_NEAR(look(ps, live(ps).front()).size, std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)),
                 1e-9);
     steps(static_cast<int>(r.life[1] - r.life[0]) + 1);
     EXPECT_EQ(part_particles_count(ps), 0) << "none after the longest life";
@@ -190,7 +194,7 @@ TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
   for (int age = 1; age <= 3; ++age) {
     steps(1);
     const particles::Particle& p = live(ps).front();
-    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + p.phase));
+    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + look(ps, p).phase));
     EXPECT_NEAR(p.x - x, std::cos(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
     EXPECT_NEAR(p.y - y, -std::sin(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
     x = p.x;
@@ -224,7 +228,7 @@ TEST_F(ParticlesTest, SurvivorsKeepThemselvesWhenThoseBeforeThemDie) {
     EXPECT_EQ(all[i].type, lasting);
     EXPECT_EQ(all[i].life, 10);
     EXPECT_EQ(all[i].age, 3);
-    EXPECT_DOUBLE_EQ(all[i].colour, colours[i]);
+    EXPECT_DOUBLE_EQ(look(ps, all[i]).colour, colours[i]);
     EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
     EXPECT_DOUBLE_EQ(all[i].y, 50);
   }
@@ -331,8 +335,8 @@ TEST_F(ParticlesTest, TypeSettingsAreShared) {
   const auto& all = live(ps);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const double lo = i < 20 ? 10 : 200;
-    EXPECT_GE(all[i].direction, lo);
-    EXPECT_LE(all[i].direction, lo + 10);
+    EXPECT_GE(look(ps, all[i]).direction, lo);
+    EXPECT_LE(look(ps, all[i]).direction, lo + 10);
   }
 }
 
@@ -408,7 +412,7 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     part_particles_create(ps, 10, 10, t, 30);
     steps(40);
     std::vector<double> state;
-    for (const auto& p : live(ps)) state.insert(state.end(), {p.x, p.y, p.size, p.direction});
+    for (const auto& p : live(ps)) state.insert(state.end(), {p.x, p.y, look(ps, p).size, look(ps, p).direction});
     return state;
   };
   const auto a = run(123), b = run(123), c = run(124);
