@@ -151,6 +151,18 @@ void emit(System& s, const Emitter& e, PartTypeId type, double number) {
   }
 }
 
+// What a type's settings make the update of its particles do, worked out once for each run of
+// neighbours of that type rather than at every particle.
+struct StepRules {
+  StepRules() = default;
+  explicit StepRules(const ParticleType& t)
+      : turns(particles::turns(t)),
+        changes_look(particles::changes_look(t)),
+        spawns(t.step_type != 0 && t.step_number != 0) {}
+  bool turns = false, changes_look = false;
+  bool spawns = false;  ///< makes particles at every step
+};
+
 struct Spawn {
   PartTypeId type;
   double number;
@@ -168,7 +180,7 @@ inline bool last_step(const Particle& p) {
 // the type changes it, or while it has no heading yet: the first step settles the start values
 // (a start direction of -0 becomes 0) and every later step with no change would leave them be.
 inline void step_particle(const Particle& from, Particle& to, ParticleLook& look,
-                          const ParticleType& t) {
+                          const ParticleType& t, const StepRules& rules) {
   double speed = std::max(0.0, from.speed + t.speed_incr);
   double x = from.x, y = from.y;
   double heading_cos = from.heading_cos, heading_sin = from.heading_sin;
@@ -176,7 +188,7 @@ inline void step_particle(const Particle& from, Particle& to, ParticleLook& look
   to.age = age;
   const bool unheaded = std::isnan(heading_cos);
   double direction = 0;
-  if (unheaded || changes_look(t)) {
+  if (unheaded || rules.changes_look) {
     direction = look.direction + t.direction_incr;
     look.size = std::max(0.0, look.size + t.size_incr);
     look.angle = look.angle + t.angle_incr;
@@ -192,7 +204,7 @@ inline void step_particle(const Particle& from, Particle& to, ParticleLook& look
   }
   const double moved = std::max(0.0, speed + wiggle(age, look, t.speed_wiggle));
   if (moved != 0) {
-    if (turns(t) || unheaded) {
+    if (rules.turns || unheaded) {
       const double dir = (direction + wiggle(age, look, t.direction_wiggle)) * kDegToRad;
       heading_cos = std::cos(dir);
       heading_sin = std::sin(dir);
@@ -322,6 +334,7 @@ void update_system(System& s) {
   // Neighbours are mostly of one type, and types do not change while particles move.
   PartTypeId type_id = 0;
   const ParticleType* t = nullptr;
+  StepRules rules;
   // Survivors close up in place, in their order, as they are stepped: one pass over the store.
   std::vector<Particle>& all = s.particles;
   std::size_t kept = 0;
@@ -330,6 +343,7 @@ void update_system(System& s) {
     if (old.type != type_id) {
       type_id = old.type;
       t = find_type(type_id);
+      if (t) rules = StepRules(*t);
     }
     if (!t) continue;
     if (last_step(old)) {
@@ -339,8 +353,8 @@ void update_system(System& s) {
     }
     if (kept != i) all[kept] = old;
     Particle& p = all[kept++];
-    step_particle(old, p, s.looks[old.look], *t);
-    if (t->step_type != 0 && t->step_number != 0)
+    step_particle(old, p, s.looks[old.look], *t, rules);
+    if (rules.spawns)
       spawns.push_back({t->step_type, t->step_number, p.x, p.y});
   }
   all.resize(kept);
