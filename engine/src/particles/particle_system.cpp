@@ -63,7 +63,7 @@ void add_particle(System& s, const ParticleType& t, PartTypeId id, double x, dou
   const int life = static_cast<int>(
       t.life.min == t.life.max ? std::trunc(t.life.min) : irandom_range(t.life.min, t.life.max));
   p.life = std::max(1, life);
-  p.speed = pick(t.speed);
+  look.speed = pick(t.speed);
   look.direction = pick(t.direction);
   look.size = std::max(0.0, pick(t.size));
   look.angle = pick(t.angle);
@@ -158,8 +158,10 @@ struct StepRules {
   explicit StepRules(const ParticleType& t)
       : turns(particles::turns(t)),
         changes_look(particles::changes_look(t)),
+        steady(!changes_look && t.speed_incr == 0 && t.speed_wiggle == 0),
         spawns(t.step_type != 0 && t.step_number != 0) {}
   bool turns = false, changes_look = false;
+  bool steady = false;  ///< a particle moves by its last step again, once it has moved
   bool spawns = false;  ///< makes particles at every step
 };
 
@@ -176,16 +178,24 @@ inline bool last_step(const Particle& p) {
 
 // Steps a particle that is not at its last step from where it lies into its place: the same
 // one, or an earlier one holding its copy. What the step changes is read from where it lay, so
-// no read waits on a copy or a write only just made. Its look is read and written only where
-// the type changes it, or while it has no heading yet: the first step settles the start values
-// (a start direction of -0 becomes 0) and every later step with no change would leave them be.
+// no read waits on a copy or a write only just made. A steady particle that has moved moves by
+// the same again and leaves its look be: its speed and heading were settled by the step that
+// moved it, and every value the full step works out would come out as it is.
 inline void step_particle(const Particle& from, Particle& to, ParticleLook& look,
                           const ParticleType& t, const StepRules& rules) {
-  double speed = std::max(0.0, from.speed + t.speed_incr);
-  double x = from.x, y = from.y;
-  double heading_cos = from.heading_cos, heading_sin = from.heading_sin;
   const int age = from.age + 1;
   to.age = age;
+  if (rules.steady && !std::isnan(from.step_x)) {
+    to.x = from.x + from.step_x;
+    to.y = from.y + from.step_y;
+    return;
+  }
+  // The look is read and written only where the type changes it, or while the particle has no
+  // heading yet: the first step settles the start values (a start direction of -0 becomes 0)
+  // and every later step with no change would leave them be.
+  double speed = std::max(0.0, look.speed + t.speed_incr);
+  double x = from.x, y = from.y;
+  double heading_cos = look.heading_cos, heading_sin = look.heading_sin;
   const bool unheaded = std::isnan(heading_cos);
   double direction = 0;
   if (unheaded || rules.changes_look) {
@@ -203,20 +213,27 @@ inline void step_particle(const Particle& from, Particle& to, ParticleLook& look
     look.direction = direction;
   }
   const double moved = std::max(0.0, speed + wiggle(age, look, t.speed_wiggle));
+  double step_x = std::numeric_limits<double>::quiet_NaN(), step_y = 0;
   if (moved != 0) {
     if (rules.turns || unheaded) {
       const double dir = (direction + wiggle(age, look, t.direction_wiggle)) * kDegToRad;
       heading_cos = std::cos(dir);
       heading_sin = std::sin(dir);
     }
-    x += heading_cos * moved;
-    y -= heading_sin * moved;
+    // y - d is y + (-d), to the bit.
+    step_x = heading_cos * moved;
+    step_y = -(heading_sin * moved);
+    x += step_x;
+    y += step_y;
   }
-  to.speed = speed;
+  look.speed = speed;
+  look.heading_cos = heading_cos;
+  look.heading_sin = heading_sin;
   to.x = x;
   to.y = y;
-  to.heading_cos = heading_cos;
-  to.heading_sin = heading_sin;
+  // Only a steady type's next step may move by this one again.
+  to.step_x = rules.steady ? step_x : std::numeric_limits<double>::quiet_NaN();
+  to.step_y = step_y;
 }
 
 // Looks of particles gone, beyond as many as live ones (and this many more), are dropped.
@@ -261,7 +278,7 @@ void with_type(PartTypeId id, F f) {
   if (!turned || turns(*t)) return;
   for (auto& [sid, s] : store().systems)
     for (Particle& p : s.particles)
-      if (p.type == id) p.heading_cos = std::numeric_limits<double>::quiet_NaN();
+      if (p.type == id) s.looks[p.look].heading_cos = std::numeric_limits<double>::quiet_NaN();
 }
 
 int whole_count(double number) {

@@ -45,23 +45,26 @@ struct ParticleType {
   double step_number = 0, death_number = 0;
 };
 
-/// What every update reads and writes of a particle: where it is, how it moves, its age. Kept
-/// apart from its look so that the pass over the store touches as little memory as it can.
+/// What every update reads and writes of a particle: where it is, where it goes, its age. Kept
+/// apart from the rest so that the pass over the store touches as little memory as it can.
 struct Particle {
   PartTypeId type = 0;
   int age = 0, life = 1;  ///< steps
   std::uint32_t look = 0;  ///< its entry in System::looks
   double x = 0, y = 0;
+  /// What its last step moved it by, to move by again while its type holds it steady (no turn,
+  /// no change of look, speed or wiggle); NaN when the next step works out its move.
+  double step_x = std::numeric_limits<double>::quiet_NaN(), step_y = 0;
+};
+
+/// What drawing reads of a particle, and what an update writes only for types that are not
+/// steady (and at a particle's first steps, which settle its start values).
+struct ParticleLook {
+  int frame = 0;  ///< first sprite frame
   double speed = 0;  ///< without wiggle
   /// The cosine and sine of the heading it moves along, NaN until its first move: a particle of
   /// a type that does not turn keeps one heading all its life.
   double heading_cos = std::numeric_limits<double>::quiet_NaN(), heading_sin = 0;
-};
-
-/// What drawing reads of a particle, and what an update writes only for types that turn, grow or
-/// spin (and at a particle's first step, which settles its start values).
-struct ParticleLook {
-  int frame = 0;  ///< first sprite frame
   double direction = 0, size = 1, angle = 0;  ///< without wiggle
   double phase = 0;                          ///< wiggle phase, 0..1
   /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its

@@ -121,8 +121,8 @@ TEST_F(ParticlesTest, GameTypesLiveAsStated) {
       EXPECT_LE(p.life, r.life[1]);
       EXPECT_GE(look(ps, p).size, std::min(r.size[0], r.size[1]));
       EXPECT_LE(look(ps, p).size, std::max(r.size[0], r.size[1]));
-      EXPECT_GE(p.speed, r.speed[0]);
-      EXPECT_LE(p.speed, r.speed[1]);
+      EXPECT_GE(look(ps, p).speed, r.speed[0]);
+      EXPECT_LE(look(ps, p).speed, r.speed[1]);
     }
     const double size_before = look(ps, live(ps).front()).size;
     steps(static_cast<int>(r.life[0]) - 1);
