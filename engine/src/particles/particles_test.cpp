@@ -206,31 +206,83 @@ TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
   EXPECT_DOUBLE_EQ(live(ps).front().y, y);
 }
 
+// A particle of a type that holds it steady moves by the same at every step; once its type speeds
+// it up, wiggles its speed or turns it for one step, it moves as its type is at that step, and
+// after that by its own speed and heading as they then are.
+TEST_F(ParticlesTest, SteadyParticlesMoveAsTheirTypeIsAtEachStep) {
+  struct Case {
+    const char* name;
+    void (*unsteady)(PartTypeId);
+    void (*steady)(PartTypeId);
+    std::vector<std::pair<double, double>> offsets;  ///< from the burst point, after each step
+  };
+  // Made while its type does not wiggle, the particle's wiggle phase is 0.
+  const double wiggled = 1 + 0.5 * std::sin(2 * std::numbers::pi * 0.3);
+  const Case cases[] = {
+      {"sped up", [](PartTypeId t) { part_type_speed(t, 1, 1, 1, 0); },
+       [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0); },
+       {{1, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+      {"speed wiggled", [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0.5); },
+       [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0); },
+       {{1, 0}, {2, 0}, {2 + wiggled, 0}, {3 + wiggled, 0}, {4 + wiggled, 0}}},
+      {"turned", [](PartTypeId t) { part_type_direction(t, 0, 0, 90, 0); },
+       [](PartTypeId t) { part_type_direction(t, 0, 0, 0, 0); },
+       {{1, 0}, {2, 0}, {2, -1}, {2, -2}, {2, -3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId t = part_type_create();
+    part_type_life(t, 100, 100);
+    part_type_speed(t, 1, 1, 0, 0);
+    part_type_direction(t, 0, 0, 0, 0);
+    part_particles_create(ps, 100, 100, t, 1);
+    for (std::size_t i = 0; i < c.offsets.size(); ++i) {
+      if (i == 2) c.unsteady(t);
+      if (i == 3) c.steady(t);
+      steps(1);
+      ASSERT_EQ(part_particles_count(ps), 1);
+      EXPECT_NEAR(live(ps).front().x, 100 + c.offsets[i].first, 1e-9) << "step " << i + 1;
+      EXPECT_NEAR(live(ps).front().y, 100 + c.offsets[i].second, 1e-9) << "step " << i + 1;
+    }
+    part_system_destroy(ps);
+  }
+}
+
 // Particles that die before others leave those behind them whole and in their order: each keeps
-// its own type, life, colour and motion.
+// its own type, life, colour and motion, also when so many die that the looks of those gone are
+// dropped.
 TEST_F(ParticlesTest, SurvivorsKeepThemselvesWhenThoseBeforeThemDie) {
-  const PartSystemId ps = part_system_create();
-  const PartTypeId brief = part_type_create();
-  part_type_life(brief, 2, 2);
-  const PartTypeId lasting = part_type_create();
-  part_type_life(lasting, 10, 10);
-  part_type_speed(lasting, 1, 1, 0, 0);
-  part_particles_create(ps, 0, 0, brief, 1);
-  part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
-  part_particles_create(ps, 0, 0, brief, 2);
-  part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
-  steps(3);
-  const auto& all = live(ps);
-  ASSERT_EQ(all.size(), 2u);
-  const double colours[] = {c_green, c_blue};
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(all[i].type, lasting);
-    EXPECT_EQ(all[i].life, 10);
-    EXPECT_EQ(all[i].age, 3);
-    EXPECT_DOUBLE_EQ(look(ps, all[i]).colour, colours[i]);
-    EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
-    EXPECT_DOUBLE_EQ(all[i].y, 50);
+  for (const double brief_count : {1, 2000}) {
+    SCOPED_TRACE(brief_count);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId brief = part_type_create();
+    part_type_life(brief, 2, 2);
+    const PartTypeId lasting = part_type_create();
+    part_type_life(lasting, 10, 10);
+    part_type_speed(lasting, 1, 1, 0, 0);
+    part_particles_create(ps, 0, 0, brief, brief_count);
+    part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
+    part_particles_create(ps, 0, 0, brief, 2 * brief_count);
+    part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
+    steps(3);
+    const auto& all = live(ps);
+    ASSERT_EQ(all.size(), 2u);
+    const double colours[] = {c_green, c_blue};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(all[i].type, lasting);
+      EXPECT_EQ(all[i].life, 10);
+      EXPECT_EQ(all[i].age, 3);
+      EXPECT_DOUBLE_EQ(look(ps, all[i]).colour, colours[i]);
+      EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
+      EXPECT_DOUBLE_EQ(all[i].y, 50);
+    }
+    if (brief_count > 1) {
+      EXPECT_LT(particles::store().systems.at(ps).looks.size(), 3 * brief_count)
+          << "the looks of those gone are dropped";
+    }
+    part_system_destroy(ps);
   }
 }
 
