@@ -763,5 +763,25 @@ TEST_F(ParticleDrawTest, OwnColoursHoldOverLife) {
   }
 }
 
+// Each particle draws with its own look, in the order they were made, also once one made before
+// them is gone.
+TEST_F(ParticleDrawTest, EachParticleDrawsWithItsOwnLook) {
+  const PartSystemId ps = part_system_create();
+  const PartTypeId brief = part_type_create();
+  part_type_shape(brief, pt_shape_spark);
+  part_type_life(brief, 1, 1);
+  const PartTypeId lasting = part_type_create();
+  part_type_shape(lasting, pt_shape_spark);
+  part_type_life(lasting, 10, 10);
+  part_particles_create_colour(ps, 100, 100, brief, c_red, 1);
+  part_particles_create_colour(ps, 100, 100, lasting, c_green, 1);
+  part_particles_create_colour(ps, 100, 100, lasting, c_blue, 1);
+  const std::vector<LoggedDrawCall> log = world_frame();  // its update ends the brief one
+  ASSERT_EQ(log.size(), 1u);
+  ASSERT_EQ(log[0].vertices.size(), 12u);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].colour, c_green);
+  EXPECT_DOUBLE_EQ(log[0].vertices[6].colour, c_blue);
+}
+
 }  // namespace
 }  // namespace eng
