@@ -125,7 +125,7 @@ void create_effect(bool above, int kind, double x, double y, int size, double co
 
 void clear_effects() {
   for (auto& s : store().effect_systems)
-    if (s) s->particles.clear();
+    if (s) clear_particles(*s);
 }
 
 }  // namespace particles

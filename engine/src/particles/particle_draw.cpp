@@ -149,8 +149,8 @@ double over_life(int count, const std::array<double, 3>& v, double t, Lerp lerp)
   return t < 0.5 ? lerp(v[0], v[1], t * 2) : lerp(v[1], v[2], t * 2 - 1);
 }
 
-double size_of(const Particle& p, const ParticleType& t) {
-  return std::max(0.0, p.size + wiggle(p, t.size_wiggle));
+double size_of(const Particle& p, const ParticleLook& look, const ParticleType& t) {
+  return std::max(0.0, look.size + wiggle(p.age, look, t.size_wiggle));
 }
 
 double alpha_of(const ParticleType& t, double life_t) {
@@ -159,17 +159,17 @@ double alpha_of(const ParticleType& t, double life_t) {
                     0.0, 1.0);
 }
 
-double colour_of(const Particle& p, const ParticleType& t, double life_t) {
-  if (!std::isnan(p.colour)) return p.colour;
+double colour_of(const ParticleLook& look, const ParticleType& t, double life_t) {
+  if (!std::isnan(look.colour)) return look.colour;
   const int count = t.colour_mode == ColourMode::Three ? 3
                     : t.colour_mode == ColourMode::Two ? 2
                                                        : 1;
   return over_life(count, t.colour, life_t, merge_colour);
 }
 
-double angle_of(const Particle& p, const ParticleType& t) {
-  double angle = p.angle + wiggle(p, t.angle_wiggle);
-  if (t.angle_relative) angle += p.direction + wiggle(p, t.direction_wiggle);
+double angle_of(const Particle& p, const ParticleLook& look, const ParticleType& t) {
+  double angle = look.angle + wiggle(p.age, look, t.angle_wiggle);
+  if (t.angle_relative) angle += look.direction + wiggle(p.age, look, t.direction_wiggle);
   return angle;
 }
 
@@ -231,19 +231,20 @@ void draw_system(const System& s) {
     }
     if (!t || (unseen && t->sprite < 0 && shape_made[t->shape])) continue;
     const double life_t = std::clamp(static_cast<double>(p.age) / p.life, 0.0, 1.0);
-    const double size = size_of(p, *t), alpha = alpha_of(*t, life_t);
+    const ParticleLook& look = s.looks[p.look];
+    const double size = size_of(p, look, *t), alpha = alpha_of(*t, life_t);
     if (size <= 0 || alpha <= 0) continue;
     const double x = p.x + s.x, y = p.y + s.y;
     if (t->sprite >= 0) {
       batch.flush();
       const int frames = std::max(1, sprite_get_number(t->sprite));
-      double frame = p.frame;
+      double frame = look.frame;
       if (t->sprite_stretch) {
         frame += static_cast<double>(p.age) * frames / p.life;
       } else if (t->sprite_animate) {
         frame += p.age;
       }
-      const double colour = colour_of(p, *t, life_t), angle = angle_of(p, *t);
+      const double colour = colour_of(look, *t, life_t), angle = angle_of(p, look, *t);
       QuadBatch::draw_with_blend(t->additive, [&] {
         draw_sprite_ext(t->sprite, std::floor(frame), x, y, size * t->xscale, size * t->yscale,
                         angle, colour, alpha);
@@ -258,9 +259,9 @@ void draw_system(const System& s) {
     const double w = gfx::texture_width(texture), h = gfx::texture_height(texture);
     const double hw = w / 2 * size * t->xscale, hh = h / 2 * size * t->yscale;
     // Turned counter-clockwise on screen (y down).
-    const double angle = angle_of(p, *t);
+    const double angle = angle_of(p, look, *t);
     const double c = std::cos(angle * kDegToRad), sn = std::sin(angle * kDegToRad);
-    const std::uint32_t bgr = colour_bits(colour_of(p, *t, life_t));
+    const std::uint32_t bgr = colour_bits(colour_of(look, *t, life_t));
     const auto corner = [&](double dx, double dy, float u, float v) {
       return gfx::QuadVertex{static_cast<float>(x + dx * c + dy * sn),
                              static_cast<float>(y - dx * sn + dy * c),

@@ -43,42 +43,52 @@ bool turns(const ParticleType& t) {
   return t.direction_incr != 0 || t.direction_wiggle != 0 || t.gravity != 0;
 }
 
+// Whether a type's particles may change their look (direction, size, angle) from step to step.
+bool changes_look(const ParticleType& t) {
+  return turns(t) || t.size_incr != 0 || t.angle_incr != 0;
+}
+
 bool wiggles(const ParticleType& t) {
   return t.size_wiggle != 0 || t.speed_wiggle != 0 || t.direction_wiggle != 0 ||
          t.angle_wiggle != 0;
 }
 
-Particle make_particle(const ParticleType& t, PartTypeId id, double x, double y) {
+void add_particle(System& s, const ParticleType& t, PartTypeId id, double x, double y,
+                  const double* colour = nullptr) {
   Particle p;
+  ParticleLook look;
   p.type = id;
   p.x = x;
   p.y = y;
   const int life = static_cast<int>(
       t.life.min == t.life.max ? std::trunc(t.life.min) : irandom_range(t.life.min, t.life.max));
   p.life = std::max(1, life);
-  p.speed = pick(t.speed);
-  p.direction = pick(t.direction);
-  p.size = std::max(0.0, pick(t.size));
-  p.angle = pick(t.angle);
-  if (wiggles(t)) p.phase = random(1);
+  look.speed = pick(t.speed);
+  look.direction = pick(t.direction);
+  look.size = std::max(0.0, pick(t.size));
+  look.angle = pick(t.angle);
+  if (wiggles(t)) look.phase = random(1);
   switch (t.colour_mode) {
     case ColourMode::Mix:
-      p.colour = merge_colour(t.colour[0], t.colour[1], random(1));
+      look.colour = merge_colour(t.colour[0], t.colour[1], random(1));
       break;
     case ColourMode::Rgb:
-      p.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
+      look.colour = make_colour_rgb(pick(t.red), pick(t.green), pick(t.blue));
       break;
     case ColourMode::Hsv:
-      p.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
+      look.colour = make_colour_hsv(pick(t.red), pick(t.green), pick(t.blue));
       break;
     default:
       break;
   }
   if (t.sprite >= 0 && t.sprite_random) {
     const int frames = sprite_get_number(t.sprite);
-    if (frames > 1) p.frame = static_cast<int>(irandom(frames - 1));
+    if (frames > 1) look.frame = static_cast<int>(irandom(frames - 1));
   }
-  return p;
+  if (colour) look.colour = *colour;
+  p.look = static_cast<std::uint32_t>(s.looks.size());
+  s.looks.push_back(look);
+  s.particles.push_back(p);
 }
 
 // A value in [-1, 1] by a distribution: even, crowded at 0, or crowded at the ends.
@@ -137,9 +147,23 @@ void emit(System& s, const Emitter& e, PartTypeId type, double number) {
   for (int i = 0; i < n; ++i) {
     double x = 0, y = 0;
     region_point(e, x, y);
-    s.particles.push_back(make_particle(*t, type, x, y));
+    add_particle(s, *t, type, x, y);
   }
 }
+
+// What a type's settings make the update of its particles do, worked out once for each run of
+// neighbours of that type rather than at every particle.
+struct StepRules {
+  StepRules() = default;
+  explicit StepRules(const ParticleType& t)
+      : turns(particles::turns(t)),
+        changes_look(particles::changes_look(t)),
+        steady(!changes_look && t.speed_incr == 0 && t.speed_wiggle == 0),
+        spawns(t.step_type != 0 && t.step_number != 0) {}
+  bool turns = false, changes_look = false;
+  bool steady = false;  ///< a particle moves by its last step again, once it has moved
+  bool spawns = false;  ///< makes particles at every step
+};
 
 struct Spawn {
   PartTypeId type;
@@ -154,41 +178,76 @@ inline bool last_step(const Particle& p) {
 
 // Steps a particle that is not at its last step from where it lies into its place: the same
 // one, or an earlier one holding its copy. What the step changes is read from where it lay, so
-// no read waits on a copy or a write only just made.
-inline void step_particle(const Particle& from, Particle& to, const ParticleType& t) {
-  double speed = std::max(0.0, from.speed + t.speed_incr);
-  double direction = from.direction + t.direction_incr;
-  const double size = std::max(0.0, from.size + t.size_incr);
-  const double angle = from.angle + t.angle_incr;
-  double x = from.x, y = from.y;
-  double heading_cos = from.heading_cos, heading_sin = from.heading_sin;
-  to.age = from.age + 1;
-  if (t.gravity != 0) {
-    const double vx = std::cos(direction * kDegToRad) * speed +
-                      std::cos(t.gravity_direction * kDegToRad) * t.gravity;
-    const double vy = -std::sin(direction * kDegToRad) * speed -
-                      std::sin(t.gravity_direction * kDegToRad) * t.gravity;
-    speed = std::hypot(vx, vy);
-    if (speed > 0) direction = std::atan2(-vy, vx) / kDegToRad;
+// no read waits on a copy or a write only just made. A steady particle that has moved moves by
+// the same again and leaves its look be: its speed and heading were settled by the step that
+// moved it, and every value the full step works out would come out as it is.
+inline void step_particle(const Particle& from, Particle& to, ParticleLook& look,
+                          const ParticleType& t, const StepRules& rules) {
+  const int age = from.age + 1;
+  to.age = age;
+  if (rules.steady && !std::isnan(from.step_x)) {
+    to.x = from.x + from.step_x;
+    to.y = from.y + from.step_y;
+    return;
   }
-  const double moved = std::max(0.0, speed + wiggle(to, t.speed_wiggle));
+  // The look is read and written only where the type changes it, or while the particle has no
+  // heading yet: the first step settles the start values (a start direction of -0 becomes 0)
+  // and every later step with no change would leave them be.
+  double speed = std::max(0.0, look.speed + t.speed_incr);
+  double x = from.x, y = from.y;
+  double heading_cos = look.heading_cos, heading_sin = look.heading_sin;
+  const bool unheaded = std::isnan(heading_cos);
+  double direction = 0;
+  if (unheaded || rules.changes_look) {
+    direction = look.direction + t.direction_incr;
+    look.size = std::max(0.0, look.size + t.size_incr);
+    look.angle = look.angle + t.angle_incr;
+    if (t.gravity != 0) {
+      const double vx = std::cos(direction * kDegToRad) * speed +
+                        std::cos(t.gravity_direction * kDegToRad) * t.gravity;
+      const double vy = -std::sin(direction * kDegToRad) * speed -
+                        std::sin(t.gravity_direction * kDegToRad) * t.gravity;
+      speed = std::hypot(vx, vy);
+      if (speed > 0) direction = std::atan2(-vy, vx) / kDegToRad;
+    }
+    look.direction = direction;
+  }
+  const double moved = std::max(0.0, speed + wiggle(age, look, t.speed_wiggle));
+  double step_x = std::numeric_limits<double>::quiet_NaN(), step_y = 0;
   if (moved != 0) {
-    if (turns(t) || std::isnan(heading_cos)) {
-      const double dir = (direction + wiggle(to, t.direction_wiggle)) * kDegToRad;
+    if (rules.turns || unheaded) {
+      const double dir = (direction + wiggle(age, look, t.direction_wiggle)) * kDegToRad;
       heading_cos = std::cos(dir);
       heading_sin = std::sin(dir);
     }
-    x += heading_cos * moved;
-    y -= heading_sin * moved;
+    // y - d is y + (-d), to the bit.
+    step_x = heading_cos * moved;
+    step_y = -(heading_sin * moved);
+    x += step_x;
+    y += step_y;
   }
-  to.speed = speed;
-  to.direction = direction;
-  to.size = size;
-  to.angle = angle;
+  look.speed = speed;
+  look.heading_cos = heading_cos;
+  look.heading_sin = heading_sin;
   to.x = x;
   to.y = y;
-  to.heading_cos = heading_cos;
-  to.heading_sin = heading_sin;
+  // Only a steady type's next step may move by this one again.
+  to.step_x = rules.steady ? step_x : std::numeric_limits<double>::quiet_NaN();
+  to.step_y = step_y;
+}
+
+// Looks of particles gone, beyond as many as live ones (and this many more), are dropped.
+constexpr std::size_t kLookSlack = 1024;
+
+// Drops the looks of particles gone. Looks lie in the particles' order, so each moves down to
+// its place, which is never after where it lay.
+void compact_looks(System& s) {
+  std::uint32_t next = 0;
+  for (Particle& p : s.particles) {
+    s.looks[next] = s.looks[p.look];
+    p.look = next++;
+  }
+  s.looks.resize(next);
 }
 
 System* system_or_null(PartSystemId ps) {
@@ -219,7 +278,7 @@ void with_type(PartTypeId id, F f) {
   if (!turned || turns(*t)) return;
   for (auto& [sid, s] : store().systems)
     for (Particle& p : s.particles)
-      if (p.type == id) p.heading_cos = std::numeric_limits<double>::quiet_NaN();
+      if (p.type == id) s.looks[p.look].heading_cos = std::numeric_limits<double>::quiet_NaN();
 }
 
 int whole_count(double number) {
@@ -243,9 +302,9 @@ Store& store() {
   return s;
 }
 
-double wiggle(const Particle& p, double amount) {
+double wiggle(int age, const ParticleLook& look, double amount) {
   if (amount == 0) return 0;
-  return amount * std::sin(2 * std::numbers::pi * (p.age / kWigglePeriod + p.phase));
+  return amount * std::sin(2 * std::numbers::pi * (age / kWigglePeriod + look.phase));
 }
 
 const ParticleType* find_type(PartTypeId id) {
@@ -270,16 +329,17 @@ int emitter_count(double number) {
   return whole_count(number);
 }
 
+void clear_particles(System& s) {
+  s.particles.clear();
+  s.looks.clear();
+}
+
 void add_particles(System& s, PartTypeId type, double x, double y, int count,
                    const double* colour) {
   const ParticleType* t = find_type(type);
   if (!t) return;
   if (count > 0) note_kind(s, type);
-  for (int i = 0; i < count; ++i) {
-    Particle p = make_particle(*t, type, x, y);
-    if (colour) p.colour = *colour;
-    s.particles.push_back(p);
-  }
+  for (int i = 0; i < count; ++i) add_particle(s, *t, type, x, y, colour);
 }
 
 void update_system(System& s) {
@@ -291,6 +351,7 @@ void update_system(System& s) {
   // Neighbours are mostly of one type, and types do not change while particles move.
   PartTypeId type_id = 0;
   const ParticleType* t = nullptr;
+  StepRules rules;
   // Survivors close up in place, in their order, as they are stepped: one pass over the store.
   std::vector<Particle>& all = s.particles;
   std::size_t kept = 0;
@@ -299,6 +360,7 @@ void update_system(System& s) {
     if (old.type != type_id) {
       type_id = old.type;
       t = find_type(type_id);
+      if (t) rules = StepRules(*t);
     }
     if (!t) continue;
     if (last_step(old)) {
@@ -308,13 +370,18 @@ void update_system(System& s) {
     }
     if (kept != i) all[kept] = old;
     Particle& p = all[kept++];
-    step_particle(old, p, *t);
-    if (t->step_type != 0 && t->step_number != 0)
+    step_particle(old, p, s.looks[old.look], *t, rules);
+    if (rules.spawns)
       spawns.push_back({t->step_type, t->step_number, p.x, p.y});
   }
   all.resize(kept);
   for (const Spawn& sp : spawns) add_particles(s, sp.type, sp.x, sp.y, emitter_count(sp.number));
-  if (s.particles.empty()) s.kinds.clear();
+  if (s.particles.empty()) {
+    s.kinds.clear();
+    clear_particles(s);
+  } else if (s.looks.size() > 2 * s.particles.size() + kLookSlack) {
+    compact_looks(s);
+  }
 }
 
 }  // namespace particles
@@ -383,7 +450,7 @@ void part_system_drawit(PartSystemId ps) {
 
 void part_system_clear(PartSystemId ps) {
   if (System* s = system_or_null(ps)) {
-    s->particles.clear();
+    clear_particles(*s);
     s->emitters.clear();
   }
 }
@@ -400,7 +467,7 @@ void part_particles_create_colour(PartSystemId ps, double x, double y, PartTypeI
 }
 
 void part_particles_clear(PartSystemId ps) {
-  if (System* s = system_or_null(ps)) s->particles.clear();
+  if (System* s = system_or_null(ps)) clear_particles(*s);
 }
 
 int part_particles_count(PartSystemId ps) {

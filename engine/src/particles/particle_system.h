@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -44,19 +45,31 @@ struct ParticleType {
   double step_number = 0, death_number = 0;
 };
 
+/// What every update reads and writes of a particle: where it is, where it goes, its age. Kept
+/// apart from the rest so that the pass over the store touches as little memory as it can.
 struct Particle {
   PartTypeId type = 0;
-  int frame = 0;  ///< first sprite frame
+  int age = 0, life = 1;  ///< steps
+  std::uint32_t look = 0;  ///< its entry in System::looks
   double x = 0, y = 0;
-  double speed = 0, direction = 0, size = 1, angle = 0;  ///< without wiggle
-  int age = 0, life = 1;                                 ///< steps
-  double phase = 0;                                      ///< wiggle phase, 0..1
-  /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its
-  /// type's colours over its life.
-  double colour = std::numeric_limits<double>::quiet_NaN();
+  /// What its last step moved it by, to move by again while its type holds it steady (no turn,
+  /// no change of look, speed or wiggle); NaN when the next step works out its move.
+  double step_x = std::numeric_limits<double>::quiet_NaN(), step_y = 0;
+};
+
+/// What drawing reads of a particle, and what an update writes only for types that are not
+/// steady (and at a particle's first steps, which settle its start values).
+struct ParticleLook {
+  int frame = 0;  ///< first sprite frame
+  double speed = 0;  ///< without wiggle
   /// The cosine and sine of the heading it moves along, NaN until its first move: a particle of
   /// a type that does not turn keeps one heading all its life.
   double heading_cos = std::numeric_limits<double>::quiet_NaN(), heading_sin = 0;
+  double direction = 0, size = 1, angle = 0;  ///< without wiggle
+  double phase = 0;                          ///< wiggle phase, 0..1
+  /// Its own colour, fixed at creation (mix, rgb, hsv, create_colour); NaN while it takes its
+  /// type's colours over its life.
+  double colour = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct Emitter {
@@ -72,6 +85,9 @@ struct System {
   double x = 0, y = 0;
   bool automatic_update = true, automatic_draw = true;
   std::vector<Particle> particles;  ///< oldest first, the order they draw in
+  /// The particles' looks in the particles' order; those of particles gone stay until there are
+  /// as many of them as live ones, so that a death moves no look.
+  std::vector<ParticleLook> looks;
   /// Every type its particles have had since an update last left it empty (a few): a frame that
   /// keeps no pixels passes over the particles once each of these has nothing left to make.
   std::vector<PartTypeId> kinds;
@@ -92,8 +108,8 @@ struct Store {
 
 /// Wiggles swing once every this many steps.
 inline constexpr double kWigglePeriod = 10;
-/// A particle's wiggle offset for a swing of `amount` at its age.
-double wiggle(const Particle& p, double amount);
+/// A particle's wiggle offset for a swing of `amount` at its age; reads the look only for a swing.
+double wiggle(int age, const ParticleLook& look, double amount);
 
 /// The store; the first use hooks particle updates into the frame.
 Store& store();
@@ -108,6 +124,8 @@ void update_system(System& s);
 /// Adds particles of a type at a point: `count` of them, each with the type's random settings.
 void add_particles(System& s, PartTypeId type, double x, double y, int count,
                    const double* colour = nullptr);
+/// Removes every particle of the system.
+void clear_particles(System& s);
 /// Particles an emitter count makes now: the whole part, or for a negative count one with a
 /// chance of 1 in |n| (one draw).
 int emitter_count(double number);

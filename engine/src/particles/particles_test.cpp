@@ -43,6 +43,10 @@ const std::vector<particles::Particle>& live(PartSystemId ps) {
   return particles::store().systems.at(ps).particles;
 }
 
+const particles::ParticleLook& look(PartSystemId ps, const particles::Particle& p) {
+  return particles::store().systems.at(ps).looks.at(p.look);
+}
+
 void steps(int n) {
   for (int i = 0; i < n; ++i) run_step();
 }
@@ -115,15 +119,15 @@ TEST_F(ParticlesTest, GameTypesLiveAsStated) {
     for (const auto& p : live(ps)) {
       EXPECT_GE(p.life, r.life[0]);
       EXPECT_LE(p.life, r.life[1]);
-      EXPECT_GE(p.size, std::min(r.size[0], r.size[1]));
-      EXPECT_LE(p.size, std::max(r.size[0], r.size[1]));
-      EXPECT_GE(p.speed, r.speed[0]);
-      EXPECT_LE(p.speed, r.speed[1]);
+      EXPECT_GE(look(ps, p).size, std::min(r.size[0], r.size[1]));
+      EXPECT_LE(look(ps, p).size, std::max(r.size[0], r.size[1]));
+      EXPECT_GE(look(ps, p).speed, r.speed[0]);
+      EXPECT_LE(look(ps, p).speed, r.speed[1]);
     }
-    const double size_before = live(ps).front().size;
+    const double size_before = look(ps, live(ps).front()).size;
     steps(static_cast<int>(r.life[0]) - 1);
     EXPECT_EQ(part_particles_count(ps), 40) << "all alive one step before the shortest life";
-    EXPECT_NEAR(live(ps).front().size, std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)),
+    EXPECT_NEAR(look(ps, live(ps).front()).size, std::max(0.0, size_before + r.size[2] * (r.life[0] - 1)),
                 1e-9);
     steps(static_cast<int>(r.life[1] - r.life[0]) + 1);
     EXPECT_EQ(part_particles_count(ps), 0) << "none after the longest life";
@@ -190,7 +194,7 @@ TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
   for (int age = 1; age <= 3; ++age) {
     steps(1);
     const particles::Particle& p = live(ps).front();
-    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + p.phase));
+    const double turn = kSwing * std::sin(2 * std::numbers::pi * (age / 10.0 + look(ps, p).phase));
     EXPECT_NEAR(p.x - x, std::cos(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
     EXPECT_NEAR(p.y - y, -std::sin(turn * std::numbers::pi / 180), 1e-9) << "age " << age;
     x = p.x;
@@ -202,31 +206,83 @@ TEST_F(ParticlesTest, WiggledHeadingsTurnEachStepAndSettleWhenTheWiggleStops) {
   EXPECT_DOUBLE_EQ(live(ps).front().y, y);
 }
 
+// A particle of a type that holds it steady moves by the same at every step; once its type speeds
+// it up, wiggles its speed or turns it for one step, it moves as its type is at that step, and
+// after that by its own speed and heading as they then are.
+TEST_F(ParticlesTest, SteadyParticlesMoveAsTheirTypeIsAtEachStep) {
+  struct Case {
+    const char* name;
+    void (*unsteady)(PartTypeId);
+    void (*steady)(PartTypeId);
+    std::vector<std::pair<double, double>> offsets;  ///< from the burst point, after each step
+  };
+  // Made while its type does not wiggle, the particle's wiggle phase is 0.
+  const double wiggled = 1 + 0.5 * std::sin(2 * std::numbers::pi * 0.3);
+  const Case cases[] = {
+      {"sped up", [](PartTypeId t) { part_type_speed(t, 1, 1, 1, 0); },
+       [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0); },
+       {{1, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}}},
+      {"speed wiggled", [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0.5); },
+       [](PartTypeId t) { part_type_speed(t, 1, 1, 0, 0); },
+       {{1, 0}, {2, 0}, {2 + wiggled, 0}, {3 + wiggled, 0}, {4 + wiggled, 0}}},
+      {"turned", [](PartTypeId t) { part_type_direction(t, 0, 0, 90, 0); },
+       [](PartTypeId t) { part_type_direction(t, 0, 0, 0, 0); },
+       {{1, 0}, {2, 0}, {2, -1}, {2, -2}, {2, -3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId t = part_type_create();
+    part_type_life(t, 100, 100);
+    part_type_speed(t, 1, 1, 0, 0);
+    part_type_direction(t, 0, 0, 0, 0);
+    part_particles_create(ps, 100, 100, t, 1);
+    for (std::size_t i = 0; i < c.offsets.size(); ++i) {
+      if (i == 2) c.unsteady(t);
+      if (i == 3) c.steady(t);
+      steps(1);
+      ASSERT_EQ(part_particles_count(ps), 1);
+      EXPECT_NEAR(live(ps).front().x, 100 + c.offsets[i].first, 1e-9) << "step " << i + 1;
+      EXPECT_NEAR(live(ps).front().y, 100 + c.offsets[i].second, 1e-9) << "step " << i + 1;
+    }
+    part_system_destroy(ps);
+  }
+}
+
 // Particles that die before others leave those behind them whole and in their order: each keeps
-// its own type, life, colour and motion.
+// its own type, life, colour and motion, also when so many die that the looks of those gone are
+// dropped.
 TEST_F(ParticlesTest, SurvivorsKeepThemselvesWhenThoseBeforeThemDie) {
-  const PartSystemId ps = part_system_create();
-  const PartTypeId brief = part_type_create();
-  part_type_life(brief, 2, 2);
-  const PartTypeId lasting = part_type_create();
-  part_type_life(lasting, 10, 10);
-  part_type_speed(lasting, 1, 1, 0, 0);
-  part_particles_create(ps, 0, 0, brief, 1);
-  part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
-  part_particles_create(ps, 0, 0, brief, 2);
-  part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
-  steps(3);
-  const auto& all = live(ps);
-  ASSERT_EQ(all.size(), 2u);
-  const double colours[] = {c_green, c_blue};
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(all[i].type, lasting);
-    EXPECT_EQ(all[i].life, 10);
-    EXPECT_EQ(all[i].age, 3);
-    EXPECT_DOUBLE_EQ(all[i].colour, colours[i]);
-    EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
-    EXPECT_DOUBLE_EQ(all[i].y, 50);
+  for (const double brief_count : {1, 2000}) {
+    SCOPED_TRACE(brief_count);
+    const PartSystemId ps = part_system_create();
+    const PartTypeId brief = part_type_create();
+    part_type_life(brief, 2, 2);
+    const PartTypeId lasting = part_type_create();
+    part_type_life(lasting, 10, 10);
+    part_type_speed(lasting, 1, 1, 0, 0);
+    part_particles_create(ps, 0, 0, brief, brief_count);
+    part_particles_create_colour(ps, 50, 50, lasting, c_green, 1);
+    part_particles_create(ps, 0, 0, brief, 2 * brief_count);
+    part_particles_create_colour(ps, 60, 50, lasting, c_blue, 1);
+    steps(3);
+    const auto& all = live(ps);
+    ASSERT_EQ(all.size(), 2u);
+    const double colours[] = {c_green, c_blue};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(all[i].type, lasting);
+      EXPECT_EQ(all[i].life, 10);
+      EXPECT_EQ(all[i].age, 3);
+      EXPECT_DOUBLE_EQ(look(ps, all[i]).colour, colours[i]);
+      EXPECT_DOUBLE_EQ(all[i].x, 53 + 10.0 * static_cast<double>(i));
+      EXPECT_DOUBLE_EQ(all[i].y, 50);
+    }
+    if (brief_count > 1) {
+      EXPECT_LT(particles::store().systems.at(ps).looks.size(), 3 * brief_count)
+          << "the looks of those gone are dropped";
+    }
+    part_system_destroy(ps);
   }
 }
 
@@ -331,8 +387,8 @@ TEST_F(ParticlesTest, TypeSettingsAreShared) {
   const auto& all = live(ps);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const double lo = i < 20 ? 10 : 200;
-    EXPECT_GE(all[i].direction, lo);
-    EXPECT_LE(all[i].direction, lo + 10);
+    EXPECT_GE(look(ps, all[i]).direction, lo);
+    EXPECT_LE(look(ps, all[i]).direction, lo + 10);
   }
 }
 
@@ -408,7 +464,7 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     part_particles_create(ps, 10, 10, t, 30);
     steps(40);
     std::vector<double> state;
-    for (const auto& p : live(ps)) state.insert(state.end(), {p.x, p.y, p.size, p.direction});
+    for (const auto& p : live(ps)) state.insert(state.end(), {p.x, p.y, look(ps, p).size, look(ps, p).direction});
     return state;
   };
   const auto a = run(123), b = run(123), c = run(124);
@@ -705,6 +761,26 @@ TEST_F(ParticleDrawTest, OwnColoursHoldOverLife) {
     part_system_destroy(ps);
     part_type_destroy(t);
   }
+}
+
+// Each particle draws with its own look, in the order they were made, also once one made before
+// them is gone.
+TEST_F(ParticleDrawTest, EachParticleDrawsWithItsOwnLook) {
+  const PartSystemId ps = part_system_create();
+  const PartTypeId brief = part_type_create();
+  part_type_shape(brief, pt_shape_spark);
+  part_type_life(brief, 1, 1);
+  const PartTypeId lasting = part_type_create();
+  part_type_shape(lasting, pt_shape_spark);
+  part_type_life(lasting, 10, 10);
+  part_particles_create_colour(ps, 100, 100, brief, c_red, 1);
+  part_particles_create_colour(ps, 100, 100, lasting, c_green, 1);
+  part_particles_create_colour(ps, 100, 100, lasting, c_blue, 1);
+  const std::vector<LoggedDrawCall> log = world_frame();  // its update ends the brief one
+  ASSERT_EQ(log.size(), 1u);
+  ASSERT_EQ(log[0].vertices.size(), 12u);
+  EXPECT_DOUBLE_EQ(log[0].vertices[0].colour, c_green);
+  EXPECT_DOUBLE_EQ(log[0].vertices[6].colour, c_blue);
 }
 
 }  // namespace
