@@ -1,5 +1,9 @@
-// Memory for instances: one free list per 64-byte size class, refilled from 256 KiB slabs. Slabs
-// are never returned; a game's instance count rises and falls within the same few megabytes.
+// Memory for instances: one free list per 64-byte size class, refilled from 256 KiB slabs cut
+// from 2 MiB blocks. Slabs are never returned; a game's instance count rises and falls within the
+// same few megabytes.
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -35,6 +39,33 @@ std::vector<SizeClass>& classes() {
 void* Instance::operator new(std::size_t size) { return ::operator new(size); }
 void Instance::operator delete(void* p, std::size_t) { ::operator delete(p); }
 #else
+// Slabs are cut from 2 MiB blocks the kernel may back with huge pages: a crowd's passes walk
+// tens of thousands of instances, and with small pages each step misses the address cache on
+// nearly every one.
+namespace {
+char* huge_slab() {
+  constexpr std::size_t kBlock = 2 * 1024 * 1024;
+  static char* cursor = nullptr;
+  static char* end = nullptr;
+  if (cursor == end) {
+    // Fresh pages (the heap's may be in use already, in small pages): twice the block, to cut
+    // an aligned one from, the rest given back.
+    void* m = mmap(nullptr, 2 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) throw std::bad_alloc();
+    char* const first = static_cast<char*>(m);
+    cursor = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(first) + kBlock - 1) &
+                                     ~std::uintptr_t{kBlock - 1});
+    end = cursor + kBlock;
+    if (cursor != first) munmap(first, static_cast<std::size_t>(cursor - first));
+    munmap(end, static_cast<std::size_t>(first + 2 * kBlock - end));
+    madvise(cursor, kBlock, MADV_HUGEPAGE);
+  }
+  char* p = cursor;
+  cursor += kSlabBytes;
+  return p;
+}
+}  // namespace
+
 void* Instance::operator new(std::size_t size) {
   const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
   if (rounded > kSlabBytes / 4) return ::operator new(size);
@@ -49,7 +80,7 @@ void* Instance::operator new(std::size_t size) {
   }
   // Room left in the slab; a size's first request finds both ends null.
   if (static_cast<std::size_t>(c.end - c.cursor) < rounded) {
-    c.cursor = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kClass)));
+    c.cursor = huge_slab();
     c.end = c.cursor + kSlabBytes;
   }
   void* p = c.cursor;
