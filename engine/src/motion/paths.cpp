@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/slabs.h"
 #include "engine/assets.h"
 #include "engine/motion.h"
 
@@ -199,6 +200,14 @@ constexpr std::size_t kKeptCorners = 2;
 constexpr int kHintWalk = 8;
 
 }  // namespace
+
+void* Path::operator new(std::size_t size) {
+  return slabs::allocate(size);
+}
+
+void Path::operator delete(void* p, std::size_t size) {
+  slabs::release(p, size);
+}
 
 Path* find(AssetIndex path) {
   return store().find(path);

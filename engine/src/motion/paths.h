@@ -24,6 +24,9 @@ struct Sample {
 // followers each read theirs every step.
 class alignas(64) Path {
  public:
+  /// Records come from the slabs (core/slabs.h): the horde's followers read theirs every step.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
   const std::vector<PathPoint>& points() const { return m_points; }
   void add(PathPoint p);
   void clear();

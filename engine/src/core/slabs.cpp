@@ -1,10 +1,10 @@
-// Memory for instances: one free list per 64-byte size class, refilled from 256 KiB slabs cut
-// from 2 MiB blocks. Slabs are never returned; a game's instance count rises and falls within the
-// same few megabytes.
+// Slabs of 256 KiB cut from 2 MiB blocks, one free list per 64-byte size class. Slabs are never
+// returned; a game's instance and path counts rise and fall within the same few megabytes.
+#include "core/slabs.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -12,11 +12,14 @@
 
 namespace eng {
 
+namespace slabs {
+
 namespace {
 
 constexpr std::size_t kClass = 64;
 constexpr std::size_t kSlabBytes = 256 * 1024;
 
+#if !defined(__SANITIZE_ADDRESS__)
 struct FreeNode {
   FreeNode* next;
 };
@@ -32,18 +35,8 @@ std::vector<SizeClass>& classes() {
   return c;
 }
 
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer every instance gets its own allocation, so a stale pointer is caught.
-void* Instance::operator new(std::size_t size) { return ::operator new(size); }
-void Instance::operator delete(void* p, std::size_t) { ::operator delete(p); }
-#else
-// Slabs are cut from 2 MiB blocks the kernel may back with huge pages: a crowd's passes walk
-// tens of thousands of instances, and with small pages each step misses the address cache on
-// nearly every one.
-namespace {
-char* huge_slab() {
+// A block the kernel may back with huge pages, cut into slabs.
+char* next_slab() {
   constexpr std::size_t kBlock = 2 * 1024 * 1024;
   static char* cursor = nullptr;
   static char* end = nullptr;
@@ -64,11 +57,18 @@ char* huge_slab() {
   cursor += kSlabBytes;
   return p;
 }
+#endif
+
 }  // namespace
 
-void* Instance::operator new(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every record gets its own allocation, so a stale pointer is caught.
+void* allocate(std::size_t size) { return ::operator new(size, std::align_val_t(kClass)); }
+void release(void* p, std::size_t) { ::operator delete(p, std::align_val_t(kClass)); }
+#else
+void* allocate(std::size_t size) {
   const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
-  if (rounded > kSlabBytes / 4) return ::operator new(size);
+  if (rounded > kSlabBytes / 4) return ::operator new(size, std::align_val_t(kClass));
   const std::size_t k = rounded / kClass;
   auto& cs = classes();
   if (k >= cs.size()) cs.resize(k + 1);
@@ -80,7 +80,7 @@ void* Instance::operator new(std::size_t size) {
   }
   // Room left in the slab; a size's first request finds both ends null.
   if (static_cast<std::size_t>(c.end - c.cursor) < rounded) {
-    c.cursor = huge_slab();
+    c.cursor = next_slab();
     c.end = c.cursor + kSlabBytes;
   }
   void* p = c.cursor;
@@ -88,11 +88,11 @@ void* Instance::operator new(std::size_t size) {
   return p;
 }
 
-void Instance::operator delete(void* p, std::size_t size) {
+void release(void* p, std::size_t size) {
   if (!p) return;
   const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
   if (rounded > kSlabBytes / 4) {
-    ::operator delete(p);
+    ::operator delete(p, std::align_val_t(kClass));
     return;
   }
   SizeClass& c = classes()[rounded / kClass];
@@ -101,5 +101,11 @@ void Instance::operator delete(void* p, std::size_t size) {
   c.free = n;
 }
 #endif
+
+}  // namespace slabs
+
+// Instances come from the slabs, so a frame's passes walk memory in creation order.
+void* Instance::operator new(std::size_t size) { return slabs::allocate(size); }
+void Instance::operator delete(void* p, std::size_t size) { slabs::release(p, size); }
 
 }  // namespace eng
