@@ -66,8 +66,13 @@ char* next_slab() {
 void* allocate(std::size_t size) { return ::operator new(size, std::align_val_t(kClass)); }
 void release(void* p, std::size_t) { ::operator delete(p, std::align_val_t(kClass)); }
 #else
+// Every size takes a class, nothing included: what it gives is a distinct pointer.
+std::size_t rounded_up(std::size_t size) {
+  return size == 0 ? kClass : (size + kClass - 1) / kClass * kClass;
+}
+
 void* allocate(std::size_t size) {
-  const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
+  const std::size_t rounded = rounded_up(size);
   if (rounded > kSlabBytes / 4) return ::operator new(size, std::align_val_t(kClass));
   const std::size_t k = rounded / kClass;
   auto& cs = classes();
@@ -90,7 +95,7 @@ void* allocate(std::size_t size) {
 
 void release(void* p, std::size_t size) {
   if (!p) return;
-  const std::size_t rounded = (size + kClass - 1) / kClass * kClass;
+  const std::size_t rounded = rounded_up(size);
   if (rounded > kSlabBytes / 4) {
     ::operator delete(p, std::align_val_t(kClass));
     return;
