@@ -361,7 +361,8 @@ class Instance {
  private:
   // The members are laid out by the frame's passes, which walk every instance: the first cache
   // line holds what every pass reads (liveness, identity, flags, position), the second the
-  // motion, the third the mask, the animation and the broad phase's cells, the fourth depth.
+  // motion, the third the mask, the animation and the broad phase's cells, the fourth what a
+  // path follower reads, the fifth depth.
   // The alarms' values live in their own dense block (AlarmBlock).
   friend class World;
   std::uint64_t m_seq = 0;
@@ -415,6 +416,19 @@ class Instance {
   /// The broad phase's listed cell range, owned by the collision module.
   std::int32_t broad_cells[4] = {0, -1, 0, -1};
 
+  // ---- paths (followed in the motion stage: a follower's step reads this line and the three
+  // above, and its end action only at the end) ----
+  AssetIndex path_index = -1;
+  double path_position = 0;
+  double path_positionprevious = 0;
+  double path_speed = 0;
+  double path_scale = 1;
+  double path_orientation = 0;
+  /// Where the path's first point lies, owned by the path module.
+  double path_xstart_ = 0, path_ystart_ = 0;
+  /// 0 stop, 1 restart, 2 continue from the end, 3 reverse.
+  double path_endaction = 0;
+
   DepthProperty depth{0};
   Alarms alarm;
 
@@ -423,16 +437,6 @@ class Instance {
   double gravity_direction = 270;
   double image_alpha = 1;
   double image_blend = 16777215;
-
-  // ---- paths (followed in the motion stage) ----
-  AssetIndex path_index = -1;
-  double path_position = 0;
-  double path_positionprevious = 0;
-  double path_speed = 0;
-  double path_scale = 1;
-  double path_orientation = 0;
-  /// 0 stop, 1 restart, 2 continue from the end, 3 reverse.
-  double path_endaction = 0;
 
   // ---- timelines (run after begin step) ----
   TimelineProperty timeline_index{-1};
@@ -498,8 +502,6 @@ class Instance {
   bool active_() const { return m_active; }
   std::uint64_t seq_() const { return m_seq; }
 
-  /// Path following state, owned by the path module.
-  double path_xstart_ = 0, path_ystart_ = 0;
   /// Pointer-over state, owned by the input module.
   bool mouse_over_ = false;
 };

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/slabs.h"
 #include "engine/assets.h"
 #include "engine/motion.h"
 
@@ -184,7 +185,7 @@ CornerSteps& corner_steps() {
 
 /// Corner j of a smooth path of three points or more: round point j of a closed one, round
 /// point j + 1 of an open one.
-Corner corner_of(const std::vector<PathPoint>& p, bool closed, std::size_t j) {
+Corner corner_of(const PointList& p, bool closed, std::size_t j) {
   const std::size_t n = p.size();
   return closed ? Corner(p[(j + n - 1) % n], p[j], p[(j + 1) % n])
                 : Corner(p[j], p[j + 1], p[j + 2]);
@@ -199,6 +200,14 @@ constexpr std::size_t kKeptCorners = 2;
 constexpr int kHintWalk = 8;
 
 }  // namespace
+
+void* Path::operator new(std::size_t size) {
+  return slabs::allocate(size);
+}
+
+void Path::operator delete(void* p, std::size_t size) {
+  slabs::release(p, size);
+}
 
 Path* find(AssetIndex path) {
   return store().find(path);
@@ -226,8 +235,8 @@ bool Path::reset() {
   if (m_points.capacity() > kKeptPoints || m_dist.capacity() > kKeptSamples ||
       m_later.capacity() > kKeptPoints)
     return false;
-  std::vector<PathPoint> points = std::move(m_points);
-  std::vector<double> dist = std::move(m_dist), later = std::move(m_later);
+  PointList points = std::move(m_points);
+  DistanceList dist = std::move(m_dist), later = std::move(m_later);
   *this = Path();
   m_points = std::move(points);
   m_dist = std::move(dist);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/slabs.h"
 #include "engine/ids.h"
 
 namespace eng::paths {
@@ -14,6 +15,11 @@ namespace eng::paths {
 struct PathPoint {
   double x, y, speed;
 };
+
+/// A path's points and its samples' distances sit in the slabs, beside the records: a horde's
+/// followers read them every step.
+using PointList = std::vector<PathPoint, slabs::Allocator<PathPoint>>;
+using DistanceList = std::vector<double, slabs::Allocator<double>>;
 
 /// A point on the drawn line: where it is and its speed factor.
 struct Sample {
@@ -24,7 +30,10 @@ struct Sample {
 // followers each read theirs every step.
 class alignas(64) Path {
  public:
-  const std::vector<PathPoint>& points() const { return m_points; }
+  /// Records come from the slabs (core/slabs.h): the horde's followers read theirs every step.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
+  const PointList& points() const { return m_points; }
   void add(PathPoint p);
   void clear();
   /// Makes the path as a new one but keeps its buffers for the next; false when they are too
@@ -87,16 +96,16 @@ class alignas(64) Path {
   /// Where the last look-up ended: a follower reads its path a little further on each step.
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
-  std::vector<PathPoint> m_points;
+  PointList m_points;
   /// How far along each sample lies: those of the line's start up to the last corner read.
-  mutable std::vector<double> m_dist;
+  mutable DistanceList m_dist;
   // The last point read: the planner reads a point's x and then its y, and each member of a
   // battalion its leader's path at one place.
   mutable double m_read_pos = 0;
   mutable Sample m_read;
   /// Where each corner after those in m_dist starts (its first sample), from the first corner
   /// not measured when the path was.
-  mutable std::vector<double> m_later;
+  mutable DistanceList m_later;
 };
 
 /// The path with this index, or nullptr.
