@@ -178,7 +178,8 @@ class ContactCells {
     if (!m_usable) return false;
     const double cx = std::floor(self.x / m_side), cy = std::floor(self.y / m_side);
     if (!(cx >= 0 && cx < m_cols && cy >= 0 && cy < m_rows)) return false;
-    return m_near[static_cast<std::size_t>(cy) * m_cols + static_cast<std::size_t>(cx)] == 0;
+    const std::size_t i = static_cast<std::size_t>(cy) * m_cols + static_cast<std::size_t>(cx);
+    return ((m_near[i / 64] >> (i % 64)) & 1) == 0;
   }
 
  private:
@@ -201,7 +202,7 @@ class ContactCells {
     if (!m_usable) return;
     m_cols = static_cast<std::size_t>(cols);
     m_rows = static_cast<std::size_t>(rows);
-    m_near.assign(m_cols * m_rows, 0);
+    m_near.assign((m_cols * m_rows + 63) / 64, 0);
     for (eng::ObjectIndex obj :
          {eng::object_index_of<obj_Structure>(), eng::object_index_of<obj_Player>()})
       for (const eng::Instance* i : eng::collect(obj)) mark(*i);
@@ -224,7 +225,8 @@ class ContactCells {
     const auto r0 = static_cast<std::size_t>(std::max(t, 0.0));
     const auto r1 = static_cast<std::size_t>(std::min(b, last_row));
     for (std::size_t row = r0; row <= r1; ++row)
-      std::fill(m_near.begin() + row * m_cols + c0, m_near.begin() + row * m_cols + c1 + 1, 1);
+      for (std::size_t i = row * m_cols + c0; i <= row * m_cols + c1; ++i)
+        m_near[i / 64] |= std::uint64_t{1} << (i % 64);
   }
 
   std::uint64_t m_step = ~std::uint64_t{0}, m_objects = 0;
@@ -233,7 +235,8 @@ class ContactCells {
   bool m_usable = false;
   double m_side = kFinestSide;  ///< pixels, the cells' side for the room of the last gathering
   std::size_t m_cols = 0, m_rows = 0;
-  std::vector<unsigned char> m_near;
+  /// A bit per cell, so the crowd's look-ups stay within a few cached lines.
+  std::vector<std::uint64_t> m_near;
 };
 
 ContactCells& contact_cells() {
