@@ -28,9 +28,15 @@ class obj_TowerPulse;
 /// emitters and takes it out of its battalion; a child that replaces Destroy frees what it made.
 class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public EnemyPathFields {
  public:
-  // What its step, walk and drawing read every frame comes first, so each unit's frame touches
-  // few of its memory lines.
-  double pathToPlayer = 0;      ///< 1 once a path to its target has been found
+  // Its parents end 48 bytes into a memory line (instances start on a line), so two fields
+  // read only when it is killed or ranks its targets fill the rest of it. Then what every unit's
+  // step reads shares one line, and what a walking unit reads besides the next.
+  double distMod = 1;             ///< weight of distance when it ranks targets
+  double goldGive = 0;            ///< paid to the colony when it is killed
+  double heardX = 0, heardY = 0;  ///< where its audio emitter was placed last
+  double pathToPlayer = 0;        ///< 1 once a path to its target has been found
+  eng::AudioEmitterId audioEmitter = -1;
+  eng::AssetIndex walkingSprite = eng::noone;
   double startSpeed = 3;        ///< base speed, pixels per step
   double moveSpeed = 3;         ///< current path speed, recomputed every movement step
   double speedModifer = 0.8;    ///< speed factor of its movement
@@ -39,16 +45,11 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   double guardModeEnabled = 0;  ///< 1 shows the shield effect around it
   double lastX = 0, lastY = 0;  ///< position at the last movement step
   double animationImageSpeed = 0.5;
-  eng::AudioEmitterId audioEmitter = -1;
-  double heardX = 0, heardY = 0;  ///< where its audio emitter was placed last
-  eng::AssetIndex walkingSprite = eng::noone;
   eng::AssetIndex skillSprite0 = eng::noone;
   eng::AssetIndex skillSprite1 = eng::noone, skillSprite2 = eng::noone;
   eng::AssetIndex deathSprite = eng::noone;
   eng::AssetIndex walkingSkillSprite0 = eng::noone;  ///< walking while the first skill plays
   double startHealth = 15;                           ///< full health
-  double distMod = 1;                                ///< weight of distance when it ranks targets
-  double goldGive = 0;                               ///< paid to the colony when it is killed
   double canShoot = 1;                               ///< read by the battalion planner
   double originAtCenter = 1;                         ///< its origin is its sprite's centre
   double unitRank = 2;                               ///< 0 to 6
