@@ -176,7 +176,7 @@ class ContactCells {
     m_object = self.object_index;
     m_last = self.id;
     if (!m_usable) return false;
-    const double cx = std::floor(self.x / m_side), cy = std::floor(self.y / m_side);
+    const double cx = cell_of(self.x), cy = cell_of(self.y);
     if (!(cx >= 0 && cx < m_cols && cy >= 0 && cy < m_rows)) return false;
     const std::size_t i = static_cast<std::size_t>(cy) * m_cols + static_cast<std::size_t>(cx);
     return ((m_near[i / 64] >> (i % 64)) & 1) == 0;
@@ -190,12 +190,17 @@ class ContactCells {
   static constexpr double kMargin = kBlockReach + 4;
   static constexpr double kMostCells = 1 << 20;
 
+  /// The cell's column or row, as a whole number. The side is a power of two, so its inverse is
+  /// exact and the product is the quotient, without a division for each unit.
+  double cell_of(double v) const { return std::floor(v * m_per_side); }
+
   void gather() {
     constexpr double kCoarsestSide = 64;
     m_side = kFinestSide;
     while (m_side < kCoarsestSide &&
            std::ceil(eng::room_width / m_side) * std::ceil(eng::room_height / m_side) > kMostCells)
       m_side *= 2;
+    m_per_side = 1 / m_side;
     const double cols = std::ceil(eng::room_width / m_side),
                  rows = std::ceil(eng::room_height / m_side);
     m_usable = cols >= 1 && rows >= 1 && cols * rows <= kMostCells;
@@ -209,10 +214,10 @@ class ContactCells {
   }
 
   void mark(const eng::Instance& i) {
-    const double l = std::floor((i.bbox_left() - kMargin) / m_side);
-    const double r = std::floor((i.bbox_right() + kMargin) / m_side);
-    const double t = std::floor((i.bbox_top() - kMargin) / m_side);
-    const double b = std::floor((i.bbox_bottom() + kMargin) / m_side);
+    const double l = cell_of(i.bbox_left() - kMargin);
+    const double r = cell_of(i.bbox_right() + kMargin);
+    const double t = cell_of(i.bbox_top() - kMargin);
+    const double b = cell_of(i.bbox_bottom() + kMargin);
     if (!(l <= r && t <= b)) {
       m_usable = false;  // a box that is not a number: every unit asks
       return;
@@ -234,6 +239,7 @@ class ContactCells {
   eng::InstanceId m_last = 0;
   bool m_usable = false;
   double m_side = kFinestSide;  ///< pixels, the cells' side for the room of the last gathering
+  double m_per_side = 1 / kFinestSide;
   std::size_t m_cols = 0, m_rows = 0;
   /// A bit per cell, so the crowd's look-ups stay within a few cached lines.
   std::vector<std::uint64_t> m_near;
