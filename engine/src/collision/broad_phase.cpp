@@ -391,14 +391,14 @@ void BroadPhase::flush() {
   sync_epoch();
   while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
-  // memory; fetching ahead hides the misses. An update reads the instance's first three lines
-  // (its flags and record number, position, sprite, mask, scales and cells), then its record.
+  // memory; fetching ahead hides the misses. An update reads the instance's first and third
+  // lines (its flags and record number, position and cells), then its record and kept extent;
+  // the sprite's line between only when the mask changed, which is rare here.
   constexpr std::size_t kInstanceAhead = 16, kRecordAhead = 6;
   for (std::size_t i = 0; i < m_queue.size(); ++i) {
     if (i + kInstanceAhead < m_queue.size()) {
       const char* ahead = reinterpret_cast<const char*>(m_queue[i + kInstanceAhead]);
       __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
       __builtin_prefetch(ahead + 128);
     }
     if (i + kRecordAhead < m_queue.size()) {
@@ -457,20 +457,23 @@ void BroadPhase::remove(Instance& inst) {
 
 const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
   const std::uint64_t now = AssetRegistry::sprite_changes();
+  // A current record's extent first: it reads no line of the instance beyond what the move
+  // reads anyway, where the inputs' compare below would read the sprite's line as well.
+  KeptExtent& kept = m_extents[r];
+  if (kept.at == now) return kept.extent;
   const double sprite = inst.sprite_index, mask = inst.mask_index;
   const double xscale = inst.image_xscale, yscale = inst.image_yscale;
   const double angle = inst.image_angle;
   LastExtent& last = m_last_extent;
   if (last.at == now && last.sprite == sprite && last.mask == mask && last.xscale == xscale &&
-      last.yscale == yscale && last.angle == angle)
-    return last.extent;
-  KeptExtent& kept = m_extents[r];
-  if (kept.at != now) {
+      last.yscale == yscale && last.angle == angle) {
+    kept.extent = last.extent;
+  } else {
     kept.extent = mask_extent(inst);
-    kept.at = now;
     m_origin_reach = std::max(m_origin_reach, reach_of(kept.extent));
+    last = {now, sprite, mask, xscale, yscale, angle, kept.extent};
   }
-  last = {now, sprite, mask, xscale, yscale, angle, kept.extent};
+  kept.at = now;
   return kept.extent;
 }
 
