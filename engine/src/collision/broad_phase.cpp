@@ -204,6 +204,18 @@ void CellTable::move(std::int32_t record, const std::int32_t* from, int x0, int 
   auto in = [](int cx, int cy, int ax0, int ax1, int ay0, int ay1) {
     return cx >= ax0 && cx <= ax1 && cy >= ay0 && cy <= ay1;
   };
+  // The cells a move touches are far apart in the table: asked for together, their lines
+  // arrive while the first are worked on, instead of one after another.
+  if (!m_table.empty()) {
+    const std::size_t mask = m_table.size() - 1;
+    auto fetch = [&](int ax0, int ax1, int ay0, int ay1, int bx0, int bx1, int by0, int by1) {
+      for (int cy = ay0; cy <= ay1; ++cy)
+        for (int cx = ax0; cx <= ax1; ++cx)
+          if (!in(cx, cy, bx0, bx1, by0, by1)) __builtin_prefetch(&m_table[hash(cx, cy) & mask]);
+    };
+    fetch(from[0], from[1], from[2], from[3], x0, x1, y0, y1);
+    fetch(x0, x1, y0, y1, from[0], from[1], from[2], from[3]);
+  }
   for (int cy = from[2]; cy <= from[3]; ++cy)
     for (int cx = from[0]; cx <= from[1]; ++cx)
       if (!in(cx, cy, x0, x1, y0, y1))
