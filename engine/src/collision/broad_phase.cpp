@@ -204,6 +204,18 @@ void CellTable::move(std::int32_t record, const std::int32_t* from, int x0, int 
   auto in = [](int cx, int cy, int ax0, int ax1, int ay0, int ay1) {
     return cx >= ax0 && cx <= ax1 && cy >= ay0 && cy <= ay1;
   };
+  // The cells a move touches are far apart in the table: asked for together, their lines
+  // arrive while the first are worked on, instead of one after another.
+  if (!m_table.empty()) {
+    const std::size_t mask = m_table.size() - 1;
+    auto fetch = [&](int ax0, int ax1, int ay0, int ay1, int bx0, int bx1, int by0, int by1) {
+      for (int cy = ay0; cy <= ay1; ++cy)
+        for (int cx = ax0; cx <= ax1; ++cx)
+          if (!in(cx, cy, bx0, bx1, by0, by1)) __builtin_prefetch(&m_table[hash(cx, cy) & mask]);
+    };
+    fetch(from[0], from[1], from[2], from[3], x0, x1, y0, y1);
+    fetch(x0, x1, y0, y1, from[0], from[1], from[2], from[3]);
+  }
   for (int cy = from[2]; cy <= from[3]; ++cy)
     for (int cx = from[0]; cx <= from[1]; ++cx)
       if (!in(cx, cy, x0, x1, y0, y1))
@@ -404,15 +416,13 @@ void BroadPhase::flush() {
   sync_epoch();
   while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
-  // memory; fetching ahead hides the misses. An update reads the instance's first three lines
-  // (its flags and record number, position, sprite, mask, scales and cells), then its record.
+  // memory; fetching ahead hides the misses. An update reads the instance's first line (its
+  // flags, record number and position), then its record, packed box and kept extent; the mask's
+  // lines only when the mask changed, and the cells' line only when the move leaves a cell.
   constexpr std::size_t kInstanceAhead = 16, kRecordAhead = 6;
   for (std::size_t i = 0; i < m_queue.size(); ++i) {
     if (i + kInstanceAhead < m_queue.size()) {
-      const char* ahead = reinterpret_cast<const char*>(m_queue[i + kInstanceAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-      __builtin_prefetch(ahead + 128);
+      __builtin_prefetch(m_queue[i + kInstanceAhead]);
     }
     if (i + kRecordAhead < m_queue.size()) {
       const Instance* ahead = m_queue[i + kRecordAhead];
@@ -444,8 +454,8 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
   }
   const std::int32_t r = m_free.back();
   m_free.pop_back();
+  m_kinds[r] = 0;
   set_record(r, e);
-  m_extents[r].at = 0;
   return r;
 }
 
@@ -468,27 +478,42 @@ void BroadPhase::remove(Instance& inst) {
   family_changed(inst.object_index, -1);
 }
 
-const MaskExtent& BroadPhase::extent(std::int32_t r, const Instance& inst) {
+MaskExtent BroadPhase::extent(std::int32_t r, const Instance& inst) {
   const std::uint64_t now = AssetRegistry::sprite_changes();
+  if (now != m_extents_at) forget_extents(now);
+  // A current record's extent first: it reads no line of the instance beyond what the move
+  // reads anyway, where the inputs' compare below would read the sprite's line as well.
+  std::uint8_t& kind = m_kinds[r];
+  KeptExtent& kept = m_extents[r];
+  if (kind & kExtentCurrent) {
+    MaskExtent e{kept.minx, kept.maxx, kept.miny, kept.maxy};
+    e.point = false;
+    e.exact = (kind & kExact) != 0;
+    return e;
+  }
   const double sprite = inst.sprite_index, mask = inst.mask_index;
   const double xscale = inst.image_xscale, yscale = inst.image_yscale;
   const double angle = inst.image_angle;
   LastExtent& last = m_last_extent;
-  if (last.at == now && last.sprite == sprite && last.mask == mask && last.xscale == xscale &&
-      last.yscale == yscale && last.angle == angle)
-    return last.extent;
-  KeptExtent& kept = m_extents[r];
-  if (kept.at != now) {
-    kept.extent = mask_extent(inst);
-    kept.at = now;
-    m_origin_reach = std::max(m_origin_reach, reach_of(kept.extent));
+  if (last.at != now || last.sprite != sprite || last.mask != mask || last.xscale != xscale ||
+      last.yscale != yscale || last.angle != angle) {
+    const MaskExtent e = mask_extent(inst);
+    m_origin_reach = std::max(m_origin_reach, reach_of(e));
+    last = {now, sprite, mask, xscale, yscale, angle, e};
   }
-  last = {now, sprite, mask, xscale, yscale, angle, kept.extent};
-  return kept.extent;
+  const MaskExtent& e = last.extent;
+  kept = {e.minx, e.maxx, e.miny, e.maxy};
+  kind |= kExtentCurrent;
+  return e;
+}
+
+void BroadPhase::forget_extents(std::uint64_t now) {
+  for (std::uint8_t& k : m_kinds) k &= ~kExtentCurrent;
+  m_extents_at = now;
 }
 
 void BroadPhase::mask_changed(Instance& inst) {
-  if (inst.broad_listed) m_extents[inst.broad_record].at = 0;
+  if (inst.broad_listed) m_kinds[inst.broad_record] &= ~kExtentCurrent;
   // A turn or a new sprite is written by the instance's own events, with it in the cache; a
   // move (along a path, say) is queued, as the queue's updates fetch ahead better.
   note(inst, true);
@@ -502,21 +527,22 @@ void BroadPhase::update(Instance& inst) {
     record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
     inst.broad_record = record;
   }
-  const MaskExtent& ext = extent(record, inst);
-  if (listed && !has_marker(inst, kBig)) {
+  const MaskExtent ext = extent(record, inst);
+  if (listed) {
     // Nearly every move of a crowd stays within the same cells: only the box and the change
     // count are new (the instance, its object, creation place and mask are what they were).
+    // The cells listed are the old box's, read from the packed boxes the move writes anyway.
     const Box box = box_at(ext, inst.x, inst.y);
-    if (cells[0] == box.l >> kCellShift && cells[1] == box.r >> kCellShift &&
-        cells[2] == box.t >> kCellShift && cells[3] == box.b >> kCellShift &&
-        m_kinds[record] == kind_of(inst.solid, ext.exact)) {
+    Box& b = m_boxes[record];
+    if (b.l >> kCellShift == box.l >> kCellShift && b.r >> kCellShift == box.r >> kCellShift &&
+        b.t >> kCellShift == box.t >> kCellShift && b.b >> kCellShift == box.b >> kCellShift &&
+        m_kinds[record] == (kind_of(inst.solid, ext.exact) | kExtentCurrent)) {
       Entry& old = m_records[record];
       old.box.l = box.l;
       old.box.t = box.t;
       old.box.r = box.r;
       old.box.b = box.b;
       old.updated_at = m_changes;
-      Box& b = m_boxes[record];
       b.l = box.l;
       b.t = box.t;
       b.r = box.r;

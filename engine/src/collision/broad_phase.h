@@ -343,28 +343,33 @@ class BroadPhase {
     b.t = e.box.t;
     b.r = e.box.r;
     b.b = e.box.b;
-    m_kinds[r] = kind_of(e.solid, e.exact);
+    m_kinds[r] = kind_of(e.solid, e.exact) | (m_kinds[r] & kExtentCurrent);
   }
-  /// What a record's solid and exact flags are, packed in a byte.
+  /// A record's flags, packed in a byte: solid and exact, and whether its kept extent is
+  /// current.
+  static constexpr std::uint8_t kSolid = 1, kExact = 2, kExtentCurrent = 4;
   static std::uint8_t kind_of(bool solid, bool exact) {
-    return static_cast<std::uint8_t>(solid | exact << 1);
+    return static_cast<std::uint8_t>((solid ? kSolid : 0) | (exact ? kExact : 0));
   }
   /// The record's mask extent, worked out again when it is not current.
-  const MaskExtent& extent(std::int32_t r, const Instance& inst);
+  MaskExtent extent(std::int32_t r, const Instance& inst);
+  /// The sprite entries changed: no kept extent is current.
+  void forget_extents(std::uint64_t now);
 
   std::vector<Entry> m_records;  ///< by record number; a free one has no instance
   std::vector<Box> m_boxes;      ///< the records' boxes again, packed for the queries' scans
-  /// The records' solid and exact flags again (kind_of), a byte each: a move within its cells
-  /// compares them and only writes the record, so it waits for no record to be read.
+  /// The records' flags again (kind_of), a byte each: a move within its cells compares them and
+  /// only writes the record, so it waits for no record to be read.
   std::vector<std::uint8_t> m_kinds;
-  /// Per record: the mask's extent, so a move only adds the position; and the sprite change
-  /// count it was worked out at (0: to be worked out again). Together on a line of their own,
-  /// as a move reads both.
-  struct alignas(64) KeptExtent {
-    MaskExtent extent;
-    std::uint64_t at = 0;
+  /// Per record: the mask's edges, so a move only adds the position; current while its flag in
+  /// m_kinds is set. Half a line each, as its exactness is the record's own and a point mask's
+  /// edges are zeros, which make the same box: a move of a crowd reads half as much.
+  struct alignas(32) KeptExtent {
+    double minx = 0, maxx = 0, miny = 0, maxy = 0;
   };
   std::vector<KeptExtent> m_extents;
+  /// The sprite change count the current kept extents hold for.
+  std::uint64_t m_extents_at = 0;
   /// The extent last used, with what it is worked out from (sprite, mask, scales, angle): a
   /// crowd of one object moves in turn with the same mask, and reads this instead of each
   /// record's extent.
