@@ -13,6 +13,7 @@
 
 #include "engine/assets.h"
 #include "engine/debug.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
@@ -111,6 +112,10 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(user_dir(), ec);
     std::filesystem::create_directories(user_dir(), ec);
     eng::reset_runtime();
+    // The null backend again, as a fresh program has it: a test that keeps a draw log would
+    // otherwise leave it running for every later test in the same process, each of whose draws
+    // it keeps.
+    eng::gfx_start(eng::BackendKind::Null);
     eng::objects().clear();
     eng::assets().clear();
     game::reset_globals();
