@@ -33,8 +33,11 @@ std::vector<std::string> shipped_rooms() {
   std::vector<std::string> names;
   for (const auto& f : std::filesystem::directory_iterator(eng::default_data_dir() + "/rooms")) {
     if (!f.is_regular_file() || f.path().extension() != ".json") continue;
+    // Read at once: every test process lists the rooms before its first test.
     std::ifstream in(f.path());
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream text_stream;
+    text_stream << in.rdbuf();
+    const std::string text = text_stream.str();
     if (text.find("\"obj_Controller\"") != std::string::npos)
       names.push_back(f.path().stem().string());
   }
