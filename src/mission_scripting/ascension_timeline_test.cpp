@@ -61,7 +61,7 @@ TEST_F(AscensionTimelineTest, EachLaterMomentQueuesItsLine) {
     reach(m.step);
     step();
     ASSERT_FALSE(speakers().empty());
-    EXPECT_EQ(speakers().back(), m.speaker);
+    EXPECT_EQ(last_speaker(), m.speaker);
     EXPECT_EQ(last_lines(1), std::vector<std::string>{m.clip});
   }
   EXPECT_EQ(max_portals(), 2) << "the lines leave the limit alone";

@@ -6,17 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "construction/construction_test_support.h"
 #include "dialogue/dialog_controller.h"
+#include "dialogue/dialog_test_support.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/day_cycle.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -30,12 +34,12 @@ class CampaignTest : public BuildTest {
   void SetUp() override {
     Base::SetUp();
     hold_tutorial_panes();
+    said_before_ = shown_lines().size();
   }
   void TearDown() override {
     release_tutorial_panes();
     Base::TearDown();
   }
-
 
   /// The room `room` (its mission script runs in it) with the controller, the commander at
   /// (kHomeX, kHomeY), then `rest`. No step has run: stage 0 is set up.
@@ -50,8 +54,8 @@ class CampaignTest : public BuildTest {
   /// The mission's own room of data/rooms, the pointer resting right of the commander. No step
   /// has run: stage 0 is set up.
   void enter_mission_room(const std::string& room) {
-    ASSERT_TRUE(start_room(room))
-        << eng::room_load_error(eng::assets().find(eng::AssetKind::Room, room));
+    ASSERT_TRUE(start_room(room)) << eng::room_load_error(
+        eng::assets().find(eng::AssetKind::Room, room));
     point_room(me().x + 100, me().y);
   }
 
@@ -92,7 +96,8 @@ class CampaignTest : public BuildTest {
     if (!d) return out;
     if (d->text != kNoLine) out.push_back(clip_name(d->audio));
     std::vector<double> clips;
-    while (!eng::ds_queue_empty(d->audioQueue)) clips.push_back(eng::ds_queue_dequeue(d->audioQueue).real());
+    while (!eng::ds_queue_empty(d->audioQueue))
+      clips.push_back(eng::ds_queue_dequeue(d->audioQueue).real());
     for (double c : clips) {
       out.push_back(clip_name(static_cast<eng::AssetIndex>(c)));
       eng::ds_queue_enqueue(d->audioQueue, c);
@@ -114,10 +119,40 @@ class CampaignTest : public BuildTest {
   static std::string clip_name(eng::AssetIndex clip) {
     return clip < 0 ? "" : eng::assets().name(eng::AssetKind::Sound, clip);
   }
-  /// The last `n` of lines() (fewer when fewer wait).
+  /// A line as said(): its clip's name and its speaker key, "" for none.
+  struct SaidLine {
+    std::string clip, speaker;
+  };
+  /// Every line queued since the test began, first to last: those the dialogue has shown (and
+  /// let go of, however fast the clips ended) from the run's record, then those still waiting.
+  static std::vector<SaidLine> said() {
+    std::vector<SaidLine> out;
+    const std::vector<SaidLine> shown = shown_lines();
+    out.insert(out.end(),
+               shown.begin() + static_cast<std::ptrdiff_t>(std::min(said_before_, shown.size())),
+               shown.end());
+    for (const QueuedLine& l : queued_lines())
+      out.push_back({clip_name(static_cast<eng::AssetIndex>(l.clip)),
+                     l.speaker.is_string() ? l.speaker.str() : ""});
+    return out;
+  }
+  /// The clip of the line queued last, "" when none was.
+  static std::string last_clip() {
+    const std::vector<SaidLine> all = said();
+    return all.empty() ? "" : all.back().clip;
+  }
+  /// The speaker key of the line queued last, "" when none was or it has none.
+  static std::string last_speaker() {
+    const std::vector<SaidLine> all = said();
+    return all.empty() ? "" : all.back().speaker;
+  }
+  /// The clips of the last `n` lines queued (fewer when fewer were).
   static std::vector<std::string> last_lines(size_t n) {
-    const std::vector<std::string> all = lines();
-    return {all.end() - static_cast<std::ptrdiff_t>(std::min(n, all.size())), all.end()};
+    const std::vector<SaidLine> all = said();
+    std::vector<std::string> out;
+    for (size_t i = all.size() - std::min(n, all.size()); i < all.size(); ++i)
+      out.push_back(all[i].clip);
+    return out;
   }
   /// The steps a pane waits for the named clips to play and `extra` seconds more, as its alarm
   /// counts them.
@@ -142,6 +177,21 @@ class CampaignTest : public BuildTest {
     scr_timejump(8);
     step();
   }
+
+ private:
+  /// The lines the dialogue has shown in this run, as the run's summary lists them.
+  static std::vector<SaidLine> shown_lines() {
+    static const std::regex line(R"re(\ndialog\.\d+ = at step \d+ by (\S+), (\S+), ")re");
+    std::ostringstream summary;
+    write_summary(summary);
+    const std::string text = summary.str();
+    std::vector<SaidLine> out;
+    for (std::sregex_iterator m(text.begin(), text.end(), line), end; m != end; ++m)
+      out.push_back(
+          {(*m)[2] == "none" ? "" : (*m)[2].str(), (*m)[1] == "noone" ? "" : (*m)[1].str()});
+    return out;
+  }
+  inline static size_t said_before_ = 0;  ///< lines shown in the run before this test began
 };
 
 }  // namespace game::test

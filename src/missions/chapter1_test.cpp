@@ -132,7 +132,7 @@ TEST_F(ChapterOneMissionsTest, EachTutorialPaneComesUpOnceTheLinesBeforeItHaveBe
       {"rm_P01M02", 2, "spr_TutorialRecruit", 10, {"sfx_P01M02_005"}, 0},
       {"rm_P01M02", 3, "spr_Wharf", 10, {"sfx_P01M02_006"}, 0},
       {"rm_P01M02", 5, "spr_MiningCamp", 10, {"sfx_P01M02_010"}, 0},
-      {"rm_P01M02", 7, "spr_Barracks", 10, {"sfx_P01M02_009", "sfx_P01M02_012"}, 0},
+      {"rm_P01M02", 7, "spr_Barracks", 10, {"sfx_P01M02_017", "sfx_P01M02_018"}, 0},
       {"rm_P01M03", 1, "spr_Teleporter", 10, {"sfx_P01M03_002", "sfx_P01M03_003"}, 3},
       {"rm_P01M04", 2, "spr_FarmSmall", 10, {"sfx_P01M04_006"}, 3},
       {"rm_P01M04", 3, "spr_Granary", 10, {}, 3},

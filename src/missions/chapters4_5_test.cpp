@@ -59,7 +59,7 @@ const MissionSetUp kSetUps[] = {
      "", 0, {"sfx_P05M02_001", "sfx_P05M02_002"}, {"kestermole", ""}, {kObjOxygenTowers}},
     {"rm_P05M03", "The End", eng::Value(std::string("rm_P05M04")), 3, 2, Stock{5000, 5000, 15000},
      "msc_CampaignP05M03track01", 0,
-     {"sfx_P05M03_001", "sfx_P05M03_002", "sfx_P05M03_011", "sfx_P05M03_009", "sfx_P05M03_010"},
+     {"sfx_P05M03_001", "sfx_P05M03_002", "sfx_P05M03_012", "sfx_P05M03_009", "sfx_P05M03_010"},
      {"", "kestermole", "elswerth", "", "elswerth"}, {kObjSurviveDays}},
     {"rm_P05M04", "Epilogue", kNothing, 2, 0, std::nullopt, "", 0,
      {"sfx_P05M04_001", "sfx_P05M04_002", "sfx_P05M04_003", "sfx_P05M04_004", "sfx_P05M04_005"},

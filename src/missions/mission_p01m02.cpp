@@ -147,10 +147,10 @@ void soldiers(obj_ObjectivePanel& panel) {
   panel.tutText =
       "Build a barracks by clicking on the icon under the military tab of the construction pane";
   tutorial(panel.tutText, "spr_Barracks", pane_time(),
-           clips_steps({"sfx_P01M02_009", "sfx_P01M02_012"}));
+           clips_steps({"sfx_P01M02_017", "sfx_P01M02_018"}));
   say("Elswerth: Recruit more workers whenever there is food enough to feed them.", kElswerth,
-      "sfx_P01M02_009");
-  say("Elswerth: We need soldiers. Build a barracks and train two.", kElswerth, "sfx_P01M02_012");
+      "sfx_P01M02_017");
+  say("Elswerth: We need soldiers. Build a barracks and train two.", kElswerth, "sfx_P01M02_018");
 }
 
 void the_mines(obj_ObjectivePanel& panel) {
@@ -176,7 +176,7 @@ void scr_level_rm_P01M02(obj_ObjectivePanel& panel, double stage) {
       say("Elswerth: The town can look after itself now; my deputy will take charge of the base. "
           "The Zezeru have been oddly aggressive lately, so take care on the rest of your "
           "journey.",
-          kElswerth, "sfx_P01M02_016");
+          kElswerth, "sfx_P01M02_019");
       scr_complete_objectives(panel);
   }
 }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "defences/defences.h"
-#include "enemies/enemy.h"
 #include "economy/hubs.h"
+#include "enemies/enemy.h"
+#include "engine/audio.h"
+#include "engine/runtime.h"
 #include "engine/timeline.h"
 #include "game/controller.h"
 #include "game/pause.h"
@@ -39,6 +41,66 @@ class ExodusTest : public CampaignTest {
   /// The refugees' objective, with its timeline moved on to just before `moment`.
   static void skip_to(obj_ObjectiveUnit& refugees, double moment) {
     refugees.timeline_position = moment - 5;
+  }
+  /// The mission in its own room from its start to the victory, through the player's clicks.
+  void play_through_in_its_own_room() {
+    enter_mission_room("rm_P02M01");
+    step(60);
+    EXPECT_EQ(stage(), 0);
+    eng::instance_create<obj_TownHall>(800, 192);  // the shelter stands where its outline showed
+    step_to_stage(1, 30);
+    ASSERT_EQ(stage(), 1);
+    EXPECT_EQ(last_lines(3),
+              (std::vector<std::string>{"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}));
+    EXPECT_EQ(last_speaker(), "kestermole");
+    const obj_TutorialPane& upgrade_pane = *panes().back();
+    EXPECT_EQ(upgrade_pane.image, eng::noone);
+    EXPECT_EQ(upgrade_pane.alarm[2],
+              delay_after({"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}, 1));
+
+    // Two of the settlement's walls and its turret upgraded through their buttons; one wall alone
+    // is not enough.
+    set_stock(2000, 2000);
+    upgrade_through(give_upgrade_button(standing<obj_Wall>(640, 832)));
+    step(30);
+    EXPECT_EQ(stage(), 1) << "one upgraded wall";
+    left_click(give_upgrade_button(standing<obj_Wall>(640, 736), 64));
+    upgrade_through(give_upgrade_button(standing<obj_AutoTurret>(960, 800), 128));
+    step_to_stage(2, 30);
+    ASSERT_EQ(stage(), 2);
+    EXPECT_EQ(last_clip(), "sfx_P02M01_005");
+
+    next_dawn();
+    step(30);
+    EXPECT_EQ(stage(), 2) << "the first dawn is day 1";
+    next_dawn();
+    step_to_stage(3, 30);
+    ASSERT_EQ(stage(), 3);
+    obj_ObjectiveUnit& refugees = *objectives()[0];
+    EXPECT_EQ(refugees.type, kObjRefugees);
+    EXPECT_EQ(refugees.refugeesNeeded, 30);
+    EXPECT_EQ(refugees.hint, eng::Value(eng::noone));
+    EXPECT_EQ(refugees.timeline_index, eng::asset_get_index("tml_P02M01"));
+
+    // Ten groups of three come down the three roads by the thirty-fifth minute and walk to the
+    // gathering point; the test skips the quiet minutes between them, and the colony's defenders
+    // (not in the test) deal with every Zezeru battalion sent after them.
+    const double groups[] = {1800, 3000, 11000, 14000, 21800, 26500, 35000, 35500};
+    for (double moment : groups) {
+      EXPECT_EQ(stage(), 3);
+      skip_to(refugees, moment);
+      step(40);
+      eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.instance_destroy(); });
+    }
+    for (int i = 0; i < 100 && stage() < 4; ++i) {
+      eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.instance_destroy(); });
+      step(30);
+    }
+    EXPECT_GE(panel().refugeesSaved, 30);
+    ASSERT_EQ(stage(), 4);
+    EXPECT_TRUE(won());
+    EXPECT_EQ(last_clip(), "sfx_P02M01_006");
+    EXPECT_TRUE(campaign_read().is_open("rm_P02M02"));
   }
 };
 
@@ -74,8 +136,8 @@ TEST_F(ExodusTest, TheMissionStartsWithItsStockItsLimitsAndTheShelterLesson) {
 TEST_F(ExodusTest, StageZeroLocksFourBuildButtonsAndMakesTheShelterGlow) {
   start();
   // The panel's buttons stand in its map; stage 0 is set up again over them.
-  const char* names[] = {"btnBuildPortalDisabler", "btnBuildFish", "btnBuildTree",
-                         "btnBuildBush", "btnBuildTownCenter", "btnBuildWall"};
+  const char* names[] = {"btnBuildPortalDisabler", "btnBuildFish",       "btnBuildTree",
+                         "btnBuildBush",           "btnBuildTownCenter", "btnBuildWall"};
   const eng::DsId map = eng::first<obj_BuildPanel>()->btnMap;
   for (const char* name : names)
     eng::ds_map_set(map, name, static_cast<double>(eng::instance_create<obj_BtnSquare>(0, 0)));
@@ -83,7 +145,8 @@ TEST_F(ExodusTest, StageZeroLocksFourBuildButtonsAndMakesTheShelterGlow) {
     return eng::as<obj_Btn>(static_cast<eng::InstanceId>(eng::ds_map_find_value(map, name).real()));
   };
   scr_level_stage(panel(), 0);
-  for (const char* name : {"btnBuildPortalDisabler", "btnBuildFish", "btnBuildTree", "btnBuildBush"})
+  for (const char* name :
+       {"btnBuildPortalDisabler", "btnBuildFish", "btnBuildTree", "btnBuildBush"})
     EXPECT_EQ(button(name)->isLocked, 1) << name;
   EXPECT_EQ(button("btnBuildTownCenter")->isLocked, 0);
   EXPECT_EQ(button("btnBuildWall")->isLocked, 0);
@@ -114,64 +177,21 @@ TEST_F(ExodusTest, TheNightNoticeComesUpOnceOnTheFirstNight) {
 }
 
 TEST_F(ExodusTest, InItsOwnRoomTheStagesPlayThroughToVictoryAndUnlockTheGuardedPass) {
-  enter_mission_room("rm_P02M01");
-  step(60);
-  EXPECT_EQ(stage(), 0);
-  eng::instance_create<obj_TownHall>(800, 192);  // the shelter stands where its outline showed
-  step_to_stage(1, 30);
-  ASSERT_EQ(stage(), 1);
-  EXPECT_EQ(last_lines(3),
-            (std::vector<std::string>{"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}));
-  EXPECT_EQ(speakers().back(), "kestermole");
-  const obj_TutorialPane& upgrade_pane = *panes().back();
-  EXPECT_EQ(upgrade_pane.image, eng::noone);
-  EXPECT_EQ(upgrade_pane.alarm[2],
-            delay_after({"sfx_P02M01_003", "sfx_P02M01_004", "sfx_P02M04_004"}, 1));
+  play_through_in_its_own_room();
+}
 
-  // Two of the settlement's walls and its turret upgraded through their buttons; one wall alone
-  // is not enough.
-  set_stock(2000, 2000);
-  upgrade_through(give_upgrade_button(standing<obj_Wall>(640, 832)));
-  step(30);
-  EXPECT_EQ(stage(), 1) << "one upgraded wall";
-  left_click(give_upgrade_button(standing<obj_Wall>(640, 736), 64));
-  upgrade_through(
-      give_upgrade_button(standing<obj_AutoTurret>(960, 800), 128));
-  step_to_stage(2, 30);
-  ASSERT_EQ(stage(), 2);
-  EXPECT_EQ(lines().back(), "sfx_P02M01_005");
-
-  next_dawn();
-  step(30);
-  EXPECT_EQ(stage(), 2) << "the first dawn is day 1";
-  next_dawn();
-  step_to_stage(3, 30);
-  ASSERT_EQ(stage(), 3);
-  obj_ObjectiveUnit& refugees = *objectives()[0];
-  EXPECT_EQ(refugees.type, kObjRefugees);
-  EXPECT_EQ(refugees.refugeesNeeded, 30);
-  EXPECT_EQ(refugees.hint, eng::Value(eng::noone));
-  EXPECT_EQ(refugees.timeline_index, eng::asset_get_index("tml_P02M01"));
-
-  // Ten groups of three come down the three roads by the thirty-fifth minute and walk to the
-  // gathering point; the test skips the quiet minutes between them, and the colony's defenders
-  // (not in the test) deal with every Zezeru battalion sent after them.
-  const double groups[] = {1800, 3000, 11000, 14000, 21800, 26500, 35000, 35500};
-  for (double moment : groups) {
-    EXPECT_EQ(stage(), 3);
-    skip_to(refugees, moment);
-    step(40);
-    eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.instance_destroy(); });
-  }
-  for (int i = 0; i < 100 && stage() < 4; ++i) {
-    eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.instance_destroy(); });
-    step(30);
-  }
-  EXPECT_GE(panel().refugeesSaved, 30);
-  ASSERT_EQ(stage(), 4);
-  EXPECT_TRUE(won());
-  EXPECT_EQ(lines().back(), "sfx_P02M01_006");
-  EXPECT_TRUE(campaign_read().is_open("rm_P02M02"));
+// Clips that end as soon as they start, as silent or missing files do: the lines go by as fast
+// as the cycle looks again, and the mission plays through the same.
+TEST_F(ExodusTest, InItsOwnRoomTheStagesPlayThroughWhenEveryClipEndsAtOnce) {
+  struct ClipsCut {
+    ClipsCut() {
+      eng::set_stage_observer([](eng::Stage s) {
+        if (s == eng::Stage::BeforeStep) eng::audio_stop_all();
+      });
+    }
+    ~ClipsCut() { eng::set_stage_observer(nullptr); }
+  } cut;
+  play_through_in_its_own_room();
 }
 
 TEST_F(ExodusTest, APauseHoldsTheRefugeeTimeline) {

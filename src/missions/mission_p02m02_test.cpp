@@ -86,7 +86,7 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   press_button("btnBuyAssault", armory.infoBox);
   step_to_stage(2, 30);
   ASSERT_EQ(stage(), 2);
-  EXPECT_EQ(lines().back(), "sfx_P02M02_006");
+  EXPECT_EQ(last_clip(), "sfx_P02M02_006");
   EXPECT_EQ(objectives()[0]->type, kObjHuts);
   EXPECT_EQ(objectives()[0]->hint, eng::Value(eng::noone));
 
@@ -135,7 +135,7 @@ TEST_F(GuardedPassTest, TheStagesPlayThroughToVictoryAndUnlockAWayHome) {
   EXPECT_FALSE(eng::instance_exists(straggler));
   ASSERT_EQ(stage(), 4);
   EXPECT_TRUE(won());
-  EXPECT_EQ(lines().back(), "sfx_P02M02_009");
+  EXPECT_EQ(last_clip(), "sfx_P02M02_009");
   EXPECT_TRUE(campaign_read().is_open("rm_P02M03"));
 }
 

@@ -72,7 +72,7 @@ TEST_F(WayHomeTest, TheStagesPlayThroughToVictoryOnTheFifthPiece) {
   step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   EXPECT_EQ(stock("gold"), 100) << "two upgrades of 300 gold";
-  EXPECT_EQ(lines().back(), "sfx_P02M03_005");
+  EXPECT_EQ(last_clip(), "sfx_P02M03_005");
   const obj_TutorialPane& pane = *panes().back();
   EXPECT_EQ(pane.image, eng::asset_get_index("spr_PortalFragment"));
   EXPECT_EQ(pane.alarm[2], delay_after({"sfx_P02M03_005"}, 2));

@@ -71,7 +71,7 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   upgrade_through(buttons.back());
   step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
-  EXPECT_EQ(lines().back(), "sfx_P02M04_005");
+  EXPECT_EQ(last_clip(), "sfx_P02M04_005");
 
   // An idle battalion of the pass, there before the first assault.
   const eng::InstanceId idle = scr_create_zezeru_battalion(1200, 2400, 0);
@@ -85,7 +85,7 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   next_dawn();
   step_to_stage(2, 30);
   ASSERT_EQ(stage(), 2);
-  EXPECT_EQ(lines().back(), "sfx_P02M04_006");
+  EXPECT_EQ(last_clip(), "sfx_P02M04_006");
   EXPECT_EQ(zezeru().aiIsActive, 1);
   EXPECT_EQ(zezeru().newBattalionsAttack, 1);
   EXPECT_EQ(zezeru().resources, purse + 1000);
@@ -100,7 +100,7 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   dawns_to(5);
   step_to_stage(3, 30);
   ASSERT_EQ(stage(), 3);
-  EXPECT_EQ(lines().back(), "sfx_P02M04_007");
+  EXPECT_EQ(last_clip(), "sfx_P02M04_007");
   EXPECT_EQ(zezeru().aiIsActive, 0);
   EXPECT_EQ(zezeru().newBattalionsAttack, 0);
   EXPECT_GT(battalions(), 0) << "the stage ends at its dawn, whatever still stands";
@@ -114,7 +114,7 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   const int before2 = battalions();
   step_to_stage(4, 30);
   ASSERT_EQ(stage(), 4);
-  EXPECT_EQ(lines().back(), "sfx_P02M04_008");
+  EXPECT_EQ(last_clip(), "sfx_P02M04_008");
   EXPECT_EQ(battalions(), before2 + 12);
   EXPECT_TRUE(all_attacking());
   EXPECT_EQ(zezeru().aiIsActive, 1);
@@ -130,8 +130,8 @@ TEST_F(MonasteryTest, TheStagesPlayThroughBothAssaultsToVictory) {
   step_to_stage(5, 30);
   ASSERT_EQ(stage(), 5);
   EXPECT_TRUE(won());
-  EXPECT_EQ(lines().back(), "sfx_P02M04_013");
-  EXPECT_EQ(speakers().back(), "elswerth");
+  EXPECT_EQ(last_clip(), "sfx_P02M04_013");
+  EXPECT_EQ(last_speaker(), "elswerth");
   EXPECT_TRUE(campaign_read().is_open("rm_P03M01"));
 }
 

@@ -36,7 +36,7 @@ void scr_level_rm_P05M03(obj_ObjectivePanel& panel, double stage) {
       "sfx_P05M03_002");
   say("Elswerth: This ship is going down.  If we don’t go through that portal, we’re going down "
       "with it.",
-      "elswerth", "sfx_P05M03_011");
+      "elswerth", "sfx_P05M03_012");
   say("Valrin: If we leave now, the enemy will escape too.  We must hold out until the ship’s "
       "oxygen is depleted!",
       nullptr, "sfx_P05M03_009");
