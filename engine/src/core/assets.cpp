@@ -1,7 +1,6 @@
 #include "engine/assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scripts.h"
+#include "files/paths.h"
 
 namespace eng {
 
@@ -32,27 +32,28 @@ constexpr NumberRange kCodePoint{0, 0x10FFFF, true};
 
 const char* kind_file(AssetKind k) {
   switch (k) {
-    case AssetKind::Sprite: return "sprites";
-    case AssetKind::Background: return "backgrounds";
-    case AssetKind::Sound: return "sounds";
-    case AssetKind::Font: return "fonts";
-    case AssetKind::Shader: return "shaders";
-    case AssetKind::Path: return "paths";
-    case AssetKind::Timeline: return "timelines";
-    case AssetKind::Room: return "rooms";
-    case AssetKind::Object: return "objects";
-    case AssetKind::Script: return "scripts";
+    case AssetKind::Sprite:
+      return "sprites";
+    case AssetKind::Background:
+      return "backgrounds";
+    case AssetKind::Sound:
+      return "sounds";
+    case AssetKind::Font:
+      return "fonts";
+    case AssetKind::Shader:
+      return "shaders";
+    case AssetKind::Path:
+      return "paths";
+    case AssetKind::Timeline:
+      return "timelines";
+    case AssetKind::Room:
+      return "rooms";
+    case AssetKind::Object:
+      return "objects";
+    case AssetKind::Script:
+      return "scripts";
   }
   return "";
-}
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
 }
 
 // Index lists: one "index<TAB>name" per line, '#' comments. Returns (index, name) pairs; an index
@@ -110,7 +111,9 @@ AssetRegistry& assets() {
   return r;
 }
 
-AssetRegistry::Names& AssetRegistry::names(AssetKind k) { return m_names[static_cast<int>(k)]; }
+AssetRegistry::Names& AssetRegistry::names(AssetKind k) {
+  return m_names[static_cast<int>(k)];
+}
 const AssetRegistry::Names& AssetRegistry::names(AssetKind k) const {
   return m_names[static_cast<int>(k)];
 }
@@ -152,11 +155,21 @@ AssetIndex AssetRegistry::add_shader(ShaderInfo info, AssetIndex index) {
   return add_entry(AssetKind::Shader, m_shaders, std::move(info), index);
 }
 
-const SpriteInfo* AssetRegistry::sprite(AssetIndex i) const { return at(m_sprites, i); }
-const BackgroundInfo* AssetRegistry::background(AssetIndex i) const { return at(m_backgrounds, i); }
-const SoundInfo* AssetRegistry::sound(AssetIndex i) const { return at(m_sounds, i); }
-const FontInfo* AssetRegistry::font(AssetIndex i) const { return at(m_fonts, i); }
-const ShaderInfo* AssetRegistry::shader(AssetIndex i) const { return at(m_shaders, i); }
+const SpriteInfo* AssetRegistry::sprite(AssetIndex i) const {
+  return at(m_sprites, i);
+}
+const BackgroundInfo* AssetRegistry::background(AssetIndex i) const {
+  return at(m_backgrounds, i);
+}
+const SoundInfo* AssetRegistry::sound(AssetIndex i) const {
+  return at(m_sounds, i);
+}
+const FontInfo* AssetRegistry::font(AssetIndex i) const {
+  return at(m_fonts, i);
+}
+const ShaderInfo* AssetRegistry::shader(AssetIndex i) const {
+  return at(m_shaders, i);
+}
 
 AssetIndex AssetRegistry::find(AssetKind kind, std::string_view name) const {
   if (name.empty()) return -1;
@@ -198,15 +211,19 @@ bool AssetRegistry::load(const std::string& data_dir) {
   };
   for (AssetKind k : {AssetKind::Sprite, AssetKind::Background, AssetKind::Sound, AssetKind::Font,
                       AssetKind::Shader, AssetKind::Path, AssetKind::Timeline, AssetKind::Room}) {
-    std::string text;
     const std::string file = data_dir + "/index/" + kind_file(k) + ".tsv";
-    if (!read_file(file, text)) continue;  // a kind the game has none of yet
-    if (std::string error = load_index_list(k, text, file); !error.empty()) return refuse(error);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;  // a kind the game has none of yet
+    std::string why;
+    const std::optional<std::string> text = files::read_whole_file(file, why);
+    if (!text) return refuse(file + ": " + why);
+    if (std::string error = load_index_list(k, *text, file); !error.empty()) return refuse(error);
   }
   const std::string manifest_file = data_dir + "/assets.json";
-  std::string manifest;
-  if (!read_file(manifest_file, manifest)) return refuse("no " + manifest_file);
-  const std::string error = load_manifest(manifest);
+  std::string why;
+  const std::optional<std::string> manifest = files::read_whole_file(manifest_file, why);
+  if (!manifest) return refuse("no " + manifest_file + " (" + why + ")");
+  const std::string error = load_manifest(*manifest);
   if (!error.empty()) return refuse(manifest_file + ": " + error);
   return m_missing_names == 0;
 }
@@ -339,11 +356,13 @@ AssetIndex asset_get_index(std::string_view name) {
   return -1;
 }
 
-bool sprite_exists(AssetIndex spr) { return assets().sprite(spr) != nullptr; }
+bool sprite_exists(AssetIndex spr) {
+  return assets().sprite(spr) != nullptr;
+}
 
-#define ENG_SPRITE_GETTER(type, fn, field, def)  \
-  type fn(AssetIndex spr) {                      \
-    const SpriteInfo* s = assets().sprite(spr);  \
+#define ENG_SPRITE_GETTER(type, fn, field, def)   \
+  type fn(AssetIndex spr) {                       \
+    const SpriteInfo* s = assets().sprite(spr);   \
     return s ? static_cast<type>(s->field) : def; \
   }
 ENG_SPRITE_GETTER(int, sprite_get_width, width, 0)
@@ -357,9 +376,13 @@ ENG_SPRITE_GETTER(int, sprite_get_bbox_top, bbox_top, 0)
 ENG_SPRITE_GETTER(int, sprite_get_bbox_bottom, bbox_bottom, 0)
 #undef ENG_SPRITE_GETTER
 
-std::string sprite_get_name(AssetIndex spr) { return assets().name(AssetKind::Sprite, spr); }
+std::string sprite_get_name(AssetIndex spr) {
+  return assets().name(AssetKind::Sprite, spr);
+}
 
-bool background_exists(AssetIndex bg) { return assets().background(bg) != nullptr; }
+bool background_exists(AssetIndex bg) {
+  return assets().background(bg) != nullptr;
+}
 int background_get_width(AssetIndex bg) {
   const BackgroundInfo* b = assets().background(bg);
   return b ? b->width : 0;

@@ -1,12 +1,10 @@
 #include "engine/engine.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/filesystem.h"
 #include "engine/object.h"
+#include "files/paths.h"
 #include "input/input_module.h"
 #include "tiles/tiles_module.h"
 
@@ -69,15 +67,13 @@ bool engine_init(const EngineOptions& options) {
   bool ok = assets().load(opts().data_dir);
   data_error() = assets().load_error();
   const std::string objects_file = opts().data_dir + "/index/objects.tsv";
-  std::ifstream in(objects_file, std::ios::binary);
-  if (in) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
+  std::string why;
+  if (const std::optional<std::string> text = files::read_whole_file(objects_file, why)) {
     std::string refused;
-    ok = objects().load_index_list(ss.str(), &refused) && ok;
+    ok = objects().load_index_list(*text, &refused) && ok;
     if (data_error().empty() && !refused.empty()) data_error() = objects_file + " " + refused;
   } else {
-    show_debug_message("engine: no object index list in " + opts().data_dir + "/index");
+    show_debug_message("engine: no object index list " + objects_file + " (" + why + ")");
     ok = false;
   }
   return ok;

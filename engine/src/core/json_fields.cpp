@@ -1,7 +1,8 @@
 #include "core/json_fields.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace eng::detail {
 

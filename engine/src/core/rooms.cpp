@@ -1,10 +1,8 @@
 #include "engine/rooms.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/frame.h"
 #include "core/json_fields.h"
@@ -13,6 +11,7 @@
 #include "engine/debug.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "files/paths.h"
 
 namespace eng {
 
@@ -53,7 +52,7 @@ constexpr NumberRange kBorder{0, 1e6};
 constexpr NumberRange kViewSpeed{-1, 1e6};
 constexpr NumberRange kDepth{-1e9, 1e9};
 constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
-constexpr NumberRange kScale{-256, 256};  ///< a 32-pixel mask may stretch across the widest room
+constexpr NumberRange kScale{-256, 256};   ///< a 32-pixel mask may stretch across the widest room
 constexpr NumberRange kAngle{-360, 360};
 constexpr NumberRange kAlpha{0, 1};
 }  // namespace room_ranges
@@ -292,13 +291,10 @@ const RoomData* load_room(AssetIndex r, bool report) {
   if (!room_exists(r) || rs().failed.count(r)) return nullptr;
   const std::string name = room_get_name(r);
   const std::string path = assets().data_dir() + "/rooms/" + name + ".json";
-  std::ifstream in(path, std::ios::binary);
-  std::string error = "cannot be read";
+  std::string error;
   RoomData data;
-  if (in) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (parse_room(ss.str(), data, error)) {
+  if (const std::optional<std::string> text = files::read_whole_file(path, error)) {
+    if (parse_room(*text, data, error)) {
       data.name = name;
       return &(rs().loaded[r] = std::move(data));
     }
@@ -311,7 +307,9 @@ const RoomData* load_room(AssetIndex r, bool report) {
 
 }  // namespace
 
-const RoomData* room_data(AssetIndex r) { return load_room(r, true); }
+const RoomData* room_data(AssetIndex r) {
+  return load_room(r, true);
+}
 
 std::string room_load_error(AssetIndex r) {
   auto it = rs().failed.find(r);
@@ -329,14 +327,17 @@ void register_instance_code(std::string_view room_name, std::string_view instanc
 void on_room_enter(std::function<void(const RoomData&)> fn) {
   rs().enter_hooks.push_back(std::move(fn));
 }
-void on_room_leave(std::function<void()> fn) { rs().leave_hooks.push_back(std::move(fn)); }
-
-bool room_exists(AssetIndex r) {
-  return r >= 0 && r < assets().count(AssetKind::Room) &&
-         assets().name(AssetKind::Room, r) != "";
+void on_room_leave(std::function<void()> fn) {
+  rs().leave_hooks.push_back(std::move(fn));
 }
 
-std::string room_get_name(AssetIndex r) { return assets().name(AssetKind::Room, r); }
+bool room_exists(AssetIndex r) {
+  return r >= 0 && r < assets().count(AssetKind::Room) && assets().name(AssetKind::Room, r) != "";
+}
+
+std::string room_get_name(AssetIndex r) {
+  return assets().name(AssetKind::Room, r);
+}
 
 AssetIndex room_next(AssetIndex r) {
   for (AssetIndex n = r + 1; n < assets().count(AssetKind::Room); ++n)
@@ -358,9 +359,15 @@ void room_goto(AssetIndex r) {
   rs().pending = r;
 }
 
-void room_goto_next() { room_goto(room_next(room)); }
-void room_goto_previous() { room_goto(room_previous(room)); }
-void room_restart() { room_goto(room); }
+void room_goto_next() {
+  room_goto(room_next(room));
+}
+void room_goto_previous() {
+  room_goto(room_previous(room));
+}
+void room_restart() {
+  room_goto(room);
+}
 
 bool room_start_run(AssetIndex r) {
   if (!load_room(r, false)) return false;
@@ -401,13 +408,16 @@ void update_views() {
 
 namespace detail {
 
-bool room_change_pending() { return rs().pending >= 0; }
+bool room_change_pending() {
+  return rs().pending >= 0;
+}
 
 void perform_room_change() {
   const AssetIndex next = rs().pending;
   rs().pending = -1;
   leave_room();
-  if (!enter_room(next)) show_debug_message("room change: room " + std::to_string(next) + " failed");
+  if (!enter_room(next))
+    show_debug_message("room change: room " + std::to_string(next) + " failed");
 }
 
 void end_game() {

@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "files/paths.h"
 #include "input/input_state.h"
 #include "input/replay_format.h"
 #include "input/sources.h"
@@ -74,15 +75,13 @@ std::optional<WindowPoint> resolve(const PointerTarget& t) {
 
 class ReplaySource final : public InputSource {
  public:
-  ReplaySource(std::string name, ReplayScript script)
-      : m_name(std::move(name)), m_script(std::move(script)) {}
+  ReplaySource(std::string name, std::unique_ptr<ReplayReader> reader)
+      : m_name(std::move(name)), m_reader(std::move(reader)) {}
 
   InputFrame next_frame() override {
     ++m_step;
-    auto it = m_script.steps.find(m_step);
-    if (it == m_script.steps.end()) return {};
-    const ReplayStep& s = it->second;
-    InputFrame f = s.frame;
+    ReplayStep s = m_reader->step(m_step);
+    InputFrame f = std::move(s.frame);
     if (s.pointer) {
       if (auto w = resolve(*s.pointer)) {
         f.pointer = *w;
@@ -97,16 +96,13 @@ class ReplaySource final : public InputSource {
     return f;
   }
   bool answers_prompts() const override { return true; }
-  bool has_steps() const {
-    return !m_script.steps.empty() && m_step < m_script.steps.rbegin()->first;
-  }
+  bool has_steps() const { return m_step < m_reader->last_step(); }
   std::uint64_t step() const { return m_step; }
   const std::string& name() const { return m_name; }
-  const ReplayHeader& header() const { return m_script.header; }
 
  private:
   std::string m_name;
-  ReplayScript m_script;
+  std::unique_ptr<ReplayReader> m_reader;
   std::uint64_t m_step = 0;
 };
 
@@ -177,18 +173,16 @@ void reset_replays() {
 }  // namespace input
 
 std::string replay_open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "cannot read replay " + path + ": " + std::strerror(errno);
-  std::ostringstream text;
-  text << in.rdbuf();
-  input::ReplayScript script;
   std::string error;
+  std::optional<std::string> text = files::read_whole_file(path, error);
+  if (!text) return "cannot read replay " + path + ": " + error;
   const std::string base = std::filesystem::path(path).parent_path().string();
-  if (!input::parse_replay(text.str(), path, base, script, error)) return error;
+  auto reader = std::make_unique<input::ReplayReader>(std::move(*text), path, base);
+  if (!reader->check(error)) return error;
   auto& r = input::rp();
-  r.header = script.header;
+  r.header = reader->header();
   r.folder = base.empty() ? "." : base;
-  r.replay = std::make_unique<input::ReplaySource>(path, std::move(script));
+  r.replay = std::make_unique<input::ReplaySource>(path, std::move(reader));
   return "";
 }
 
