@@ -224,8 +224,15 @@ std::optional<std::string> read_whole_file(const fs::path& p) {
 }
 
 bool write_whole_file(const fs::path& target, std::string_view bytes, std::string_view what) {
-  const auto fail = [&](const std::string& why) {
-    show_debug_message(std::string(what) + ": cannot write " + target.string() + " (" + why + ")");
+  std::string why;
+  if (write_whole_file(target, bytes, why)) return true;
+  show_debug_message(std::string(what) + ": " + why);
+  return false;
+}
+
+bool write_whole_file(const fs::path& target, std::string_view bytes, std::string& why) {
+  const auto fail = [&](const std::string& reason) {
+    why = "cannot write " + target.string() + " (" + reason + ")";
     return false;
   };
   std::error_code ec;
@@ -246,7 +253,7 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
   if (ok) fs::rename(temp, target, ec);
   if (!ok || ec) {
     fs::remove(temp, ec);
-    return fail(ok ? "cannot replace the file" : "write failed");
+    return fail(ok ? "cannot replace the file" : std::strerror(errno ? errno : EIO));
   }
   return true;
 }

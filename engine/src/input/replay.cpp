@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/debug.h"
@@ -111,6 +111,8 @@ struct Replays {
   ReplayHeader header;  ///< of the replay last opened
   std::string folder;   ///< the folder it lies in
   std::ofstream record;
+  std::string record_path;
+  std::string record_error;  ///< the first write that failed, "" while all went well
   std::uint64_t record_step = 0;
   std::optional<WindowPoint> recorded_pointer;
 };
@@ -118,6 +120,17 @@ struct Replays {
 Replays& rp() {
   static Replays r;
   return r;
+}
+
+// Flushes what was written; a write that failed (a full disk) ends the recording, and
+// record_stop reports it.
+void flush_record() {
+  Replays& r = rp();
+  r.record.flush();
+  if (r.record) return;
+  r.record_error =
+      "cannot write recording " + r.record_path + ": " + std::strerror(errno ? errno : EIO);
+  r.record.close();
 }
 
 // The calendar start that makes a replay (whose calendar runs from a fixed start) show the dates
@@ -154,14 +167,14 @@ void record_frame(const InputFrame& f) {
   if (g.pointer && g.pointer == r.recorded_pointer) g.pointer.reset();
   if (g.pointer) r.recorded_pointer = g.pointer;
   r.record << format_frame(r.record_step, g);
-  r.record.flush();  // a recording is most useful when the game crashes
+  flush_record();  // a recording is most useful when the game crashes
 }
 
 void record_question(bool yes) {
   Replays& r = rp();
   if (!r.record.is_open() || r.record_step == 0) return;
   r.record << "@" << r.record_step << " question " << (yes ? "yes" : "no") << "\n";
-  r.record.flush();
+  flush_record();
 }
 
 void reset_replays() {
@@ -244,6 +257,8 @@ std::string replay_copy_user_dir(std::string& error) {
 std::string record_start(const std::string& path, const ReplayHeader& header) {
   auto& r = input::rp();
   record_stop();
+  r.record_error.clear();
+  r.record_path = path;
   r.record.open(path, std::ios::binary | std::ios::trunc);
   if (!r.record) return "cannot write recording " + path + ": " + std::strerror(errno);
   ReplayHeader h = header;
@@ -265,15 +280,27 @@ std::string record_start(const std::string& path, const ReplayHeader& header) {
   r.record << "# Thresked input, one step per @ line; the format is described in "
               "engine/include/engine/input.h\n"
            << input::format_header(h);
-  r.record.flush();
+  input::flush_record();
+  if (!r.record_error.empty()) {
+    // Nothing of the run is in it yet: no empty file is left behind.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    return std::exchange(r.record_error, "");
+  }
   r.record_step = 0;
   r.recorded_pointer.reset();
   return "";
 }
 
-void record_stop() {
+std::string record_stop() {
   auto& r = input::rp();
-  if (r.record.is_open()) r.record.close();
+  if (r.record.is_open()) {
+    r.record.close();
+    if (r.record.fail() && r.record_error.empty())
+      r.record_error =
+          "cannot finish recording " + r.record_path + ": " + std::strerror(errno ? errno : EIO);
+  }
+  return std::exchange(r.record_error, "");
 }
 
 void set_control_resolver(ControlResolver resolver) {
