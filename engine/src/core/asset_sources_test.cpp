@@ -1,10 +1,10 @@
 // Where asset files are read from: the data folder's own file wins over the build's generated one.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -14,8 +14,7 @@ namespace {
 
 TEST(AssetSources, ADataFileOverridesTheGeneratedOneAndOnlyWhenItExists) {
   namespace fs = std::filesystem;
-  const fs::path dir =
-      fs::temp_directory_path() / ("thresked_sources_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("thresked_sources_" + std::to_string(::getpid()));
   fs::create_directories(dir / "sprites");
   std::ofstream(dir / "sprites" / "spr_Own.png") << "x";
   AssetRegistry reg;

@@ -32,26 +32,16 @@ constexpr NumberRange kCodePoint{0, 0x10FFFF, true};
 
 const char* kind_file(AssetKind k) {
   switch (k) {
-    case AssetKind::Sprite:
-      return "sprites";
-    case AssetKind::Background:
-      return "backgrounds";
-    case AssetKind::Sound:
-      return "sounds";
-    case AssetKind::Font:
-      return "fonts";
-    case AssetKind::Shader:
-      return "shaders";
-    case AssetKind::Path:
-      return "paths";
-    case AssetKind::Timeline:
-      return "timelines";
-    case AssetKind::Room:
-      return "rooms";
-    case AssetKind::Object:
-      return "objects";
-    case AssetKind::Script:
-      return "scripts";
+    case AssetKind::Sprite: return "sprites";
+    case AssetKind::Background: return "backgrounds";
+    case AssetKind::Sound: return "sounds";
+    case AssetKind::Font: return "fonts";
+    case AssetKind::Shader: return "shaders";
+    case AssetKind::Path: return "paths";
+    case AssetKind::Timeline: return "timelines";
+    case AssetKind::Room: return "rooms";
+    case AssetKind::Object: return "objects";
+    case AssetKind::Script: return "scripts";
   }
   return "";
 }
@@ -111,9 +101,7 @@ AssetRegistry& assets() {
   return r;
 }
 
-AssetRegistry::Names& AssetRegistry::names(AssetKind k) {
-  return m_names[static_cast<int>(k)];
-}
+AssetRegistry::Names& AssetRegistry::names(AssetKind k) { return m_names[static_cast<int>(k)]; }
 const AssetRegistry::Names& AssetRegistry::names(AssetKind k) const {
   return m_names[static_cast<int>(k)];
 }
@@ -155,21 +143,11 @@ AssetIndex AssetRegistry::add_shader(ShaderInfo info, AssetIndex index) {
   return add_entry(AssetKind::Shader, m_shaders, std::move(info), index);
 }
 
-const SpriteInfo* AssetRegistry::sprite(AssetIndex i) const {
-  return at(m_sprites, i);
-}
-const BackgroundInfo* AssetRegistry::background(AssetIndex i) const {
-  return at(m_backgrounds, i);
-}
-const SoundInfo* AssetRegistry::sound(AssetIndex i) const {
-  return at(m_sounds, i);
-}
-const FontInfo* AssetRegistry::font(AssetIndex i) const {
-  return at(m_fonts, i);
-}
-const ShaderInfo* AssetRegistry::shader(AssetIndex i) const {
-  return at(m_shaders, i);
-}
+const SpriteInfo* AssetRegistry::sprite(AssetIndex i) const { return at(m_sprites, i); }
+const BackgroundInfo* AssetRegistry::background(AssetIndex i) const { return at(m_backgrounds, i); }
+const SoundInfo* AssetRegistry::sound(AssetIndex i) const { return at(m_sounds, i); }
+const FontInfo* AssetRegistry::font(AssetIndex i) const { return at(m_fonts, i); }
+const ShaderInfo* AssetRegistry::shader(AssetIndex i) const { return at(m_shaders, i); }
 
 AssetIndex AssetRegistry::find(AssetKind kind, std::string_view name) const {
   if (name.empty()) return -1;
@@ -356,13 +334,11 @@ AssetIndex asset_get_index(std::string_view name) {
   return -1;
 }
 
-bool sprite_exists(AssetIndex spr) {
-  return assets().sprite(spr) != nullptr;
-}
+bool sprite_exists(AssetIndex spr) { return assets().sprite(spr) != nullptr; }
 
-#define ENG_SPRITE_GETTER(type, fn, field, def)   \
-  type fn(AssetIndex spr) {                       \
-    const SpriteInfo* s = assets().sprite(spr);   \
+#define ENG_SPRITE_GETTER(type, fn, field, def)  \
+  type fn(AssetIndex spr) {                      \
+    const SpriteInfo* s = assets().sprite(spr);  \
     return s ? static_cast<type>(s->field) : def; \
   }
 ENG_SPRITE_GETTER(int, sprite_get_width, width, 0)
@@ -376,13 +352,9 @@ ENG_SPRITE_GETTER(int, sprite_get_bbox_top, bbox_top, 0)
 ENG_SPRITE_GETTER(int, sprite_get_bbox_bottom, bbox_bottom, 0)
 #undef ENG_SPRITE_GETTER
 
-std::string sprite_get_name(AssetIndex spr) {
-  return assets().name(AssetKind::Sprite, spr);
-}
+std::string sprite_get_name(AssetIndex spr) { return assets().name(AssetKind::Sprite, spr); }
 
-bool background_exists(AssetIndex bg) {
-  return assets().background(bg) != nullptr;
-}
+bool background_exists(AssetIndex bg) { return assets().background(bg) != nullptr; }
 int background_get_width(AssetIndex bg) {
   const BackgroundInfo* b = assets().background(bg);
   return b ? b->width : 0;

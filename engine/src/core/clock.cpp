@@ -42,43 +42,19 @@ std::tm now_tm() {
 }
 }  // namespace
 
-double current_time() {
-  return clk().micros / 1000.0;
-}
-double get_timer() {
-  return clk().micros;
-}
-double delta_time() {
-  return clk().last_step_micros;
-}
-double fps() {
-  return clk().speed;
-}
-double fps_real() {
-  return clk().measured_fps > 0 ? clk().measured_fps : clk().speed;
-}
+double current_time() { return clk().micros / 1000.0; }
+double get_timer() { return clk().micros; }
+double delta_time() { return clk().last_step_micros; }
+double fps() { return clk().speed; }
+double fps_real() { return clk().measured_fps > 0 ? clk().measured_fps : clk().speed; }
 
-int current_year() {
-  return now_tm().tm_year + 1900;
-}
-int current_month() {
-  return now_tm().tm_mon + 1;
-}
-int current_day() {
-  return now_tm().tm_mday;
-}
-int current_weekday() {
-  return now_tm().tm_wday;
-}
-int current_hour() {
-  return now_tm().tm_hour;
-}
-int current_minute() {
-  return now_tm().tm_min;
-}
-int current_second() {
-  return now_tm().tm_sec;
-}
+int current_year() { return now_tm().tm_year + 1900; }
+int current_month() { return now_tm().tm_mon + 1; }
+int current_day() { return now_tm().tm_mday; }
+int current_weekday() { return now_tm().tm_wday; }
+int current_hour() { return now_tm().tm_hour; }
+int current_minute() { return now_tm().tm_min; }
+int current_second() { return now_tm().tm_sec; }
 
 double date_current_datetime() {
   // 25569 days lie between 30 December 1899 and the Unix epoch.
@@ -90,9 +66,7 @@ void set_fixed_start(std::int64_t unix_seconds) {
   clk().fixed = true;
   clk().start_unix = unix_seconds;
 }
-void set_measured_fps(double f) {
-  clk().measured_fps = f;
-}
+void set_measured_fps(double f) { clk().measured_fps = f; }
 void advance_step(double room_speed) {
   Clock& c = clk();
   c.speed = room_speed > 0 ? room_speed : 30;

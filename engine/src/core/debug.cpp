@@ -19,12 +19,8 @@ void show_debug_message(std::string_view text) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-void show_debug_message(const Value& v) {
-  show_debug_message(v.str());
-}
+void show_debug_message(const Value& v) { show_debug_message(v.str()); }
 
-void set_debug_sink(std::function<void(const std::string&)> s) {
-  sink() = std::move(s);
-}
+void set_debug_sink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 
 }  // namespace eng

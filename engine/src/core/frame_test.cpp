@@ -203,9 +203,10 @@ TEST_F(FrameTest, TheStageObserverSeesEachStageAfterAllOfItsHooks) {
   observing = false;
   set_stage_observer(nullptr);
   const auto n = [](Stage st) { return "observed " + std::to_string(static_cast<int>(st)); };
-  EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "step a", "end a", n(Stage::EndStep),
-                                                   "hook after end step", n(Stage::AfterEndStep),
-                                                   "draw a", "gui a", n(Stage::Draw)}));
+  EXPECT_EQ(event_log(),
+            (std::vector<std::string>{"begin a", "step a", "end a", n(Stage::EndStep),
+                                      "hook after end step", n(Stage::AfterEndStep), "draw a",
+                                      "gui a", n(Stage::Draw)}));
 }
 
 TEST_F(FrameTest, AlarmRoundingTable) {

@@ -1,8 +1,7 @@
 #include "core/json_fields.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 
 namespace eng::detail {
 

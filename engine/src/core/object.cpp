@@ -96,8 +96,7 @@ void ObjectRegistry::finish_add(ObjectInfo& info) {
   for (int e = 0; e < static_cast<int>(Event::Count); ++e) {
     auto& list = m_defining[e];
     list.erase(std::remove(list.begin(), list.end(), info.index), list.end());
-    if (info.defines[e])
-      list.insert(std::upper_bound(list.begin(), list.end(), info.index), info.index);
+    if (info.defines[e]) list.insert(std::upper_bound(list.begin(), list.end(), info.index), info.index);
   }
   m_derived_valid = false;
   ++m_generation;
@@ -284,9 +283,7 @@ bool object_is_ancestor(ObjectIndex obj, ObjectIndex ancestor) {
   return i && obj != ancestor && objects().is_same_or_child(i->parent, ancestor);
 }
 
-bool object_exists(ObjectIndex obj) {
-  return objects().info(obj) != nullptr;
-}
+bool object_exists(ObjectIndex obj) { return objects().info(obj) != nullptr; }
 
 AssetIndex object_get_sprite(ObjectIndex obj) {
   const ObjectInfo* i = objects().info(obj);

@@ -52,7 +52,7 @@ constexpr NumberRange kBorder{0, 1e6};
 constexpr NumberRange kViewSpeed{-1, 1e6};
 constexpr NumberRange kDepth{-1e9, 1e9};
 constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
-constexpr NumberRange kScale{-256, 256};   ///< a 32-pixel mask may stretch across the widest room
+constexpr NumberRange kScale{-256, 256};  ///< a 32-pixel mask may stretch across the widest room
 constexpr NumberRange kAngle{-360, 360};
 constexpr NumberRange kAlpha{0, 1};
 }  // namespace room_ranges
@@ -307,9 +307,7 @@ const RoomData* load_room(AssetIndex r, bool report) {
 
 }  // namespace
 
-const RoomData* room_data(AssetIndex r) {
-  return load_room(r, true);
-}
+const RoomData* room_data(AssetIndex r) { return load_room(r, true); }
 
 std::string room_load_error(AssetIndex r) {
   auto it = rs().failed.find(r);
@@ -327,17 +325,14 @@ void register_instance_code(std::string_view room_name, std::string_view instanc
 void on_room_enter(std::function<void(const RoomData&)> fn) {
   rs().enter_hooks.push_back(std::move(fn));
 }
-void on_room_leave(std::function<void()> fn) {
-  rs().leave_hooks.push_back(std::move(fn));
-}
+void on_room_leave(std::function<void()> fn) { rs().leave_hooks.push_back(std::move(fn)); }
 
 bool room_exists(AssetIndex r) {
-  return r >= 0 && r < assets().count(AssetKind::Room) && assets().name(AssetKind::Room, r) != "";
+  return r >= 0 && r < assets().count(AssetKind::Room) &&
+         assets().name(AssetKind::Room, r) != "";
 }
 
-std::string room_get_name(AssetIndex r) {
-  return assets().name(AssetKind::Room, r);
-}
+std::string room_get_name(AssetIndex r) { return assets().name(AssetKind::Room, r); }
 
 AssetIndex room_next(AssetIndex r) {
   for (AssetIndex n = r + 1; n < assets().count(AssetKind::Room); ++n)
@@ -359,15 +354,9 @@ void room_goto(AssetIndex r) {
   rs().pending = r;
 }
 
-void room_goto_next() {
-  room_goto(room_next(room));
-}
-void room_goto_previous() {
-  room_goto(room_previous(room));
-}
-void room_restart() {
-  room_goto(room);
-}
+void room_goto_next() { room_goto(room_next(room)); }
+void room_goto_previous() { room_goto(room_previous(room)); }
+void room_restart() { room_goto(room); }
 
 bool room_start_run(AssetIndex r) {
   if (!load_room(r, false)) return false;
@@ -408,16 +397,13 @@ void update_views() {
 
 namespace detail {
 
-bool room_change_pending() {
-  return rs().pending >= 0;
-}
+bool room_change_pending() { return rs().pending >= 0; }
 
 void perform_room_change() {
   const AssetIndex next = rs().pending;
   rs().pending = -1;
   leave_room();
-  if (!enter_room(next))
-    show_debug_message("room change: room " + std::to_string(next) + " failed");
+  if (!enter_room(next)) show_debug_message("room change: room " + std::to_string(next) + " failed");
 }
 
 void end_game() {

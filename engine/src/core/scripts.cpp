@@ -26,9 +26,7 @@ bool script_exists(AssetIndex s) {
   return s >= 0 && s < static_cast<int>(table().size()) && table()[s];
 }
 
-std::string script_get_name(AssetIndex s) {
-  return assets().name(AssetKind::Script, s);
-}
+std::string script_get_name(AssetIndex s) { return assets().name(AssetKind::Script, s); }
 
 Value script_execute(AssetIndex s, const std::vector<Value>& args) {
   if (!script_exists(s)) {

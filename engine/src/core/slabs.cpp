@@ -63,12 +63,8 @@ char* next_slab() {
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer every record gets its own allocation, so a stale pointer is caught.
-void* allocate(std::size_t size) {
-  return ::operator new(size, std::align_val_t(kClass));
-}
-void release(void* p, std::size_t) {
-  ::operator delete(p, std::align_val_t(kClass));
-}
+void* allocate(std::size_t size) { return ::operator new(size, std::align_val_t(kClass)); }
+void release(void* p, std::size_t) { ::operator delete(p, std::align_val_t(kClass)); }
 #else
 // Every size takes a class, nothing included: what it gives is a distinct pointer.
 std::size_t rounded_up(std::size_t size) {
@@ -114,11 +110,7 @@ void release(void* p, std::size_t size) {
 }  // namespace slabs
 
 // Instances come from the slabs, so a frame's passes walk memory in creation order.
-void* Instance::operator new(std::size_t size) {
-  return slabs::allocate(size);
-}
-void Instance::operator delete(void* p, std::size_t size) {
-  slabs::release(p, size);
-}
+void* Instance::operator new(std::size_t size) { return slabs::allocate(size); }
+void Instance::operator delete(void* p, std::size_t size) { slabs::release(p, size); }
 
 }  // namespace eng

@@ -61,9 +61,7 @@ bool timeline_exists(AssetIndex tl) {
   return tl >= 0 && tl < assets().count(AssetKind::Timeline);
 }
 
-std::string timeline_get_name(AssetIndex tl) {
-  return assets().name(AssetKind::Timeline, tl);
-}
+std::string timeline_get_name(AssetIndex tl) { return assets().name(AssetKind::Timeline, tl); }
 
 double timeline_max_moment(AssetIndex tl) {
   Timeline* t = get(tl);

@@ -47,36 +47,16 @@ std::vector<std::pair<std::string, int>> instance_counts() {
 std::uint64_t world_hash() {
   std::uint64_t h = 1469598103934665603ull;
   for (Instance* i : world().all_live()) {
-    const int ints[] = {
-        i->id,         i->object_index,  i->active_() ? 1 : 0, i->visible ? 1 : 0, i->solid ? 1 : 0,
-        i->path_index, i->timeline_index};
+    const int ints[] = {i->id, i->object_index, i->active_() ? 1 : 0, i->visible ? 1 : 0,
+                        i->solid ? 1 : 0, i->path_index, i->timeline_index};
     hash_bytes(h, ints, sizeof ints);
-    for (double d : {i->x.get(),
-                     i->y.get(),
-                     i->xprevious.get(),
-                     i->yprevious.get(),
-                     i->xstart,
-                     i->ystart,
-                     i->hspeed.get(),
-                     i->vspeed.get(),
-                     i->speed.get(),
-                     i->direction.get(),
-                     i->friction,
-                     i->gravity.get(),
-                     i->gravity_direction,
-                     i->sprite_index.get(),
-                     i->mask_index.get(),
-                     i->image_index,
-                     i->image_speed.get(),
-                     i->image_xscale.get(),
-                     i->image_yscale.get(),
-                     i->image_angle.get(),
-                     i->image_alpha,
-                     i->image_blend,
-                     i->depth.get(),
-                     i->path_position,
-                     i->path_speed,
-                     i->timeline_position})
+    for (double d : {i->x.get(), i->y.get(), i->xprevious.get(), i->yprevious.get(), i->xstart,
+                     i->ystart, i->hspeed.get(), i->vspeed.get(), i->speed.get(),
+                     i->direction.get(), i->friction, i->gravity.get(), i->gravity_direction,
+                     i->sprite_index.get(), i->mask_index.get(), i->image_index,
+                     i->image_speed.get(), i->image_xscale.get(), i->image_yscale.get(),
+                     i->image_angle.get(), i->image_alpha, i->image_blend, i->depth.get(),
+                     i->path_position, i->path_speed, i->timeline_position})
       hash_double(h, d);
     for (int n = 0; n < kAlarmCount; ++n) hash_double(h, i->alarm.get(n));
   }

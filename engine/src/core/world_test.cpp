@@ -29,7 +29,7 @@ class WorldCollectTest : public EngineTest {
 struct CollectCase {
   const char* what;
   std::string made;
-  std::string changed;        ///< per instance made: ' ' kept, '~' slept and woken, 'x' destroyed
+  std::string changed;  ///< per instance made: ' ' kept, '~' slept and woken, 'x' destroyed
   std::vector<int> expected;  ///< places in `made`, in the order collect gives them
 };
 

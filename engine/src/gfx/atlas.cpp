@@ -64,8 +64,9 @@ bool reserve(int bw, int bh, int& page, int& x, int& y) {
 
 void atlas_place(TextureId frame, const std::uint8_t* rgba) {
   Module& mod = m();
-  TextureEntry* t =
-      frame > 0 && frame < static_cast<int>(mod.textures.size()) ? &mod.textures[frame] : nullptr;
+  TextureEntry* t = frame > 0 && frame < static_cast<int>(mod.textures.size())
+                        ? &mod.textures[frame]
+                        : nullptr;
   if (!t || !t->alive || t->target || !rgba || !mod.backend->has_pixels()) return;
   if (t->width > kMaxFrameSide || t->height > kMaxFrameSide) return;
   const int bw = t->width + 2 * kBorder, bh = t->height + 2 * kBorder;
@@ -102,8 +103,9 @@ void atlas_map(TextureId texture, Vertex* vertices, int count) {
 
 int atlas_page_handle(int page) {
   const Module& mod = m();
-  return page >= 0 && page < static_cast<int>(mod.atlas_pages.size()) ? mod.atlas_pages[page].handle
-                                                                      : 0;
+  return page >= 0 && page < static_cast<int>(mod.atlas_pages.size())
+             ? mod.atlas_pages[page].handle
+             : 0;
 }
 
 }  // namespace eng::gfx

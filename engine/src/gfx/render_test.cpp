@@ -412,8 +412,7 @@ void main() { out_Colour = vec4(v_uv, 0.0, 1.0); }
     surface_reset_target();
     texture_set_interpolation(false);
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 16; ++x)
-        ASSERT_EQ(pixel(s, x, y), x < 8 ? kRed : kGreen) << x << "," << y;
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(pixel(s, x, y), x < 8 ? kRed : kGreen) << x << "," << y;
     surface_free(s);
   }
   {

@@ -2,6 +2,4 @@
 // thread-local storage can crash the leak checker's walk over the threads at exit (the test has
 // passed, the process still fails); leaving __tls_get_addr alone avoids that. Leaks are still
 // reported.
-extern "C" const char* __asan_default_options() {
-  return "intercept_tls_get_addr=0";
-}
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
