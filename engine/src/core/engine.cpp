@@ -60,7 +60,10 @@ bool engine_init(const EngineOptions& options) {
   if (!opts().user_dir.empty()) {
     set_user_dir(opts().user_dir);
     set_config_dir(opts().user_dir);
+    set_state_dir(opts().user_dir);
   }
+  // A player's run keeps its debug lines in the log; tests, replays and debugging see them too.
+  set_debug_output(state_dir() + "/debug.log", opts().debug || opts().headless);
   if (opts().debug) show_debug_message("engine: debug mode on");
   detail::install_input();
   detail::install_tiles();

@@ -54,6 +54,22 @@ std::string default_config_dir() {
   return as_root("thresked-config");
 }
 
+std::string default_state_dir() {
+  // As for the data directory, a relative XDG_STATE_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
+    return as_root(path(xdg) / "thresked");
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    return as_root(path(home) / ".local" / "state" / "thresked");
+  }
+  return as_root("thresked-state");
+}
+
+std::string& state_root() {
+  static std::string r = default_state_dir();
+  return r;
+}
+
 std::string& config_root() {
   static std::string r = default_config_dir();
   return r;
@@ -94,6 +110,13 @@ void set_config_dir(std::string_view dir) {
 }
 const std::string& config_dir() {
   return config_root();
+}
+
+void set_state_dir(std::string_view dir) {
+  state_root() = dir.empty() ? default_state_dir() : as_root(path(dir));
+}
+const std::string& state_dir() {
+  return state_root();
 }
 
 void set_config_files(std::initializer_list<std::string_view> names) {
