@@ -1,5 +1,6 @@
 // The headless host as a person runs it: same arguments, same summary; another seed, another world.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "run_thresked.h"
@@ -95,6 +97,59 @@ TEST(HeadlessHost, BadArgumentsAreRefusedWithAClearError) {
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
     EXPECT_EQ(r.out.find("hash = "), std::string::npos) << "the game ran: " << c.args;
   }
+}
+
+// The lines of `out` that hold `part`.
+std::vector<std::string> lines_holding(const std::string& out, const std::string& part) {
+  std::vector<std::string> found;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(part) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+// A replay the game could never hold, from a device that never ends or a file far past the
+// size of any replay, is refused in one line before anything runs, and nothing crashes.
+TEST(HeadlessHost, AReplayPastTheSizeLimitIsRefusedInOneLine) {
+  namespace fs = std::filesystem;
+  const std::string big = ::testing::TempDir() + "thresked-big-" + std::to_string(getpid());
+  std::ofstream(big, std::ios::binary).flush();
+  fs::resize_file(big, std::uintmax_t{330} << 20);  // takes no room on the disk
+  for (const std::string input : {std::string("/dev/zero"), std::string("/dev/urandom"), big}) {
+    const auto r = app::test::run_thresked("--headless --steps 5 --input " + input, true);
+    ASSERT_TRUE(WIFEXITED(r.status)) << input << " stopped the game: " << r.out;
+    EXPECT_EQ(WEXITSTATUS(r.status), 2) << input;
+    const auto said = lines_holding(r.out, input);
+    ASSERT_EQ(said.size(), 1u) << input << ":\n" << r.out;
+    EXPECT_NE(said[0].find("cannot read replay " + input + ": it holds more than 256 MB"),
+              std::string::npos)
+        << said[0];
+    EXPECT_EQ(r.out.find("hash = "), std::string::npos) << "the game ran: " << input;
+  }
+  fs::remove(big);
+}
+
+// A recording or a picture that cannot be written fails the run with one line saying what and
+// why; a recording that could not start leaves no empty file behind.
+TEST(HeadlessHost, AnOutputThatCannotBeWrittenFailsTheRunInOneLine) {
+  const std::string shot =
+      ::testing::TempDir() + "thresked-first-step-" + std::to_string(getpid()) + ".png";
+  const struct {
+    std::string args, target, why;
+  } cases[] = {
+      {"--room rm_PlayTest --steps 5 --record /dev/full", "/dev/full", "No space left on device"},
+      // The menu changes room in its first step, which is then not drawn.
+      {"--steps 1 --screenshot " + shot, shot, "no frame was drawn in the last step"},
+  };
+  for (const auto& c : cases) {
+    const auto r = app::test::run_thresked("--headless " + c.args, true);
+    ASSERT_TRUE(WIFEXITED(r.status)) << c.args;
+    EXPECT_NE(WEXITSTATUS(r.status), 0) << c.args << "\n" << r.out;
+    const auto said = lines_holding(r.out, c.target);
+    ASSERT_EQ(said.size(), 1u) << c.args << ":\n" << r.out;
+    EXPECT_NE(said[0].find(c.why), std::string::npos) << said[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 TEST(HeadlessHost, DebugModeIsOffUnlessAskedFor) {

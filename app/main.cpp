@@ -40,6 +40,15 @@ eng::AssetIndex chosen_room(const app::Options& o) {
   return r;
 }
 
+// Finishes the recording; false, with the reason on one line, when a step could not be written.
+bool recording_finished() {
+  if (const std::string err = eng::record_stop(); !err.empty()) {
+    std::fprintf(stderr, "thresked: --record: %s\n", err.c_str());
+    return false;
+  }
+  return true;
+}
+
 // The copy of a replay's user-directory fixture goes when the game ends, however main returns.
 struct RemovedAtExit {
   std::string path;
@@ -105,7 +114,7 @@ int main(int argc, char** argv) {
     eng::ReplayHeader h = replay;
     h.seed = static_cast<std::uint64_t>(eng::random_get_seed());
     if (std::string err = eng::record_start(o.record, h); !err.empty()) {
-      std::fprintf(stderr, "thresked: %s\n", err.c_str());
+      std::fprintf(stderr, "thresked: --record: %s\n", err.c_str());
       return 2;
     }
   }
@@ -140,9 +149,9 @@ int main(int argc, char** argv) {
   }
   if (!o.headless) {
     const int code = app::run_windowed();
-    eng::record_stop();
+    const bool recorded = recording_finished();
     eng::audio_shutdown();
-    return code;
+    return code != 0 ? code : recorded ? 0 : 1;
   }
   // Without a replay nobody is at the keys: the mission's briefing is dismissed as a player
   // would, with a key tapped as soon as it may be.
@@ -159,11 +168,12 @@ int main(int argc, char** argv) {
   app::run_headless(o.steps.value_or(kDefaultHeadlessSteps), std::cout, game::write_summary,
                     !o.screenshot.empty(),
                     o.input.empty() ? std::function<void()>(player) : std::function<void()>());
-  if (!o.screenshot.empty() && !eng::save_screenshot(o.screenshot)) {
-    std::fprintf(stderr, "thresked: could not write %s\n", o.screenshot.c_str());
-    return 1;
-  }
-  eng::record_stop();
+  std::string why;
+  const bool pictured = o.screenshot.empty() || eng::save_screenshot(o.screenshot, why);
+  if (!pictured)
+    std::fprintf(stderr, "thresked: --screenshot: nothing written to %s: %s\n",
+                 o.screenshot.c_str(), why.c_str());
+  const bool recorded = recording_finished();
   eng::audio_shutdown();
-  return 0;
+  return pictured && recorded ? 0 : 1;
 }

@@ -2,7 +2,10 @@
 """The real window: starts the windowed game (no --headless) on a virtual X display with a
 replay, grabs its window from the X server a few seconds in and checks the picture is the game:
 not black, not one colour, and the test map's grass over much of it. The grab is kept as
-real_window.png beside the build for a person to look at.
+real_window.png beside the build for a person to look at. A second run opens the main menu and
+compares its window with the headless picture of the menu scaled to the window's size, so a
+picture drawn at the settings' size into a smaller window (cut off, off centre) fails; that grab
+is kept beside the first as real_window_menu.png.
 
     app/real_window_test.py THRESKED_EXE SOURCE_DIR OUT_PNG
 
@@ -22,6 +25,7 @@ import unittest
 SKIP = 77
 EXE, SOURCE, OUT_PNG = sys.argv[1:4] if len(sys.argv) == 4 else (None, None, None)
 REPLAY = "data/replays/chop_tree.txt"
+ROOM = "rm_PlayTest"  # the test map the replay walks on
 WINDOW = "Thresked"
 SETTLE_SECONDS = 4  # after the window shows: the room is entered and the replay walking
 
@@ -65,6 +69,11 @@ def is_black(picture):
     return mean_level(samples_of(picture)) <= 30
 
 
+def grass_share(samples):
+    """The share of the samples that are grass green."""
+    return sum(1 for r, g, b in samples if g > r + 15 and g > b + 15) / len(samples)
+
+
 def save_png(path, w, h, rgb):
     sys.dont_write_bytecode = True  # nothing written into the source tree
     sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
@@ -74,6 +83,49 @@ def save_png(path, w, h, rgb):
         for x in range(w):
             cv.set(x, y, rgb(x, y))
     write_png(path, cv)
+
+
+def read_picture_png(path):
+    """A PNG the game wrote, as (width, height, rgb) like read_xwd."""
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.join(SOURCE, "tools", "art"))
+    from ground_paint import read_png
+    w, h, rgba = read_png(path)
+
+    def rgb(x, y):
+        o = (y * w + x) * 4
+        return rgba[o], rgba[o + 1], rgba[o + 2]
+    return w, h, rgb
+
+
+def block_means(picture, cols, rows):
+    """The mean colour of each of cols x rows equal blocks, row by row, every other pixel."""
+    w, h, rgb = picture
+    out = []
+    for by in range(rows):
+        for bx in range(cols):
+            total, n = [0, 0, 0], 0
+            for y in range(by * h // rows, (by + 1) * h // rows, 2):
+                for x in range(bx * w // cols, (bx + 1) * w // cols, 2):
+                    for i, c in enumerate(rgb(x, y)):
+                        total[i] += c
+                    n += 1
+            out.append(tuple(t / n for t in total))
+    return out
+
+
+def logo_pixels(picture, box):
+    """How many pixels of the menu logo's orange lettering lie in box (fractions of the picture:
+    left, top, right, bottom)."""
+    w, h, rgb = picture
+    left, top, right, bottom = box
+    n = 0
+    for y in range(int(top * h), int(bottom * h)):
+        for x in range(int(left * w), int(right * w)):
+            r, g, b = rgb(x, y)
+            if r > 150 and r > g + 30 and g > b + 30:
+                n += 1
+    return n
 
 
 def missing_tools():
@@ -105,11 +157,12 @@ class RealWindow(unittest.TestCase):
                 proc.kill()
                 proc.wait()
 
-    def grab(self, game):
-        """The window's picture, once it has shown for a few seconds and drawn its first frame.
+    def grab(self, game, ready=lambda picture: not is_black(picture)):
+        """The window's picture, once it has shown for a few seconds and is ready.
 
-        On a loaded machine the first frame can come well after the window maps, so a black
-        picture is grabbed again until the minute is up; the last one is returned either way."""
+        On a loaded machine the first frame can come well after the window maps, and the play
+        shows only once the briefing has faded, so the window is grabbed again until `ready`
+        holds or the minute is up; the last picture is returned either way."""
         deadline = time.monotonic() + 60
         shown = None
         picture = None
@@ -122,7 +175,7 @@ class RealWindow(unittest.TestCase):
                     shown = time.monotonic()
                 elif time.monotonic() - shown >= SETTLE_SECONDS:
                     picture = read_xwd(done.stdout)
-                    if not is_black(picture):
+                    if ready(picture):
                         return picture
             time.sleep(0.5)
         if picture is None:
@@ -130,11 +183,12 @@ class RealWindow(unittest.TestCase):
         return picture
 
     def test_the_windowed_game_shows_the_test_map(self):
-        game = subprocess.Popen([EXE, "--input", REPLAY, "--user-dir", self.user_dir.name],
+        game = subprocess.Popen([EXE, "--room", ROOM, "--input", REPLAY,
+                                 "--user-dir", self.user_dir.name],
                                 cwd=SOURCE, env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.PIPE)
         self.addCleanup(self.stop, game)
-        picture = self.grab(game)
+        picture = self.grab(game, lambda p: grass_share(samples_of(p)) > 0.3)
         w, h, rgb = picture
         save_png(OUT_PNG, w, h, rgb)
         self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
@@ -146,8 +200,41 @@ class RealWindow(unittest.TestCase):
         self.assertFalse(is_black(picture), "the window is black")
         self.assertGreater(len(counts), 200, "the window shows only a few colours")
         self.assertLess(max(counts.values()), len(samples) * 0.5, "one colour fills the window")
-        grass = sum(1 for r, g, b in samples if g > r + 15 and g > b + 15)
-        self.assertGreater(grass, len(samples) * 0.3, "the test map's grass is not on the screen")
+        self.assertGreater(grass_share(samples), 0.3, "the test map's grass is not on the screen")
+
+    def test_the_main_menu_fills_the_window_as_the_headless_picture(self):
+        # The menu sizes its room to the desktop (1920 x 1080 here) and the window to the same;
+        # with no window manager the window stays 1280 x 720, and the picture must be scaled in.
+        game = subprocess.Popen([EXE, "--user-dir", self.user_dir.name], cwd=SOURCE,
+                                env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, game)
+        window = self.grab(game)
+        w, h, rgb = window
+        save_png(OUT_PNG.replace(".png", "_menu.png"), w, h, rgb)
+        self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
+
+        with tempfile.TemporaryDirectory() as other_user, tempfile.TemporaryDirectory() as out:
+            shot = os.path.join(out, "menu.png")
+            subprocess.run([EXE, "--headless", "--steps", "60", "--screenshot", shot,
+                            "--user-dir", other_user], cwd=SOURCE, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            headless = read_picture_png(shot)
+        self.assertEqual(headless[:2], (1920, 1080), "the headless menu is drawn at 1920 x 1080")
+
+        logo = (0.0, 0.05, 0.15, 0.15)  # the logo on the side bar, above the buttons
+        self.assertGreater(logo_pixels(headless, logo), 200, "the headless menu shows no logo")
+        self.assertGreater(logo_pixels(window, logo), 200 * (1280 / 1920) ** 2 * 0.5,
+                           "the window shows no logo where the menu has it")
+        cols, rows = 16, 9
+        differences = [max(abs(a - b) for a, b in zip(p, q))
+                       for p, q in zip(block_means(window, cols, rows),
+                                       block_means(headless, cols, rows))]
+        far = [i for i, d in enumerate(differences) if d > 24]
+        self.assertLess(len(far), cols * rows // 20,
+                        f"the window differs from the headless menu in {len(far)} of "
+                        f"{cols * rows} blocks (row, column): "
+                        f"{[(i // cols, i % cols) for i in far][:12]}")
 
 
 if __name__ == "__main__":

@@ -14,10 +14,9 @@ struct RunResult {
   int status = -1;
 };
 
-/// Runs `thresked <args>` (stderr to /dev/null unless `with_stderr`) and collects its output.
-inline RunResult run_thresked(const std::string& args, bool with_stderr = false) {
-  const std::string cmd =
-      std::string(THRESKED_EXE) + " " + args + (with_stderr ? " 2>&1" : " 2>/dev/null");
+/// Runs the shell command `cmd` (stderr to /dev/null unless `with_stderr`) and collects its output.
+inline RunResult run_command(const std::string& cmd_line, bool with_stderr = false) {
+  const std::string cmd = cmd_line + (with_stderr ? " 2>&1" : " 2>/dev/null");
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -25,6 +24,11 @@ inline RunResult run_thresked(const std::string& args, bool with_stderr = false)
   while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
   r.status = pclose(p);
   return r;
+}
+
+/// Runs `thresked <args>` (stderr to /dev/null unless `with_stderr`) and collects its output.
+inline RunResult run_thresked(const std::string& args, bool with_stderr = false) {
+  return run_command(std::string(THRESKED_EXE) + " " + args, with_stderr);
 }
 
 /// The whole of a file, "" when it cannot be read.

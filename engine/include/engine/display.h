@@ -48,6 +48,8 @@ BackendKind gfx_backend();
 /// command line's, through a temporary file beside it. False with a debug message without pixels
 /// (the null backend) or when the file cannot be written.
 bool save_screenshot(const std::string& path);
+/// The same, saying what failed in `why` instead of the debug output.
+bool save_screenshot(const std::string& path, std::string& why);
 /// Headless runs that keep the picture of only some steps (--screenshot keeps the last) turn the
 /// frame's pixels off for the others, so those steps cost what they cost without pixels: while
 /// off, the application surface and the screen are neither cleared nor drawn into and no frame

@@ -30,6 +30,12 @@ const std::string& data_dir();
 void set_config_dir(std::string_view dir);
 /// The configuration directory as an absolute path without a trailing separator.
 const std::string& config_dir();
+/// Sets the directory of the run's own records (the debug log). Empty restores the default:
+/// $XDG_STATE_HOME/thresked, else ~/.local/state/thresked. `--user-dir` sets it to the user
+/// directory too.
+void set_state_dir(std::string_view dir);
+/// The state directory as an absolute path without a trailing separator.
+const std::string& state_dir();
 /// The file names (as the game passes them; "/" and "\" alike) that are read and written in the
 /// configuration directory rather than the user's data directory; reading still falls back to
 /// the included data directory. Replaces the names declared before.

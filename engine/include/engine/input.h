@@ -273,8 +273,9 @@ std::string replay_copy_user_dir(std::string& error);
 /// Writes every step's input from the next step on to `path` as a replay, `header` first. Without
 /// a calendar in the header, the one that repeats this run's dates is written. "" or an error.
 std::string record_start(const std::string& path, const ReplayHeader& header);
-/// Finishes the recording (also done when the program exits).
-void record_stop();
+/// Finishes the recording (also done when the program exits). "" when every step was written,
+/// else what failed first (a full disk ends the recording at the step it could not write).
+std::string record_stop();
 
 /// Finds a control a hand-written replay names ("click control NAME"): its centre in room pixels,
 /// or nullopt when there is none. The game registers one; without it such targets name nothing.

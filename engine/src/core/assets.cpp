@@ -1,7 +1,6 @@
 #include "engine/assets.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scripts.h"
+#include "files/paths.h"
 
 namespace eng {
 
@@ -44,15 +44,6 @@ const char* kind_file(AssetKind k) {
     case AssetKind::Script: return "scripts";
   }
   return "";
-}
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
 }
 
 // Index lists: one "index<TAB>name" per line, '#' comments. Returns (index, name) pairs; an index
@@ -198,15 +189,19 @@ bool AssetRegistry::load(const std::string& data_dir) {
   };
   for (AssetKind k : {AssetKind::Sprite, AssetKind::Background, AssetKind::Sound, AssetKind::Font,
                       AssetKind::Shader, AssetKind::Path, AssetKind::Timeline, AssetKind::Room}) {
-    std::string text;
     const std::string file = data_dir + "/index/" + kind_file(k) + ".tsv";
-    if (!read_file(file, text)) continue;  // a kind the game has none of yet
-    if (std::string error = load_index_list(k, text, file); !error.empty()) return refuse(error);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;  // a kind the game has none of yet
+    std::string why;
+    const std::optional<std::string> text = files::read_whole_file(file, why);
+    if (!text) return refuse(file + ": " + why);
+    if (std::string error = load_index_list(k, *text, file); !error.empty()) return refuse(error);
   }
   const std::string manifest_file = data_dir + "/assets.json";
-  std::string manifest;
-  if (!read_file(manifest_file, manifest)) return refuse("no " + manifest_file);
-  const std::string error = load_manifest(manifest);
+  std::string why;
+  const std::optional<std::string> manifest = files::read_whole_file(manifest_file, why);
+  if (!manifest) return refuse("no " + manifest_file + " (" + why + ")");
+  const std::string error = load_manifest(*manifest);
   if (!error.empty()) return refuse(manifest_file + ": " + error);
   return m_missing_names == 0;
 }

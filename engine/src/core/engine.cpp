@@ -1,12 +1,10 @@
 #include "engine/engine.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/filesystem.h"
 #include "engine/object.h"
+#include "files/paths.h"
 #include "input/input_module.h"
 #include "tiles/tiles_module.h"
 
@@ -62,22 +60,23 @@ bool engine_init(const EngineOptions& options) {
   if (!opts().user_dir.empty()) {
     set_user_dir(opts().user_dir);
     set_config_dir(opts().user_dir);
+    set_state_dir(opts().user_dir);
   }
+  // A player's run keeps its debug lines in the log; tests, replays and debugging see them too.
+  set_debug_output(state_dir() + "/debug.log", opts().debug || opts().headless);
   if (opts().debug) show_debug_message("engine: debug mode on");
   detail::install_input();
   detail::install_tiles();
   bool ok = assets().load(opts().data_dir);
   data_error() = assets().load_error();
   const std::string objects_file = opts().data_dir + "/index/objects.tsv";
-  std::ifstream in(objects_file, std::ios::binary);
-  if (in) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
+  std::string why;
+  if (const std::optional<std::string> text = files::read_whole_file(objects_file, why)) {
     std::string refused;
-    ok = objects().load_index_list(ss.str(), &refused) && ok;
+    ok = objects().load_index_list(*text, &refused) && ok;
     if (data_error().empty() && !refused.empty()) data_error() = objects_file + " " + refused;
   } else {
-    show_debug_message("engine: no object index list in " + opts().data_dir + "/index");
+    show_debug_message("engine: no object index list " + objects_file + " (" + why + ")");
     ok = false;
   }
   return ok;

@@ -1,10 +1,8 @@
 #include "engine/rooms.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/frame.h"
 #include "core/json_fields.h"
@@ -13,6 +11,7 @@
 #include "engine/debug.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "files/paths.h"
 
 namespace eng {
 
@@ -292,13 +291,10 @@ const RoomData* load_room(AssetIndex r, bool report) {
   if (!room_exists(r) || rs().failed.count(r)) return nullptr;
   const std::string name = room_get_name(r);
   const std::string path = assets().data_dir() + "/rooms/" + name + ".json";
-  std::ifstream in(path, std::ios::binary);
-  std::string error = "cannot be read";
+  std::string error;
   RoomData data;
-  if (in) {
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (parse_room(ss.str(), data, error)) {
+  if (const std::optional<std::string> text = files::read_whole_file(path, error)) {
+    if (parse_room(*text, data, error)) {
       data.name = name;
       return &(rs().loaded[r] = std::move(data));
     }

@@ -1,10 +1,12 @@
 // The user and data directories, name resolution inside them, and whole-file reads and writes.
 #include "files/paths.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -52,6 +54,22 @@ std::string default_config_dir() {
   return as_root("thresked-config");
 }
 
+std::string default_state_dir() {
+  // As for the data directory, a relative XDG_STATE_HOME is ignored.
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
+    return as_root(path(xdg) / "thresked");
+  }
+  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
+    return as_root(path(home) / ".local" / "state" / "thresked");
+  }
+  return as_root("thresked-state");
+}
+
+std::string& state_root() {
+  static std::string r = default_state_dir();
+  return r;
+}
+
 std::string& config_root() {
   static std::string r = default_config_dir();
   return r;
@@ -92,6 +110,13 @@ void set_config_dir(std::string_view dir) {
 }
 const std::string& config_dir() {
   return config_root();
+}
+
+void set_state_dir(std::string_view dir) {
+  state_root() = dir.empty() ? default_state_dir() : as_root(path(dir));
+}
+const std::string& state_dir() {
+  return state_root();
 }
 
 void set_config_files(std::initializer_list<std::string_view> names) {
@@ -179,21 +204,58 @@ std::optional<fs::path> find_readable(std::string_view name, std::string_view wh
   return std::nullopt;
 }
 
-std::optional<std::string> read_whole_file(const fs::path& p) {
+std::optional<std::string> read_whole_file(const fs::path& p, std::string& why,
+                                           std::uintmax_t limit) {
+  const auto too_big = [&] {
+    const bool whole_mb = limit >= (1u << 20) && limit % (1u << 20) == 0;
+    why = "it holds more than " +
+          (whole_mb ? std::to_string(limit >> 20) + " MB" : std::to_string(limit) + " bytes") +
+          ", which no file of the game does";
+    return std::nullopt;
+  };
+  const auto failed = [&](int error) {
+    why = std::strerror(error);
+    return std::nullopt;
+  };
   std::error_code ec;
-  const std::uintmax_t size = fs::file_size(p, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const bool regular = fs::is_regular_file(p, ec);
+  const std::uintmax_t size = regular ? fs::file_size(p, ec) : 0;
+  if (regular && !ec && size > limit) return too_big();
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return failed(errno);
+  // Room for the whole file up front: a regular file's size, else the limit, which costs
+  // address space only until the bytes arrive.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min(regular ? size : limit, limit) + 1));
+  std::vector<char> piece(std::size_t{1} << 16);
+  bool past_limit = false;
+  while (const std::size_t n = std::fread(piece.data(), 1, piece.size(), f)) {
+    past_limit = bytes.size() + n > limit;
+    if (past_limit) break;
+    bytes.append(piece.data(), n);
+  }
+  const int error = std::ferror(f) ? (errno ? errno : EIO) : 0;
+  std::fclose(f);
+  if (error) return failed(error);
+  if (past_limit) return too_big();
   return bytes;
 }
 
+std::optional<std::string> read_whole_file(const fs::path& p) {
+  std::string why;
+  return read_whole_file(p, why);
+}
+
 bool write_whole_file(const fs::path& target, std::string_view bytes, std::string_view what) {
-  const auto fail = [&](const std::string& why) {
-    show_debug_message(std::string(what) + ": cannot write " + target.string() + " (" + why + ")");
+  std::string why;
+  if (write_whole_file(target, bytes, why)) return true;
+  show_debug_message(std::string(what) + ": " + why);
+  return false;
+}
+
+bool write_whole_file(const fs::path& target, std::string_view bytes, std::string& why) {
+  const auto fail = [&](const std::string& reason) {
+    why = "cannot write " + target.string() + " (" + reason + ")";
     return false;
   };
   std::error_code ec;
@@ -214,7 +276,7 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
   if (ok) fs::rename(temp, target, ec);
   if (!ok || ec) {
     fs::remove(temp, ec);
-    return fail(ok ? "cannot replace the file" : "write failed");
+    return fail(ok ? "cannot replace the file" : std::strerror(errno ? errno : EIO));
   }
   return true;
 }

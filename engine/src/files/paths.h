@@ -30,12 +30,21 @@ std::vector<fs::path> read_paths(std::string_view name, std::string_view what);
 /// The first of read_paths that is a regular file, or nullopt (reported only when refused).
 std::optional<fs::path> find_readable(std::string_view name, std::string_view what);
 
-/// The file's bytes, or nullopt when it cannot be read or is larger than kMaxFileBytes.
+/// The file's bytes, or nullopt when it cannot be read or holds more than `limit` bytes; `why`
+/// then says why in a few words (the caller names the file). A file whose size is not known
+/// beforehand (a pipe, a device) is read until the limit is passed, so memory never grows beyond
+/// it. Every reader of whole files (data, rooms, shaders, replays, the game's own files) goes
+/// through here.
+std::optional<std::string> read_whole_file(const fs::path& path, std::string& why,
+                                           std::uintmax_t limit = kMaxFileBytes);
+/// The same without the reason.
 std::optional<std::string> read_whole_file(const fs::path& path);
 /// Writes `bytes` to a temporary file beside `target` (creating missing folders), then renames it
 /// over `target`. False, with a debug line starting with `what`, when any step fails; `target`
 /// is then as it was.
 bool write_whole_file(const fs::path& target, std::string_view bytes, std::string_view what);
+/// The same, saying what failed in `why` (naming the file) instead of the debug output.
+bool write_whole_file(const fs::path& target, std::string_view bytes, std::string& why);
 
 /// `text` without a leading UTF-8 byte order mark.
 std::string_view strip_bom(std::string_view text);

@@ -158,21 +158,28 @@ BackendKind gfx_backend() {
   return m().kind;
 }
 
-bool save_screenshot(const std::string& path) {
+bool save_screenshot(const std::string& path, std::string& why) {
   gfx::Module& mod = m();
   if (!mod.backend || !mod.backend->has_pixels()) {
-    show_debug_message("screenshot: this run draws no pixels (start it with --screenshot)");
+    why = "this run draws no pixels (start it with --screenshot)";
     return false;
   }
   const gfx::TextureEntry* s = gfx::texture_at(mod.screen);
   if (!s || !mod.frame_finished) {
-    show_debug_message("screenshot: no frame has been drawn yet");
+    why = "no frame was drawn in the last step (a room change skips the drawing of its step)";
     return false;
   }
   const int w = s->width, h = s->height;
   auto px = gfx::read_target(mod.screen, 0, 0, w, h);
   for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-  return gfx::save_png(path, w, h, px.data());
+  return gfx::save_png(path, w, h, px.data(), why);
+}
+
+bool save_screenshot(const std::string& path) {
+  std::string why;
+  if (save_screenshot(path, why)) return true;
+  show_debug_message("screenshot: " + why);
+  return false;
 }
 
 void gfx_set_frame_pixels(bool on) {

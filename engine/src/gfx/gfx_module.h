@@ -284,7 +284,11 @@ void pin_application_surface(bool pinned);
 
 // ---- PNG files (png_io.cpp) ----
 bool load_png(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba);
+/// Writes an RGBA picture as a PNG; false, with a debug line, when it cannot be encoded or written.
 bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba);
+/// The same, saying what failed in `why` (naming the file) instead of the debug output.
+bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
+              std::string& why);
 /// Reads a target's pixels (zeros without pixels).
 std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, int h);
 

@@ -38,6 +38,14 @@ bool load_png(const std::string& path, int& width, int& height, std::vector<std:
 }
 
 bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba) {
+  std::string why;
+  if (save_png(path, width, height, rgba, why)) return true;
+  show_debug_message("images: " + why);
+  return false;
+}
+
+bool save_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
+              std::string& why) {
   // Encoded in memory, then written like every other file: a temporary name, then a rename, so
   // a failed write never leaves half a picture over the old one.
   std::string bytes;
@@ -45,10 +53,10 @@ bool save_png(const std::string& path, int width, int height, const std::uint8_t
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
   };
   if (!stbi_write_png_to_func(append, &bytes, width, height, 4, rgba, width * 4)) {
-    show_debug_message("images: could not encode " + path);
+    why = "could not encode " + path;
     return false;
   }
-  return files::write_whole_file(path, bytes, "images");
+  return files::write_whole_file(path, bytes, why);
 }
 
 }  // namespace eng::gfx

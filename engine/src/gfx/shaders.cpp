@@ -3,13 +3,13 @@
 #include "engine/shaders.h"
 
 #include <cmath>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/surfaces.h"
+#include "files/paths.h"
 #include "gfx/gfx_module.h"
 
 namespace eng {
@@ -111,11 +111,9 @@ bool uniform_type(const std::string& type, UniformKind& kind, int& components) {
 }
 
 bool read_text(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  std::optional<std::string> text = files::read_whole_file(path);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/debug.h"
@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "files/paths.h"
 #include "input/input_state.h"
 #include "input/replay_format.h"
 #include "input/sources.h"
@@ -74,15 +75,13 @@ std::optional<WindowPoint> resolve(const PointerTarget& t) {
 
 class ReplaySource final : public InputSource {
  public:
-  ReplaySource(std::string name, ReplayScript script)
-      : m_name(std::move(name)), m_script(std::move(script)) {}
+  ReplaySource(std::string name, std::unique_ptr<ReplayReader> reader)
+      : m_name(std::move(name)), m_reader(std::move(reader)) {}
 
   InputFrame next_frame() override {
     ++m_step;
-    auto it = m_script.steps.find(m_step);
-    if (it == m_script.steps.end()) return {};
-    const ReplayStep& s = it->second;
-    InputFrame f = s.frame;
+    ReplayStep s = m_reader->step(m_step);
+    InputFrame f = std::move(s.frame);
     if (s.pointer) {
       if (auto w = resolve(*s.pointer)) {
         f.pointer = *w;
@@ -97,16 +96,13 @@ class ReplaySource final : public InputSource {
     return f;
   }
   bool answers_prompts() const override { return true; }
-  bool has_steps() const {
-    return !m_script.steps.empty() && m_step < m_script.steps.rbegin()->first;
-  }
+  bool has_steps() const { return m_step < m_reader->last_step(); }
   std::uint64_t step() const { return m_step; }
   const std::string& name() const { return m_name; }
-  const ReplayHeader& header() const { return m_script.header; }
 
  private:
   std::string m_name;
-  ReplayScript m_script;
+  std::unique_ptr<ReplayReader> m_reader;
   std::uint64_t m_step = 0;
 };
 
@@ -115,6 +111,8 @@ struct Replays {
   ReplayHeader header;  ///< of the replay last opened
   std::string folder;   ///< the folder it lies in
   std::ofstream record;
+  std::string record_path;
+  std::string record_error;  ///< the first write that failed, "" while all went well
   std::uint64_t record_step = 0;
   std::optional<WindowPoint> recorded_pointer;
 };
@@ -122,6 +120,17 @@ struct Replays {
 Replays& rp() {
   static Replays r;
   return r;
+}
+
+// Flushes what was written; a write that failed (a full disk) ends the recording, and
+// record_stop reports it.
+void flush_record() {
+  Replays& r = rp();
+  r.record.flush();
+  if (r.record) return;
+  r.record_error =
+      "cannot write recording " + r.record_path + ": " + std::strerror(errno ? errno : EIO);
+  r.record.close();
 }
 
 // The calendar start that makes a replay (whose calendar runs from a fixed start) show the dates
@@ -158,14 +167,14 @@ void record_frame(const InputFrame& f) {
   if (g.pointer && g.pointer == r.recorded_pointer) g.pointer.reset();
   if (g.pointer) r.recorded_pointer = g.pointer;
   r.record << format_frame(r.record_step, g);
-  r.record.flush();  // a recording is most useful when the game crashes
+  flush_record();  // a recording is most useful when the game crashes
 }
 
 void record_question(bool yes) {
   Replays& r = rp();
   if (!r.record.is_open() || r.record_step == 0) return;
   r.record << "@" << r.record_step << " question " << (yes ? "yes" : "no") << "\n";
-  r.record.flush();
+  flush_record();
 }
 
 void reset_replays() {
@@ -177,18 +186,16 @@ void reset_replays() {
 }  // namespace input
 
 std::string replay_open(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "cannot read replay " + path + ": " + std::strerror(errno);
-  std::ostringstream text;
-  text << in.rdbuf();
-  input::ReplayScript script;
   std::string error;
+  std::optional<std::string> text = files::read_whole_file(path, error);
+  if (!text) return "cannot read replay " + path + ": " + error;
   const std::string base = std::filesystem::path(path).parent_path().string();
-  if (!input::parse_replay(text.str(), path, base, script, error)) return error;
+  auto reader = std::make_unique<input::ReplayReader>(std::move(*text), path, base);
+  if (!reader->check(error)) return error;
   auto& r = input::rp();
-  r.header = script.header;
+  r.header = reader->header();
   r.folder = base.empty() ? "." : base;
-  r.replay = std::make_unique<input::ReplaySource>(path, std::move(script));
+  r.replay = std::make_unique<input::ReplaySource>(path, std::move(reader));
   return "";
 }
 
@@ -250,6 +257,8 @@ std::string replay_copy_user_dir(std::string& error) {
 std::string record_start(const std::string& path, const ReplayHeader& header) {
   auto& r = input::rp();
   record_stop();
+  r.record_error.clear();
+  r.record_path = path;
   r.record.open(path, std::ios::binary | std::ios::trunc);
   if (!r.record) return "cannot write recording " + path + ": " + std::strerror(errno);
   ReplayHeader h = header;
@@ -271,15 +280,27 @@ std::string record_start(const std::string& path, const ReplayHeader& header) {
   r.record << "# Thresked input, one step per @ line; the format is described in "
               "engine/include/engine/input.h\n"
            << input::format_header(h);
-  r.record.flush();
+  input::flush_record();
+  if (!r.record_error.empty()) {
+    // Nothing of the run is in it yet: no empty file is left behind.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    return std::exchange(r.record_error, "");
+  }
   r.record_step = 0;
   r.recorded_pointer.reset();
   return "";
 }
 
-void record_stop() {
+std::string record_stop() {
   auto& r = input::rp();
-  if (r.record.is_open()) r.record.close();
+  if (r.record.is_open()) {
+    r.record.close();
+    if (r.record.fail() && r.record_error.empty())
+      r.record_error =
+          "cannot finish recording " + r.record_path + ": " + std::strerror(errno ? errno : EIO);
+  }
+  return std::exchange(r.record_error, "");
 }
 
 void set_control_resolver(ControlResolver resolver) {

@@ -168,6 +168,9 @@ class LineParser {
   // Returns "" or what is wrong with the line.
   std::string line(const std::vector<Token>& t, int lineno);
   bool seen_version() const { return m_version; }
+  /// The step of the last step line read (0 before the first): later lines reach only it and
+  /// the steps after it.
+  std::uint64_t last_step() const { return m_last_step; }
 
  private:
   std::string header(const std::vector<Token>& t);
@@ -390,33 +393,109 @@ std::string LineParser::command(std::uint64_t step, Args& a, int lineno) {
   return "";
 }
 
+// Reads a replay's text line by line into a LineParser.
+class LineFeed {
+ public:
+  LineFeed(std::string_view text, ReplayScript& out, const std::string& base_dir)
+      : m_text(text), m_parser(out, base_dir) {}
+
+  bool at_end() const { return m_pos > m_text.size(); }
+  const LineParser& parser() const { return m_parser; }
+
+  // Reads the next line: false, with `error` naming the replay and the line, when it is damaged.
+  bool next(std::string_view name, std::string& error) {
+    std::size_t end = m_text.find('\n', m_pos);
+    if (end == std::string_view::npos) end = m_text.size();
+    const std::string_view line = m_text.substr(m_pos, end - m_pos);
+    m_pos = end + 1;
+    ++m_lineno;
+    std::string what;
+    if (tokenize(line, m_tokens, what) && !m_tokens.empty())
+      what = m_parser.line(m_tokens, m_lineno);
+    if (what.empty()) return true;
+    error = std::string(name) + " line " + std::to_string(m_lineno) + ": " + what;
+    return false;
+  }
+
+  // After the last line: false, with `error` set, when there was no format line.
+  bool finish(std::string_view name, std::string& error) const {
+    if (m_parser.seen_version()) return true;
+    error = std::string(name) + ": empty; a replay starts with the line \"replay " +
+            std::to_string(kFormatVersion) + "\"";
+    return false;
+  }
+
+ private:
+  std::string_view m_text;
+  LineParser m_parser;
+  std::vector<Token> m_tokens;
+  std::size_t m_pos = 0;
+  int m_lineno = 0;
+};
+
 }  // namespace
 
 bool parse_replay(std::string_view text, std::string_view name, const std::string& base_dir,
                   ReplayScript& out, std::string& error) {
   out = ReplayScript{};
-  LineParser parser(out, base_dir);
-  std::vector<Token> tokens;
-  int lineno = 0;
-  for (std::size_t pos = 0; pos <= text.size();) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineno;
-    std::string what;
-    if (tokenize(line, tokens, what) && !tokens.empty()) what = parser.line(tokens, lineno);
-    if (!what.empty()) {
-      error = std::string(name) + " line " + std::to_string(lineno) + ": " + what;
-      return false;
-    }
+  LineFeed feed(text, out, base_dir);
+  while (!feed.at_end())
+    if (!feed.next(name, error)) return false;
+  return feed.finish(name, error);
+}
+
+struct ReplayReader::State {
+  std::string text, name, base_dir;
+  ReplayHeader header;
+  std::uint64_t last_step = 0;
+  ReplayScript read;  ///< the steps read and not handed out yet
+  std::optional<LineFeed> feed;
+};
+
+ReplayReader::ReplayReader(std::string text, std::string name, std::string base_dir)
+    : m_state(std::make_unique<State>()) {
+  m_state->text = std::move(text);
+  m_state->name = std::move(name);
+  m_state->base_dir = std::move(base_dir);
+}
+
+ReplayReader::~ReplayReader() = default;
+
+bool ReplayReader::check(std::string& error) {
+  State& s = *m_state;
+  // A step behind the line being read is complete and is dropped at once.
+  ReplayScript seen;
+  LineFeed feed(s.text, seen, s.base_dir);
+  while (!feed.at_end()) {
+    if (!feed.next(s.name, error)) return false;
+    seen.steps.erase(seen.steps.begin(), seen.steps.lower_bound(feed.parser().last_step()));
   }
-  if (!parser.seen_version()) {
-    error = std::string(name) + ": empty; a replay starts with the line \"replay " +
-            std::to_string(kFormatVersion) + "\"";
-    return false;
-  }
+  if (!feed.finish(s.name, error)) return false;
+  s.header = seen.header;
+  s.last_step = seen.steps.empty() ? 0 : seen.steps.rbegin()->first;
+  s.feed.emplace(s.text, s.read, s.base_dir);
   return true;
+}
+
+const ReplayHeader& ReplayReader::header() const {
+  return m_state->header;
+}
+
+std::uint64_t ReplayReader::last_step() const {
+  return m_state->last_step;
+}
+
+ReplayStep ReplayReader::step(std::uint64_t step) {
+  State& s = *m_state;
+  if (!s.feed) return {};
+  // Reads on until a line for a later step shows that this one is complete.
+  std::string unused;  // check() has read every line already
+  while (!s.feed->at_end() && s.feed->parser().last_step() <= step) s.feed->next(s.name, unused);
+  auto& steps = s.read.steps;
+  ReplayStep out;
+  if (auto it = steps.find(step); it != steps.end()) out = std::move(it->second);
+  steps.erase(steps.begin(), steps.upper_bound(step));
+  return out;
 }
 
 std::string format_header(const ReplayHeader& h) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,30 @@ struct ReplayScript {
 /// from `base_dir`. False, with `error` set and `out` unspecified, on the first damaged line.
 bool parse_replay(std::string_view text, std::string_view name, const std::string& base_dir,
                   ReplayScript& out, std::string& error);
+
+/// A replay read step by step from its text. check() reads the whole text once, for damage and
+/// the header; step() then hands out the steps in order, reading only as far as each step needs,
+/// so a long replay costs little more memory than its text.
+class ReplayReader {
+ public:
+  /// `name` and `base_dir` as for parse_replay.
+  ReplayReader(std::string text, std::string name, std::string base_dir);
+  ~ReplayReader();
+  /// False, with `error` set as parse_replay sets it, on the first damaged line. Call once,
+  /// before anything else.
+  bool check(std::string& error);
+  const ReplayHeader& header() const;
+  /// The last step that has input (a tap or a click reaches into the step after its line); 0
+  /// when there is none.
+  std::uint64_t last_step() const;
+  /// Step `step`'s input, empty when the replay gives it none. Steps are asked for in increasing
+  /// order; an earlier one is gone.
+  ReplayStep step(std::uint64_t step);
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
 
 /// The header lines of a recording, the format line first.
 std::string format_header(const ReplayHeader& h);

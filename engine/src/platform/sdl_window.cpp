@@ -1,6 +1,10 @@
 // The window of windowed play: SDL2 with an OpenGL 3.3 core context, its events passed on to the
 // input module as virtual-key codes, window pixels and UTF-8 text.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(THRESKED_WITH_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -135,7 +139,10 @@ int mouse_button(Uint8 b) {
 
 class SdlWindow final : public PlatformWindow {
  public:
-  SdlWindow(SDL_Window* w, SDL_GLContext c) : m_window(w), m_context(c) { SDL_StartTextInput(); }
+  SdlWindow(SDL_Window* w, SDL_GLContext c) : m_window(w), m_context(c) {
+    SDL_StartTextInput();
+    read_size();
+  }
   // SDL's video subsystem and the OpenGL library stay loaded for the process: unloading the
   // drivers leaves their allocations unaccounted for, and the OS frees them at exit anyway.
   ~SdlWindow() override {
@@ -145,6 +152,7 @@ class SdlWindow final : public PlatformWindow {
   }
 
   bool pump_events() override {
+    read_size();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -185,7 +193,8 @@ class SdlWindow final : public PlatformWindow {
   void swap() override { SDL_GL_SwapWindow(m_window); }
 
   void drawable_size(int& width, int& height) override {
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    width = m_width;
+    height = m_height;
   }
 
   void display_size(int& width, int& height) override {
@@ -196,10 +205,14 @@ class SdlWindow final : public PlatformWindow {
     }
   }
 
-  void set_size(int width, int height) override { SDL_SetWindowSize(m_window, width, height); }
+  void set_size(int width, int height) override {
+    SDL_SetWindowSize(m_window, width, height);
+    read_size();
+  }
 
   void set_fullscreen(bool full) override {
     SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    read_size();
   }
 
   void set_caption(const std::string& caption) override {
@@ -211,17 +224,43 @@ class SdlWindow final : public PlatformWindow {
   }
 
  private:
+  // The size the picture is drawn at, read once per step and after every change the game asks
+  // for. On X the server's own size is taken: without a window manager nobody confirms a resize
+  // or full screen, and SDL goes on believing the size it asked for while the window keeps its
+  // old one, so a picture laid out for SDL's size would be cut off.
+  void read_size() {
+    SDL_GL_GetDrawableSize(m_window, &m_width, &m_height);
+    m_points_are_pixels = false;
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(THRESKED_WITH_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes a;
+    if (SDL_GetWindowWMInfo(m_window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) && a.width > 0 &&
+        a.height > 0) {
+      m_width = a.width;
+      m_height = a.height;
+      m_points_are_pixels = true;  // X reports the pointer in the window's own pixels
+    }
+#endif
+  }
+
   // The picture is laid out in drawable pixels, which differ from window points on HiDPI screens.
   void pointer(int x, int y) {
-    int ww, wh, dw, dh;
+    if (m_points_are_pixels) {
+      window_input::pointer(x, y);
+      return;
+    }
+    int ww, wh;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    SDL_GL_GetDrawableSize(m_window, &dw, &dh);
-    window_input::pointer(ww > 0 ? x * static_cast<double>(dw) / ww : x,
-                          wh > 0 ? y * static_cast<double>(dh) / wh : y);
+    window_input::pointer(ww > 0 ? x * static_cast<double>(m_width) / ww : x,
+                          wh > 0 ? y * static_cast<double>(m_height) / wh : y);
   }
 
   SDL_Window* m_window;
   SDL_GLContext m_context;
+  int m_width = 1, m_height = 1;
+  bool m_points_are_pixels = false;
   bool m_open = true;
 };
 
