@@ -131,9 +131,7 @@ class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
   void destroy() override;
   /// The travel: from within 96 pixels of its middle, to the middle of its connection.
   void right_released() override;
-  static void events(eng::EventTable<obj_Teleporter>& t) {
-    t.alarm(0, &obj_Teleporter::light_up);
-  }
+  static void events(eng::EventTable<obj_Teleporter>& t) { t.alarm(0, &obj_Teleporter::light_up); }
 
  private:
   void light_up();  ///< alarm 0
@@ -155,8 +153,9 @@ class AutoGun : public GunTurret {
   }
 
  protected:
-  /// The settings both guns share, after the parent's create.
-  void set_up_gun(double upgradeWood, bool onCell);
+  /// The settings both guns share, after the parent's create; a gun that is not `upgradable`
+  /// stays at its first level and its box offers no upgrade.
+  void set_up_gun(double upgradeWood, bool onCell, bool upgradable);
   void fire();  ///< alarm 0
 
  private:
@@ -173,6 +172,7 @@ class obj_AutoTurret : public AutoGun {
 };
 
 /// The gun a barracks carries, asleep until the barracks' first upgrade wakes it; 8 a shot.
+/// It has no upgrade of its own: its barracks makes it anew, at its first level, on every load.
 class obj_BarracksTurret : public AutoGun {
  public:
   void create() override;
