@@ -1,4 +1,5 @@
 // The player's wall and the allied Zezeru camp's.
+#include "construction/placement_check.h"
 #include "construction/structure_light.h"
 #include "defences/defences.h"
 #include "enemies/enemy_grid.h"
@@ -73,7 +74,7 @@ void CellWall::step() {
 void CellWall::draw() {
   draw_self();
   const auto* c = eng::first<obj_Controller>();
-  if (!c || (c->buildMode != "obj_Tower" && c->buildMode != "obj_HealingTower")) return;
+  if (!c || !is_wall_tower(c->buildMode)) return;
   eng::draw_set_colour(kGreen);
   eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, false);
   eng::draw_set_colour(kBlack);
