@@ -1,6 +1,6 @@
 // The build cursor preview, read from the null backend's draw log: where each kind of picture
-// goes on the grid, its tint by the last placement check, the tower's wall rule, the delete mark
-// and the ground tiles.
+// goes on the grid, its tint by the last placement check, the tower's wall rule and tint, the
+// delete mark and the ground tiles.
 #include "construction/cursor_preview.h"
 
 #include <cmath>
@@ -26,6 +26,10 @@ class PreviewTest : public BuildTest {
   std::vector<eng::LoggedDrawCall> preview(const std::string& mode, double mx, double my) {
     controller().buildMode = mode;
     controller().playerMode = 7;
+    return pictures_at(mx, my);
+  }
+  /// The same for the build mode chosen already.
+  std::vector<eng::LoggedDrawCall> pictures_at(double mx, double my) {
     point_room(mx, my);
     step();
     eng::gfx_clear_draw_log();
@@ -73,6 +77,32 @@ TEST_F(PreviewTest, ATowerShowsOnlyOverAWallInTheMiddleOfTheCell) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_TRUE(at(log[0], 200, 200));
   EXPECT_EQ(log[0].vertices[2].x - log[0].vertices[0].x, 16);
+}
+
+// Both towers chosen from their build buttons: green over a wall that carries no tower, red over
+// one that does; the wall under the picture does not count against it.
+TEST_F(PreviewTest, ATowerIsGreenOverAFreeWallAndRedOverOneThatCarriesATower) {
+  for (const char* command : {"btnBuildTurret", "btnBuildHealingTurret"}) {
+    SCOPED_TRACE(command);
+    fresh();
+    start_building(0, 0);
+    step(21);  // the build panel slides shut from under the pointer, whose tooltip would count
+    eng::instance_create<obj_Wall>(192, 192);
+    eng::instance_create<obj_Wall>(256, 192);
+    eng::instance_create<obj_Tower>(256, 192);
+    press_button(command);
+    ASSERT_EQ(controller().playerMode, 7);
+    struct Spot {
+      double x, y;
+      double state, colour;
+    };
+    for (const Spot& spot : {Spot{200, 200, 0, 32768}, Spot{270, 210, 2, 255}}) {
+      const auto log = pictures_at(spot.x, spot.y);
+      EXPECT_EQ(controller().buildingPlacementState, spot.state) << spot.x;
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_EQ(log[0].vertices[0].colour, spot.colour) << spot.x;
+    }
+  }
 }
 
 TEST_F(PreviewTest, TheDeleteMarkComesFirstAndAloneWithoutABuildMode) {

@@ -47,16 +47,13 @@ void place_tower(const std::string& kind) {
     scr_cant_build(kNotEnoughResources);
     return;
   }
-  const double mx = eng::mouse_x(), my = eng::mouse_y();
-  const double cx = eng::floor(mx / kCell) * kCell + kCell / 2;
-  const double cy = eng::floor(my / kCell) * kCell + kCell / 2;
-  const bool on_wall = under_cursor("obj_Wall");
-  const bool taken = eng::collision_point(cx, cy, eng::objects().find("obj_TowerParent"), false,
-                                          false) != eng::noone;
-  if (!on_wall || taken) {
+  if (!eng::real_eq(scr_check_tower_placement(), kSpotFree)) {
     scr_cant_build(kInvalidLocation);
     return;
   }
+  const double mx = eng::mouse_x(), my = eng::mouse_y();
+  const double cx = eng::floor(mx / kCell) * kCell + kCell / 2;
+  const double cy = eng::floor(my / kCell) * kCell + kCell / 2;
   scr_cost_emitter(cx, cy, gold, wood, 0);
   eng::instance_create(mx - kCell / 2, my - kCell / 2, eng::objects().find(kind));
   stock_take("gold", gold);
@@ -82,7 +79,7 @@ void place_in_build_mode(PlacementFields& caller, double buildDelete) {
   const std::string mode = c->buildMode;
   if (scr_building_is_tile(mode))
     scr_build_tile_from_json(mode);
-  else if (mode == "obj_Tower" || mode == "obj_HealingTower")
+  else if (is_wall_tower(mode))
     place_tower(mode);
   else
     scr_build_structure_from_json(caller, mode);

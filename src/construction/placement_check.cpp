@@ -3,6 +3,7 @@
 
 #include "construction/path_tiles.h"
 #include "engine/collision.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/tiles.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kWaterLeft = 32, kWaterTop = 0;  ///< the water tile's corner in every tile set
 constexpr double kReservedPad = 32;               ///< pixels kept free below with reserveSpace
+constexpr double kCell = 32;
 
 bool is_water(double x, double y) {
   const eng::TileId tile = eng::tile_layer_find(kFloorLayerDepth, x, y);
@@ -41,6 +43,22 @@ double scr_check_building_placement(PlacementFields& caller, double x, double y,
   const bool found = caller.collideBarrier != eng::noone || caller.collidePlayer != eng::noone ||
                      caller.collideBuildingBlocker != eng::noone;
   return found ? kSpotBlocked : kSpotFree;
+}
+
+bool is_wall_tower(const std::string& mode) {
+  return mode == "obj_Tower" || mode == "obj_HealingTower";
+}
+
+double scr_check_tower_placement() {
+  const double mx = eng::mouse_x(), my = eng::mouse_y();
+  const double cx = eng::floor(mx / kCell) * kCell + kCell / 2;
+  const double cy = eng::floor(my / kCell) * kCell + kCell / 2;
+  const auto& reg = eng::objects();
+  const bool on_wall =
+      eng::collision_point(mx, my, reg.find("obj_Wall"), false, false) != eng::noone;
+  const bool taken =
+      eng::collision_point(cx, cy, reg.find("obj_TowerParent"), false, false) != eng::noone;
+  return on_wall && !taken ? kSpotFree : kSpotBlocked;
 }
 
 bool scr_building_is_tile(const eng::Value& name) {

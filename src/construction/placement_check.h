@@ -1,6 +1,8 @@
-// The footprint and ground test every building passes before it is placed, and which build modes
-// are ground tiles.
+// The footprint and ground test every building passes before it is placed, the wall tower's own
+// test, and which build modes are ground tiles.
 #pragma once
+
+#include <string>
 
 #include "construction/placement_fields.h"
 #include "engine/value.h"
@@ -19,6 +21,13 @@ inline constexpr double kSpotNotWater = 3;  ///< water is wanted and the spot is
 /// no barrier, no commander and no building blocker; what each test found stays on `caller`.
 double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
                                     double height, double requireWater, double reserveSpace);
+
+/// True for the build modes of the towers that are mounted on a wall.
+bool is_wall_tower(const std::string& mode);
+
+/// A wall tower's spot: free when a wall lies under the cursor and no tower stands in the middle
+/// of the cursor's cell, else blocked. The wall under it is what it stands on, not in its way.
+double scr_check_tower_placement();
 
 /// True for a string that begins with "tile_": a ground-tile build mode.
 bool scr_building_is_tile(const eng::Value& name);

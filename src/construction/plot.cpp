@@ -34,7 +34,7 @@ constexpr double kPortalMiddle = 48;
 }  // namespace
 
 void obj_Plot::events(eng::EventTable<obj_Plot>& t) {
-  t.alarm(0, &obj_Plot::scale_work);
+  t.alarm(0, &obj_Plot::settle);
   t.user_event(0, &obj_Plot::check_completion);
   t.collision<obj_GlowMushroom>(&obj_Plot::clear<obj_GlowMushroom>);
   t.collision<obj_MoveableStone>(&obj_Plot::clear<obj_MoveableStone>);
@@ -47,8 +47,7 @@ void obj_Plot::events(eng::EventTable<obj_Plot>& t) {
 
 void obj_Plot::create() {
   obj_Barrier::create();
-  buildTarget = eng::instance_create<obj_Wall>(x, y);
-  eng::instance_deactivate_object(buildTarget);
+  buildTarget = eng::noone;
   initBuildTime = eng::room_speed * kWorkPerCell;
   buildTime = initBuildTime;
   maxTime = buildTime;
@@ -62,7 +61,11 @@ void obj_Plot::create() {
   alarm[0] = 1;
 }
 
-void obj_Plot::scale_work() {
+void obj_Plot::settle() {
+  if (buildTarget == eng::noone) {
+    buildTarget = eng::instance_create<obj_Wall>(x, y);
+    eng::instance_deactivate_object(buildTarget);
+  }
   initBuildTime = eng::sprite_get_width(sprite_index) / kCell * initBuildTime;
   buildTime = initBuildTime;
   maxTime = buildTime;

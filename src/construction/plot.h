@@ -30,8 +30,6 @@ class obj_Plot : public obj_Barrier, public NodeFlags {
   double finishedConstruction = 0;           ///< 1 once the building has been woken
   double faction = 0;
 
-  /// A wall of its own as the default building, deactivated at once; the placement that made the
-  /// plot puts its own building in its place within the same event.
   void create() override;
   /// An unfinished building goes with the plot.
   void destroy() override;
@@ -43,8 +41,11 @@ class obj_Plot : public obj_Barrier, public NodeFlags {
   void left_released() override;
   static void events(eng::EventTable<obj_Plot>& t);
 
-  /// Alarm 0: the work scaled by the sprite's width in 32-pixel cells.
-  void scale_work();
+  /// Alarm 0, the step after its creation: a plot that was given no building by then (one placed
+  /// with the room) builds a wall, deactivated at once; then the work is scaled by the sprite's
+  /// width in 32-pixel cells. A placement gives its building within the plot's creating event, so
+  /// no wall is ever made for it to leave behind, closing its cell to the enemy for good.
+  void settle();
   /// User event 0, after every stroke: completes the plot when its work is done or instantBuild
   /// is on.
   void check_completion();

@@ -1,13 +1,17 @@
 // Building plots: their work by size, completion by strokes, the cheat and the pause, the
-// commander's work by hand, what they clear, and how they are cancelled or wiped out.
+// commander's work by hand, what they clear, how they are cancelled or wiped out, and the enemy's
+// path grid they leave behind.
 #include "construction/plot.h"
 
 #include <string>
 
+#include "construction/construction_test_support.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
+#include "enemy_command/controllers.h"
 #include "engine/assets.h"
 #include "engine/input.h"
+#include "engine/motion.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "player/player.h"
@@ -41,12 +45,13 @@ TEST_F(PlotTest, TheWorkGrowsWithThePlotsWidthAndTheDefaultWallIsNeverSeen) {
       {"spr_Plot1", 22.5}, {"spr_Plot2", 45}, {"spr_Plot3", 67.5}};
   for (auto [sprite, work] : sizes) {
     auto& plot = *eng::as<obj_Plot>(eng::instance_create<obj_Plot>(kX, kY));
-    const eng::InstanceId wall = plot.buildTarget;
-    EXPECT_TRUE(alive(wall));  // there, but asleep
-    EXPECT_FALSE(eng::instance_exists(wall));
     EXPECT_EQ(plot.buildTime, 22.5);
     plot.sprite_index = eng::asset_get_index(sprite);
     step();
+    // A plot given no building in its first step builds a wall.
+    const eng::InstanceId wall = plot.buildTarget;
+    EXPECT_EQ(eng::find_instance(wall)->object_index, eng::object_index_of<obj_Wall>());
+    EXPECT_FALSE(eng::instance_exists(wall));  // there, but asleep
     EXPECT_EQ(plot.buildTime, work) << sprite;
     EXPECT_EQ(plot.maxTime, work);
     eng::instance_destroy(plot.id);
@@ -159,6 +164,58 @@ TEST_F(PlotTest, InDemolishModeALeftClickCancelsThePlotAndItsBuilding) {
   left_click(id);
   EXPECT_FALSE(alive(id));
   EXPECT_FALSE(alive(camp));
+}
+
+class PlotGridTest : public BuildTest {
+ protected:
+  /// The cell (col, row) is open to every battalion, those that go round walls included.
+  static bool open_to_the_enemy(double col, double row) {
+    const auto& c = *eng::first<obj_EnemyAIController>();
+    return eng::mp_grid_get_cell(c.blockgridWalls, col, row) >= 0 &&
+           eng::mp_grid_get_cell(c.blockgridDontAttackWalls, col, row) >= 0;
+  }
+};
+
+// A lumber camp ordered on cell (20, 20) stands on cells 19 to 21; its plot's corner is cell
+// (19, 19). However the site ends, the enemy may walk there again.
+TEST_F(PlotGridTest, ASiteCancelledWipedOutOrBuiltAndDestroyedLeavesItsCellsOpen) {
+  enum class End { Cancelled, WipedOut, BuiltThenDestroyed };
+  for (End end : {End::Cancelled, End::WipedOut, End::BuiltThenDestroyed}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    fresh();
+    start_building(1000, 1000);
+    ASSERT_TRUE(open_to_the_enemy(19, 19));
+    press_button("btnBuildMill");
+    click_cell(20, 20);
+    obj_Plot* plot = plot_of("obj_LumberCamp");
+    ASSERT_NE(plot, nullptr);
+    const eng::InstanceId site = plot->id, camp = plot->buildTarget;
+    step(2);
+    switch (end) {
+      case End::Cancelled:
+        press_button("btnDelete");
+        click_cell(20, 20);
+        break;
+      case End::WipedOut:
+        eng::instance_create(cell(20), cell(20), eng::objects().find("obj_ZezeruMelee"));
+        step();
+        break;
+      case End::BuiltThenDestroyed:
+        global.instantBuild = 1;
+        step();
+        global.instantBuild = 0;
+        ASSERT_TRUE(eng::instance_exists(camp));
+        press_button("btnDelete");
+        click_cell(20, 20);
+        break;
+    }
+    EXPECT_FALSE(eng::instance_exists(site));
+    EXPECT_EQ(eng::find_instance(camp), nullptr);
+    for (double col = 19; col <= 21; ++col)
+      for (double row = 19; row <= 21; ++row)
+        EXPECT_TRUE(open_to_the_enemy(col, row)) << col << ", " << row;
+    EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Wall>()), 0);
+  }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "game/sound.h"
 #include "gui/buttons.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "hud/panels.h"
+#include "hud/recruitment_slots.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 
@@ -205,8 +205,8 @@ void queue_upgrade(eng::InstanceId control, eng::InstanceId structure, double is
 void scr_perform_structure_upgrade(eng::InstanceId structure) {
   auto* s = eng::as<obj_Structure>(structure);
   if (!s) return;
-  // A kind with no upgrade of its own (the allied wall, the barracks turret) keeps its level, but
-  // its price still doubles and its tooltip shows it.
+  // A kind with no upgrade of its own that still takes an order (a mission's wider town hall)
+  // keeps its level, but its price still doubles and its tooltip shows it.
   run_kind_script(*s);
   finish_upgrade(*s);
 }

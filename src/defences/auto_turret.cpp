@@ -9,9 +9,9 @@
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "hud/info_box_buttons.h"
 #include "hud/panels.h"
 #include "player/projectile.h"
-#include "hud/info_box_buttons.h"
 
 namespace game {
 namespace {
@@ -27,15 +27,16 @@ constexpr double kUpgradeGold = 100;
 
 }  // namespace
 
-void AutoGun::set_up_gun(double upgradeWood, bool onCell) {
+void AutoGun::set_up_gun(double upgradeWood, bool onCell, bool upgradable) {
   set_up(kHealth, kTargetPriority, onCell);
+  if (!upgradable) maxLevel = level;
   range = kRange;
   alarm[0] = kFiringPeriod;
   upgradeGoldCost = kUpgradeGold;
   upgradeWoodCost = upgradeWood;
   eng::set(infoBox, &obj_SelectedInfoBox::upgradeText,
            std::string("Upgrade to give the turret higher damage output (U)"));
-  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, upgradable, true);
   light = make_turret_lamp(x, y);
 }
 
@@ -85,7 +86,7 @@ void AutoGun::fire() {
 
 void obj_AutoTurret::create() {
   obj_PlayerBuilding::create();
-  set_up_gun(400, true);
+  set_up_gun(400, true, true);
   title = "Auto-Turret";
   desc = "Ranged still-standing weapon.#Upgrade cost: " + eng::string(upgradeGoldCost) + " gold, " +
          eng::string(upgradeWoodCost) + " wood";
@@ -98,7 +99,7 @@ double obj_AutoTurret::shot_damage() const {
 void obj_BarracksTurret::create() {
   obj_PlayerBuilding::create();
   // Its barracks sets it where it stands on the roof, off the cells' middles.
-  set_up_gun(500, false);
+  set_up_gun(500, false, false);
   title = "Barracks Turret";
   desc = "Ranged still-standing weapon.";
 }

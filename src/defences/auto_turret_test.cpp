@@ -1,5 +1,5 @@
 // The auto-turret and the barracks turret: their set-up, what a volley aims at, the three-shot
-// upgrade, the damage, the barrel and their fall.
+// upgrade (none for the barracks turret), the damage, the barrel and their fall.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -38,7 +38,7 @@ class AutoTurretTest : public BuildTest {
   static obj_GenericEnemy& enemy(double x, double y) {
     auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, y));
     e.sprite_index = eng::asset_get_index("spr_Wall");
-    e.hp = 100000;  // it outlives every volley of a test
+    e.hp = 100000;       // it outlives every volley of a test
     e.isStationary = 1;  // it holds its post: the test moves nothing but the defence
     return e;
   }
@@ -319,6 +319,32 @@ TEST_F(AutoTurretTest, ABarracksGunSleepsOnItsRoofUntilTheBarracksIsUpgraded) {
   const auto volley = shots();
   ASSERT_EQ(volley.size(), 1u);
   EXPECT_EQ(volley[0]->damage, 8);
+}
+
+// The barracks turret is made anew by its barracks, so an upgrade of its own would not last: the
+// player is offered none, and an upgrade order sent to its box costs nothing and changes nothing.
+TEST_F(AutoTurretTest, TheWokenBarracksGunOffersNoUpgradeAndTakesNoPriceForOne) {
+  start_building(2000, 2000);
+  auto& home = *eng::as<obj_Barracks>(eng::instance_create<obj_Barracks>(800, 800));
+  const eng::InstanceId gun_id = home.turret;
+  upgrade_through(give_upgrade_button(home));
+  step();
+  auto* gun = eng::as<obj_BarracksTurret>(gun_id);
+  ASSERT_NE(gun, nullptr);  // awake on the roof
+  const double gold = stock("gold"), wood = stock("wood");
+  const auto& box = *eng::as<obj_SelectedInfoBox>(gun->infoBox);
+  EXPECT_EQ(box.btnUpgrade, eng::noone);
+  ASSERT_NE(box.btnDestroy, eng::noone);
+  ASSERT_EQ(eng::ds_list_size(box.commonBtnList), 1);
+  EXPECT_EQ(eng::ds_list_find_value(box.commonBtnList, 0).real(), box.btnDestroy);
+  press_button("btnUpgradeStructure", gun->infoBox);
+  step(900);
+  EXPECT_EQ(stock("gold"), gold);
+  EXPECT_EQ(stock("wood"), wood);
+  EXPECT_EQ(gun->level, 1);
+  EXPECT_EQ(gun->upgradeGoldCost, 100);
+  EXPECT_EQ(gun->upgradeWoodCost, 500);
+  EXPECT_EQ(gun->title, "Barracks Turret");
 }
 
 }  // namespace

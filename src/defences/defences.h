@@ -15,24 +15,42 @@ namespace game {
 
 class obj_Projectile;
 
-/// The wall: one cell of defence, the default building of every plot. It closes its cell in the
-/// enemies' grid of every obstacle (battalions that go round walls plan on it), shows its damage
-/// in four frames and destroys itself at 0 hit points; its light comes on at level 3.
-/// Its info box offers the upgrade and the Destroy buttons.
-class obj_Wall : public obj_Structure {
+/// One cell of the player's defence: it closes its cell in the enemies' grid of every obstacle
+/// (battalions that go round walls plan on it), shows its damage in four frames and destroys
+/// itself at 0 hit points. Its info box offers the Destroy button.
+class CellWall : public obj_Structure {
  public:
   eng::InstanceId tower = eng::noone;  ///< the tower mounted on it, written by the tower
   double isWall = 0;                   ///< 1 once it has marked its cell as a wall's
-  void create() override;
   void destroy() override;
   /// The frame for the damage taken; at 0 hit points the wall destroys itself.
   void step() override;
   /// Itself, and while a tower is being placed the green spot where it would stand.
   void draw() override;
   /// A room may start a wall damaged: "hp" is set after its creation.
-  static void fields(eng::FieldTable<obj_Wall>& t) {
-    t.field("hp", static_cast<double obj_Wall::*>(&obj_Wall::hp));
+  template <class T>
+  static void fields(eng::FieldTable<T>& t) {
+    t.field("hp", static_cast<double T::*>(&T::hp));
   }
+
+ protected:
+  /// The set-up after the structure's create: `health` hit points, the upgrade's wood price, and
+  /// the upgrade button only for a wall that has an upgrade.
+  void set_up(double health, double upgradeWood, bool upgradable);
+};
+
+/// The wall the player builds, the default building of a plot placed with its room; two upgrades
+/// strengthen it, and its light comes on at level 3. Towers are mounted on it alone.
+class obj_Wall : public CellWall {
+ public:
+  void create() override;
+};
+
+/// The wall of the allied Zezeru camp, placed with its room: ten times a wall's strength. It has
+/// no upgrade of its own, so none is offered, and no tower goes on it.
+class obj_WallAlliedZezeru : public CellWall {
+ public:
+  void create() override;
 };
 
 /// A tower mounted on a wall cell; placement allows one per cell. It acts every four seconds
@@ -131,9 +149,7 @@ class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
   void destroy() override;
   /// The travel: from within 96 pixels of its middle, to the middle of its connection.
   void right_released() override;
-  static void events(eng::EventTable<obj_Teleporter>& t) {
-    t.alarm(0, &obj_Teleporter::light_up);
-  }
+  static void events(eng::EventTable<obj_Teleporter>& t) { t.alarm(0, &obj_Teleporter::light_up); }
 
  private:
   void light_up();  ///< alarm 0
@@ -155,8 +171,9 @@ class AutoGun : public GunTurret {
   }
 
  protected:
-  /// The settings both guns share, after the parent's create.
-  void set_up_gun(double upgradeWood, bool onCell);
+  /// The settings both guns share, after the parent's create; a gun that is not `upgradable`
+  /// stays at its first level and its box offers no upgrade.
+  void set_up_gun(double upgradeWood, bool onCell, bool upgradable);
   void fire();  ///< alarm 0
 
  private:
@@ -173,6 +190,7 @@ class obj_AutoTurret : public AutoGun {
 };
 
 /// The gun a barracks carries, asleep until the barracks' first upgrade wakes it; 8 a shot.
+/// It has no upgrade of its own: its barracks makes it anew, at its first level, on every load.
 class obj_BarracksTurret : public AutoGun {
  public:
   void create() override;

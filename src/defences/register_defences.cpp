@@ -8,6 +8,8 @@ namespace game {
 void register_defences() {
   auto& reg = eng::objects();
   reg.add<obj_Wall, obj_Structure>({"obj_Wall", "spr_Wall", "", 100, true, true, false});
+  reg.add<obj_WallAlliedZezeru, obj_Structure>(
+      {"obj_WallAlliedZezeru", "spr_ZezeruWall", "", 100, true, true, false});
   reg.add<obj_TowerParent, obj_Structure>({"obj_TowerParent", "", "", 0, true, false, false});
   reg.add<obj_Tower, obj_TowerParent>({"obj_Tower", "spr_Tower", "", 25, true, false, false});
   reg.add<obj_HealingTower, obj_TowerParent>(

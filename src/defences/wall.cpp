@@ -1,6 +1,7 @@
-// The wall.
-#include "defences/defences.h"
+// The player's wall and the allied Zezeru camp's.
+#include "construction/placement_check.h"
 #include "construction/structure_light.h"
+#include "defences/defences.h"
 #include "enemies/enemy_grid.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
@@ -15,37 +16,47 @@ namespace {
 
 constexpr double kGreen = 32768, kBlack = 0;
 constexpr double kLightScale = 0.5;
+constexpr double kWallLevels = 3;
 
 }  // namespace
 
-void obj_Wall::create() {
-  obj_Structure::create();
+void CellWall::set_up(double health, double upgradeWood, bool upgradable) {
   hasShadow = 1;
   shadSize = 10;
   move_snap(32, 32);
-  startHealth = 50;
+  startHealth = health;
   hp = startHealth;
   image_speed = 0;
-  maxLevel = 3;
+  maxLevel = upgradable ? kWallLevels : level;
   tower = eng::noone;
   scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   upgradeGoldCost = 0;
-  upgradeWoodCost = 30;
+  upgradeWoodCost = upgradeWood;
   title = "Wall";
   desc = "Basic defensive structure#Upgrade Cost: " + eng::string(upgradeWoodCost) + " wood";
   targetPriority = 0.1;
-  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, upgradable, true);
   light = make_structure_light(*this, kLightScale, false);
   scr_modify_enemy_grid(*this, x, y, 1, 1);
 }
 
-void obj_Wall::destroy() {
+void obj_Wall::create() {
+  obj_Structure::create();
+  set_up(50, 30, true);
+}
+
+void obj_WallAlliedZezeru::create() {
+  obj_Structure::create();
+  set_up(500, 50, false);
+}
+
+void CellWall::destroy() {
   obj_Structure::destroy();
   remove_structure_light(light);
   scr_modify_enemy_grid(*this, x, y, 0, 1);
 }
 
-void obj_Wall::step() {
+void CellWall::step() {
   obj_Structure::step();
   const double s = startHealth;
   if (hp >= 0.8 * s)
@@ -60,10 +71,10 @@ void obj_Wall::step() {
     instance_destroy();
 }
 
-void obj_Wall::draw() {
+void CellWall::draw() {
   draw_self();
   const auto* c = eng::first<obj_Controller>();
-  if (!c || (c->buildMode != "obj_Tower" && c->buildMode != "obj_HealingTower")) return;
+  if (!c || !is_wall_tower(c->buildMode)) return;
   eng::draw_set_colour(kGreen);
   eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, false);
   eng::draw_set_colour(kBlack);

@@ -1,14 +1,18 @@
 // The wall: its frames by damage and its end at 0 hit points, its cell in the enemies' grids, its
-// light by level and the tower spot it shows while a tower is being placed.
+// light by level and the tower spot it shows while a tower is being placed; the allied Zezeru
+// camp's walls, worn down in their own room.
 #include <cmath>
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
+#include "enemy_command/controllers.h"
 #include "engine/display.h"
 #include "engine/gfx.h"
+#include "engine/motion.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
+#include "player/projectile.h"
 
 namespace game::test {
 namespace {
@@ -29,8 +33,8 @@ TEST_F(WallTest, TheFrameFollowsTheHitPointsAndTheWallFallsAtNone) {
     double hp;
     double frame;
   };
-  for (const Case c : {Case{50, 0}, {40, 0}, {39, 1}, {30, 1}, {29, 2}, {20, 2}, {19, 3}, {1, 3},
-                       {0.5, 3}}) {
+  for (const Case c :
+       {Case{50, 0}, {40, 0}, {39, 1}, {30, 1}, {29, 2}, {20, 2}, {19, 3}, {1, 3}, {0.5, 3}}) {
     auto& w = make_wall();
     w.hp = c.hp;
     step();
@@ -122,6 +126,36 @@ TEST_F(WallTest, EveryWallShowsTheTowerSpotOnlyWhileATowerIsBeingPlaced) {
   EXPECT_EQ(spots("obj_HealingTower"), 2);
   EXPECT_EQ(spots("obj_Wall"), 0);
   EXPECT_EQ(spots("none"), 0);
+}
+
+// The pact camp's palisade is made of allied walls: ten times a wall's strength, no upgrade on
+// offer, and a demon's shots wear one down until it falls and opens its cell to the enemy.
+TEST_F(WallTest, ThePactCampsAlliedWallsTakeTheDemonsShotsAndFall) {
+  ASSERT_TRUE(start_room("rm_P03M02"));
+  step();
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruWallProp")), 0);
+  ASSERT_GT(eng::instance_number(eng::object_index_of<obj_WallAlliedZezeru>()), 0);
+  auto& wall = *eng::first<obj_WallAlliedZezeru>();
+  EXPECT_EQ(wall.sprite_index, eng::asset_get_index("spr_ZezeruWall"));
+  EXPECT_EQ(wall.hp, 500);
+  EXPECT_EQ(wall.upgradeWoodCost, 50);
+  EXPECT_EQ(eng::as<obj_SelectedInfoBox>(wall.infoBox)->btnUpgrade, eng::noone);
+  const double col = wall.x / 32, row = wall.y / 32;
+  const auto& grids = *eng::first<obj_EnemyAIController>();
+  EXPECT_LT(eng::mp_grid_get_cell(grids.blockgridDontAttackWalls, col, row), 0);
+  const eng::InstanceId id = wall.id;
+  const auto shoot = [&](double damage) {
+    scr_create_projectile_simple(wall.x + 16, wall.y + 16, 1, 0, 100, 0, damage);
+    step();
+  };
+  shoot(250);
+  EXPECT_EQ(wall.hp, 250);
+  step();
+  EXPECT_EQ(wall.image_index, 2);  // below 300 of 500
+  shoot(250);
+  step();
+  EXPECT_EQ(eng::find_instance(id), nullptr);
+  EXPECT_GE(eng::mp_grid_get_cell(grids.blockgridDontAttackWalls, col, row), 0);
 }
 
 }  // namespace

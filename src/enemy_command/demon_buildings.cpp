@@ -33,6 +33,7 @@ constexpr double kCollectorShadow = 30;
 constexpr double kCollectorSwordWear = 20;  // hit points a step
 constexpr double kCollectorLight = 0.15;    // intensity
 constexpr double kCollectorFogMod = 0.5;
+constexpr double kCollectorTargetPriority = 0.001;  // last among targets, with the walls
 constexpr const char* kFirstCollectorLine =
     "Elswerth: One of the oxygen collectors is down. Two more still stand.";
 
@@ -50,16 +51,16 @@ constexpr double kWallProbe = 16;  // pixels from the tower's position to the po
 
 /// Whether one of the commander's sword swings overlaps the building's cell grown by 4 pixels.
 bool sword_over(const eng::Instance& building) {
-  return eng::collision_rectangle(building.x - kSwordReach, building.y - kSwordReach,
-                                  building.x + kCell + kSwordReach,
-                                  building.y + kCell + kSwordReach,
-                                  eng::objects().find("obj_PlayerMeleeCone"), false,
-                                  true) != eng::noone;
+  return eng::collision_rectangle(
+             building.x - kSwordReach, building.y - kSwordReach, building.x + kCell + kSwordReach,
+             building.y + kCell + kSwordReach, eng::objects().find("obj_PlayerMeleeCone"), false,
+             true) != eng::noone;
 }
 
 /// The box-to-box distance from the tower to the nearest instance of `object` by position from
 /// `(x, y)`; far off when there is none.
-double distance_to_nearest(const eng::Instance& tower, double x, double y, eng::ObjectIndex object) {
+double distance_to_nearest(const eng::Instance& tower, double x, double y,
+                           eng::ObjectIndex object) {
   constexpr double kNone = 1000000;
   const eng::InstanceId nearest = eng::instance_nearest(x, y, object);
   return nearest == eng::noone ? kNone : tower.distance_to_object(nearest);
@@ -80,6 +81,7 @@ void obj_DemonOxygenTower::create() {
   hp = startHealth;
   image_speed = 0;
   faction = kDemonFaction;
+  targetPriority = kCollectorTargetPriority;
   scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
   title = "Oxygen Collector";
   desc = "Collects oxygen from the forest to disperse throughout the ship.";
@@ -162,7 +164,8 @@ void obj_TowerEnemy::step() {
 
 void obj_TowerEnemy::pulse_check() {
   const double cx = x + kTowerInset, cy = y + kTowerInset;
-  const double to_structure = distance_to_nearest(*this, cx, cy, eng::objects().find("obj_Structure"));
+  const double to_structure =
+      distance_to_nearest(*this, cx, cy, eng::objects().find("obj_Structure"));
   const double to_commander =
       distance_to_nearest(*this, cx, cy, eng::object_index_of<obj_Player>());
   if (eng::real_lt(to_structure, kPulseReach) || eng::real_lt(to_commander, kPulseReach)) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "construction/structure.h"
+#include "enemy_command/zezeru_buildings.h"  // the oxygen collector's parent
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "game/game_object.h"
-#include "enemy_command/zezeru_buildings.h"  // the oxygen collector's parent
 
 namespace game {
 
@@ -18,10 +18,7 @@ class obj_Projectile;
 /// The objective panel counts the ones destroyed, and the first to fall is announced.
 class obj_DemonOxygenTower : public obj_ZezeruStructure {
  public:
-  obj_DemonOxygenTower() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
+  obj_DemonOxygenTower() { faction = 1; }
   eng::InstanceId light = eng::noone;
 
   void create() override;

@@ -16,14 +16,22 @@ constexpr double kCell = 32;
 constexpr double kSwordMargin = 4;  // pixels round the cell in which the swing wears a wall
 constexpr double kLastFrame = 3;
 
-const EnemyWallKind kDemonWall{"Demon Wall", "Basic demon defensive structure", 150, 10, true, 1,
-                               2, true};
-const EnemyWallKind kWallEnemy{"Demon Wall", "Basic demon defensive structure", 150, 10, true, 2,
-                               2, true};
-const EnemyWallKind kZezeruWall{"Zezeru Wall", "Zezeru defensive structure", 500, 10, false, 2, 0,
-                                true};
-const EnemyWallKind kRubble{"Destructable Rubble", "It's blocking the road - shoot it to get past!",
-                            15, 20, true, 2, 5, false};
+// Walls rank last among the targets of the player's soldiers and turrets.
+const EnemyWallKind kDemonWall{
+    "Demon Wall", "Basic demon defensive structure", 150, 10, true, 1, 2, true, 0.001};
+const EnemyWallKind kWallEnemy{
+    "Demon Wall", "Basic demon defensive structure", 150, 10, true, 2, 2, true, 0.001};
+const EnemyWallKind kZezeruWall{
+    "Zezeru Wall", "Zezeru defensive structure", 500, 10, false, 2, 0, true, 0.1};
+const EnemyWallKind kRubble{"Destructable Rubble",
+                            "It's blocking the road - shoot it to get past!",
+                            15,
+                            20,
+                            true,
+                            2,
+                            5,
+                            false,
+                            0.1};
 
 /// The frame for health h of s: 0 from 80 % up, one more for each 20 % below, 3 under 40 %.
 double damage_frame(double h, double s) {
@@ -51,6 +59,7 @@ void EnemyWall<Parent>::create() {
                        this->sprite_height());
   this->title = k.title;
   this->desc = k.desc;
+  this->targetPriority = k.targetPriority;
   enemy_grid_mark(this->x, this->y, 1, 0);
 }
 
@@ -65,10 +74,9 @@ void EnemyWall<Parent>::step() {
   const EnemyWallKind& k = kind();
   const double x = this->x, y = this->y;
   if (k.swordWear > 0 &&
-      eng::collision_rectangle(x - kSwordMargin, y - kSwordMargin, x + kCell + kSwordMargin,
-                               y + kCell + kSwordMargin,
-                               eng::object_index_of<obj_PlayerMeleeCone>(), false,
-                               true) != eng::noone)
+      eng::collision_rectangle(
+          x - kSwordMargin, y - kSwordMargin, x + kCell + kSwordMargin, y + kCell + kSwordMargin,
+          eng::object_index_of<obj_PlayerMeleeCone>(), false, true) != eng::noone)
     this->hp -= k.swordWear;
   if (k.damageFrames) this->image_index = damage_frame(this->hp, this->startHealth);
   if (eng::real_le(this->hp, 0)) this->instance_destroy();

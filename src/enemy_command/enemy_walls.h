@@ -17,10 +17,11 @@ struct EnemyWallKind {
   const char* desc;
   double health;
   double shadSize;
-  bool snaps;            ///< its position is rounded to the cell grid at creation
-  double passesFaction;  ///< the side whose shots fly through it untouched
-  double swordWear;      ///< hit points a step while the sword's swing is within 4 pixels; 0 none
-  bool damageFrames;     ///< shows its wear in four frames
+  bool snaps;             ///< its position is rounded to the cell grid at creation
+  double passesFaction;   ///< the side whose shots fly through it untouched
+  double swordWear;       ///< hit points a step while the sword's swing is within 4 pixels; 0 none
+  bool damageFrames;      ///< shows its wear in four frames
+  double targetPriority;  ///< set after the parent's create, which gives every enemy building 1
 };
 
 /// What every enemy wall does on top of its object parent (`Parent`): its set-up and path-grid
@@ -43,10 +44,7 @@ class EnemyWall : public Parent {
 /// A demon wall segment: demon shots pass through it; the sword wears it down.
 class obj_DemonWall : public EnemyWall<obj_ZezeruStructure> {
  public:
-  obj_DemonWall() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
+  obj_DemonWall() { faction = 1; }
   static void events(eng::EventTable<obj_DemonWall>& t);
 
  protected:
@@ -56,10 +54,7 @@ class obj_DemonWall : public EnemyWall<obj_ZezeruStructure> {
 /// The demon wall that Zezeru shots pass through and demon shots hurt, though it is the demons'.
 class obj_WallEnemy : public EnemyWall<obj_ZezeruStructure> {
  public:
-  obj_WallEnemy() {
-    faction = 1;
-    targetPriority = 0.001;
-  }
+  obj_WallEnemy() { faction = 1; }
   static void events(eng::EventTable<obj_WallEnemy>& t);
 
  protected:
@@ -70,7 +65,6 @@ class obj_WallEnemy : public EnemyWall<obj_ZezeruStructure> {
 /// the damage, and it leaves rubble when it falls. The sword hurts it only by touching it.
 class obj_ZezeruWall : public EnemyWall<obj_ZezeruStructure> {
  public:
-  obj_ZezeruWall() { targetPriority = 0.1; }
   eng::InstanceId light = eng::noone;  ///< its obj_ZezeruLight
 
   void create() override;
@@ -88,10 +82,7 @@ class obj_ZezeruWall : public EnemyWall<obj_ZezeruStructure> {
 /// no alert.
 class obj_DestructableRubble : public EnemyWall<obj_EnemyStructure> {
  public:
-  obj_DestructableRubble() {
-    faction = 2;
-    targetPriority = 0.1;
-  }
+  obj_DestructableRubble() { faction = 2; }
   static void events(eng::EventTable<obj_DestructableRubble>& t);
 
  protected:

@@ -1,6 +1,6 @@
 // The enemy's walls in a play room: which side's shots pass each kind, the damage frames, the
 // sword's wear within the margin, the fall that frees the cell, the Zezeru wall's light, rubble
-// and alert.
+// and alert, and the soldiers' choice of a building over a wall.
 #include "enemy_command/enemy_walls.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "game/game_test_support.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
+#include "soldiers/soldiers.h"
 
 namespace game::test {
 namespace {
@@ -191,10 +192,8 @@ TEST_F(EnemyWallTest, TheSwordWearsWallsWithinFourPixelsOfTheirCellEvenWithoutTo
     double wearPerStep;
   };
   const std::vector<Case> cases{
-      {"obj_DestructableRubble", kAt + 56, 5},
-      {"obj_DemonWall", kAt + 58, 2},
-      {"obj_WallEnemy", kAt + 58, 2},
-      {"obj_ZezeruWall", kAt + 58, 0},
+      {"obj_DestructableRubble", kAt + 56, 5}, {"obj_DemonWall", kAt + 58, 2},
+      {"obj_WallEnemy", kAt + 58, 2},          {"obj_ZezeruWall", kAt + 58, 0},
       {"obj_DemonWall", kAt + 61, 0},  // past the margin
   };
   for (const Case& c : cases) {
@@ -249,6 +248,26 @@ TEST_F(EnemyWallTest, OnlyTheZezeruWallRaisesTheZezeruAlertWhenShot) {
     else
       EXPECT_EQ(ai.alarm[0], 3000 - 1);  // only the step's own count
     wall.instance_destroy();
+  }
+}
+
+// The walls and the oxygen collector stand first, nearer than the banner; the soldier still
+// takes the banner, since walls rank last whatever their side.
+TEST_F(EnemyWallTest, ASoldierShootsTheBuildingBesideAWallOfAnyKind) {
+  for (const char* wall_kind : {"obj_DemonWall", "obj_WallEnemy", "obj_ZezeruWall",
+                                "obj_DestructableRubble", "obj_DemonOxygenTower"}) {
+    SCOPED_TRACE(wall_kind);
+    TearDown();
+    GameTest::SetUp();
+    start_room(play_room({at("obj_Player", 100, 100), at(wall_kind, kAt - 64, kAt),
+                          at("obj_ZezeruBanner", kAt + 96, kAt)}));
+    const eng::InstanceId wall = eng::instance_find(eng::objects().find(wall_kind), 0);
+    const eng::InstanceId banner = eng::instance_find(eng::objects().find("obj_ZezeruBanner"), 0);
+    ASSERT_NE(wall, eng::noone);
+    ASSERT_NE(banner, eng::noone);
+    auto& soldier = *eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(kAt, kAt));
+    step(2);
+    EXPECT_EQ(soldier.target, banner);
   }
 }
 

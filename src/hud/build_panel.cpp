@@ -31,13 +31,13 @@ namespace game {
 
 namespace {
 
-constexpr double kGridLeft = 4;       ///< the left column's x in the open panel, pixels
-constexpr double kColumnGap = 16;     ///< between the two columns, pixels
-constexpr double kRowGap = 4;         ///< between two rows, pixels
-constexpr double kTitleDrop = 2;      ///< the category title below the band's top, pixels
-constexpr double kGridDrop = 8;       ///< the first row below the title's line, pixels
-constexpr double kHeaderDrop = 6;     ///< "Construction" below the tab column's top, pixels
-constexpr double kHeaderInset = 20;   ///< the texts centre on the panel less this, pixels
+constexpr double kGridLeft = 4;      ///< the left column's x in the open panel, pixels
+constexpr double kColumnGap = 16;    ///< between the two columns, pixels
+constexpr double kRowGap = 4;        ///< between two rows, pixels
+constexpr double kTitleDrop = 2;     ///< the category title below the band's top, pixels
+constexpr double kGridDrop = 8;      ///< the first row below the title's line, pixels
+constexpr double kHeaderDrop = 6;    ///< "Construction" below the tab column's top, pixels
+constexpr double kHeaderInset = 20;  ///< the texts centre on the panel less this, pixels
 constexpr double kCategoryCount = kBuildCategoryCount;
 constexpr double kActionBarTab = -1, kDeleteTab = 3;
 
@@ -73,8 +73,8 @@ bool console_open() {
   return eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
 }
 
-eng::InstanceId make_control(eng::ObjectIndex kind, double x, double y,
-                             const std::string& command, const std::string& description) {
+eng::InstanceId make_control(eng::ObjectIndex kind, double x, double y, const std::string& command,
+                             const std::string& description) {
   const eng::InstanceId id = eng::instance_create(x, y, kind);
   if (obj_Btn* b = button_of(id)) {
     b->uiControlName = command;
@@ -110,8 +110,8 @@ void obj_BuildPanel::create() {
   scr_building_costs();
 
   const double small = height_of("spr_BtnSquareSmall");
-  btnToggleBuild = make_control(eng::object_index_of<obj_BtnSquareSmall>(), 0,
-                                buildStartY - small, "btnToggleBuild", "Build Panel (C)");
+  btnToggleBuild = make_control(eng::object_index_of<obj_BtnSquareSmall>(), 0, buildStartY - small,
+                                "btnToggleBuild", "Build Panel (C)");
 
   constCategories = eng::ds_list_create();
   constMilitary = eng::ds_list_create();
@@ -234,8 +234,8 @@ void obj_BuildPanel::toggle() {
     isOpen = 1;
     // The action bar and this panel are never open together; its Q closes it here, and opens
     // nothing back.
-    if (eng::real_eq(eng::get(eng::object_index_of<obj_ActionPanel>(), &obj_ActionPanel::topY, -1.0),
-                     0))
+    if (eng::real_eq(
+            eng::get(eng::object_index_of<obj_ActionPanel>(), &obj_ActionPanel::topY, -1.0), 0))
       eng::event_perform_key(eng::object_index_of<obj_ActionPanel>(), eng::KeyEvent::Release,
                              eng::ord('Q'));
   }
@@ -256,6 +256,10 @@ void obj_BuildPanel::check_placement() {
   alarm[0] = 1;
   obj_Controller* c = eng::first<obj_Controller>();
   if (!c || !eng::real_eq(c->playerMode, kModePlacing) || c->buildMode == "none") return;
+  if (is_wall_tower(c->buildMode)) {
+    c->buildingPlacementState = scr_check_tower_placement();
+    return;
+  }
   const double cx = eng::floor(eng::mouse_x() / 32) * 32 + 16;
   const double cy = eng::floor(eng::mouse_y() / 32) * 32 + 16;
   // A build mode the cost table lacks cannot be placed: its ghost shows red.

@@ -54,7 +54,8 @@ class obj_BuildPanel : public GameObject, public PlacementFields {
   void draw() override;
   static void events(eng::EventTable<obj_BuildPanel>& t);
   /// Alarm 0, every step: while a building is being placed, the placement check of the cell under
-  /// the mouse goes to the controller's buildingPlacementState for the ghost's colour.
+  /// the mouse (for a wall tower, its own check) goes to the controller's buildingPlacementState
+  /// for the ghost's colour.
   void check_placement();
   /// User event 0: the next category, after town military again.
   void next_category();
