@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
 #include "enemy_command/battalion.h"
 #include "engine/assets.h"
+#include "engine/ds.h"
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "hud/health_bar.h"
@@ -244,6 +247,19 @@ TEST_F(EnemyKindsTest, TheShadowstalkerWalksAndDiesLikeARangerButAloneTeleports)
   EXPECT_EQ(ranger.skill1, eng::noone);
 }
 
+TEST_F(EnemyKindsTest, ASpawnedUnitJoinsItsBattalionByTheClassOfItsKind) {
+  // Spawned support first and melee last: the battalion sorts each newcomer by its combat class,
+  // so the unit must know its kind before it joins.
+  start_play();
+  const eng::InstanceId shaman = spawn(9).id, ranger = spawn(6).id, soldier = spawn(4).id;
+  const eng::DsId list = eng::get(battalion, &obj_Battalion::unitList, eng::DsId{-1});
+  std::vector<eng::InstanceId> order;
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    order.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+  EXPECT_EQ(order, (std::vector<eng::InstanceId>{soldier, ranger, shaman}));
+  EXPECT_EQ(eng::as<obj_GenericEnemy>(shaman)->battalion, battalion);
+}
+
 TEST_F(EnemyKindsTest, TheHealthBarSitsHalfTheWalkingSpriteAboveTheUnit) {
   start_play();
   obj_GenericEnemy& e = spawn(4);
@@ -354,13 +370,21 @@ TEST_F(EnemyKindsTest, TheDifficultyScalesTheRankedHealthAndAttack) {
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " kind " +
                  std::to_string(c.kind) + " max rank " + std::to_string(c.maxRank));
-    eng::reset_runtime();
-    start_play(c.difficulty);
-    eng::first<obj_Controller>()->maxEnemyRank = c.maxRank;
-    const obj_GenericEnemy& e = spawn(c.kind);
+    // The same draws on Normal and on the case's difficulty, so the bounty can be compared.
+    const auto spawn_on = [&](double difficulty) -> const obj_GenericEnemy& {
+      eng::reset_runtime();
+      eng::random_set_seed(7);
+      battalion = eng::noone;
+      start_play(difficulty);
+      eng::first<obj_Controller>()->maxEnemyRank = c.maxRank;
+      return spawn(c.kind);
+    };
+    const double normal_gold = spawn_on(1).goldGive;
+    const obj_GenericEnemy& e = spawn_on(c.difficulty);
     EXPECT_EQ(e.startHealth, c.health);
     EXPECT_EQ(e.hp, c.health);
     EXPECT_EQ(e.attack, c.attack);
+    EXPECT_EQ(e.goldGive, normal_gold) << "the bounty does not follow the difficulty";
   }
 }
 
