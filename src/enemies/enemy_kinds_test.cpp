@@ -248,26 +248,36 @@ TEST_F(EnemyKindsTest, TheShadowstalkerWalksAndDiesLikeARangerButAloneTeleports)
 }
 
 TEST_F(EnemyKindsTest, ASpawnedUnitJoinsItsBattalionByTheClassOfItsKind) {
-  // Spawned support first and melee last: the battalion sorts each newcomer by its combat class,
-  // so the unit must know its kind before it joins.
+  // Every join sorts the whole battalion by combat class, so a unit that took its kind only after
+  // joining would show out of place while it is the newest: the newest here is never melee.
+  struct Case {
+    std::vector<double> kinds;  ///< spawned in this order
+    std::vector<int> order;     ///< the battalion afterwards, as indices into `kinds`
+  };
+  const Case cases[] = {
+      {{4, 6, 9}, {0, 1, 2}},  // a soldier, a ranger, a shaman
+      {{6, 9}, {0, 1}},        // the shaman goes behind the ranger
+      {{9, 6}, {1, 0}},        // the ranger goes before the shaman
+  };
   start_play();
-  const eng::InstanceId shaman = spawn(9).id, ranger = spawn(6).id, soldier = spawn(4).id;
-  const eng::DsId list = eng::get(battalion, &obj_Battalion::unitList, eng::DsId{-1});
-  std::vector<eng::InstanceId> order;
-  for (int i = 0; i < eng::ds_list_size(list); ++i)
-    order.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
-  EXPECT_EQ(order, (std::vector<eng::InstanceId>{soldier, ranger, shaman}));
-  EXPECT_EQ(eng::as<obj_GenericEnemy>(shaman)->battalion, battalion);
+  for (const Case& c : cases) {
+    battalion = eng::instance_create<obj_Battalion>(0, 0);
+    std::vector<eng::InstanceId> units;
+    for (double kind : c.kinds) units.push_back(spawn(kind).id);
+    std::vector<eng::InstanceId> want;
+    for (int i : c.order) want.push_back(units[static_cast<std::size_t>(i)]);
+    const eng::DsId list = eng::get(battalion, &obj_Battalion::unitList, eng::DsId{-1});
+    std::vector<eng::InstanceId> order;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      order.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+    EXPECT_EQ(order, want) << "kinds " << testing::PrintToString(c.kinds);
+  }
 }
 
 TEST_F(EnemyKindsTest, TheHealthBarSitsHalfTheWalkingSpriteAboveTheUnit) {
   start_play();
   obj_GenericEnemy& e = spawn(4);
-  if (!eng::instance_exists(e.healthBar)) {
-    // Stand-in until the enemy's create makes its bar: give it one and specify again.
-    e.healthBar = eng::instance_create<obj_HealthBar>(e.x, e.y);
-    scr_specify_enemy(e.id, 4);
-  }
+  ASSERT_NE(eng::as<obj_HealthBar>(e.healthBar), nullptr) << "its create makes the bar";
   const auto& bar = *eng::as<obj_HealthBar>(e.healthBar);
   EXPECT_EQ(bar.master, e.id);
   EXPECT_EQ(bar.xx, 0);

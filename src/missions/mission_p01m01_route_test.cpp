@@ -3,6 +3,7 @@
 // their door, over the river's bridge, through the cave and its cave-in, north over the field into
 // the supply depot, and south again once the guard has spoken. Each trigger says its line or
 // opens its tutorial pane as he reaches it.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,10 +190,10 @@ class P01M01RouteTest : public ChapterOneTest {
       return summary.str().find(std::string("by ") + l.speaker + ", " + l.clip + ", \"" + l.text +
                                 "\"") != std::string::npos;
     };
-    for (const Line& l : heard_) {
-      for (int i = 0; i < 120 && !shown(l); ++i) step(eng::room_speed);
+    const auto all_shown = [&] { return std::all_of(heard_.begin(), heard_.end(), shown); };
+    for (int i = 0; i < 120 && !all_shown(); ++i) step(eng::room_speed);
+    for (const Line& l : heard_)
       EXPECT_TRUE(shown(l)) << l.text << " by " << l.speaker << " with " << l.clip;
-    }
   }
 
  private:
