@@ -122,6 +122,19 @@ TEST_F(PlotTest, TheCommanderBuildsAPlotInReachByHandAndIsToldWhenItIsTooFar) {
   EXPECT_EQ(p.sprite_index, p.sprite_walking);
 }
 
+TEST_F(PlotTest, ARightClickOnBareGroundEndsNoBuildingByHand) {
+  // Every right release leaves build mode; that must not end his work on a plot.
+  obj_Player& p = start_commander(kX - 20, kY + 16);
+  const eng::InstanceId plot = place("obj_LumberCamp", kX, kY, "spr_Plot1").id;
+  step();
+  right_click(plot);
+  ASSERT_EQ(controller().playerMode, 8);
+  click_at(kX - 300, kY + 300, eng::mb_right);
+  EXPECT_EQ(controller().playerMode, 8);
+  EXPECT_EQ(p.target, plot);
+  EXPECT_EQ(p.sprite_index, eng::asset_get_index("spr_PlayerBuilding"));
+}
+
 TEST_F(PlotTest, CompletingAPlotThatIsNotHisTargetLeavesTheCommanderAtWork) {
   obj_Player& p = start_commander(kX - 20, kY + 16);
   obj_Plot& mine = place("obj_LumberCamp", kX, kY, "spr_Plot1");

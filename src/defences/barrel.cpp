@@ -45,7 +45,9 @@ void obj_Barrel::step() {
                                y + 32 + kContactReach, eng::object_index_of<obj_GenericEnemy>(),
                                false, true) != eng::noone)
     hp -= kContactDamage;
-  if (hp <= 0 && alarm[0] <= 0) {  // a burning fuse is never restarted
+  // A burning fuse is never restarted. A pause holds it among the frozen alarms, where alarm 0
+  // reads as off, so none is lit until play resumes.
+  if (hp <= 0 && alarm[0] <= 0 && !eng::is_true(global.Paused)) {
     alarm[0] = eng::room_speed / 4;
     eng::part_particles_create(global.P_System, x + sprite_width() / 2, y + sprite_height() / 2,
                                global.Particle_Explosion, 1);

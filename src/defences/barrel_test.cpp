@@ -4,6 +4,7 @@
 #include "defences/defences.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
+#include "engine/input.h"
 #include "game/globals.h"
 #include "player/explosion.h"
 #include "player/projectile.h"
@@ -58,6 +59,38 @@ TEST_F(BarrelTest, EnemiesBesideItWearItDownSevenAStepAndTheFuseBurnsEightSteps)
   enemy<obj_GenericEnemy>(kX + 37, kY);  // 5 pixels off: too far
   step(3);
   EXPECT_EQ(b.hp, 25);
+}
+
+TEST_F(BarrelTest, APauseHoldsTheFuseWhetherItBurnsOrRunsOutWhilePaused) {
+  struct Case {
+    const char* name;
+    int steps_before_pause;  ///< enemy contact: 4 steps run its hit points out and light it
+    int steps_to_blast;      ///< counted from the step whose Escape resumes
+  };
+  // The resuming step gives the alarms back after their countdown: lit three steps before the
+  // pause, the fuse burns its last five steps after it; run out while paused, it is lit in that
+  // step and burns all eight after it.
+  const Case cases[] = {{"lit before the pause", 7, 1 + kFuse - 3},
+                        {"run out while paused", 2, 1 + kFuse}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    start_building(0, 0);
+    auto& b = barrel();
+    enemy<obj_GenericEnemy>(kX + 35, kY);
+    step(c.steps_before_pause - 2);
+    tap(eng::vk_escape);  // down in this step, up in the next, which pauses
+    step();
+    ASSERT_EQ(global.Paused, 1);
+    const eng::InstanceId id = b.id;
+    step(3 * 30);
+    ASSERT_TRUE(eng::instance_exists(id)) << "the fuse burnt on while paused";
+    EXPECT_LE(b.hp, 0);
+    EXPECT_EQ(blasts(), 0);
+    tap(eng::vk_escape);
+    ASSERT_EQ(global.Paused, 1);
+    EXPECT_EQ(steps_until_gone(id), c.steps_to_blast);
+  }
 }
 
 TEST_F(BarrelTest, AShotOfEitherSideSetsItOffOnceAndTheBlastSparesThePlayersSide) {

@@ -56,11 +56,20 @@ TEST_F(ArmoryTest, PricesFallFiftyALevelAndEachBuyAddsItsGoods) {
     EXPECT_EQ(rounds("assaultRifle"), ar + 100);
     scr_perform_structure_upgrade(armory.id);
   }
-  const double shells = rounds("shotgun"), sniper = rounds("rifle");
-  buy("btnBuyShotgun");
-  buy("btnBuyRifle");
-  EXPECT_EQ(rounds("shotgun"), shells + 20);
-  EXPECT_EQ(rounds("rifle"), sniper + 20);
+  // The two dearer rounds cost the same and come twenty at a time, so each buy is checked alone
+  // against both counts: a button selling the other's rounds shows only this way.
+  const struct {
+    const char* command;
+    double shotgun, rifle;
+  } upper_goods[] = {{"btnBuyShotgun", 20, 0}, {"btnBuyRifle", 0, 20}};
+  for (const auto& c : upper_goods) {
+    SCOPED_TRACE(c.command);
+    set_stock(1000, 1000);
+    const double shells = rounds("shotgun"), sniper = rounds("rifle");
+    buy(c.command);
+    EXPECT_EQ(rounds("shotgun"), shells + c.shotgun);
+    EXPECT_EQ(rounds("rifle"), sniper + c.rifle);
+  }
 }
 
 TEST_F(ArmoryTest, AShortStockBuysNothingAndAnExactOneIsEnough) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
 #include "enemy_command/battalion.h"
 #include "engine/assets.h"
+#include "engine/ds.h"
 #include "engine/particles.h"
+#include "engine/random.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "hud/health_bar.h"
@@ -244,14 +247,37 @@ TEST_F(EnemyKindsTest, TheShadowstalkerWalksAndDiesLikeARangerButAloneTeleports)
   EXPECT_EQ(ranger.skill1, eng::noone);
 }
 
+TEST_F(EnemyKindsTest, ASpawnedUnitJoinsItsBattalionByTheClassOfItsKind) {
+  // Every join sorts the whole battalion by combat class, so a unit that took its kind only after
+  // joining would show out of place while it is the newest: the newest here is never melee.
+  struct Case {
+    std::vector<double> kinds;  ///< spawned in this order
+    std::vector<int> order;     ///< the battalion afterwards, as indices into `kinds`
+  };
+  const Case cases[] = {
+      {{4, 6, 9}, {0, 1, 2}},  // a soldier, a ranger, a shaman
+      {{6, 9}, {0, 1}},        // the shaman goes behind the ranger
+      {{9, 6}, {1, 0}},        // the ranger goes before the shaman
+  };
+  start_play();
+  for (const Case& c : cases) {
+    battalion = eng::instance_create<obj_Battalion>(0, 0);
+    std::vector<eng::InstanceId> units;
+    for (double kind : c.kinds) units.push_back(spawn(kind).id);
+    std::vector<eng::InstanceId> want;
+    for (int i : c.order) want.push_back(units[static_cast<std::size_t>(i)]);
+    const eng::DsId list = eng::get(battalion, &obj_Battalion::unitList, eng::DsId{-1});
+    std::vector<eng::InstanceId> order;
+    for (int i = 0; i < eng::ds_list_size(list); ++i)
+      order.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
+    EXPECT_EQ(order, want) << "kinds " << testing::PrintToString(c.kinds);
+  }
+}
+
 TEST_F(EnemyKindsTest, TheHealthBarSitsHalfTheWalkingSpriteAboveTheUnit) {
   start_play();
   obj_GenericEnemy& e = spawn(4);
-  if (!eng::instance_exists(e.healthBar)) {
-    // Stand-in until the enemy's create makes its bar: give it one and specify again.
-    e.healthBar = eng::instance_create<obj_HealthBar>(e.x, e.y);
-    scr_specify_enemy(e.id, 4);
-  }
+  ASSERT_NE(eng::as<obj_HealthBar>(e.healthBar), nullptr) << "its create makes the bar";
   const auto& bar = *eng::as<obj_HealthBar>(e.healthBar);
   EXPECT_EQ(bar.master, e.id);
   EXPECT_EQ(bar.xx, 0);
@@ -354,13 +380,21 @@ TEST_F(EnemyKindsTest, TheDifficultyScalesTheRankedHealthAndAttack) {
   for (const Case& c : cases) {
     SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + " kind " +
                  std::to_string(c.kind) + " max rank " + std::to_string(c.maxRank));
-    eng::reset_runtime();
-    start_play(c.difficulty);
-    eng::first<obj_Controller>()->maxEnemyRank = c.maxRank;
-    const obj_GenericEnemy& e = spawn(c.kind);
+    // The same draws on Normal and on the case's difficulty, so the bounty can be compared.
+    const auto spawn_on = [&](double difficulty) -> const obj_GenericEnemy& {
+      eng::reset_runtime();
+      eng::random_set_seed(7);
+      battalion = eng::noone;
+      start_play(difficulty);
+      eng::first<obj_Controller>()->maxEnemyRank = c.maxRank;
+      return spawn(c.kind);
+    };
+    const double normal_gold = spawn_on(1).goldGive;
+    const obj_GenericEnemy& e = spawn_on(c.difficulty);
     EXPECT_EQ(e.startHealth, c.health);
     EXPECT_EQ(e.hp, c.health);
     EXPECT_EQ(e.attack, c.attack);
+    EXPECT_EQ(e.goldGive, normal_gold) << "the bounty does not follow the difficulty";
   }
 }
 

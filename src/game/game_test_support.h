@@ -16,10 +16,12 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
+#include "game/summary.h"
 #include "menus/panels/loading_screen.h"
 #include "register_objects.h"
 
@@ -119,6 +121,10 @@ class GameTest : public ::testing::Test {
     eng::objects().clear();
     eng::assets().clear();
     game::reset_globals();
+    // What a run noted for its summary and the random sequence are the program's, not a room's,
+    // so the runtime reset keeps them.
+    game::reset_summary();
+    eng::random_set_seed(0);
     // The runtime reset keeps the tile layers of a room that was never left.
     for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);
   }

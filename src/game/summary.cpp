@@ -94,6 +94,17 @@ void tallies(std::ostream& out, const char* prefix, const std::map<std::string, 
 }
 }  // namespace
 
+void reset_summary() {
+  since_dawn() = {};
+  day_changes().clear();
+  rounds_spent().clear();
+  projectiles_made().clear();
+  kills().clear();
+  losses().clear();
+  portals_opened() = 0;
+  dialog_lines().clear();
+}
+
 void note_round_spent(const std::string& weapon_key) {
   rounds_spent()[weapon_key] += 1;
 }

@@ -11,6 +11,9 @@
 namespace game {
 
 void write_summary(std::ostream& out);
+/// Forgets every turn of the day, tally and line noted so far, as a program that has just
+/// started has none.
+void reset_summary();
 
 /// Remembers a turn of the day for the summary: the step, and at dawn the food in store before
 /// and after the colony ate.

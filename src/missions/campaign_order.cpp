@@ -17,8 +17,8 @@ namespace {
 
 constexpr eng::AssetIndex kMainMenu = 0;
 
-/// Stand-in: the menu controller that makes Story at the program's start is not built yet, so
-/// the first question about the order makes it.
+/// Story as the menu controller made it at the program's start, or made now for a room entered
+/// without that start.
 eng::DsId story() {
   if (!eng::ds_exists(global.Story, eng::ds_type_list)) scr_setup_story();
   return global.Story;

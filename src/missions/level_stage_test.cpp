@@ -3,6 +3,7 @@
 // mission and defeat acts once.
 #include "missions/level_stage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "engine/rooms.h"
 #include "engine/text.h"
 #include "gui/buttons.h"
+#include "missions/campaign_order.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_end.h"
 #include "missions/mission_test_support.h"
@@ -93,6 +95,36 @@ TEST_F(StageTest, StagesFollowTheirObjectivesOnceAStepAndTheWinRecordsTheNextMis
   EXPECT_EQ(g_stages_run, (std::vector<double>{0, 1, 2}));
   EXPECT_EQ(progress_text(), "[missions]\r\nrm_P01M02=\"1.000000\"\r\n");
   EXPECT_TRUE(campaign_read().is_open("rm_P01M02"));
+}
+
+TEST_F(StageTest, EveryCampaignMissionTakesTheLastStagesObjectivesOffTheList) {
+  scr_setup_story();
+  std::vector<std::string> rooms;
+  for (int i = 0; i < eng::ds_list_size(global.Story); ++i)
+    rooms.push_back(eng::assets().name(
+        eng::AssetKind::Room,
+        static_cast<eng::AssetIndex>(eng::ds_list_find_value(global.Story, i).real())));
+  ASSERT_EQ(rooms.size(), 19u);
+  const auto listed = [] {
+    std::vector<eng::InstanceId> ids;
+    for (int i = 0; i < eng::ds_list_size(panel().objList); ++i)
+      ids.push_back(
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(panel().objList, i).real()));
+    return ids;
+  };
+  for (const std::string& room : rooms) {
+    SCOPED_TRACE(room);
+    GameTest::TearDown();
+    SetUp();
+    start_mission(room);
+    const double stage = panel().stage;
+    const std::vector<eng::InstanceId> first = listed();
+    for (eng::InstanceId o : first) eng::set(o, &obj_ObjectiveUnit::complete, 1.0);
+    for (int i = 0; i < 3 && panel().stage == stage; ++i) step();
+    ASSERT_GT(panel().stage, stage);
+    for (eng::InstanceId o : listed())
+      EXPECT_EQ(std::count(first.begin(), first.end(), o), 0) << "objective " << o;
+  }
 }
 
 TEST_F(StageTest, AnotherWinRewritesItsKeyAndLeavesLaterMissionsOpen) {

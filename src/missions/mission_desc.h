@@ -10,9 +10,8 @@ namespace game {
 /// Makes the global MissionDesc map with the 32 descriptions. Returns 0.
 double scr_setup_mission_desc();
 
-/// The description of the room, undefined for a room without one.
-/// Stand-in: the menu controller that builds the map at program start is not built yet, so the
-/// first lookup builds it.
+/// The description of the room, undefined for a room without one. The menu controller builds the
+/// map at the program's start; a room entered without that start has it built here.
 eng::Value mission_description(const std::string& room);
 
 }  // namespace game

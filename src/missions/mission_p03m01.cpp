@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/sound.h"
@@ -33,6 +34,7 @@ void add_site(obj_ObjectivePanel& panel, double destination, const char* hint, c
 }  // namespace
 
 void scr_level_rm_P03M01(obj_ObjectivePanel& panel, double stage) {
+  eng::ds_list_clear(panel.objList);
   if (stage > 0) {
     scr_complete_objectives(panel);
     return;

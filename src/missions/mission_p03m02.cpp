@@ -23,6 +23,7 @@ constexpr double kBuildingsThatMayFall = 4;  ///< the fourth loss ends the missi
 }  // namespace
 
 void scr_level_rm_P03M02(obj_ObjectivePanel& panel, double stage) {
+  eng::ds_list_clear(panel.objList);
   if (stage > 0) {
     scr_complete_objectives(panel);
     return;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,6 +212,39 @@ TEST_F(WeaponsTest, TheDamageUpgradeAndTheBoostTileRaiseEveryShotUnrounded) {
   }
 }
 
+TEST_F(WeaponsTest, OnTheBoostTileAClickedShotAndSwingHitTwiceAsHard) {
+  struct Case {
+    const char* name;
+    bool on_tile;
+    double shot, swing;
+  };
+  const Case cases[] = {{"off the tile", false, 5, 6}, {"on the tile", true, 10, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTest::TearDown();
+    SetUp();
+    obj_Player& p = start();
+    // A tile wide enough that the swing's hit area, ahead of him, lies on it too.
+    if (c.on_tile)
+      eng::tile_add(eng::asset_get_index("bgd_EnvironmentTiles"), 0, 224, 32, 32, p.x - 16,
+                    p.y - 16, kPathLayerDepth);
+    click_at(p.x + 100, p.y);  // the pistol
+    ASSERT_EQ(shots().size(), 1u);
+    EXPECT_EQ(shots()[0]->damage, c.shot);
+    clear_shots();
+    tap('1');  // the sword
+    step();
+    ASSERT_EQ(p.weapon, kSword);
+    click_at(p.x + 100, p.y);
+    double swing = -1;
+    for (int i = 0; i < 10 && swing < 0; ++i) {
+      for (const obj_PlayerMeleeCone* cone : all_of<obj_PlayerMeleeCone>()) swing = cone->damage;
+      step();
+    }
+    EXPECT_EQ(swing, c.swing);
+  }
+}
+
 TEST_F(WeaponsTest, ChangingWeaponNeedsRoundsForTheFirearms) {
   obj_Player& p = start();
   scr_change_weapon(kShotgun);  // -1 rounds at the start
@@ -264,16 +299,24 @@ TEST_F(WeaponsTest, SwitchingCyclesToTheNextWeaponWithRounds) {
   }
 }
 
-TEST_F(WeaponsTest, TheRKeySwitchesOnItsRelease) {
+TEST_F(WeaponsTest, TheRKeySwitchesOnItsReleaseWithTheSwitchSoundTwice) {
   obj_Player& p = start();
   give("rifle", 3);
   hold('R');
   step();
   EXPECT_EQ(p.weapon, kPistol);
+  // The change of weapon sounds once and the cycle once more after it.
+  const std::filesystem::path played = std::filesystem::path(user_dir()) / "played";
+  ASSERT_TRUE(eng::audio_record_played(played.string()));
   let_go('R');
   step();
+  eng::audio_record_played("");
   EXPECT_EQ(p.weapon, kSniperRifle);
-  EXPECT_TRUE(playing("sfx_SwitchWeapon"));
+  std::ifstream list(played / "played.tsv");
+  int switches = 0;
+  for (std::string line; std::getline(list, line);)
+    switches += line.starts_with("sfx_SwitchWeapon\t");
+  EXPECT_EQ(switches, 2);
 }
 
 TEST_F(WeaponsTest, ASwordSwingPlacesOneHitAreaOnItsFifthFrame) {

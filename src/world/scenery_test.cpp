@@ -204,10 +204,19 @@ TEST_F(SceneryTest, BodiesLieOnTheirLastFrameTurnedTheirOwnWay) {
   EXPECT_GT(angles.size(), 10u);
   const auto* farmer = eng::as<eng::Instance>(make("obj_CorpseFarmer", 900, 640));
   EXPECT_EQ(farmer->image_index, 7);
-  const auto* skeleton = eng::as<obj_Shadowable>(make("obj_SkeletonHuman", 1000, 640));
-  EXPECT_EQ(skeleton->shadSize, 5);
-  EXPECT_EQ(skeleton->hasShadow, 1);
-  EXPECT_EQ(eng::as<obj_Shadowable>(make("obj_StoneFenceVertical", 1100, 640))->shadSize, 10);
+  // The plain shadow caster casts none, with a size of 10: only the remains' own Create casts it.
+  const struct {
+    const char* object;
+    double shadSize;
+  } remains[] = {
+      {"obj_SkeletonHuman", 5}, {"obj_StoneFenceVertical", 10}, {"obj_StoneFenceHorizontal", 10}};
+  for (const auto& r : remains) {
+    SCOPED_TRACE(r.object);
+    const auto* low = eng::as<obj_Shadowable>(make(r.object, 1000, 640));
+    ASSERT_NE(low, nullptr);
+    EXPECT_EQ(low->shadSize, r.shadSize);
+    EXPECT_EQ(low->hasShadow, 1);
+  }
 }
 
 }  // namespace

@@ -118,17 +118,19 @@ TEST_F(SourceTest, AnOpenedGoldSourceShowsItsSecondFrameAndCoolsDownTwoSeconds) 
   start_commander(100, 100, {at("obj_GoldSource", kSourceX, kSourceY)});
   stand_left_of_centre(20);
   ResourceSource& gold = the<obj_GoldSource>();
-  gold.resBank = 30;
-  gold.resGive = 10;
+  gold.resBank = 40;
+  gold.resGive = 15;  // above what a cool-down rolls, so the next payout shows the roll
   right_click(gold.id);
   EXPECT_EQ(gold.image_index, 1);
-  EXPECT_EQ(stock("gold"), 10);
+  EXPECT_EQ(stock("gold"), 15);
   EXPECT_EQ(gold.canThresk, 0);
   step(59);
-  EXPECT_EQ(stock("gold"), 10);
+  EXPECT_EQ(stock("gold"), 15);
   step();
   EXPECT_EQ(gold.canThresk, 0) << "paid again at once while he stays";
-  EXPECT_GT(stock("gold"), 10);
+  // The end of the cool-down rolls the next payout afresh: 5 to 10.
+  EXPECT_GE(stock("gold"), 15 + 5);
+  EXPECT_LE(stock("gold"), 15 + 10);
 }
 
 TEST_F(SourceTest, ASourceBreakingWhileTheCommanderWorksSomethingElseLeavesHisMode) {
