@@ -89,6 +89,11 @@ class obj_Enemy : public GameObject, public Combatant, public InfoBoxOwner, publ
   bool may_act() const;
   /// A gone target is replaced by the ranking's choice.
   void rank_if_target_gone();
+  /// Gives back its count on the target it holds, then takes the ranking's choice, counted there.
+  void rank_target();
+  /// Gives back its count on the target it holds. It counts itself only on the commander and on
+  /// structures (by ranking or touch); a companion or a member it heals is held uncounted.
+  void release_target();
   /// The path speed of this step from its own speed, or standing where it must.
   void walk();
   /// The idle growl, heard only near the view; it re-arms itself every 10 to 20 seconds.

@@ -45,6 +45,7 @@ void obj_ZezeruShaman::create() {
   alarm[1] = eng::room_speed;
   faction = 2;
   class_ = 2;
+  release_target();  // the set-up's ranking: a shaman holds its own side
   target = id;
   choose_companion();
 }
@@ -77,6 +78,7 @@ void obj_ZezeruShaman::heal_check() {
         if (const double* memberHp = hp_of(*m)) eng::ds_priority_add(batQueue, member, *memberHp);
     }
   }
+  release_target();
   target = eng::ds_priority_empty(batQueue)
                ? eng::noone
                : static_cast<eng::InstanceId>(eng::ds_priority_find_min(batQueue).real());
