@@ -627,7 +627,7 @@ TEST_F(OlderEnemyTest, TheShamanRestoresTheWeakestMemberByHitPointsWhenInReachAn
       {"behind rock", 5, 100, "obj_RockWall", 5, 15},
       {"behind a building", 5, 100, "obj_Structure", 15, 60},
       {"wounded but stronger than the unhurt shaman", 12, 100, "", 12, 15},
-      {"already dead: sparks, no health, the full wait", 0, 100, "", 0, 60},
+      {"already dead: passed over, and the unhurt shaman needs nothing", 0, 100, "", 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -649,6 +649,24 @@ TEST_F(OlderEnemyTest, TheShamanRestoresTheWeakestMemberByHitPointsWhenInReachAn
     EXPECT_EQ(s.canShoot, c.nextCheck == 60 ? 0 : 1);
     if (c.nextCheck == 60) EXPECT_EQ(eng::part_particles_count(global.P_System) - particles, 20);
   }
+}
+
+// A member killed since the last check is still listed until its own step: the heal goes to
+// the weakest of the living, not to the dead one.
+TEST_F(OlderEnemyTest, AHealPassesOverADeadMemberForTheWeakestLivingOne) {
+  start_building(0, 0);
+  obj_ZezeruShaman& s = make<obj_ZezeruShaman>(900, 900);
+  obj_ZezeruMelee& dead = make<obj_ZezeruMelee>(1000, 900);
+  obj_ZezeruRanged& wounded = make<obj_ZezeruRanged>(900, 1000);
+  const eng::InstanceId bat = eng::instance_create<obj_Battalion>(900, 900);
+  for (const eng::InstanceId unit : {s.id, dead.id, wounded.id}) scr_add_to_battalion(unit, bat);
+  dead.hp = 0;
+  wounded.hp = 5;
+  s.alarm[1] = 1;
+  step();
+  EXPECT_EQ(s.target, wounded.id);
+  EXPECT_EQ(wounded.hp, wounded.startHealth);
+  EXPECT_EQ(s.alarm[1], 60);
 }
 
 TEST_F(OlderEnemyTest, AWoundedShamanWeakestOfAllHealsItself) {

@@ -65,8 +65,9 @@ void obj_ZezeruShaman::choose_companion() {
   }
 }
 
-// The weakest by hit points, not by what it lacks; among equals the one nearest the front of the
-// battalion's list.
+// The weakest living member by hit points, not by what it lacks; among equals the one nearest
+// the front of the battalion's list. A member killed since its last step is still listed and
+// would be the weakest of all, so the dead are passed over.
 void obj_ZezeruShaman::heal_check() {
   canShoot = 1;
   batQueue = eng::ds_priority_create();
@@ -75,7 +76,8 @@ void obj_ZezeruShaman::heal_check() {
     for (int i = 0; i < eng::ds_list_size(b->unitList); ++i) {
       const auto member = static_cast<eng::InstanceId>(eng::ds_list_find_value(b->unitList, i).real());
       if (eng::Instance* m = eng::find_active(member))
-        if (const double* memberHp = hp_of(*m)) eng::ds_priority_add(batQueue, member, *memberHp);
+        if (const double* memberHp = hp_of(*m); memberHp && *memberHp > 0)
+          eng::ds_priority_add(batQueue, member, *memberHp);
     }
   }
   release_target();
@@ -91,7 +93,7 @@ void obj_ZezeruShaman::heal_check() {
       eng::collision_line(x, y, member->x, member->y, eng::object_index_of<obj_RockWall>(), false,
                           false) == eng::noone &&
       *memberHp < start_health_of(*member)) {
-    if (*memberHp > 0) *memberHp = start_health_of(*member);
+    *memberHp = start_health_of(*member);
     eng::part_particles_create(global.P_System, member->x, member->y, global.Part_ZezeruHeal,
                                kHealParticles);
     image_angle = eng::point_direction(x, y, member->x, member->y);
