@@ -159,7 +159,7 @@ class obj_Soldier : public obj_Demon {
 };
 
 /// The demon caster: a slow exploding missile at targets within 200 pixels and in sight, then it
-/// stands for the 3 to 5 seconds of its reload.
+/// stands for the 3 to 5 seconds of its reload. It ranks its target again every second.
 class obj_RangedEnemy : public obj_Demon {
  public:
   void create() override;
@@ -225,8 +225,8 @@ class obj_ZezeruRanged : public obj_Enemy {
   void met_soldier(obj_PlayerSoldier&) {}
 };
 
-/// The Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest member
-/// of its battalion to full health when it is within `range` and in sight.
+/// The Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest living
+/// member of its battalion to full health when it is within `range` and in sight.
 class obj_ZezeruShaman : public obj_Enemy {
  public:
   double range = 200;   ///< pixels

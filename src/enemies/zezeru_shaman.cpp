@@ -1,5 +1,5 @@
 // The older Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest
-// member of its battalion to full health.
+// living member of its battalion to full health.
 #include "enemies/battalion_membership.h"
 #include "enemies/older_enemies.h"
 #include "engine/collision.h"
