@@ -21,8 +21,8 @@ struct Recipe {
   std::vector<double> choices;  ///< the recipe numbers that give this make-up
   std::vector<double> kinds;    ///< members in the order they are spawned
   Flag flag = Flag::None;
-  double fromLevel = 0;       ///< the first `Level` at which it may be raised
-  bool forceable = false;     ///< the Zezeru's forced spawn waives `fromLevel`
+  double fromLevel = 0;    ///< the first `Level` at which it may be raised
+  bool forceable = false;  ///< the Zezeru's forced spawn waives `fromLevel`
 };
 
 const std::vector<Recipe> kZezeruRecipes = {
@@ -63,7 +63,9 @@ bool allowed_now(const Recipe& r, bool forced) {
 }
 
 /// A new battalion at the room origin; it moves to its leader at its first alarm.
-eng::InstanceId new_battalion() { return eng::instance_create<obj_Battalion>(0, 0); }
+eng::InstanceId new_battalion() {
+  return eng::instance_create<obj_Battalion>(0, 0);
+}
 
 /// The members first, then the flags.
 void fill(eng::InstanceId battalion, const Recipe& r, double x, double y) {
@@ -87,9 +89,10 @@ eng::InstanceId scr_create_zezeru_battalion(double x, double y, double batChoice
   const eng::InstanceId bat = new_battalion();
   eng::set(bat, &obj_Battalion::state, attacking ? 1.0 : 0.0);
   const Recipe* r = find_recipe(kZezeruRecipes, choice);
-  // A battalion too strong for the day is replaced by a fresh recipe 0; the first stays empty and
-  // removes itself within a second.
-  if (r && !allowed_now(*r, forceDifficultSpawn)) return scr_create_zezeru_battalion(x, y, 0);
+  // A battalion too strong for the day is replaced by a recipe 0 that attacks as this one would
+  // have; the first stays empty and removes itself within a second.
+  if (r && !allowed_now(*r, forceDifficultSpawn))
+    return scr_create_zezeru_battalion(x, y, 0, attacking);
   if (r) fill(bat, *r, x, y);
   return bat;
 }

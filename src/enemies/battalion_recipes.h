@@ -17,8 +17,8 @@ eng::InstanceId scr_create_demon_battalion(double x, double y,
 /// A Zezeru battalion at (x, y): recipe `batChoice`, or a random one of 0 to 6 for -1 or noone.
 /// It attacks from the start when `attacking` or the Zezeru controller's `newBattalionsAttack`
 /// says so, else it stays idle. Recipes 4 and 5 wait for the fifth and seventh dawn unless
-/// `forceDifficultSpawn`; before then a recipe-0 battalion, idle unless the controller says
-/// otherwise, is raised instead and returned. Returns the battalion that holds the units.
+/// `forceDifficultSpawn`; before then a recipe-0 battalion, attacking or idle as the first would
+/// have been, is raised instead and returned. Returns the battalion that holds the units.
 eng::InstanceId scr_create_zezeru_battalion(double x, double y, double batChoice = -1,
                                             bool attacking = false,
                                             bool forceDifficultSpawn = false);

@@ -10,8 +10,11 @@
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/random.h"
 #include "game/game_test_support.h"
+#include "missions/objective.h"
 
 namespace game::test {
 namespace {
@@ -85,7 +88,8 @@ TEST_F(BattalionRecipesTest, EachRecipeRaisesItsKindsOnOnePointWithItsFlags) {
     eng::InstanceId b = eng::noone;
     if (c.faction == Faction::Demon) b = scr_create_demon_battalion(640, 480, c.recipe);
     if (c.faction == Faction::Zezeru) b = scr_create_zezeru_battalion(640, 480, c.recipe);
-    if (c.faction == Faction::DeepDweller) b = scr_create_deep_dweller_battalion(640, 480, c.recipe);
+    if (c.faction == Faction::DeepDweller)
+      b = scr_create_deep_dweller_battalion(640, 480, c.recipe);
     const auto* bat = eng::as<obj_Battalion>(b);
     ASSERT_NE(bat, nullptr);
     EXPECT_EQ(kinds_in(b), c.kinds);
@@ -137,20 +141,62 @@ TEST_F(BattalionRecipesTest, ARecipeTooStrongForTheDayGivesWayToRecipeZero) {
 
 TEST_F(BattalionRecipesTest, AZezeruBattalionAttacksWhenAskedOrWhenTheControllerSaysSo) {
   global.Level = 3;
-  // The fallback starts afresh: the caller's wish to attack does not carry over.
-  EXPECT_EQ(eng::get(scr_create_zezeru_battalion(0, 0, 4, true), &obj_Battalion::state), 0);
-  EXPECT_EQ(eng::get(scr_create_zezeru_battalion(0, 0, 2, true), &obj_Battalion::state), 1);
-  zezeru().newBattalionsAttack = 1;
-  EXPECT_EQ(eng::get(scr_create_zezeru_battalion(0, 0, 4, true), &obj_Battalion::state), 1);
-  EXPECT_EQ(eng::get(scr_create_zezeru_battalion(0, 0, 2), &obj_Battalion::state), 1);
+  struct Case {
+    double recipe;  ///< 4 is too strong for the day and gives way to recipe 0
+    bool attacking, controllerSays;
+    double state;
+  };
+  const std::vector<double> mixed = {8, 8, 8, 9}, runners = {8, 8, 8, 8};
+  const Case cases[] = {
+      {2, false, false, 0}, {2, true, false, 1}, {2, false, true, 1},
+      {4, false, false, 0}, {4, true, false, 1}, {4, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "recipe " << c.recipe << ", attacking " << c.attacking
+                                    << ", controller " << c.controllerSays);
+    zezeru().newBattalionsAttack = c.controllerSays ? 1 : 0;
+    const eng::InstanceId b = scr_create_zezeru_battalion(0, 0, c.recipe, c.attacking);
+    EXPECT_EQ(kinds_in(b), c.recipe == 4 ? runners : mixed);
+    EXPECT_EQ(eng::get(b, &obj_Battalion::state), c.state);
+  }
+}
+
+// The gate assault of Riverwatch draws its battalions at random early in the campaign: a draw too
+// strong for the day still sends an attacking battalion, not one that stands at the gate. Its
+// first two moments, with this seed, both draw one.
+TEST_F(BattalionRecipesTest, ARandomAttackTooStrongForTheDaySendsAnAttackingReplacement) {
+  global.Level = 1;
+  eng::random_set_seed(3);
+  auto* holder = eng::as<obj_ObjectiveUnit>(eng::instance_create<obj_ObjectiveUnit>(0, 0));
+  holder->type = kObjSurviveTimeline;
+  holder->timeline_index = eng::asset_get_index("tml_P01M02");
+  std::vector<eng::InstanceId> seen;
+  int replaced = 0, sent = 0;
+  for (int i = 0; i < 460; ++i) {
+    step();
+    eng::each<obj_Battalion>([&](obj_Battalion& b) {
+      if (std::find(seen.begin(), seen.end(), b.id) != seen.end()) return true;
+      seen.push_back(b.id);
+      const std::vector<double> kinds = kinds_in(b.id);
+      if (kinds.empty()) {
+        ++replaced;  // the refused draw stays empty beside its replacement
+        return true;
+      }
+      ++sent;
+      EXPECT_EQ(b.state, 1) << "battalion " << sent << " stands idle";
+      return true;
+    });
+  }
+  EXPECT_EQ(sent, 2);
+  ASSERT_GT(replaced, 0) << "no draw was too strong for the day: pick another seed";
 }
 
 TEST_F(BattalionRecipesTest, WithoutARecipeNumberTheMakeUpIsDrawn) {
   // Late enough for every recipe from 0 to 6 to be raised as drawn.
   global.Level = 7;
-  const std::vector<std::vector<double>> zezeru = {{8, 8, 8, 8}, {10, 10, 10, 10, 10},
-                                                   {8, 8, 8, 9}, {10, 10, 10, 9},
-                                                   {8, 8, 10, 10, 9, 11}, {7}, {8, 8, 8}};
+  const std::vector<std::vector<double>> zezeru = {
+      {8, 8, 8, 8}, {10, 10, 10, 10, 10}, {8, 8, 8, 9}, {10, 10, 10, 9}, {8, 8, 10, 10, 9, 11}, {7},
+      {8, 8, 8}};
   for (int i = 0; i < 40; ++i) {
     for (double none : {-1.0, static_cast<double>(eng::noone)}) {
       const eng::InstanceId b = scr_create_zezeru_battalion(0, 0, none, true);

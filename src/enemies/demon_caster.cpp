@@ -87,11 +87,10 @@ void obj_RangedEnemy::step() {
   shooter_step(kCaster);
 }
 
-// It counts itself on each new choice without giving up the last one; only the parent's
-// refresh and its destruction give a count back.
+// Each ranking gives the last choice's count back first, so a caster weighs the crowd on a
+// building without counting itself.
 void obj_RangedEnemy::rank_every_second() {
-  if (eng::instance_exists(eng::object_index_of<obj_Structure>()))
-    target = scr_rank_targets_en(static_cast<obj_Enemy&>(*this));
+  if (eng::instance_exists(eng::object_index_of<obj_Structure>())) rank_target();
   alarm[6] = eng::room_speed;
 }
 

@@ -89,6 +89,11 @@ class obj_Enemy : public GameObject, public Combatant, public InfoBoxOwner, publ
   bool may_act() const;
   /// A gone target is replaced by the ranking's choice.
   void rank_if_target_gone();
+  /// Gives back its count on the target it holds, then takes the ranking's choice, counted there.
+  void rank_target();
+  /// Gives back its count on the target it holds. It counts itself only on the commander and on
+  /// structures (by ranking or touch); a companion or a member it heals is held uncounted.
+  void release_target();
   /// The path speed of this step from its own speed, or standing where it must.
   void walk();
   /// The idle growl, heard only near the view; it re-arms itself every 10 to 20 seconds.
@@ -154,7 +159,7 @@ class obj_Soldier : public obj_Demon {
 };
 
 /// The demon caster: a slow exploding missile at targets within 200 pixels and in sight, then it
-/// stands for the 3 to 5 seconds of its reload.
+/// stands for the 3 to 5 seconds of its reload. It ranks its target again every second.
 class obj_RangedEnemy : public obj_Demon {
  public:
   void create() override;
@@ -220,8 +225,8 @@ class obj_ZezeruRanged : public obj_Enemy {
   void met_soldier(obj_PlayerSoldier&) {}
 };
 
-/// The Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest member
-/// of its battalion to full health when it is within `range` and in sight.
+/// The Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest living
+/// member of its battalion to full health when it is within `range` and in sight.
 class obj_ZezeruShaman : public obj_Enemy {
  public:
   double range = 200;   ///< pixels

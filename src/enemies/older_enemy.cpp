@@ -129,7 +129,7 @@ void scr_setup_enemy(obj_Enemy& self, double health, double speed, double xp, bo
 }
 
 void obj_Enemy::destroy() {
-  scr_release_target(target);
+  release_target();
   if (hp <= 0) splash(kDeathSize, kDeathLargest);
   if (eng::instance_exists(healthBar)) eng::instance_destroy(healthBar);
   if (eng::instance_exists(infoBox)) eng::instance_destroy(infoBox);
@@ -158,8 +158,7 @@ void obj_Enemy::splash(double size, double largest) const {
 }
 
 void obj_Enemy::refresh_target() {
-  scr_release_target(target);
-  target = scr_rank_targets_en(*this);
+  rank_target();
   alarm[8] = eng::room_speed * kRefreshSeconds;
 }
 
@@ -204,7 +203,7 @@ void obj_Enemy::touched_area_effect(obj_AoE& effect) {
 
 void obj_Enemy::touched_structure(obj_Structure& structure) {
   if (global.Health > 0) structure.hp -= 1;
-  scr_release_target(target);
+  release_target();
   target = structure.id;
   structure.targetedBy += 1;
 }
@@ -222,6 +221,17 @@ bool obj_Enemy::may_act() const {
 
 void obj_Enemy::rank_if_target_gone() {
   if (!eng::instance_exists(target)) target = scr_rank_targets_en(*this);
+}
+
+void obj_Enemy::rank_target() {
+  release_target();
+  target = scr_rank_targets_en(*this);
+}
+
+void obj_Enemy::release_target() {
+  const eng::Instance* t = target_instance(target);
+  if (dynamic_cast<const obj_Player*>(t) || dynamic_cast<const obj_Structure*>(t))
+    scr_release_target(target);
 }
 
 void obj_Enemy::walk() {

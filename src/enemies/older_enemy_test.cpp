@@ -9,6 +9,7 @@
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/older_enemies.h"
+#include "enemies/spawning.h"
 #include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -291,6 +292,62 @@ TEST_F(OlderEnemyTest, TheRefreshGivesUpTheOldTargetAndRanksAgainEveryFiveSecond
   EXPECT_EQ(e.alarm[8], 150);
 }
 
+// A unit counts itself on one target at a time: the caster, ranking every second, gives its
+// last choice's count back before it chooses again, and the shaman gives back what its ranking
+// took when it turns to itself or to its battalion.
+TEST_F(OlderEnemyTest, CastersAndShamansCountThemselvesOnOneTargetAtATime) {
+  obj_Player& commander = start_building(0, 0);
+  auto& west = make<obj_Structure>(1000, 1200);
+  auto& east = make<obj_Structure>(1600, 1200);
+  // The counts of the commander and the two buildings.
+  const auto counts = [&] {
+    return std::vector<double>{commander.targetedBy, west.targetedBy, east.targetedBy};
+  };
+  const std::vector<double> none = {0, 0, 0}, on_west = {0, 1, 0}, on_east = {0, 0, 1};
+  obj_RangedEnemy& caster = make<obj_RangedEnemy>(900, 1200);
+  caster.alarm[4] = caster.alarm[8] = -1;  // no path and no refresh: only its own ranking
+  set_gap(caster, west, 4);
+  step(3 * 30);
+  ASSERT_EQ(caster.target, west.id);
+  EXPECT_EQ(counts(), on_west) << "three rankings, one of them a switch";
+  caster.x = 1500;
+  set_gap(caster, east, 4);
+  step(30);
+  ASSERT_EQ(caster.target, east.id);
+  EXPECT_EQ(counts(), on_east) << "switching leaves the old one";
+  caster.instance_destroy();
+  EXPECT_EQ(counts(), none);
+
+  obj_ZezeruShaman& shaman = make<obj_ZezeruShaman>(900, 1200);
+  EXPECT_EQ(shaman.target, shaman.id);
+  EXPECT_EQ(counts(), none) << "its first ranking is given back";
+  shaman.alarm[1] = -1;
+  shaman.alarm[8] = 1;
+  set_gap(shaman, west, 4);
+  step();
+  ASSERT_EQ(shaman.target, west.id);
+  EXPECT_EQ(counts(), on_west);
+  shaman.alarm[1] = 1;  // alone, its heal check chooses nobody
+  step();
+  EXPECT_EQ(shaman.target, eng::noone);
+  EXPECT_EQ(counts(), none) << "turning to heal leaves the building";
+  // A member it heals is held uncounted: turning from it leaves the soldiers' count on it alone.
+  const eng::InstanceId bat = eng::instance_create<obj_Battalion>(900, 1200);
+  scr_add_to_battalion(shaman.id, bat);
+  scr_spawn_enemy(shaman.x + 60, shaman.y, bat, 8);
+  auto& member = *eng::first<obj_GenericEnemy>();
+  member.hp = 1;
+  member.targetedBy = 2;
+  shaman.alarm[1] = 1;
+  step();
+  ASSERT_EQ(shaman.target, member.id);
+  EXPECT_EQ(member.hp, member.startHealth);
+  shaman.alarm[1] = 1;  // now the shaman itself is the weakest
+  step();
+  EXPECT_EQ(shaman.target, shaman.id);
+  EXPECT_EQ(member.targetedBy, 2);
+}
+
 TEST_F(OlderEnemyTest, TheDemonSoldierDiesOnlyOnceItsPathIsFoundPaysOnceAndLosesItsHead) {
   start_building(0, 0);
   const double before = gold();
@@ -570,7 +627,7 @@ TEST_F(OlderEnemyTest, TheShamanRestoresTheWeakestMemberByHitPointsWhenInReachAn
       {"behind rock", 5, 100, "obj_RockWall", 5, 15},
       {"behind a building", 5, 100, "obj_Structure", 15, 60},
       {"wounded but stronger than the unhurt shaman", 12, 100, "", 12, 15},
-      {"already dead: sparks, no health, the full wait", 0, 100, "", 0, 60},
+      {"already dead: passed over, and the unhurt shaman needs nothing", 0, 100, "", 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -592,6 +649,24 @@ TEST_F(OlderEnemyTest, TheShamanRestoresTheWeakestMemberByHitPointsWhenInReachAn
     EXPECT_EQ(s.canShoot, c.nextCheck == 60 ? 0 : 1);
     if (c.nextCheck == 60) EXPECT_EQ(eng::part_particles_count(global.P_System) - particles, 20);
   }
+}
+
+// A member killed since the last check is still listed until its own step: the heal goes to
+// the weakest of the living, not to the dead one.
+TEST_F(OlderEnemyTest, AHealPassesOverADeadMemberForTheWeakestLivingOne) {
+  start_building(0, 0);
+  obj_ZezeruShaman& s = make<obj_ZezeruShaman>(900, 900);
+  obj_ZezeruMelee& dead = make<obj_ZezeruMelee>(1000, 900);
+  obj_ZezeruRanged& wounded = make<obj_ZezeruRanged>(900, 1000);
+  const eng::InstanceId bat = eng::instance_create<obj_Battalion>(900, 900);
+  for (const eng::InstanceId unit : {s.id, dead.id, wounded.id}) scr_add_to_battalion(unit, bat);
+  dead.hp = 0;
+  wounded.hp = 5;
+  s.alarm[1] = 1;
+  step();
+  EXPECT_EQ(s.target, wounded.id);
+  EXPECT_EQ(wounded.hp, wounded.startHealth);
+  EXPECT_EQ(s.alarm[1], 60);
 }
 
 TEST_F(OlderEnemyTest, AWoundedShamanWeakestOfAllHealsItself) {

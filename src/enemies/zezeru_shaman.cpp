@@ -1,5 +1,5 @@
 // The older Zezeru shaman: keeps a warrior or gunner as its companion and restores the weakest
-// member of its battalion to full health.
+// living member of its battalion to full health.
 #include "enemies/battalion_membership.h"
 #include "enemies/older_enemies.h"
 #include "engine/collision.h"
@@ -45,6 +45,7 @@ void obj_ZezeruShaman::create() {
   alarm[1] = eng::room_speed;
   faction = 2;
   class_ = 2;
+  release_target();  // the set-up's ranking: a shaman holds its own side
   target = id;
   choose_companion();
 }
@@ -64,8 +65,9 @@ void obj_ZezeruShaman::choose_companion() {
   }
 }
 
-// The weakest by hit points, not by what it lacks; among equals the one nearest the front of the
-// battalion's list.
+// The weakest living member by hit points, not by what it lacks; among equals the one nearest
+// the front of the battalion's list. A member killed since its last step is still listed and
+// would be the weakest of all, so the dead are passed over.
 void obj_ZezeruShaman::heal_check() {
   canShoot = 1;
   batQueue = eng::ds_priority_create();
@@ -74,9 +76,11 @@ void obj_ZezeruShaman::heal_check() {
     for (int i = 0; i < eng::ds_list_size(b->unitList); ++i) {
       const auto member = static_cast<eng::InstanceId>(eng::ds_list_find_value(b->unitList, i).real());
       if (eng::Instance* m = eng::find_active(member))
-        if (const double* memberHp = hp_of(*m)) eng::ds_priority_add(batQueue, member, *memberHp);
+        if (const double* memberHp = hp_of(*m); memberHp && *memberHp > 0)
+          eng::ds_priority_add(batQueue, member, *memberHp);
     }
   }
+  release_target();
   target = eng::ds_priority_empty(batQueue)
                ? eng::noone
                : static_cast<eng::InstanceId>(eng::ds_priority_find_min(batQueue).real());
@@ -89,7 +93,7 @@ void obj_ZezeruShaman::heal_check() {
       eng::collision_line(x, y, member->x, member->y, eng::object_index_of<obj_RockWall>(), false,
                           false) == eng::noone &&
       *memberHp < start_health_of(*member)) {
-    if (*memberHp > 0) *memberHp = start_health_of(*member);
+    *memberHp = start_health_of(*member);
     eng::part_particles_create(global.P_System, member->x, member->y, global.Part_ZezeruHeal,
                                kHealParticles);
     image_angle = eng::point_direction(x, y, member->x, member->y);

@@ -307,10 +307,12 @@ void obj_DeepDwellerGrowth::attack_check() {
   image_speed = animationImageSpeed;
 }
 
-// The cap counts every instance of the room, not only the growths; a dying growth still spreads.
+// The tree's cap counts the growths alone: the room's other instances would fill it before the
+// first spread. A dying growth still spreads.
 void obj_DeepDwellerGrowth::spread() {
   if (const obj_DeepDwellerTree* tree = eng::first<obj_DeepDwellerTree>();
-      tree && eng::real_lt(eng::instance_count(), tree->maxRoots))
+      tree && eng::real_lt(eng::instance_number(eng::object_index_of<obj_DeepDwellerGrowth>()),
+                           tree->maxRoots))
     scr_deep_dweller_expand_growths(*this, minDistanceFromNeighbors);
   alarm[1] = expansionSpeed;
 }

@@ -49,7 +49,7 @@ class obj_DeepDwellerTree : public obj_EnemyTargetable,
  public:
   obj_DeepDwellerTree() { faction = 3; }
   double alive = 1;       ///< 0 from its death on
-  double maxRoots = 100;  ///< the growths spread while the room holds fewer instances
+  double maxRoots = 100;  ///< the growths spread while fewer of them stand
   eng::DsId rootGrid = eng::noone;  ///< never set; read by the mineable rock
   double spawnSpeed = 2700;         ///< steps between battalions
   eng::InstanceId target = eng::noone;  ///< the commander's object, for the path test
@@ -72,9 +72,9 @@ class obj_DeepDwellerTree : public obj_EnemyTargetable,
 
 /// A growth: it strikes the nearest prey within 64 pixels of its middle (the commander, a unit or
 /// a structure, chosen every four seconds) at most once a second, spreads every `expansionSpeed`
-/// steps while a mother tree stands and the room is below the tree's cap, and at 0 hit points
-/// plays its death and pays the colony `goldGive`. Its `immobilized` is 1 once rooted by an area
-/// effect; nothing of its own frees it, and it never moves anyway.
+/// steps while a mother tree stands and the growths are fewer than the tree's cap, and at 0 hit
+/// points plays its death and pays the colony `goldGive`. Its `immobilized` is 1 once rooted by an
+/// area effect; nothing of its own frees it, and it never moves anyway.
 class obj_DeepDwellerGrowth : public obj_EnemyTargetable,
                               public Combatant,
                               public GrowthSpreading,

@@ -1,6 +1,6 @@
 // The deep dwellers: the spreading (the spot drawn around the caller, the four tests that refuse
-// it, the timers and their cap), the mother tree's battalions, hits and death, the growths' prey,
-// strikes, wounds and bounty, the roots' tiles and the pulse's drain.
+// it, the timers and the tree's cap), the mother tree's battalions, hits and death, the growths'
+// prey, strikes, wounds and bounty, the roots' tiles and the pulse's drain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,24 +156,6 @@ TEST_F(GrowthSpreadingTest, GrowthsSpreadOnTheirTimerWhileATreeStandsAndTheRoomI
   EXPECT_EQ(growth.alarm[1], 450);
 }
 
-TEST_F(GrowthSpreadingTest, TheTreesCapCountsEveryInstanceOfTheRoom) {
-  start_room({at("obj_DeepDwellerTree", kTreeX, kTreeY)});
-  auto& tree = *eng::first<obj_DeepDwellerTree>();
-  auto& growth = *eng::as<obj_DeepDwellerGrowth>(make("obj_DeepDwellerGrowth", 512, 512));
-  // The room holds the cap: no spreading, though the spot drawn is open.
-  tree.maxRoots = eng::instance_count();
-  growth.alarm[1] = 1;
-  eng::random_set_seed(seed_for(8, 8));
-  step();
-  EXPECT_EQ(growths(), 1);
-  EXPECT_EQ(growth.alarm[1], 450);
-  tree.maxRoots = eng::instance_count() + 1;
-  growth.alarm[1] = 1;
-  eng::random_set_seed(seed_for(8, 8));
-  step();
-  EXPECT_EQ(growths(), 2);
-}
-
 TEST_F(GrowthSpreadingTest, AFallenTreeNoLongerSpreads) {
   start_room({at("obj_DeepDwellerTree", kTreeX, kTreeY)});
   auto& tree = *eng::first<obj_DeepDwellerTree>();
@@ -210,6 +192,28 @@ class DeepDwellerTest : public GrowthSpreadingTest {
   }
   static int battalions() { return eng::instance_number(eng::object_index_of<obj_Battalion>()); }
 };
+
+// The cap is the tree's count of growths: a play room holds far more instances than that of
+// other kinds, and its growths still spread, up to the cap and no further.
+TEST_F(DeepDwellerTest, GrowthsSpreadInARoomFullOfOtherInstancesUpToTheTreesCap) {
+  start(300, 300, {at("obj_DeepDwellerTree", kTreeX, kTreeY)});
+  for (int i = 0; i < 120; ++i) make("obj_Block", 1600 + 32 * (i % 12), 1600 + 32 * (i / 12));
+  growth_at(kTreeX - 256, kTreeY);
+  ASSERT_EQ(tree().maxRoots, 100);
+  ASSERT_GT(eng::instance_count(), 100);
+  // One spreading try of every growth.
+  const auto spread_all = [] {
+    eng::each<obj_DeepDwellerGrowth>([](obj_DeepDwellerGrowth& g) { g.alarm[1] = 1; });
+    step();
+  };
+  for (int i = 0; i < 50 && growths() == 1; ++i) spread_all();
+  ASSERT_GT(growths(), 1) << "no growth spread under the tree's cap of 100";
+  tree().maxRoots = 6;
+  for (int i = 0; i < 200 && growths() < 6; ++i) spread_all();
+  EXPECT_EQ(growths(), 6);
+  for (int i = 0; i < 30; ++i) spread_all();
+  EXPECT_EQ(growths(), 6) << "spread past the cap";
+}
 
 TEST_F(DeepDwellerTest, TheTreeSendsThreeDeepDwellersEveryNinetySecondsWhileAWayIsOpen) {
   start(300, 300, {at("obj_DeepDwellerTree", kTreeX, kTreeY)});

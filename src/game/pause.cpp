@@ -27,9 +27,15 @@ void save_alarms(GameObject& g) {
   }
 }
 
+// A saved alarm that was running comes back over whatever the pause did to it. One that was off
+// when it was saved leaves an alarm set while paused running: writing the "off" back would stop
+// a timer started in the pause (a message posted then, say) for good.
 void restore_alarms(GameObject& g) {
   if (!g.alarmCnt.is_array()) return;
-  for (int i = 0; i < eng::kAlarmCount; ++i) g.alarm[i] = eng::array_get(g.alarmCnt, i).real();
+  for (int i = 0; i < eng::kAlarmCount; ++i) {
+    const double saved = eng::array_get(g.alarmCnt, i).real();
+    if (saved > 0 || g.alarm[i] <= 0) g.alarm[i] = saved;
+  }
 }
 
 /// Every active instance of the game's classes.

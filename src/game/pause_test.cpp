@@ -46,6 +46,7 @@ TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
   p.canShoot = 0;
   p.alarm[0] = 3;  // counts 3, 2 before Escape's release freezes it at 1
   p.alarm[2] = -1;
+  p.alarm[3] = -1;
 
   tap(eng::vk_escape);
   step();
@@ -58,7 +59,7 @@ TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
   EXPECT_EQ(soldier.image_speed, 0);
   EXPECT_EQ(enemy.image_speed, 0);
   const double shot_x = shot.x;
-  p.alarm[2] = 40;  // set while paused: the resume writes the saved "off" back over it
+  p.alarm[2] = 100;  // set while paused, where the freeze had left it off: it runs on
   step(60);
   EXPECT_EQ(p.canShoot, 0);
   EXPECT_EQ(shot.x, shot_x);
@@ -68,7 +69,8 @@ TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
   escape();
   ASSERT_EQ(global.Paused, 0);
   EXPECT_EQ(p.alarm[0], 1);
-  EXPECT_EQ(p.alarm[2], -1);
+  EXPECT_EQ(p.alarm[2], 100 - 62) << "the resume kept the alarm set in the pause";
+  EXPECT_EQ(p.alarm[3], -1);
   EXPECT_EQ(shot.speed, 3);
   EXPECT_EQ(soldier.path_speed, 1.5);
   EXPECT_EQ(soldier.image_speed, 0.25);

@@ -99,8 +99,15 @@ void obj_MessageBox::step() {
   }
 }
 
+// However it goes, closed or faded out, the box leaves the column, so the older ones move up
+// into its place.
 void obj_MessageBox::destroy() {
   eng::instance_destroy(exitButton);
+  if (const auto* stack = eng::first<obj_MessageStack>();
+      stack && eng::ds_exists(stack->messageStack, eng::ds_type_list)) {
+    const int at = eng::ds_list_find_index(stack->messageStack, static_cast<double>(id));
+    if (at >= 0) eng::ds_list_delete(stack->messageStack, at);
+  }
 }
 
 void obj_MessageBox::fade_tick() {
@@ -145,10 +152,6 @@ double scr_destroy_message(eng::InstanceId box) {
   if (!dynamic_cast<obj_MessageBox*>(eng::find_instance(box))) return 0;
   // A box the stack never listed still closes: its button is the player's only way to shut it.
   eng::instance_destroy(box);
-  if (const auto* stack = eng::first<obj_MessageStack>()) {
-    const int at = eng::ds_list_find_index(stack->messageStack, static_cast<double>(box));
-    if (at >= 0) eng::ds_list_delete(stack->messageStack, at);
-  }
   return 0;
 }
 

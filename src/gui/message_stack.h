@@ -27,7 +27,8 @@ class obj_MessageStack : public GameObject {
 /// One message in the GUI layer: a panel as wide as the middle third of the screen with its
 /// heading on a dark bar and a close button at the bar's right end. It chimes when it comes up,
 /// stays 30 seconds, then fades by a twentieth every half second and destroys itself, its close
-/// button with it. Pausing holds its timer; hiding the HUD hides it but not its timer.
+/// button with it. Pausing holds its timer (one posted while paused runs on through the pause);
+/// hiding the HUD hides it but not its timer.
 class obj_MessageBox : public GameObject {
  public:
   std::string header;
@@ -40,6 +41,7 @@ class obj_MessageBox : public GameObject {
   static void events(eng::EventTable<obj_MessageBox>& t);
   /// Keeps the close button on its bar, wherever the stack puts the box.
   void step() override;
+  /// Takes its close button with it and leaves the stack's list.
   void destroy() override;
   void draw_gui() override;
   /// Alarm 0: the end of its life, then each tick of the fade.
@@ -49,8 +51,8 @@ class obj_MessageBox : public GameObject {
 /// Posts a message: a new box at the stack's place with these texts, listed as the newest.
 /// Returns 0.
 double scr_add_message(const std::string& header, const std::string& text);
-/// Closes a message box: destroys it (its close button with it) and drops it from the stack's
-/// list. An id that is no message box does nothing. Returns 0.
+/// Closes a message box: destroys it, which takes its close button and drops it from the
+/// stack's list. An id that is no message box does nothing. Returns 0.
 double scr_destroy_message(eng::InstanceId box);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The message boxes in a play room: the column's order, the close button clicked through the
-// window's input, the life and fade, pausing, hiding the HUD and the drawing.
+// window's input, the life and fade, pausing and boxes posted while paused, hiding the HUD and
+// the drawing.
 #include "gui/message_stack.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "game/globals.h"
 #include "game/pause.h"
 #include "gui/face_test_support.h"
 #include "gui/square_button.h"
@@ -57,6 +59,11 @@ class MessageStackTest : public FaceTest {
     std::vector<double> out;
     for (const obj_MessageBox* b : listed()) out.push_back(b->startY);
     return out;
+  }
+  /// Escape down in one step and released, so its handler pauses or resumes, in the next.
+  void escape() {
+    tap(eng::vk_escape);
+    step();
   }
   /// A left click at GUI pixel (gx, gy), through the window's input. Two steps.
   static void click_gui(double gx, double gy) {
@@ -168,6 +175,33 @@ TEST_F(MessageStackTest, APauseDelaysTheEndByItsLengthWhileTheColumnIsStillLaidO
   EXPECT_NE(message(older), nullptr);
   step();
   EXPECT_EQ(message(older), nullptr);
+}
+
+// A box posted while paused is not held: its time runs through the pause and on after the resume
+// (Escape pauses and resumes). Being the newer, it goes before the box posted ahead of the
+// pause, and the older one moves up into its place.
+TEST_F(MessageStackTest, ABoxPostedWhilePausedFadesAfterTheResumeAndTheColumnClosesUpBehindIt) {
+  const eng::InstanceId older = post("Older");
+  step();
+  escape();
+  ASSERT_EQ(global.Paused, 1);
+  const eng::InstanceId newer = post("Newer");
+  step(300);
+  escape();
+  ASSERT_EQ(global.Paused, 0);
+  step(900 - 302);
+  ASSERT_NE(message(newer), nullptr);
+  EXPECT_NEAR(message(newer)->image_alpha, 0.95, 1e-9) << "its fade begins 30 seconds on";
+  EXPECT_EQ(tops(), (std::vector<double>{196, 96}));
+  step(1184 - 900);
+  ASSERT_NE(message(newer), nullptr);
+  step();
+  EXPECT_EQ(message(newer), nullptr);
+  ASSERT_NE(message(older), nullptr);
+  step();
+  EXPECT_EQ(message(older)->startY, 96) << "no gap where the newer one was";
+  EXPECT_EQ(close_button(older)->startY, 96);
+  EXPECT_EQ(eng::ds_list_size(stack().messageStack), 1);
 }
 
 TEST_F(MessageStackTest, ABoxDrawsItsPanelBarAndTextsAtItsOwnOpacity) {
