@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -311,6 +313,36 @@ TEST_F(MainMenuTest, TheSettingsPageKeepsEveryStoredValueInItsRange) {
   for (const Case& c : cases)
     EXPECT_EQ(eng::ini_read_string("setting", c.key, ""), eng::ini_real_text(c.value)) << c.key;
   eng::ini_close();
+}
+
+// A settings file the game cannot read is no empty one: the menu runs on the defaults, says so,
+// and neither the program's first apply nor the Apply button writes over the player's file.
+TEST_F(MainMenuTest, AnUnreadableSettingsFileIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(user_dir()) / "settings.ini";
+  write_ini("settings.ini", "setting", {{"audio", 2}});
+  const std::string before = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  // Grown past what the game reads: unreadable even to a user who may read every file.
+  fs::resize_file(file, (256u << 20) + 1);
+  capture_debug();
+  enter_menu();
+  EXPECT_EQ(inst<obj_Setting>(menu().settingAudio).currentValue, 5) << "the default";
+  press(ids(menu().topBtnList)[3]);
+  press(menu().btnApplySettings);
+  rest_pointer();
+
+  EXPECT_EQ(fs::file_size(file), (256u << 20) + 1);
+  std::ifstream in(file, std::ios::binary);
+  std::string head(before.size(), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_EQ(head, before);
+  EXPECT_TRUE(std::any_of(debug_lines.begin(), debug_lines.end(), [](const std::string& l) {
+    return l.find("settings.ini") != std::string::npos &&
+           l.find("left as it is") != std::string::npos;
+  }));
 }
 
 // The stored size sets the window; at exactly 800 wide the column and everything placed by it
