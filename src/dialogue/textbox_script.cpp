@@ -2,6 +2,8 @@
 #include "dialogue/textbox_script.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/textbox_commands.h"
@@ -24,17 +26,55 @@ bool readable(const std::string& file) {
   return eng::file_name_is_safe(file) && eng::file_exists(file);
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
-// The page's first command: its 1-based character position and length, brackets included; false
-// when the page holds none, or a "]" comes before the first "[" or none follows it.
-bool next_command(const std::string& text, double& start, double& length) {
-  start = eng::string_pos("[", text);
-  if (start < 1) return false;
-  const double end = eng::string_pos("]", text);
-  if (end < start) return false;
-  length = end - start + 1;
-  return true;
+/// How a walk through a page's commands ended.
+enum class PageEnd {
+  Clean,       ///< every "[" found its "]"
+  StrayClose,  ///< a "]" before the next "[", or with none after it
+  Unclosed,    ///< a "[" with no "]" after it
+  Stopped,     ///< the caller stopped at a command
+};
+
+/// Walks the page's commands in order, in one pass: a command runs from the first "[" to the
+/// first "]" of what is left once the commands before it are cut out, as cutting them out one by
+/// one from the front finds them, but without copying the page for each.
+/// `command(text, before)` gets a command without its brackets and the number of characters kept
+/// before it, and returns false to stop there. `kept`, when given, receives the page with the
+/// commands cut out; from where the walk ends, the rest is kept as it stands.
+template <class OnCommand>
+PageEnd walk_commands(const std::string& page, std::string* kept, OnCommand&& command) {
+  std::size_t from = 0;
+  double kept_chars = 0;
+  const auto keep = [&](std::size_t to) {
+    const std::string_view piece(page.data() + from, to - from);
+    kept_chars += eng::string_length(piece);
+    if (kept) kept->append(piece);
+  };
+  for (;;) {
+    const std::size_t open = page.find('[', from);
+    const std::size_t close = page.find(']', from);
+    PageEnd end = PageEnd::Clean;
+    if (open == std::string::npos)
+      end = close == std::string::npos ? PageEnd::Clean : PageEnd::StrayClose;
+    else if (close == std::string::npos)
+      end = PageEnd::Unclosed;
+    else if (close < open)
+      end = PageEnd::StrayClose;
+    if (open == std::string::npos || end != PageEnd::Clean) {
+      keep(page.size());
+      return end;
+    }
+    keep(open);
+    if (!command(page.substr(open + 1, close - open - 1), kept_chars)) {
+      from = open;
+      keep(page.size());
+      return PageEnd::Stopped;
+    }
+    from = close + 1;
+  }
 }
 
 }  // namespace
@@ -97,7 +137,8 @@ bool textbox_loadbox(obj_textbox& box, const std::string& file, double pointer) 
     }
   }
   const double page = box.current_text;
-  if (page < 0 || page >= static_cast<double>(pages.size()) || !eng::real_eq(page, eng::floor(page))) {
+  if (page < 0 || page >= static_cast<double>(pages.size()) ||
+      !eng::real_eq(page, eng::floor(page))) {
     textbox_fail(box, where + " has no page " + eng::string(page));
     return false;
   }
@@ -108,45 +149,48 @@ bool textbox_loadbox(obj_textbox& box, const std::string& file, double pointer) 
   box.cmd_data_queue = eng::ds_queue_create();
   box.cmd_pos_queue = eng::ds_queue_create();
   box.edited_text.clear();
-  for (const std::string& text : box.input_text) box.edited_text.push_back(textbox_cmd_delete(text));
+  for (const std::string& text : box.input_text)
+    box.edited_text.push_back(textbox_cmd_delete(text));
   const auto current = static_cast<std::size_t>(page);
   textbox_cmd_load(box, box.input_text[current]);
-  box.next_cmd_pos = eng::ds_queue_empty(box.cmd_pos_queue)
-                         ? eng::Value()
-                         : eng::ds_queue_head(box.cmd_pos_queue);
+  box.next_cmd_pos =
+      eng::ds_queue_empty(box.cmd_pos_queue) ? eng::Value() : eng::ds_queue_head(box.cmd_pos_queue);
   box.output_text = eng::string_copy(box.edited_text[current], 1, box.current_chr);
   return true;
 }
 
 std::string textbox_cmd_delete(std::string text) {
-  double start = 0, length = 0;
-  while (next_command(text, start, length)) text = eng::string_delete(text, start, length);
-  return text;
+  std::string kept;
+  walk_commands(text, &kept, [](const std::string&, double) { return true; });
+  return kept;
 }
 
 void textbox_cmd_load(obj_textbox& box, std::string text) {
-  double start = 0, length = 0;
-  while (next_command(text, start, length)) {
-    eng::ds_queue_enqueue(box.cmd_data_queue, eng::string_copy(text, start + 1, length - 2));
-    text = eng::string_delete(text, start, length);
-    eng::ds_queue_enqueue(box.cmd_pos_queue, start - 1);
-  }
+  walk_commands(text, nullptr, [&](const std::string& command, double before) {
+    eng::ds_queue_enqueue(box.cmd_data_queue, command);
+    eng::ds_queue_enqueue(box.cmd_pos_queue, before);
+    return true;
+  });
 }
 
 std::string textbox_page_fault(const obj_textbox& box, const std::string& page) {
-  std::string text = page;
-  for (;;) {
-    const std::size_t open = text.find('[');
-    const std::size_t close = text.find(']');
-    if (open == std::string::npos) {
-      return close == std::string::npos ? "" : "a \"]\" without its \"[\"";
-    }
-    if (close == std::string::npos) return "a \"[\" that is never closed";
-    if (close < open) return "a \"]\" without its \"[\"";
-    const std::string command = text.substr(open + 1, close - open - 1);
-    if (!textbox_cmd_known(box, command)) return "unknown command " + quoted("[" + command + "]");
-    text.erase(open, close - open + 1);
+  std::string unknown;
+  const PageEnd end = walk_commands(page, nullptr, [&](const std::string& command, double) {
+    if (textbox_cmd_known(box, command)) return true;
+    unknown = command;
+    return false;
+  });
+  switch (end) {
+    case PageEnd::StrayClose:
+      return "a \"]\" without its \"[\"";
+    case PageEnd::Unclosed:
+      return "a \"[\" that is never closed";
+    case PageEnd::Stopped:
+      return "unknown command " + quoted("[" + unknown + "]");
+    case PageEnd::Clean:
+      break;
   }
+  return "";
 }
 
 void textbox_fail(obj_textbox& box, const std::string& why) {

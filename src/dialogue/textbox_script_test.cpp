@@ -4,11 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogue/textbox_test_support.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define THRESKED_HAS_ASAN 1
+#endif
+#endif
+#ifndef THRESKED_HAS_ASAN
+#define THRESKED_HAS_ASAN 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || THRESKED_HAS_ASAN
+// The sanitizer runtime's allocation hooks (its public interface, declared here because not every
+// compiler ships the header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
 
 namespace game::test {
 namespace {
@@ -59,8 +80,8 @@ TEST_F(TextboxScriptTest, APointerSelectsItsBox) {
 }
 
 TEST_F(TextboxScriptTest, OnlyTheEndCommandWithItsColonEndsABox) {
-  write_script("ends.txt", std::vector<std::string>{"one [E] two", "three[E:x][E:y]", "four",
-                                                    "[S:N]five"});
+  write_script("ends.txt",
+               std::vector<std::string>{"one [E] two", "three[E:x][E:y]", "four", "[S:N]five"});
   EXPECT_EQ(textbox_find_pointer_line("ends.txt", 1), 2)
       << "a line holding the end twice ends one box";
   const obj_textbox* last = open("ends", 1);
@@ -157,6 +178,67 @@ TEST_F(TextboxScriptTest, ABadBoxLoadedLaterClosesTheBoxToo) {
   EXPECT_FALSE(textbox_loadbox(*box, "later.txt", 5));
   EXPECT_FALSE(eng::instance_exists(id));
   EXPECT_EQ(debug_lines, std::vector<std::string>{"Text box: \"later.txt\" has no box 5"});
+}
+
+// The bytes allocated while a piece of code runs, counted by the address sanitizer's allocator;
+// nullopt in a build without it.
+std::atomic<bool> g_counting{false};
+std::atomic<std::size_t> g_allocated{0};
+#if defined(__SANITIZE_ADDRESS__) || THRESKED_HAS_ASAN
+void count_allocation(const volatile void*, std::size_t size) {
+  if (g_counting.load(std::memory_order_relaxed)) g_allocated.fetch_add(size);
+}
+void count_free(const volatile void*) {}
+template <class F>
+std::optional<std::size_t> bytes_allocated_by(F&& f) {
+  static const bool installed =
+      __sanitizer_install_malloc_and_free_hooks(count_allocation, count_free) != 0;
+  if (!installed) return std::nullopt;
+  g_allocated = 0;
+  g_counting = true;
+  f();
+  g_counting = false;
+  return g_allocated.load();
+}
+#else
+template <class F>
+std::optional<std::size_t> bytes_allocated_by(F&&) {
+  return std::nullopt;
+}
+#endif
+
+// A page of many commands plays as a short one does: every command queued at its place, and the
+// work of opening the box (the bytes it allocates) growing with the page's length, not with its
+// square: a command added to a long page costs what one added to a shorter page did, give or
+// take a half.
+TEST_F(TextboxScriptTest, APageOfManyCommandsLoadsInWorkInLineWithItsLength) {
+  plain_box()->instance_destroy();  // the font is measured once, outside the counts
+  const auto page_of = [](int commands) {
+    std::string page;
+    for (int k = 0; k < commands; ++k) page += "x[P:1]";
+    return page + "[E:]";
+  };
+  std::vector<std::size_t> bytes;
+  for (int commands : {2000, 4000, 8000}) {
+    SCOPED_TRACE(commands);
+    write_script("long.txt", page_of(commands) + "\n");
+    obj_textbox* box = nullptr;
+    const std::optional<std::size_t> used = bytes_allocated_by([&] { box = open("long"); });
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->edited_text[0], std::string(commands, 'x'));
+    const auto q = queued(*box);
+    ASSERT_EQ(q.size(), static_cast<std::size_t>(commands) + 1);
+    for (int k : {0, 1, commands / 2, commands - 1})
+      EXPECT_EQ(q[k], (std::pair<std::string, double>{"P:1", k + 1.0})) << k;
+    EXPECT_EQ(q.back(), (std::pair<std::string, double>{"E:", static_cast<double>(commands)}));
+    box->instance_destroy();
+    if (!used) GTEST_SKIP() << "the allocator cannot be counted in this build";
+    bytes.push_back(*used);
+  }
+  // Per command added: 2,000 commands from the first page to the second, 4,000 to the third.
+  const double first = static_cast<double>(bytes[1] - bytes[0]) / 2000;
+  const double second = static_cast<double>(bytes[2] - bytes[1]) / 4000;
+  EXPECT_LE(second, 1.5 * first) << bytes[0] << ", " << bytes[1] << ", " << bytes[2] << " bytes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menus/main_menu/loading_card.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
+#include "menus/main_menu/start_up.h"
 #include "menus/main_menu/story_intro.h"
 #include "menus/panels/input_box.h"
 #include "menus/panels/load_panel.h"
@@ -24,7 +25,8 @@ void register_menus() {
   // The command object.
   reg.add<obj_GameGui, GameObject>({"obj_GameGui", "", "", 0, true, false, false});
 
-  // The main menu and the way into a mission.
+  // The main menu and the way into a mission; a room that cannot be read is never entered.
+  register_room_refusals();
   reg.add<obj_MenuController, GameObject>({"obj_MenuController", "", "", 100, true, false, false});
   reg.add<obj_StoryIntroController, GameObject>(
       {"obj_StoryIntroController", "", "", 0, true, false, false});

@@ -1,6 +1,8 @@
 // The campaign progress file.
 #include "missions/campaign_progress.h"
 
+#include <string>
+
 #include "engine/debug.h"
 #include "engine/filesystem.h"
 #include "engine/ini.h"
@@ -60,6 +62,18 @@ const char* complaint(FileState state) {
   return nullptr;
 }
 
+/// The first of ThreskedCampaign.ini.damaged, .damaged.1, .damaged.2 ... that names no file, so
+/// a damaged file kept before is never renamed over; "" when every one is taken.
+std::string free_damaged_name() {
+  constexpr int kMostKept = 10000;
+  if (!eng::file_exists(kCampaignDamagedFile)) return kCampaignDamagedFile;
+  for (int n = 1; n < kMostKept; ++n) {
+    const std::string name = std::string(kCampaignDamagedFile) + "." + std::to_string(n);
+    if (!eng::file_exists(name)) return name;
+  }
+  return "";
+}
+
 }  // namespace
 
 CampaignProgress campaign_read() {
@@ -83,9 +97,14 @@ bool campaign_unlock(const std::string& room) {
     return false;
   }
   if (state == FileState::Damaged) {
-    if (!eng::file_rename(kCampaignFile, kCampaignDamagedFile)) return false;
-    eng::show_debug_message(std::string("Campaign progress: the damaged progress file is kept as ") +
-                            kCampaignDamagedFile);
+    const std::string kept = free_damaged_name();
+    if (kept.empty() || !eng::file_rename(kCampaignFile, kept)) {
+      eng::show_debug_message(
+          "Campaign progress: the damaged progress file cannot be kept aside; " + room +
+          " is not recorded over it");
+      return false;
+    }
+    eng::show_debug_message("Campaign progress: the damaged progress file is kept as " + kept);
   }
   eng::ini_open(kCampaignFile);
   eng::ini_write_real(kCampaignSection, room, 1);

@@ -33,8 +33,10 @@ struct CampaignProgress {
 CampaignProgress campaign_read();
 
 /// Records `room` as unlocked, rewriting the file whole through a temporary file. A damaged file
-/// is first kept as ThreskedCampaign.ini.damaged, so a win never overwrites what a failed read
-/// could not make out. False, with a debug line, when the file could not be written.
+/// is first kept as ThreskedCampaign.ini.damaged, or, when that is taken, the first free of
+/// ThreskedCampaign.ini.damaged.1, .2 ..., so a win never overwrites what a failed read could not
+/// make out, nor a damaged file kept before. False, with a debug line, when the file could not be
+/// written.
 bool campaign_unlock(const std::string& room);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The campaign progress file: written whole, read back safely, never lost to a failed read.
 #include "missions/campaign_progress.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,9 +16,7 @@ namespace fs = std::filesystem;
 class CampaignProgressTest : public GameTest {
  protected:
   static fs::path file(const char* name = kCampaignFile) { return fs::path(user_dir()) / name; }
-  static void put(const std::string& text) {
-    std::ofstream(file(), std::ios::binary) << text;
-  }
+  static void put(const std::string& text) { std::ofstream(file(), std::ios::binary) << text; }
   static std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -90,6 +89,28 @@ TEST_F(CampaignProgressTest, AWinOverADamagedFileKeepsTheDamagedOneAside) {
   EXPECT_EQ(slurp(file(kCampaignDamagedFile)), damaged);
   EXPECT_EQ(slurp(file()), "[missions]\r\nrm_P01M02=\"1.000000\"\r\n");
   EXPECT_EQ(lines_saying(kCampaignDamagedFile), 1);
+  EXPECT_TRUE(campaign_read().is_open("rm_P01M02"));
+}
+
+// Each damaged file met by a win is kept under a name of its own: an older copy is never lost.
+TEST_F(CampaignProgressTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+  const std::string kept[] = {kCampaignDamagedFile, std::string(kCampaignDamagedFile) + ".1",
+                              std::string(kCampaignDamagedFile) + ".2"};
+  capture_debug();
+  for (int n = 0; n < 3; ++n) {
+    put("[missions]\r\nrm_P0" + std::to_string(n + 2) + "M01=\"1.0");
+    EXPECT_TRUE(campaign_unlock("rm_P01M02")) << n;
+  }
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(slurp(file(kept[n].c_str())),
+              "[missions]\r\nrm_P0" + std::to_string(n + 2) + "M01=\"1.0")
+        << kept[n];
+    EXPECT_EQ(std::count(debug_lines.begin(), debug_lines.end(),
+                         "Campaign progress: the damaged progress file is kept as " + kept[n]),
+              1)
+        << kept[n];
+  }
+  EXPECT_FALSE(fs::exists(file((kept[0] + ".3").c_str())));
   EXPECT_TRUE(campaign_read().is_open("rm_P01M02"));
 }
 

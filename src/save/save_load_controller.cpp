@@ -102,6 +102,7 @@ void obj_SaveLoadController::save_stage() {
   }
   isSaving = 0;
   scr_refresh_save_game_list();
+  scr_update_load_game_list();
   scr_toggle_pause_game(0);
 }
 

@@ -85,7 +85,8 @@ class IniFile {
 
 /// Opens `name` (see filesystem.h for where it is looked up): its text when the file exists, an
 /// empty file when it does not. A file already open is closed first, written back if changed.
-/// A refused name reports and leaves no file open.
+/// A refused name reports and leaves no file open. A user's file that exists but cannot be read
+/// reads as empty, with a debug line, and is never written over: ini_close then writes nothing.
 void ini_open(std::string_view name);
 /// Opens INI text that belongs to no file; ini_close writes nothing for it.
 void ini_open_from_string(std::string_view text);

@@ -90,10 +90,15 @@ void register_instance_code(std::string_view room, std::string_view instance, Ro
 void on_room_enter(std::function<void(const RoomData&)> fn);
 void on_room_leave(std::function<void()> fn);
 
+/// Called in place of a room change whose room's file cannot be read: the change is dropped and
+/// the current room runs on. `why` is room_load_error of that room. One listener: a new one
+/// replaces the last; none by default.
+void on_room_change_refused(std::function<void(AssetIndex room, const std::string& why)> fn);
+
 bool room_exists(AssetIndex r);
 std::string room_get_name(AssetIndex r);
 /// Leaves the current room at the end of the stage that asked; unknown rooms are refused with a
-/// debug message.
+/// debug message, and a room whose file cannot be read is refused then (on_room_change_refused).
 void room_goto(AssetIndex r);
 void room_goto_next();
 void room_goto_previous();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/test_support.h"
@@ -203,10 +205,9 @@ TEST_F(FrameTest, TheStageObserverSeesEachStageAfterAllOfItsHooks) {
   observing = false;
   set_stage_observer(nullptr);
   const auto n = [](Stage st) { return "observed " + std::to_string(static_cast<int>(st)); };
-  EXPECT_EQ(event_log(),
-            (std::vector<std::string>{"begin a", "step a", "end a", n(Stage::EndStep),
-                                      "hook after end step", n(Stage::AfterEndStep), "draw a",
-                                      "gui a", n(Stage::Draw)}));
+  EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "step a", "end a", n(Stage::EndStep),
+                                                   "hook after end step", n(Stage::AfterEndStep),
+                                                   "draw a", "gui a", n(Stage::Draw)}));
 }
 
 TEST_F(FrameTest, AlarmRoundingTable) {
@@ -610,6 +611,29 @@ TEST_F(FrameTest, RoomChangeEndsTheStepAfterTheStageThatAskedFor) {
   EXPECT_EQ(event_log(), (std::vector<std::string>{"begin a", "step a", "goer step", "room_end a",
                                                    "cleanup a", "create a", "room_start a"}));
   EXPECT_EQ(instance_number(object_index_of<Goer>()), 0);
+}
+
+// A room whose file cannot be read is refused before the room the run is in is left: that room
+// runs on as before, and the listener hears which room was refused and why.
+TEST_F(FrameTest, ARoomThatCannotBeReadIsRefusedAndTheRoomRunsOn) {
+  Goer::target = assets().add_name(AssetKind::Room, "rm_NoFile");  // no file in the data folder
+  std::vector<std::pair<AssetIndex, std::string>> refused;
+  on_room_change_refused(
+      [&](AssetIndex r, const std::string& why) { refused.emplace_back(r, why); });
+  const AssetIndex here = start_room({at("obj_Goer"), at("obj_Staged")});
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(room, here);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].first, Goer::target);
+  EXPECT_NE(refused[0].second.find("rm_NoFile"), std::string::npos) << refused[0].second;
+  EXPECT_EQ(only("room_end"), std::vector<std::string>{}) << "nothing left the room";
+  EXPECT_EQ(instance_number(object_index_of<Goer>()), 1);
+  EXPECT_EQ(instance_number(object_index_of<Staged>()), 1);
+  event_log().clear();
+  run_step();
+  EXPECT_EQ(only("step"), std::vector<std::string>{"step a"}) << "the room still steps";
+  EXPECT_EQ(refused.size(), 2u) << "each request is refused in its turn";
 }
 
 TEST_F(FrameTest, ARunCanGoOnToAnotherRoomBeforeItsFirstStep) {

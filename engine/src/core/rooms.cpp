@@ -24,6 +24,7 @@ struct RoomState {
   std::map<std::pair<std::string, std::string>, RoomCode> instance_code;
   std::vector<std::function<void(const RoomData&)>> enter_hooks;
   std::vector<std::function<void()>> leave_hooks;
+  std::function<void(AssetIndex, const std::string&)> refused;
   // Placed instances deactivated by an earlier Create before their own ran: they run it, with
   // their fields and creation code, when first activated.
   std::map<InstanceId, std::pair<std::string, PlacedInstance>> deferred_create;
@@ -52,7 +53,7 @@ constexpr NumberRange kBorder{0, 1e6};
 constexpr NumberRange kViewSpeed{-1, 1e6};
 constexpr NumberRange kDepth{-1e9, 1e9};
 constexpr NumberRange kTilePart{0, 8192};  ///< a tile's left, top, width and height
-constexpr NumberRange kScale{-256, 256};  ///< a 32-pixel mask may stretch across the widest room
+constexpr NumberRange kScale{-256, 256};   ///< a 32-pixel mask may stretch across the widest room
 constexpr NumberRange kAngle{-360, 360};
 constexpr NumberRange kAlpha{0, 1};
 }  // namespace room_ranges
@@ -307,7 +308,9 @@ const RoomData* load_room(AssetIndex r, bool report) {
 
 }  // namespace
 
-const RoomData* room_data(AssetIndex r) { return load_room(r, true); }
+const RoomData* room_data(AssetIndex r) {
+  return load_room(r, true);
+}
 
 std::string room_load_error(AssetIndex r) {
   auto it = rs().failed.find(r);
@@ -325,14 +328,21 @@ void register_instance_code(std::string_view room_name, std::string_view instanc
 void on_room_enter(std::function<void(const RoomData&)> fn) {
   rs().enter_hooks.push_back(std::move(fn));
 }
-void on_room_leave(std::function<void()> fn) { rs().leave_hooks.push_back(std::move(fn)); }
-
-bool room_exists(AssetIndex r) {
-  return r >= 0 && r < assets().count(AssetKind::Room) &&
-         assets().name(AssetKind::Room, r) != "";
+void on_room_leave(std::function<void()> fn) {
+  rs().leave_hooks.push_back(std::move(fn));
 }
 
-std::string room_get_name(AssetIndex r) { return assets().name(AssetKind::Room, r); }
+void on_room_change_refused(std::function<void(AssetIndex, const std::string&)> fn) {
+  rs().refused = std::move(fn);
+}
+
+bool room_exists(AssetIndex r) {
+  return r >= 0 && r < assets().count(AssetKind::Room) && assets().name(AssetKind::Room, r) != "";
+}
+
+std::string room_get_name(AssetIndex r) {
+  return assets().name(AssetKind::Room, r);
+}
 
 AssetIndex room_next(AssetIndex r) {
   for (AssetIndex n = r + 1; n < assets().count(AssetKind::Room); ++n)
@@ -354,9 +364,15 @@ void room_goto(AssetIndex r) {
   rs().pending = r;
 }
 
-void room_goto_next() { room_goto(room_next(room)); }
-void room_goto_previous() { room_goto(room_previous(room)); }
-void room_restart() { room_goto(room); }
+void room_goto_next() {
+  room_goto(room_next(room));
+}
+void room_goto_previous() {
+  room_goto(room_previous(room));
+}
+void room_restart() {
+  room_goto(room);
+}
 
 bool room_start_run(AssetIndex r) {
   if (!load_room(r, false)) return false;
@@ -397,13 +413,22 @@ void update_views() {
 
 namespace detail {
 
-bool room_change_pending() { return rs().pending >= 0; }
+bool room_change_pending() {
+  return rs().pending >= 0;
+}
 
 void perform_room_change() {
   const AssetIndex next = rs().pending;
   rs().pending = -1;
+  // The room is read before the one the player is in is left: a room that cannot be read is
+  // refused and the current room runs on.
+  if (!load_room(next, true)) {
+    if (rs().refused) rs().refused(next, room_load_error(next));
+    return;
+  }
   leave_room();
-  if (!enter_room(next)) show_debug_message("room change: room " + std::to_string(next) + " failed");
+  if (!enter_room(next))
+    show_debug_message("room change: room " + std::to_string(next) + " failed");
 }
 
 void end_game() {
@@ -429,6 +454,7 @@ void reset_rooms() {
   s.failed.clear();
   s.room_code.clear();
   s.instance_code.clear();
+  s.refused = nullptr;
   room = -1;
   room_width = room_height = 0;
   room_speed = 30;

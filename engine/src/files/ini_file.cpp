@@ -294,10 +294,16 @@ void ini_open(std::string_view name) {
   const std::optional<files::fs::path> target = files::write_path(name, "ini_open");
   if (!target) return;
   std::string text;
+  std::optional<files::fs::path> write_to = target;
   // An included default (data directory) is read when the user has no copy of the file yet.
   if (const auto source = files::find_readable(name, "ini_open")) {
     if (std::optional<std::string> bytes = files::read_whole_file(*source)) {
       text = std::move(*bytes);
+    } else if (*source == *target) {
+      // The user's own file: what it holds is unknown, so writing over it could lose it all.
+      show_debug_message("ini_open: cannot read " + source->string() +
+                         "; it reads as empty and is left as it is");
+      write_to.reset();
     } else {
       show_debug_message("ini_open: cannot read " + source->string() + "; it reads as empty");
     }
@@ -307,7 +313,7 @@ void ini_open(std::string_view name) {
     show_debug_message("ini_open: " + std::to_string(file.damaged_lines()) +
                        " damaged line(s) skipped in \"" + std::string(name) + "\"");
   }
-  open_ini() = OpenIni{std::move(file), std::string(name), target};
+  open_ini() = OpenIni{std::move(file), std::string(name), write_to};
 }
 
 void ini_open_from_string(std::string_view text) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "engine/ini.h"
 #include "files/file_test_support.h"
+#include "files/paths.h"
 
 namespace eng::test {
 namespace {
@@ -284,6 +288,29 @@ TEST_F(IniOpenFile, AFileThatWasOnlyReadIsNotWrittenBack) {
   EXPECT_EQ(ini_read_real("missions", "rm_P01M02", 0), 0);
   ini_close();
   EXPECT_FALSE(fs::exists(user("ThreskedCampaign.ini")));
+}
+
+// A user's file the engine cannot read (here too large to read, which holds as root as well)
+// reads as empty and is left exactly as it was, with a line, however often it is written.
+TEST_F(IniOpenFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+  put(user("big.ini"), "[setting]\naudio=2\n");
+  fs::resize_file(user("big.ini"), files::kMaxFileBytes + 1);  // sparse: nothing is written
+  for (int round = 0; round < 2; ++round) {
+    messages.clear();
+    ini_open("big.ini");
+    EXPECT_FALSE(ini_section_exists("setting"));
+    ini_write_real("setting", "audio", 5);
+    EXPECT_EQ(ini_close(), "[setting]\r\naudio=\"5.000000\"\r\n");
+    EXPECT_TRUE(reported("cannot read")) << round;
+    EXPECT_TRUE(reported("is left as it is")) << round;
+  }
+  EXPECT_EQ(fs::file_size(user("big.ini")), files::kMaxFileBytes + 1);
+  std::ifstream in(user("big.ini"), std::ios::binary);
+  std::string head(18, '\0');
+  in.read(head.data(), 18);
+  EXPECT_EQ(head, "[setting]\naudio=2\n");
+  for (const auto& e : fs::directory_iterator(root / "user"))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(IniOpenFile, OpeningASecondFileClosesAndWritesTheFirst) {

@@ -3,14 +3,17 @@
 
 #include <cstddef>
 
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "gui/radio_lists.h"
 #include "menus/main_menu/menu_controller.h"
+#include "menus/main_menu/start_up.h"
 
 namespace game {
 namespace {
@@ -149,6 +152,9 @@ double scr_toggle_menu_tab(double tab, double on) {
 }
 
 double scr_start_campaign(const std::string& room) {
+  // Found out here, before the loading card and the story intro lead away from the menu.
+  const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, room);
+  if (r >= 0 && !room_can_be_entered(r)) return -1;
   global.storyIntroNextRoom = room;
   if (const auto* menu = eng::first<obj_MenuController>()) {
     const eng::Value state =

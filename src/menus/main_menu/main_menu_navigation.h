@@ -27,7 +27,8 @@ double scr_toggle_main_menu_settings(double on);
 /// one hides the other two; the page number is left alone, any other tab does nothing.
 double scr_toggle_menu_tab(double tab, double on);
 /// Leaves for `room` at the difficulty the menu's difficulty list shows, through the loading
-/// card, which carries on to the story intro of that room.
+/// card, which carries on to the story intro of that room. A room whose map cannot be read is
+/// not left for: a message box says so and the result is -1, else 0.
 double scr_start_campaign(const std::string& room);
 
 }  // namespace game

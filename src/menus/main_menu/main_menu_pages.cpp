@@ -19,6 +19,7 @@
 #include "gui/mission_radio_list.h"
 #include "gui/panel_buttons.h"
 #include "gui/radio_lists.h"
+#include "menus/settings/settings_file.h"
 #include "menus/settings/settings_row.h"
 
 namespace game {
@@ -89,18 +90,17 @@ struct Row {
   double f;  ///< long-button heights below the page's top
   double maxValue;
   const char* key;
-  double def;
   const char* displayText;
   double type;
 };
 constexpr Row kRows[] = {
-    {&obj_MenuController::settingAudio, 1.0, 5, "audio", 5, "SFX", 0},
-    {&obj_MenuController::settingMusic, 2.2, 1, "music", 1, "Music", 1},
-    {&obj_MenuController::settingLighting, 3.4, 5, "lighting", 3, "Lighting Engine", 2},
-    {&obj_MenuController::settingFxaa, 4.6, 1, "fxaa", 1, "FXAA", 3},
-    {&obj_MenuController::settingDirectional, 5.8, 5, "directional", 0, "Directional Lighting", 4},
-    {&obj_MenuController::settingOcclusion, 7.0, 5, "occlusion", 3, "Ambient Occlusion", 5},
-    {&obj_MenuController::settingFullscreen, 8.2, 1, "fullscreen", 1, "fullscreen", 7},
+    {&obj_MenuController::settingAudio, 1.0, 5, "audio", "SFX", 0},
+    {&obj_MenuController::settingMusic, 2.2, 1, "music", "Music", 1},
+    {&obj_MenuController::settingLighting, 3.4, 5, "lighting", "Lighting Engine", 2},
+    {&obj_MenuController::settingFxaa, 4.6, 1, "fxaa", "FXAA", 3},
+    {&obj_MenuController::settingDirectional, 5.8, 5, "directional", "Directional Lighting", 4},
+    {&obj_MenuController::settingOcclusion, 7.0, 5, "occlusion", "Ambient Occlusion", 5},
+    {&obj_MenuController::settingFullscreen, 8.2, 1, "fullscreen", "fullscreen", 7},
 };
 
 template <class T>
@@ -198,14 +198,15 @@ void build_survival(obj_MenuController& self, const Measures& m) {
 
 void build_settings(obj_MenuController& self, const Measures& m) {
   self.settingsSecList = eng::ds_list_create();
-  eng::ini_open("settings.ini");
+  // The same reader as the in-game panel: every value within its option's range.
+  eng::ini_open(kSettingsFile);
   const double rowTop = eng::room_height / 2 - m.paneH / 2;
   self.btnX = eng::room_width / 2 - m.xLongW / 2;
   self.settingsList = eng::ds_list_create();
   for (const Row& r : kRows) {
     auto& row = make<obj_Setting>(self.btnX, rowTop + r.f * m.longH);
     row.maxValue = r.maxValue;
-    row.currentValue = eng::ini_read_real("setting", r.key, r.def);
+    row.currentValue = scr_read_setting(r.key);
     row.displayText = r.displayText;
     row.type = r.type;
     self.*r.var = row.id;
@@ -217,7 +218,7 @@ void build_settings(obj_MenuController& self, const Measures& m) {
   res.btn = create_command_button<obj_BtnSquareXLong>(res.x, res.y, "btnSetting");
   eng::set(res.btn, &obj_Btn::master, res.id);
   res.maxValue = eng::ds_list_size(res.resList) - 1;
-  res.currentValue = eng::ini_read_real("setting", "resolution", 0);
+  res.currentValue = scr_read_setting("resolution");
   res.displayText = "Resolution";
   res.type = 6;
   eng::ini_close();

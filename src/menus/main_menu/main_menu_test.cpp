@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -279,6 +281,70 @@ TEST_F(MainMenuTest, RoomStartBuildsEveryPageAt1920By1080) {
   EXPECT_EQ(active_controls(), (std::set<eng::InstanceId>(top.begin(), top.end())));
 }
 
+// The page reads each stored option as the in-game panel does, within the option's range, so
+// that what the Apply button writes back is a value the game can use.
+TEST_F(MainMenuTest, TheSettingsPageKeepsEveryStoredValueInItsRange) {
+  struct Case {
+    const char* key;
+    std::string stored;
+    eng::InstanceId obj_MenuController::*row;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"audio", "-4", &obj_MenuController::settingAudio, 0},
+      {"music", "1" + std::string(308, '0'), &obj_MenuController::settingMusic, 1},
+      {"lighting", "12", &obj_MenuController::settingLighting, 5},
+      {"fxaa", "2", &obj_MenuController::settingFxaa, 1},
+      {"directional", "lots", &obj_MenuController::settingDirectional, 0},
+      {"occlusion", "4", &obj_MenuController::settingOcclusion, 4},
+      {"fullscreen", "-1", &obj_MenuController::settingFullscreen, 0},
+      {"resolution", "9", &obj_MenuController::settingResolution, 0},
+  };
+  eng::ini_open("settings.ini");
+  for (const Case& c : cases) eng::ini_write_string("setting", c.key, c.stored);
+  eng::ini_close();
+  enter_menu();
+  for (const Case& c : cases)
+    EXPECT_EQ(inst<obj_Setting>(menu().*c.row).currentValue, c.value) << c.key;
+
+  press(ids(menu().topBtnList)[3]);
+  press(menu().btnApplySettings);
+  eng::ini_open("settings.ini");
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::ini_read_string("setting", c.key, ""), eng::ini_real_text(c.value)) << c.key;
+  eng::ini_close();
+}
+
+// A settings file the game cannot read is no empty one: the menu runs on the defaults, says so,
+// and neither the program's first apply nor the Apply button writes over the player's file.
+TEST_F(MainMenuTest, AnUnreadableSettingsFileIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(user_dir()) / "settings.ini";
+  write_ini("settings.ini", "setting", {{"audio", 2}});
+  const std::string before = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  // Grown past what the game reads: unreadable even to a user who may read every file.
+  fs::resize_file(file, (256u << 20) + 1);
+  capture_debug();
+  enter_menu();
+  EXPECT_EQ(inst<obj_Setting>(menu().settingAudio).currentValue, 5) << "the default";
+  press(ids(menu().topBtnList)[3]);
+  press(menu().btnApplySettings);
+  rest_pointer();
+
+  EXPECT_EQ(fs::file_size(file), (256u << 20) + 1);
+  std::ifstream in(file, std::ios::binary);
+  std::string head(before.size(), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_EQ(head, before);
+  EXPECT_TRUE(std::any_of(debug_lines.begin(), debug_lines.end(), [](const std::string& l) {
+    return l.find("settings.ini") != std::string::npos &&
+           l.find("left as it is") != std::string::npos;
+  }));
+}
+
 // The stored size sets the window; at exactly 800 wide the column and everything placed by it
 // stands at the left edge, at any other width in the side bar's middle. Stored options feed the
 // rows.
@@ -315,7 +381,8 @@ TEST_F(MainMenuTest, AWindow800WideMovesTheColumnToTheEdge) {
 }
 
 // The chapters open by their own first mission only, and only at exactly 1; the missions open at
-// any non-zero value. The first chapter and the first mission are always open.
+// any non-zero value. The first chapter and the first mission are always open, and so is every
+// survival map.
 TEST_F(MainMenuTest, TheProgressFileLocksChaptersAndMissions) {
   struct Case {
     const char* name;
@@ -353,7 +420,9 @@ TEST_F(MainMenuTest, TheProgressFileLocksChaptersAndMissions) {
     for (eng::InstanceId b : ids(m.chapterSelectionList))
       locked.push_back(inst<obj_BtnChapterSelect>(b).locked);
     EXPECT_EQ(locked, c.chapterLocked);
-    EXPECT_EQ(eng::ds_map_size(m.ds_campaignMap), 19);
+    EXPECT_EQ(eng::ds_map_size(m.ds_campaignMap), 19 + 9) << "the campaign and the survival maps";
+    for (eng::InstanceId map : options(m.selSurv))
+      EXPECT_EQ(scr_map_check_locked(entry(map).purpose, m.ds_campaignMap), 0) << entry(map).text;
     for (const auto& [room, want] : c.missionLocked)
       EXPECT_EQ(scr_map_check_locked(std::string(room), m.ds_campaignMap), want) << room;
   }
@@ -478,7 +547,7 @@ TEST_F(MainMenuTest, TheButtonsMoveBetweenTheViews) {
 }
 
 // The way into a game: the chosen mission (a locked one cannot be chosen) at the chosen
-// difficulty, or the survival list's first map, or the tutorial at the difficulty shown; each
+// difficulty, or the chosen survival map, or the tutorial at the difficulty shown; each
 // goes through the loading card.
 TEST_F(MainMenuTest, TheStartButtonsTakeTheChosenRoomAndDifficulty) {
   write_ini(kCampaignFile, kCampaignSection, {{"rm_P01M02", 1}});
@@ -507,13 +576,22 @@ TEST_F(MainMenuTest, TheStartButtonsTakeTheChosenRoomAndDifficulty) {
   press(m.chapter1btn);
   EXPECT_EQ(entry(m.selCamp0).state, "rm_P01M02");
 
+  // Every map the survival page lists is open, whatever the campaign's progress, and Play
+  // starts the one chosen.
   press(m.btnBackToTopLevel);
   press(top[2]);
-  press(options(m.selSurv)[3]);
-  EXPECT_EQ(entry(m.selSurv).state, "rm_Riverwatch") << "no survival map is ever unlocked";
+  const Ids maps = options(m.selSurv);
+  for (eng::InstanceId map : maps) {
+    SCOPED_TRACE(entry(map).text);
+    EXPECT_EQ(entry(map).locked, 0);
+    press(map);
+    EXPECT_EQ(entry(m.selSurv).state, entry(map).purpose);
+    EXPECT_EQ(entry(m.selSurv).text, entry(map).text);
+  }
+  press(maps[3]);
   press(options(m.difficultyRadio)[0]);
   press(m.startSurvBtn);
-  EXPECT_EQ(global.storyIntroNextRoom, "rm_Riverwatch");
+  EXPECT_EQ(global.storyIntroNextRoom, "rm_DeltaCliffs");
   EXPECT_EQ(global.difficulty, 0);
   drop_loading_cards();
 

@@ -1,6 +1,7 @@
 // The main menu's controller.
 #include "menus/main_menu/menu_controller.h"
 
+#include <cstddef>
 #include <string>
 
 #include "engine/assets.h"
@@ -17,6 +18,7 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "gui/main_menu_buttons.h"
+#include "gui/radio_lists.h"
 #include "menus/main_menu/main_menu_drawing.h"
 #include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/main_menu_pages.h"
@@ -80,14 +82,14 @@ void obj_MenuController::room_start() {
 // The window, the view, the room and the GUI layer all take the stored size, which is written
 // back so that a first run keeps its defaults.
 void obj_MenuController::size_window_from_settings() {
-  eng::ini_open("settings.ini");
-  eng::window_set_fullscreen(eng::is_true(eng::ini_read_real("setting", "fullscreen", 1)));
-  global.r_height = eng::ini_read_real("setting", "r_height", scr_find_closest_res(0));
-  global.r_width = eng::ini_read_real("setting", "r_width", scr_find_closest_res(1));
+  eng::ini_open(kSettingsFile);
+  eng::window_set_fullscreen(eng::is_true(scr_read_setting("fullscreen")));
+  global.r_height = scr_read_setting("r_height");
+  global.r_width = scr_read_setting("r_width");
   eng::display_set_gui_size(global.r_width, global.r_height);
   eng::ini_write_real("setting", "r_height", global.r_height);
   eng::ini_write_real("setting", "r_width", global.r_width);
-  musicOn = eng::ini_read_real("setting", "music", 1);
+  musicOn = scr_read_setting("music");
   eng::ini_close();
   eng::view_wview[0] = global.r_width;
   eng::view_hview[0] = global.r_height;
@@ -99,7 +101,8 @@ void obj_MenuController::size_window_from_settings() {
 }
 
 // Every campaign room gets an entry, 0 when the file does not name it; the first mission is
-// always reached.
+// always reached. The survival maps stand outside the campaign: every map the survival page
+// offers is open from the first run, and none is ever written to the file.
 void obj_MenuController::read_campaign_progress() {
   ds_campaignMap = eng::ds_map_create();
   eng::ini_open(kCampaignFile);
@@ -108,6 +111,12 @@ void obj_MenuController::read_campaign_progress() {
     eng::ds_map_add(ds_campaignMap, std::string("mission_") + room,
                     eng::ini_read_real(kCampaignSection, room, 0));
   eng::ini_close();
+  // The survival page is hidden by now; its list is read all the same.
+  if (const auto* maps = dynamic_cast<const RadioEntry*>(eng::find_instance(selSurv)))
+    for (std::size_t i = 1; i < maps->optionArray.size(); ++i)
+      if (const auto* map =
+              dynamic_cast<const RadioEntry*>(eng::find_instance(maps->optionArray[i])))
+        eng::ds_map_add(ds_campaignMap, "mission_" + map->purpose.str(), 1.0);
 }
 
 // A chapter opens only when its first mission is marked exactly 1; the first chapter's button is

@@ -21,7 +21,8 @@ class obj_MenuController : public GameObject {
   double musicOn = 1;          ///< the "music" option; above 0.5 the theme plays
   double btnX = 0;      ///< the left column's x; the settings column's once the page is built
   double bgdRatio = 1;  ///< the logo's width over its height, as last drawn
-  /// "mission_" and a campaign room's name to 1 when the player has reached it, else 0.
+  /// "mission_" and a campaign room's name to 1 when the player has reached it, else 0; every
+  /// survival map the menu offers to 1.
   eng::DsId ds_campaignMap = -1;
 
   // The pages: lists of instances, and the single controls.

@@ -64,9 +64,9 @@ void obj_StoryIntroController::create() {
   }
 
   // Every path sizes the screen: the GUI size holds on in the room that follows.
-  eng::ini_open("settings.ini");
-  global.r_height = eng::ini_read_real("setting", "r_height", scr_find_closest_res(0));
-  global.r_width = eng::ini_read_real("setting", "r_width", scr_find_closest_res(1));
+  eng::ini_open(kSettingsFile);
+  global.r_height = scr_read_setting("r_height");
+  global.r_width = scr_read_setting("r_width");
   eng::display_set_gui_size(global.r_width, global.r_height);
   eng::ini_close();
   eng::view_wview[0] = eng::view_wport[0] = eng::room_width = global.r_width;

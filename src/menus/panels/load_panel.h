@@ -8,7 +8,8 @@
 namespace game {
 
 /// The save panel's twin without the name: one per play room, closed from its first step on. Its
-/// list is made once, so a game saved in this room shows in it only in the next room.
+/// list is made when it is created and again at the end of every save, so a game saved in this
+/// room can be loaded at once.
 class obj_LoadgamePanel : public GameObject {
  public:
   double settingsActive = 0;  ///< 1 while the panel shows

@@ -53,6 +53,28 @@ void adopt(obj_RadioButtonSavegame& head) {
     eng::set(head.optionArray[i], &obj_Btn::master, head.id);
 }
 
+/// Where a window of `shown` entries over a list of `entries` may start: from the top down to
+/// the window that ends at the last entry.
+double window_start(double wanted, double entries, double shown) {
+  return eng::clamp(wanted, 0.0, eng::max(0.0, entries - shown));
+}
+
+/// The load panel's list built again from the save folder, none chosen; its scrolling list keeps
+/// its window as far as the new list reaches.
+void build_load_list(obj_LoadgamePanel& p) {
+  auto& head = new_list<obj_ScrollingRadioMenuPanelLoadgame>(p, p.selLoadGame, kLoadScrollerRise);
+  auto* scroller = eng::as<ScrollingRadioMenu>(p.scrollingRadioMenuPanel);
+  scroller->radioMenu = head.id;
+  head.text = "None";
+  head.state = -1;
+  add_files(head, p.filelist);
+  adopt(head);
+  scroller->minButtonIndex = window_start(scroller->minButtonIndex, radio_option_count(head.id),
+                                          scroller->numberOfButtonsToShow);
+  scr_show_radio_menu_partial(head.id, scroller->minButtonIndex,
+                              scroller->minButtonIndex + scroller->numberOfButtonsToShow);
+}
+
 /// Toggles the panel so it ends closed from either state.
 void leave_closed(double settings_active, double (*toggle)()) {
   if (!eng::is_true(settings_active)) toggle();
@@ -72,7 +94,11 @@ double scr_refresh_save_game_list() {
     add_files(head, p.filelist);
     scr_add_option_radio_savegame(head, -1, "New Save", -1, head.id, true);
     adopt(head);
-    scr_show_radio_menu_partial(head.id, 0, scroller->numberOfButtonsToShow);
+    // The window ends at "New Save", the entry chosen, however many saves stand above it.
+    scroller->minButtonIndex = window_start(
+        radio_option_count(head.id), radio_option_count(head.id), scroller->numberOfButtonsToShow);
+    scr_show_radio_menu_partial(head.id, scroller->minButtonIndex,
+                                scroller->minButtonIndex + scroller->numberOfButtonsToShow);
     leave_closed(p.settingsActive, scr_toggle_save_menu);
   });
   return 0;
@@ -80,17 +106,16 @@ double scr_refresh_save_game_list() {
 
 double scr_refresh_load_game_list() {
   eng::each<obj_LoadgamePanel>([](obj_LoadgamePanel& p) {
-    const bool first_build = p.scrollingRadioMenuPanel == eng::noone;
-    auto& head = new_list<obj_ScrollingRadioMenuPanelLoadgame>(p, p.selLoadGame, kLoadScrollerRise);
-    auto* scroller = eng::as<ScrollingRadioMenu>(p.scrollingRadioMenuPanel);
-    if (first_build) scroller->radioMenu = head.id;
-    head.text = "None";
-    head.state = -1;
-    add_files(head, p.filelist);
-    adopt(head);
-    scr_show_radio_menu_partial(scroller->radioMenu, scroller->minButtonIndex,
-                                scroller->numberOfButtonsToShow);
+    build_load_list(p);
     leave_closed(p.settingsActive, scr_toggle_load_menu);
+  });
+  return 0;
+}
+
+double scr_update_load_game_list() {
+  eng::each<obj_LoadgamePanel>([](obj_LoadgamePanel& p) {
+    build_load_list(p);
+    scr_toggle_scrolling_radio_menu(p.scrollingRadioMenuPanel, p.settingsActive);
   });
   return 0;
 }

@@ -1,13 +1,17 @@
 // The save and load panels: closed from the start, opened and closed by their toggles and by
 // Page Down, giving way to another open panel first, laid out on the view's middle, and the save
 // list rebuilt (and the panel closed) when a save ends.
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/pause.h"
 #include "menus/panels/input_box.h"
+#include "menus/panels/pause_menu.h"
 #include "menus/panels/save_lists.h"
 #include "menus/panels/saved_games_test_support.h"
 #include "menus/panels/scrolling_radio_menu.h"
@@ -138,7 +142,7 @@ TEST_F(SavedGamesPanelTest, EachOpeningEmptiesTheName) {
   EXPECT_EQ(eng::as<obj_InputBox>(save_panel().inputBox)->inputString, "");
 }
 
-TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnTheSaveListOnly) {
+TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnBothLists) {
   start_play_room("rm_P01M01");
   scr_toggle_pause_game(1);
   scr_toggle_save_menu();
@@ -155,8 +159,69 @@ TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnTheSav
   EXPECT_EQ(global.Paused, 0);
   EXPECT_EQ(captions(save_panel().selSaveGame),
             (std::vector<std::string>{"Save1.ini", "New Save"}));
-  EXPECT_TRUE(captions(load_panel().selLoadGame).empty()) << "until the next room";
+  EXPECT_EQ(captions(load_panel().selLoadGame), (std::vector<std::string>{"Save1.ini"}));
+  EXPECT_EQ(load_panel().settingsActive, 0) << "the load panel stays closed";
+  EXPECT_FALSE(eng::instance_exists(head(load_panel().selLoadGame).optionArray.at(1)));
   EXPECT_NE(read_save("Save1.ini").find("rm_P01M01"), std::string::npos);
+}
+
+// "New Save" is the entry chosen when the panel opens, so the window opened by Page Down shows
+// it however many saves stand above it; the up arrow reaches the older ones.
+TEST_F(SavedGamesPanelTest, PageDownShowsNewSaveHoweverManySavesThereAre) {
+  for (int saves : {0, 4, 5, 6, 12}) {
+    SCOPED_TRACE(saves);
+    TearDown();
+    SetUp();
+    for (int k = 0; k < saves; ++k) put_save("save" + std::to_string(10 + k) + ".ini");
+    start_play_room();
+    press(eng::vk_pagedown);
+    const eng::InstanceId list = save_panel().selSaveGame;
+    const std::size_t last = head(list).optionArray.size() - 1;
+    ASSERT_EQ(entry(list, last).text, "New Save");
+    int shown = 0;
+    for (std::size_t k = 1; k <= last; ++k)
+      shown += eng::instance_exists(head(list).optionArray[k]);
+    EXPECT_EQ(shown, std::min(saves + 1, 5));
+    ASSERT_TRUE(eng::instance_exists(head(list).optionArray[last]));
+    eng::keyboard_string = "typed";
+    click(entry(list, last));
+    EXPECT_EQ(scr_get_savegame_file_name(), "New Save.ini");
+    if (saves < 5) continue;
+    auto& scroller = *eng::as<ScrollingRadioMenu>(save_panel().scrollingRadioMenuPanel);
+    for (int k = 0; k < saves - 4; ++k) click(*eng::as<obj_Btn>(scroller.btnScrollUp));
+    EXPECT_TRUE(eng::instance_exists(head(list).optionArray[1])) << "the oldest save";
+    EXPECT_FALSE(eng::instance_exists(head(list).optionArray[last]));
+  }
+}
+
+// A game saved through Page Down, the name typed and the Save button, is in the load panel as
+// soon as the save ends, and loading it from there finds it.
+TEST_F(SavedGamesPanelTest, AGameSavedWithPageDownCanBeChosenInTheLoadPanelAtOnce) {
+  for (int k = 0; k < 7; ++k) put_save("old" + std::to_string(k) + ".ini");
+  start_play_room();
+  press(eng::vk_pagedown);
+  eng::window_input::text("Colony");
+  step();
+  click(*eng::as<obj_Btn>(save_panel().btnSaveAndClosePanel));
+  step(3);
+  ASSERT_TRUE(std::filesystem::exists(save_path("Colony.ini")));
+
+  press(eng::vk_escape);  // the pause menu
+  const auto& pause = *eng::first<obj_PauseMenuPanel>();
+  click(*eng::as<obj_Btn>(pause.btnOpenLoadPanel));
+  ASSERT_EQ(load_panel().settingsActive, 1);
+  const eng::InstanceId list = load_panel().selLoadGame;
+  const std::vector<std::string> names = captions(list);
+  const auto at = std::find(names.begin(), names.end(), "Colony.ini");
+  ASSERT_NE(at, names.end());
+  const std::size_t k = static_cast<std::size_t>(at - names.begin()) + 1;
+  auto& scroller = *eng::as<ScrollingRadioMenu>(load_panel().scrollingRadioMenuPanel);
+  while (!eng::instance_exists(head(list).optionArray[k]) &&
+         eng::instance_exists(scroller.btnScrollDown))
+    click(*eng::as<obj_Btn>(scroller.btnScrollDown));
+  ASSERT_TRUE(eng::instance_exists(head(list).optionArray[k]));
+  click(entry(list, k));
+  EXPECT_EQ(scr_get_loadgame_file_name().str(), "Colony.ini");
 }
 
 TEST_F(SavedGamesPanelTest, ARebuildWhileAnotherPanelIsOpenClosesItAndOpensTheSavePanel) {
