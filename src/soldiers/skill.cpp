@@ -104,8 +104,8 @@ void heal(const Master& m) {
       const eng::Value unit = eng::ds_list_find_value(b->unitList, i);
       eng::Instance* u = eng::find_active(static_cast<eng::InstanceId>(unit.real()));
       const double* hp = u ? hp_of(*u) : nullptr;
-      // A unit that has gone reads as 0 hit points, like any field read through a dead id.
-      eng::ds_priority_add(f.batQueue, unit, hp ? *hp : 0);
+      // A unit that has gone or is dying is past healing: the weakest living one is chosen.
+      if (hp && *hp > 0) eng::ds_priority_add(f.batQueue, unit, *hp);
     }
   }
   const eng::Value chosen = eng::ds_priority_find_min(f.batQueue);

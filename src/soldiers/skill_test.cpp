@@ -236,10 +236,12 @@ TEST_F(SkillTest, HealRestoresTheMostWoundedOfTheBattalion) {
   healer.hp = 1;
   use(s);
   EXPECT_EQ(healer.hp, 30);
-  // A member at 0 or below is chosen but not brought back.
+  // A member at 0 or below is dying: the heal passes it over for the weakest living one.
   scratched.hp = 0;
+  wounded.hp = 10;
   use(s);
-  EXPECT_EQ(healer.target, scratched.id);
+  EXPECT_EQ(healer.target, wounded.id);
+  EXPECT_EQ(wounded.hp, 30);
   EXPECT_EQ(scratched.hp, 0);
   EXPECT_EQ(s.canUse, 0);
 }
