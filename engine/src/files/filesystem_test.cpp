@@ -177,30 +177,6 @@ TEST_F(FileSystemTest, FileSearchListsMatchingNamesOfBothDirectoriesSortedAndOnc
   EXPECT_EQ(file_find_next(), "");
 }
 
-TEST_F(FileSystemTest, TheDefaultUserDirectoryFollowsXdg) {
-  const char* old_xdg = getenv("XDG_DATA_HOME");
-  const std::string saved_xdg = old_xdg ? old_xdg : "";
-  const char* old_home = getenv("HOME");
-  const std::string saved_home = old_home ? old_home : "";
-
-  setenv("HOME", (root / "home").c_str(), 1);
-  setenv("XDG_DATA_HOME", (root / "xdg").c_str(), 1);
-  set_user_dir("");
-  EXPECT_EQ(user_dir(), (root / "xdg" / "thresked").string());
-  setenv("XDG_DATA_HOME", "relative/ignored", 1);
-  set_user_dir("");
-  EXPECT_EQ(user_dir(), (root / "home" / ".local/share/thresked").string());
-  set_user_dir((root / "chosen/").string());
-  EXPECT_EQ(user_dir(), (root / "chosen").string());
-
-  if (old_xdg) {
-    setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
-  } else {
-    unsetenv("XDG_DATA_HOME");
-  }
-  setenv("HOME", saved_home.c_str(), 1);
-}
-
 TEST_F(FileSystemTest, DeclaredConfigurationFilesLiveInTheConfigurationDirectory) {
   set_config_files({"options.ini", "keys\\bindings.txt"});
   put(data("options.ini"), "[a]\nb=1\n");
@@ -240,29 +216,46 @@ TEST_F(FileSystemTest, DeclaredConfigurationFilesLiveInTheConfigurationDirectory
   EXPECT_TRUE(fs::exists(user("options.ini")));
 }
 
-TEST_F(FileSystemTest, TheDefaultConfigurationDirectoryFollowsXdg) {
-  const char* old_xdg = getenv("XDG_CONFIG_HOME");
-  const std::string saved_xdg = old_xdg ? old_xdg : "";
+// Each of the game's folders, its XDG variable and where it lies under the home folder.
+struct XdgFolder {
+  const char* var;
+  const char* under_home;
+  void (*set)(std::string_view);
+  const std::string& (*get)();
+};
+
+TEST_F(FileSystemTest, TheDefaultFoldersFollowXdg) {
+  const XdgFolder folders[] = {
+      {"XDG_DATA_HOME", ".local/share/thresked", set_user_dir, user_dir},
+      {"XDG_CONFIG_HOME", ".config/thresked", set_config_dir, config_dir},
+      {"XDG_STATE_HOME", ".local/state/thresked", set_state_dir, state_dir},
+  };
   const char* old_home = getenv("HOME");
   const std::string saved_home = old_home ? old_home : "";
-
   setenv("HOME", (root / "home").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (root / "xdg").c_str(), 1);
-  set_config_dir("");
-  EXPECT_EQ(config_dir(), (root / "xdg" / "thresked").string());
-  setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
-  set_config_dir("");
-  EXPECT_EQ(config_dir(), (root / "home" / ".config/thresked").string());
-  unsetenv("XDG_CONFIG_HOME");
-  set_config_dir("");
-  EXPECT_EQ(config_dir(), (root / "home" / ".config/thresked").string());
-  set_config_dir((root / "chosen/").string());
-  EXPECT_EQ(config_dir(), (root / "chosen").string());
+  for (const XdgFolder& f : folders) {
+    SCOPED_TRACE(f.var);
+    const char* old_xdg = getenv(f.var);
+    const std::string saved_xdg = old_xdg ? old_xdg : "";
 
-  if (old_xdg) {
-    setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
+    setenv(f.var, (root / "xdg").c_str(), 1);
+    f.set("");
+    EXPECT_EQ(f.get(), (root / "xdg" / "thresked").string());
+    // A relative path is not a valid XDG folder: the home folder's is taken.
+    setenv(f.var, "relative/ignored", 1);
+    f.set("");
+    EXPECT_EQ(f.get(), (root / "home" / f.under_home).string());
+    unsetenv(f.var);
+    f.set("");
+    EXPECT_EQ(f.get(), (root / "home" / f.under_home).string());
+    f.set((root / "chosen/").string());
+    EXPECT_EQ(f.get(), (root / "chosen").string());
+
+    if (old_xdg) {
+      setenv(f.var, saved_xdg.c_str(), 1);
+    } else {
+      unsetenv(f.var);
+    }
   }
   setenv("HOME", saved_home.c_str(), 1);
 }

@@ -32,37 +32,33 @@ std::string as_root(const path& p) {
   return s;
 }
 
-std::string default_user_dir() {
-  // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+namespace {
+
+/// The game's folder in one XDG base directory: `$VAR/thresked` when VAR holds an absolute path
+/// (XDG says a relative one is invalid and must be ignored), else `~/UNDER_HOME/thresked`, else
+/// `fallback` in the current folder.
+std::string xdg_dir(const char* var, const path& under_home, const char* fallback) {
+  if (const char* xdg = std::getenv(var); xdg && xdg[0] == '/') {
     return as_root(path(xdg) / "thresked");
   }
   if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    return as_root(path(home) / ".local" / "share" / "thresked");
+    return as_root(path(home) / under_home / "thresked");
   }
-  return as_root("thresked-user");
+  return as_root(fallback);
+}
+
+}  // namespace
+
+std::string default_user_dir() {
+  return xdg_dir("XDG_DATA_HOME", path(".local") / "share", "thresked-user");
 }
 
 std::string default_config_dir() {
-  // As for the data directory, a relative XDG_CONFIG_HOME is ignored.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-    return as_root(path(xdg) / "thresked");
-  }
-  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    return as_root(path(home) / ".config" / "thresked");
-  }
-  return as_root("thresked-config");
+  return xdg_dir("XDG_CONFIG_HOME", ".config", "thresked-config");
 }
 
 std::string default_state_dir() {
-  // As for the data directory, a relative XDG_STATE_HOME is ignored.
-  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
-    return as_root(path(xdg) / "thresked");
-  }
-  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-    return as_root(path(home) / ".local" / "state" / "thresked");
-  }
-  return as_root("thresked-state");
+  return xdg_dir("XDG_STATE_HOME", path(".local") / "state", "thresked-state");
 }
 
 std::string& state_root() {
