@@ -110,6 +110,17 @@ struct SplashMaker : Instance {
   }
 };
 
+// In its first collision with a barrel, makes a shot where it stands.
+struct Gun : Instance {
+  bool fired = false;
+  static void events(EventTable<Gun>& t) { t.collision<Barrel>(&Gun::touch); }
+  void touch(Barrel&) {
+    if (fired) return;
+    fired = true;
+    find_instance(instance_create(x, y, object_index_of<Shot>()))->sprite_index = sprite_index;
+  }
+};
+
 class CollisionEventTest : public CollisionTest {
  protected:
   void SetUp() override {
@@ -122,6 +133,7 @@ class CollisionEventTest : public CollisionTest {
     reg<Ghost>("obj_Ghost", 7);
     reg<Splash>("obj_Splash", 8);
     reg<SplashMaker>("obj_SplashMaker", 9);
+    reg<Gun>("obj_Gun", 10);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -449,6 +461,22 @@ TEST_F(CollisionEventTest, AReceiverMadeDuringTheStageMeetsItsPartnersInALaterRo
     instance_destroy(all);
     run_step();
   }
+}
+
+// A partner made during the stage meets, in the later round, the receivers whose turn is over:
+// the barrel, whose turn came before the gun's, and the new shot itself, each once.
+TEST_F(CollisionEventTest, APartnerMadeDuringTheStageMeetsTheReceiversWhoseTurnIsOver) {
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  spawn<Gun>(0, 0);
+  event_log().clear();
+  run_step();
+  std::vector<Shot*> shots;
+  with(object_index_of<Shot>(), [&](Instance& i) { shots.push_back(static_cast<Shot*>(&i)); });
+  ASSERT_EQ(shots.size(), 1u);
+  const Shot& shot = *shots[0];
+  EXPECT_EQ(event_log(), (std::vector<std::string>{name_of(shot) + " hits " + name_of(barrel),
+                                                   "barrel " + name_of(shot) + " other=" +
+                                                       std::to_string(shot.id) + " at 0"}));
 }
 
 // A one-step effect meets what it overlaps in exactly one collision stage, whether its step
