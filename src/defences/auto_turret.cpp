@@ -16,11 +16,15 @@
 namespace game {
 namespace {
 
-constexpr double kFiringPeriod = 10;    ///< steps
-constexpr double kRange = 275;          ///< pixels between boxes
-constexpr double kShotSpeed = 12;       ///< pixels a step
-constexpr double kShotLifetime = 0.66;  ///< seconds
-constexpr double kSideShot = 4;         ///< degrees off the aim, from level 2
+constexpr double kFiringPeriod = 10;  ///< steps
+constexpr double kRange = 275;        ///< pixels between boxes
+constexpr double kShotSpeed = 12;     ///< pixels a step
+constexpr double kSideShot = 4;       ///< degrees off the aim, from level 2
+// A shot flies the range and a cell besides (its muzzle stands in the turret's own cell), so
+// whatever the turret aims at in range lies within its reach.
+constexpr double kShotReach = kRange + 32;  ///< pixels
+constexpr double kShotLifetime = 26;        ///< steps
+static_assert(kShotLifetime * kShotSpeed >= kShotReach, "a shot outlives its flight to the range");
 constexpr double kHealth = 50;
 constexpr double kTargetPriority = 10;  // enemies go for it first
 constexpr double kUpgradeGold = 100;
@@ -71,8 +75,8 @@ void AutoGun::fire() {
   const double damage = shot_damage();
   const double aim = eng::point_direction(mx, my, target->x, target->y);
   const auto shoot = [&](double angle) {
-    const eng::InstanceId shot = scr_create_projectile_simple(
-        mx, my, 0, kShotSpeed, eng::room_speed * kShotLifetime, angle, damage);
+    const eng::InstanceId shot =
+        scr_create_projectile_simple(mx, my, 0, kShotSpeed, kShotLifetime, angle, damage);
     eng::set(shot, &eng::Instance::sprite_index, eng::asset_get_index("spr_BulletRed"));
   };
   shoot(aim);

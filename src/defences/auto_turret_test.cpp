@@ -135,8 +135,47 @@ TEST_F(AutoTurretTest,
         << c.name;
     EXPECT_EQ(volley[0]->faction, 0) << c.name;
     EXPECT_EQ(volley[0]->speed, 12) << c.name;
-    EXPECT_EQ(volley[0]->alarm[0], 20) << c.name;  // 0.66 seconds, short of the range
+    EXPECT_EQ(volley[0]->alarm[0], 26) << c.name;  // long enough to fly past the range
     EXPECT_EQ(volley[0]->sprite_index, eng::asset_get_index("spr_BulletRed")) << c.name;
+  }
+}
+
+// What the turret aims at, it hits: a unit near the far edge of its range, and one beyond the
+// colony's own walls, which its shots fly through untouched.
+TEST_F(AutoTurretTest, ItsShotsReachWhatItAimsAtUpToItsRangeAndFlyThroughTheColonysWalls) {
+  struct Case {
+    const char* name;
+    double gap;        ///< the unit's box distance
+    const char* wall;  ///< the colony's own structure on the line to it, or nullptr
+  };
+  const Case cases[] = {
+      {"well within the range", 150, nullptr},
+      {"near the range's edge", 250, nullptr},
+      {"at the range's edge", 275, nullptr},
+      {"behind the colony's wall", 150, "obj_Wall"},
+      {"behind the colony's wall, near the edge", 250, "obj_Wall"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    start_building(0, 0);
+    auto& t = turret();
+    obj_GenericEnemy& e = enemy(t.bbox_right() + c.gap, kAt - 16);
+    ASSERT_EQ(t.distance_to_object(e.id), c.gap);
+    const double full = e.hp;
+    obj_Structure* wall = nullptr;
+    double wall_hp = 0;
+    if (c.wall) {
+      wall = eng::as<obj_Structure>(
+          eng::instance_create(kAt + 64, kAt - 16, eng::objects().find(c.wall)));
+      ASSERT_TRUE(wall->solid);
+      wall_hp = wall->hp;
+    }
+    step(10 + 30);  // the first volley and its flight
+    EXPECT_LT(e.hp, full);
+    if (wall) {
+      EXPECT_EQ(wall->hp, wall_hp);
+    }
   }
 }
 

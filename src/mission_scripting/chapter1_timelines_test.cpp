@@ -355,7 +355,6 @@ TEST_F(Chapter1TimelineTest, ThePushNorthBlowsTheNearestBarricadeAndAdvancesTheS
   run_past(310);
   ASSERT_EQ(count("obj_Jeep"), 1);
   eng::with(eng::objects().find("obj_Jeep"), [](eng::Instance& j) { EXPECT_EQ(j.x, 1500); });
-  // The blast, made before the step's alarms, is over by its collisions: only its burst is left.
   bool burst_at_blast = false;
   eng::with(eng::objects().find("obj_PSystemBuildingCollapse"), [&](eng::Instance& c) {
     burst_at_blast = c.x == 1018.5 && c.y == 1168;
@@ -384,6 +383,28 @@ TEST_F(Chapter1TimelineTest, ThePushNorthBlowsTheNearestBarricadeAndAdvancesTheS
   EXPECT_TRUE(raised_at(made, 1792, 480, 5)) << "five Gunnars";
   EXPECT_TRUE(raised_at(made, 1824, 1216, 2)) << "two Runners";
   for (const obj_Battalion* b : made) EXPECT_EQ(b->state, 1);
+}
+
+// The blast that opens the way north, made by the timeline before the step's alarms, meets
+// what it covers in that step's collisions: the enemy's rubble beside the jeep and an enemy unit
+// there.
+TEST_F(Chapter1TimelineTest, ThePushNorthsBlastHurtsWhatStandsAtTheBarricade) {
+  eng::PlacedInstance barricade = at("obj_Jeep", 992, 1120);
+  barricade.angle = -90;
+  start({barricade});
+  holder("tml_P01M04_reclaim");
+  run_past(309);
+  // Set down just before the blast, past the scene the cutscene arranges.
+  eng::instance_create(992, 1184, eng::objects().find("obj_DestructableRubble"));
+  auto* unit = eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(1040, 1168));
+  unit->sprite_index = eng::asset_get_index("spr_UnitMask");
+  unit->hp = 1000;
+  unit->isStationary = 1;
+  run_past(310);
+  EXPECT_EQ(unit->hp, 1000 - 2 * 120);
+  step();
+  EXPECT_EQ(count<obj_EnemyExplosion>(), 0);
+  EXPECT_EQ(count("obj_DestructableRubble"), 0);
 }
 
 TEST_F(Chapter1TimelineTest, ThePushNorthWithoutABarricadeOnlyChangesTheMusic) {

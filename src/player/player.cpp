@@ -183,11 +183,21 @@ void obj_Player::cleanup() {
   walkoutPath = -1;
 }
 
+bool obj_Player::held_still() const {
+  return eng::is_true(global.Paused) ||
+         eng::is_true(eng::get(controller_obj(), &obj_Controller::gameOver)) ||
+         eng::is_true(eng::get(controller_obj(), &obj_Controller::cutsceneActive));
+}
+
+void obj_Player::begin_step() {
+  if (held_still()) return;
+  // The sword's hit area comes before every Step, so that the structures that look for it in
+  // their own Step see it in the one step it lives, whether their Step runs before his or after.
+  player_melee(*this);
+}
+
 void obj_Player::step() {
-  if (eng::is_true(global.Paused) ||
-      eng::is_true(eng::get(controller_obj(), &obj_Controller::gameOver)) ||
-      eng::is_true(eng::get(controller_obj(), &obj_Controller::cutsceneActive)))
-    return;
+  if (held_still()) return;
 
   if (eng::real_lt(stamina, maxStamina) && !held(eng::vk_shift)) stamina += 1;
 
@@ -196,7 +206,6 @@ void obj_Player::step() {
 
   player_gather(*this);
   player_move(*this);
-  player_melee(*this);
   player_build(*this);
 
   const bool console_open =

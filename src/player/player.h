@@ -85,6 +85,8 @@ class obj_Player : public GameObject, public FowRevealer, public PlacementFields
   double tx = 0, ty = 0;
 
   void create() override;
+  /// Places the sword's hit area on the swing's hit frame.
+  void begin_step() override;
   void step() override;
   void room_start() override;
   void room_end() override;
@@ -101,6 +103,8 @@ class obj_Player : public GameObject, public FowRevealer, public PlacementFields
   void global_right_released() override;
   static void events(eng::EventTable<obj_Player>& t);
 
+  /// Paused, lost or in a cutscene: his Begin Step and Step do nothing.
+  bool held_still() const;
   void end_cool_down() { canShoot = 1; }  ///< alarm 0
   void footstep_tick();                   ///< alarm 1
   void allow_drop() { canDrop = 1; }      ///< alarm 2: a picked-up stone may be put down

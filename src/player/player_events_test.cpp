@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/structure.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -277,6 +278,38 @@ TEST_F(CommanderEventsTest, FollowersTakeAFanOfSpotsBehindHimAndTheDeadAreDroppe
     EXPECT_NEAR(alive[i]->homeY, p.y + eng::lengthdir_y(64, d), 1e-6);
   }
   EXPECT_NEAR(alive[0]->homeX, p.x - 64, 1e-3);
+}
+
+// The structures that look for the sword's hit area in their own Step see it in the one step it
+// lives, whether their Step runs before his or after: each loses its wear in that Step and the
+// area's damage in the same step's collisions.
+TEST_F(CommanderEventsTest, ASwordSwingWearsTheStructuresThatWatchForItOnceAndHitsThem) {
+  struct Case {
+    const char* object;
+    double wear;
+  };
+  const Case cases[] = {{"obj_DemonWall", 2},
+                        {"obj_DemonPortalAnchor", 2},
+                        {"obj_DemonOxygenTower", 20},
+                        {"obj_DestructableRubble", 5}};
+  constexpr double kFull = 1000, kSwordDamage = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    TearDown();
+    SetUp();
+    // He stands a cell short of it: the swing's area reaches over its left edge.
+    start_commander(608, 496);
+    auto* target =
+        eng::as<eng::Instance>(eng::instance_create(640, 480, eng::objects().find(c.object)));
+    ASSERT_NE(target, nullptr);
+    eng::set(target->id, &obj_Structure::hp, kFull);
+    tap('1');
+    step();
+    ASSERT_EQ(me().weapon, kSword);
+    click_at(808, 496);
+    step(10);
+    EXPECT_EQ(eng::get(target->id, &obj_Structure::hp, -1.0), kFull - c.wear - kSwordDamage);
+  }
 }
 
 TEST_F(CommanderEventsTest, FootstepsFollowWalkingAndStopPollingAtHalfASecond) {

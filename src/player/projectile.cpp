@@ -47,6 +47,12 @@ bool cannot_be_shot_by(const obj_Projectile& self, const obj_Projectile& shot) {
   return !eng::real_eq(self.canBeShot, 1) || eng::real_eq(shot.faction, self.faction);
 }
 
+// A structure of the shot's own side: the shot flies on through it, solid or not, and is not held
+// back at it.
+bool own_side(const obj_Projectile& self, const obj_Structure& target) {
+  return eng::real_eq(target.faction, self.faction);
+}
+
 }  // namespace
 
 void obj_Projectile::events(eng::EventTable<obj_Projectile>& t) {
@@ -56,7 +62,7 @@ void obj_Projectile::events(eng::EventTable<obj_Projectile>& t) {
   t.collision<obj_HumanWallLarge>(&obj_Projectile::stop_at<obj_HumanWallLarge>);
   t.collision<obj_FarmhouseProp>(&obj_Projectile::stop_at<obj_FarmhouseProp>);
   t.collision<obj_CityhouseProp>(&obj_Projectile::stop_at<obj_CityhouseProp>);
-  t.collision<obj_Structure>(&obj_Projectile::hit_structure);
+  t.collision<obj_Structure>(&obj_Projectile::hit_structure, &own_side);
   t.collision<obj_Player>(&obj_Projectile::hit_commander);
 }
 
@@ -99,7 +105,7 @@ void obj_Projectile::debris_burst() {
 
 void obj_Projectile::hit_structure(obj_Structure& target) {
   // Own buildings, walls and units are passed through.
-  if (eng::real_eq(target.faction, faction)) return;
+  if (own_side(*this, target)) return;
   debris_burst();
   double dealt = damage;
   if (is_friendly_unit(target)) dealt = eng::ceil(dealt / 2);

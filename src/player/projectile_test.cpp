@@ -9,6 +9,8 @@
 
 #include "construction/structure.h"
 #include "defences/defences.h"
+#include "enemies/enemy.h"
+#include "engine/assets.h"
 #include "engine/runtime.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
@@ -151,6 +153,31 @@ TEST_F(ProjectileTest, AShotLivesItsLifetimeAndAnExplosiveOneLeavesABlastWhereve
   EXPECT_EQ(blasts[0]->x, kTargetX);
   EXPECT_EQ(blasts[0]->y, kTargetY + 200);
   EXPECT_FALSE(all_of<obj_Flash>().empty());
+}
+
+// An explosive shot that strikes a unit leaves its blast there, which in the same step's
+// collisions hurts the unit beside it as well as the one it struck, once.
+TEST_F(ProjectileTest, AnExplosiveShotThatHitsSplashesWhatStandsBesideItsTarget) {
+  start_commander(kX, kY);
+  auto enemy = [](double x) -> obj_GenericEnemy& {
+    auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(x, kTargetY));
+    e.sprite_index = eng::asset_get_index("spr_UnitMask");
+    e.hp = 1000;
+    e.isStationary = 1;
+    return e;
+  };
+  obj_GenericEnemy& struck = enemy(kTargetX);
+  obj_GenericEnemy& beside = enemy(kTargetX + 20);
+  const eng::InstanceId shot =
+      scr_create_projectile_adv(kTargetX - 60, kTargetY, 0, 10, 30, 0, 5, -1, 1, 0, 0);
+  for (int i = 0; i < 10 && alive(shot); ++i) step();
+  ASSERT_FALSE(alive(shot));
+  EXPECT_EQ(struck.hp, 1000 - 5 - 50);  // the shot, then twice the blast's radius of 25
+  EXPECT_EQ(beside.hp, 1000 - 50);
+  step(2);
+  EXPECT_TRUE(all_of<obj_EnemyExplosion>().empty());
+  EXPECT_EQ(struck.hp, 1000 - 5 - 50);
+  EXPECT_EQ(beside.hp, 1000 - 50);
 }
 
 TEST_F(ProjectileTest, ShootableShotsAreShotDownAndTheRestPassEachOther) {

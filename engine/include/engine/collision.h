@@ -21,7 +21,10 @@
 //   whose class has a handler for the other's object or an ancestor of it (the nearest one's
 //   handler runs), receivers and partners in event order, each side in its own object's turn. A
 //   partner destroyed or moved apart meanwhile is skipped; when either is solid, both go back to
-//   xprevious / yprevious before the handler runs.
+//   xprevious / yprevious before the handler runs, unless the handler's own test lets the pair
+//   pass (EventTable::collision). Instances made during the stage (a blast left by a shot's
+//   impact) meet what they overlap in a later round of the same stage, after every receiver's
+//   turn, in event order and only in the pairs that hold one of them.
 // - A target is read as everywhere else (runtime.h): an id, all, self, other, noone, or an object
 //   with its children. Where several instances match, the one returned is the first by object
 //   index, then creation order.

@@ -146,7 +146,7 @@ struct alignas(64) AlarmBlock {
   /// Bit n is set while alarm n is above 0.
   std::uint16_t armed = 0;
   /// The alarms count down with the steps: the instance is in the world, active, and not one
-  /// that joined during the alarm stage now running.
+  /// that joined while new alarms are held (see Alarms).
   bool counting = false;
 };
 static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
@@ -183,6 +183,10 @@ inline std::vector<std::uint8_t> g_moving_objects;
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
 /// fires. An armed alarm is kept as the step it is due, so a pass visits only what fires.
+/// A new (or woken) instance made in a step before its alarm stage (in a Begin Step or a timeline
+/// moment) first counts its alarms in the next step, like one made during the alarm stage: an
+/// effect whose alarm 0 of 1 ends it meets the step's collisions first. One made anywhere else,
+/// between steps or by entering a room counts from the next alarm stage.
 class Alarms {
  public:
   class Ref {
@@ -215,8 +219,8 @@ class Alarms {
   /// Engine use: the instance belongs to obj from now on.
   void set_object(int obj) { m_block->object = obj; }
   /// Engine use: the instance entered the world or woke (its block's live_seq is set): its
-  /// alarms count from the next pass of each number, or from the next step when it joins
-  /// during the alarm stage.
+  /// alarms count from the next pass of each number, or from the next step when it joins before
+  /// the end of the step's alarm stage.
   void join();
   /// Engine use: the instance dies or goes to sleep (before its block's live_seq is cleared):
   /// its alarms stand still.

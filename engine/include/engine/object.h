@@ -192,9 +192,10 @@ class EventTable {
   /// As above, leaving out the pairs `passes_by` holds true for: those the handler would do
   /// nothing with, told from what no collision handler changes on an instance that stays (the
   /// sides of the pair, say). It is asked when the stage looks for the receiver's contacts,
-  /// before their masks are compared, and only of pairs where neither instance is solid: a solid
-  /// pair is moved apart whatever its handler does. A crowd's shots flying through their own
-  /// side cost no mask and no event.
+  /// before their masks are compared. Such a pair is no contact for this handler even when one
+  /// of the two is solid: neither is moved back for it (the other side's own handler, if it has
+  /// one, still meets it). A crowd's shots flying through their own side cost no mask and no
+  /// event, and are not held back at their own side's solid walls.
   template <class U>
   void collision(void (T::*f)(U& other), bool (*passes_by)(const T& self, const U& other)) {
     m_info.own.collisions.emplace_back(

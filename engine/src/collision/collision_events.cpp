@@ -4,11 +4,14 @@
 // For each receiving object (ascending index) and each of its instances (creation order), the
 // partners are the other active instances whose masks overlap it and for whose object (or an
 // ancestor of it) the class has a handler; the nearest ancestor's handler runs, partners in event
-// order. Each side of a contact runs its own handler in its own object's turn. Before a handler
-// runs the pair is checked again (an earlier handler may have moved or destroyed either); when
-// either is solid both go back to their previous positions first, and the pair still counts as
-// touching for the other side's turn in this stage. Instances created during the stage take no
-// part in it.
+// order. Each side of a contact runs its own handler in its own object's turn. A pair the
+// handler's own test lets pass is no contact for that side, solid or not. Before a handler runs
+// the pair is checked again (an earlier handler may have moved or destroyed either); when either
+// is solid both go back to their previous positions first, and the pair still counts as touching
+// for the other side's turn in this stage. Instances made during the stage (a blast left by a
+// shot's impact) meet what they overlap in a round of their own once every receiver has had its
+// turn: the same event order, and only the pairs that hold one of them, so a one-step effect
+// made by a collision is not over before it has met anything.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -182,13 +185,10 @@ void put_back(Instance& inst) {
   if (moved) detail::position_moved(inst);
 }
 
-// Whether the handler would do nothing with the pair, by its own test; a solid pair is always
-// met, since the stage moves it apart before the handler runs. The flags are given: a listed
-// instance's are in its record, which a query just brought up to date, and reading them there
-// spares the instance's first line.
-bool passes_by(const CollisionHandler& handler, const Instance& self, bool self_solid,
-               const Instance& other, bool other_solid) {
-  return handler.passes_by && !self_solid && !other_solid && handler.passes_by(self, other);
+// Whether the handler would do nothing with the pair, by its own test. Such a pair does not meet
+// at all, solid or not: a shot flying through its own side's walls is not held back at them.
+bool passes_by(const CollisionHandler& handler, const Instance& self, const Instance& other) {
+  return handler.passes_by && handler.passes_by(self, other);
 }
 
 Mask mask_of(const Instance& inst) {
@@ -200,7 +200,13 @@ class CollisionStage {
   void run();
 
  private:
+  /// Rounds of a stage at most: what a round makes meets the others in the next, and a chain of
+  /// blasts making blasts ends here.
+  static constexpr int kRounds = 4;
+  void run_round(const std::vector<ObjectIndex>& receivers, bool later);
   void collect_partner_objects(ObjectIndex receiver);
+  void with_the_new(ObjectIndex receiver);
+  bool is_new(std::uint64_t seq) const { return seq > m_first_new && seq <= m_limit; }
   void from_receivers(ObjectIndex receiver, int partners);
   void from_partners(ObjectIndex receiver);
   void order_by_receiver();
@@ -218,7 +224,8 @@ class CollisionStage {
     return m_handler;
   }
 
-  std::uint64_t m_limit = 0;
+  std::uint64_t m_limit = 0;       ///< the latest instance taking part in the round
+  std::uint64_t m_first_new = 0;   ///< a later round: only those made after this one are new
   std::uint64_t m_checked_at = 0;  ///< broad-phase change count when the contacts were found
   std::vector<ObjectIndex> m_partner_objects;
   std::vector<char> m_seen;
@@ -237,10 +244,20 @@ class CollisionStage {
 void CollisionStage::run() {
   const std::vector<ObjectIndex>& receivers = objects().with_collisions();
   if (receivers.empty()) return;
-  collision::BroadPhase& broad = collision::broad_phase();
   m_limit = world().current_seq();
+  m_first_new = 0;
   m_separated.clear();
   m_handler_receiver = -1;  // the registry may have changed between stages
+  run_round(receivers, false);
+  for (int round = 1; round < kRounds && world().current_seq() > m_limit; ++round) {
+    m_first_new = m_limit;
+    m_limit = world().current_seq();
+    run_round(receivers, true);
+  }
+}
+
+void CollisionStage::run_round(const std::vector<ObjectIndex>& receivers, bool later) {
+  collision::BroadPhase& broad = collision::broad_phase();
   for (ObjectIndex receiver : receivers) {
     broad.flush();  // counts follow what earlier handlers destroyed
     const int receiving = broad.count(receiver);
@@ -251,7 +268,9 @@ void CollisionStage::run() {
     if (partners == 0) continue;
     // Query from the smaller side: a thousand buildings against one pulse ask once, not a
     // thousand times.
-    if (partners < receiving) {
+    if (later) {
+      with_the_new(receiver);
+    } else if (partners < receiving) {
       from_partners(receiver);
     } else {
       from_receivers(receiver, partners);
@@ -289,8 +308,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
     auto take = [&](const Entry& e) {
       if (e.inst == &self || e.seq > m_limit) return true;
       const CollisionHandler* handler = handler_for(receiver, e.obj);
-      if (handler && !passes_by(*handler, self, self.solid, *e.inst, e.solid) &&
-          collision::entry_meets(e, mine))
+      if (handler && !passes_by(*handler, self, *e.inst) && collision::entry_meets(e, mine))
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     };
@@ -301,7 +319,8 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
     }
     m_checked_at = broad.changes();
     m_separated.partners_of(&self, [&](Instance* partner) {
-      if (handler_for(receiver, partner->object_index) &&
+      const CollisionHandler* handler = handler_for(receiver, partner->object_index);
+      if (handler && !passes_by(*handler, self, *partner) &&
           std::none_of(m_partners.begin(), m_partners.end(),
                        [&](const Contact& c) { return c.other == partner; }))
         m_partners.push_back(contact(&self, partner));
@@ -379,8 +398,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
         }
         const Entry& e = *m_near[k];
         if (e.obj != receiver || e.inst == other || e.seq > m_limit) continue;
-        if (!passes_by(handler, *e.inst, e.solid, *other, other->solid) &&
-            collision::entry_meets(e, theirs))
+        if (!passes_by(handler, *e.inst, *other) && collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
       }
     }
@@ -389,7 +407,9 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
   // Pairs still touching were found again; the sort brings those copies together.
   for (const Pair& p : m_separated.in_order()) {
     for (const Pair& pair : {p, Pair{p.other, p.self}}) {
-      if (pair.self->object_index == receiver && handler_for(receiver, pair.other->object_index))
+      if (pair.self->object_index != receiver) continue;
+      const CollisionHandler* handler = handler_for(receiver, pair.other->object_index);
+      if (handler && !passes_by(*handler, *pair.self, *pair.other))
         m_pairs.push_back(contact(pair.self, pair.other));
     }
   }
@@ -410,6 +430,45 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     prefetch_contact(m_pairs, i);
     fire(receiver, *m_pairs[i].self, *m_pairs[i].other);
   }
+}
+
+// A later round: the receiver's pairs that hold an instance made in the round before, found from
+// the new instances' side (the newest are last in each object's list), in event order.
+void CollisionStage::with_the_new(ObjectIndex receiver) {
+  collision::BroadPhase& broad = collision::broad_phase();
+  m_pairs.clear();
+  const std::vector<Slot>& selves = world().slots(receiver);
+  for (auto s = selves.rbegin(); s != selves.rend() && s->seq > m_first_new; ++s) {
+    if (!is_new(s->seq) || !World::valid(*s)) continue;
+    Instance& self = *s->inst;
+    const Mask mine = mask_of(self);
+    broad.query(mine.box, [&](const Entry& e) {
+      if (e.inst == &self || e.seq > m_limit) return true;
+      const CollisionHandler* handler = handler_for(receiver, e.obj);
+      if (handler && !passes_by(*handler, self, *e.inst) && collision::entry_meets(e, mine))
+        m_pairs.push_back({s->seq, e.obj, e.seq, &self, e.inst});
+      return true;
+    });
+  }
+  for (ObjectIndex o : m_partner_objects) {
+    const CollisionHandler& handler = *handler_for(receiver, o);
+    const std::vector<Slot>& others = world().slots(o);
+    for (auto s = others.rbegin(); s != others.rend() && s->seq > m_first_new; ++s) {
+      if (!is_new(s->seq) || !World::valid(*s)) continue;
+      Instance* other = s->inst;
+      const Mask theirs = mask_of(*other);
+      broad.query_family_run(receiver, theirs.box, [&](const Entry& e) {
+        // A new receiver found its new partners itself.
+        if (e.obj != receiver || e.inst == other || e.seq > m_limit || is_new(e.seq)) return true;
+        if (!passes_by(handler, *e.inst, *other) && collision::entry_meets(e, theirs))
+          m_pairs.push_back({e.seq, o, s->seq, e.inst, other});
+        return true;
+      });
+    }
+  }
+  m_checked_at = broad.changes();
+  std::sort(m_pairs.begin(), m_pairs.end(), before);
+  for (const Contact& c : m_pairs) fire(receiver, *c.self, *c.other);
 }
 
 // Runs one handler if the pair still touches; false once `self` can take no more events.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "collision/collision_test_support.h"
+#include "engine/timeline.h"
 
 namespace eng::test {
 namespace {
@@ -82,6 +84,43 @@ void Animal::by_projectile(Projectile& p) {
         ghost_sprite;
 }
 
+// Lives one step, as a blast or a sword's swing does: its Alarm 0 of 1 ends it.
+struct Splash : Instance {
+  static void events(EventTable<Splash>& t) {
+    t.alarm(0, &Splash::expire);
+    t.collision<Barrel>(&Splash::meet);
+  }
+  void create() override { alarm[0] = 1; }
+  void expire() { instance_destroy(); }
+  void meet(Barrel&) { log_event("splash"); }
+};
+
+// Makes one Splash where it stands, in the stage it is told: its Begin Step, a timeline moment,
+// its Step or its collision with a barrel.
+struct SplashMaker : Instance {
+  static inline std::string stage;
+  static void events(EventTable<SplashMaker>& t) { t.collision<Barrel>(&SplashMaker::touch); }
+  void begin_step() override { make("begin step"); }
+  void step() override { make("step"); }
+  void touch(Barrel&) { make("collision"); }
+  void make(const std::string& now) {
+    if (now != stage) return;
+    stage.clear();
+    find_instance(instance_create(x, y, object_index_of<Splash>()))->sprite_index = sprite_index;
+  }
+};
+
+// In its first collision with a barrel, makes a shot where it stands.
+struct Gun : Instance {
+  bool fired = false;
+  static void events(EventTable<Gun>& t) { t.collision<Barrel>(&Gun::touch); }
+  void touch(Barrel&) {
+    if (fired) return;
+    fired = true;
+    find_instance(instance_create(x, y, object_index_of<Shot>()))->sprite_index = sprite_index;
+  }
+};
+
 class CollisionEventTest : public CollisionTest {
  protected:
   void SetUp() override {
@@ -92,6 +131,9 @@ class CollisionEventTest : public CollisionTest {
     reg<Barrel>("obj_Barrel", 5);
     reg<Animal>("obj_Animal", 6);
     reg<Ghost>("obj_Ghost", 7);
+    reg<Splash>("obj_Splash", 8);
+    reg<SplashMaker>("obj_SplashMaker", 9);
+    reg<Gun>("obj_Gun", 10);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -344,7 +386,7 @@ TEST_F(CollisionEventTest, ContactsFoundFromThePartnersSideRunInEventOrder) {
 }
 
 // The pairs a handler's own test passes by run nothing, found from either side (one ghost and
-// three shots; five ghosts and three shots); a solid pair still runs, moved back first.
+// three shots; five ghosts and three shots), and a solid one is not moved back for it.
 TEST_F(CollisionEventTest, PairsTheHandlerPassesByAreLeftOut) {
   for (bool from_partners : {false, true}) {
     SCOPED_TRACE(from_partners);
@@ -361,40 +403,45 @@ TEST_F(CollisionEventTest, PairsTheHandlerPassesByAreLeftOut) {
     heavy.hspeed = 2;
     event_log().clear();
     run_step();
-    EXPECT_EQ(event_log(),
-              (std::vector<std::string>{"ghost " + name_of(foe), "ghost " + name_of(heavy)}));
-    EXPECT_EQ(heavy.x, 12);
+    EXPECT_EQ(event_log(), (std::vector<std::string>{"ghost " + name_of(foe)}));
+    EXPECT_EQ(heavy.x, 14);
     instance_destroy(all);
     run_step();
   }
 }
 
-// A solid receiver meets even its own side's shots, found from either side (one ghost and one
-// shot; five ghosts and one shot): the stage moves the pair apart, so the handler's test is not
-// asked.
-TEST_F(CollisionEventTest, ASolidReceiverIsNotPassedBy) {
+// A solid receiver flies through its own side's shots, which its handler passes by, and meets
+// another side's, moved back with it; found from either side (one ghost and two shots; five
+// ghosts and two shots).
+TEST_F(CollisionEventTest, ASolidReceiverPassesItsOwnSideAndMeetsTheOther) {
   for (bool from_partners : {false, true}) {
     SCOPED_TRACE(from_partners);
-    Ghost& ghost = spawn<Ghost>(0, 0);
-    ghost.side = 1;
-    ghost.solid = true;
-    ghost.hspeed = 2;
-    if (from_partners)
-      for (int i = 0; i < 4; ++i) spawn<Ghost>(1000 + i * 100, 0).side = 1;
-    Shot& own = spawn<Shot>(4, 0);
-    own.side = 1;
-    event_log().clear();
-    run_step();
-    EXPECT_EQ(event_log(), (std::vector<std::string>{"ghost " + name_of(own)}));
-    EXPECT_EQ(ghost.x, 0);
-    instance_destroy(all);
-    run_step();
+    for (bool foe_there : {false, true}) {
+      SCOPED_TRACE(foe_there);
+      Ghost& ghost = spawn<Ghost>(0, 0);
+      ghost.side = 1;
+      ghost.solid = true;
+      ghost.hspeed = 2;
+      if (from_partners)
+        for (int i = 0; i < 4; ++i) spawn<Ghost>(1000 + i * 100, 0).side = 1;
+      spawn<Shot>(4, 0).side = 1;
+      Shot& foe = spawn<Shot>(foe_there ? 8 : 500, 0);
+      foe.side = 2;
+      event_log().clear();
+      run_step();
+      EXPECT_EQ(event_log(), foe_there ? std::vector<std::string>{"ghost " + name_of(foe)}
+                                       : std::vector<std::string>{});
+      EXPECT_EQ(ghost.x, foe_there ? 0 : 2);
+      instance_destroy(all);
+      run_step();
+    }
   }
 }
 
-// A receiver made during the stage by an earlier object's handler meets nothing until the next
-// stage, found from either side (the new ghost alone and one shot; five ghosts and one shot).
-TEST_F(CollisionEventTest, AReceiverMadeDuringTheStageWaitsForTheNext) {
+// A receiver made during the stage by an earlier object's handler meets what it overlaps in a
+// later round of the same stage, once, found from either side (the new ghost alone and one shot;
+// five ghosts and one shot).
+TEST_F(CollisionEventTest, AReceiverMadeDuringTheStageMeetsItsPartnersInALaterRound) {
   for (bool from_partners : {false, true}) {
     SCOPED_TRACE(from_partners);
     spawn<Animal>(0, 0).ghost_sprite = cell;
@@ -404,11 +451,59 @@ TEST_F(CollisionEventTest, AReceiverMadeDuringTheStageWaitsForTheNext) {
     shot.side = 2;
     event_log().clear();
     run_step();
-    EXPECT_EQ(event_log(), (std::vector<std::string>{"animal projectile " + name_of(shot)}));
-    event_log().clear();
-    run_step();  // the first ghost meets the shot; the second waits
     EXPECT_EQ(event_log(), (std::vector<std::string>{"animal projectile " + name_of(shot),
                                                      "ghost " + name_of(shot)}));
+    event_log().clear();
+    run_step();  // the first ghost in its turn, the second in the later round
+    EXPECT_EQ(event_log(),
+              (std::vector<std::string>{"animal projectile " + name_of(shot),
+                                        "ghost " + name_of(shot), "ghost " + name_of(shot)}));
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// A partner made during the stage meets, in the later round, the receivers whose turn is over:
+// the barrel, whose turn came before the gun's, and the new shot itself, each once.
+TEST_F(CollisionEventTest, APartnerMadeDuringTheStageMeetsTheReceiversWhoseTurnIsOver) {
+  Barrel& barrel = spawn<Barrel>(0, 0);
+  spawn<Gun>(0, 0);
+  event_log().clear();
+  run_step();
+  std::vector<Shot*> shots;
+  with(object_index_of<Shot>(), [&](Instance& i) { shots.push_back(static_cast<Shot*>(&i)); });
+  ASSERT_EQ(shots.size(), 1u);
+  const Shot& shot = *shots[0];
+  EXPECT_EQ(event_log(), (std::vector<std::string>{name_of(shot) + " hits " + name_of(barrel),
+                                                   "barrel " + name_of(shot) + " other=" +
+                                                       std::to_string(shot.id) + " at 0"}));
+}
+
+// A one-step effect meets what it overlaps in exactly one collision stage, whether its step
+// made it before the alarms, in the Step or in the collisions: it is not ended by an alarm stage
+// before it has met anything.
+TEST_F(CollisionEventTest, AOneStepEffectMeetsWhatItOverlapsOnceWhereverItWasMade) {
+  const AssetIndex tl = timeline_add("tml_Splash");
+  timeline_moment_add(tl, 0, [] {
+    if (SplashMaker* maker = first<SplashMaker>()) {
+      SplashMaker::stage = "timeline";
+      maker->make("timeline");
+    }
+  });
+  for (const char* stage : {"begin step", "timeline", "step", "collision"}) {
+    SCOPED_TRACE(stage);
+    spawn<Barrel>(0, 0);
+    SplashMaker& maker = spawn<SplashMaker>(0, 0);
+    if (std::string(stage) == "timeline") {
+      maker.timeline_index = tl;
+      maker.timeline_running = true;
+    } else {
+      SplashMaker::stage = stage;
+    }
+    event_log().clear();
+    for (int i = 0; i < 4; ++i) run_step();
+    EXPECT_EQ(std::count(event_log().begin(), event_log().end(), "splash"), 1);
+    EXPECT_EQ(instance_number(object_index_of<Splash>()), 0);
     instance_destroy(all);
     run_step();
   }

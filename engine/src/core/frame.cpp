@@ -477,6 +477,9 @@ bool stage(Stage st, F&& body) {
 void run_stages() {
   auto none = [] {};
   if (!stage(Stage::BeforeStep, none)) return;
+  // What the step makes before its alarms (a Begin Step's or a timeline moment's effect) meets
+  // the step's collisions before its alarms count.
+  detail::hold_new_alarms();
   if (!stage(Stage::BeginStep, [] { dispatch_all(Event::begin_step); })) return;
   if (!stage(Stage::Timelines, detail::timeline_stage)) return;
   if (!stage(Stage::Alarms, alarm_stage)) return;
@@ -556,6 +559,8 @@ void run_step() {
   ++s.steps;
   clock_control::advance_step(room_speed);
   run_stages();
+  // Whatever made from here to the next step (a test's or a load's) counts from that step.
+  detail::stop_holding_new_alarms();
   if (s.end_requested) {
     detail::end_game();
     s.ended = true;

@@ -76,9 +76,18 @@ struct AlarmSchedule {
   static constexpr std::uint32_t kWheel = 1024;
   std::array<std::uint32_t, kAlarmCount> count{};
   std::array<std::vector<std::vector<DueEntry>>, kAlarmCount> wheel;
-  bool in_stage = false;
-  /// Blocks of instances that joined during the alarm stage, with the seq they joined with.
-  std::vector<std::pair<Instance*, std::uint64_t>> joined;
+  /// From the start of a step to the end of its alarm stage, an instance that joins is held: its
+  /// alarms stand still until the end of that stage.
+  bool holding = false;
+  /// Instances that joined while held, with their blocks and the seq they joined with. A held
+  /// one may die and be freed between steps: its block, which is never freed, says whether it
+  /// is still the same one in the world before the instance is touched.
+  struct Held {
+    Instance* inst;
+    const AlarmBlock* block;
+    std::uint64_t seq;
+  };
+  std::vector<Held> joined;
   /// The alarm number whose pass is running (-1: none), its alarms due now in order, and the one
   /// firing.
   int pass = -1;
@@ -183,8 +192,8 @@ void Alarms::join() {
   AlarmSchedule& s = schedule();
   AlarmBlock& b = *m_block;
   if (b.counting) return;
-  if (s.in_stage) {
-    s.joined.emplace_back(&owner_of(this), b.live_seq);
+  if (s.holding) {
+    s.joined.push_back({&owner_of(this), &b, b.live_seq});
     return;
   }
   b.counting = true;
@@ -202,8 +211,16 @@ void Alarms::leave() {
 
 namespace detail {
 
+void hold_new_alarms() {
+  schedule().holding = true;
+}
+
+void stop_holding_new_alarms() {
+  schedule().holding = false;
+}
+
 void alarm_stage_begin() {
-  schedule().in_stage = true;
+  schedule().holding = true;
 }
 
 void alarm_pass(int n, void (*fire)(Instance&, int)) {
@@ -264,11 +281,15 @@ void alarm_pass(int n, void (*fire)(Instance&, int)) {
 }
 
 void alarm_stage_end() {
+  release_held_alarms();
+}
+
+void release_held_alarms() {
   AlarmSchedule& s = schedule();
-  s.in_stage = false;
+  s.holding = false;
   // Joined and still in the world with the same place (not put to sleep or woken again since).
-  for (auto& [inst, seq] : s.joined)
-    if (seq != 0 && inst->alarm.block()->live_seq == seq) inst->alarm.join();
+  for (const AlarmSchedule::Held& h : s.joined)
+    if (h.seq != 0 && h.block->live_seq == h.seq) h.inst->alarm.join();
   s.joined.clear();
 }
 
@@ -278,7 +299,7 @@ void reset_alarms() {
     for (auto& l : w) l.clear();
   s.joined.clear();
   s.due_now.clear();
-  s.in_stage = false;
+  s.holding = false;
   s.pass = -1;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/alarms.h"
 #include "core/frame.h"
 #include "core/json_fields.h"
 #include "core/world.h"
@@ -162,6 +163,8 @@ bool enter_room(AssetIndex r) {
   }
   if (auto it = rs().room_code.find(data->name); it != rs().room_code.end()) it->second();
   dispatch_all(Event::room_start);
+  // The room's instances count from its first step, however late in a step the change came.
+  detail::release_held_alarms();
   return true;
 }
 
