@@ -13,12 +13,12 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
-#include "game/summary.h"
 #include "headless.h"
 #include "menus/main_menu/start_up.h"
 #include "menus/panels/loading_screen.h"
 #include "options.h"
-#include "register_objects.h"
+#include "session/register_objects.h"
+#include "session/summary.h"
 #include "window.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
 #include "enemy_command/battalion.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/portals.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -38,10 +38,10 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "engine/world_state.h"
-#include "game/day_cycle.h"
 #include "game/globals.h"
 #include "menus/panels/loading_screen.h"
-#include "register_objects.h"
+#include "session/day_cycle.h"
+#include "session/register_objects.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "register_objects.h"
+#include "session/register_objects.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
-#include "construction/path_tiles.h"
 #include "construction/rubble.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
@@ -13,6 +12,7 @@
 #include "engine/rooms.h"
 #include "engine/tiles.h"
 #include "game/controller.h"
+#include "render/path_tiles.h"
 
 namespace game::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "construction/placement_fields.h"
 #include "engine/ids.h"
 #include "engine/value.h"
+#include "game/placement_fields.h"
 
 namespace game {
 

@@ -5,9 +5,7 @@
 
 #include "construction/build_mode.h"
 #include "construction/building_costs.h"
-#include "construction/path_tiles.h"
 #include "construction/placement_check.h"
-#include "construction/stock.h"
 #include "construction/tile_placement.h"
 #include "engine/collision.h"
 #include "engine/input.h"
@@ -17,8 +15,10 @@
 #include "engine/tiles.h"
 #include "game/controller.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // one placement attempt.
 #pragma once
 
-#include "construction/placement_fields.h"
+#include "game/placement_fields.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 // The placement check.
 #include "construction/placement_check.h"
 
-#include "construction/path_tiles.h"
 #include "engine/collision.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/tiles.h"
 #include "engine/value.h"
+#include "render/path_tiles.h"
 
 namespace game {
 namespace {

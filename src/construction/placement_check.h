@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "construction/placement_fields.h"
 #include "engine/value.h"
+#include "game/placement_fields.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 // clicks.
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
-#include "construction/path_tiles.h"
 #include "construction/placement_check.h"
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "engine/tiles.h"
-#include "game/biome.h"
+#include "render/path_tiles.h"
+#include "session/biome.h"
 #include "world/deep_water.h"
 #include "world/fish.h"
 

@@ -13,9 +13,9 @@
 #include "game/globals.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
-#include "player/gathering.h"
 #include "player/player.h"
 #include "world/fish.h"
+#include "world/gathering.h"
 #include "world/props.h"
 #include "world/trees.h"
 

@@ -1,7 +1,6 @@
 // Repair, sleep and structure damage.
 #include "construction/repair.h"
 
-#include "construction/stock.h"
 #include "construction/structure.h"
 #include "economy/hubs.h"
 #include "engine/ds.h"
@@ -9,8 +8,9 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/sound.h"
-#include "hud/minimap.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
+#include "hud_panels/minimap.h"
 #include "settlers/player_npc.h"
 
 namespace game {

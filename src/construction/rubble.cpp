@@ -1,12 +1,12 @@
 // Rubble, building blockers and the refugees' tent.
 #include "construction/rubble.h"
 
-#include "enemies/enemy_grid.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

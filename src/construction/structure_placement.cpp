@@ -4,7 +4,6 @@
 #include "construction/build_mode.h"
 #include "construction/placement_check.h"
 #include "construction/plot.h"
-#include "construction/stock.h"
 #include "construction/structure.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -14,8 +13,9 @@
 #include "engine/runtime.h"
 #include "game/game_object.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
-#include "player/gathering.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // Placing a structure: paid, created at once and put to sleep under a construction plot.
 #pragma once
 
-#include "construction/placement_fields.h"
 #include "engine/ids.h"
+#include "game/placement_fields.h"
 
 namespace game {
 

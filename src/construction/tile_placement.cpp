@@ -3,8 +3,6 @@
 
 #include "construction/build_mode.h"
 #include "construction/building_costs.h"
-#include "construction/path_tiles.h"
-#include "construction/stock.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/input.h"
@@ -14,8 +12,10 @@
 #include "engine/tiles.h"
 #include "game/controller.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
 #include "render/animated_water.h"
+#include "render/path_tiles.h"
 #include "world/deep_water.h"
 #include "world/fish.h"
 

@@ -9,11 +9,11 @@
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "economy/wharf.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/demon_buildings.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "game/globals.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "settlers/homes.h"
 
 namespace game::test {

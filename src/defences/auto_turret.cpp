@@ -9,8 +9,8 @@
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/panels.h"
 #include "player/projectile.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
 #include "enemies/enemy.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/enemy_turrets.h"
 #include "engine/assets.h"
 #include "player/explosion.h"
 

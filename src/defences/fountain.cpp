@@ -1,16 +1,16 @@
 // The healing fountains.
 #include <string>
 
+#include "construction/structure_light.h"
 #include "defences/defences.h"
 #include "defences/healing.h"
-#include "construction/structure_light.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/globals.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/panels.h"
 #include "hud/selectable.h"
 
 namespace game {

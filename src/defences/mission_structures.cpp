@@ -2,7 +2,6 @@
 #include "defences/mission_structures.h"
 
 #include "construction/structure_light.h"
-#include "enemies/enemy_grid.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/particles.h"
@@ -14,6 +13,7 @@
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "hud/panels.h"
-#include "hud/selectable.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
+#include "hud/selectable.h"
 
 namespace game {
 namespace {

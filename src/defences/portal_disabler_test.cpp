@@ -7,7 +7,7 @@
 #include "defences/defences.h"
 #include "engine/assets.h"
 #include "engine/display.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 

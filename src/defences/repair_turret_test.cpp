@@ -3,7 +3,6 @@
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "game/globals.h"
-#include "hud/panels.h"
 
 namespace game::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/panels.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 

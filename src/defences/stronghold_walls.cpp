@@ -1,8 +1,8 @@
 // The wall blocks placed with the map: the city wall and the city and castle walls of strongholds.
 #include "construction/structure_light.h"
 #include "defences/defences.h"
-#include "enemies/enemy_grid.h"
 #include "hud/selectable.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 

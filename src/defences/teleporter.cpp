@@ -2,16 +2,16 @@
 #include <string>
 
 #include "construction/rubble.h"
-#include "defences/defences.h"
 #include "construction/structure_light.h"
+#include "defences/defences.h"
 #include "defences/transporters.h"
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/globals.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/panels.h"
 #include "hud/selectable.h"
 #include "player/health.h"
 #include "player/player.h"

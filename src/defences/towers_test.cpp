@@ -5,9 +5,10 @@
 #include "construction/upgrades.h"
 #include "defences/defences.h"
 #include "enemies/enemy.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "engine/assets.h"
 #include "game/globals.h"
-#include "enemy_command/enemy_structures.h"
 #include "settlers/player_npc.h"
 
 namespace game::test {

@@ -10,7 +10,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 

@@ -2,7 +2,6 @@
 #include "construction/placement_check.h"
 #include "construction/structure_light.h"
 #include "defences/defences.h"
-#include "enemies/enemy_grid.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -10,6 +9,7 @@
 #include "game/controller.h"
 #include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

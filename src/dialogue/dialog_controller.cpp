@@ -16,7 +16,7 @@
 #include "engine/text.h"
 #include "game/globals.h"
 #include "game/sound.h"
-#include "game/summary.h"
+#include "session/summary.h"
 #include "text/text_effects.h"
 
 namespace game {

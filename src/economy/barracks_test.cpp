@@ -7,7 +7,7 @@
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "gui/buttons.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "settlers/settler_test_support.h"
 #include "settlers/thresk.h"
 #include "soldiers/soldiers.h"

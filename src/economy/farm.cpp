@@ -1,7 +1,6 @@
 // Farms.
 #include "economy/farm.h"
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/math.h"
@@ -12,9 +11,10 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "hud/selectable.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 #include "settlers/thresk.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

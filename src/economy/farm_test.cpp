@@ -2,12 +2,12 @@
 // reap, and the crop tiles they lay.
 #include "economy/farm.h"
 
-#include "construction/path_tiles.h"
 #include "engine/tiles.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 #include "settlers/settler_test_support.h"
 #include "settlers/thresk.h"
 

@@ -4,7 +4,7 @@
 #include "economy/training_queue.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
 #include "settlers/thresk.h"

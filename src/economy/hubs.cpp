@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "construction/rubble.h"
-#include "construction/stock.h"
 #include "construction/structure_light.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
@@ -14,9 +13,10 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/controller.h"
+#include "game/stock.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "hud/recruitment_slots.h"
-#include "hud/panels.h"
 #include "hud/selectable.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"

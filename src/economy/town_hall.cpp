@@ -5,8 +5,8 @@
 #include "engine/ds.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/panels.h"
 #include "hud/selectable.h"
 
 namespace game {

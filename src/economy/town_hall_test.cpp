@@ -3,7 +3,7 @@
 #include "defences/defences.h"
 #include "economy/hubs.h"
 #include "engine/ds.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "lighting/lights.h"
 #include "settlers/settler_test_support.h"
 

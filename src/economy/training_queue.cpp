@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "construction/stock.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/pause.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "gui/buttons.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "hud/text_emitter.h"
 #include "settlers/thresk.h"
 

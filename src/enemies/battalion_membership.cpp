@@ -5,9 +5,9 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "hud/recruitment_slots.h"
 #include "settlers/player_npc.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/particles.h"
-#include "soldiers/combatant.h"
+#include "game/combatant.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/collision.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "player/player.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

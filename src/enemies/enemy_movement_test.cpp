@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "construction/path_tiles.h"
 #include "construction/structure.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
@@ -17,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "render/path_tiles.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

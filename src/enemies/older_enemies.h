@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "engine/audio.h"
 #include "enemies/enemy_path_fields.h"
+#include "engine/audio.h"
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "game/combatant.h"
 #include "game/game_object.h"
 #include "hud/info_box_owner.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

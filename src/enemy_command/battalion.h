@@ -4,8 +4,8 @@
 #include "engine/ids.h"
 #include "engine/motion.h"
 #include "engine/object.h"
+#include "game/combatant.h"
 #include "game/game_object.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

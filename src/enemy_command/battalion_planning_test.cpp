@@ -7,7 +7,6 @@
 
 #include "construction/structure.h"
 #include "enemies/enemy.h"
-#include "enemies/enemy_grid.h"
 #include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
 #include "engine/ds.h"
@@ -16,6 +15,7 @@
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "world/enemy_grid.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

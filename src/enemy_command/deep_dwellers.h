@@ -10,8 +10,8 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/tiles.h"
+#include "game/combatant.h"
 #include "game/game_object.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

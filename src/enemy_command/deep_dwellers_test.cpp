@@ -10,14 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/battalion.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/demon_buildings.h"
+#include "enemy_command/enemy_turrets.h"
+#include "enemy_command/enemy_walls.h"
+#include "enemy_command/portals.h"
+#include "enemy_command/zezeru_building_plot.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
-#include "enemy_command/battalion.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"

@@ -3,7 +3,6 @@
 
 #include "construction/structure_light.h"
 #include "dialogue/dialog_controller.h"
-#include "enemies/enemy_grid.h"
 #include "enemy_command/enemy_walls.h"
 #include "engine/collision.h"
 #include "engine/math.h"
@@ -19,6 +18,7 @@
 #include "missions/objective_panel.h"
 #include "player/player.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include "construction/structure.h"
 #include "enemy_command/battalion_planning.h"
 #include "enemy_command/controllers.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/portals.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"

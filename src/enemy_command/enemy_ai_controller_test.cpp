@@ -3,7 +3,8 @@
 
 #include "construction/structure.h"
 #include "enemy_command/controllers.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/portals.h"
 #include "engine/ds.h"
 #include "engine/motion.h"
 #include "engine/runtime.h"

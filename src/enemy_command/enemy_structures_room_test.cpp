@@ -7,7 +7,7 @@
 #include <string>
 
 #include "enemy_command/controllers.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
 #include "engine/engine.h"
 #include "engine/motion.h"
 #include "engine/rooms.h"

@@ -3,7 +3,6 @@
 
 #include "construction/rubble.h"
 #include "enemies/enemy.h"
-#include "enemies/enemy_grid.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/gfx.h"
@@ -14,10 +13,11 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 #include "enemy_command/enemy_walls.h"
 
 #include "construction/rubble.h"
-#include "enemies/enemy_grid.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

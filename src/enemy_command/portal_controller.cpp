@@ -3,7 +3,8 @@
 
 #include "defences/defences.h"
 #include "enemies/battalion_recipes.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/portals.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -11,8 +12,8 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
-#include "game/summary.h"
 #include "player/player.h"
+#include "session/summary.h"
 
 namespace game {
 namespace {

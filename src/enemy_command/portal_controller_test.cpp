@@ -10,7 +10,8 @@
 
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/portals.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -18,10 +19,10 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "game/day_cycle.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"
 #include "missions/objective_panel.h"
+#include "session/day_cycle.h"
 
 namespace game::test {
 namespace {

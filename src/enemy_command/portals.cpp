@@ -2,7 +2,6 @@
 #include "enemy_command/portals.h"
 
 #include "enemies/battalion_recipes.h"
-#include "enemies/enemy_grid.h"
 #include "enemy_command/portal_controller.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -21,6 +20,7 @@
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
-#include "enemy_command/demon_test_support.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
+#include "enemy_command/demon_test_support.h"
 #include "enemy_command/portal_controller.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -20,13 +20,13 @@
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/random.h"
-#include "game/day_cycle.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
 #include "player/projectile.h"
+#include "session/day_cycle.h"
 #include "world/trees.h"
 
 namespace game::test {

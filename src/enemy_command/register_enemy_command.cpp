@@ -1,7 +1,13 @@
 // Enemy command: the AI controllers, battalions and the enemy's structures.
 #include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/demon_buildings.h"
+#include "enemy_command/enemy_turrets.h"
+#include "enemy_command/enemy_walls.h"
+#include "enemy_command/portals.h"
+#include "enemy_command/zezeru_building_plot.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/object.h"
 

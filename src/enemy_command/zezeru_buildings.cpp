@@ -2,7 +2,6 @@
 // reinforcement timer, the siege spawner, the farm's income, the banner and the prison's captive.
 #include "enemy_command/zezeru_buildings.h"
 
-#include "enemies/enemy_grid.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/spawning.h"
 #include "enemy_command/battalion.h"
@@ -11,13 +10,14 @@
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
-#include "engine/rooms.h"
 #include "engine/random.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "hud/selectable.h"
 #include "missions/objective_panel.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "engine/audio.h"
 #include "engine/math.h"
 #include "engine/random.h"

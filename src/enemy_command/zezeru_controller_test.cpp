@@ -9,7 +9,11 @@
 
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/enemy_turrets.h"
+#include "enemy_command/portals.h"
+#include "enemy_command/zezeru_building_plot.h"
+#include "enemy_command/zezeru_buildings.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/random.h"

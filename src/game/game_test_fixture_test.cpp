@@ -7,7 +7,7 @@
 
 #include "engine/random.h"
 #include "game/game_test_support.h"
-#include "game/summary.h"
+#include "session/summary.h"
 
 namespace game::test {
 namespace {

@@ -21,9 +21,9 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
-#include "game/summary.h"
 #include "menus/panels/loading_screen.h"
-#include "register_objects.h"
+#include "session/register_objects.h"
+#include "session/summary.h"
 
 namespace game::test {
 

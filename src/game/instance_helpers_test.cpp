@@ -15,8 +15,8 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "game/game_test_support.h"
-#include "soldiers/combatant.h"
 #include "world/barrier.h"
 #include "world/mineable_block.h"
 

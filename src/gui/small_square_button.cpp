@@ -14,8 +14,9 @@
 #include "engine/value.h"
 #include "game/controller.h"
 #include "gui/hud_faces.h"
-#include "hud/panels.h"
-#include "hud/top_panel.h"
+#include "hud/info_box.h"
+#include "hud_panels/action_panel.h"
+#include "hud_panels/top_panel.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include "engine/ds.h"
 #include "gui/square_button_test_support.h"
-#include "hud/panels.h"
-#include "hud/top_panel.h"
+#include "hud_panels/action_panel.h"
+#include "hud_panels/top_panel.h"
 
 namespace game::test {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/value.h"
 #include "game/controller.h"
 #include "game/globals.h"
-#include "gui/square_button_items.h"
 #include "gui/hud_faces.h"
+#include "hud_panels/square_button_items.h"
 #include "menus/settings/settings_row.h"
 #include "text/text_effects.h"
 

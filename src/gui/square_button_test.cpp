@@ -9,7 +9,7 @@
 #include "engine/ds.h"
 #include "game/globals.h"
 #include "gui/square_button_test_support.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 
 namespace game::test {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "game/pause.h"
 #include "gui/hud_faces.h"
-#include "soldiers/combatant.h"
 #include "world/barrier.h"
 #include "world/wildlife.h"
 

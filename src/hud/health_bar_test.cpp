@@ -7,8 +7,8 @@
 
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
+#include "enemy_command/portals.h"
 #include "engine/surfaces.h"
-#include "enemy_command/enemy_structures.h"
 #include "game/draw_log_test_support.h"
 #include "hud/selectable.h"
 #include "settlers/trades.h"

@@ -14,6 +14,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/combatant.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
@@ -22,7 +23,6 @@
 #include "gui/hud_faces.h"
 #include "hud/health_bar.h"
 #include "settlers/player_npc.h"
-#include "soldiers/combatant.h"
 #include "text/text_effects.h"
 #include "world/wildlife.h"
 

@@ -15,9 +15,11 @@
 #include "economy/hubs.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/portals.h"
 #include "engine/colour.h"
 #include "engine/display.h"
+#include "game/combatant.h"
 #include "game/draw_log_test_support.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
@@ -28,7 +30,6 @@
 #include "menus/commands/game_gui.h"
 #include "player/player.h"
 #include "settlers/trades.h"
-#include "soldiers/combatant.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 
 #include "engine/ids.h"
 #include "engine/runtime.h"
-#include "hud/panels.h"
+#include "hud/health_bar.h"
 
 namespace game {
 

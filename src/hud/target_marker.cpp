@@ -4,7 +4,7 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "hud/cursor.h"
+#include "hud_panels/cursor.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/runtime.h"
-#include "hud/cursor.h"
+#include "hud_panels/cursor.h"
 #include "player/player_test_support.h"
 
 namespace game::test {

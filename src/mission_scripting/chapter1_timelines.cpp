@@ -14,11 +14,11 @@
 #include "engine/runtime.h"
 #include "engine/timeline.h"
 #include "game/controller.h"
-#include "game/day_cycle.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "player/explosion.h"
 #include "player/player.h"
+#include "session/day_cycle.h"
 #include "soldiers/soldiers.h"
 
 namespace game {

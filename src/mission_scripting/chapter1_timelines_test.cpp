@@ -13,14 +13,14 @@
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/timeline.h"
-#include "game/day_cycle.h"
 #include "game/music.h"
 #include "game/pause.h"
 #include "game/sound.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "missions/objective.h"
 #include "player/explosion.h"
 #include "player/player_test_support.h"
+#include "session/day_cycle.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {

@@ -3,8 +3,8 @@
 
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "mission_scripting/refugee_markers.h"
 #include "settlers/player_npc.h"
+#include "settlers/refugee_markers.h"
 #include "soldiers/battalion.h"
 
 namespace game {

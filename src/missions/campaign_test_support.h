@@ -18,13 +18,13 @@
 #include "engine/audio.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
-#include "game/day_cycle.h"
 #include "game/globals.h"
-#include "game/summary.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
 #include "missions/tutorial_pane_test_support.h"
+#include "session/day_cycle.h"
+#include "session/summary.h"
 
 namespace game::test {
 

@@ -20,7 +20,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "gui/buttons.h"
-#include "hud/build_panel.h"
+#include "hud_panels/build_panel.h"
 #include "mission_scripting/destination_objective.h"
 #include "missions/mission_room_test_support.h"
 #include "missions/objective.h"

@@ -11,8 +11,8 @@
 #include "engine/collision.h"
 #include "engine/input.h"
 #include "engine/math.h"
-#include "game/summary.h"
 #include "missions/chapter1_test_support.h"
+#include "session/summary.h"
 #include "world/barrier.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 #include "construction/ghosts.h"
 #include "game/music.h"
 #include "game/sound.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "missions/campaign_progress.h"
 #include "missions/chapter1_test_support.h"
 #include "missions/mission_desc.h"

@@ -6,7 +6,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "hud/build_panel.h"
+#include "hud_panels/build_panel.h"
 #include "missions/chapter1.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"

@@ -4,14 +4,14 @@
 // two battalions that strike back while three soldiers come to help. Two hidden bonus objectives
 // reward finding an abandoned mining camp and an abandoned farm (their scripts are the chapter's
 // event scripts).
+#include "enemies/battalion_recipes.h"
+#include "enemy_command/battalion.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "enemies/battalion_recipes.h"
-#include "enemy_command/battalion.h"
 #include "game/controller.h"
 #include "game/sound.h"
-#include "hud/build_panel.h"
+#include "hud_panels/build_panel.h"
 #include "missions/chapter1.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"

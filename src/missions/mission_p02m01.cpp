@@ -7,7 +7,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/sound.h"
-#include "hud/build_panel.h"
+#include "hud_panels/build_panel.h"
 #include "missions/chapter2.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"

@@ -16,12 +16,12 @@
 #include "game/controller.h"
 #include "game/pause.h"
 #include "gui/buttons.h"
-#include "hud/build_panel.h"
-#include "mission_scripting/refugee_markers.h"
+#include "hud_panels/build_panel.h"
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "missions/level_stage.h"
 #include "settlers/refugee.h"
+#include "settlers/refugee_markers.h"
 
 namespace game::test {
 namespace {

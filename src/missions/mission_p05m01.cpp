@@ -4,7 +4,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/sound.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "missions/chapter5.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"

@@ -3,7 +3,7 @@
 #include "engine/ds.h"
 #include "game/controller.h"
 #include "game/globals.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "player/player.h"

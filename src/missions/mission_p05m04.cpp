@@ -3,7 +3,7 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "missions/chapter5.h"
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"

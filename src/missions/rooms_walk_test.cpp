@@ -20,7 +20,7 @@
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "player/player.h"
-#include "soldiers/psoldier_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/sound.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "player/player.h"

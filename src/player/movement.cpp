@@ -10,13 +10,13 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "game/console.h"
 #include "game/controller.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "session/console.h"
 #include "settlers/player_npc.h"
 #include "settlers/speed.h"
 #include "world/barrier.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/collision.h"
 #include "engine/input.h"
-#include "game/console.h"
 #include "player/player_test_support.h"
+#include "session/console.h"
 #include "soldiers/soldiers.h"
 #include "world/barrier.h"
 

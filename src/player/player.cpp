@@ -4,7 +4,8 @@
 
 #include "construction/placement.h"
 #include "enemies/enemy.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"
@@ -14,19 +15,19 @@
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "game/console.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/music.h"
 #include "game/sound.h"
-#include "hud/cursor.h"
+#include "hud_panels/cursor.h"
 #include "lighting/flashlight.h"
 #include "player/flashlight.h"
-#include "player/gathering.h"
 #include "player/health.h"
 #include "player/movement.h"
 #include "player/weapons.h"
 #include "render/puddles.h"
+#include "session/console.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 // events and the roll and fire latches; and the holder of the four player-wide forge upgrades.
 #pragma once
 
-#include "construction/placement_fields.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "game/placement_fields.h"
 #include "render/fog_of_war.h"
 
 namespace game {

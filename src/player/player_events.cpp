@@ -1,8 +1,8 @@
 // The commander's timers (footsteps, regeneration, fog, follower spots), his mouse and F1 orders,
 // the two contacts that hurt or disarm him, and his drawing.
 #include "construction/build_mode.h"
-#include "construction/path_tiles.h"
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"
@@ -17,12 +17,13 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
-#include "hud/cursor.h"
-#include "player/gathering.h"
+#include "hud_panels/cursor.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "render/fog_of_war.h"
+#include "render/path_tiles.h"
 #include "soldiers/soldiers.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "defences/defences.h"
 #include "engine/ds.h"
-#include "game/console.h"
 #include "hud/text_emitter.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "player/flashlight.h"
 #include "player/health.h"
 #include "player/player_test_support.h"
+#include "session/console.h"
 
 namespace game::test {
 namespace {

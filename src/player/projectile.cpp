@@ -1,7 +1,6 @@
 // The projectile family's events, the creation scripts and the muzzle flashes.
 #include "player/projectile.h"
 
-#include "construction/path_tiles.h"
 #include "construction/structure.h"
 #include "defences/defences.h"
 #include "engine/math.h"
@@ -10,10 +9,11 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
-#include "game/summary.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
+#include "session/summary.h"
 #include "settlers/player_npc.h"
 #include "world/barrier.h"
 #include "world/props.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/input.h"
@@ -14,10 +13,11 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
-#include "game/summary.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "player/projectile.h"
+#include "render/path_tiles.h"
+#include "session/summary.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -19,6 +18,7 @@
 #include "hud/text_emitter.h"
 #include "player/player_test_support.h"
 #include "player/projectile.h"
+#include "render/path_tiles.h"
 
 namespace game::test {
 namespace {

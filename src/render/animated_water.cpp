@@ -1,12 +1,12 @@
 // Animated water tiles laid over the water floor at room start, and taken away under new ground.
 #include "render/animated_water.h"
 
-#include "construction/path_tiles.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "render/path_tiles.h"
 #include "world/deep_water.h"
 
 namespace game {

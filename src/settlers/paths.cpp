@@ -7,8 +7,8 @@
 #include "engine/motion.h"
 #include "engine/runtime.h"
 #include "settlers/player_npc.h"
-#include "soldiers/psoldier_grid.h"
 #include "world/barrier.h"
+#include "world/psoldier_grid.h"
 
 namespace game {
 namespace {

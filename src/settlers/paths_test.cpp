@@ -9,7 +9,7 @@
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
 #include "settlers/speed.h"
-#include "soldiers/psoldier_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game::test {
 namespace {

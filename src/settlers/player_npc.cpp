@@ -1,22 +1,23 @@
 // Friendly units: the settler parent's upkeep and drawing.
-#include "hud/info_box_buttons.h"
 #include "settlers/player_npc.h"
+#include "hud/info_box_buttons.h"
 
 #include <cmath>
 
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
-#include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
-#include "hud/panels.h"
+#include "hud/health_bar.h"
+#include "hud/info_box.h"
 #include "hud/selectable.h"
 #include "render/puddles.h"
 #include "settlers/experience.h"

@@ -7,8 +7,8 @@
 #include "engine/audio.h"
 #include "engine/ids.h"
 #include "engine/motion.h"
+#include "game/combatant.h"
 #include "render/fog_of_war.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

@@ -7,11 +7,11 @@
 
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
+#include "hud/info_box.h"
 #include "hud/message_log_test_support.h"
-#include "hud/panels.h"
-#include "mission_scripting/refugee_markers.h"
 #include "missions/objective_panel.h"
 #include "settlers/danger.h"
+#include "settlers/refugee_markers.h"
 #include "settlers/settler_test_support.h"
 
 namespace game::test {

@@ -3,15 +3,15 @@
 
 #include <cstddef>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "game/combatant.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "player/player.h"
-#include "soldiers/combatant.h"
+#include "render/path_tiles.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "construction/path_tiles.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
+#include "render/path_tiles.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

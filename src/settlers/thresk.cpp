@@ -14,9 +14,9 @@
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "settlers/player_npc.h"
+#include "world/berry_bush.h"
 #include "world/fish.h"
 #include "world/mineable_block.h"
-#include "world/nodes.h"
 #include "world/trees.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "hud/selectable.h"
 #include "settlers/danger.h"
 #include "settlers/speed.h"

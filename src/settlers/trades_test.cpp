@@ -9,7 +9,7 @@
 #include "engine/object.h"
 #include "engine/particles.h"
 #include "game/globals.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
 #include "settlers/settler_test_support.h"
 #include "world/trees.h"
 

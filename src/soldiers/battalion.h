@@ -4,8 +4,8 @@
 #include "enemies/battalion_membership.h"
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "game/combatant.h"
 #include "game/game_object.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "enemies/enemy.h"
 #include "enemy_command/battalion.h"
 #include "engine/runtime.h"
-#include "game/summary.h"
 #include "player/projectile.h"
+#include "session/summary.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
 

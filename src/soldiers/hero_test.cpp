@@ -6,7 +6,7 @@
 #include "enemies/enemy.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "soldiers/soldiers.h"

@@ -1,6 +1,5 @@
 // The soldier family's shared life (skills, health, walk home and death) and the player's
 // soldier, who also finds itself a barracks.
-#include "construction/path_tiles.h"
 #include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
 #include "enemies/enemy.h"
@@ -16,10 +15,11 @@
 #include "game/sound.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 #include "settlers/danger.h"
 #include "settlers/homes.h"
 #include "settlers/paths.h"

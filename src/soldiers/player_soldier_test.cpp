@@ -7,7 +7,7 @@
 #include "engine/ds.h"
 #include "engine/motion.h"
 #include "engine/runtime.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "settlers/danger.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
@@ -13,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
@@ -20,7 +20,7 @@
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
-#include "soldiers/combatant.h"
+#include "render/path_tiles.h"
 #include "world/barrier.h"
 
 namespace game {

@@ -11,9 +11,9 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/combatant.h"
 #include "game/game_object.h"
 #include "game/globals.h"
-#include "soldiers/combatant.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/runtime.h"
 #include "hud/info_box.h"
 #include "hud/target_marker.h"
-#include "hud/top_panel.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "player/player.h"

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "game/follower.h"
 #include "settlers/player_npc.h"
 #include "soldiers/battalion.h"
-#include "soldiers/follower.h"
-#include "soldiers/psoldier_grid.h"
 #include "soldiers/skill.h"
 #include "soldiers/soldier_kinds.h"
 #include "soldiers/target_ranking.h"
+#include "world/psoldier_grid.h"
 
 namespace game {
 

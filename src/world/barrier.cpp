@@ -8,7 +8,7 @@
 #include "lighting/lights.h"
 #include "render/fog_of_war.h"
 #include "render/shadow_layers.h"
-#include "soldiers/psoldier_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game {
 namespace {

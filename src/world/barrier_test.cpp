@@ -15,7 +15,7 @@
 #include "render/fog_of_war.h"
 #include "render/shadow_layers.h"
 #include "settlers/trades.h"
-#include "soldiers/psoldier_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game::test {
 namespace {

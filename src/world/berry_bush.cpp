@@ -8,8 +8,8 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_grid.h"
 #include "game/globals.h"
 #include "game/sound.h"
-#include "player/gathering.h"
 #include "player/player.h"
 #include "settlers/thresk.h"
+#include "world/enemy_grid.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

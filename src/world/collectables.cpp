@@ -7,7 +7,6 @@
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_grid.h"
 #include "game/globals.h"
 #include "game/sound.h"
 #include "hud/text_emitter.h"
@@ -16,6 +15,7 @@
 #include "missions/objective_panel.h"
 #include "player/player.h"
 #include "world/caches.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

@@ -1,16 +1,16 @@
 // Deep water.
 #include "world/deep_water.h"
 
-#include "construction/path_tiles.h"
-#include "enemies/enemy_grid.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
-#include "soldiers/psoldier_grid.h"
+#include "render/path_tiles.h"
+#include "world/enemy_grid.h"
 #include "world/fish.h"
+#include "world/psoldier_grid.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,6 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "hud/message_log_test_support.h"
-#include "hud/panels.h"
 #include "hud/text_emitter.h"
 #include "world/world_test_support.h"
 

@@ -1,6 +1,7 @@
 // Fire emitters and geysers.
 #include "world/fire.h"
 
+#include "enemy_command/enemy_walls.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"
@@ -8,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "enemy_command/enemy_structures.h"
 #include "game/globals.h"
 #include "lighting/glr.h"
 #include "world/caches.h"

@@ -1,7 +1,6 @@
 // Fish: placement check, the commander's order, strokes, going away and coming back.
 #include "world/fish.h"
 
-#include "construction/path_tiles.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/math.h"
@@ -11,9 +10,10 @@
 #include "engine/tiles.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 #include "save/save_load_controller.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <vector>
 
-#include "construction/path_tiles.h"
 #include "economy/wharf.h"
 #include "engine/assets.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "hud/text_emitter.h"
+#include "render/path_tiles.h"
 #include "save/save_load_controller.h"
 #include "settlers/thresk.h"
 #include "world/world_test_support.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/math.h"
@@ -14,12 +13,13 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "lighting/controllers.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "render/path_tiles.h"
 #include "render/shadow_layers.h"
 #include "settlers/player_npc.h"
-#include "settlers/trades.h"
 #include "settlers/thresk.h"
+#include "settlers/trades.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

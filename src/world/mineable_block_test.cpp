@@ -8,15 +8,15 @@
 #include <iterator>
 #include <vector>
 
-#include "construction/path_tiles.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "render/path_tiles.h"
 #include "settlers/player_npc.h"
-#include "settlers/trades.h"
 #include "settlers/thresk.h"
+#include "settlers/trades.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

@@ -5,8 +5,8 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "missions/tutorial_pane.h"
-#include "player/gathering.h"
 #include "player/player.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 // Decorative props: one table of kinds, one Create that applies a kind.
 #include "world/props.h"
 
-#include "enemies/enemy_grid.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 namespace {

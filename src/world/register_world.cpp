@@ -1,19 +1,20 @@
 // The world's objects: resource nodes, blockers, props, wildlife and loot.
 #include "engine/object.h"
 #include "world/barrier.h"
+#include "world/berry_bush.h"
 #include "world/caches.h"
+#include "world/collectables.h"
 #include "world/deep_water.h"
 #include "world/drop.h"
+#include "world/fire.h"
 #include "world/fish.h"
 #include "world/mineable_block.h"
-#include "world/nodes.h"
 #include "world/notes.h"
-#include "world/fire.h"
 #include "world/props.h"
 #include "world/remains.h"
 #include "world/stone.h"
-#include "world/vehicles.h"
 #include "world/trees.h"
+#include "world/vehicles.h"
 #include "world/wildlife.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 // Rock walls, blocks, cliffs and the decorative block base.
-#include "enemies/enemy_grid.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
@@ -9,8 +8,9 @@
 #include "game/instance_helpers.h"
 #include "lighting/glr.h"
 #include "render/shadow_layers.h"
-#include "soldiers/psoldier_grid.h"
 #include "world/barrier.h"
+#include "world/enemy_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game {
 namespace {

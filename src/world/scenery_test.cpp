@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "enemy_command/enemy_structures.h"
+#include "enemy_command/enemy_walls.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/runtime.h"

@@ -6,11 +6,11 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_grid.h"
 #include "game/globals.h"
-#include "player/gathering.h"
 #include "player/player.h"
 #include "world/caches.h"
+#include "world/enemy_grid.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

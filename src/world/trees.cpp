@@ -4,7 +4,6 @@
 #include <string>
 
 #include "economy/hubs.h"
-#include "enemies/enemy_grid.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
@@ -20,12 +19,13 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/text_emitter.h"
-#include "player/gathering.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "render/building_collapse.h"
 #include "render/shadow_layers.h"
 #include "settlers/thresk.h"
+#include "world/enemy_grid.h"
+#include "world/gathering.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,12 @@
 // every water floor tile at room start (at half speed over deep water).
 #include <gtest/gtest.h>
 
-#include "construction/path_tiles.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "render/animated_water.h"
+#include "render/path_tiles.h"
 #include "world/deep_water.h"
 #include "world/world_test_support.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/particles.h"
 #include "engine/runtime.h"
-#include "hud/panels.h"
+#include "hud/health_bar.h"
 #include "hud/text_emitter.h"
 #include "player/projectile.h"
 #include "world/world_test_support.h"

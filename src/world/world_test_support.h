@@ -13,7 +13,7 @@
 #include "engine/runtime.h"
 #include "player/player_test_support.h"
 #include "render/fog_of_war.h"
-#include "soldiers/psoldier_grid.h"
+#include "world/psoldier_grid.h"
 
 namespace game::test {
 

@@ -5,7 +5,7 @@
 
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "hud/build_panel.h"
+#include "hud_panels/build_panel.h"
 #include "menus/commands/command_index.h"
 #include "missions/objective_activation.h"
 #include "player/player.h"

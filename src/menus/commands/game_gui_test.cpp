@@ -6,8 +6,9 @@
 #include "economy/training_queue.h"
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
-#include "hud/build_panel.h"
-#include "hud/panels.h"
+#include "hud/info_box.h"
+#include "hud/message_log.h"
+#include "hud_panels/build_panel.h"
 #include "menus/settings/settings_row.h"
 
 namespace game::test {

@@ -8,10 +8,11 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
-#include "gui/action_buttons.h"
-#include "hud/build_panel.h"
-#include "hud/panels.h"
-#include "hud/top_panel.h"
+#include "hud/info_box.h"
+#include "hud/message_log.h"
+#include "hud_panels/action_buttons.h"
+#include "hud_panels/build_panel.h"
+#include "hud_panels/top_panel.h"
 
 namespace game::test {
 namespace {

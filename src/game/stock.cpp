@@ -1,0 +1,23 @@
+// The colony's stock.
+#include "game/stock.h"
+
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "game/controller.h"
+#include "settlers/thresk.h"
+
+namespace game {
+
+double stock_amount(const std::string& key) {
+  const obj_Controller* c = eng::first<obj_Controller>();
+  return c ? eng::ds_map_find_value(c->itemMap, key).real() : 0;
+}
+
+bool stock_covers(const std::string& key, double amount) {
+  return eng::real_ge(stock_amount(key), amount);
+}
+
+void stock_take(const std::string& key, double amount) { add_to_stock(key, -amount); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// Enemy path-grid marks.
+#include "world/enemy_grid.h"
+
+#include "enemy_command/controllers.h"
+#include "engine/motion.h"
+#include "engine/runtime.h"
+
+namespace game {
+
+void enemy_grid_mark(double x, double y, double add, double is_wall) {
+  const double h = eng::floor(x / 32), v = eng::floor(y / 32);
+  const bool block = eng::is_true(add);
+  eng::each<obj_EnemyAIController>([&](obj_EnemyAIController& c) {
+    const auto mark = [&](eng::MpGridId grid) {
+      if ((eng::mp_grid_get_cell(grid, h, v) < 0) == block) return;
+      if (block)
+        eng::mp_grid_add_cell(grid, h, v);
+      else
+        eng::mp_grid_clear_cell(grid, h, v);
+      c.gridVersion += 1;
+    };
+    mark(c.blockgridDontAttackWalls);
+    if (!eng::is_true(is_wall)) mark(c.blockgridWalls);
+  });
+}
+
+}  // namespace game
