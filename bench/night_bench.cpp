@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/portals.h"
 #include "engine/assets.h"
 #include "engine/audio.h"

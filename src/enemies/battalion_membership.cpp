@@ -1,7 +1,7 @@
 // Battalion membership of either side.
 #include "enemies/battalion_membership.h"
 
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"

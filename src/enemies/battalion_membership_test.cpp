@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/ds.h"
 #include "game/game_test_support.h"
 

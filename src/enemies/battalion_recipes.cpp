@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/spawning.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/math.h"
 #include "engine/random.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/assets.h"
 #include "engine/ds.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/particles.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "construction/structure.h"
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/motion.h"

@@ -2,11 +2,11 @@
 // the skill driver, its walk and shield, its drawing, the hits it takes, its death and the hover.
 #include "construction/structure.h"
 #include "defences/defences.h"
+#include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/target_ranking_en.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/collision.h"

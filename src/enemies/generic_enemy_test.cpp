@@ -6,11 +6,11 @@
 
 #include "construction/construction_test_support.h"
 #include "defences/defences.h"
+#include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/target_ranking_en.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"

@@ -3,12 +3,12 @@
 
 #include "construction/structure.h"
 #include "defences/defences.h"
+#include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/older_enemies.h"
 #include "enemies/target_ranking_en.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/target_ranking_en.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
 #include "engine/collision.h"
 #include "engine/ds.h"

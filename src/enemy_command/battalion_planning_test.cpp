@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "construction/structure.h"
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
 #include "engine/ds.h"
 #include "engine/math.h"

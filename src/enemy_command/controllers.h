@@ -6,21 +6,19 @@
 #include "engine/motion.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "world/enemy_grid.h"
 
 namespace game {
 
 /// Plans the enemy battalions' paths four times a second (alarm 0) and counts the colony's
 /// structures on its density grid every ten seconds (alarm 1).
-class obj_EnemyAIController : public GameObject {
+/// Its path grids (EnemyPathGrids) span the room with a spare column and row past its edges.
+class obj_EnemyAIController : public GameObject, public EnemyPathGrids {
  public:
-  // Path grids of 32-pixel cells over the room, with a spare column and row past its edges.
-  eng::MpGridId blockgridWalls = -1;            ///< closed by obstacles that are not walls
-  eng::MpGridId blockgridDontAttackWalls = -1;  ///< closed by every obstacle, walls included
   double densityBlockSize = 512;                ///< pixels on a side of a density cell
   eng::DsId densityGrid = -1;                   ///< structures counted in each block
   double densityResetTime = 300;                ///< steps between density counts
   double showDensityGrid = 0;                   ///< 1 draws the density grid over the map
-  double gridVersion = 0;  ///< counts the changes to its path grids, so routes can be kept
 
   void create() override;
   void cleanup() override;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/demon_buildings.h"
 #include "enemy_command/enemy_turrets.h"

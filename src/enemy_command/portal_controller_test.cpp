@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/portals.h"
 #include "engine/collision.h"

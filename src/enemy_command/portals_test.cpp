@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/demon_test_support.h"
 #include "enemy_command/portal_controller.h"
 #include "engine/assets.h"

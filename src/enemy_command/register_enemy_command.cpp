@@ -1,5 +1,5 @@
 // Enemy command: the AI controllers, battalions and the enemy's structures.
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 #include "enemy_command/controllers.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/demon_buildings.h"

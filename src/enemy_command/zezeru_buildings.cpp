@@ -2,9 +2,9 @@
 // reinforcement timer, the siege spawner, the farm's income, the banner and the prison's captive.
 #include "enemy_command/zezeru_buildings.h"
 
+#include "enemies/battalion.h"
 #include "enemies/enemy_movement.h"
 #include "enemies/spawning.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/assets.h"
 #include "engine/colour.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/controllers.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/assets.h"
@@ -23,9 +23,9 @@
 #include "game/game_test_support.h"
 #include "game/globals.h"
 #include "hud/health_bar.h"
+#include "lighting/lights.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
-#include "lighting/lights.h"
 #include "player/projectile.h"
 #include "soldiers/soldiers.h"
 

@@ -2,9 +2,9 @@
 // and the income.
 #include "enemy_command/zezeru_controller.h"
 
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_buildings.h"
 #include "engine/audio.h"
 #include "engine/math.h"

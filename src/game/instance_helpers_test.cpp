@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/clock.h"
 #include "engine/ds.h"
 #include "engine/math.h"

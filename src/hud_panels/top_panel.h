@@ -6,19 +6,19 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "player/flashlight.h"
 
 namespace game {
 
 /// The bar across the top of the screen: the commander's health and armour on the left, his
 /// stamina and teleport charge on the right, the clock in the middle between the stock
 /// read-outs. Its clock is what turns day into night and back.
-class obj_TopPanel : public GameObject {
+class obj_TopPanel : public GameObject, public FlashlightSwitch {
  public:
   double cntMinutes = 6;   ///< the hour, 1 to 24
   double cntTens = 0;      ///< tens of the minute, 0 to 5
   double cntSeconds = 0;   ///< units of the minute, 0 to 9
   double active = 1;       ///< 1 while the clock runs
-  double flashIndex = 11;  ///< the flashlight icon's frame: 11 on, 10 off
   double visibleHealth = 100;  ///< the health the bars show, the commander's as of this step
   eng::AssetIndex font = -1;   ///< the clock's font
 

@@ -8,8 +8,8 @@
 
 #include "dialogue/cutscene_fade.h"
 #include "dialogue/dialog_controller.h"
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/timeline.h"

@@ -11,7 +11,7 @@
 #include "construction/ghosts.h"
 #include "construction/upgrades.h"
 #include "defences/defences.h"
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 #include "engine/ds.h"
 #include "mission_scripting/event_battalion_spawner.h"
 #include "mission_scripting/stationary_enemy_spawner.h"

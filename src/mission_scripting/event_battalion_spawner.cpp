@@ -1,8 +1,8 @@
 // The reserve battalion spawners.
 #include "mission_scripting/event_battalion_spawner.h"
 
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
-#include "enemy_command/battalion.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 #include "engine/runtime.h"
 #include "engine/timeline.h"
 #include "game/globals.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ds.h"
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
-#include "enemy_command/battalion.h"
+#include "engine/ds.h"
 #include "game/globals.h"
 #include "missions/campaign_test_support.h"
 #include "missions/level_stage.h"

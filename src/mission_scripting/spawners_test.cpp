@@ -8,8 +8,8 @@
 #include <cmath>
 #include <set>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "game/game_test_support.h"

@@ -1,9 +1,9 @@
 // The stationary enemy spawner.
 #include "mission_scripting/stationary_enemy_spawner.h"
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
-#include "enemy_command/battalion.h"
 #include "engine/runtime.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // two battalions that strike back while three soldiers come to help. Two hidden bonus objectives
 // reward finding an abandoned mining camp and an abandoned farm (their scripts are the chapter's
 // event scripts).
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
-#include "enemy_command/battalion.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"

@@ -1,9 +1,9 @@
 // "The Seige of Roanoke" as it is played in its room: the road, a camp with its teleporter,
 // workers, defences and soldiers, the huts, then the counter-attack with its three
 // reinforcements; the two hidden bonus objectives pay when their places are found, hidden or not.
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "missions/campaign_progress.h"

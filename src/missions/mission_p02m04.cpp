@@ -1,8 +1,8 @@
 // Aurawatch Monastery: while the portal is rebuilt the colony upgrades its defences and holds out
 // through two great Zezeru assaults, each a span of days with the Zezeru economy switched on and
 // twelve battalions marching out of the pass.
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"

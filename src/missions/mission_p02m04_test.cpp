@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "defences/defences.h"
+#include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "enemy_command/zezeru_controller.h"
 #include "game/controller.h"
 #include "game/music.h"

@@ -4,7 +4,6 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/sound.h"
-#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
 #include "player/player.h"
@@ -17,7 +16,7 @@ constexpr double kIconOn = 11;
 constexpr double kIconOff = 10;
 
 eng::ObjectIndex top_bar() {
-  return eng::object_index_of<obj_TopPanel>();
+  return eng::objects().find("obj_TopPanel");
 }
 
 }  // namespace
@@ -30,8 +29,8 @@ double scr_toggle_flashlight() {
     }
   }
   // The commander's lights flip; the soldiers' follow the top bar, so they always match it.
-  const bool on = eng::real_eq(eng::get(top_bar(), &obj_TopPanel::flashIndex), kIconOff);
-  eng::set(top_bar(), &obj_TopPanel::flashIndex, on ? kIconOn : kIconOff);
+  const bool on = eng::real_eq(eng::get(top_bar(), &FlashlightSwitch::flashIndex), kIconOff);
+  eng::set(top_bar(), &FlashlightSwitch::flashIndex, on ? kIconOn : kIconOff);
   scr_play_sound(sound_asset(on ? "sfx_FlashlightOn" : "sfx_FlashlightOff"), false);
   eng::each<obj_PlayerSoldier>([&](obj_PlayerSoldier& soldier) {
     if (const obj_Flashlight* torch = eng::as<obj_Flashlight>(soldier.flashlight)) {
@@ -43,7 +42,7 @@ double scr_toggle_flashlight() {
 }
 
 double scr_check_flashlight() {
-  return eng::real_eq(eng::get(top_bar(), &obj_TopPanel::flashIndex), kIconOff) ? 0 : 1;
+  return eng::real_eq(eng::get(top_bar(), &FlashlightSwitch::flashIndex), kIconOff) ? 0 : 1;
 }
 
 }  // namespace game

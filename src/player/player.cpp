@@ -165,7 +165,7 @@ void obj_Player::follow_with_listener() {
 }
 
 void obj_Player::room_start() {
-  eng::instance_create<obj_Cursor>(x, y);
+  eng::instance_create(x, y, eng::objects().find("obj_Cursor"));
   scr_toggle_flashlight();
   scr_FOW_Init_Instance(*this, kFirstRevealRadius, x, y, 1);
   scr_FOW_Update(*this, x, y);

@@ -180,7 +180,8 @@ void obj_Player::hit_by_tower_pulse(obj_TowerPulseEnemy&) {
 void obj_Player::draw() {
   const obj_Controller* c = controller();
   if (!eng::is_true(global.Paused) && !(c && eng::is_true(c->gameOver))) {
-    if (const obj_Cursor* cursor = eng::first<obj_Cursor>())
+    if (const eng::Instance* cursor =
+            eng::find_active(eng::instance_find(eng::objects().find("obj_Cursor"), 0)))
       image_angle = eng::point_direction(x, y, cursor->x, cursor->y);
   }
   eng::draw_sprite_ext(sprite_index, image_index, x - kShadowOffset, y + kShadowOffset,

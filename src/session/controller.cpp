@@ -14,10 +14,10 @@
 #include "hud/text_emitter.h"
 #include "lighting/lut.h"
 #include "menus/settings/settings_file.h"
-#include "render/animated_water.h"
 #include "session/biome.h"
 #include "session/day_cycle.h"
 #include "session/room_setup.h"
+#include "world/animated_water.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/runtime.h"
 #include "player/projectile.h"
 #include "session/summary.h"

@@ -15,9 +15,9 @@
 #include "game/sound.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
 #include "lighting/glr.h"
+#include "player/flashlight.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
 #include "settlers/danger.h"
@@ -33,17 +33,11 @@ namespace {
 constexpr double kBarracksDoor = 64;      // pixels below a barracks' spawn point
 constexpr double kHomeSearchEvery = 120;  // steps, whatever the room speed
 constexpr double kFacingReach = 256;      // pixels within which it turns to its target
-constexpr double kFlashlightOff = 10;     // the top bar's icon frame while the torch is off
 // Each regeneration bonus shortens the delay by a fifth of the unit's own: a soldier's 150 steps
 // become 120 or 90, a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
 constexpr double kRegenBonusShare = 0.2;
 constexpr double kScientistIdle = 9999;  // seconds before his skill driver first runs
 
-bool commanders_torch_is_lit() {
-  return !eng::real_eq(
-      eng::get(eng::object_index_of<obj_TopPanel>(), &obj_TopPanel::flashIndex, 11.0),
-      kFlashlightOff);
-}
 
 }  // namespace
 
@@ -70,7 +64,7 @@ void FightingUnit::set_up(double regen_rate) {
   if (auto* torch = eng::as<obj_Flashlight>(flashlight)) {
     torch->owner = id;
     torch->fogMod = 3;
-    glr_light_set_active(torch->light, commanders_torch_is_lit() ? 1 : 0);
+    glr_light_set_active(torch->light, scr_check_flashlight());
   }
   faction = 0;
   class_ = 0;
@@ -181,7 +175,7 @@ void obj_PlayerSoldier::create() {
   if (eng::collision_point(x, y, eng::objects().find("obj_Barracks"), false, false) != eng::noone)
     homeY = y + kBarracksDoor;
   if (auto* torch = eng::as<obj_Flashlight>(flashlight))
-    glr_light_set_active(torch->circleLight, commanders_torch_is_lit() ? 1 : 0);
+    glr_light_set_active(torch->circleLight, scr_check_flashlight());
   soldierType = 0;
   scr_specify_psoldier(id, 0);
   centre_box_picture();

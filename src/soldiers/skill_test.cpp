@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "enemies/battalion.h"
 #include "enemies/enemy.h"
-#include "enemy_command/battalion.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/motion.h"

@@ -1,8 +1,8 @@
 // Enemy path-grid marks.
 #include "world/enemy_grid.h"
 
-#include "enemy_command/controllers.h"
 #include "engine/motion.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 
 namespace game {
@@ -10,7 +10,11 @@ namespace game {
 void enemy_grid_mark(double x, double y, double add, double is_wall) {
   const double h = eng::floor(x / 32), v = eng::floor(y / 32);
   const bool block = eng::is_true(add);
-  eng::each<obj_EnemyAIController>([&](obj_EnemyAIController& c) {
+  const eng::ObjectIndex controllers = eng::objects().find("obj_EnemyAIController");
+  eng::with(controllers, [&](eng::Instance& inst) {
+    auto* grids = dynamic_cast<EnemyPathGrids*>(&inst);
+    if (!grids) return;
+    EnemyPathGrids& c = *grids;
     const auto mark = [&](eng::MpGridId grid) {
       if ((eng::mp_grid_get_cell(grid, h, v) < 0) == block) return;
       if (block)

@@ -1,9 +1,18 @@
 // Obstacles in the enemy battalions' path grids.
 #pragma once
 
+#include "engine/motion.h"
 #include "engine/math.h"
 
 namespace game {
+
+/// The enemy planner's path grids of 32-pixel cells, which obstacles of every family close and
+/// open. The enemy AI controller holds them; obstacles reach it by its name.
+struct EnemyPathGrids {
+  eng::MpGridId blockgridWalls = -1;            ///< closed by obstacles that are not walls
+  eng::MpGridId blockgridDontAttackWalls = -1;  ///< closed by every obstacle, walls included
+  double gridVersion = 0;  ///< counts the changes to its path grids, so routes can be kept
+};
 
 /// Closes (add above 0.5) or opens the 32-pixel cell of (x, y) in the enemy planner's grid of
 /// every obstacle, and in its grid of non-wall obstacles unless `is_wall`.

@@ -1,10 +1,10 @@
 // Fire emitters and geysers.
 #include "world/fire.h"
 
-#include "enemy_command/enemy_walls.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"
+#include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
@@ -31,10 +31,8 @@ int stream(double x1, double x2, double y1, double y2, int type, double per_step
   return emitter;
 }
 
-/// The nearest instance of T to (x, y) when one meets the square, else noone.
-template <class T>
-eng::InstanceId rubble_under(double x1, double y1, double x2, double y2) {
-  const eng::ObjectIndex obj = eng::object_index_of<T>();
+/// The nearest instance of `obj` to (x, y) when one meets the square, else noone.
+eng::InstanceId rubble_under(eng::ObjectIndex obj, double x1, double y1, double x2, double y2) {
   if (eng::collision_rectangle(x1, y1, x2, y2, obj, false, false) == eng::noone) return eng::noone;
   return eng::instance_nearest(x1, y1, obj);
 }
@@ -50,10 +48,13 @@ void obj_FireEmitter::create() {
   fireEmitter = stream(cx, cx, cy, cy, global.Part_Fire, kFlamesPerStep);
   smokeEmitter = stream(x, x + sprite_width(), y, y + sprite_height(), global.Part_Smoke,
                         kSmokePerStep);
-  // The enemy's rubble first; searchable rubble only where there is none.
-  rubble = rubble_under<obj_DestructableRubble>(x, y, x + sprite_width(), y + sprite_height());
+  // The enemy's rubble first (a building's, found by name); searchable rubble only where there
+  // is none.
+  rubble = rubble_under(eng::objects().find("obj_DestructableRubble"), x, y, x + sprite_width(),
+                        y + sprite_height());
   if (rubble == eng::noone)
-    rubble = rubble_under<obj_RubbleSearchable>(x, y, x + sprite_width(), y + sprite_height());
+    rubble = rubble_under(eng::object_index_of<obj_RubbleSearchable>(), x, y, x + sprite_width(),
+                          y + sprite_height());
   alarm[0] = eng::irandom(eng::room_speed) + 1;
   color = eng::make_colour_rgb(240, 80, 0);
   sprite = eng::asset_get_index("spr_SmallCircle");

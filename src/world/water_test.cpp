@@ -6,8 +6,8 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
-#include "render/animated_water.h"
 #include "render/path_tiles.h"
+#include "world/animated_water.h"
 #include "world/deep_water.h"
 #include "world/world_test_support.h"
 

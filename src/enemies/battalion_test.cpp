@@ -1,6 +1,6 @@
 // The enemy battalion's own life: standing on its leader, merging a lone survivor, waking up when
 // the colony comes near, and going when it is empty.
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The enemy battalion: its list of units, and the alarms that keep it on its leader, merge a lone
 // survivor into a neighbour and wake it when the player's side comes near.
-#include "enemy_command/battalion.h"
+#include "enemies/battalion.h"
 
 #include "enemies/battalion_membership.h"
 #include "engine/collision.h"

@@ -1,5 +1,5 @@
 // Animated water tiles laid over the water floor at room start, and taken away under new ground.
-#include "render/animated_water.h"
+#include "world/animated_water.h"
 
 #include "engine/collision.h"
 #include "engine/math.h"
