@@ -10,7 +10,6 @@
 #include "game/sound.h"
 #include "game/stock.h"
 #include "hud/text_emitter.h"
-#include "hud_panels/minimap.h"
 #include "settlers/player_npc.h"
 
 namespace game {
@@ -66,8 +65,7 @@ void scr_toggle_sleep_structure(eng::InstanceId structure) {
 void scr_damage_obj_structure(eng::InstanceId structure, double damage) {
   auto* s = eng::as<obj_Structure>(structure);
   if (!s) return;
-  s->hp -= damage;
-  if (s->showOnMinimap > 0.5) scr_update_structure_on_minimap(structure, eng::real_le(s->hp, 0));
+  s->hp -= damage;  // the minimap catches up at its next rebuild
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@ void scr_repair_structure(eng::InstanceId structure);
 /// home, keeping their old `home`); a sleeping hub takes no member and trains no recruit.
 void scr_toggle_sleep_structure(eng::InstanceId structure);
 
-/// Takes `damage` off the structure's hit points, below 0 too, and tells the minimap.
+/// Takes `damage` off the structure's hit points, below 0 too; the minimap shows it at its next
+/// rebuild.
 void scr_damage_obj_structure(eng::InstanceId structure, double damage);
 
 }  // namespace game

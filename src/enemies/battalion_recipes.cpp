@@ -6,8 +6,8 @@
 
 #include "enemies/battalion.h"
 #include "enemies/spawning.h"
-#include "enemy_command/zezeru_controller.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
@@ -84,8 +84,8 @@ eng::InstanceId scr_create_zezeru_battalion(double x, double y, double batChoice
   // The random make-up is drawn even when the caller names one, as every battalion always has.
   double choice = eng::irandom(6);
   if (eng::real_ne(batChoice, -1) && eng::real_ne(batChoice, eng::noone)) choice = batChoice;
-  const eng::ObjectIndex controller = eng::object_index_of<obj_ZezeruController>();
-  if (eng::get(controller, &obj_ZezeruController::newBattalionsAttack) > 0.5) attacking = true;
+  const eng::ObjectIndex controller = eng::objects().find("obj_ZezeruController");
+  if (eng::get(controller, &ZezeruBattalionOrders::newBattalionsAttack) > 0.5) attacking = true;
   const eng::InstanceId bat = new_battalion();
   eng::set(bat, &obj_Battalion::state, attacking ? 1.0 : 0.0);
   const Recipe* r = find_recipe(kZezeruRecipes, choice);
@@ -120,10 +120,8 @@ void scr_spawn_zezeru() {
 }
 
 void scr_schedule_first_zezeru_attack(double delay) {
-  eng::each<obj_ZezeruController>([delay](obj_ZezeruController& z) {
-    z.alarm[1] = delay;
-    return true;
-  });
+  eng::with(eng::objects().find("obj_ZezeruController"),
+            [delay](eng::Instance& z) { z.alarm[1] = delay; });
 }
 
 }  // namespace game

@@ -8,6 +8,12 @@
 
 namespace game {
 
+/// What the Zezeru controller (enemy_command/) tells the battalions it has not made yet; a new
+/// Zezeru battalion reads it from the controller found by name.
+struct ZezeruBattalionOrders {
+  double newBattalionsAttack = 0;  ///< 1: every new Zezeru battalion attacks at once
+};
+
 /// A demon battalion with every member at (x, y), attacking from the start. Its make-up is
 /// recipe `batChoice` (its whole part) when one is given, else a random one of 0 to 9; an unknown
 /// recipe leaves it empty, and recipe 6 before the second dawn gives recipe 0 instead. Returns

@@ -14,6 +14,7 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "game/globals.h"
+#include "game/layer_depths.h"
 #include "game/particles.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr double kCell = 32;                 // pixels
 constexpr double kSpreadCells = 8;           // the spot grid is 9 x 9 cells wide
 constexpr double kSpreadReach = 128;         // pixels from the caller to the grid's edge
-constexpr double kGroundDepth = 300000;      // the floor tile layer
 constexpr double kBarrenLeft = 32, kBarrenTop = 0;  // the floor tile growths never take
 constexpr double kDeepDwellers = 3;          // their faction
 constexpr double kBlack = 0, kWhite = 16777215;
@@ -59,7 +59,6 @@ constexpr double kEmitterReference = 160, kEmitterMax = 1024, kEmitterFactor = 5
 constexpr double kEmitterGain = 0.5;
 
 constexpr double kRootSeconds = 10;
-constexpr double kRootTileDepth = 100000;  // the ground tiles that construction lays
 constexpr double kPulseSeconds = 0.75;
 
 eng::AssetIndex asset_sprite(const char* name) {
@@ -120,7 +119,7 @@ void expand_growths(eng::Instance& self, GrowthSpreading& spreading, double minD
   const eng::ObjectIndex barrier = eng::object_index_of<obj_Barrier>();
   const bool free = eng::collision_point(sx, sy, barrier, false, true) == eng::noone;
   bool ground = true;
-  spreading.tile = eng::tile_layer_find(kGroundDepth, sx, sy);
+  spreading.tile = eng::tile_layer_find(kFloorLayerDepth, sx, sy);
   if (spreading.tile != -1) {
     spreading.tx = eng::tile_get_left(spreading.tile);
     spreading.ty = eng::tile_get_top(spreading.tile);
@@ -415,7 +414,7 @@ void obj_DeepDwellerRoot::create() {
 void obj_DeepDwellerRoot::animation_end() {
   hold_last_frame(*this);
   eng::tile_add(eng::assets().find(eng::AssetKind::Background, "bgd_DeepDwellerRoot"), 0, 0, kCell,
-                kCell, x, y, kRootTileDepth);
+                kCell, x, y, kPathLayerDepth);
 }
 
 void obj_DeepDwellerRoot::wither() {
@@ -425,7 +424,7 @@ void obj_DeepDwellerRoot::wither() {
 
 // Whatever lies there goes, a construction tile as well as the root's own.
 void obj_DeepDwellerRootDeath::create() {
-  eng::tile_layer_delete_at(kRootTileDepth, x, y);
+  eng::tile_layer_delete_at(kPathLayerDepth, x, y);
 }
 
 void obj_DeepDwellerRootDeath::animation_end() {

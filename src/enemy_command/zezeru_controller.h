@@ -2,6 +2,7 @@
 // priority, and an attack decision every two to six minutes.
 #pragma once
 
+#include "enemies/battalion_recipes.h"
 #include "engine/ds.h"
 #include "engine/ids.h"
 #include "engine/object.h"
@@ -12,11 +13,10 @@ namespace game {
 /// Runs the queued orders every 10 seconds (alarm 0), highest priority first, each paying from
 /// `resources` or waiting; from the first dawn on, every two to six minutes (alarm 1) it sends
 /// none, one, two or every battalion to attack.
-class obj_ZezeruController : public GameObject {
+class obj_ZezeruController : public GameObject, public ZezeruBattalionOrders {
  public:
   double aiIsActive = 1;          ///< orders run and buildings earn only while 1
   double attackMode = 0;          ///< while 0, shots at Zezeru buildings hurry the next round
-  double newBattalionsAttack = 0; ///< 1: every new Zezeru battalion attacks at once
   double resources = 50;          ///< the purse
   double maxBattalions = 2;       ///< the battalion cap is this plus half the dawns reached
   eng::DsId actionQueue = -1;     ///< the orders of the next round, by priority

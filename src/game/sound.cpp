@@ -15,12 +15,12 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/controller.h"
+#include "game/layer_depths.h"
 
 namespace game {
 namespace {
 
-// The ground tiles lie on this layer; its water tile is cut from (32, 0) of the tile set.
-constexpr double kFloorDepth = 300000;
+// The floor layer's water tile is cut from (32, 0) of the tile set.
 constexpr double kWaterTileLeft = 32;
 constexpr double kWaterTileTop = 0;
 constexpr double kBiomeSnow = 1;
@@ -69,7 +69,7 @@ void scr_play_sound_if_no_dialog(eng::AssetIndex sound, bool loops) {
 void scr_footsteps_sound(const eng::Instance& walker) {
   double left = 0;
   double top = 0;
-  const auto tile = eng::tile_layer_find(kFloorDepth, walker.x, walker.y);
+  const auto tile = eng::tile_layer_find(kFloorLayerDepth, walker.x, walker.y);
   if (eng::tile_exists(tile)) {
     left = eng::tile_get_left(tile);
     top = eng::tile_get_top(tile);

@@ -137,8 +137,4 @@ void obj_Minimap::room_end() {
   minimapSurface = -1;
 }
 
-double scr_update_structure_on_minimap(eng::InstanceId /*structure*/, bool /*destroyed*/) {
-  return 0;
-}
-
 }  // namespace game

@@ -48,8 +48,4 @@ class obj_Minimap : public GameObject {
   bool m_commanderSeen = false;  ///< whether the last refresh found the commander
 };
 
-/// Damage reports from the structures: the map catches up at its next rebuild, so this does
-/// nothing. Returns 0.
-double scr_update_structure_on_minimap(eng::InstanceId structure, bool destroyed);
-
 }  // namespace game

@@ -7,8 +7,6 @@
 
 namespace game {
 
-/// Sets the ambient colour and directional light for a phase of the day (0 to 1).
-inline void glr_set_ambient_daytime(double /*phase*/) {}
 /// Sizes the light map to a view and rebuilds the library's surfaces.
 inline void glr_set_view(double /*view*/) {}
 /// Switches a light on (1) or off (0); an id that names no light does nothing.

@@ -19,7 +19,6 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "game/sound.h"
-#include "hud_panels/cursor.h"
 #include "lighting/flashlight.h"
 #include "player/flashlight.h"
 #include "player/health.h"

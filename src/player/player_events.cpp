@@ -17,7 +17,6 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
-#include "hud_panels/cursor.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "render/fog_of_war.h"

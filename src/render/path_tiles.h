@@ -2,13 +2,9 @@
 #pragma once
 
 #include "engine/tiles.h"
+#include "game/layer_depths.h"
 
 namespace game {
-
-/// The path (road) layer, where the boost tiles lie.
-inline constexpr double kPathLayerDepth = 100000;
-/// The floor layer: the ground tiles of every play room.
-inline constexpr double kFloorLayerDepth = 300000;
 
 /// Whether the path-layer tile under (self.x, self.y) is cut from (left, top) of its tile set.
 /// With `write`, the tile's corner goes to self.tx and self.ty. False without a tile there.

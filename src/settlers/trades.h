@@ -3,7 +3,6 @@
 #pragma once
 
 #include "settlers/player_npc.h"
-#include "settlers/trades.h"
 
 namespace game {
 
