@@ -8,7 +8,7 @@
 #include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
-#include "settlers/speed.h"
+#include "player/speed.h"
 
 namespace game {
 

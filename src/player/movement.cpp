@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "construction/structure.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/input.h"
@@ -12,10 +11,8 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "player/player.h"
+#include "player/speed.h"
 #include "session/console.h"
-#include "settlers/player_npc.h"
-#include "settlers/speed.h"
-#include "world/barrier.h"
 #include "world/gathering.h"
 
 namespace game {
@@ -31,7 +28,7 @@ bool group_held(int arrow, char letter) {
 }
 
 eng::InstanceId barrier_in(double x1, double y1, double x2, double y2) {
-  return eng::collision_rectangle(x1, y1, x2, y2, eng::object_index_of<obj_Barrier>(), false,
+  return eng::collision_rectangle(x1, y1, x2, y2, eng::objects().find("obj_Barrier"), false,
                                   false);
 }
 
@@ -39,7 +36,7 @@ eng::InstanceId barrier_in(double x1, double y1, double x2, double y2) {
 bool walkable(eng::InstanceId blocker) {
   if (blocker == eng::noone) return true;
   const eng::Instance* inst = eng::find_active(blocker);
-  return inst && eng::object_is_ancestor(inst->object_index, eng::object_index_of<obj_PlayerNPC>());
+  return inst && eng::object_is_ancestor(inst->object_index, eng::objects().find("obj_PlayerNPC"));
 }
 
 void roll_on(obj_Player& self) {

@@ -1,7 +1,6 @@
 // The hazards of friendly units, fleeing, dying and the corpse.
 #include "settlers/danger.h"
 
-#include "enemies/enemy.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -26,7 +25,7 @@ constexpr double kFallAnimation = 0.5;
 }  // namespace
 
 void scr_npc_contact(obj_PlayerNPC& self) {
-  if (eng::collision_circle(self.x, self.y, kContactRadius, eng::object_index_of<obj_Enemy>(),
+  if (eng::collision_circle(self.x, self.y, kContactRadius, eng::objects().find("obj_Enemy"),
                             false, false) != eng::noone) {
     self.hp -= 1;
     if (eng::instance_exists(eng::object_index_of<obj_PuddleController>()))
@@ -98,7 +97,7 @@ void obj_StatePlayerNPCRunAway::flee() {
   tick();
   obj_PlayerNPC* s = settler();
   if (!s) return;
-  const eng::ObjectIndex enemy = eng::object_index_of<obj_GenericEnemy>();
+  const eng::ObjectIndex enemy = eng::objects().find("obj_GenericEnemy");
   const double px = s->x + kCellCentre, py = s->y + kCellCentre;
   if (eng::collision_circle(px, py, kFleeRadius, enemy, false, false) == eng::noone) {
     change_state_to<obj_StatePlayerNPCSeekResource>(s->id, id);

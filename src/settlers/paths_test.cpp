@@ -7,8 +7,8 @@
 #include "economy/hubs.h"
 #include "engine/motion.h"
 #include "player/player.h"
+#include "player/speed.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/speed.h"
 #include "world/psoldier_grid.h"
 
 namespace game::test {

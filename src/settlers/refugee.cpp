@@ -20,10 +20,10 @@
 #include "hud/message_log.h"
 #include "hud/selectable.h"
 #include "missions/objective_panel.h"
+#include "player/speed.h"
 #include "settlers/danger.h"
 #include "settlers/paths.h"
 #include "settlers/refugee_markers.h"
-#include "settlers/speed.h"
 #include "settlers/thresk.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 #include "settlers/target_search.h"
 
 #include "construction/plot.h"
-#include "economy/farm.h"
 #include "engine/ds.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
 #include "settlers/paths.h"
@@ -92,7 +92,7 @@ double find_next_mineableBlock(obj_PlayerNPC& self) {
   return search(self, {eng::object_index_of<obj_MineableBlock>(), not_enclosed, true, 1, false});
 }
 double find_next_farm(obj_PlayerNPC& self) {
-  return search(self, {eng::object_index_of<obj_Farm>(), ripe, true, 1, false});
+  return search(self, {eng::objects().find("obj_Farm"), ripe, true, 1, false});
 }
 double find_next_building(obj_PlayerNPC& self) {
   return search(self, {eng::object_index_of<obj_Plot>(), any, false, 1, false});

@@ -13,8 +13,8 @@
 #include "game/sound.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "player/speed.h"
 #include "settlers/danger.h"
-#include "settlers/speed.h"
 #include "settlers/thresk.h"
 
 namespace game {

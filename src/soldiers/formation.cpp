@@ -7,8 +7,8 @@
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
 #include "player/player.h"
+#include "player/speed.h"
 #include "settlers/paths.h"
-#include "settlers/speed.h"
 #include "soldiers/battalion.h"
 #include "soldiers/soldiers.h"
 

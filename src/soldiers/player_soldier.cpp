@@ -2,11 +2,11 @@
 // soldier, who also finds itself a barracks.
 #include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
-#include "enemies/enemy.h"
 #include "engine/collision.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -19,11 +19,11 @@
 #include "lighting/glr.h"
 #include "player/flashlight.h"
 #include "player/player.h"
+#include "player/speed.h"
 #include "render/path_tiles.h"
 #include "settlers/danger.h"
 #include "settlers/homes.h"
 #include "settlers/paths.h"
-#include "settlers/speed.h"
 #include "settlers/thresk.h"
 #include "soldiers/soldiers.h"
 
@@ -151,7 +151,7 @@ void FightingUnit::animation_end() {
 const eng::Instance* FightingUnit::target_while_enemy_near() const {
   const eng::Instance* t = eng::find_active(target);
   const bool enemy_near =
-      eng::collision_circle(x, y, kFacingReach, eng::object_index_of<obj_GenericEnemy>(), false,
+      eng::collision_circle(x, y, kFacingReach, eng::objects().find("obj_GenericEnemy"), false,
                             true) != eng::noone;
   return t && enemy_near ? t : nullptr;
 }

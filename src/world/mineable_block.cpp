@@ -16,7 +16,6 @@
 #include "player/player.h"
 #include "render/path_tiles.h"
 #include "render/shadow_layers.h"
-#include "settlers/player_npc.h"
 #include "settlers/thresk.h"
 #include "settlers/trades.h"
 #include "world/gathering.h"

@@ -1,6 +1,6 @@
 // A unit's speed from the ground under it: the road and floor tiles that change it, which of them
 // counts where both lie, and the corner it leaves behind.
-#include "settlers/speed.h"
+#include "player/speed.h"
 
 #include <gtest/gtest.h>
 
