@@ -11,7 +11,7 @@
 #include "game/pause.h"
 #include "game/sound.h"
 #include "game/stock.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "hud/text_emitter.h"
 #include "settlers/thresk.h"

@@ -3,8 +3,11 @@
 #include "engine/object.h"
 #include "menus/commands/game_gui.h"
 #include "menus/main_menu/loading_card.h"
+#include "menus/main_menu/long_text_buttons.h"
+#include "menus/main_menu/main_menu_buttons.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
+#include "menus/main_menu/mission_radio_list.h"
 #include "menus/main_menu/start_up.h"
 #include "menus/main_menu/story_intro.h"
 #include "menus/panels/input_box.h"
@@ -35,6 +38,19 @@ void register_menus() {
   // The lowest depth of the game: the card covers everything else in the GUI layer's last pass.
   reg.add<obj_MainMenuLoadingScreen, GameObject>(
       {"obj_MainMenuLoadingScreen", "", "", -1410065408, true, false, false});
+  // The menus' buttons: the main menu's, the caption buttons and the mission lists.
+  reg.add<obj_BtnMainMenu, obj_Btn>(
+      {"obj_BtnMainMenu", "spr_BtnMainMenuMask", "", -1000, true, false, false});
+  reg.add<obj_BtnSquareLong, obj_Btn>(
+      {"obj_BtnSquareLong", "spr_BtnSquareLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareSmallLong, obj_Btn>(
+      {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareXLong, obj_Btn>(
+      {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_BtnChapterSelect, obj_Btn>(
+      {"obj_BtnChapterSelect", "spr_BtnMainMenuMask", "", -100010, true, false, false});
+  reg.add<obj_BtnMainMenuRadio, obj_Btn>(
+      {"obj_BtnMainMenuRadio", "spr_BtnMainMenuMask", "", -100010, true, false, false});
 
   // The in-game panels.
   reg.add<obj_LoadingScreen, GameObject>({"obj_LoadingScreen", "", "", -1000, true, false, false});

@@ -9,7 +9,8 @@
 #include "engine/text.h"
 #include "game/controller.h"
 #include "gui/button.h"
-#include "gui/buttons.h"
+#include "gui/small_square_button.h"
+#include "gui/square_button.h"
 #include "menus/settings/settings_file.h"
 
 namespace game {
