@@ -39,6 +39,7 @@ void register_menus() {
   reg.add<obj_MainMenuLoadingScreen, GameObject>(
       {"obj_MainMenuLoadingScreen", "", "", -1410065408, true, false, false});
   // The menus' buttons: the main menu's, the caption buttons and the mission lists.
+  install_campaign_lock();
   reg.add<obj_BtnMainMenu, obj_Btn>(
       {"obj_BtnMainMenu", "spr_BtnMainMenuMask", "", -1000, true, false, false});
   reg.add<obj_BtnSquareLong, obj_Btn>(
