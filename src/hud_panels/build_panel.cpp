@@ -145,7 +145,7 @@ void obj_BuildPanel::create() {
   eng::set(btnToggleDelete, &obj_Btn::tabValue, kDeleteTab);
 
   for (int c = 0; c < kCategoryCount; ++c)
-    for (const BuildButtonEntry& e : build_catalogue(c))
+    for (const BuildCommand& e : build_catalogue(c))
       scr_create_const_btn(e.command, e.caption, id_at(constCategories, c), btnMap);
 
   // Every category's grid starts on the same row, under its title's line in the interface font.

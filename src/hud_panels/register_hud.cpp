@@ -13,6 +13,7 @@
 #include "hud_panels/cursor.h"
 #include "hud_panels/minimap.h"
 #include "hud_panels/resource_readouts.h"
+#include "hud_panels/square_button_items.h"
 #include "hud_panels/top_panel.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void register_hud() {
   reg.add<obj_BtnResource, obj_Btn>(
       {"obj_BtnResource", "spr_BtnSquareSmallLong", "", -100002, true, false, false});
   reg.add<obj_BtnTab, obj_Btn>({"obj_BtnTab", "spr_BtnTab", "", -10, true, false, false});
+  add_square_button_items();
 }
 
 }  // namespace game

@@ -66,11 +66,13 @@ void register_menus() {
       {"obj_ScrollingRadioMenuPanelLoadgame", "", "", -100000, true, false, false});
   reg.add<obj_InputBox, GameObject>(
       {"obj_InputBox", "spr_NewSaveInputBox", "", -10, true, false, false});
+  add_radio_scroll_faces();
 
   // The settings. The player's options live in the configuration folder, not with the saves.
   eng::set_config_files({kSettingsFile});
   reg.add<obj_SettingsPanel, GameObject>({"obj_SettingsPanel", "", "", 0, true, false, false});
   reg.add<obj_Setting, GameObject>({"obj_Setting", "", "", 0, true, false, false});
+  add_setting_faces();
 }
 
 }  // namespace game
