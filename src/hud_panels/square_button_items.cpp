@@ -31,7 +31,6 @@ constexpr double kSmallInset = 2;      ///< a small button's symbol fills its bo
 constexpr double kBarOpenFrame = 7, kBarClosedFrame = 6;  ///< of spr_TabIcons
 constexpr double kMedkitFrame = 8;                        ///< of spr_resourceIcons
 
-
 /// The weapon buttons of the action bar: the weapon's number, its icon and the ammunition it
 /// counts (none for the sword and the pistol, which never run out).
 struct WeaponRow {
@@ -65,6 +64,8 @@ double counter_line(const SquareFace& b) {
 void draw_icon(double sprite, double frame, double x, double y, double blend) {
   eng::draw_sprite_ext(sprite, frame, x, y, 1, 1, 0, blend, 1);
 }
+
+// ---- the large button's read-outs ---------------------------------------------------------------
 
 void draw_medkits(const SquareFace& b) {
   if (!eng::first<obj_Controller>()) return;
