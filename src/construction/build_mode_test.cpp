@@ -12,6 +12,7 @@
 #include "engine/rooms.h"
 #include "engine/tiles.h"
 #include "game/controller.h"
+#include "gui/small_square_button.h"
 #include "render/path_tiles.h"
 
 namespace game::test {

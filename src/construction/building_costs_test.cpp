@@ -11,7 +11,7 @@
 #include "engine/json.h"
 #include "engine/object.h"
 #include "game/globals.h"
-#include "menus/commands/construction_commands.h"
+#include "construction/build_commands.h"
 
 namespace game::test {
 namespace {

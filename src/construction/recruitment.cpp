@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
 #include "settlers/homes.h"
 #include "soldiers/soldiers.h"
 

@@ -1,4 +1,6 @@
-// Construction's objects: the structure parents, the building plots, rubble, blockers and tents.
+// Construction's objects (the structure parents, the building plots, rubble, blockers and tents)
+// and the build commands' faces.
+#include "construction/build_commands.h"
 #include "construction/ghosts.h"
 #include "construction/plot.h"
 #include "construction/rubble.h"
@@ -8,6 +10,7 @@
 namespace game {
 
 void register_construction() {
+  add_build_command_faces();
   auto& reg = eng::objects();
   reg.add<obj_Structure, obj_Barrier>({"obj_Structure", "", "", 0, true, false, false});
   reg.add<obj_PlayerBuilding, obj_Structure>({"obj_PlayerBuilding", "", "", 0, true, false, false});

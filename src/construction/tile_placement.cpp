@@ -1,6 +1,7 @@
 // Ground-tile placement.
 #include "construction/tile_placement.h"
 
+#include "construction/build_commands.h"
 #include "construction/build_mode.h"
 #include "construction/building_costs.h"
 #include "engine/assets.h"
@@ -25,35 +26,12 @@ namespace {
 constexpr double kCell = 32;
 constexpr double kFishProbe = 4;  ///< pixels into the cell where a fish is looked for
 
-struct TileKind {
-  const char* name;
-  bool biome;  ///< from the biome's tile set; else always from the grassland's
-  double left, top, depth;
-};
-constexpr TileKind kTileKinds[] = {
-    {"tile_Grass", true, 0, 0, kFloorLayerDepth},
-    {"tile_Water", true, 32, 0, kFloorLayerDepth},
-    {"tile_Dirt", true, 64, 0, kFloorLayerDepth},
-    {"tile_BlueFlowers", true, 0, 32, kFloorLayerDepth},
-    {"tile_RedFlowers", true, 32, 32, kFloorLayerDepth},
-    {"tile_Rocks", true, 64, 32, kFloorLayerDepth},
-    {"tile_Stone", true, 64, 64, kFloorLayerDepth},
-    {"tile_StoneRoad", true, 0, 64, kPathLayerDepth},
-    {"tile_DirtRoad", true, 32, 64, kPathLayerDepth},
-    {"tile_RoughGrass", true, 64, 96, kFloorLayerDepth},
-    {"tile_Farmland", true, 64, 128, kFloorLayerDepth},
-    {"tile_DamageBoost", false, 0, 224, kPathLayerDepth},
-    {"tile_DefenseBoost", false, 32, 224, kPathLayerDepth},
-    {"tile_RegenBoost", false, 64, 224, kPathLayerDepth},
-};
-
 /// A kind not in the table lays nothing, like grass.
-constexpr TileKind kNoTile = {"", true, 0, 0, 0};
+constexpr GroundTile kNoTile = {};
 
-const TileKind& tile_kind(const std::string& name) {
-  for (const TileKind& k : kTileKinds)
-    if (name == k.name) return k;
-  return kNoTile;
+const GroundTile& tile_kind(const std::string& name) {
+  const BuildCommand* c = find_build_command_placing(name);
+  return c && c->mode == BuildMode::Tile ? c->tile : kNoTile;
 }
 
 /// The top-left corner of the cell under v along one axis; exactly on a boundary, the cell of even
@@ -76,7 +54,7 @@ eng::AssetIndex tile_kind_background(const std::string& name) {
 }
 
 bool tile_kind_part(const std::string& name, double& left, double& top) {
-  const TileKind& k = tile_kind(name);
+  const GroundTile& k = tile_kind(name);
   left = k.left;
   top = k.top;
   return &k != &kNoTile;
@@ -95,7 +73,7 @@ void scr_build_tile_from_json(const std::string& name) {
     return;
   }
   const double x0 = tile_corner(eng::mouse_x()), y0 = tile_corner(eng::mouse_y());
-  const TileKind& kind = tile_kind(name);
+  const GroundTile& kind = tile_kind(name);
 
   scr_remove_water_tile(x0, y0);
   const eng::ObjectIndex fish = eng::object_index_of<obj_Fish>();

@@ -16,7 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/value.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "hud/recruitment_slots.h"

@@ -8,7 +8,6 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "hud/selectable.h"

@@ -3,7 +3,7 @@
 
 #include "economy/training_queue.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"

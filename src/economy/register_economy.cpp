@@ -32,6 +32,7 @@ void register_economy() {
   reg.add<obj_Armory, obj_PlayerStructure>({"obj_Armory", "spr_Armory", "", -5, true, true, false});
   reg.add<obj_Forge, obj_PlayerStructure>({"obj_Forge", "spr_Forge", "", -5, true, true, false});
   reg.add<obj_QueuedAction, GameObject>({"obj_QueuedAction", "", "", 0, true, false, false});
+  show_queue_countdowns();
 }
 
 }  // namespace game

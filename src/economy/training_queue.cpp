@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/input.h"
 #include "engine/math.h"
@@ -11,7 +12,8 @@
 #include "game/pause.h"
 #include "game/sound.h"
 #include "game/stock.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "gui/square_button.h"
 #include "hud/info_box.h"
 #include "hud/text_emitter.h"
 #include "settlers/thresk.h"
@@ -19,13 +21,26 @@
 namespace game {
 namespace {
 
+constexpr double kStepsPerSecondShown = 30;  ///< the countdown counts seconds at 30 steps each
+
 /// The queue of an owner, a control or a queue standing for its control.
 eng::InstanceId& queue_of(eng::Instance& owner) {
   if (auto* q = dynamic_cast<obj_QueuedAction*>(&owner)) return q->queuedAction;
   return dynamic_cast<obj_Btn&>(owner).queuedAction;
 }
 
+std::optional<QueueCountdown> countdown_of(eng::InstanceId queue) {
+  const auto* q = eng::as<obj_QueuedAction>(queue);
+  if (!q || !eng::is_true(q->queuedActionActive)) return std::nullopt;
+  return QueueCountdown{eng::ceil(q->queuedActionTimer / kStepsPerSecondShown),
+                        q->queuedActionCount};
+}
+
 }  // namespace
+
+void show_queue_countdowns() {
+  set_queue_countdown(countdown_of);
+}
 
 void obj_QueuedAction::create() {
   queuedAction = id;

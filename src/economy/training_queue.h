@@ -25,6 +25,9 @@ class obj_QueuedAction : public GameObject {
   void step() override;
 };
 
+/// Has the square buttons show their queue's countdown over their face.
+void show_queue_countdowns();
+
 /// The training queue of `owner` (a button, or its queue when it delivers), made on the first
 /// call. With isAdd 1: a due item (or any call while instantBuild is on) completes and gives 1;
 /// otherwise, below maxCount items, one more is paid for and queued (the first starts the timer)

@@ -2,11 +2,12 @@
 // duration, cancelled with a refund, frozen while paused, and gone with its button.
 #include "economy/training_queue.h"
 
-#include "settlers/thresk.h"
 #include "economy/hubs.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "gui/square_button.h"
 #include "settlers/settler_test_support.h"
+#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

@@ -1,7 +1,6 @@
 // The button parent: its place in the GUI layer, its frames under the mouse and its clicks.
 #include "gui/button.h"
 
-#include "economy/training_queue.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/colour.h"

@@ -9,6 +9,8 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "gui/gui_test_support.h"
+#include "gui/panel_buttons.h"
+#include "gui/square_button.h"
 #include "menus/settings/settings_row.h"
 
 namespace game::test {

@@ -13,9 +13,9 @@
 #include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "gui/buttons.h"
-#include "player/player_test_support.h"
 #include "game/draw_log_test_support.h"
+#include "gui/button.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 

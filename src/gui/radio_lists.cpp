@@ -3,6 +3,7 @@
 #include "gui/radio_lists.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/colour.h"
@@ -11,7 +12,6 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
-#include "menus/main_menu/menu_controller.h"
 
 namespace game {
 namespace {
@@ -20,6 +20,8 @@ constexpr double kFrameUnmarked = 3, kFrameMarked = 4, kFrameLockedMark = 5;
 constexpr double kEntrySpacing = 1.2;  ///< entry heights from one stacked entry to the next
 constexpr double kHeadCaptionShift = 16;
 constexpr double kVeilAlpha = 0.5;
+
+CampaignLock g_campaign_lock = nullptr;
 
 /// A list's head or entry, shown or hidden: a hidden list keeps its choice and its marks.
 RadioEntry* entry(eng::InstanceId id) {
@@ -135,9 +137,13 @@ void RadioEntry::draw_caption(double left, double top) const {
   eng::draw_set_colour(eng::c_white);
 }
 
+void set_campaign_lock(CampaignLock lock) {
+  g_campaign_lock = lock;
+}
+
 void RadioEntry::lock_by_progress(const eng::Value& mission) {
-  if (const auto* menu = eng::first<obj_MenuController>())
-    locked = scr_map_check_locked(mission, menu->ds_campaignMap);
+  if (!g_campaign_lock) return;
+  if (const std::optional<double> lock = g_campaign_lock(mission)) locked = *lock;
 }
 
 void RadioEntry::draw_gui() {

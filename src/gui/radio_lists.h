@@ -1,6 +1,7 @@
 // Radio lists: a hidden head holding the choice and the entries the player picks one of.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,8 @@ class RadioEntry : public obj_Btn {
  protected:
   /// Makes this entry the chosen one of its head.
   virtual void choose(RadioEntry& head);
-  /// While a menu controller stands, locks the entry when the campaign progress has not unlocked
-  /// `mission`; without one the lock stays as it was.
+  /// Locks the entry when the campaign progress has not unlocked `mission`; while no progress is
+  /// known (see set_campaign_lock) the lock stays as it was.
   void lock_by_progress(const eng::Value& mission);
   /// The caption in the interface font, centred in the face whose corner is (left, top) (a
   /// head's further left), dark grey while locked; the colour is left white.
@@ -81,6 +82,12 @@ class obj_RadioButtonSavegame : public RadioEntry {
  protected:
   void choose(RadioEntry& head) override;
 };
+
+/// The campaign's lock on a mission (a number or a room name): 1 locked, 0 unlocked, nothing
+/// while no campaign progress is known.
+using CampaignLock = std::optional<double> (*)(const eng::Value& mission);
+/// Installed by the main menu, which keeps the progress; without it no entry locks by progress.
+void set_campaign_lock(CampaignLock lock);
 
 /// 1 while the map has no value, or 0, under "mission_" and the mission (a number or a room
 /// name) as a string; else 0.

@@ -5,8 +5,14 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/message_stack.h"
+#include "gui/panel_buttons.h"
+#include "gui/radio_lists.h"
+#include "gui/scroll_arrows.h"
+#include "gui/small_square_button.h"
+#include "gui/square_button.h"
+#include "gui/value_slider.h"
 
 namespace game {
 
@@ -31,21 +37,9 @@ void register_gui() {
   auto& reg = eng::objects();
   reg.add<obj_GuiElement, GameObject>({"obj_GuiElement", "", "", 0, true, false, false});
   reg.add<obj_Btn, obj_GuiElement>({"obj_Btn", "", "", 0, true, false, false});
-  reg.add<obj_BtnMainMenu, obj_Btn>(
-      {"obj_BtnMainMenu", "spr_BtnMainMenuMask", "", -1000, true, false, false});
   reg.add<obj_BtnSquare, obj_Btn>({"obj_BtnSquare", "spr_BtnSquare", "", -10, true, false, false});
   reg.add<obj_BtnSquareSmall, obj_Btn>(
       {"obj_BtnSquareSmall", "spr_BtnSquareSmall", "", -10, true, false, false});
-  reg.add<obj_BtnSquareLong, obj_Btn>(
-      {"obj_BtnSquareLong", "spr_BtnSquareLong", "", -100010, true, false, false});
-  reg.add<obj_BtnSquareSmallLong, obj_Btn>(
-      {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
-  reg.add<obj_BtnSquareXLong, obj_Btn>(
-      {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
-  reg.add<obj_BtnCircle, obj_Btn>({"obj_BtnCircle", "spr_BtnCircle", "", 0, true, false, false});
-  reg.add<obj_BtnResource, obj_Btn>(
-      {"obj_BtnResource", "spr_BtnSquareSmallLong", "", -100002, true, false, false});
-  reg.add<obj_BtnTab, obj_Btn>({"obj_BtnTab", "spr_BtnTab", "", -10, true, false, false});
   reg.add<obj_BtnTutorialPane, obj_Btn>(
       {"obj_BtnTutorialPane", "spr_BtnTutorialPanel", "", -10, true, false, false});
   reg.add<obj_BtnDorvelShort, obj_Btn>(
@@ -60,10 +54,6 @@ void register_gui() {
       {"obj_RadioButtonSavegame", "spr_NewSaveInputBox", "", -100010, true, false, false});
   reg.add<obj_MessageStack, GameObject>({"obj_MessageStack", "", "", 0, true, false, false});
   reg.add<obj_MessageBox, GameObject>({"obj_MessageBox", "", "", 0, true, false, false});
-  reg.add<obj_BtnChapterSelect, obj_Btn>(
-      {"obj_BtnChapterSelect", "spr_BtnMainMenuMask", "", -100010, true, false, false});
-  reg.add<obj_BtnMainMenuRadio, obj_Btn>(
-      {"obj_BtnMainMenuRadio", "spr_BtnMainMenuMask", "", -100010, true, false, false});
   reg.add<obj_Slider, GameObject>({"obj_Slider", "spr_BtnSlider", "", 0, true, false, false});
 }
 

@@ -11,11 +11,6 @@ namespace game {
 class obj_BtnSquareSmall : public SquareFace {
  public:
   void draw_gui() override;
-
- private:
-  /// The symbols that follow the game (the action bar, the flashlight, a setting, the medkits) and
-  /// the two captions placed apart; nothing for any other command.
-  void draw_readout() const;
 };
 
 }  // namespace game

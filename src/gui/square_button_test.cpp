@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
+#include <span>
+#include <string_view>
 
 #include "economy/training_queue.h"
 #include "engine/ds.h"
@@ -53,6 +56,17 @@ class SquareButtonFace : public SquareFaceTest {
                              eng::fa_top)});
   }
 };
+
+// The faces' hosts each give their own commands: a command with two rows would show whichever
+// host happened to register first.
+TEST_F(SquareButtonFace, NoCommandHasTwoRowsOnOneFace) {
+  for (const FaceSize size : {FaceSize::Large, FaceSize::Small}) {
+    std::set<std::string_view> seen;
+    for (std::span<const FaceRow> table : face_row_tables(size))
+      for (const FaceRow& row : table) EXPECT_TRUE(seen.insert(row.command).second) << row.command;
+    EXPECT_FALSE(seen.empty());
+  }
+}
 
 TEST_F(SquareButtonFace, EachCommandShowsItsIconAtItsPlacement) {
   start_play();

@@ -93,10 +93,4 @@ double scr_slider_decrease(obj_Slider& slider) {
   return 0;
 }
 
-double scr_set_brightness(double value) {
-  eng::set(eng::object_index_of<obj_BrightnessShader>(), &obj_BrightnessShader::pos,
-           eng::clamp(value * 2 / 100 - 1, -1, 1));
-  return 0;
-}
-
 }  // namespace game

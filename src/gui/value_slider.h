@@ -45,8 +45,4 @@ class obj_Slider : public GameObject {
 double scr_slider_increase(obj_Slider& slider);
 double scr_slider_decrease(obj_Slider& slider);
 
-/// The brightness pass's `pos` for a slider value: 0 gives -1 (darkest), 50 neutral, 100 1,
-/// clamped to -1 .. 1. Returns 0.
-double scr_set_brightness(double value);
-
 }  // namespace game

@@ -19,7 +19,7 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/pause.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/hud_faces.h"
 #include "hud/health_bar.h"
 #include "settlers/player_npc.h"

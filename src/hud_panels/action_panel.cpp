@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "hud_panels/action_panel.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
@@ -11,9 +10,11 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/hud_faces.h"
 #include "hud/info_box.h"
+#include "hud_panels/action_buttons.h"
+#include "hud_panels/action_panel.h"
 #include "hud_panels/build_panel.h"
 #include "session/console.h"
 

@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/face_test_support.h"
 #include "hud_panels/build_panel.h"
 #include "session/console.h"

@@ -4,21 +4,16 @@
 
 #include <span>
 
-namespace game {
+#include "construction/build_commands.h"
 
-/// One build button: the command it gives (also its key in the panel's btnMap) and its caption,
-/// which is its whole tooltip. The building it chooses is the command's build mode.
-struct BuildButtonEntry {
-  const char* command;
-  const char* caption;
-};
+namespace game {
 
 /// The categories, in the panel's order: 0 military, 1 economy, 2 town.
 inline constexpr int kBuildCategoryCount = 3;
 
-/// The buttons of a category in the order they fill its grid, left to right, top to bottom; none
-/// for a number that is not a category.
-std::span<const BuildButtonEntry> build_catalogue(int category);
+/// The build commands of a category in the order they fill its grid, left to right, top to bottom;
+/// none for a number that is not a category.
+std::span<const BuildCommand> build_catalogue(int category);
 
 /// The title shown over a category's grid ("Military", "Economy", "Town"); "" for no category.
 const char* build_category_title(int category);

@@ -19,11 +19,14 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/hud_faces.h"
+#include "gui/small_square_button.h"
+#include "gui/square_button.h"
 #include "hud/info_box.h"
 #include "hud_panels/action_panel.h"
 #include "hud_panels/build_catalogue.h"
+#include "hud_panels/build_panel_tabs.h"
 #include "player/player.h"
 #include "session/console.h"
 #include "text/text_effects.h"
@@ -142,7 +145,7 @@ void obj_BuildPanel::create() {
   eng::set(btnToggleDelete, &obj_Btn::tabValue, kDeleteTab);
 
   for (int c = 0; c < kCategoryCount; ++c)
-    for (const BuildButtonEntry& e : build_catalogue(c))
+    for (const BuildCommand& e : build_catalogue(c))
       scr_create_const_btn(e.command, e.caption, id_at(constCategories, c), btnMap);
 
   // Every category's grid starts on the same row, under its title's line in the interface font.

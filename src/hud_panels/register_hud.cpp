@@ -6,10 +6,14 @@
 #include "hud/message_log.h"
 #include "hud/target_marker.h"
 #include "hud/text_emitter.h"
+#include "hud_panels/action_buttons.h"
 #include "hud_panels/action_panel.h"
 #include "hud_panels/build_panel.h"
+#include "hud_panels/build_panel_tabs.h"
 #include "hud_panels/cursor.h"
 #include "hud_panels/minimap.h"
+#include "hud_panels/resource_readouts.h"
+#include "hud_panels/square_button_items.h"
 #include "hud_panels/top_panel.h"
 
 namespace game {
@@ -28,6 +32,12 @@ void register_hud() {
   reg.add<obj_SetTarget, GameObject>(
       {"obj_SetTarget", "spr_SetTarget", "", -199999, true, false, false});
   reg.add<obj_Cursor, GameObject>({"obj_Cursor", "spr_Cursor", "", -200000, true, false, false});
+  // The HUD's own buttons: the action bar's, the top bar's read-outs, the build panel's tabs.
+  reg.add<obj_BtnCircle, obj_Btn>({"obj_BtnCircle", "spr_BtnCircle", "", 0, true, false, false});
+  reg.add<obj_BtnResource, obj_Btn>(
+      {"obj_BtnResource", "spr_BtnSquareSmallLong", "", -100002, true, false, false});
+  reg.add<obj_BtnTab, obj_Btn>({"obj_BtnTab", "spr_BtnTab", "", -10, true, false, false});
+  add_square_button_items();
 }
 
 }  // namespace game

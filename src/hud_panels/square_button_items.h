@@ -1,20 +1,12 @@
-// The square button's info-box, purchase and status items: the icons and captions of the info
-// boxes' and the purchase buttons, and the live read-outs of the recruitment slots, the
-// commander's weapons and medkits, the flashlight, the garrison and a settings row's value.
+// The square buttons' HUD items: the icons and captions of the info boxes', the action bar's, the
+// build panel's and the purchase buttons, and the live read-outs of the recruitment slots, the
+// commander's weapons and medkits, the flashlight, the garrison, the log and the action bar.
 #pragma once
-
-#include <span>
-
-#include "gui/square_button.h"
 
 namespace game {
 
-/// The items that always look the same: the info boxes' actions, the recruit and purchase
-/// buttons, and the close and sleep captions.
-std::span<const FaceRow> square_item_rows();
-
-/// Draws the read-out of `button`'s command when it has one; false otherwise. A read-out whose
-/// owner (the controller, the commander, the top bar, the settings row) is missing draws nothing.
-bool draw_square_item_readout(const obj_BtnSquare& button);
+/// Gives the large and the small square faces the HUD's rows. A read-out whose owner (the
+/// controller, the commander, the top bar, the action bar) is missing draws nothing.
+void add_square_button_items();
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // The brightness pass.
 #include "engine/assets.h"
 #include "engine/ini.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
 #include "engine/shaders.h"
-#include "gui/value_slider.h"
+#include "game/stored_settings.h"
 #include "lighting/controllers.h"
-#include "menus/settings/settings_file.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,12 @@ void obj_BrightnessShader::create() {
   eng::ini_open(kSettingsFile);
   scr_set_brightness(scr_read_setting("brightness"));
   eng::ini_close();
+}
+
+double scr_set_brightness(double value) {
+  eng::set(eng::object_index_of<obj_BrightnessShader>(), &obj_BrightnessShader::pos,
+           eng::clamp(value * 2 / 100 - 1, -1, 1));
+  return 0;
 }
 
 void obj_BrightnessShader::post_draw() {

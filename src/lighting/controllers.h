@@ -20,6 +20,10 @@ class obj_BrightnessShader : public GameObject {
   void post_draw() override;
 };
 
+/// The brightness pass's `pos` for a slider value: 0 gives -1 (darkest), 50 neutral, 100 1,
+/// clamped to -1 .. 1. Returns 0.
+double scr_set_brightness(double value);
+
 /// The lighting controller; its Room End clears the library's lights, meshes and casters.
 class obj_zovov_controller : public GameObject {
  public:

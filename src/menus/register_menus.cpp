@@ -3,8 +3,11 @@
 #include "engine/object.h"
 #include "menus/commands/game_gui.h"
 #include "menus/main_menu/loading_card.h"
+#include "menus/main_menu/long_text_buttons.h"
+#include "menus/main_menu/main_menu_buttons.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/main_menu/menu_portal_particles.h"
+#include "menus/main_menu/mission_radio_list.h"
 #include "menus/main_menu/start_up.h"
 #include "menus/main_menu/story_intro.h"
 #include "menus/panels/input_box.h"
@@ -35,6 +38,20 @@ void register_menus() {
   // The lowest depth of the game: the card covers everything else in the GUI layer's last pass.
   reg.add<obj_MainMenuLoadingScreen, GameObject>(
       {"obj_MainMenuLoadingScreen", "", "", -1410065408, true, false, false});
+  // The menus' buttons: the main menu's, the caption buttons and the mission lists.
+  install_campaign_lock();
+  reg.add<obj_BtnMainMenu, obj_Btn>(
+      {"obj_BtnMainMenu", "spr_BtnMainMenuMask", "", -1000, true, false, false});
+  reg.add<obj_BtnSquareLong, obj_Btn>(
+      {"obj_BtnSquareLong", "spr_BtnSquareLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareSmallLong, obj_Btn>(
+      {"obj_BtnSquareSmallLong", "spr_BtnSquareSmallLong", "", -100010, true, false, false});
+  reg.add<obj_BtnSquareXLong, obj_Btn>(
+      {"obj_BtnSquareXLong", "spr_BtnSquareXLong", "", -100010, true, false, false});
+  reg.add<obj_BtnChapterSelect, obj_Btn>(
+      {"obj_BtnChapterSelect", "spr_BtnMainMenuMask", "", -100010, true, false, false});
+  reg.add<obj_BtnMainMenuRadio, obj_Btn>(
+      {"obj_BtnMainMenuRadio", "spr_BtnMainMenuMask", "", -100010, true, false, false});
 
   // The in-game panels.
   reg.add<obj_LoadingScreen, GameObject>({"obj_LoadingScreen", "", "", -1000, true, false, false});
@@ -49,11 +66,13 @@ void register_menus() {
       {"obj_ScrollingRadioMenuPanelLoadgame", "", "", -100000, true, false, false});
   reg.add<obj_InputBox, GameObject>(
       {"obj_InputBox", "spr_NewSaveInputBox", "", -10, true, false, false});
+  add_radio_scroll_faces();
 
   // The settings. The player's options live in the configuration folder, not with the saves.
   eng::set_config_files({kSettingsFile});
   reg.add<obj_SettingsPanel, GameObject>({"obj_SettingsPanel", "", "", 0, true, false, false});
   reg.add<obj_Setting, GameObject>({"obj_Setting", "", "", 0, true, false, false});
+  add_setting_faces();
 }
 
 }  // namespace game

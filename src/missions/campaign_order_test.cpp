@@ -8,7 +8,7 @@
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "menus/commands/game_gui.h"
 #include "menus/main_menu/menu_portal_particles.h"
 #include "missions/campaign_progress.h"

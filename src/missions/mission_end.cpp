@@ -4,6 +4,7 @@
 #include "dialogue/fade_to_black.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"
+#include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -11,7 +12,7 @@
 #include "game/globals.h"
 #include "game/music.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "missions/campaign_progress.h"
 #include "missions/objective_panel.h"
 #include "player/health.h"
@@ -24,9 +25,11 @@ void scr_complete_objectives(obj_ObjectivePanel& panel) {
       if (const std::string* next = c.missUnlock.string_ptr()) campaign_unlock(*next);
       eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
       const eng::AssetIndex sprite = eng::asset_get_index("spr_BtnSquareSmallLong");
-      c.btnContinue = eng::instance_create<obj_BtnSquareSmallLong>(
+      // The caption buttons are the menus' own, so the mission names its kind.
+      c.btnContinue = eng::instance_create(
           eng::view_wview[0] / 2 - eng::sprite_get_width(sprite) / 2.0,
-          eng::view_hview[0] / 4 + eng::string_height("test") + 10);
+          eng::view_hview[0] / 4 + eng::string_height("test") + 10,
+          eng::objects().find("obj_BtnSquareSmallLong"));
       eng::set(c.btnContinue, &obj_Btn::uiControlName, std::string("btnContinue"));
     });
     global.campaignTab = 1;  // the main menu opens on the campaign after a win

@@ -7,7 +7,8 @@
 
 #include "game/controller.h"
 #include "game/music.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "gui/square_button.h"
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "soldiers/soldiers.h"

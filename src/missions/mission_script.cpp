@@ -11,7 +11,7 @@
 #include "game/controller.h"
 #include "game/music.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "hud_panels/build_panel.h"
 #include "missions/mission_desc.h"
 #include "missions/objective_panel.h"

@@ -7,7 +7,7 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/value.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 
 namespace game {
 

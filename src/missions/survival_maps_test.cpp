@@ -19,13 +19,13 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "mission_scripting/stationary_enemy_spawner.h"
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "missions/level_stage.h"
 #include "missions/mission_desc.h"
 #include "missions/objective.h"
-#include "mission_scripting/stationary_enemy_spawner.h"
 
 namespace game::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/globals.h"
 #include "game/pause.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
+#include "gui/panel_buttons.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "game/globals.h"
-#include "gui/buttons.h"
+#include "gui/panel_buttons.h"
 #include "menus/panels/pause_menu.h"
 #include "missions/mission_test_support.h"
 

@@ -17,9 +17,10 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/particles.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "lighting/controllers.h"
 #include "menus/commands/game_gui.h"
+#include "menus/main_menu/long_text_buttons.h"
 
 namespace game {
 

@@ -18,8 +18,8 @@
 #include "game/game_test_support.h"
 #include "game/globals.h"
 #include "game/particles.h"
-#include "gui/buttons.h"
 #include "lighting/controllers.h"
+#include "menus/main_menu/long_text_buttons.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "economy/hubs.h"
 #include "engine/input.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "gui/square_button.h"
 #include "settlers/settler_test_support.h"
 #include "world/trees.h"
 

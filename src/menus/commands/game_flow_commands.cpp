@@ -13,7 +13,7 @@
 #include "game/music.h"
 #include "game/pause.h"
 #include "game/sound.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "gui/message_stack.h"
 #include "menus/commands/command_index.h"
 #include "missions/campaign_order.h"

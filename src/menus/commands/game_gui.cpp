@@ -4,7 +4,7 @@
 #include "dialogue/textbox.h"
 #include "economy/training_queue.h"
 #include "engine/runtime.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "menus/commands/command_index.h"
 #include "menus/commands/recruitment_commands.h"
 

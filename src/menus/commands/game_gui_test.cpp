@@ -6,6 +6,7 @@
 #include "economy/training_queue.h"
 #include "game/controller.h"
 #include "gui/gui_test_support.h"
+#include "gui/square_button.h"
 #include "hud/info_box.h"
 #include "hud/message_log.h"
 #include "hud_panels/build_panel.h"

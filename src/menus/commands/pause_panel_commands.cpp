@@ -2,7 +2,7 @@
 #include "engine/debug.h"
 #include "engine/runtime.h"
 #include "game/pause.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "menus/commands/command_index.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/mission_panel.h"

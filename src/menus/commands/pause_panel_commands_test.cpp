@@ -6,6 +6,7 @@
 
 #include "engine/debug.h"
 #include "game/pause.h"
+#include "gui/panel_buttons.h"
 #include "menus/panels/pause_menu_test_support.h"
 #include "menus/panels/save_lists.h"
 #include "save/save_load_controller.h"

@@ -2,7 +2,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "hud/message_log.h"
 #include "hud_panels/action_panel.h"

@@ -7,7 +7,8 @@
 #include "construction/construction_test_support.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
+#include "gui/square_button.h"
 
 namespace game::test {
 namespace {

@@ -1,7 +1,7 @@
 // The settings rows' commands, applying the settings and opening the settings panel.
 #include "engine/runtime.h"
 #include "game/pause.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "menus/commands/command_index.h"
 #include "menus/panels/pause_menu.h"
 #include "menus/settings/settings_file.h"

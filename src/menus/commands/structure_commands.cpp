@@ -7,7 +7,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 #include "menus/commands/command_index.h"
 #include "settlers/orders.h"
 #include "settlers/player_npc.h"

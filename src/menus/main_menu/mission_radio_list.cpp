@@ -1,7 +1,25 @@
 // The main menu's mission lists.
 #include "menus/main_menu/mission_radio_list.h"
 
+#include <optional>
+
+#include "engine/runtime.h"
+#include "menus/main_menu/menu_controller.h"
+
 namespace game {
+namespace {
+
+std::optional<double> campaign_lock(const eng::Value& mission) {
+  const auto* menu = eng::first<obj_MenuController>();
+  if (!menu) return std::nullopt;
+  return scr_map_check_locked(mission, menu->ds_campaignMap);
+}
+
+}  // namespace
+
+void install_campaign_lock() {
+  set_campaign_lock(campaign_lock);
+}
 
 void obj_BtnMainMenuRadio::step() {
   RadioEntry::step();

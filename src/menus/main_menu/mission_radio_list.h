@@ -28,4 +28,8 @@ double scr_add_option_radio_main_menu(obj_BtnMainMenuRadio& self, const std::str
                                       const std::string& title, double missionNumber,
                                       const eng::Value& ignored, bool selected);
 
+/// Has every radio list lock its entries by the main menu's campaign progress, while a menu
+/// controller stands.
+void install_campaign_lock();
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "gui/button.h"
+#include "gui/panel_buttons.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"

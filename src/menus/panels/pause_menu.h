@@ -4,7 +4,7 @@
 
 #include "engine/ds.h"
 #include "engine/ids.h"
-#include "gui/buttons.h"
+#include "gui/button.h"
 
 namespace game {
 

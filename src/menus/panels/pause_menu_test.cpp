@@ -8,6 +8,7 @@
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "game/pause.h"
+#include "gui/panel_buttons.h"
 #include "menus/panels/pause_menu_test_support.h"
 
 namespace game::test {

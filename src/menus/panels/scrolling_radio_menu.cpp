@@ -11,9 +11,15 @@
 #include "gui/button.h"
 #include "gui/radio_lists.h"
 #include "gui/scroll_arrows.h"
+#include "gui/square_button.h"
 
 namespace game {
 namespace {
+
+constexpr FaceRow kScrollFaces[] = {
+    {"btnRadioMenuScrollDown", FaceLook::Caption, "D"},
+    {"btnRadioMenuScrollUp", FaceLook::Caption, "U"},
+};
 
 ScrollingRadioMenu* panel_of(eng::InstanceId id) {
   return dynamic_cast<ScrollingRadioMenu*>(eng::find_instance(id));
@@ -97,6 +103,10 @@ void scr_toggle_scrolling_radio_menu(eng::InstanceId panel, double active) {
   if (p->radioMenu == eng::noone) return;
   scr_toggle_radio_menu(p->radioMenu, show);
   if (show) show_window(*p);
+}
+
+void add_radio_scroll_faces() {
+  add_face_rows(FaceSize::Small, kScrollFaces);
 }
 
 }  // namespace game

@@ -53,4 +53,7 @@ double scr_radio_menu_scroll_up(eng::InstanceId panel);
 /// Shows the panel with both arrows, its list and the window where it was, or hides them.
 void scr_toggle_scrolling_radio_menu(eng::InstanceId panel, double active);
 
+/// Gives the small square face the scroll commands' captions, "D" and "U".
+void add_radio_scroll_faces();
+
 }  // namespace game

@@ -7,9 +7,11 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "engine/value.h"
 #include "game/controller.h"
 #include "gui/button.h"
-#include "gui/buttons.h"
+#include "gui/small_square_button.h"
+#include "gui/square_button.h"
 #include "menus/settings/settings_file.h"
 
 namespace game {
@@ -19,7 +21,36 @@ double sprite_w(const char* name) {
   return eng::sprite_get_width(eng::asset_get_index(name));
 }
 
+/// The value of the button's row at the face's middle, in the current font.
+void draw_setting_value(const SquareFace& face) {
+  const auto* s = eng::as<const obj_Setting>(face.master);
+  if (!s) return;
+  const double x = face.centre_x(), y = face.centre_y();
+  if (eng::real_eq(s->maxValue, 1)) {
+    eng::draw_text(x, y, eng::real_eq(s->currentValue, 1) ? "On" : "Off");
+    return;
+  }
+  if (eng::real_eq(s->currentValue, s->maxValue)) eng::draw_set_colour(eng::c_red);
+  eng::draw_text(x, y, eng::string(s->currentValue));
+}
+
+// The menu's large buttons show the value in the large font.
+void draw_large_setting_value(const SquareFace& face) {
+  eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+  draw_setting_value(face);
+}
+
+constexpr FaceRow kLargeFace[] = {
+    {.command = "btnSetting", .look = FaceLook::Readout, .readout = draw_large_setting_value}};
+constexpr FaceRow kSmallFace[] = {
+    {.command = "btnSetting", .look = FaceLook::Readout, .readout = draw_setting_value}};
+
 }  // namespace
+
+void add_setting_faces() {
+  add_face_rows(FaceSize::Large, kLargeFace);
+  add_face_rows(FaceSize::Small, kSmallFace);
+}
 
 void obj_Setting::create() {
   maxValue = 5;

@@ -37,4 +37,8 @@ class obj_Setting : public GameObject {
 /// highest.
 void scr_step_setting(obj_Setting& row);
 
+/// Gives the square faces the value of a "btnSetting" button's row: "On" or "Off" for an on/off
+/// setting, otherwise the number, in red at its highest; nothing without a row.
+void add_setting_faces();
+
 }  // namespace game
