@@ -5,7 +5,11 @@
 
 #include "construction/build_mode.h"
 #include "construction/structure.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/fountain.h"
+#include "defences/portal_disabler.h"
+#include "defences/teleporter.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "economy/wharf.h"

@@ -6,7 +6,10 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/repair.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/lamps.h"
+#include "defences/portal_disabler.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "economy/wharf.h"
 #include "enemy_command/demon_buildings.h"

@@ -1,6 +1,9 @@
 // The auto-turret and the barracks turret.
+#include "defences/auto_turret.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "defences/line_of_fire.h"
+#include "defences/turret.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/math.h"

@@ -1,8 +1,9 @@
 // The healing fountains.
+#include "defences/fountain.h"
+
 #include <string>
 
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "defences/healing.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"

@@ -1,6 +1,8 @@
 // The portal disabler and the test a portal spot passes before a portal opens on it.
+#include "defences/portal_disabler.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "defences/turret.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"

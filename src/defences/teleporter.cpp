@@ -1,9 +1,10 @@
 // The teleporter.
+#include "defences/teleporter.h"
+
 #include <string>
 
 #include "construction/rubble.h"
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "defences/transporters.h"
 #include "engine/math.h"
 #include "engine/particles.h"

@@ -1,8 +1,10 @@
 // The wall-mounted pulsers, the town hall's corner pulsers and their pulse.
+#include "defences/towers.h"
+
 #include <string>
 
-#include "defences/defences.h"
 #include "defences/healing.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/collision.h"

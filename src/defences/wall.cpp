@@ -1,7 +1,8 @@
 // The player's wall and the allied Zezeru camp's.
+#include "defences/wall.h"
+
 #include "construction/placement_check.h"
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"

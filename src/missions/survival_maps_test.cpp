@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "enemy_command/portal_controller.h"
 #include "engine/assets.h"
@@ -20,12 +20,12 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
+#include "mission_scripting/stationary_enemy_spawner.h"
 #include "missions/campaign_progress.h"
 #include "missions/campaign_test_support.h"
 #include "missions/level_stage.h"
 #include "missions/mission_desc.h"
 #include "missions/objective.h"
-#include "mission_scripting/stationary_enemy_spawner.h"
 
 namespace game::test {
 namespace {
