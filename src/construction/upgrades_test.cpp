@@ -12,11 +12,11 @@
 #include "defences/wall.h"
 #include "economy/hubs.h"
 #include "economy/wharf.h"
-#include "enemy_command/demon_buildings.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "game/globals.h"
 #include "hud/info_box.h"
+#include "player/area_effects.h"
 #include "settlers/homes.h"
 
 namespace game::test {

@@ -15,6 +15,7 @@
 #include "defences/transporters.h"
 #include "defences/wall.h"
 #include "engine/object.h"
+#include "player/area_effects.h"
 
 namespace game {
 

@@ -1,10 +1,9 @@
-// The towers mounted on walls, the town hall's corner pulsers and the pulse they release.
+// The towers mounted on walls and the town hall's corner pulsers.
 #pragma once
 
 #include "construction/structure.h"
 #include "engine/ids.h"
 #include "engine/object.h"
-#include "game/game_object.h"
 
 namespace game {
 
@@ -61,18 +60,6 @@ class obj_ShelterTower : public obj_Structure {
 
  private:
   void cycle();
-};
-
-/// The damage area of a pulser: a 128-pixel square for three steps; the enemies take its `damage`
-/// in their own collision.
-class obj_TowerPulse : public GameObject {
- public:
-  double damage = 1;
-  void create() override;
-  static void events(eng::EventTable<obj_TowerPulse>& t);
-
- private:
-  void expire() { instance_destroy(); }
 };
 
 }  // namespace game

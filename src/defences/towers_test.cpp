@@ -10,6 +10,7 @@
 #include "enemy_command/zezeru_buildings.h"
 #include "engine/assets.h"
 #include "game/globals.h"
+#include "player/area_effects.h"
 #include "settlers/player_npc.h"
 
 namespace game::test {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "construction/construction_test_support.h"
-#include "defences/towers.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "construction/structure.h"
-#include "defences/towers.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_movement.h"

@@ -22,6 +22,7 @@
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
+#include "player/area_effects.h"
 #include "player/projectile.h"
 
 namespace game::test {
