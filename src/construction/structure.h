@@ -1,5 +1,5 @@
 // The structure parents: everything enemies can hit on the player's side (buildings and, through
-// obj_PlayerBuilding, every friendly unit), the enemy's buildings, and the targetable enemies.
+// obj_PlayerBuilding, every friendly unit) and the enemy's buildings.
 #pragma once
 
 #include <string>
@@ -87,13 +87,6 @@ class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
   void destroy() override;
   void mouse_enter() override;
   void mouse_leave() override;
-};
-
-/// The data-driven enemy, the deep dwellers and the wildlife.
-class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
- public:
-  double hp = 1;
-  double faction = 1;
 };
 
 }  // namespace game
