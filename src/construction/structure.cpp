@@ -77,6 +77,12 @@ void obj_Structure::events(eng::EventTable<obj_Structure>& t) {
   t.collision<obj_TowerPulseEnemy>(&obj_Structure::hit_by_pulse);
 }
 
+void obj_Structure::level_up(double healthFactor, bool roundUp) {
+  level += 1;
+  startHealth = roundUp ? eng::ceil(startHealth * healthFactor) : startHealth * healthFactor;
+  hp = startHealth;
+}
+
 void obj_Structure::hit_by_pulse(obj_TowerPulseEnemy& /*pulse*/) {
   if (!eng::real_eq(global.Paused, 0)) return;
   if (eng::irandom(kPulseDraw) >= kPulseHitFrom) scr_damage_obj_structure(id, kPulseDamage);

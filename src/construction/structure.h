@@ -59,6 +59,14 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
+  /// Its kind's own upgrade (scr_perform_structure_upgrade then gives every kind the title's
+  /// prefix and the next price); an override raises `level` itself, and a kind with none keeps it.
+  virtual void upgrade() {}
+
+ protected:
+  /// One level up, and full health at `healthFactor` times the old full health, rounded up when
+  /// `roundUp`.
+  void level_up(double healthFactor, bool roundUp);
 
  private:
   /// Whether an instance of `object` touches the circle the repair reaches.

@@ -103,6 +103,13 @@ double obj_AutoTurret::shot_damage() const {
   return level * (eng::irandom(4) + 2);
 }
 
+void obj_AutoTurret::upgrade() {
+  level_up(1.5, true);
+  sprite_index = eng::asset_get_index("spr_AutoTurretUpgraded");
+  desc = "Improved ranged still-standing weapon.";
+  set_structure_light(light, true);
+}
+
 void obj_BarracksTurret::create() {
   obj_PlayerBuilding::create();
   // Its barracks sets it where it stands on the roof, off the cells' middles.

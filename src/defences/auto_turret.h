@@ -38,6 +38,8 @@ class AutoGun : public GunTurret {
 class obj_AutoTurret : public AutoGun {
  public:
   void create() override;
+  /// Half as strong again, rounded up, and its lamp lit.
+  void upgrade() override;
   double shot_damage() const override;
 };
 

@@ -17,6 +17,8 @@ class obj_HealingFountain : public obj_Structure {
   void create() override;
   void step() override;
   void destroy() override;
+  /// Twice as strong, with a new picture and description at level 2.
+  void upgrade() override;
   static void events(eng::EventTable<obj_HealingFountain>& t);
 
  private:

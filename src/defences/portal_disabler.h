@@ -11,6 +11,8 @@ class obj_PortalDisabler : public obj_PlayerBuilding {
  public:
   double disableRange = 10;  ///< 32-pixel cells
   void create() override;
+  /// Half as strong again, rounded up, and 5 cells more reach; a new picture up to level 4.
+  void upgrade() override;
   void step() override;
   /// The square it guards while selected, then itself.
   void draw() override;

@@ -19,6 +19,8 @@ class obj_Teleporter : public obj_PlayerStructure, public ColourTuned {
   void destroy() override;
   /// The travel: from within 96 pixels of its middle, to the middle of its connection.
   void right_released() override;
+  /// Twice as strong, with a new picture and description at level 2.
+  void upgrade() override;
   static void events(eng::EventTable<obj_Teleporter>& t) { t.alarm(0, &obj_Teleporter::light_up); }
 
  private:

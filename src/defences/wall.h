@@ -37,6 +37,8 @@ class CellWall : public obj_Structure {
 class obj_Wall : public CellWall {
  public:
   void create() override;
+  /// Twice the strength at each level; the third also lights it and its tower.
+  void upgrade() override;
 };
 
 /// The wall of the allied Zezeru camp, placed with its room: ten times a wall's strength. It has
