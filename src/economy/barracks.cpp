@@ -46,6 +46,7 @@ void obj_Barracks::create() {
   recruitBtnIcon = eng::asset_get_index("spr_PlayerSoldierBody");
   recruitBtnText = "Recruit basic soldier";
   recruitBtnControl = "btnRecruitSoldier";
+  recruitUnit = "obj_PlayerSoldier";
   lay_out_recruit_buttons();
   // The turret is the soldiers' object, found by name (a game without it registered makes none);
   // the upgrade wakes it.

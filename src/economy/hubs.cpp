@@ -137,6 +137,7 @@ void WorkerHome::set_up(const Traits& t) {
   recruitBtnIcon = eng::asset_get_index(t.recruitBtnIcon);
   recruitBtnText = t.recruitBtnText;
   recruitBtnControl = t.recruitBtnControl;
+  recruitUnit = t.recruitUnit;
   lay_out_recruit_buttons();
 }
 
@@ -156,32 +157,34 @@ void WorkerHome::upgrade() {
 void obj_Granary::create() {
   obj_PlayerResourceHub::create();
   set_up({"Granary", "farmers", "food", 2, 200, 25, "spr_FarmerWalk02",
-          "Recruit a farmer to thresked nearby farms", "btnRecruitFarmer"});
+          "Recruit a farmer to thresked nearby farms", "btnRecruitFarmer", "obj_Farmer"});
 }
 
 void obj_Workshop::create() {
   obj_PlayerResourceHub::create();
   set_up({"Workshop", "builders", nullptr, 2, 200, 25, "spr_BuilderWalk01",
-          "Recruit a builder to construct buildings", "btnRecruitBuilder"});
+          "Recruit a builder to construct buildings", "btnRecruitBuilder", "obj_Builder"});
 }
 
 void obj_MiningCamp::create() {
   obj_PlayerResourceHub::create();
   set_up({"Mining Camp", "miners", "gold", 3, 75, 20, "spr_MinerWalk01",
-          "Recruit a miner to mine through nearby mountains", "btnRecruitMiner"});
+          "Recruit a miner to mine through nearby mountains", "btnRecruitMiner", "obj_Miner"});
 }
 
 void obj_LumberCamp::create() {
   obj_PlayerResourceHub::create();
   set_up({"Lumber Camp", "lumberjacks", "wood", 3, 75, 20, "spr_LumberjackWalk01",
-          "Recruit a lumberjack to gather wood from nearby trees", "btnRecruitLumberjack"});
+          "Recruit a lumberjack to gather wood from nearby trees", "btnRecruitLumberjack",
+          "obj_Lumberjack"});
   effectRadius = 160;
 }
 
 void obj_Wharf::create() {
   obj_PlayerResourceHub::create();
   set_up({"Wharf", "fishermen", "food", 3, 75, 20, "spr_FishermanWalk02",
-          "Recruit a fisher to gather fish from a nearby stream", "btnRecruitFisherman"});
+          "Recruit a fisher to gather fish from a nearby stream", "btnRecruitFisherman",
+          "obj_Fisherman"});
   effectRadius = 160;
 }
 

@@ -30,6 +30,7 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   /// The recruit button's picture of a filled slot, its tooltip and its command.
   eng::AssetIndex recruitBtnIcon = eng::noone;
   std::string recruitBtnText, recruitBtnControl;
+  std::string recruitUnit;  ///< the object its recruits are made as
 
   /// The structure's Create, then the hub's values, an empty member list, its dark light, the
   /// blocker below its bottom edge and the sleep, set-home, upgrade and destroy buttons.
@@ -67,6 +68,7 @@ class WorkerHome : public obj_PlayerResourceHub {
     const char* recruitBtnIcon;
     const char* recruitBtnText;
     const char* recruitBtnControl;
+    const char* recruitUnit;  ///< the trade its recruits take
   };
   void set_up(const Traits& t);
 };
