@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/towers.h"
+#include "defences/wall.h"
 #include "engine/display.h"
 #include "engine/surfaces.h"
 

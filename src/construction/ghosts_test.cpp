@@ -6,7 +6,7 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "engine/scripts.h"
 #include "lighting/lights.h"
 

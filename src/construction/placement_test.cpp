@@ -3,7 +3,7 @@
 #include "construction/building_costs.h"
 #include "construction/construction_test_support.h"
 #include "construction/placement_check.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "engine/tiles.h"
 #include "render/path_tiles.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"

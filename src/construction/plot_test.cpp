@@ -6,7 +6,7 @@
 #include <string>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "enemy_command/controllers.h"
 #include "engine/assets.h"

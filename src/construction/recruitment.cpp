@@ -20,53 +20,17 @@ constexpr double kSettlerQueue = 450, kSoldierQueue = 900, kMostQueued = 5;
 constexpr double kSpawnOffset = 48;
 
 constexpr RecruitKind kRecruitKinds[] = {
-    {"btnRecruitLumberjack",
-     "obj_LumberCamp",
-     50,
-     25,
-     kSettlerQueue,
-     kMostQueued,
-     "obj_Lumberjack",
+    {"btnRecruitLumberjack", 50, 25, kSettlerQueue, kMostQueued,
      {"sfx_LumberjackSummon01", "sfx_LumberjackSummon02", nullptr}},
-    {"btnRecruitFisherman",
-     "obj_Wharf",
-     50,
-     25,
-     kSettlerQueue,
-     kMostQueued,
-     "obj_Fisherman",
+    {"btnRecruitFisherman", 50, 25, kSettlerQueue, kMostQueued,
      {"sfx_FisherSummon01", "sfx_FisherSummon02", nullptr}},
-    {"btnRecruitMiner",
-     "obj_MiningCamp",
-     50,
-     25,
-     kSettlerQueue,
-     kMostQueued,
-     "obj_Miner",
+    {"btnRecruitMiner", 50, 25, kSettlerQueue, kMostQueued,
      {"sfx_MinerSummon01", "sfx_MinerSummon02", nullptr}},
-    {"btnRecruitFarmer",
-     "obj_Granary",
-     50,
-     25,
-     kSettlerQueue,
-     kMostQueued,
-     "obj_Farmer",
+    {"btnRecruitFarmer", 50, 25, kSettlerQueue, kMostQueued,
      {"sfx_FarmerSummon01", "sfx_FarmerSummon02", nullptr}},
-    {"btnRecruitBuilder",
-     "obj_Workshop",
-     50,
-     25,
-     kSettlerQueue,
-     kMostQueued,
-     "obj_Builder",
+    {"btnRecruitBuilder", 50, 25, kSettlerQueue, kMostQueued,
      {"sfx_BuilderSummon01", "sfx_BuilderSummon02", nullptr}},
-    {"btnRecruitSoldier",
-     "obj_Barracks",
-     150,
-     150,
-     kSoldierQueue,
-     kMostQueued,
-     "obj_PlayerSoldier",
+    {"btnRecruitSoldier", 150, 150, kSoldierQueue, kMostQueued,
      {"sfx_SoldierSummon01", "sfx_SoldierSummon02", "sfx_SoldierSummon03"}},
 };
 
@@ -79,13 +43,8 @@ const RecruitKind* recruit_kind_of(const std::string& command) {
 }
 
 double scr_purchase(const RecruitKind& kind, eng::InstanceId other) {
-  double gold = kind.goldCost, wood = kind.woodCost;
-  // Every building of a kind asks the same price; the first found tells it.
-  if (const auto* hub = eng::as<obj_PlayerResourceHub>(eng::objects().find(kind.home))) {
-    gold = hub->workerGoldCost;
-    wood = hub->workerWoodCost;
-  }
-  if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, wood, gold),
+  if (eng::real_eq(scr_queued_action_handler(other, kind.duration, 1, kind.maxCount, kind.woodCost,
+                                             kind.goldCost),
                    1))
     scr_recruit(kind, scr_building_of_control(other));
   return 0;
@@ -119,7 +78,7 @@ double scr_recruit(const RecruitKind& kind, eng::InstanceId home) {
   if (!hub) return -1;
   if (!(eng::ds_list_size(hub->workerList) < hub->maxWorkers) || hub->sleeping > 0.5) return 0;
   const eng::InstanceId unit = eng::instance_create(hub->x + kSpawnOffset, hub->y + kSpawnOffset,
-                                                    eng::objects().find(kind.unit));
+                                                    eng::objects().find(hub->recruitUnit));
   const eng::InstanceId battalion = eng::get(home, &obj_Barracks::battalion, eng::noone);
   if (eng::as<obj_PlayerSoldierBattalion>(battalion)) {
     join_battalion(unit, battalion);

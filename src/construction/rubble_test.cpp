@@ -3,7 +3,7 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/placement_check.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "enemy_command/controllers.h"
 #include "lighting/lights.h"

@@ -7,7 +7,6 @@
 #include "construction/repair.h"
 #include "construction/rubble.h"
 #include "enemy_command/deep_dwellers.h"
-#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/math.h"
@@ -22,6 +21,7 @@
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
+#include "player/area_effects.h"
 #include "player/player.h"
 #include "render/building_collapse.h"
 #include "session/summary.h"
@@ -75,6 +75,12 @@ constexpr int kRubbleBurst = 10;
 
 void obj_Structure::events(eng::EventTable<obj_Structure>& t) {
   t.collision<obj_TowerPulseEnemy>(&obj_Structure::hit_by_pulse);
+}
+
+void obj_Structure::level_up(double healthFactor, bool roundUp) {
+  level += 1;
+  startHealth = roundUp ? eng::ceil(startHealth * healthFactor) : startHealth * healthFactor;
+  hp = startHealth;
 }
 
 void obj_Structure::hit_by_pulse(obj_TowerPulseEnemy& /*pulse*/) {

@@ -1,5 +1,5 @@
 // The structure parents: everything enemies can hit on the player's side (buildings and, through
-// obj_PlayerBuilding, every friendly unit), the enemy's buildings, and the targetable enemies.
+// obj_PlayerBuilding, every friendly unit) and the enemy's buildings.
 #pragma once
 
 #include <string>
@@ -59,6 +59,14 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
+  /// Its kind's own upgrade (scr_perform_structure_upgrade then gives every kind the title's
+  /// prefix and the next price); an override raises `level` itself, and a kind with none keeps it.
+  virtual void upgrade() {}
+
+ protected:
+  /// One level up, and full health at `healthFactor` times the old full health, rounded up when
+  /// `roundUp`.
+  void level_up(double healthFactor, bool roundUp);
 
  private:
   /// Whether an instance of `object` touches the circle the repair reaches.
@@ -87,13 +95,6 @@ class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
   void destroy() override;
   void mouse_enter() override;
   void mouse_leave() override;
-};
-
-/// The data-driven enemy, the deep dwellers and the wildlife.
-class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
- public:
-  double hp = 1;
-  double faction = 1;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
 #include "economy/farm.h"
 #include "engine/assets.h"
 #include "engine/input.h"

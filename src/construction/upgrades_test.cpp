@@ -6,14 +6,17 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/repair.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/lamps.h"
+#include "defences/portal_disabler.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "economy/wharf.h"
-#include "enemy_command/demon_buildings.h"
 #include "engine/ds.h"
 #include "engine/random.h"
 #include "game/globals.h"
 #include "hud/info_box.h"
+#include "player/area_effects.h"
 #include "settlers/homes.h"
 
 namespace game::test {

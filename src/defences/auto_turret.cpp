@@ -1,6 +1,9 @@
 // The auto-turret and the barracks turret.
+#include "defences/auto_turret.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "defences/line_of_fire.h"
+#include "defences/turret.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/math.h"
@@ -98,6 +101,13 @@ void obj_AutoTurret::create() {
 
 double obj_AutoTurret::shot_damage() const {
   return level * (eng::irandom(4) + 2);
+}
+
+void obj_AutoTurret::upgrade() {
+  level_up(1.5, true);
+  sprite_index = eng::asset_get_index("spr_AutoTurretUpgraded");
+  desc = "Improved ranged still-standing weapon.";
+  set_structure_light(light, true);
 }
 
 void obj_BarracksTurret::create() {

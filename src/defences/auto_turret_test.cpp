@@ -7,7 +7,9 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/repair_turret.h"
+#include "defences/searchlight.h"
 #include "economy/hubs.h"
 #include "enemies/enemy.h"
 #include "enemy_command/deep_dwellers.h"

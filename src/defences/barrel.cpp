@@ -1,11 +1,12 @@
 // The explosive barrel.
-#include "defences/defences.h"
+#include "defences/barrel.h"
+
+#include "enemies/enemy.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "enemies/enemy.h"
 #include "game/globals.h"
 #include "hud/selectable.h"
 #include "player/explosion.h"

@@ -1,7 +1,8 @@
 // The explosive barrel: worn down by enemies beside it and by shots, its fuse, and the blast that
 // spares the player's side.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/barrel.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/input.h"

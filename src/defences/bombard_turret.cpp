@@ -1,5 +1,7 @@
 // The bombard turret.
-#include "defences/defences.h"
+#include "defences/bombard_turret.h"
+
+#include "defences/line_of_fire.h"
 #include "enemies/enemy.h"
 #include "engine/math.h"
 #include "engine/rooms.h"

@@ -1,6 +1,6 @@
 // The bombard turret: when it searches, what it takes, and the blast it drops.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/bombard_turret.h"
 #include "enemies/enemy.h"
 #include "enemy_command/enemy_turrets.h"
 #include "engine/assets.h"

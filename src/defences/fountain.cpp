@@ -1,9 +1,12 @@
 // The healing fountains.
+#include "defences/fountain.h"
+
 #include <string>
 
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "defences/healing.h"
+#include "engine/assets.h"
+#include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -70,6 +73,13 @@ void obj_HealingFountain::light_up() {
 void obj_HealingFountain::step() {
   obj_Structure::step();
   if (hp <= 0) instance_destroy();
+}
+
+void obj_HealingFountain::upgrade() {
+  level_up(2, false);
+  if (!eng::real_eq(level, 2)) return;
+  sprite_index = eng::asset_get_index("spr_FountainUpgraded");
+  desc = "Heals nearby units at an improved rate and larger radius";
 }
 
 void obj_HealingFountain::destroy() {

@@ -1,7 +1,7 @@
 // The fountains: what a tick heals and how far, when it ticks, and the upgrade's longer reach.
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/fountain.h"
 #include "engine/particles.h"
 #include "game/globals.h"
 #include "settlers/player_npc.h"

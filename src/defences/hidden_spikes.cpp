@@ -1,13 +1,14 @@
 // The hidden spikes.
-#include "defences/defences.h"
+#include "defences/hidden_spikes.h"
+
 #include "enemies/enemy.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 #include "render/building_collapse.h"
-#include "hud/info_box_buttons.h"
 
 namespace game {
 

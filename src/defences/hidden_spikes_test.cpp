@@ -1,6 +1,6 @@
 // The hidden spikes: what springs them, whom they strike, and that they strike once.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/hidden_spikes.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "render/building_collapse.h"

@@ -1,5 +1,6 @@
 // The street lamp and the lantern, and the colour cycle of their light.
-#include "defences/defences.h"
+#include "defences/lamps.h"
+
 #include "construction/structure_light.h"
 #include "engine/colour.h"
 #include "engine/math.h"

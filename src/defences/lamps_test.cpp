@@ -1,7 +1,7 @@
 // The lamps: lit from the step after their creation, the colour cycle of seven through the info
 // box's command, and their end with their light.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/lamps.h"
 #include "engine/colour.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"

@@ -2,7 +2,8 @@
 #include "defences/line_of_fire.h"
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/stronghold_walls.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "world/barrier.h"

@@ -1,6 +1,9 @@
 // The portal disabler and the test a portal spot passes before a portal opens on it.
+#include "defences/portal_disabler.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "defences/turret.h"
+#include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -16,6 +19,7 @@ constexpr double kCell = 32;
 constexpr double kReachWithout = 5;  ///< cells, measured from a point no map holds
 constexpr double kBlue = 16711680, kBlack = 0;
 constexpr double kSquareAlpha = 0.33;
+constexpr double kMoreReach = 5;  ///< cells each upgrade adds
 
 }  // namespace
 
@@ -39,6 +43,15 @@ void obj_PortalDisabler::create() {
   eng::set(infoBox, &obj_SelectedInfoBox::upgradeText,
            std::string("Upgrade to disable portals in a larger region (U)"));
   scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+}
+
+void obj_PortalDisabler::upgrade() {
+  level_up(1.5, true);
+  disableRange += kMoreReach;
+  const char* sprites[] = {"spr_PortalDisablerUpgraded", "spr_PortalDisablerUpgraded2",
+                           "spr_PortalDisablerUpgraded3"};
+  for (int l = 2; l <= 4; ++l)
+    if (eng::real_eq(level, l)) sprite_index = eng::asset_get_index(sprites[l - 2]);
 }
 
 void obj_PortalDisabler::step() {

@@ -4,7 +4,7 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/portal_disabler.h"
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "hud/info_box.h"

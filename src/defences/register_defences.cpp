@@ -1,7 +1,21 @@
 // The player's defences and utility structures.
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/barrel.h"
+#include "defences/bombard_turret.h"
+#include "defences/fountain.h"
+#include "defences/hidden_spikes.h"
+#include "defences/lamps.h"
 #include "defences/mission_structures.h"
+#include "defences/portal_disabler.h"
+#include "defences/repair_turret.h"
+#include "defences/searchlight.h"
+#include "defences/stronghold_walls.h"
+#include "defences/teleporter.h"
+#include "defences/towers.h"
+#include "defences/transporters.h"
+#include "defences/wall.h"
 #include "engine/object.h"
+#include "player/area_effects.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 // The repair turret.
+#include "defences/repair_turret.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "defences/turret.h"
 #include "engine/collision.h"
 #include "engine/math.h"
 #include "engine/rooms.h"

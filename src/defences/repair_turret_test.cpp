@@ -1,6 +1,8 @@
 // The repair turret: the nine points it mends, what it never finds, and its head.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/repair_turret.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "game/globals.h"
 

@@ -1,5 +1,7 @@
 // The searchlight.
-#include "defences/defences.h"
+#include "defences/searchlight.h"
+
+#include "defences/turret.h"
 #include "enemies/enemy.h"
 #include "engine/gfx.h"
 #include "engine/math.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/searchlight.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/math.h"

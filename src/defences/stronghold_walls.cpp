@@ -1,6 +1,7 @@
 // The wall blocks placed with the map: the city wall and the city and castle walls of strongholds.
+#include "defences/stronghold_walls.h"
+
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "hud/selectable.h"
 #include "world/enemy_grid.h"
 

@@ -1,7 +1,8 @@
 // The wall blocks placed with the map (the city wall, the city and castle walls): the cells they
 // close, their fall, and the frames their neighbours give the stronghold walls at room start.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/stronghold_walls.h"
+#include "defences/wall.h"
 #include "defences/wall_sprites.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"

@@ -1,10 +1,12 @@
 // The teleporter.
+#include "defences/teleporter.h"
+
 #include <string>
 
 #include "construction/rubble.h"
 #include "construction/structure_light.h"
-#include "defences/defences.h"
 #include "defences/transporters.h"
+#include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
@@ -84,6 +86,15 @@ void obj_Teleporter::right_released() {
   eng::part_particles_create(global.P_System, p->x, p->y, global.Part_Teleport,
                              kTeleportParticles);
   scr_player_walk_out(*p);
+}
+
+void obj_Teleporter::upgrade() {
+  level_up(2, false);
+  if (!eng::real_eq(level, 2)) return;
+  sprite_index = eng::asset_get_index("spr_TeleporterUpgraded");
+  desc =
+      "If the player's teleport tool is charged, they will teleport here when in danger.  "
+      "Teleport tool recharges faster.";
 }
 
 }  // namespace game

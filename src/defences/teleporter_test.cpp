@@ -2,7 +2,7 @@
 // commander to the member of its colour; its upgrade.
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/teleporter.h"
 #include "defences/transporters.h"
 #include "engine/assets.h"
 #include "game/globals.h"

@@ -1,8 +1,10 @@
-// The wall-mounted pulsers, the town hall's corner pulsers and their pulse.
+// The wall-mounted pulsers and the town hall's corner pulsers.
+#include "defences/towers.h"
+
 #include <string>
 
-#include "defences/defences.h"
 #include "defences/healing.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -14,6 +16,7 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/selectable.h"
+#include "player/area_effects.h"
 #include "player/projectile.h"
 
 namespace game {
@@ -146,15 +149,6 @@ void obj_ShelterTower::cycle() {
     show_cycle(*this);
   }
   alarm[0] = cycle_steps();
-}
-
-void obj_TowerPulse::events(eng::EventTable<obj_TowerPulse>& t) {
-  t.alarm(0, &obj_TowerPulse::expire);
-}
-
-void obj_TowerPulse::create() {
-  alarm[0] = 3;
-  damage = 1;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // its wall.
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/towers.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/zezeru_buildings.h"
 #include "engine/assets.h"
 #include "game/globals.h"
+#include "player/area_effects.h"
 #include "settlers/player_npc.h"
 
 namespace game::test {

@@ -1,7 +1,6 @@
 // The colour network and the transporter.
 #include "defences/transporters.h"
 
-#include "defences/defences.h"
 #include "construction/structure_light.h"
 #include "engine/math.h"
 #include "engine/runtime.h"

@@ -1,9 +1,11 @@
 // The colour network of teleporters and transporters: two members tuned to one colour are each
-// other's connection.
+// other's connection; the transporter is the network's station.
 #pragma once
 
+#include "construction/structure.h"
 #include "engine/ds.h"
 #include "engine/ids.h"
+#include "engine/object.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -12,6 +14,21 @@ namespace game {
 struct ColourTuned {
   double colorIndex = 0;                   ///< 0 red, 1 aqua, 2 yellow
   eng::InstanceId connection = eng::noone;  ///< the other member of its colour
+};
+
+/// The transporter: a station of the colour network, joined to red when it is made. It moves
+/// nobody itself; a teleporter of its colour sends the commander to it.
+/// Its info box's "Change Tuning" button gives the command "btnTransporterChangeTuning".
+class obj_Transporter : public obj_Structure, public ColourTuned {
+ public:
+  void create() override;
+  void destroy() override;
+  static void events(eng::EventTable<obj_Transporter>& t) {
+    t.alarm(0, &obj_Transporter::light_up);
+  }
+
+ private:
+  void light_up();  ///< alarm 0: lit the step after it is active
 };
 
 /// One list of members per colour, in the order they joined; two at most in each. One per room,

@@ -1,10 +1,9 @@
 // The colour network: transporters join red and pair up, tuning moves a member on and unpairs its
 // old colour, a full colour refuses a third, and a destroyed member keeps its place.
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
 #include "defences/transporters.h"
-#include "lighting/glr.h"
 #include "engine/colour.h"
+#include "lighting/glr.h"
 #include "lighting/lights.h"
 
 namespace game::test {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "defences/defences.h"
+#include "defences/hidden_spikes.h"
 #include "enemies/enemy.h"
 #include "engine/engine.h"
 #include "engine/rooms.h"

@@ -1,7 +1,9 @@
 // The player's wall and the allied Zezeru camp's.
+#include "defences/wall.h"
+
 #include "construction/placement_check.h"
 #include "construction/structure_light.h"
-#include "defences/defences.h"
+#include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -43,6 +45,21 @@ void CellWall::set_up(double health, double upgradeWood, bool upgradable) {
 void obj_Wall::create() {
   obj_Structure::create();
   set_up(50, 30, true);
+}
+
+void obj_Wall::upgrade() {
+  level_up(2, false);
+  if (eng::real_eq(level, 2)) {
+    sprite_index = eng::asset_get_index("spr_WallUpgraded");
+    desc = "Improved defensive structure#Upgrade Cost: " + eng::string(upgradeWoodCost * 2) +
+           " wood";
+  } else if (eng::real_eq(level, 3)) {
+    sprite_index = eng::asset_get_index("spr_WallUpgradedThree");
+    desc = "Superbly improved defensive structure";
+    set_structure_light(light, true);
+    if (tower != eng::noone)
+      eng::set(tower, &eng::Instance::sprite_index, eng::asset_get_index("spr_TowerUpgraded"));
+  }
 }
 
 void obj_WallAlliedZezeru::create() {

@@ -5,7 +5,8 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/towers.h"
+#include "defences/wall.h"
 #include "enemy_command/controllers.h"
 #include "engine/display.h"
 #include "engine/gfx.h"

@@ -2,11 +2,11 @@
 #include "economy/hubs.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "hud/selectable.h"
 #include "soldiers/soldiers.h"
 
@@ -46,8 +46,8 @@ void obj_Barracks::create() {
   recruitBtnIcon = eng::asset_get_index("spr_PlayerSoldierBody");
   recruitBtnText = "Recruit basic soldier";
   recruitBtnControl = "btnRecruitSoldier";
-  scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
-                            recruitBtnControl);
+  recruitUnit = "obj_PlayerSoldier";
+  lay_out_recruit_buttons();
   // The turret is the soldiers' object, found by name (a game without it registered makes none);
   // the upgrade wakes it.
   const eng::ObjectIndex kind = eng::objects().find("obj_BarracksTurret");
@@ -56,6 +56,16 @@ void obj_Barracks::create() {
     eng::ds_list_add(turretList, turret);
     eng::instance_deactivate_object(turret);
   }
+}
+
+void obj_Barracks::upgrade() {
+  add_level_and_places(2);
+  eng::instance_activate_object(turret);
+  if (eng::real_eq(level, 2)) {
+    sprite_index = eng::asset_get_index("spr_BarracksUpgraded");
+    desc = "Improved and armed barracks";
+  }
+  lay_out_recruit_buttons();
 }
 
 void obj_Barracks::step() {

@@ -31,6 +31,8 @@ constexpr double kLightFog = 0.5;
 constexpr double kEmitterOffset = 16;
 constexpr double kArmoryDiscount = 50;  ///< off every price for each level above the first
 constexpr double kArmoryCentre = 48;
+constexpr double kMorePlaces = 2;       ///< what a home's upgrade adds
+constexpr double kUpgradedReach = 256;  ///< pixels an upgraded lumber camp or wharf reaches
 
 }  // namespace
 
@@ -104,6 +106,16 @@ void obj_PlayerResourceHub::destroy() {
   if (buildingBlocker != eng::noone) eng::instance_destroy(buildingBlocker);
 }
 
+void obj_PlayerResourceHub::add_level_and_places(double healthFactor) {
+  level_up(healthFactor, true);
+  maxWorkers += kMorePlaces;
+}
+
+void obj_PlayerResourceHub::lay_out_recruit_buttons() {
+  scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
+                            recruitBtnControl);
+}
+
 void destroy_listed_instances(eng::DsId& list) {
   for (int i = 0; i < eng::ds_list_size(list); ++i)
     eng::instance_destroy(static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
@@ -125,8 +137,8 @@ void WorkerHome::set_up(const Traits& t) {
   recruitBtnIcon = eng::asset_get_index(t.recruitBtnIcon);
   recruitBtnText = t.recruitBtnText;
   recruitBtnControl = t.recruitBtnControl;
-  scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
-                            recruitBtnControl);
+  recruitUnit = t.recruitUnit;
+  lay_out_recruit_buttons();
 }
 
 void WorkerHome::step() {
@@ -134,35 +146,45 @@ void WorkerHome::step() {
   obj_PlayerResourceHub::step();
 }
 
+void WorkerHome::upgrade() {
+  add_level_and_places(1.5);
+  eng::set(id, &obj_LumberCamp::effectRadius, kUpgradedReach);
+  eng::set(id, &obj_Wharf::effectRadius, kUpgradedReach);
+  image_index = image_index + 1;
+  lay_out_recruit_buttons();
+}
+
 void obj_Granary::create() {
   obj_PlayerResourceHub::create();
   set_up({"Granary", "farmers", "food", 2, 200, 25, "spr_FarmerWalk02",
-          "Recruit a farmer to thresked nearby farms", "btnRecruitFarmer"});
+          "Recruit a farmer to thresked nearby farms", "btnRecruitFarmer", "obj_Farmer"});
 }
 
 void obj_Workshop::create() {
   obj_PlayerResourceHub::create();
   set_up({"Workshop", "builders", nullptr, 2, 200, 25, "spr_BuilderWalk01",
-          "Recruit a builder to construct buildings", "btnRecruitBuilder"});
+          "Recruit a builder to construct buildings", "btnRecruitBuilder", "obj_Builder"});
 }
 
 void obj_MiningCamp::create() {
   obj_PlayerResourceHub::create();
   set_up({"Mining Camp", "miners", "gold", 3, 75, 20, "spr_MinerWalk01",
-          "Recruit a miner to mine through nearby mountains", "btnRecruitMiner"});
+          "Recruit a miner to mine through nearby mountains", "btnRecruitMiner", "obj_Miner"});
 }
 
 void obj_LumberCamp::create() {
   obj_PlayerResourceHub::create();
   set_up({"Lumber Camp", "lumberjacks", "wood", 3, 75, 20, "spr_LumberjackWalk01",
-          "Recruit a lumberjack to gather wood from nearby trees", "btnRecruitLumberjack"});
+          "Recruit a lumberjack to gather wood from nearby trees", "btnRecruitLumberjack",
+          "obj_Lumberjack"});
   effectRadius = 160;
 }
 
 void obj_Wharf::create() {
   obj_PlayerResourceHub::create();
   set_up({"Wharf", "fishermen", "food", 3, 75, 20, "spr_FishermanWalk02",
-          "Recruit a fisher to gather fish from a nearby stream", "btnRecruitFisherman"});
+          "Recruit a fisher to gather fish from a nearby stream", "btnRecruitFisherman",
+          "obj_Fisherman"});
   effectRadius = 160;
 }
 
@@ -193,6 +215,12 @@ void obj_Armory::create() {
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Provides access to more weapons, weapons become cheaper (U)";
   scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+  scr_spawn_armory_buttons(*this, infoBox, level);
+}
+
+void obj_Armory::upgrade() {
+  level_up(2, true);
+  image_index = image_index + 1;
   scr_spawn_armory_buttons(*this, infoBox, level);
 }
 

@@ -30,6 +30,7 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   /// The recruit button's picture of a filled slot, its tooltip and its command.
   eng::AssetIndex recruitBtnIcon = eng::noone;
   std::string recruitBtnText, recruitBtnControl;
+  std::string recruitUnit;  ///< the object its recruits are made as
 
   /// The structure's Create, then the hub's values, an empty member list, its dark light, the
   /// blocker below its bottom edge and the sleep, set-home, upgrade and destroy buttons.
@@ -40,6 +41,13 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   static void events(eng::EventTable<obj_PlayerResourceHub>& t);
   void light_up();     ///< alarm 0
   void pay_income();   ///< alarm 1
+
+ protected:
+  /// What every home's upgrade starts with: a level up, full health at `healthFactor` times the
+  /// old full health (rounded up) and two more places.
+  void add_level_and_places(double healthFactor);
+  /// Lays out the recruit button's slots for the home's number of places, again after an upgrade.
+  void lay_out_recruit_buttons();
 };
 
 /// A worker home: its trade's values over the hub's, grid-snapped, and gone when its hit points
@@ -47,6 +55,9 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
 class WorkerHome : public obj_PlayerResourceHub {
  public:
   void step() override;
+  /// Half as strong again, two more places, the lumber camp's and the wharf's reach widened and
+  /// the next frame of its picture.
+  void upgrade() override;
 
  protected:
   struct Traits {
@@ -57,6 +68,7 @@ class WorkerHome : public obj_PlayerResourceHub {
     const char* recruitBtnIcon;
     const char* recruitBtnText;
     const char* recruitBtnControl;
+    const char* recruitUnit;  ///< the trade its recruits take
   };
   void set_up(const Traits& t);
 };
@@ -103,6 +115,8 @@ class obj_TownHall : public obj_PlayerStructure {
   void step() override;
   void destroy() override;
   void room_end() override { remove_owned(); }
+  /// Twice as strong; the first upgrade gives it a new picture and wakes its corner pulsers.
+  void upgrade() override;
   static void events(eng::EventTable<obj_TownHall>& t);
 
  private:
@@ -113,6 +127,8 @@ class obj_TownHall : public obj_PlayerStructure {
 class obj_TownHallRiverwatch : public obj_TownHall {
  public:
   void create() override;
+  /// None of its own: its level stays and its towers sleep on.
+  void upgrade() override {}
 };
 
 /// Sells medkits and ammunition at prices 50 lower for each level above the first, through the
@@ -127,6 +143,8 @@ class obj_Armory : public obj_PlayerStructure {
   void create() override;
   void step() override;
   void destroy() override;
+  /// Twice as strong, the next frame of its picture and its purchase buttons at the new prices.
+  void upgrade() override;
   static void events(eng::EventTable<obj_Armory>& t);
   void light_up();  ///< alarm 0
 };
@@ -149,6 +167,9 @@ class obj_Barracks : public obj_PlayerResourceHub {
   /// The hub's step, then it falls at 0 hit points.
   void step() override;
   void destroy() override;
+  /// Twice as strong and two more places; it wakes its turret, and the first upgrade gives it a
+  /// new picture.
+  void upgrade() override;
   void room_end() override { destroy_listed_instances(turretList); }
 };
 

@@ -2,7 +2,9 @@
 #include "construction/rubble.h"
 #include "construction/structure_light.h"
 #include "economy/hubs.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "hud/info_box.h"
@@ -52,6 +54,16 @@ void obj_TownHall::create() {
   if (auto* box = eng::as<obj_SelectedInfoBox>(infoBox))
     box->upgradeText = "Adds pulsers to corners (U)";
   scr_spawn_common_infobox_buttons(*this, infoBox, false, false, true, true);
+}
+
+void obj_TownHall::upgrade() {
+  level_up(2, true);
+  if (!eng::real_eq(level, 2)) return;
+  sprite_index = eng::asset_get_index("spr_TownHallUpgraded");
+  desc = "Improved and armed town hall";
+  for (int i = 0; i < eng::ds_list_size(turretList); ++i)
+    eng::instance_activate_object(
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(turretList, i).real()));
 }
 
 void obj_TownHall::light_up() {

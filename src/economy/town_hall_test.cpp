@@ -1,6 +1,6 @@
 // The town shelter: its values, its corner pulsers asleep until the upgrade, and what goes with it.
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/towers.h"
 #include "economy/hubs.h"
 #include "engine/ds.h"
 #include "hud/info_box.h"

@@ -1,7 +1,6 @@
 // The data-driven enemy's life: its set-up, the timers that keep its battalion, target and path,
 // the skill driver, its walk and shield, its drawing, the hits it takes, its death and the hover.
 #include "construction/structure.h"
-#include "defences/defences.h"
 #include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"

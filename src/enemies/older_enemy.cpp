@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "construction/structure.h"
-#include "defences/defences.h"
 #include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"

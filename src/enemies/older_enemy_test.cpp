@@ -5,7 +5,6 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/structure.h"
-#include "defences/defences.h"
 #include "enemies/battalion.h"
 #include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"

@@ -1,7 +1,6 @@
 // The deep dwellers: the mother tree, its growths and their spreading, the roots and the pulse.
 #include "enemy_command/deep_dwellers.h"
 
-#include "defences/defences.h"
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy_movement.h"
 #include "engine/assets.h"

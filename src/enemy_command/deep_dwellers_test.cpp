@@ -12,7 +12,6 @@
 
 #include "enemies/battalion.h"
 #include "enemy_command/deep_dwellers.h"
-#include "enemy_command/demon_buildings.h"
 #include "enemy_command/enemy_turrets.h"
 #include "enemy_command/enemy_walls.h"
 #include "enemy_command/portals.h"
@@ -28,6 +27,7 @@
 #include "game/game_test_support.h"
 #include "game/globals.h"
 #include "hud/health_bar.h"
+#include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "soldiers/skill.h"

@@ -16,6 +16,7 @@
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
+#include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "world/enemy_grid.h"
@@ -46,7 +47,6 @@ constexpr double kTowerInset = 8;  // pixels right and down from its cell's corn
 constexpr double kPulseSeconds = 4;
 constexpr double kPulseReach = 64;  // pixels between boxes
 constexpr double kPulseParticles = 50;
-constexpr double kPulseSteps = 3;
 constexpr double kWallProbe = 16;  // pixels from the tower's position to the point a wall must hold
 
 /// Whether one of the commander's sword swings overlaps the building's cell grown by 4 pixels.
@@ -179,14 +179,6 @@ void obj_TowerEnemy::pulse_check() {
     }
   }
   alarm[0] = eng::room_speed * kPulseSeconds;
-}
-
-void obj_TowerPulseEnemy::events(eng::EventTable<obj_TowerPulseEnemy>& t) {
-  t.alarm(0, &obj_TowerPulseEnemy::expire);
-}
-
-void obj_TowerPulseEnemy::create() {
-  alarm[0] = kPulseSteps;
 }
 
 }  // namespace game

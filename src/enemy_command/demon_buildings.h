@@ -1,5 +1,5 @@
-// The demons' buildings on their walls and in their ship: the oxygen collector, the steam vent,
-// the demon tower and its pulse.
+// The demons' buildings on their walls and in their ship: the oxygen collector, the steam vent
+// and the demon tower.
 #pragma once
 
 #include "construction/structure.h"
@@ -57,17 +57,6 @@ class obj_TowerEnemy : public obj_EnemyStructure {
 
  private:
   void pulse_check();  ///< alarm 0
-};
-
-/// The demon tower's pulse: a disc of radius 64 round its position for three steps. It deals
-/// nothing itself: what it touches on the player's side takes its own damage.
-class obj_TowerPulseEnemy : public GameObject {
- public:
-  void create() override;
-  static void events(eng::EventTable<obj_TowerPulseEnemy>& t);
-
- private:
-  void expire() { instance_destroy(); }  ///< alarm 0
 };
 
 }  // namespace game

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "construction/construction_test_support.h"
-#include "enemy_command/demon_test_support.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "dialogue/dialog_controller.h"
+#include "enemy_command/demon_test_support.h"
 #include "enemy_command/enemy_walls.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/collision.h"
@@ -22,6 +22,7 @@
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "missions/objective_panel.h"
+#include "player/area_effects.h"
 #include "player/projectile.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 // The demon portal controller: the dusk opening pass, the night's waves and the delayed openings.
 #include "enemy_command/portal_controller.h"
 
-#include "defences/defences.h"
+#include "defences/portal_disabler.h"
 #include "enemies/battalion_recipes.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/portals.h"

@@ -10,6 +10,7 @@
 #include "enemy_command/zezeru_buildings.h"
 #include "enemy_command/zezeru_controller.h"
 #include "engine/object.h"
+#include "player/area_effects.h"
 
 namespace game {
 

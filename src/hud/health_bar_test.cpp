@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "enemy_command/portals.h"
 #include "engine/surfaces.h"
 #include "game/draw_log_test_support.h"

@@ -9,8 +9,9 @@
 
 #include "construction/construction_test_support.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/lamps.h"
 #include "defences/transporters.h"
+#include "defences/wall.h"
 #include "economy/forge.h"
 #include "economy/hubs.h"
 #include "enemies/battalion_membership.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construction/construction_test_support.h"
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/surfaces.h"

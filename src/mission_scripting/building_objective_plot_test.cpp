@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "construction/plot.h"
-#include "defences/defences.h"
 #include "missions/mission_room_test_support.h"
 
 namespace game::test {

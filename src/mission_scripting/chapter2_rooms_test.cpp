@@ -10,7 +10,8 @@
 
 #include "construction/ghosts.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/wall.h"
 #include "enemies/battalion.h"
 #include "engine/ds.h"
 #include "mission_scripting/event_battalion_spawner.h"

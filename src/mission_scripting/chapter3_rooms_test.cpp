@@ -8,7 +8,7 @@
 
 #include "construction/ghosts.h"
 #include "construction/plot.h"
-#include "defences/defences.h"
+#include "defences/teleporter.h"
 #include "dialogue/dialog_test_support.h"
 #include "enemies/enemy.h"
 #include "enemy_command/deep_dwellers.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "enemies/enemy.h"
 #include "engine/audio.h"

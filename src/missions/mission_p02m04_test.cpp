@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "defences/defences.h"
+#include "defences/auto_turret.h"
+#include "defences/wall.h"
 #include "enemies/battalion.h"
 #include "enemies/battalion_recipes.h"
 #include "enemies/enemy.h"

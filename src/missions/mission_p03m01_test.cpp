@@ -2,7 +2,7 @@
 // a portal disabler on each of the six plots, and the bonus objectives the first two sites open.
 #include "missions/mission_p03m01.h"
 
-#include "defences/defences.h"
+#include "defences/portal_disabler.h"
 #include "dialogue/dialog_controller.h"
 #include "game/sound.h"
 #include "missions/campaign_progress.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "enemy_command/portal_controller.h"
 #include "engine/assets.h"

@@ -1,4 +1,4 @@
-// The area orb, its area effect and the bio pulse.
+// The area orb, its area effect, the bio pulse and the towers' pulses.
 #include "player/area_effects.h"
 
 #include "enemies/enemy.h"
@@ -16,6 +16,7 @@ constexpr double kEffectScale = 3;  // a 96-pixel circle unless its maker says o
 constexpr double kOrbSpeed = 8;     // pixels per step
 constexpr double kOrbSeconds = 3;
 constexpr double kDemons = 1;
+constexpr double kTowerPulseSteps = 3;  // both sides' pulses last three steps
 }  // namespace
 
 void obj_AoE::events(eng::EventTable<obj_AoE>& t) {
@@ -96,6 +97,23 @@ void obj_BioPulse::step() {
 void obj_BioPulse::draw() {
   image_index = radius / maxRadius * image_number();
   draw_self();
+}
+
+void obj_TowerPulse::events(eng::EventTable<obj_TowerPulse>& t) {
+  t.alarm(0, &obj_TowerPulse::expire);
+}
+
+void obj_TowerPulse::create() {
+  alarm[0] = kTowerPulseSteps;
+  damage = 1;
+}
+
+void obj_TowerPulseEnemy::events(eng::EventTable<obj_TowerPulseEnemy>& t) {
+  t.alarm(0, &obj_TowerPulseEnemy::expire);
+}
+
+void obj_TowerPulseEnemy::create() {
+  alarm[0] = kTowerPulseSteps;
 }
 
 }  // namespace game

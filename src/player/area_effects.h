@@ -1,6 +1,7 @@
 // Weapons that act on everything inside a circle: the orb that bursts into a one-step area effect
-// rooting the enemies it touches, and the bio pulse that grows from its centre and hurts the
-// commander and every friendly unit inside it at every step.
+// rooting the enemies it touches, the bio pulse that grows from its centre and hurts the
+// commander and every friendly unit inside it at every step, and the towers' pulses that what
+// they touch takes its damage from.
 #pragma once
 
 #include "engine/object.h"
@@ -61,6 +62,29 @@ class obj_BioPulse : public GameObject {
   void step() override;
   /// The animation follows the growth.
   void draw() override;
+};
+
+/// The damage area of a pulser: a 128-pixel square for three steps; the enemies take its `damage`
+/// in their own collision.
+class obj_TowerPulse : public GameObject {
+ public:
+  double damage = 1;
+  void create() override;
+  static void events(eng::EventTable<obj_TowerPulse>& t);
+
+ private:
+  void expire() { instance_destroy(); }
+};
+
+/// The demon tower's pulse: a disc of radius 64 round its position for three steps. It deals
+/// nothing itself: what it touches on the player's side takes its own damage.
+class obj_TowerPulseEnemy : public GameObject {
+ public:
+  void create() override;
+  static void events(eng::EventTable<obj_TowerPulseEnemy>& t);
+
+ private:
+  void expire() { instance_destroy(); }  ///< alarm 0
 };
 
 /// Creates an area effect at (x, y) with both scales set to `scale`. Returns 0.

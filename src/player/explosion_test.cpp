@@ -7,7 +7,7 @@
 #include <string>
 
 #include "construction/structure.h"
-#include "defences/defences.h"
+#include "defences/barrel.h"
 #include "enemies/enemy.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/zezeru_buildings.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "defences/defences.h"
+#include "defences/teleporter.h"
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"

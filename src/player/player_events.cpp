@@ -2,7 +2,6 @@
 // the two contacts that hurt or disarm him, and his drawing.
 #include "construction/build_mode.h"
 #include "enemy_command/deep_dwellers.h"
-#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"
@@ -17,6 +16,7 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "player/area_effects.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "render/fog_of_war.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "defences/defences.h"
+#include "defences/teleporter.h"
 #include "engine/ds.h"
 #include "hud/text_emitter.h"
 #include "hud_panels/top_panel.h"

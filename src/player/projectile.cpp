@@ -2,7 +2,7 @@
 #include "player/projectile.h"
 
 #include "construction/structure.h"
-#include "defences/defences.h"
+#include "defences/stronghold_walls.h"
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/random.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "construction/structure.h"
-#include "defences/defences.h"
+#include "defences/teleporter.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/runtime.h"

@@ -3,7 +3,7 @@
 // and Escape's order of precedence.
 #include <gtest/gtest.h>
 
-#include "defences/defences.h"
+#include "defences/barrel.h"
 #include "engine/ds.h"
 #include "engine/input.h"
 #include "engine/runtime.h"

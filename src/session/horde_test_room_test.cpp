@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "defences/defences.h"
+#include "defences/wall.h"
 #include "enemy_command/controllers.h"
 #include "enemy_command/deep_dwellers.h"
 #include "enemy_command/portals.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "construction/structure.h"
-#include "defences/defences.h"
+#include "defences/teleporter.h"
+#include "defences/wall.h"
 #include "engine/collision.h"
 #include "engine/motion.h"
 #include "engine/object.h"

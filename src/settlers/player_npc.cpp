@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
@@ -19,6 +18,7 @@
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "player/area_effects.h"
 #include "render/puddles.h"
 #include "settlers/experience.h"
 #include "settlers/homes.h"

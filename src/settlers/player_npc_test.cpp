@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "economy/hubs.h"
-#include "enemy_command/demon_buildings.h"
 #include "engine/audio.h"
 #include "engine/ds.h"
 #include "engine/motion.h"
 #include "game/globals.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
+#include "player/area_effects.h"
 #include "settlers/homes.h"
 #include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"

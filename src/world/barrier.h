@@ -1,11 +1,12 @@
-// Blocking map objects: the shadow-casting root of every map object, the barrier parent of
-// everything that blocks and can be targeted, the sight blockers, and the rock walls with their
-// blocks.
+// Blocking map objects: the shadow-casting root of every map object, the targetable enemies'
+// parent, the barrier parent of everything that blocks and can be targeted, the sight blockers,
+// and the rock walls with their blocks.
 #pragma once
 
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "hud/info_box_owner.h"
 #include "world/node_flags.h"
 
 namespace game {
@@ -28,6 +29,13 @@ class obj_Shadowable : public GameObject {
   /// Alarm 11: into the shadow chunks while hasShadow is set. Not re-armed here; a child that
   /// changes its shadow arms alarm 11 again.
   void register_shadow();
+};
+
+/// The data-driven enemy, the deep dwellers and the wildlife.
+class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
+ public:
+  double hp = 1;
+  double faction = 1;
 };
 
 /// Everything that blocks and can be targeted: structures of either side, every friendly unit,

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "construction/structure.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "world/barrier.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The info box's buttons for the selected structure or unit: each acts on the box's owner.
 #include "construction/repair.h"
 #include "construction/upgrades.h"
-#include "defences/defences.h"
+#include "defences/lamps.h"
 #include "defences/transporters.h"
 #include "economy/training_queue.h"
 #include "engine/math.h"
