@@ -19,12 +19,12 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "game/particles.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
-#include "missions/objective_panel.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
@@ -171,7 +171,7 @@ void obj_GenericEnemy::create() {
   }
   battalion = eng::noone;
   image_index = eng::irandom(image_number());
-  if (auto* panel = eng::first<obj_ObjectivePanel>()) panel->enemyCount += 1;
+  if (MissionTally* t = mission_tally()) t->enemyCount += 1;
 }
 
 // ---- timers ---------------------------------------------------------------------------------
@@ -316,7 +316,7 @@ void obj_GenericEnemy::die() {
     corpse->image_speed = kCorpseAnimation;
     corpse->depth = depth + kCorpseBelow;
   }
-  if (auto* panel = eng::first<obj_ObjectivePanel>()) panel->enemiesDestroyed += 1;
+  if (MissionTally* t = mission_tally()) t->enemiesDestroyed += 1;
   note_kill("obj_GenericEnemy");
   instance_destroy();
 }
