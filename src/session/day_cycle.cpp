@@ -14,6 +14,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/music.h"
+#include "game/run_record.h"
 #include "hud/text_emitter.h"
 #include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
@@ -21,7 +22,6 @@
 #include "player/flashlight.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
-#include "session/summary.h"
 #include "soldiers/soldiers.h"
 
 namespace game {
