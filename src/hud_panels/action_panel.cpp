@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/console_state.h"
 #include "hud_panels/action_panel.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
@@ -15,7 +16,6 @@
 #include "gui/hud_faces.h"
 #include "hud/info_box.h"
 #include "hud_panels/build_panel.h"
-#include "session/console.h"
 
 namespace game {
 
@@ -97,9 +97,7 @@ void obj_ActionPanel::draw_gui_begin() {
 }
 
 void obj_ActionPanel::toggle() {
-  if (eng::is_true(global.Paused) ||
-      eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled)))
-    return;
+  if (eng::is_true(global.Paused) || console_open()) return;
   if (eng::real_eq(topY, 0)) {
     topY = -bar_height();
   } else if (eng::real_eq(topY, -bar_height())) {

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/music.h"
@@ -26,7 +27,6 @@
 #include "player/movement.h"
 #include "player/weapons.h"
 #include "render/puddles.h"
-#include "session/console.h"
 #include "world/gathering.h"
 
 namespace game {
@@ -209,9 +209,7 @@ void obj_Player::step() {
   player_move(*this);
   player_build(*this);
 
-  const bool console_open =
-      eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
-  if (!console_open && eng::real_ne(player_mode(), kModeRoll)) {
+  if (!console_open() && eng::real_ne(player_mode(), kModeRoll)) {
     if (eng::keyboard_check_released('R')) switch_weapon();
     if (eng::keyboard_check_released('E')) use_medkit();
     if (eng::keyboard_check_released('F')) scr_toggle_flashlight();
