@@ -357,4 +357,14 @@ void obj_GenericEnemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
+void obj_GenericEnemy::pause_freeze() {
+  path_end();
+  lastImageSpeed = image_speed;
+  image_speed = 0;
+}
+
+void obj_GenericEnemy::pause_thaw() {
+  image_speed = lastImageSpeed;
+}
+
 }  // namespace game

@@ -150,6 +150,14 @@ void obj_Enemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
+void obj_Enemy::pause_freeze() {
+  path_end();
+}
+
+void obj_Enemy::pause_thaw() {
+  ensoldier_move(*this);
+}
+
 void obj_Enemy::splash(double size, double largest) const {
   eng::each<obj_PuddleController>([&](obj_PuddleController&) {
     scr_PUDDLE_Create(x, y, size, largest, blood_color, spread, kPuddleGrowth,

@@ -85,6 +85,16 @@ void obj_Projectile::step() {
     eng::part_particles_create(global.P_System, x, y, global.Part_EnemyOrb, kTrailParticles);
 }
 
+void obj_Projectile::pause_freeze() {
+  ss = speed;
+  speed = 0;
+}
+
+void obj_Projectile::pause_thaw() {
+  // A shot made while paused was never frozen and keeps flying at its own speed.
+  if (eng::real_eq(speed, 0)) speed = ss;
+}
+
 void obj_Projectile::destroy() {
   if (!eng::is_true(explodes)) return;
   const eng::InstanceId blast = eng::instance_create<obj_EnemyExplosion>(x, y);

@@ -174,6 +174,17 @@ void obj_PlayerNPC::mouse_leave() {
   if (auto* bar = eng::as<obj_HealthBar>(healthBar)) bar->visible = false;
 }
 
+void obj_PlayerNPC::pause_freeze() {
+  path_speed = 0;
+  lastImageSpeed = image_speed;
+  image_speed = 0;
+}
+
+void obj_PlayerNPC::pause_thaw() {
+  path_speed = moveSpeed;
+  image_speed = lastImageSpeed;
+}
+
 void obj_PlayerNPC::path_ended() {
   if (!eng::is_true(live)) live = 1;
   lastX = x;
