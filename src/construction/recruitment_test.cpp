@@ -6,10 +6,10 @@
 #include "economy/training_queue.h"
 #include "engine/ds.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/buttons.h"
 #include "menus/commands/game_gui.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

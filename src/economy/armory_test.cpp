@@ -3,10 +3,10 @@
 #include "economy/hubs.h"
 #include "engine/ds.h"
 #include "game/controller.h"
+#include "game/stock.h"
 #include "gui/buttons.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

@@ -6,10 +6,10 @@
 #include "economy/training_queue.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
+#include "game/stock.h"
 #include "gui/buttons.h"
 #include "hud/info_box.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {

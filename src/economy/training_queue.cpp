@@ -14,7 +14,6 @@
 #include "gui/buttons.h"
 #include "hud/info_box.h"
 #include "hud/text_emitter.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 // duration, cancelled with a refund, frozen while paused, and gone with its button.
 #include "economy/training_queue.h"
 
-#include "settlers/thresk.h"
 #include "economy/hubs.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/buttons.h"
 #include "settlers/settler_test_support.h"
 

@@ -23,14 +23,15 @@
 #include "game/particles.h"
 #include "game/run_record.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "hud/text_emitter.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "settlers/danger.h"
-#include "settlers/thresk.h"
 #include "soldiers/skill.h"
 
 namespace game {

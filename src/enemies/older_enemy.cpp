@@ -22,14 +22,15 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "hud/text_emitter.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "render/puddles.h"
-#include "settlers/thresk.h"
 #include "world/barrier.h"
 
 namespace game {

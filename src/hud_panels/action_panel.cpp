@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/console_state.h"
 #include "hud_panels/action_panel.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
@@ -11,6 +10,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/globals.h"
 #include "gui/buttons.h"
 #include "gui/hud_faces.h"

@@ -55,6 +55,12 @@ obj_Player* commander() {
   return eng::first<obj_Player>();
 }
 
+double scr_distance_to_player_less_than(const eng::Instance& self, double distance) {
+  const eng::ObjectIndex player = eng::object_index_of<obj_Player>();
+  if (!eng::instance_exists(player)) return 0;
+  return eng::real_lt(self.distance_to_object(player), distance) ? 1 : 0;
+}
+
 double player_mode() {
   return eng::get(controller_obj(), &obj_Controller::playerMode);
 }

@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
@@ -23,7 +24,6 @@
 #include "settlers/experience.h"
 #include "settlers/homes.h"
 #include "settlers/states.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {

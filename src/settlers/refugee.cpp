@@ -17,6 +17,7 @@
 #include "game/mission_tally.h"
 #include "game/music.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/info_box.h"
 #include "hud/message_log.h"
 #include "hud/selectable.h"
@@ -24,7 +25,6 @@
 #include "settlers/paths.h"
 #include "settlers/refugee_markers.h"
 #include "settlers/speed.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {
