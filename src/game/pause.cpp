@@ -42,8 +42,9 @@ void each_game_object(F&& f) {
   });
 }
 
-// Each family's part touches only the instance's own state, so one pass in creation order does
-// what a pass per family would.
+// Each family's part changes only the instance's own state, and only the older enemies' resume
+// draws random numbers (in their creation order), so one pass over everything in creation order
+// does what a pass per family would.
 void freeze() {
   eng::part_system_automatic_update(global.P_System, false);
   eng::part_system_automatic_update(global.P_System_Envir, false);
