@@ -15,7 +15,6 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "player/player.h"
-#include "settlers/thresk.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

@@ -6,11 +6,11 @@
 #include "economy/training_queue.h"
 #include "engine/ds.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/button.h"
 #include "gui/square_button.h"
 #include "menus/commands/game_gui.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
@@ -24,7 +25,6 @@
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "render/building_collapse.h"
-#include "session/summary.h"
 #include "world/gathering.h"
 #include "world/psoldier_grid.h"
 

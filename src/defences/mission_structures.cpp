@@ -8,10 +8,10 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "game/mission_tally.h"
 #include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
 #include "lighting/lights.h"
-#include "missions/objective_panel.h"
 #include "player/projectile.h"
 #include "world/enemy_grid.h"
 
@@ -78,7 +78,7 @@ void obj_DefensiveObjective::set_up(double health, const char* t, const char* d,
 
 void obj_DefensiveObjective::destroy() {
   obj_Structure::destroy();
-  eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& p) { p.defensiveObjectivesLost += 1; });
+  tally(&MissionTally::defensiveObjectivesLost);
 }
 
 void obj_DefensiveObjective::step() {

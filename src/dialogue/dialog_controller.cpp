@@ -15,8 +15,8 @@
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "game/sound.h"
-#include "session/summary.h"
 #include "text/text_effects.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/value.h"
+#include "game/dialog_voice.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -15,13 +16,12 @@ namespace game {
 inline constexpr const char* kNoLine = "none";
 
 /// Shows the queued lines one at a time at the bottom of the screen and marks their speaker.
-class obj_DialogController : public GameObject {
+class obj_DialogController : public GameObject, public DialogVoice {
  public:
   eng::DsId queue = -1;                ///< texts of the waiting lines
   eng::DsId audioQueue = -1;           ///< their clips, or noone / -1 for none
   eng::DsId charQueue = -1;            ///< their speaker keys, or noone
   eng::DsId charMap = -1;              ///< speaker key -> the instance that speaks under it
-  eng::AssetIndex audio = eng::noone;  ///< the clip of the line now showing (a sound asset)
   std::string text = kNoLine;          ///< the line now showing
   eng::InstanceId char_ = eng::noone;  ///< its speaker (`char`, a C++ keyword), or noone
   double textTime = 0;                 ///< steps a line without a clip stays

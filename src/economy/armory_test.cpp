@@ -3,11 +3,11 @@
 #include "economy/hubs.h"
 #include "engine/ds.h"
 #include "game/controller.h"
+#include "game/stock.h"
 #include "gui/button.h"
 #include "gui/square_button.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

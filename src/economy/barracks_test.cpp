@@ -6,11 +6,11 @@
 #include "economy/training_queue.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
+#include "game/stock.h"
 #include "gui/button.h"
 #include "gui/square_button.h"
 #include "hud/info_box.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 #include "soldiers/soldiers.h"
 
 namespace game::test {

@@ -10,10 +10,11 @@
 #include "engine/tiles.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "hud/selectable.h"
+#include "hud/text_emitter.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
-#include "settlers/thresk.h"
 #include "world/gathering.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 
 #include "economy/training_queue.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/button.h"
 #include "hud/info_box.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

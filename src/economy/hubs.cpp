@@ -20,7 +20,6 @@
 #include "hud/selectable.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
-#include "settlers/thresk.h"
 
 namespace game {
 

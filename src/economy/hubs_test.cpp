@@ -5,11 +5,11 @@
 #include "construction/upgrades.h"
 #include "economy/wharf.h"
 #include "engine/ds.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
 #include "lighting/lights.h"
 #include "player/player.h"
 #include "settlers/settler_test_support.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

@@ -16,7 +16,6 @@
 #include "gui/square_button.h"
 #include "hud/info_box.h"
 #include "hud/text_emitter.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {

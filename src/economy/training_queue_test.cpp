@@ -4,6 +4,7 @@
 
 #include "economy/hubs.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/button.h"
 #include "gui/square_button.h"
 #include "settlers/settler_test_support.h"

@@ -87,6 +87,9 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   /// The health bar shows while the pointer is over it.
   void mouse_enter() override;
   void mouse_leave() override;
+  /// Pausing ends its path, which resuming does not restart, and holds its animation.
+  void pause_freeze() override;
+  void pause_thaw() override;
   static void events(eng::EventTable<obj_GenericEnemy>& t);
   /// Rooms made for tests may place one and give it its hit points.
   static void fields(eng::FieldTable<obj_GenericEnemy>& t) {

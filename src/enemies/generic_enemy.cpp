@@ -18,18 +18,19 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "game/particles.h"
+#include "game/run_record.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
-#include "missions/objective_panel.h"
+#include "hud/text_emitter.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
-#include "session/summary.h"
 #include "settlers/danger.h"
-#include "settlers/thresk.h"
 #include "soldiers/skill.h"
 
 namespace game {
@@ -170,7 +171,7 @@ void obj_GenericEnemy::create() {
   }
   battalion = eng::noone;
   image_index = eng::irandom(image_number());
-  if (auto* panel = eng::first<obj_ObjectivePanel>()) panel->enemyCount += 1;
+  if (MissionTally* t = mission_tally()) t->enemyCount += 1;
 }
 
 // ---- timers ---------------------------------------------------------------------------------
@@ -315,7 +316,7 @@ void obj_GenericEnemy::die() {
     corpse->image_speed = kCorpseAnimation;
     corpse->depth = depth + kCorpseBelow;
   }
-  if (auto* panel = eng::first<obj_ObjectivePanel>()) panel->enemiesDestroyed += 1;
+  if (MissionTally* t = mission_tally()) t->enemiesDestroyed += 1;
   note_kill("obj_GenericEnemy");
   instance_destroy();
 }
@@ -354,6 +355,16 @@ void obj_GenericEnemy::mouse_enter() {
 }
 void obj_GenericEnemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_GenericEnemy::pause_freeze() {
+  path_end();
+  lastImageSpeed = image_speed;
+  image_speed = 0;
+}
+
+void obj_GenericEnemy::pause_thaw() {
+  image_speed = lastImageSpeed;
 }
 
 }  // namespace game

@@ -72,6 +72,10 @@ class obj_Enemy : public GameObject, public Combatant, public InfoBoxOwner, publ
   void step() override;
   void mouse_enter() override;
   void mouse_leave() override;
+  /// Pausing ends its path, which resuming does not restart: its walk speed and animation are
+  /// set again from its own state.
+  void pause_freeze() override;
+  void pause_thaw() override;
   static void events(eng::EventTable<obj_Enemy>& t);
 
   /// How the two older shooters differ; each fills one.

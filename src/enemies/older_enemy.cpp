@@ -21,14 +21,15 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "hud/text_emitter.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "render/puddles.h"
-#include "settlers/thresk.h"
 #include "world/barrier.h"
 
 namespace game {
@@ -147,6 +148,14 @@ void obj_Enemy::mouse_enter() {
 
 void obj_Enemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_Enemy::pause_freeze() {
+  path_end();
+}
+
+void obj_Enemy::pause_thaw() {
+  ensoldier_move(*this);
 }
 
 void obj_Enemy::splash(double size, double largest) const {

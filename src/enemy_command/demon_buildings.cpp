@@ -10,12 +10,12 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "game/mission_tally.h"
 #include "game/pause.h"
 #include "game/sound.h"
 #include "hud/selectable.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
-#include "missions/objective_panel.h"
 #include "player/area_effects.h"
 #include "player/player.h"
 #include "player/projectile.h"
@@ -104,9 +104,9 @@ void obj_DemonOxygenTower::hit_by_shot(obj_Projectile& shot) {
 void obj_DemonOxygenTower::destroy() {
   obj_ZezeruStructure::destroy();
   scr_modify_enemy_grid(*this, x, y, 0, 0);
-  if (auto* panel = eng::first<obj_ObjectivePanel>()) {
-    panel->oxygenTowersDestroyed += 1;
-    if (eng::real_eq(panel->oxygenTowersDestroyed, 1))
+  if (MissionTally* t = mission_tally()) {
+    t->oxygenTowersDestroyed += 1;
+    if (eng::real_eq(t->oxygenTowersDestroyed, 1))
       scr_queue_dialog(kFirstCollectorLine, eng::Value("elswerth"), sound_asset("sfx_P05M02_003"));
   }
   remove_structure_light(light);

@@ -12,8 +12,8 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "player/player.h"
-#include "session/summary.h"
 
 namespace game {
 namespace {

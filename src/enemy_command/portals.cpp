@@ -14,11 +14,11 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "game/mission_tally.h"
 #include "game/sound.h"
 #include "hud/selectable.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
-#include "missions/objective_panel.h"
 #include "player/projectile.h"
 #include "world/enemy_grid.h"
 
@@ -134,7 +134,7 @@ void obj_MobSpawner::step() {
   if (eng::real_le(hp, 0) && eng::is_true(alive)) {
     alive = 0;
     image_index = 1;
-    eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& panel) { panel.portalsDestroyed += 1; });
+    tally(&MissionTally::portalsDestroyed);
     alarm[1] = 2 * global.DayLength;
     if (master != eng::noone) {
       eng::set(master, &obj_PortalNode::port, eng::noone);

@@ -14,8 +14,8 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "hud/selectable.h"
-#include "missions/objective_panel.h"
 #include "player/projectile.h"
 #include "world/enemy_grid.h"
 
@@ -155,7 +155,7 @@ void obj_ZezeruHut::destroy() {
   obj_ZezeruStructure::destroy();
   fall_as_large_building();
   eng::instance_destroy(light);
-  eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& panel) { panel.barracksDestroyed += 1; });
+  tally(&MissionTally::barracksDestroyed);
 }
 
 void obj_ZezeruHut::step() {
@@ -290,7 +290,7 @@ void obj_ZezeruBanner::create() {
 void obj_ZezeruBanner::destroy() {
   obj_ZezeruStructure::destroy();
   eng::instance_create(x, y, object("obj_Rubble"));
-  eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& panel) { panel.bannersDestroyed += 1; });
+  tally(&MissionTally::bannersDestroyed);
 }
 
 void obj_ZezeruBanner::step() {

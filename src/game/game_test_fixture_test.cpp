@@ -7,6 +7,7 @@
 
 #include "engine/random.h"
 #include "game/game_test_support.h"
+#include "game/run_record.h"
 #include "session/summary.h"
 
 namespace game::test {

@@ -21,9 +21,9 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "menus/panels/loading_screen.h"
 #include "session/register_objects.h"
-#include "session/summary.h"
 
 namespace game::test {
 
@@ -123,7 +123,7 @@ class GameTest : public ::testing::Test {
     game::reset_globals();
     // What a run noted for its summary and the random sequence are the program's, not a room's,
     // so the runtime reset keeps them.
-    game::reset_summary();
+    game::reset_run_record();
     eng::random_set_seed(0);
     // The runtime reset keeps the tile layers of a room that was never left.
     for (eng::TileId t : eng::tile_get_ids()) eng::tile_delete(t);

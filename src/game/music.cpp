@@ -12,8 +12,8 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "game/sound.h"
-#include "missions/objective_panel.h"
 
 namespace game {
 namespace {
@@ -49,13 +49,10 @@ eng::AssetIndex draw_sound(eng::DsId list) {
   return as_sound(eng::ds_list_find_value(list, eng::irandom(size - 1)));
 }
 
-eng::InstanceId objective_panel() {
-  return eng::object_index_of<obj_ObjectivePanel>();
-}
-
 /// The mission's loopMusic; a room without an objective panel keeps the panel's default, on.
 double loop_music() {
-  return eng::get(objective_panel(), &obj_ObjectivePanel::loopMusic, 1.0);
+  const MissionTally* t = mission_tally();
+  return t ? t->loopMusic : 1.0;
 }
 
 void reset_gain(eng::AssetIndex song) {
@@ -107,8 +104,8 @@ void obj_MusicController::create() {
   fadeSpeed = kFadeMs;
   nextSong = eng::noone;
   fadingMusic = eng::noone;
-  const eng::AssetIndex theme =
-      eng::get(objective_panel(), &obj_ObjectivePanel::musicTheme, eng::AssetIndex{eng::noone});
+  const MissionTally* mission = mission_tally();
+  const eng::AssetIndex theme = mission ? mission->musicTheme : eng::AssetIndex{eng::noone};
   hasTheme = theme == eng::noone ? 0 : 1;
   restrictTheme = theme;
   songlistDay = eng::ds_list_create();

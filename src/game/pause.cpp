@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "enemies/enemy.h"
-#include "enemies/enemy_movement.h"
 #include "engine/instance.h"
 #include "engine/math.h"
 #include "engine/particles.h"
@@ -13,8 +11,6 @@
 #include "game/controller.h"
 #include "game/game_object.h"
 #include "game/globals.h"
-#include "player/projectile.h"
-#include "settlers/player_npc.h"
 
 namespace game {
 namespace {
@@ -46,40 +42,22 @@ void each_game_object(F&& f) {
   });
 }
 
+// Each family's part changes only the instance's own state, and only the older enemies' resume
+// draws random numbers (in their creation order), so one pass over everything in creation order
+// does what a pass per family would.
 void freeze() {
   eng::part_system_automatic_update(global.P_System, false);
   eng::part_system_automatic_update(global.P_System_Envir, false);
   each_game_object(save_alarms);
-  eng::each<obj_Enemy>([](obj_Enemy& e) { e.path_end(); });
-  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.path_end(); });
-  eng::each<obj_Projectile>([](obj_Projectile& p) {
-    p.ss = p.speed;
-    p.speed = 0;
-  });
-  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.path_speed = 0; });
-  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) {
-    u.lastImageSpeed = u.image_speed;
-    u.image_speed = 0;
-  });
-  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) {
-    e.lastImageSpeed = e.image_speed;
-    e.image_speed = 0;
-  });
+  each_game_object([](GameObject& g) { g.pause_freeze(); });
 }
 
 void thaw() {
   eng::part_system_automatic_update(global.P_System, true);
   eng::part_system_automatic_update(global.P_System_Envir, true);
   each_game_object(restore_alarms);
-  eng::each<obj_Enemy>([](obj_Enemy& e) { ensoldier_move(e); });
-  eng::each<obj_Projectile>([](obj_Projectile& p) {
-    // A shot made while paused was never frozen and keeps flying at its own speed.
-    if (eng::real_eq(p.speed, 0)) p.speed = p.ss;
-  });
-  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.path_speed = u.moveSpeed; });
+  each_game_object([](GameObject& g) { g.pause_thaw(); });
   eng::set(eng::object_index_of<obj_Controller>(), &obj_Controller::buildMode, std::string("none"));
-  eng::each<obj_PlayerNPC>([](obj_PlayerNPC& u) { u.image_speed = u.lastImageSpeed; });
-  eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.image_speed = e.lastImageSpeed; });
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Pausing: the world stands still without deactivating anything. The things the engine would keep
-// moving on its own are frozen by direct writes (the two particle systems, every active instance's
-// alarms, enemy paths, shot speeds, friendly units' path speeds and the animation of friendly
-// units and data-driven enemies); everything else tests `Paused` in its own events.
+// moving on its own are frozen by direct writes: here the two particle systems and every active
+// instance's alarms, and through each family's GameObject::pause_freeze enemy paths, shot speeds,
+// friendly units' path speeds and the animation of friendly units and data-driven enemies.
+// Everything else tests `Paused` in its own events.
 #pragma once
 
 namespace game {

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/debug.h"
@@ -15,6 +14,7 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/controller.h"
+#include "game/dialog_voice.h"
 #include "game/layer_depths.h"
 
 namespace game {
@@ -59,8 +59,7 @@ void scr_play_sound(eng::AssetIndex sound, bool loops) {
 }
 
 void scr_play_sound_if_no_dialog(eng::AssetIndex sound, bool loops) {
-  const eng::AssetIndex clip = eng::get(eng::object_index_of<obj_DialogController>(),
-                                        &obj_DialogController::audio, eng::AssetIndex{eng::noone});
+  const eng::AssetIndex clip = dialog_clip();
   if (clip != eng::noone && eng::audio_is_playing(clip)) return;
   if (eng::audio_is_playing(sound)) return;
   scr_play_sound(sound, loops);

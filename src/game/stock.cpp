@@ -5,7 +5,6 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/controller.h"
-#include "settlers/thresk.h"
 
 namespace game {
 
@@ -16,6 +15,13 @@ double stock_amount(const std::string& key) {
 
 bool stock_covers(const std::string& key, double amount) {
   return eng::real_ge(stock_amount(key), amount);
+}
+
+void add_to_stock(const std::string& key, double amount) {
+  const eng::DsId stock =
+      eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::itemMap, eng::DsId{-1});
+  if (!eng::ds_exists(stock, eng::ds_type_map)) return;
+  eng::ds_map_set(stock, key, eng::ds_map_find_value(stock, key).real() + amount);
 }
 
 void stock_take(const std::string& key, double amount) { add_to_stock(key, -amount); }

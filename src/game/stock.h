@@ -1,4 +1,4 @@
-// The colony's stock as the placement scripts read and pay it.
+// The colony's stock as the placement scripts read and pay it and the colony's work fills it.
 #pragma once
 
 #include <string>
@@ -9,6 +9,9 @@ namespace game {
 double stock_amount(const std::string& key);
 /// Whether the stock holds at least `amount` of `key` (an equal stock is enough).
 bool stock_covers(const std::string& key, double amount);
+/// Adds `amount` to the colony's stock under `key` ("wood", "food", "gold"); nothing without a
+/// game controller.
+void add_to_stock(const std::string& key, double amount);
 /// Lowers `key` in the stock by `amount`.
 void stock_take(const std::string& key, double amount);
 

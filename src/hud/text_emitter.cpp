@@ -75,6 +75,16 @@ void obj_TextEmitter::draw() {
   eng::draw_set_alpha(1);
 }
 
+eng::InstanceId floating_resource_text(double x, double y, const std::string& resource,
+                                       double amount) {
+  const eng::InstanceId text = eng::instance_create<obj_TextEmitter>(x, y);
+  if (auto* t = eng::as<obj_TextEmitter>(text)) {
+    t->resource = resource;
+    t->text = eng::string(amount);
+  }
+  return text;
+}
+
 double scr_cost_emitter(double x, double y, double gold, double wood, double food) {
   const std::pair<double, const char*> costs[] = {{gold, "gold"}, {wood, "wood"}, {food, "food"}};
   double yy = y;

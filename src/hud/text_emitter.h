@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
 
@@ -28,6 +29,10 @@ class obj_TextEmitter : public GameObject {
   void start_fading() { fade = 1; }
   void vanish() { instance_destroy(); }
 };
+
+/// A floating text at (x, y) showing `amount` with the icon of `resource`; its id.
+eng::InstanceId floating_resource_text(double x, double y, const std::string& resource,
+                                       double amount);
 
 /// For each amount above 0, in the order gold, wood, food: a red "-amount" text at (x, y), each
 /// next one 20 pixels lower. Returns 0.

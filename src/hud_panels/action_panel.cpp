@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/globals.h"
 #include "gui/button.h"
 #include "gui/hud_faces.h"
@@ -16,7 +17,6 @@
 #include "hud_panels/action_buttons.h"
 #include "hud_panels/action_panel.h"
 #include "hud_panels/build_panel.h"
-#include "session/console.h"
 
 namespace game {
 
@@ -98,9 +98,7 @@ void obj_ActionPanel::draw_gui_begin() {
 }
 
 void obj_ActionPanel::toggle() {
-  if (eng::is_true(global.Paused) ||
-      eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled)))
-    return;
+  if (eng::is_true(global.Paused) || console_open()) return;
   if (eng::real_eq(topY, 0)) {
     topY = -bar_height();
   } else if (eng::real_eq(topY, -bar_height())) {

@@ -16,6 +16,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "game/console_state.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
@@ -28,7 +29,6 @@
 #include "hud_panels/build_catalogue.h"
 #include "hud_panels/build_panel_tabs.h"
 #include "player/player.h"
-#include "session/console.h"
 #include "text/text_effects.h"
 
 namespace game {
@@ -71,10 +71,6 @@ eng::DsId list_entry(eng::DsId lists, double category) {
   const double c = std::trunc(category);
   if (c < 0 || c >= eng::ds_list_size(lists) || !eng::real_eq(c, category)) return -1;
   return id_at(lists, static_cast<int>(c));
-}
-
-bool console_open() {
-  return eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
 }
 
 eng::InstanceId make_control(eng::ObjectIndex kind, double x, double y, const std::string& command,

@@ -18,9 +18,9 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "game/save_load_flags.h"
 #include "gui/button.h"
 #include "gui/hud_faces.h"
-#include "save/save_load_controller.h"
 #include "text/draw_box.h"
 #include "world/node_flags.h"
 #include "world/notes.h"
@@ -90,7 +90,7 @@ bool whole_above_zero(double v) {
 }
 
 bool saving_or_loading() {
-  const auto* s = eng::first<obj_SaveLoadController>();
+  const SaveLoadFlags* s = save_load_flags();
   return s && (whole_above_zero(s->isLoading) || whole_above_zero(s->isSaving));
 }
 

@@ -11,9 +11,9 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "gui/face_test_support.h"
 #include "session/day_cycle.h"
-#include "settlers/thresk.h"
 
 namespace game::test {
 namespace {

@@ -12,13 +12,13 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "engine/scripts.h"
 #include "engine/timeline.h"
 #include "game/controller.h"
 #include "game/music.h"
 #include "game/sound.h"
 #include "player/explosion.h"
 #include "player/player.h"
-#include "session/day_cycle.h"
 #include "soldiers/soldiers.h"
 
 namespace game {
@@ -63,6 +63,11 @@ void line(const char* text, const char* speaker, const char* clip) {
 }
 
 void track(const char* song) { scr_change_music_controller_track(sound_asset(song)); }
+
+/// The day cycle's clock jump, run by its script's name: the day cycle is the session's.
+void time_jump(double hour) {
+  eng::script_execute(eng::asset_get_index("scr_timejump"), {eng::Value(hour)});
+}
 
 /// Made by name: these objects belong to the enemy command and the fog of war.
 void create_named(const char* object, Point p) {
@@ -113,7 +118,7 @@ void depot_battalion() { scr_create_demon_battalion(kDepotPortal.x, kDepotPortal
 void nightfall() {
   move_commander(kDepotRally);
   track("msc_CampaignP01M01track03");
-  scr_timejump(kNightfall);
+  time_jump(kNightfall);
   cutscene(true);
 }
 
@@ -127,7 +132,7 @@ void guard_to_the_portal() {
 }
 
 void next_morning() {
-  scr_timejump(kMorning);
+  time_jump(kMorning);
   eng::instance_destroy(eng::objects().find("obj_DemonPortalAnchor"));
   eng::instance_destroy(eng::objects().find("obj_MobSpawner"));
 }
@@ -243,7 +248,7 @@ constexpr double kBlastRadius = 120;  // pixels
 void before_the_barricade() {
   move_commander({992, 1248});
   cutscene_soldiers({{{1088, 1216}, {896, 1216}, {1056, 1216}, {928, 1216}}});
-  scr_timejump(kNightfall);
+  time_jump(kNightfall);
   reveal_fog({{960, 928}, {960, 832}, {960, 736}});
   cutscene(true);
 }

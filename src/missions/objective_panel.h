@@ -1,5 +1,5 @@
 // The mission controller (objective panel): it runs the room's mission script stage by stage,
-// holds the current objectives and the counters the objectives compare.
+// holds the current objectives and the counters the objectives compare (its mission tally).
 #pragma once
 
 #include <string>
@@ -7,16 +7,15 @@
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
+#include "game/mission_tally.h"
 
 namespace game {
 
-class obj_ObjectivePanel : public GameObject {
+class obj_ObjectivePanel : public GameObject, public MissionTally {
  public:
   double stage = 0;
   std::string title = "UNDEF";
   std::string desc = "UNDEF";
-  eng::AssetIndex musicTheme = eng::noone;  ///< the mission's theme song (a sound asset)
-  double loopMusic = 1;  ///< 1: dawn and dusk switch the music and further songs start
   double restrictTheme = 0;
   double nextUnlocked = 0;   ///< 1 once this room's victory has been recorded
   double levelComplete = 0;  ///< 1 once the mission is won: stages no longer advance
@@ -38,17 +37,6 @@ class obj_ObjectivePanel : public GameObject {
   double wallsMod = 0, towersMod = 0;
   double barracksCount = 0, portalCount = 0, bannerCount = 0, prisonCount = 0;
   double oxygenTowersCount = 0;
-
-  // Counters moved by the game as the mission goes.
-  double portalsDestroyed = 0, barracksDestroyed = 0, bannersDestroyed = 0;
-  double oxygenTowersDestroyed = 0;
-  double piecesCollected = 0;                   ///< portal fragments taken in the room
-  double defensiveObjectivesLost = 0;           ///< allied huts and refugee tents destroyed
-  double buildingsOnPlots = 0;                  ///< objective plots holding their building
-  // Refugee missions: the groups' refugees created, arrived and killed, and the goal.
-  double refugeesSpawned = 0, refugeesSaved = 0, refugeesDied = 0, refugeesNeeded = 0;
-  double enemyCount = 0;        ///< data-driven enemies made in the room
-  double enemiesDestroyed = 0;  ///< data-driven enemies killed (not those recalled or removed)
 
   /// Sets the defaults and runs the mission's stage 0; a victory recorded there is followed by
   /// one more stage before it holds.

@@ -9,10 +9,10 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/controller.h"
 #include "player/player.h"
 #include "player/speed.h"
-#include "session/console.h"
 #include "world/gathering.h"
 
 namespace game {
@@ -116,8 +116,7 @@ void player_move(obj_Player& self) {
   // Opposite groups count too, so Left with Right walks no faster than a diagonal.
   if (groups > 1) self.moveSpeed = eng::sqrt(self.moveSpeed * self.moveSpeed / 2);
 
-  if (eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled)))
-    return;
+  if (console_open()) return;
   // Each sub-step starts where the one before it left the commander; the left test reaches back
   // to his centre, so a blocker overlapping his left half stops a step to the left.
   const double s = self.moveSpeed;

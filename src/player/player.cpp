@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/music.h"
@@ -25,7 +26,6 @@
 #include "player/movement.h"
 #include "player/weapons.h"
 #include "render/puddles.h"
-#include "session/console.h"
 #include "world/gathering.h"
 
 namespace game {
@@ -52,6 +52,12 @@ bool held(int key) {
 
 obj_Player* commander() {
   return eng::first<obj_Player>();
+}
+
+double scr_distance_to_player_less_than(const eng::Instance& self, double distance) {
+  const eng::ObjectIndex player = eng::object_index_of<obj_Player>();
+  if (!eng::instance_exists(player)) return 0;
+  return eng::real_lt(self.distance_to_object(player), distance) ? 1 : 0;
 }
 
 double player_mode() {
@@ -208,9 +214,7 @@ void obj_Player::step() {
   player_move(*this);
   player_build(*this);
 
-  const bool console_open =
-      eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
-  if (!console_open && eng::real_ne(player_mode(), kModeRoll)) {
+  if (!console_open() && eng::real_ne(player_mode(), kModeRoll)) {
     if (eng::keyboard_check_released('R')) switch_weapon();
     if (eng::keyboard_check_released('E')) use_medkit();
     if (eng::keyboard_check_released('F')) scr_toggle_flashlight();

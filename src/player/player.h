@@ -149,6 +149,11 @@ bool has_damage_boost();
 /// The commander, or nullptr when the room has none.
 obj_Player* commander();
 
+/// 1 when the gap from the instance's bounding box to the nearest commander is below `distance`
+/// pixels, else 0 (0 without a commander). Resource nodes and settlers speak only to a commander
+/// this near.
+double scr_distance_to_player_less_than(const eng::Instance& self, double distance);
+
 /// The game controller's `playerMode` (0 without a controller), and setting it.
 double player_mode();
 void set_player_mode(double mode);

@@ -9,11 +9,11 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "lighting/lights.h"
 #include "player/explosion.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
-#include "session/summary.h"
 #include "settlers/player_npc.h"
 #include "world/barrier.h"
 #include "world/props.h"
@@ -83,6 +83,16 @@ void obj_Projectile::create() {
 void obj_Projectile::step() {
   if (eng::is_true(trails))
     eng::part_particles_create(global.P_System, x, y, global.Part_EnemyOrb, kTrailParticles);
+}
+
+void obj_Projectile::pause_freeze() {
+  ss = speed;
+  speed = 0;
+}
+
+void obj_Projectile::pause_thaw() {
+  // A shot made while paused was never frozen and keeps flying at its own speed.
+  if (eng::real_eq(speed, 0)) speed = ss;
 }
 
 void obj_Projectile::destroy() {

@@ -42,6 +42,9 @@ class obj_Projectile : public GameObject {
   /// However it ends (lifetime, impact, a target's handler), an explosive shot leaves a
   /// half-size explosion and a flash.
   void destroy() override;
+  /// Pausing stops it in the air; resuming gives back its speed.
+  void pause_freeze() override;
+  void pause_thaw() override;
   static void events(eng::EventTable<obj_Projectile>& t);
 
  protected:

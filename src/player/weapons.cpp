@@ -12,12 +12,12 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/run_record.h"
 #include "game/sound.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "player/projectile.h"
 #include "render/path_tiles.h"
-#include "session/summary.h"
 
 namespace game {
 namespace {

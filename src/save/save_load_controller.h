@@ -7,6 +7,7 @@
 #include "engine/ids.h"
 #include "engine/value.h"
 #include "game/game_object.h"
+#include "game/save_load_flags.h"
 
 namespace game {
 
@@ -19,11 +20,9 @@ inline constexpr std::string_view kSaveFolder = ".\\savegame\\";
 // in its second, going to another room with `loadgameName` set. The records of the buildings,
 // units, stock and clock are not written or read yet. A flag raised without a file name runs
 // nothing and stays raised.
-class obj_SaveLoadController : public GameObject {
+class obj_SaveLoadController : public GameObject, public SaveLoadFlags {
  public:
   double saveLoadStep = 0;
-  double isSaving = 0;
-  double isLoading = 0;
   std::string filename;
 
   void step() override;

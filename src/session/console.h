@@ -8,13 +8,13 @@
 
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "game/console_state.h"
 #include "game/game_object.h"
 
 namespace game {
 
-class obj_Console : public GameObject {
+class obj_Console : public GameObject, public ConsoleState {
  public:
-  double console_enabled = 0;  ///< 1 while the console is open
   std::string console_string;  ///< the line being typed (the engine's typed text)
   double console_cursor_count = 0;
   double console_cursor_alpha = 1;

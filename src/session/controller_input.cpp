@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "game/console_state.h"
 #include "game/controller.h"
 #include "game/instance_helpers.h"
 #include "game/pause.h"
@@ -17,7 +18,6 @@
 #include "menus/panels/save_panel.h"
 #include "missions/tutorial_pane.h"
 #include "player/weapons.h"
-#include "session/console.h"
 #include "settlers/garrison.h"
 #include "settlers/orders.h"
 
@@ -28,10 +28,6 @@ namespace {
 /// before buildings.
 constexpr const char* kSelectable[] = {"obj_PlayerNPC", "obj_Structure", "obj_EnemyStructure",
                                        "obj_GenericEnemy", "obj_DeepDwellerTree"};
-
-bool console_open() {
-  return eng::is_true(eng::get(eng::object_index_of<obj_Console>(), &obj_Console::console_enabled));
-}
 
 /// A room without a build panel counts as one that is closed.
 bool build_panel_open() {

@@ -2,6 +2,7 @@
 #include "session/day_cycle.h"
 
 #include <string>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "enemy_command/controllers.h"
@@ -11,9 +12,12 @@
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "engine/runtime.h"
+#include "engine/scripts.h"
+#include "engine/value.h"
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/music.h"
+#include "game/run_record.h"
 #include "hud/text_emitter.h"
 #include "hud_panels/top_panel.h"
 #include "lighting/flashlight.h"
@@ -21,7 +25,6 @@
 #include "player/flashlight.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
-#include "session/summary.h"
 #include "soldiers/soldiers.h"
 
 namespace game {
@@ -165,6 +168,14 @@ void scr_timejump(double hour) {
     set_clock(kDuskHour);
     if (eng::is_true(global.Day)) dusk();
   }
+}
+
+void register_day_cycle_scripts() {
+  // The cutscene timelines jump the clock by the script's name.
+  eng::script_register("scr_timejump", [](const std::vector<eng::Value>& args) {
+    scr_timejump(args.empty() ? 0.0 : args[0].real());
+    return eng::Value();
+  });
 }
 
 }  // namespace game

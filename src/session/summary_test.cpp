@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
+#include "game/run_record.h"
 
 namespace game::test {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/stock.h"
 #include "render/puddles.h"
 #include "settlers/player_npc.h"
 #include "settlers/states.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
@@ -23,7 +24,6 @@
 #include "settlers/experience.h"
 #include "settlers/homes.h"
 #include "settlers/states.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {
@@ -172,6 +172,17 @@ void obj_PlayerNPC::mouse_enter() {
 
 void obj_PlayerNPC::mouse_leave() {
   if (auto* bar = eng::as<obj_HealthBar>(healthBar)) bar->visible = false;
+}
+
+void obj_PlayerNPC::pause_freeze() {
+  path_speed = 0;
+  lastImageSpeed = image_speed;
+  image_speed = 0;
+}
+
+void obj_PlayerNPC::pause_thaw() {
+  path_speed = moveSpeed;
+  image_speed = lastImageSpeed;
 }
 
 void obj_PlayerNPC::path_ended() {

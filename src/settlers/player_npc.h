@@ -71,6 +71,10 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   void mouse_enter() override;
   void mouse_leave() override;
   void right_released() override {}  // orders come from the game controller
+  /// Pausing stops it on its path and holds its animation; resuming walks it on at its own
+  /// speed.
+  void pause_freeze() override;
+  void pause_thaw() override;
   static void events(eng::EventTable<obj_PlayerNPC>& t);
 
   void end_stroke_cooldown() { canGather = 1; }

@@ -14,17 +14,17 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "game/music.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/info_box.h"
 #include "hud/message_log.h"
 #include "hud/selectable.h"
-#include "missions/objective_panel.h"
 #include "player/speed.h"
 #include "settlers/danger.h"
 #include "settlers/paths.h"
 #include "settlers/refugee_markers.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {
@@ -33,10 +33,6 @@ namespace {
 constexpr double kGoalOffset = 48;
 constexpr double kArrivalReach = 10;
 constexpr double kFallAnimation = 0.5;
-
-obj_ObjectivePanel* panel() {
-  return eng::first<obj_ObjectivePanel>();
-}
 
 bool multiple_of(double n, double d) {
   return n > 0 && std::fmod(n, d) == 0;
@@ -81,7 +77,7 @@ void obj_Refugee::create() {
   target = eng::instance_nearest(x, y, eng::object_index_of<obj_RefugeeGatherPoint>());
   add_to_stock("population", -1);  // refugees never count in the colony
   pathfindingRate = eng::room_speed / 3;
-  if (obj_ObjectivePanel* p = panel()) p->refugeesSpawned += 1;
+  if (MissionTally* t = mission_tally()) t->refugeesSpawned += 1;
   alarm[3] = 1;
   scr_update_healthbar(*this, x, y - sprite_height() / 2, sprite_width(), sprite_height());
   title = "Refugee";
@@ -111,9 +107,9 @@ void obj_Refugee::step() {
   if (const double gap = gap_to_goal(*this); gap >= 0 && gap <= kArrivalReach) {
     if (!eng::is_true(hasBeenSaved)) {
       hasBeenSaved = 1;
-      if (obj_ObjectivePanel* p = panel()) {
-        p->refugeesSaved += 1;
-        if (multiple_of(p->refugeesSaved, 10))
+      if (MissionTally* t = mission_tally()) {
+        t->refugeesSaved += 1;
+        if (multiple_of(t->refugeesSaved, 10))
           say("Scout:  Keep up the good work!", "sfx_P02M01_012");
       }
     }
@@ -128,11 +124,11 @@ void obj_Refugee::step() {
   scr_npc_death(*this);
   if (hp < 1) {
     make_corpse(*this, spriteDie);
-    if (obj_ObjectivePanel* p = panel()) {
-      p->refugeesDied += 1;
-      if (multiple_of(p->refugeesDied, 10))
+    if (MissionTally* t = mission_tally()) {
+      t->refugeesDied += 1;
+      if (multiple_of(t->refugeesDied, 10))
         say("Scout: What are you going to do? Our people are dying!", "sfx_P02M01_011");
-      else if (multiple_of(p->refugeesDied, 5))
+      else if (multiple_of(t->refugeesDied, 5))
         say("Scout:  We can\u2019t let our people die!", "sfx_P02M01_010");
     }
     instance_destroy();
@@ -153,8 +149,8 @@ double scr_spawn_refugee(double spawnerIndex, bool spawnRefugees) {
     return 0;
   }
   scr_change_music_controller_track(sound_asset("msc_CampaignP02M01track02"));
-  const obj_ObjectivePanel* p = panel();
-  const bool first = !p || eng::real_eq(p->refugeesSpawned, 0);
+  const MissionTally* t = mission_tally();
+  const bool first = !t || eng::real_eq(t->refugeesSpawned, 0);
   const bool protect = first || eng::irandom(2) != 0;
   for (const RoadLines& r : kRoads) {
     if (spawner.name != r.road) continue;

@@ -6,11 +6,9 @@
 #include "construction/plot.h"
 #include "economy/farm.h"
 #include "engine/collision.h"
-#include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "engine/value.h"
-#include "game/controller.h"
+#include "game/stock.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
 #include "settlers/player_npc.h"
@@ -131,29 +129,6 @@ double scr_thresk_node(eng::InstanceId gatherer, eng::InstanceId node, double is
 
   eng::event_user(node, 0);
   return 0;
-}
-
-void add_to_stock(const std::string& key, double amount) {
-  const eng::DsId stock =
-      eng::get(eng::object_index_of<obj_Controller>(), &obj_Controller::itemMap, eng::DsId{-1});
-  if (!eng::ds_exists(stock, eng::ds_type_map)) return;
-  eng::ds_map_set(stock, key, eng::ds_map_find_value(stock, key).real() + amount);
-}
-
-eng::InstanceId floating_resource_text(double x, double y, const std::string& resource,
-                                       double amount) {
-  const eng::InstanceId text = eng::instance_create<obj_TextEmitter>(x, y);
-  if (auto* t = eng::as<obj_TextEmitter>(text)) {
-    t->resource = resource;
-    t->text = eng::string(amount);
-  }
-  return text;
-}
-
-double scr_distance_to_player_less_than(const eng::Instance& self, double distance) {
-  const eng::ObjectIndex player = eng::object_index_of<obj_Player>();
-  if (!eng::instance_exists(player)) return 0;
-  return eng::real_lt(self.distance_to_object(player), distance) ? 1 : 0;
 }
 
 }  // namespace game

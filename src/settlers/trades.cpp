@@ -13,9 +13,9 @@
 #include "game/sound.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "player/player.h"
 #include "player/speed.h"
 #include "settlers/danger.h"
-#include "settlers/thresk.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
+#include "game/stock.h"
+#include "hud/text_emitter.h"
 #include "settlers/experience.h"
 #include "settlers/homes.h"
 #include "settlers/orders.h"

@@ -13,6 +13,7 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "game/stock.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "lighting/flashlight.h"
@@ -24,7 +25,6 @@
 #include "settlers/danger.h"
 #include "settlers/homes.h"
 #include "settlers/paths.h"
-#include "settlers/thresk.h"
 #include "soldiers/soldiers.h"
 
 namespace game {

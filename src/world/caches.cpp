@@ -10,8 +10,9 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/sound.h"
+#include "game/stock.h"
+#include "hud/text_emitter.h"
 #include "player/player.h"
-#include "settlers/thresk.h"
 #include "world/enemy_grid.h"
 #include "world/gathering.h"
 

@@ -8,11 +8,11 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/mission_tally.h"
 #include "game/sound.h"
 #include "hud/text_emitter.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
-#include "missions/objective_panel.h"
 #include "player/player.h"
 #include "world/caches.h"
 #include "world/enemy_grid.h"
@@ -75,7 +75,7 @@ void obj_ObjectivePortalFragment::collect() {
 void obj_ObjectivePortalFragment::take() {
   near_opening::close(*this, *this);
   isTargeted = 0;
-  eng::each<obj_ObjectivePanel>([](obj_ObjectivePanel& panel) { panel.piecesCollected += 1; });
+  tally(&MissionTally::piecesCollected);
   const double cx = x + sprite_width() / 2, cy = y + sprite_height() / 2;
   instance_destroy();
   eng::part_particles_create(global.P_System, cx, cy, global.Part_Rubble, kRubbleParticles);

@@ -9,10 +9,10 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "game/instance_helpers.h"
+#include "game/save_load_flags.h"
 #include "game/sound.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
-#include "save/save_load_controller.h"
 #include "world/gathering.h"
 
 namespace game {
@@ -52,8 +52,8 @@ void obj_Fish::check_placement() {
     instance_destroy();
     return;
   }
-  const bool loading = eng::is_true(
-      eng::get(eng::object_index_of<obj_SaveLoadController>(), &obj_SaveLoadController::isLoading));
+  const SaveLoadFlags* save = save_load_flags();
+  const bool loading = save && eng::is_true(save->isLoading);
   if (!loading && eng::tile_layer_find(kFloorLayerDepth, x + kHalfCell, y + kHalfCell) < 0)
     instance_destroy();
 }

@@ -16,7 +16,6 @@
 #include "hud/text_emitter.h"
 #include "render/path_tiles.h"
 #include "save/save_load_controller.h"
-#include "settlers/thresk.h"
 #include "world/world_test_support.h"
 
 namespace game::test {

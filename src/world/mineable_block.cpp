@@ -12,11 +12,12 @@
 #include "engine/tiles.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "game/stock.h"
+#include "hud/text_emitter.h"
 #include "lighting/controllers.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
 #include "render/shadow_layers.h"
-#include "settlers/thresk.h"
 #include "settlers/trades.h"
 #include "world/gathering.h"
 

@@ -23,7 +23,6 @@
 #include "player/projectile.h"
 #include "render/building_collapse.h"
 #include "render/shadow_layers.h"
-#include "settlers/thresk.h"
 #include "world/enemy_grid.h"
 #include "world/gathering.h"
 

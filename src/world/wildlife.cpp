@@ -11,12 +11,13 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/particles.h"
+#include "game/stock.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "hud/text_emitter.h"
 #include "player/player.h"
 #include "player/projectile.h"
-#include "settlers/thresk.h"
 #include "world/psoldier_grid.h"
 
 namespace game {
