@@ -17,6 +17,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
@@ -165,6 +166,14 @@ void obj_Structure::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
+void obj_Structure::read_hud(HudReadings& readings) const {
+  obj_Barrier::read_hud(readings);
+  readings.title = title;
+  readings.withXp = eng::is_true(canLevelWithXP);
+  readings.xp = xp;
+  readings.level = level;
+}
+
 void obj_EnemyStructure::create() {
   obj_Barrier::create();
   startHealth = kEnemyStructureHealth;
@@ -190,6 +199,18 @@ void obj_EnemyStructure::mouse_enter() {
 
 void obj_EnemyStructure::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_EnemyStructure::read_hud(HudReadings& readings) const {
+  obj_Barrier::read_hud(readings);
+  readings.title = title;
+}
+
+void obj_EnemyTargetable::read_hud(HudReadings& readings) const {
+  if (!(full_health() > 0)) return;
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = full_health();
 }
 
 void obj_Structure::destroy() {

@@ -56,6 +56,9 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   void mouse_enter() override;
   void mouse_leave() override;
   static void events(eng::EventTable<obj_Structure>& t);
+  double side() const override { return faction; }
+  /// The barrier's health, its title, and its XP and level when it levels with XP.
+  void read_hud(HudReadings& readings) const override;
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
@@ -87,13 +90,22 @@ class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
   void destroy() override;
   void mouse_enter() override;
   void mouse_leave() override;
+  double side() const override { return faction; }
+  /// The barrier's health and its title.
+  void read_hud(HudReadings& readings) const override;
 };
 
-/// The data-driven enemy, the deep dwellers and the wildlife.
+/// The data-driven enemy, the deep dwellers and the wildlife. Their full health is each kind's
+/// own.
 class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
  public:
   double hp = 1;
   double faction = 1;
+
+  double* hit_points() override { return &hp; }
+  double side() const override { return faction; }
+  /// Its hit points against the kind's full health, only when that is above 0; no title.
+  void read_hud(HudReadings& readings) const override;
 };
 
 }  // namespace game

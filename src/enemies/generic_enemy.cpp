@@ -19,6 +19,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/particles.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
@@ -355,6 +356,11 @@ void obj_GenericEnemy::mouse_enter() {
 }
 void obj_GenericEnemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_GenericEnemy::read_hud(HudReadings& readings) const {
+  obj_EnemyTargetable::read_hud(readings);
+  readings.title = title;
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
@@ -148,6 +149,13 @@ void obj_Enemy::mouse_enter() {
 
 void obj_Enemy::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_Enemy::read_hud(HudReadings& readings) const {
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = startHealth;
+  readings.title = title;
 }
 
 void obj_Enemy::splash(double size, double largest) const {

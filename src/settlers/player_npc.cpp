@@ -15,6 +15,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
@@ -172,6 +173,12 @@ void obj_PlayerNPC::mouse_enter() {
 
 void obj_PlayerNPC::mouse_leave() {
   if (auto* bar = eng::as<obj_HealthBar>(healthBar)) bar->visible = false;
+}
+
+void obj_PlayerNPC::read_hud(HudReadings& readings) const {
+  obj_Structure::read_hud(readings);
+  readings.xpToLevel = xpToLevel;
+  readings.unitTarget = target;
 }
 
 void obj_PlayerNPC::path_ended() {

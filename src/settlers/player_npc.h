@@ -71,6 +71,8 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   void mouse_enter() override;
   void mouse_leave() override;
   void right_released() override {}  // orders come from the game controller
+  /// The structure's readings, its XP to the next level, and its work or foe to frame.
+  void read_hud(HudReadings& readings) const override;
   static void events(eng::EventTable<obj_PlayerNPC>& t);
 
   void end_stroke_cooldown() { canGather = 1; }

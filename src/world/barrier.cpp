@@ -4,6 +4,7 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "game/hud_readings.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "render/fog_of_war.h"
@@ -56,6 +57,12 @@ void obj_Barrier::create() {
 void obj_Barrier::destroy() {
   obj_Shadowable::destroy();
   if (!walks_on_psoldier_grid(object_index)) scr_modify_psoldier_grid(*this, x, y, 0);
+}
+
+void obj_Barrier::read_hud(HudReadings& readings) const {
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = startHealth;
 }
 
 void obj_FoWWallParent::create() {

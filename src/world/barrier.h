@@ -45,6 +45,12 @@ class obj_Barrier : public obj_Shadowable, public virtual NodeClaim {
   /// obj_Shadowable's Destroy, then the soldier-grid cells under the sprite are cleared; walking
   /// units took none and clear none.
   void destroy() override;
+
+  double* hit_points() override { return &hp; }
+  double full_health() const override { return startHealth; }
+  double centred_origin() const override { return originAtCenter; }
+  /// Its hit points against startHealth; no title.
+  void read_hud(HudReadings& readings) const override;
 };
 
 /// A barrier that blocks sight: the fog-of-war cell of its position holds 1 while it stands and 0
