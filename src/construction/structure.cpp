@@ -6,7 +6,6 @@
 #include "construction/plot.h"
 #include "construction/repair.h"
 #include "construction/rubble.h"
-#include "enemy_command/deep_dwellers.h"
 #include "enemy_command/demon_buildings.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
@@ -164,6 +163,13 @@ void obj_Structure::mouse_enter() {
 
 void obj_Structure::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId infoBox,
+                                      bool hasSleep, bool hasSetHome, bool hasUpgrade,
+                                      bool hasDestroy) {
+  scr_spawn_common_buttons(infoBox, self.upgradeGoldCost, self.upgradeWoodCost, hasSleep,
+                           hasSetHome, hasUpgrade, hasDestroy);
 }
 
 void obj_Structure::read_hud(HudReadings& readings) const {

@@ -68,6 +68,12 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   [[nodiscard]] bool within_repair_reach(eng::ObjectIndex object) const;
 };
 
+/// The common buttons of a structure's box (scr_spawn_common_buttons), the upgrade at the
+/// structure's upgrade price as it is now.
+void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId infoBox,
+                                      bool hasSleep, bool hasSetHome, bool hasUpgrade,
+                                      bool hasDestroy);
+
 class obj_PlayerBuilding : public obj_Structure {};
 class obj_PlayerStructure : public obj_PlayerBuilding {};
 

@@ -19,7 +19,6 @@
 #include "gui/buttons.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 

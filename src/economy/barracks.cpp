@@ -6,7 +6,6 @@
 #include "engine/runtime.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "hud/selectable.h"
 #include "soldiers/soldiers.h"
 
