@@ -6,7 +6,6 @@
 #include "construction/plot.h"
 #include "construction/repair.h"
 #include "construction/rubble.h"
-#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/math.h"
@@ -16,6 +15,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/run_record.h"
 #include "game/sound.h"
 #include "hud/health_bar.h"
@@ -171,6 +171,21 @@ void obj_Structure::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
+void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId infoBox,
+                                      bool hasSleep, bool hasSetHome, bool hasUpgrade,
+                                      bool hasDestroy) {
+  scr_spawn_common_buttons(infoBox, self.upgradeGoldCost, self.upgradeWoodCost, hasSleep,
+                           hasSetHome, hasUpgrade, hasDestroy);
+}
+
+void obj_Structure::read_hud(HudReadings& readings) const {
+  obj_Barrier::read_hud(readings);
+  readings.title = title;
+  readings.withXp = eng::is_true(canLevelWithXP);
+  readings.xp = xp;
+  readings.level = level;
+}
+
 void obj_EnemyStructure::create() {
   obj_Barrier::create();
   startHealth = kEnemyStructureHealth;
@@ -196,6 +211,11 @@ void obj_EnemyStructure::mouse_enter() {
 
 void obj_EnemyStructure::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_EnemyStructure::read_hud(HudReadings& readings) const {
+  obj_Barrier::read_hud(readings);
+  readings.title = title;
 }
 
 void obj_Structure::destroy() {

@@ -56,6 +56,9 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   void mouse_enter() override;
   void mouse_leave() override;
   static void events(eng::EventTable<obj_Structure>& t);
+  double side() const override { return faction; }
+  /// The barrier's health, its title, and its XP and level when it levels with XP.
+  void read_hud(HudReadings& readings) const override;
   /// An enemy tower's pulse: 15 chances in 21 of 15 damage in every step it overlaps, unless the
   /// game is paused.
   void hit_by_pulse(obj_TowerPulseEnemy& pulse);
@@ -72,6 +75,12 @@ class obj_Structure : public obj_Barrier, public InfoBoxOwner, public NodeFlags 
   /// Whether an instance of `object` touches the circle the repair reaches.
   [[nodiscard]] bool within_repair_reach(eng::ObjectIndex object) const;
 };
+
+/// The common buttons of a structure's box (scr_spawn_common_buttons), the upgrade at the
+/// structure's upgrade price as it is now.
+void scr_spawn_common_infobox_buttons(const obj_Structure& self, eng::InstanceId infoBox,
+                                      bool hasSleep, bool hasSetHome, bool hasUpgrade,
+                                      bool hasDestroy);
 
 class obj_PlayerBuilding : public obj_Structure {};
 class obj_PlayerStructure : public obj_PlayerBuilding {};
@@ -95,6 +104,9 @@ class obj_EnemyStructure : public obj_Barrier, public InfoBoxOwner {
   void destroy() override;
   void mouse_enter() override;
   void mouse_leave() override;
+  double side() const override { return faction; }
+  /// The barrier's health and its title.
+  void read_hud(HudReadings& readings) const override;
 };
 
 }  // namespace game

@@ -82,6 +82,28 @@ void obj_Forge::create() {
   scr_spawn_forge_buttons(infoBox);
 }
 
+void scr_spawn_forge_buttons(eng::InstanceId infoBox) {
+  auto* box = eng::as<obj_SelectedInfoBox>(infoBox);
+  if (!box) return;
+  scr_renew_info_box_list(box->specialBtnList);
+  scr_set_info_box_borders(*box);
+  const auto* upgrades = eng::first<obj_PlayerUpgradesController>();
+  struct Cell {
+    int column, row;
+  };
+  constexpr Cell kCells[] = {{0, 0}, {0, 1}, {1, 1}, {2, 1}};
+  const auto boosts = forge_boosts();
+  for (std::size_t i = 0; i < boosts.size() && i < std::size(kCells); ++i) {
+    const ForgeBoost& b = boosts[i];
+    if (upgrades && eng::is_true(upgrades->*b.flag)) continue;
+    box->*b.button =
+        scr_make_info_box_button(*box, InfoBoxGrid::Special, kCells[i].column, kCells[i].row,
+                                 b.command, b.title, b.text, kForgeBoostGold, 0, kHoverPriced);
+    scr_list_info_box_button(*box, box->specialBtnList, box->*b.button);
+  }
+  scr_hide_unless_shown(*box, box->specialBtnList);
+}
+
 void obj_Forge::light_up() {
   set_structure_light(light, true);
 }

@@ -1,4 +1,5 @@
-// The forge and the four upgrades bought there, each once for every human of the colony.
+// The forge and the four upgrades bought there through its info box's buttons, each once for every
+// human of the colony.
 #pragma once
 
 #include <span>
@@ -37,6 +38,10 @@ struct ForgeBoost {
 };
 /// Damage, hit points, speed and regeneration, in the order of their buttons.
 std::span<const ForgeBoost> forge_boosts();
+
+/// One purchase button for each of the forge's upgrades not bought yet, 500 gold each. Rebuilt
+/// while the box is shown, they stay shown.
+void scr_spawn_forge_buttons(eng::InstanceId infoBox);
 
 /// Each sets its upgrade's flag and takes its button off every forge; -1 when a forge on the way
 /// had no button for it (the forges after it keep theirs), else 0. The hit points' upgrade first

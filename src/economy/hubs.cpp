@@ -14,9 +14,9 @@
 #include "engine/value.h"
 #include "game/controller.h"
 #include "game/stock.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "hud/selectable.h"
 #include "hud/text_emitter.h"
 #include "player/player.h"
@@ -32,6 +32,7 @@ constexpr double kArmoryDiscount = 50;  ///< off every price for each level abov
 constexpr double kArmoryCentre = 48;
 constexpr double kMorePlaces = 2;       ///< what a home's upgrade adds
 constexpr double kUpgradedReach = 256;  ///< pixels an upgraded lumber camp or wharf reaches
+constexpr int kSlotsBeside = 2, kSlotsBelow = 3;  ///< the recruit button's row holds two slots
 
 }  // namespace
 
@@ -113,6 +114,56 @@ void obj_PlayerResourceHub::add_level_and_places(double healthFactor) {
 void obj_PlayerResourceHub::lay_out_recruit_buttons() {
   scr_spawn_recruit_buttons(*this, infoBox, maxWorkers, recruitBtnIcon, recruitBtnText,
                             recruitBtnControl);
+}
+
+void scr_spawn_recruit_buttons(const obj_PlayerResourceHub& self, eng::InstanceId infoBox,
+                               double slotCount, eng::AssetIndex slotIcon,
+                               const std::string& recruitDescription,
+                               const std::string& recruitCommand) {
+  auto* box = eng::as<obj_SelectedInfoBox>(infoBox);
+  if (!box) return;
+  if (eng::ds_exists(box->specialBtnList, eng::ds_type_list)) {
+    // Later calls keep the recruit button and its queue; the slots are laid out again.
+    while (eng::ds_list_size(box->specialBtnList) > 1) {
+      const auto slot =
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(box->specialBtnList, 1).real());
+      scr_drop_info_box_button(*box, slot);
+    }
+  } else {
+    scr_set_info_box_borders(*box);
+    box->specialBtnList = eng::ds_list_create();
+    scr_list_info_box_button(
+        *box, box->specialBtnList,
+        scr_make_info_box_button(*box, InfoBoxGrid::Special, 0, 0, recruitCommand, "Recruit",
+                                 recruitDescription, self.workerGoldCost, self.workerWoodCost,
+                                 kHoverPriced));
+  }
+  auto slot = [&](int column, int row) {
+    const eng::InstanceId b = scr_make_info_box_button(
+        *box, InfoBoxGrid::Special, column, row, "btnRecruitmentSlot", "Recruitment Slot",
+        "Recruit units to fill", self.workerGoldCost, self.workerWoodCost, kHoverPlain);
+    eng::as<obj_Btn>(b)->special1 = slotIcon;
+    scr_list_info_box_button(*box, box->specialBtnList, b);
+  };
+  for (int i = 0; i < kSlotsBeside && i < slotCount; ++i) slot(i + 1, 0);
+  for (int i = 0; i < kSlotsBelow && i < slotCount - kSlotsBeside; ++i) slot(i, 1);
+  scr_refresh_recruitment_slots(box->master);
+  scr_hide_unless_shown(*box, box->specialBtnList);
+}
+
+void scr_refresh_recruitment_slots(eng::InstanceId owner) {
+  const auto* hub = dynamic_cast<const obj_PlayerResourceHub*>(eng::find_instance(owner));
+  const auto* box =
+      hub ? dynamic_cast<const obj_SelectedInfoBox*>(eng::find_instance(hub->infoBox)) : nullptr;
+  if (!box || !eng::ds_exists(box->specialBtnList, eng::ds_type_list)) return;
+  const int slots = eng::ds_list_size(box->specialBtnList);
+  const int members =
+      eng::ds_exists(hub->workerList, eng::ds_type_list) ? eng::ds_list_size(hub->workerList) : 0;
+  for (int i = 1; i < slots; ++i) {
+    const auto id =
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(box->specialBtnList, i).real());
+    if (obj_Btn* b = scr_info_box_button(id)) b->special0 = i <= members ? 1 : 0;
+  }
 }
 
 void destroy_listed_instances(eng::DsId& list) {
@@ -235,6 +286,43 @@ void obj_Armory::step() {
 void obj_Armory::destroy() {
   if (light != eng::noone) eng::instance_destroy(light);
   obj_PlayerStructure::destroy();
+}
+
+void scr_spawn_armory_buttons(const obj_Armory& self, eng::InstanceId infoBox, double level) {
+  auto* box = eng::as<obj_SelectedInfoBox>(infoBox);
+  if (!box) return;
+  scr_renew_info_box_list(box->specialBtnList);
+  box->level = level;
+  box->subtractBy = kArmoryDiscount * (level - 1);
+  scr_set_info_box_borders(*box);
+  const double off = box->subtractBy;
+  struct Goods {
+    bool offered;
+    eng::InstanceId obj_SelectedInfoBox::*slot;
+    const char* command;
+    int column, row;
+    const char* title;
+    const char* description;
+    double gold, wood;
+  };
+  const bool more = level > 1;
+  const Goods goods[] = {
+      {true, &obj_SelectedInfoBox::btnBuyMedkit, "btnBuyMedkit", 0, 0, "Medkit",
+       "Purchase an extra medkit", self.medkitBaseGoldCost - off, self.medkitBaseWoodCost - off},
+      {true, &obj_SelectedInfoBox::btnBuyAssault, "btnBuyAssault", 0, 1, "Assault Rifle",
+       "Purchase assault rifle ammo", self.arBaseGoldCost - off, self.arBaseWoodCost},
+      {more, &obj_SelectedInfoBox::btnBuyRifle, "btnBuyRifle", 1, 1, "Sniper Rifle",
+       "Purchase sniper rifle ammo", self.sniperBaseGoldCost - off, self.sniperBaseWoodCost},
+      {more, &obj_SelectedInfoBox::btnBuyShotgun, "btnBuyShotgun", 2, 1, "Shotgun",
+       "Purchase shotgun ammo", self.shotgunBaseGoldCost - off, self.shotgunBaseWoodCost},
+  };
+  for (const Goods& g : goods) {
+    if (!g.offered) continue;
+    box->*g.slot = scr_make_info_box_button(*box, InfoBoxGrid::Special, g.column, g.row, g.command,
+                                            g.title, g.description, g.gold, g.wood, kHoverPriced);
+    scr_list_info_box_button(*box, box->specialBtnList, box->*g.slot);
+  }
+  scr_hide_unless_shown(*box, box->specialBtnList);
 }
 
 void scr_buy_from_armory(eng::InstanceId armory, double item) {

@@ -1,5 +1,6 @@
-// The resource hubs: the homes of the workers, from which the lumber camp's reach shortens the
-// regrowth of the trees around it.
+// The resource hubs: the homes of the workers with their recruit buttons and slots, from which the
+// lumber camp's reach shortens the regrowth of the trees around it; the town hall, the armory with
+// its purchase buttons, and the barracks.
 #pragma once
 
 #include <string>
@@ -49,6 +50,19 @@ class obj_PlayerResourceHub : public obj_PlayerStructure {
   /// Lays out the recruit button's slots for the home's number of places, again after an upgrade.
   void lay_out_recruit_buttons();
 };
+
+/// A home's recruit button (made on the first call, at `self`'s recruit price) and up to five
+/// recruitment slots, two beside it and three below, never more than `slotCount`, each showing the
+/// trade's walking figure for a member; a later call (after an upgrade) keeps the recruit button
+/// and lays the slots out again. The slots are then marked.
+void scr_spawn_recruit_buttons(const obj_PlayerResourceHub& self, eng::InstanceId infoBox,
+                               double slotCount, eng::AssetIndex slotIcon,
+                               const std::string& recruitDescription,
+                               const std::string& recruitCommand);
+
+/// Marks as filled the first as many slot buttons of the home's info box as its member list
+/// holds, and the rest as empty, shown or hidden alike. Nothing for a home without slots.
+void scr_refresh_recruitment_slots(eng::InstanceId owner);
 
 /// A worker home: its trade's values over the hub's, grid-snapped, and gone when its hit points
 /// run out.
@@ -148,6 +162,11 @@ class obj_Armory : public obj_PlayerStructure {
   static void events(eng::EventTable<obj_Armory>& t);
   void light_up();  ///< alarm 0
 };
+
+/// The armory's purchase buttons at its `level`: medkit and assault rifle ammunition, and from
+/// level 2 sniper rifle and shotgun ammunition, 50 less a level (the wood of ammunition never
+/// falls). They replace the ones it had; rebuilt while the box is shown, they stay shown.
+void scr_spawn_armory_buttons(const obj_Armory& self, eng::InstanceId infoBox, double level);
 
 /// Buys `item` at `armory` (0 a medkit, 2 assault rifle, 3 shotgun, 4 sniper rifle ammunition)
 /// when the stock holds its price; any other item, a missing armory or a short stock buy

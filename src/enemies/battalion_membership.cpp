@@ -1,12 +1,12 @@
 // Battalion membership of either side.
 #include "enemies/battalion_membership.h"
 
+#include "economy/hubs.h"
 #include "enemies/battalion.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/combatant.h"
-#include "hud/recruitment_slots.h"
 #include "settlers/player_npc.h"
 
 namespace game {

@@ -91,6 +91,9 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   void pause_freeze() override;
   void pause_thaw() override;
   static void events(eng::EventTable<obj_GenericEnemy>& t);
+  double full_health() const override { return startHealth; }
+  /// The targetable's health and its title.
+  void read_hud(HudReadings& readings) const override;
   /// Rooms made for tests may place one and give it its hit points.
   static void fields(eng::FieldTable<obj_GenericEnemy>& t) {
     t.field("hp", static_cast<double obj_GenericEnemy::*>(&obj_GenericEnemy::hp));

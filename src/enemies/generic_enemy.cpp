@@ -18,6 +18,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/mission_tally.h"
 #include "game/particles.h"
 #include "game/run_record.h"
@@ -365,6 +366,11 @@ void obj_GenericEnemy::pause_freeze() {
 
 void obj_GenericEnemy::pause_thaw() {
   image_speed = lastImageSpeed;
+}
+
+void obj_GenericEnemy::read_hud(HudReadings& readings) const {
+  obj_EnemyTargetable::read_hud(readings);
+  readings.title = title;
 }
 
 }  // namespace game

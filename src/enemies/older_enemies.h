@@ -77,6 +77,11 @@ class obj_Enemy : public GameObject, public Combatant, public InfoBoxOwner, publ
   void pause_freeze() override;
   void pause_thaw() override;
   static void events(eng::EventTable<obj_Enemy>& t);
+  double* hit_points() override { return &hp; }
+  double full_health() const override { return startHealth; }
+  double side() const override { return faction; }
+  /// Its hit points against startHealth, and its title.
+  void read_hud(HudReadings& readings) const override;
 
   /// How the two older shooters differ; each fills one.
   struct ShooterRules {

@@ -19,6 +19,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "game/stock.h"
@@ -156,6 +157,13 @@ void obj_Enemy::pause_freeze() {
 
 void obj_Enemy::pause_thaw() {
   ensoldier_move(*this);
+}
+
+void obj_Enemy::read_hud(HudReadings& readings) const {
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = startHealth;
+  readings.title = title;
 }
 
 void obj_Enemy::splash(double size, double largest) const {

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/layer_depths.h"
 #include "game/particles.h"
 #include "game/stock.h"
@@ -204,6 +205,11 @@ void obj_DeepDwellerTree::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
 }
 
+void obj_DeepDwellerTree::read_hud(HudReadings& readings) const {
+  obj_EnemyTargetable::read_hud(readings);
+  readings.title = title;
+}
+
 void obj_DeepDwellerTree::draw() {
   draw_self();
   if (eng::is_true(alive)) return;
@@ -378,6 +384,11 @@ void obj_DeepDwellerGrowth::mouse_enter() {
 
 void obj_DeepDwellerGrowth::mouse_leave() {
   eng::set(healthBar, &obj_HealthBar::visible, false);
+}
+
+void obj_DeepDwellerGrowth::read_hud(HudReadings& readings) const {
+  obj_EnemyTargetable::read_hud(readings);
+  readings.title = title;
 }
 
 void obj_DeepDwellerGrowth::hit_by_sword(obj_PlayerMeleeCone& cone) {

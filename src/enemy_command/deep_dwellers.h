@@ -62,6 +62,9 @@ class obj_DeepDwellerTree : public obj_EnemyTargetable,
   void mouse_enter() override;
   void mouse_leave() override;
   static void events(eng::EventTable<obj_DeepDwellerTree>& t);
+  double full_health() const override { return startHealth; }
+  /// The targetable's health and its title.
+  void read_hud(HudReadings& readings) const override;
 
  private:
   void spread();          ///< alarm 1
@@ -104,6 +107,9 @@ class obj_DeepDwellerGrowth : public obj_EnemyTargetable,
   void mouse_enter() override;
   void mouse_leave() override;
   static void events(eng::EventTable<obj_DeepDwellerGrowth>& t);
+  double full_health() const override { return startHealth; }
+  /// The targetable's health and its title.
+  void read_hud(HudReadings& readings) const override;
 
  private:
   void attack_check();  ///< alarm 0

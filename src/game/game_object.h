@@ -1,11 +1,15 @@
 // The root of every object class of the game. It holds the few variables the game may set on any
-// instance (the frozen alarms that pausing keeps) and what each family does to pause.
+// instance (the frozen alarms that pausing keeps), what each family does to pause, and the
+// questions other families ask of an instance whatever its kind, which each family answers for
+// its own.
 #pragma once
 
 #include "engine/instance.h"
 #include "engine/value.h"
 
 namespace game {
+
+struct HudReadings;
 
 class GameObject : public eng::Instance {
  public:
@@ -20,6 +24,17 @@ class GameObject : public eng::Instance {
   /// Resuming, after every active instance's alarms came back: gives back what pause_freeze
   /// stopped.
   virtual void pause_thaw() {}
+  /// Its hit points, which skills and heals change; nullptr for a kind that has none.
+  virtual double* hit_points() { return nullptr; }
+  /// Its full hit points; 0 for a kind that has none.
+  virtual double full_health() const { return 0; }
+  /// Its side (0 the player); -1 for a kind that belongs to none.
+  virtual double side() const { return -1; }
+  /// 1 when its position is its sprite's centre rather than its top-left corner; 0 by default.
+  virtual double centred_origin() const { return 0; }
+  /// What its info box and health bar show of it: a kind fills what it has and leaves the rest
+  /// at the readings' defaults, which are those of a kind with no box.
+  virtual void read_hud(HudReadings& /*readings*/) const {}
 };
 
 }  // namespace game

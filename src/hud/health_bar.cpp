@@ -1,16 +1,12 @@
 // The health bar.
 #include "hud/health_bar.h"
 
-#include "construction/structure.h"
-#include "enemies/older_enemies.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
-#include "game/combatant.h"
+#include "game/hud_readings.h"
 #include "game/pause.h"
 #include "gui/hud_faces.h"
-#include "world/barrier.h"
-#include "world/wildlife.h"
 
 namespace game {
 
@@ -19,23 +15,13 @@ constexpr double kBarHeight = 4;
 }  // namespace
 
 bool scr_health_of(const eng::Instance* owner, double& hp, double& full) {
-  if (const auto* b = dynamic_cast<const obj_Barrier*>(owner)) {
-    hp = b->hp;
-    full = b->startHealth;
-  } else if (const auto* a = dynamic_cast<const WildAnimal*>(owner)) {
-    hp = a->hp;
-    full = a->startHealth;
-  } else if (const auto* e = dynamic_cast<const obj_Enemy*>(owner)) {
-    hp = e->hp;
-    full = e->startHealth;
-  } else if (const auto* t = dynamic_cast<const obj_EnemyTargetable*>(owner);
-             t && start_health_of(*t) > 0) {
-    // The data-driven enemies and the deep dwellers.
-    hp = t->hp;
-    full = start_health_of(*t);
-  } else {
-    return false;
-  }
+  const auto* o = dynamic_cast<const GameObject*>(owner);
+  if (!o) return false;
+  HudReadings readings;
+  o->read_hud(readings);
+  if (!readings.hasHealth) return false;
+  hp = readings.hp;
+  full = readings.startHealth;
   return true;
 }
 

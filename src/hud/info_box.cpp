@@ -1,9 +1,8 @@
 // The info box's panel, its selection frame, its hot keys and the end of its buttons.
 #include "hud/info_box.h"
 
-#include "construction/structure.h"
-#include "enemies/enemy.h"
-#include "enemy_command/deep_dwellers.h"
+#include <optional>
+
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
@@ -17,14 +16,13 @@
 #include "game/combatant.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/instance_helpers.h"
 #include "game/pause.h"
 #include "gui/button.h"
 #include "gui/hud_faces.h"
 #include "hud/health_bar.h"
-#include "settlers/player_npc.h"
 #include "text/text_effects.h"
-#include "world/wildlife.h"
 
 namespace game {
 
@@ -38,35 +36,10 @@ constexpr double kLevelInset = 35;
 constexpr double kFrameMargin = 2;
 constexpr double kCentredAlpha = 0.4, kCornerAlpha = 0.2, kTargetAlpha = 0.4;
 
-/// What the panel shows of its owner; an owner of another kind shows its defaults.
-struct Readout {
-  std::string title = "NULL";
-  double hp = 0, startHealth = 1;
-  bool withXp = false;
-  double xp = 0, xpToLevel = 1, level = 1;
-};
-
-Readout readout_of(eng::InstanceId owner) {
-  Readout r;
-  const eng::Instance* o = eng::find_active(owner);
-  scr_health_of(o, r.hp, r.startHealth);
-  if (const auto* s = dynamic_cast<const obj_Structure*>(o)) {
-    r.title = s->title;
-    r.withXp = eng::is_true(s->canLevelWithXP);
-    r.xp = s->xp;
-    r.level = s->level;
-  } else if (const auto* e = dynamic_cast<const obj_EnemyStructure*>(o)) {
-    r.title = e->title;
-  } else if (const auto* g = dynamic_cast<const obj_GenericEnemy*>(o)) {
-    r.title = g->title;
-  } else if (const auto* old = dynamic_cast<const obj_Enemy*>(o)) {
-    r.title = old->title;
-  } else if (const auto* a = dynamic_cast<const WildAnimal*>(o)) {
-    r.title = a->title;
-  } else if (const auto* d = dynamic_cast<const DeepDwellerFields*>(o)) {
-    r.title = d->title;
-  }
-  if (const auto* u = dynamic_cast<const obj_PlayerNPC*>(o)) r.xpToLevel = u->xpToLevel;
+/// What the panel shows of its owner; an owner that is gone or has no readings shows the defaults.
+HudReadings readings_of(const eng::Instance* owner) {
+  HudReadings r;
+  if (const auto* o = dynamic_cast<const GameObject*>(owner)) o->read_hud(r);
   return r;
 }
 
@@ -137,7 +110,7 @@ void obj_SelectedInfoBox::draw_gui() {
   if (hud_faces_hidden()) return;
   const double w = eng::view_wview[0], h = eng::view_hview[0];
   const double left = w - width, top = h - height;
-  const Readout r = readout_of(master);
+  const HudReadings r = readings_of(eng::find_active(master));
   eng::draw_sprite(eng::asset_get_index("spr_InfoPanel"), 0, left, top);
   eng::draw_set_font(static_cast<double>(eng::asset_get_index("fnt_Interface")));
   eng::draw_set_halign(eng::fa_center);
@@ -213,9 +186,9 @@ void obj_SelectedInfoBox::draw() {
             colour, kCornerAlpha);
   }
   // A friendly unit's work or foe; obj_PlayerNPC itself is no unit kind.
-  const auto* unit = dynamic_cast<const obj_PlayerNPC*>(owner);
-  if (unit && owner->object_index != eng::objects().find("obj_PlayerNPC")) {
-    maTarget = unit->target;
+  const std::optional<eng::InstanceId> unitTarget = readings_of(owner).unitTarget;
+  if (unitTarget && owner->object_index != eng::objects().find("obj_PlayerNPC")) {
+    maTarget = *unitTarget;
     if (const eng::Instance* t = eng::find_active(maTarget))
       frame(t->x - m, t->y - m, t->x + t->sprite_width() + m, t->y + t->sprite_height() + m,
             eng::c_blue, kTargetAlpha);

@@ -28,7 +28,6 @@
 #include "gui/square_button.h"
 #include "hud/health_bar.h"
 #include "hud/info_box_buttons.h"
-#include "hud/recruitment_slots.h"
 #include "menus/commands/game_gui.h"
 #include "player/player.h"
 #include "settlers/trades.h"

@@ -4,7 +4,6 @@
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "hud_panels/cursor.h"
 
 namespace game {
 
@@ -14,9 +13,12 @@ void obj_SetTarget::events(eng::EventTable<obj_SetTarget>& t) {
 
 void obj_SetTarget::create() {
   alarm[0] = eng::sprite_get_number(sprite_index) - 1;
-  // Just under the cursor, which is drawn after everything else of the world.
-  const obj_Cursor* cursor = eng::first<obj_Cursor>();
-  depth = (cursor ? cursor->depth : eng::object_get_depth(eng::object_index_of<obj_Cursor>())) + 1;
+  // Just under the cursor, which is drawn after everything else of the world. The cursor belongs
+  // to the screen panels above the HUD, so it is found by name.
+  const eng::ObjectIndex cursorObject = eng::objects().find("obj_Cursor");
+  const eng::Instance* cursor =
+      cursorObject < 0 ? nullptr : eng::find_active(eng::instance_find(cursorObject, 0));
+  depth = (cursor ? cursor->depth : eng::object_get_depth(cursorObject)) + 1;
 }
 
 }  // namespace game

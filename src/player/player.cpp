@@ -4,7 +4,6 @@
 
 #include "construction/placement.h"
 #include "enemies/enemy.h"
-#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/ds.h"

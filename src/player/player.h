@@ -102,6 +102,7 @@ class obj_Player : public GameObject, public FowRevealer, public PlacementFields
   /// Leaves build mode, even while paused, and puts down a carried stone.
   void global_right_released() override;
   static void events(eng::EventTable<obj_Player>& t);
+  double centred_origin() const override { return originAtCenter; }
 
   /// Paused, lost or in a cutscene: his Begin Step and Step do nothing.
   bool held_still() const;

@@ -1,7 +1,6 @@
 // The commander's timers (footsteps, regeneration, fog, follower spots), his mouse and F1 orders,
 // the two contacts that hurt or disarm him, and his drawing.
 #include "construction/build_mode.h"
-#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
 #include "engine/colour.h"

@@ -5,7 +5,6 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "hud/recruitment_slots.h"
 #include "settlers/player_npc.h"
 
 namespace game {

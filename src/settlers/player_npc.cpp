@@ -14,6 +14,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/sound.h"
 #include "game/stock.h"
 #include "hud/health_bar.h"
@@ -183,6 +184,12 @@ void obj_PlayerNPC::pause_freeze() {
 void obj_PlayerNPC::pause_thaw() {
   path_speed = moveSpeed;
   image_speed = lastImageSpeed;
+}
+
+void obj_PlayerNPC::read_hud(HudReadings& readings) const {
+  obj_Structure::read_hud(readings);
+  readings.xpToLevel = xpToLevel;
+  readings.unitTarget = target;
 }
 
 void obj_PlayerNPC::path_ended() {

@@ -75,6 +75,8 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   /// speed.
   void pause_freeze() override;
   void pause_thaw() override;
+  /// The structure's readings, its XP to the next level, and its work or foe to frame.
+  void read_hud(HudReadings& readings) const override;
   static void events(eng::EventTable<obj_PlayerNPC>& t);
 
   void end_stroke_cooldown() { canGather = 1; }

@@ -7,7 +7,6 @@
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "hud/recruitment_slots.h"
 #include "settlers/player_npc.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The soldier family's shared life (skills, health, walk home and death) and the player's
-// soldier, who also finds itself a barracks.
+// soldier, who also finds itself a barracks and offers its upgrades in its info box.
 #include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
 #include "engine/collision.h"
@@ -14,6 +14,7 @@
 #include "game/instance_helpers.h"
 #include "game/sound.h"
 #include "game/stock.h"
+#include "gui/button.h"
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "lighting/flashlight.h"
@@ -182,6 +183,41 @@ void obj_PlayerSoldier::create() {
   scr_spawn_common_infobox_buttons(*this, infoBox, false, true, false, true);
   scr_spawn_soldier_upgrade_buttons(*this, infoBox);
   alarm[4] = eng::room_speed;
+}
+
+void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox) {
+  auto* box = eng::as<obj_SelectedInfoBox>(infoBox);
+  if (!box) return;
+  scr_renew_info_box_list(box->specialBtnList);
+  scr_set_info_box_borders(*box);
+  const eng::InstanceId follow = scr_make_follow_button(*box);
+  struct Transform {
+    eng::InstanceId obj_SelectedInfoBox::*slot;
+    double kind;
+    int column, row;
+    const char* title;
+    const char* description;
+  };
+  constexpr Transform kTransforms[] = {
+      {&obj_SelectedInfoBox::btnUpgradeMelee, 1, 0, 0, "Upgrade to Centurian",
+       "Transform the soldier into a heavily-armored defensive unit"},
+      {&obj_SelectedInfoBox::btnUpgradeSiege, 2, 0, 1, "Upgrade to Door-Breaker",
+       "Transform the soldier into a heavy-hitting seige unit"},
+      {&obj_SelectedInfoBox::btnUpgradeSniper, 4, 1, 1, "Upgrade to Sniper",
+       "Transform the soldier into a long-range sniper"},
+      {&obj_SelectedInfoBox::btnUpgradeAssaultSoldier, 6, 2, 1, "Upgrade to Assault Soldier",
+       "Transform the soldier into a fast-shooting assault unit"},
+  };
+  for (const Transform& t : kTransforms) {
+    box->*t.slot = scr_make_info_box_button(*box, InfoBoxGrid::Special, t.column, t.row,
+                                            "btnTransformUnit", t.title, t.description,
+                                            self.upgradeGoldCost, self.upgradeWoodCost,
+                                            kHoverPriced);
+    eng::as<obj_Btn>(box->*t.slot)->transformType = t.kind;
+    scr_list_info_box_button(*box, box->specialBtnList, box->*t.slot);
+  }
+  scr_list_info_box_button(*box, box->specialBtnList, follow);  // listed after the transforms
+  scr_toggle_list(box->specialBtnList, 0);
 }
 
 void obj_PlayerSoldier::find_home() {

@@ -69,6 +69,12 @@ class obj_PlayerSoldier : public FightingUnit {
   void find_home();  ///< alarm 4
 };
 
+/// A soldier's special buttons, all hidden: the guard toggle "Toggle Guard Mode" in the upper row's
+/// third cell, and the transforms to Centurian (upper row, first cell), Door-Breaker, Sniper and
+/// Assault Soldier (the lower row), each at `self`'s upgrade price and carrying the kind in
+/// `transformType`. The toggle is listed after the transforms.
+void scr_spawn_soldier_upgrade_buttons(const obj_Structure& self, eng::InstanceId infoBox);
+
 /// The two named officers: they heal five times as fast as a soldier, never join a barracks and
 /// clear the soldier-grid cells their sprite spans where they arrive.
 class obj_HeroParent : public FightingUnit {

@@ -4,6 +4,7 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
+#include "game/hud_readings.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
 #include "render/fog_of_war.h"
@@ -58,6 +59,12 @@ void obj_Barrier::destroy() {
   if (!walks_on_psoldier_grid(object_index)) scr_modify_psoldier_grid(*this, x, y, 0);
 }
 
+void obj_Barrier::read_hud(HudReadings& readings) const {
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = startHealth;
+}
+
 void obj_FoWWallParent::create() {
   obj_Barrier::create();
   fowGrid = eng::get(eng::object_index_of<obj_FoWController>(), &obj_FoWController::fowGrid,
@@ -74,6 +81,13 @@ void obj_FoWWallParent::mark_sight(double value) {
   // A room without fog (menus, tests) has no grid to mark.
   if (eng::ds_exists(fowGrid, eng::ds_type_grid))
     eng::ds_grid_set(fowGrid, eng::floor(x / kFogCell), eng::floor(y / kFogCell), value);
+}
+
+void obj_EnemyTargetable::read_hud(HudReadings& readings) const {
+  if (!(full_health() > 0)) return;
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = full_health();
 }
 
 }  // namespace game

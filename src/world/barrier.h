@@ -31,11 +31,17 @@ class obj_Shadowable : public GameObject {
   void register_shadow();
 };
 
-/// The data-driven enemy, the deep dwellers and the wildlife.
+/// The data-driven enemy, the deep dwellers and the wildlife. Their full health is each kind's
+/// own.
 class obj_EnemyTargetable : public obj_Shadowable, public InfoBoxOwner {
  public:
   double hp = 1;
   double faction = 1;
+
+  double* hit_points() override { return &hp; }
+  double side() const override { return faction; }
+  /// Its hit points against the kind's full health, only when that is above 0; no title.
+  void read_hud(HudReadings& readings) const override;
 };
 
 /// Everything that blocks and can be targeted: structures of either side, every friendly unit,
@@ -53,6 +59,12 @@ class obj_Barrier : public obj_Shadowable, public virtual NodeClaim {
   /// obj_Shadowable's Destroy, then the soldier-grid cells under the sprite are cleared; walking
   /// units took none and clear none.
   void destroy() override;
+
+  double* hit_points() override { return &hp; }
+  double full_health() const override { return startHealth; }
+  double centred_origin() const override { return originAtCenter; }
+  /// Its hit points against startHealth; no title.
+  void read_hud(HudReadings& readings) const override;
 };
 
 /// A barrier that blocks sight: the fog-of-war cell of its position holds 1 while it stands and 0

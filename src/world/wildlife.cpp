@@ -10,6 +10,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/hud_readings.h"
 #include "game/particles.h"
 #include "game/stock.h"
 #include "hud/health_bar.h"
@@ -174,6 +175,13 @@ void WildAnimal::room_end() { eng::path_delete(path); }
 
 void WildAnimal::mouse_enter() { eng::set(healthBar, &obj_HealthBar::visible, true); }
 void WildAnimal::mouse_leave() { eng::set(healthBar, &obj_HealthBar::visible, false); }
+
+void WildAnimal::read_hud(HudReadings& readings) const {
+  readings.hasHealth = true;
+  readings.hp = hp;
+  readings.startHealth = startHealth;
+  readings.title = title;
+}
 
 void WildAnimal::draw() {
   image_angle = direction;

@@ -55,6 +55,10 @@ class WildAnimal : public obj_EnemyTargetable {
   void mouse_leave() override;
   /// A dark shadow a pixel down and left, then itself, turned to where it walks.
   void draw() override;
+  double full_health() const override { return startHealth; }
+  double centred_origin() const override { return originAtCenter; }
+  /// Its hit points against startHealth, whatever that is, and its title.
+  void read_hud(HudReadings& readings) const override;
 
   /// The same numbered events for both kinds.
   template <class Kind>
