@@ -109,6 +109,20 @@ class GameTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) eng::run_step();
   }
 
+  /// Every live instance of T, in creation order.
+  template <class T>
+  static std::vector<T*> all_of() {
+    std::vector<T*> out;
+    eng::each<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+
+  /// The first placed instance of T (the room's own placement order).
+  template <class T>
+  static T& the() {
+    return *eng::first<T>();
+  }
+
   /// The user directory of the test: emptied before each test, so no settings or saves of the
   /// machine's user (or of an earlier test) are read.
   static std::string user_dir() {

@@ -13,13 +13,13 @@
 #include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "gui/buttons.h"
-#include "player/player_test_support.h"
 #include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
+#include "gui/buttons.h"
 
 namespace game::test {
 
-class GuiTest : public PlayerTest {
+class GuiTest : public GameTest {
  protected:
   static constexpr double kViewW = 1024, kViewH = 768;
 
@@ -53,8 +53,7 @@ class GuiTest : public PlayerTest {
   /// another room keeps the last one's instances, as a persistent room change would).
   void fresh_room(std::vector<eng::PlacedInstance> rest = {},
                   const std::string& name = "rm_GameTest") {
-    TearDown();
-    SetUp();
+    fresh();
     start_gui_room(0, 0, std::move(rest), name);
   }
 
@@ -85,11 +84,6 @@ class GuiTest : public PlayerTest {
     step();
   }
 
-  /// The draw log of one step.
-  static std::vector<eng::LoggedDrawCall> draws_of_a_step() {
-    return draws_of([] { step(); });
-  }
-  static void log_draws() { start_draw_log(); }
   /// Whether a draw of the log covers exactly the rectangle (left, top) w x h.
   static bool drew_rect(const std::vector<eng::LoggedDrawCall>& log, double left, double top,
                         double w, double h) {

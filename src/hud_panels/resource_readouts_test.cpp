@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "gui/face_test_support.h"
+#include "player/player_test_support.h"
 #include "session/day_cycle.h"
 #include "settlers/thresk.h"
 

@@ -75,20 +75,6 @@ inline bool walk_to(double x, double y, int limit = 30 * 30) {
   return ok;
 }
 
-/// Every live instance of T, in creation order.
-template <class T>
-std::vector<T*> all_of() {
-  std::vector<T*> out;
-  eng::each<T>([&](T& t) { out.push_back(&t); });
-  return out;
-}
-
-/// The first placed instance of T (the room's own placement order).
-template <class T>
-T& the() {
-  return *eng::first<T>();
-}
-
 class PlayerTest : public AudioTest {};
 
 }  // namespace game::test
