@@ -115,6 +115,4 @@ inline int build(obj_PlayerNPC& builder, eng::InstanceId plot, int max_steps = 3
   return strokes;
 }
 
-class BuildTest : public WorldTest {};
-
 }  // namespace game::test

@@ -15,6 +15,4 @@ namespace game::test {
 inline eng::AssetIndex snd(const std::string& name) { return sound_asset(name); }
 inline bool playing(const std::string& name) { return eng::audio_is_playing(snd(name)); }
 
-class AudioTest : public GameTest {};
-
 }  // namespace game::test

@@ -64,7 +64,7 @@ class PanelFixture : public Base {
   }
 };
 
-using BuildPanelTest = PanelFixture<BuildTest>;
+using BuildPanelTest = PanelFixture<GameTest>;
 
 // The catalogue in panel order: the category, the place, the hot key (0: none), the command, the
 // caption and the build mode the command chooses.

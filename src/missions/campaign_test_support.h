@@ -28,9 +28,9 @@
 
 namespace game::test {
 
-class CampaignTest : public BuildTest {
+class CampaignTest : public GameTest {
  protected:
-  using Base = BuildTest;
+  using Base = GameTest;
   void SetUp() override {
     Base::SetUp();
     hold_tutorial_panes();

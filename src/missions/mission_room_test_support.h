@@ -14,15 +14,15 @@
 
 namespace game::test {
 
-class MissionRoomTest : public PlayerTest {
+class MissionRoomTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     hold_tutorial_panes();
   }
   void TearDown() override {
     release_tutorial_panes();
-    PlayerTest::TearDown();
+    GameTest::TearDown();
   }
 
   /// Enters the mission's room: the controller, the commander at (x, y), then `rest`.

@@ -75,6 +75,4 @@ inline bool walk_to(double x, double y, int limit = 30 * 30) {
   return ok;
 }
 
-class PlayerTest : public AudioTest {};
-
 }  // namespace game::test

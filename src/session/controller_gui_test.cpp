@@ -15,10 +15,10 @@
 namespace game::test {
 namespace {
 
-class DrawingTest : public PlayerTest {
+class DrawingTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
   }
   /// Draws whose first vertex has this colour and alpha (the backend keeps alpha in 8 bits).

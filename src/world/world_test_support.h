@@ -39,6 +39,4 @@ inline double fog_at(double x, double y) {
       .real();
 }
 
-class WorldTest : public PlayerTest {};
-
 }  // namespace game::test
