@@ -87,18 +87,11 @@ class GuiTest : public GameTest {
   /// Whether a draw of the log covers exactly the rectangle (left, top) w x h.
   static bool drew_rect(const std::vector<eng::LoggedDrawCall>& log, double left, double top,
                         double w, double h) {
-    for (const auto& c : log) {
-      if (c.vertices.empty()) continue;
-      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-      for (const auto& v : c.vertices) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-      }
-      if (x0 == left && y0 == top && x1 - x0 == w && y1 - y0 == h) return true;
-    }
-    return false;
+    return std::any_of(log.begin(), log.end(), [&](const eng::LoggedDrawCall& c) {
+      const DrawBox b = draw_box(c);
+      return !c.vertices.empty() && b.left == left && b.top == top && b.right - b.left == w &&
+             b.bottom - b.top == h;
+    });
   }
 };
 

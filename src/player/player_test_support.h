@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -29,13 +30,20 @@ namespace game::test {
 /// The commander placed first in the room.
 inline obj_Player& me() { return *eng::first<obj_Player>(); }
 
+/// What a play room with the commander places: the game controller, the commander at (x, y),
+/// then `rest`.
+inline std::vector<eng::PlacedInstance> commander_room(double x, double y,
+                                                       std::vector<eng::PlacedInstance> rest) {
+  std::vector<eng::PlacedInstance> placed{GameTest::at("obj_Player", x, y)};
+  for (auto& p : rest) placed.push_back(std::move(p));
+  return GameTest::play_room(std::move(placed));
+}
+
 /// A play room with the commander at (x, y), then `rest`; returns the commander after the
 /// room's first step. The mouse rests 100 pixels to his right, so he faces right (0 degrees).
 inline obj_Player& start_commander(double x, double y,
                                    std::vector<eng::PlacedInstance> rest = {}) {
-  std::vector<eng::PlacedInstance> placed{GameTest::at("obj_Player", x, y)};
-  for (auto& p : rest) placed.push_back(std::move(p));
-  GameTest::start_room(GameTest::play_room(std::move(placed)));
+  GameTest::start_room(commander_room(x, y, std::move(rest)));
   point_room(x + 100, y);
   GameTest::step();
   return me();
@@ -73,6 +81,14 @@ inline bool walk_to(double x, double y, int limit = 30 * 30) {
     GameTest::step();
   }
   return ok;
+}
+
+/// Walks the commander through the points in turn, at most `limit` steps to each; false at the
+/// first he cannot reach.
+inline bool walk_route(const std::vector<std::pair<double, double>>& points, int limit = 30 * 30) {
+  for (const auto& [x, y] : points)
+    if (!walk_to(x, y, limit)) return false;
+  return true;
 }
 
 }  // namespace game::test
