@@ -78,7 +78,7 @@ class GameTest : public ::testing::Test {
 
   /// Enters a room made here: `placed` in placement order (objects by name).
   static eng::AssetIndex start_room(std::vector<eng::PlacedInstance> placed, double width = 2048,
-                             double height = 2048, const std::string& name = "rm_GameTest") {
+                                    double height = 2048, const std::string& name = "rm_GameTest") {
     eng::RoomData r;
     r.name = name;
     r.width = width;

@@ -72,25 +72,15 @@ class CampaignTest : public GameTest {
     const auto* d = eng::first<obj_DialogController>();
     if (!d) return out;
     if (d->text != kNoLine) out.push_back(clip_name(d->audio));
-    std::vector<double> clips;
-    while (!eng::ds_queue_empty(d->audioQueue))
-      clips.push_back(eng::ds_queue_dequeue(d->audioQueue).real());
-    for (double c : clips) {
-      out.push_back(clip_name(static_cast<eng::AssetIndex>(c)));
-      eng::ds_queue_enqueue(d->audioQueue, c);
-    }
+    for (const QueuedLine& l : queued_lines())
+      out.push_back(clip_name(static_cast<eng::AssetIndex>(l.clip)));
     return out;
   }
   /// The speaker keys of the waiting lines, "" for a line without a speaker.
   static std::vector<std::string> speakers() {
     std::vector<std::string> out;
-    const auto* d = eng::first<obj_DialogController>();
-    std::vector<eng::Value> keys;
-    while (!eng::ds_queue_empty(d->charQueue)) keys.push_back(eng::ds_queue_dequeue(d->charQueue));
-    for (const eng::Value& k : keys) {
-      out.push_back(k.is_string() ? k.str() : "");
-      eng::ds_queue_enqueue(d->charQueue, k);
-    }
+    for (const QueuedLine& l : queued_lines())
+      out.push_back(l.speaker.is_string() ? l.speaker.str() : "");
     return out;
   }
   static std::string clip_name(eng::AssetIndex clip) {
