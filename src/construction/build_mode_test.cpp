@@ -19,6 +19,8 @@
 namespace game::test {
 namespace {
 
+using BuildTest = GameTest;
+
 double price(const std::string& mode, const char* key) {
   return building_cost(mode, key).real();
 }

@@ -16,7 +16,7 @@
 namespace game::test {
 namespace {
 
-class BuildingCostsTest : public BuildTest {
+class BuildingCostsTest : public GameTest {
  protected:
   /// The user directory's cost file, read before the included one.
   void write_costs(const std::string& text) {

@@ -14,10 +14,10 @@
 namespace game::test {
 namespace {
 
-class PreviewTest : public BuildTest {
+class PreviewTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     eng::GfxOptions o;
     o.draw_log = true;
     eng::gfx_start(eng::BackendKind::Null, o);

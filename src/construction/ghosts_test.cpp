@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-class GhostTest : public BuildTest {
+class GhostTest : public GameTest {
  protected:
   template <class T>
   static T& ghost(double x, double y, double stage) {

@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-class PlacementTest : public BuildTest {
+class PlacementTest : public GameTest {
  protected:
   static void lay(double left, double top, double col, double row, double depth,
                   const char* set = "bgd_EnvironmentTiles") {

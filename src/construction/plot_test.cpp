@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kX = 480, kY = 480;
 
-class PlotTest : public WorldTest {
+class PlotTest : public GameTest {
  protected:
   /// A building of `object` under a new plot at (x, y), as a placement makes it: the plot's
   /// sprite for the building's size, its building in place of the default wall, deactivated.
@@ -178,7 +178,7 @@ TEST_F(PlotTest, InDemolishModeALeftClickCancelsThePlotAndItsBuilding) {
   EXPECT_FALSE(alive(camp));
 }
 
-class PlotGridTest : public BuildTest {
+class PlotGridTest : public GameTest {
  protected:
   /// The cell (col, row) is open to every battalion, those that go round walls included.
   static bool open_to_the_enemy(double col, double row) {

@@ -11,7 +11,7 @@
 namespace game::test {
 namespace {
 
-class RubbleTest : public BuildTest {};
+class RubbleTest : public GameTest {};
 
 TEST_F(RubbleTest, RubbleLandsOnTheCellOfItsPointMovedAPixelUpAndLeftAndFadesAwayIn160Seconds) {
   start_building(0, 0);

@@ -17,7 +17,7 @@
 namespace game::test {
 namespace {
 
-class HandRepairTest : public BuildTest {
+class HandRepairTest : public GameTest {
  protected:
   /// A structure of `object` with its corner at (x, y), `missing` hit points short of full.
   static obj_Structure& damaged(const std::string& object, double x, double y, double missing) {

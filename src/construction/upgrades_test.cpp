@@ -22,7 +22,7 @@
 namespace game::test {
 namespace {
 
-class UpgradeTest : public BuildTest {
+class UpgradeTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x = 640, double y = 320) {

@@ -35,7 +35,7 @@
 namespace game::test {
 namespace {
 
-class AutoTurretTest : public BuildTest {
+class AutoTurretTest : public GameTest {
  protected:
   static constexpr double kAt = 656;  ///< the middle of cell (20, 20), away from the commander
 

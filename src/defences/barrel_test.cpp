@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-class BarrelTest : public BuildTest {
+class BarrelTest : public GameTest {
  protected:
   static constexpr double kX = 640, kY = 320;
   static constexpr int kFuse = 8;  ///< a quarter second, rounded to the even step

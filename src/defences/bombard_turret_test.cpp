@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class BombardTest : public BuildTest {
+class BombardTest : public GameTest {
  protected:
   static constexpr double kAt = 656;  ///< the middle of cell (20, 20)
 

@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class FountainTest : public BuildTest {
+class FountainTest : public GameTest {
  protected:
   static constexpr double kX = 640, kY = 640;  ///< a small fountain's middle is 32 in
   template <class T = obj_HealingFountain>

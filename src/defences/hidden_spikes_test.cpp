@@ -8,7 +8,7 @@
 namespace game::test {
 namespace {
 
-class HiddenSpikesTest : public BuildTest {
+class HiddenSpikesTest : public GameTest {
  protected:
   static obj_HiddenSpikes& spikes() {
     return *eng::as<obj_HiddenSpikes>(eng::instance_create<obj_HiddenSpikes>(650, 630));

@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class LampTest : public BuildTest {
+class LampTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x = 640, double y = 320) {

@@ -11,7 +11,7 @@
 namespace game::test {
 namespace {
 
-class LineOfFireTest : public BuildTest {
+class LineOfFireTest : public GameTest {
  protected:
   static constexpr double kY = 320;
   static obj_AutoTurret& turret() {

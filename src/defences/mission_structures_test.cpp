@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-class MissionStructureTest : public BuildTest {
+class MissionStructureTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

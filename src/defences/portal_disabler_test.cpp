@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-class PortalDisablerTest : public BuildTest {
+class PortalDisablerTest : public GameTest {
  protected:
   static obj_PortalDisabler& disabler(double col, double row) {
     return *eng::as<obj_PortalDisabler>(

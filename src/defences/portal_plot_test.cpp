@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class PortalPlotTest : public BuildTest {
+class PortalPlotTest : public GameTest {
  protected:
   static obj_PlotPortal& make() {
     return *eng::as<obj_PlotPortal>(eng::instance_create<obj_PlotPortal>(640, 640));

@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class RepairTurretTest : public BuildTest {
+class RepairTurretTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

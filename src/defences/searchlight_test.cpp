@@ -11,7 +11,7 @@
 namespace game::test {
 namespace {
 
-class SearchlightTest : public BuildTest {
+class SearchlightTest : public GameTest {
  protected:
   static obj_Searchlight& make(double x = 640, double y = 320) {
     return *eng::as<obj_Searchlight>(eng::instance_create<obj_Searchlight>(x, y));

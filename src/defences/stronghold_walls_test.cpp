@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-class StrongholdWallTest : public BuildTest {
+class StrongholdWallTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-class TeleporterTest : public BuildTest {
+class TeleporterTest : public GameTest {
  protected:
   static constexpr double kAX = 640, kAY = 640, kBX = 1280, kBY = 640;
   template <class T = obj_Teleporter>

@@ -16,7 +16,7 @@
 namespace game::test {
 namespace {
 
-class TowerTest : public BuildTest {
+class TowerTest : public GameTest {
  protected:
   static constexpr double kWallX = 640, kWallY = 320;
   static constexpr int kCycle = 120;  ///< four seconds

@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-class TransporterTest : public BuildTest {
+class TransporterTest : public GameTest {
  protected:
   static obj_Transporter& make(double x) {
     return *eng::as<obj_Transporter>(eng::instance_create<obj_Transporter>(x, 640));

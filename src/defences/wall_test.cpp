@@ -18,7 +18,7 @@
 namespace game::test {
 namespace {
 
-class WallTest : public BuildTest {
+class WallTest : public GameTest {
  protected:
   static obj_Wall& make_wall(double x = 640, double y = 320) {
     return *eng::as<obj_Wall>(eng::instance_create<obj_Wall>(x, y));

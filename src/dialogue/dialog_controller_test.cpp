@@ -39,6 +39,8 @@ constexpr int kStepsPerSecond = 30;
 constexpr int kPollSteps = 8;  // a quarter second, rounded to even
 const char* const kScientistLine = "Scientist: Cross the bridge.  I'll be right behind you..";
 
+using DialogTest = GameTest;
+
 
 TEST_F(DialogTest, LinesShowInOrderEachWhileItsClipPlaysAndOneWithoutAClipForFiveSeconds) {
   start_room(play_room());
@@ -134,14 +136,14 @@ TEST_F(DialogTest, APauseHoldsTheShowingLineAndItKeepsTheTimeItHadLeft) {
 
 TEST_F(DialogDrawingTest, TheLineIsCentredNearTheBottomShadowedAndWrappedWithinTheMiddleBand) {
   start_commander(600, 600);
-  EXPECT_EQ(shadowed_text(one_step()), nullptr) << "nothing shows before the first line";
+  EXPECT_EQ(shadowed_text(draws_of_a_step()), nullptr) << "nothing shows before the first line";
   const std::string line =
       "Supply Depot Guard: You're safe for now, but these walls must be fortified before "
       "nightfall in case they attack again. Start by cutting down some trees, then use that wood "
       "to rebuild the part of the wall that fell in last night's assault.";
   scr_queue_dialog(line, static_cast<double>(eng::noone), eng::noone);
   ASSERT_GT(steps_until_text_changes(2 * kStepsPerSecond), 0);
-  const auto log = one_step();
+  const auto log = draws_of_a_step();
   const eng::LoggedDrawCall* text = shadowed_text(log);
   ASSERT_NE(text, nullptr);
   const double w = eng::view_wview[0], h = eng::view_hview[0];
@@ -166,7 +168,7 @@ TEST_F(DialogDrawingTest, TheLineIsCentredNearTheBottomShadowedAndWrappedWithinT
   EXPECT_LT(b.bottom - b.top, 3 * eng::string_height("hi")) << "two lines, no more";
 
   step(5 * kStepsPerSecond);
-  EXPECT_EQ(shadowed_text(one_step()), nullptr) << "gone with the line";
+  EXPECT_EQ(shadowed_text(draws_of_a_step()), nullptr) << "gone with the line";
 }
 
 // The depot's guard stands at his post, registered as the room's code does it.
@@ -186,14 +188,14 @@ TEST_F(DialogDrawingTest, TheMarkerShowsOverARegisteredSpeakerThatStillExists) {
       {"a key nobody registered", eng::Value("elswerth"), false},
   };
   // His own body and shadow cover the same square.
-  const int unmarked = marker_squares(one_step(), guard.x, guard.y);
+  const int unmarked = marker_squares(draws_of_a_step(), guard.x, guard.y);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string line = std::string("Supply Depot Guard: ") + c.name;
     scr_queue_dialog(line, c.key, eng::noone);
     ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
     ASSERT_EQ(dialog().text, line);
-    const auto log = one_step();
+    const auto log = draws_of_a_step();
     EXPECT_EQ(marker_squares(log, guard.x, guard.y), unmarked + (c.marked ? 1 : 0));
     EXPECT_NE(shadowed_text(log), nullptr);
   }
@@ -201,15 +203,15 @@ TEST_F(DialogDrawingTest, TheMarkerShowsOverARegisteredSpeakerThatStillExists) {
   scr_queue_dialog("Supply Depot Guard: Look! Other survivors!", "southernPostGuard", eng::noone);
   ASSERT_GT(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 0);
   ASSERT_EQ(steps_until_text_changes(5 * kStepsPerSecond + kPollSteps), 5 * kStepsPerSecond);
-  EXPECT_EQ(marker_squares(one_step(), guard.x, guard.y), unmarked);
+  EXPECT_EQ(marker_squares(draws_of_a_step(), guard.x, guard.y), unmarked);
   // The speaker falls while his line shows: the marker goes, the line stays.
   scr_queue_dialog("Supply Depot Guard: Keep your weapons raised!", "southernPostGuard",
                    eng::noone);
   ASSERT_GT(steps_until_text_changes(kPollSteps + 1), 0);
   const double x = guard.x, y = guard.y;
-  EXPECT_EQ(marker_squares(one_step(), x, y), unmarked + 1);
+  EXPECT_EQ(marker_squares(draws_of_a_step(), x, y), unmarked + 1);
   guard.instance_destroy();
-  const auto log = one_step();
+  const auto log = draws_of_a_step();
   EXPECT_EQ(marker_squares(log, x, y), 0);
   EXPECT_EQ(dialog().text, "Supply Depot Guard: Keep your weapons raised!");
   EXPECT_NE(shadowed_text(log), nullptr);

@@ -1,7 +1,7 @@
 // What the dialogue queue holds, for tests that check the lines a script or a placed object
-// queued: each waiting line with its speaker key and clip, first to last. And fixtures for the
-// dialogue's own tests: a play room whose shown line is followed step by step, and the same with
-// what it draws read from the null backend's draw log.
+// queued: each waiting line with its speaker key and clip, first to last. And for the dialogue's
+// own tests: the shown line followed step by step, and a fixture that reads what it draws from the
+// null backend's draw log.
 #pragma once
 
 #include <algorithm>
@@ -16,8 +16,8 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "engine/value.h"
-#include "player/player_test_support.h"
 #include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
 
 namespace game::test {
 
@@ -69,29 +69,23 @@ inline std::vector<std::string> showing_and_queued_texts() {
   return out;
 }
 
-class DialogTest : public PlayerTest {
- protected:
-  static obj_DialogController& dialog() { return *eng::first<obj_DialogController>(); }
-  /// Steps until the shown line changes; the steps taken, or -1 after `limit`.
-  static int steps_until_text_changes(int limit) {
-    const std::string before = dialog().text;
-    for (int n = 1; n <= limit; ++n) {
-      step();
-      if (dialog().text != before) return n;
-    }
-    return -1;
+inline obj_DialogController& dialog() { return *eng::first<obj_DialogController>(); }
+/// Steps until the shown line changes; the steps taken, or -1 after `limit`.
+inline int steps_until_text_changes(int limit) {
+  const std::string before = dialog().text;
+  for (int n = 1; n <= limit; ++n) {
+    GameTest::step();
+    if (dialog().text != before) return n;
   }
-};
+  return -1;
+}
 
 // What the dialogue and the fades draw, read from the null backend's draw log.
-class DialogDrawingTest : public DialogTest {
+class DialogDrawingTest : public GameTest {
  protected:
   void SetUp() override {
-    DialogTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
-  }
-  static std::vector<eng::LoggedDrawCall> one_step() {
-    return draws_of([] { step(); });
   }
   using Box = DrawBox;
   static Box box_of(const eng::LoggedDrawCall& c) { return draw_box(c); }

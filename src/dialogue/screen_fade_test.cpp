@@ -11,6 +11,7 @@
 #include "engine/rooms.h"
 #include "game/pause.h"
 #include "missions/mission_end.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {
@@ -40,7 +41,7 @@ class ScreenFadeTest : public DialogDrawingTest {
     step(n - at_ - 1);
     at_ = n;
     std::vector<double> out;
-    for (const Cover& c : covers(one_step())) out.push_back(c.alpha);
+    for (const Cover& c : covers(draws_of_a_step())) out.push_back(c.alpha);
     return out;
   }
   int at_ = 0;  ///< steps since the fade began
@@ -77,7 +78,7 @@ TEST_F(ScreenFadeTest, DefeatDarkensTheViewOverFiveSecondsAndStaysBlack) {
   // It darkens only the world: the line and the rest of the GUI are drawn over it.
   scr_queue_dialog("Scientist: No!", static_cast<double>(eng::noone), eng::noone);
   ASSERT_GT(steps_until_text_changes(kStepsPerSecond), 0);
-  const auto log = one_step();
+  const auto log = draws_of_a_step();
   const eng::LoggedDrawCall* line = shadowed_text(log);
   ASSERT_NE(line, nullptr);
   ASSERT_EQ(covers(log).size(), 1u);
@@ -108,7 +109,7 @@ TEST_F(ScreenFadeTest, TwoCutsOverlappingEachRunTheirOwnTwoSecondsUnderTheLine) 
   eng::instance_create<obj_CutsceneFade>(0, 0);
   at_ = 15;
   expect_alphas(alphas_at(30), {28.0 / 30, 15.0 / 30});
-  const auto log = one_step();
+  const auto log = draws_of_a_step();
   at_ += 1;
   const eng::LoggedDrawCall* line = shadowed_text(log);
   ASSERT_NE(line, nullptr);

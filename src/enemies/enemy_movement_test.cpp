@@ -24,10 +24,10 @@ namespace {
 
 constexpr double kX = 1200, kY = 1200;
 
-class EnemyMovementTest : public WorldTest {
+class EnemyMovementTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
   }
   static obj_GenericEnemy& enemy_at(double x, double y) {

@@ -31,10 +31,10 @@ namespace {
 
 constexpr double kEnemyX = 900, kEnemyY = 300;  // far from the commander at (400, 400)
 
-class GenericEnemyTest : public BuildTest {
+class GenericEnemyTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(0, 0);
   }
 

@@ -27,7 +27,7 @@
 namespace game::test {
 namespace {
 
-class OlderEnemyTest : public BuildTest {
+class OlderEnemyTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

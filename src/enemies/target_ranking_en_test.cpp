@@ -16,10 +16,10 @@ namespace {
 
 constexpr double kCommanderX = 100, kCommanderY = 100;
 
-class EnemyTargetRankingTest : public WorldTest {
+class EnemyTargetRankingTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(kCommanderX, kCommanderY);
   }
   /// Commander and enemy as points, so every distance is a plain offset.

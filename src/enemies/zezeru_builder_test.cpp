@@ -11,10 +11,10 @@
 namespace game::test {
 namespace {
 
-class ZezeruBuilderTest : public BuildTest {
+class ZezeruBuilderTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(0, 0);
   }
   static obj_ZezeruBuilder& builder(double x = 900, double y = 300) {

@@ -23,10 +23,10 @@ namespace {
 
 constexpr double kX = 1008, kY = 1008;  // the middle of cell (31, 31)
 
-class BattalionPlanningTest : public WorldTest {
+class BattalionPlanningTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
   }
   static void plan() { scr_plan_battalions(*eng::first<obj_EnemyAIController>()); }

@@ -8,10 +8,10 @@
 
 namespace game::test {
 
-class DemonStructureTest : public BuildTest {
+class DemonStructureTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(0, 0);
   }
   template <class T>

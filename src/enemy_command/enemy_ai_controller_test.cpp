@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-class EnemyAIControllerTest : public WorldTest {
+class EnemyAIControllerTest : public GameTest {
  protected:
   void start(double width, double height) {
     start_room(play_room({at("obj_Player", 100, 100)}), width, height);

@@ -14,6 +14,7 @@
 #include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/text.h"
+#include "game/game_test_support.h"
 
 namespace game::test {
 
@@ -45,6 +46,11 @@ std::vector<eng::LoggedDrawCall> draws_of(F&& draw) {
   std::vector<eng::LoggedDrawCall> log = eng::gfx_draw_log();
   eng::gfx_clear_draw_log();
   return log;
+}
+
+/// The draws of one step.
+inline std::vector<eng::LoggedDrawCall> draws_of_a_step() {
+  return draws_of([] { GameTest::step(); });
 }
 
 /// Where a draw lands: its vertices' extent, and the alpha of its first vertex.

@@ -49,20 +49,36 @@ class GameTest : public ::testing::Test {
     g_briefing_shown = true;
   }
 
+  /// A fresh program for the next case of a table, set up as the test's own SetUp sets it up:
+  /// entering another room keeps the last one's instances, as a persistent room change would.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+
+  /// Collects the debug lines written while the test runs.
+  void capture_debug() {
+    eng::set_debug_sink([this](const std::string& line) { debug_lines.push_back(line); });
+  }
+  std::vector<std::string> debug_lines;
+
+ public:
+  // Room entry and stepping, for the tests and for the helpers of the other test-support headers.
+
   /// Play rooms entered from now on open behind their briefing, which pauses the game in their
   /// first step until it is dismissed.
   static void show_briefing() { g_briefing_shown = true; }
 
   /// Enters a room of data/rooms by its name; false when it is not in the room list or cannot be
   /// read.
-  bool start_room(const std::string& name) {
+  static bool start_room(const std::string& name) {
     const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, name);
     return r >= 0 && eng::room_start_run(r);
   }
 
   /// Enters a room made here: `placed` in placement order (objects by name).
-  eng::AssetIndex start_room(std::vector<eng::PlacedInstance> placed, double width = 2048,
-                             double height = 2048, const std::string& name = "rm_GameTest") {
+  static eng::AssetIndex start_room(std::vector<eng::PlacedInstance> placed, double width = 2048,
+                                    double height = 2048, const std::string& name = "rm_GameTest") {
     eng::RoomData r;
     r.name = name;
     r.width = width;
@@ -93,6 +109,20 @@ class GameTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) eng::run_step();
   }
 
+  /// Every live instance of T, in creation order.
+  template <class T>
+  static std::vector<T*> all_of() {
+    std::vector<T*> out;
+    eng::each<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+
+  /// The first placed instance of T (the room's own placement order).
+  template <class T>
+  static T& the() {
+    return *eng::first<T>();
+  }
+
   /// The user directory of the test: emptied before each test, so no settings or saves of the
   /// machine's user (or of an earlier test) are read.
   static std::string user_dir() {
@@ -101,12 +131,6 @@ class GameTest : public ::testing::Test {
                                        .string();
     return dir;
   }
-
-  /// Collects the debug lines written while the test runs.
-  void capture_debug() {
-    eng::set_debug_sink([this](const std::string& line) { debug_lines.push_back(line); });
-  }
-  std::vector<std::string> debug_lines;
 
  private:
   static void reset_all() {

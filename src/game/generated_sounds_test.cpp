@@ -41,7 +41,7 @@ std::string generated(const std::string& name) {
   return eng::default_generated_dir() + "/sounds/" + name + ".wav";
 }
 
-using GeneratedSounds = AudioTest;
+using GeneratedSounds = GameTest;
 
 TEST_F(GeneratedSounds, EverySoundIsMadeWithAReadableHeaderAndTheManifestsLength) {
   const auto lines = voice_table();

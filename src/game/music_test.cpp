@@ -24,7 +24,7 @@ constexpr int kFirstSongStep = 30;
 constexpr int kFirstCheckStep = 300;
 constexpr int kCheckSteps = 9000;
 
-class MusicTest : public AudioTest {
+class MusicTest : public GameTest {
  protected:
   /// A room holding only the music brain, which makes both controllers.
   void start_music_room() { start_room({at("obj_MusicBrain")}); }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kX = 600, kY = 500;
 
-class PauseTest : public WorldTest {
+class PauseTest : public GameTest {
  protected:
   /// Escape down in one step and released, so its handler runs, in the next.
   void escape() {

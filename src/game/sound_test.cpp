@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kStepsPerSecond = 30;
 
-class SoundTest : public AudioTest {
+class SoundTest : public GameTest {
  protected:
   void start_announcer_room() {
     start_room({at("obj_DialogController"), at("obj_OverlordController")});

@@ -8,6 +8,7 @@
 #include "economy/training_queue.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "game/audio_test_support.h"
 #include "gui/gui_test_support.h"
 #include "gui/panel_buttons.h"
 #include "gui/square_button.h"
@@ -185,7 +186,7 @@ TEST_F(ButtonTest, TheButtonFollowsViewZeroUnderItsGuiPlace) {
 // The tooltip shows only on the hover frame of an unlocked button with a description: not while
 // pressed, locked or without a text, and again at once after unlocking.
 TEST_F(ButtonTest, TheTooltipShowsWhileHoveredUnlockedAndDescribed) {
-  log_draws();
+  start_draw_log();
   start_gui_room();
   obj_Btn& b = make_button<obj_BtnDorvelShort>(200, 100);
   b.hoverDescription = "Build a wall";

@@ -1,5 +1,5 @@
-// Tests of the buttons' faces: a play room with the commander whose drawing goes to the null
-// backend's log, the draws of one button's face, and what sprites and texts they hold.
+// Tests of the buttons' faces: the drawing goes to the null backend's log, and the draws of one
+// button's face are read for what sprites and texts they hold.
 #pragma once
 
 #include <algorithm>
@@ -12,25 +12,25 @@
 #include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/text.h"
-#include "gui/button.h"
-#include "player/player_test_support.h"
 #include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
+#include "gui/button.h"
 
 namespace game::test {
 
-class FaceTest : public PlayerTest {
+/// The draws of `b`'s GUI drawing alone, as a frame draws it.
+inline std::vector<eng::LoggedDrawCall> face(obj_Btn& b) {
+  return draws_of([&] { b.draw_gui(); });
+}
+
+class FaceTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
   }
 
   using Log = std::vector<eng::LoggedDrawCall>;
-
-  /// The draws of `b`'s GUI drawing alone, as a frame draws it.
-  static Log face(obj_Btn& b) {
-    return draws_of([&] { b.draw_gui(); });
-  }
 
   using Box = DrawBox;
   static Box box(const eng::LoggedDrawCall& c) { return draw_box(c); }

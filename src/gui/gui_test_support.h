@@ -14,12 +14,12 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
 #include "gui/button.h"
-#include "player/player_test_support.h"
 
 namespace game::test {
 
-class GuiTest : public PlayerTest {
+class GuiTest : public GameTest {
  protected:
   static constexpr double kViewW = 1024, kViewH = 768;
 
@@ -53,8 +53,7 @@ class GuiTest : public PlayerTest {
   /// another room keeps the last one's instances, as a persistent room change would).
   void fresh_room(std::vector<eng::PlacedInstance> rest = {},
                   const std::string& name = "rm_GameTest") {
-    TearDown();
-    SetUp();
+    fresh();
     start_gui_room(0, 0, std::move(rest), name);
   }
 
@@ -85,26 +84,14 @@ class GuiTest : public PlayerTest {
     step();
   }
 
-  /// The draw log of one step.
-  static std::vector<eng::LoggedDrawCall> draws_of_a_step() {
-    return draws_of([] { step(); });
-  }
-  static void log_draws() { start_draw_log(); }
   /// Whether a draw of the log covers exactly the rectangle (left, top) w x h.
   static bool drew_rect(const std::vector<eng::LoggedDrawCall>& log, double left, double top,
                         double w, double h) {
-    for (const auto& c : log) {
-      if (c.vertices.empty()) continue;
-      double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-      for (const auto& v : c.vertices) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-      }
-      if (x0 == left && y0 == top && x1 - x0 == w && y1 - y0 == h) return true;
-    }
-    return false;
+    return std::any_of(log.begin(), log.end(), [&](const eng::LoggedDrawCall& c) {
+      const DrawBox b = draw_box(c);
+      return !c.vertices.empty() && b.left == left && b.top == top && b.right - b.left == w &&
+             b.bottom - b.top == h;
+    });
   }
 };
 

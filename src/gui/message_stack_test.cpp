@@ -21,6 +21,7 @@
 #include "game/pause.h"
 #include "gui/face_test_support.h"
 #include "gui/square_button.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {

@@ -55,7 +55,7 @@ TEST_F(PanelButtonTest, TheCaptionSitsSixPixelsOffTheScaledMiddle) {
   for (const double scale : {1.0, 0.5, 2.0}) {
     SCOPED_TRACE(scale);
     fresh_room();
-    log_draws();
+    start_draw_log();
     auto& b = *eng::as<obj_BtnDorvelShort>(eng::instance_create<obj_BtnDorvelShort>(100, 100));
     b.start_xscale = b.start_yscale = scale;
     b.uiControlName = "btnClosePauseMenu";
@@ -80,14 +80,14 @@ TEST_F(PanelButtonTest, TheCaptionSitsSixPixelsOffTheScaledMiddle) {
 // hides it; a command outside the table leaves the sprite alone, without a caption.
 TEST_F(PanelButtonTest, AShortButtonDrawsInTheMenuAndWhileTheInterfaceShows) {
   fresh_room({}, "rm_MainMenu");
-  log_draws();
+  start_draw_log();
   auto& menu = make_button<obj_BtnDorvelShort>(100, 100, "btnStartCampaign");
   EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u) << "sprite and caption";
   menu.uiControlName = "btnSomethingElse";
   EXPECT_EQ(draws_within(100, 100, 156, 56).size(), 1u) << "the sprite alone";
 
   fresh_room({at("obj_Controller")});
-  log_draws();
+  start_draw_log();
   make_button<obj_BtnDorvelShort>(100, 100, "btnClosePauseMenu");
   EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
   the<obj_Controller>().hideGUI = 1;
@@ -95,7 +95,7 @@ TEST_F(PanelButtonTest, AShortButtonDrawsInTheMenuAndWhileTheInterfaceShows) {
 
   // The main menu never asks a controller, even one left standing there.
   fresh_room({at("obj_Controller")}, "rm_MainMenu");
-  log_draws();
+  start_draw_log();
   make_button<obj_BtnDorvelShort>(100, 100, "btnStartSurvival");
   the<obj_Controller>().hideGUI = 1;
   EXPECT_GT(draws_within(100, 100, 156, 56).size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(PanelButtonTest, AShortButtonDrawsInTheMenuAndWhileTheInterfaceShows) {
 // The pane's close button fades with the pane and goes with it; it sends nothing of its own, and
 // a left release on it closes the pane through the pane.
 TEST_F(PanelButtonTest, ThePanesCloseButtonFadesWithItsPane) {
-  log_draws();
+  start_draw_log();
   start_gui_room(0, 0, {at("obj_Controller")});
   auto& pane = *eng::as<obj_TutorialPane>(eng::instance_create<obj_TutorialPane>(200, 150));
   auto& close = *eng::as<obj_BtnTutorialPane>(pane.button);

@@ -9,6 +9,7 @@
 #include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/input.h"
+#include "game/audio_test_support.h"
 #include "gui/gui_test_support.h"
 #include "menus/main_menu/menu_controller.h"
 
@@ -192,7 +193,7 @@ TEST_F(RadioListTest, AHiddenEntryIsSilentWhenEntered) {
 
 // A locked entry writes its caption in dark grey; the open ones in white.
 TEST_F(RadioListTest, ALockedEntryDrawsItsCaptionGrey) {
-  log_draws();
+  start_draw_log();
   start_gui_room(0, 0, {at("obj_MenuController")});
   auto& head = *eng::as<obj_RadioButton>(eng::instance_create<obj_RadioButton>(100, 100));
   scr_add_option_radio(head, 1, "Locked", 7, 0, false);

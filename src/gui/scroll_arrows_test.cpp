@@ -152,7 +152,7 @@ TEST_F(ScrollArrowTest, NoListOrARightClickScrollsNothing) {
 // The face: each arrow its own picture at its sprite's size whatever its scale, nothing for
 // another command, nothing while the interface is hidden, when a click still scrolls.
 TEST_F(ScrollArrowTest, EachArrowDrawsItsPictureUnlessTheInterfaceIsHidden) {
-  log_draws();
+  start_draw_log();
   start_gui_room(0, 0, {at("obj_Controller")});
   auto& up = make_button<obj_BtnScrollArrow>(100, 100, "btnRadioMenuScrollUp");
   make_button<obj_BtnScrollArrow>(200, 100, "btnSomethingElse");

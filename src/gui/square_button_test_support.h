@@ -17,19 +17,20 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "game/draw_log_test_support.h"
+#include "gui/face_test_support.h"
 #include "gui/square_button.h"
 #include "menus/settings/settings_row.h"
 #include "player/player_test_support.h"
-#include "game/draw_log_test_support.h"
 
 namespace game::test {
 
 using DrawLog = std::vector<eng::LoggedDrawCall>;
 
-class SquareFaceTest : public PlayerTest {
+class SquareFaceTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
   }
 
@@ -60,10 +61,6 @@ class SquareFaceTest : public PlayerTest {
   template <class F>
   static DrawLog drawn(F&& draw) {
     return draws_of(std::forward<F>(draw));
-  }
-  /// One GUI frame of the button's face.
-  static DrawLog face(obj_Btn& b) {
-    return drawn([&] { b.draw_gui(); });
   }
 
   static double asset(std::string_view name) {

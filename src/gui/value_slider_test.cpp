@@ -131,7 +131,7 @@ TEST_F(SliderTest, HiddenHudHidesTheSliderButNotItsMoves) {
   s.currentValue = 50;
   step();
   the<obj_Controller>().hideGUI = 1;
-  log_draws();
+  start_draw_log();
   EXPECT_TRUE(draws_of([&] { s.draw_gui(); }).empty());
   EXPECT_EQ(hold(s, kTrack - 1, 1), (std::vector<double>{52}));
 }

@@ -18,10 +18,10 @@ namespace {
 
 constexpr double kBarHeight = 4;
 
-class HealthBarTest : public BuildTest {
+class HealthBarTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
   }
 

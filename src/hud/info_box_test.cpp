@@ -42,7 +42,7 @@ constexpr double kCommonLeft = 1778, kCommonRight = 1834;
 constexpr double kSpecial0 = 1317, kSpecial1 = 1373, kSpecial2 = 1429;
 constexpr double kUpper = 964, kLower = 1020;
 
-class InfoBoxTest : public BuildTest {
+class InfoBoxTest : public GameTest {
  protected:
   static obj_SelectedInfoBox& box_of(eng::InstanceId owner) {
     const auto* s = dynamic_cast<const InfoBoxOwner*>(eng::find_instance(owner));

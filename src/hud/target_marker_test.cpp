@@ -11,7 +11,7 @@
 namespace game::test {
 namespace {
 
-class TargetMarkerTest : public PlayerTest {};
+class TargetMarkerTest : public GameTest {};
 
 // Five frames: shown at frames 0 to 3 in the four steps it lives, gone before the first comes
 // round again; markers of quick orders live side by side.

@@ -13,6 +13,7 @@
 #include "hud/info_box.h"
 #include "hud_panels/action_panel.h"
 #include "hud_panels/top_panel.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {

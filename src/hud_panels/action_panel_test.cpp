@@ -14,6 +14,7 @@
 #include "gui/button.h"
 #include "gui/face_test_support.h"
 #include "hud_panels/build_panel.h"
+#include "player/player_test_support.h"
 #include "session/console.h"
 
 namespace game::test {

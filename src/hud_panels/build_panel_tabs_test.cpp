@@ -11,6 +11,7 @@
 #include "gui/face_test_support.h"
 #include "hud_panels/action_panel.h"
 #include "hud_panels/build_panel.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {

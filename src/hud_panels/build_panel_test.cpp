@@ -45,9 +45,9 @@ class PanelFixture : public Base {
   static bool shown(const obj_Btn* b) { return b && eng::find_active(b->id) != nullptr; }
   /// The keys go down together in one step and up together in the next, where they are let go.
   static void release(std::initializer_list<int> keys) {
-    for (int k : keys) Base::hold(k);
+    for (int k : keys) hold(k);
     Base::step();
-    for (int k : keys) Base::let_go(k);
+    for (int k : keys) let_go(k);
     Base::step();
   }
   /// The panel opened with C and at rest.
@@ -62,12 +62,12 @@ class PanelFixture : public Base {
       release({eng::vk_tab});
   }
   static void leave_build_mode() {
-    Base::controller().buildMode = "none";
-    Base::controller().playerMode = 0;
+    controller().buildMode = "none";
+    controller().playerMode = 0;
   }
 };
 
-using BuildPanelTest = PanelFixture<BuildTest>;
+using BuildPanelTest = PanelFixture<GameTest>;
 
 // The catalogue in panel order: the category, the place, the hot key (0: none), the command, the
 // caption and the build mode the command chooses.

@@ -13,6 +13,7 @@
 #include "engine/rooms.h"
 #include "game/globals.h"
 #include "gui/face_test_support.h"
+#include "player/player_test_support.h"
 #include "save/save_load_controller.h"
 #include "world/node_flags.h"
 #include "world/notes.h"

@@ -23,10 +23,10 @@ constexpr int kFirstRebuild = 15;  ///< steps into the room
 constexpr int kRebuildEvery = 60;  ///< steps
 constexpr int kMarkersEvery = 6;   ///< steps
 
-class MinimapTest : public BuildTest {
+class MinimapTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
   }
 

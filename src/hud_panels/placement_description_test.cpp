@@ -13,6 +13,7 @@
 #include "gui/face_test_support.h"
 #include "hud_panels/build_panel.h"
 #include "player/player.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/globals.h"
 #include "game/stock.h"
 #include "gui/face_test_support.h"
+#include "player/player_test_support.h"
 #include "session/day_cycle.h"
 
 namespace game::test {

@@ -14,6 +14,7 @@
 #include "game/globals.h"
 #include "game/pause.h"
 #include "gui/face_test_support.h"
+#include "player/player_test_support.h"
 #include "render/shadow_layers.h"
 
 namespace game::test {

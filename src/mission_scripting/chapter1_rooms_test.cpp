@@ -22,7 +22,7 @@
 namespace game::test {
 namespace {
 
-class Chapter1RoomsTest : public PlayerTest {
+class Chapter1RoomsTest : public GameTest {
  protected:
   /// The room from data/rooms once the spawners have put their guards, before the triggers arm.
   void enter(const char* room) {

@@ -33,7 +33,7 @@ struct Line {
   bool operator==(const Line&) const = default;
 };
 
-class Chapter1TimelineTest : public PlayerTest {
+class Chapter1TimelineTest : public GameTest {
  protected:
   /// The commander's room with `rest`; the dialogue controller holds every line in its queue.
   void start(std::vector<eng::PlacedInstance> rest = {}) {

@@ -25,18 +25,12 @@ T* placed_at(double x, double y) {
 class ChapterThreeRoomTest : public MissionRoomTest {
  protected:
   /// Enters the room of data/rooms: its mission's stage 0 has run, no step yet.
-  void enter(const std::string& room) { ASSERT_TRUE(GameTest::start_room(room)) << room; }
+  void enter(const std::string& room) { ASSERT_TRUE(start_room(room)) << room; }
 
   /// Where the commander stands, for the message of a walk that did not arrive.
   static std::string where() {
     return "the commander stands at " + std::to_string(static_cast<double>(me().x)) + ", " +
            std::to_string(static_cast<double>(me().y));
-  }
-  /// Walks the commander through the points in turn; false at the first he cannot reach.
-  bool walk_route(const std::vector<std::pair<double, double>>& points, int limit = 30 * 60) {
-    for (const auto& [x, y] : points)
-      if (!walk_to(x, y, limit)) return false;
-    return true;
   }
 };
 

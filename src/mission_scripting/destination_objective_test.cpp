@@ -8,7 +8,7 @@
 namespace game::test {
 namespace {
 
-class DestinationZoneTest : public PlayerTest {
+class DestinationZoneTest : public GameTest {
  protected:
   static obj_ObjectiveUnit& waiting_for(double destination) {
     auto& o = *eng::as<obj_ObjectiveUnit>(eng::instance_create<obj_ObjectiveUnit>(0, 0));

@@ -19,6 +19,7 @@
 #include "engine/ds.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "missions/mission_test_support.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
@@ -28,9 +29,9 @@
 
 namespace game::test {
 
-class CampaignTest : public BuildTest {
+class CampaignTest : public GameTest {
  protected:
-  using Base = BuildTest;
+  using Base = GameTest;
   void SetUp() override {
     Base::SetUp();
     hold_tutorial_panes();
@@ -45,9 +46,7 @@ class CampaignTest : public BuildTest {
   /// (kHomeX, kHomeY), then `rest`. No step has run: stage 0 is set up.
   void start_campaign(const std::string& room, std::vector<eng::PlacedInstance> rest = {},
                       double width = 2048, double height = 2048) {
-    std::vector<eng::PlacedInstance> placed{at("obj_Player", kHomeX, kHomeY)};
-    for (auto& p : rest) placed.push_back(std::move(p));
-    start_room(play_room(std::move(placed)), width, height, room);
+    start_room(commander_room(kHomeX, kHomeY, std::move(rest)), width, height, room);
     point_room(kHomeX + 100, kHomeY);
   }
 
@@ -65,29 +64,7 @@ class CampaignTest : public BuildTest {
     return *eng::as<T>(eng::instance_nearest(x, y, eng::object_index_of<T>()));
   }
 
-  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
-  static double stage() { return panel().stage; }
   static bool won() { return eng::is_true(panel().levelComplete); }
-
-  /// The objectives of the current stage, in the list's order.
-  static std::vector<obj_ObjectiveUnit*> objectives() {
-    std::vector<obj_ObjectiveUnit*> out;
-    const eng::DsId list = panel().objList;
-    for (int i = 0; i < eng::ds_list_size(list); ++i)
-      out.push_back(eng::as<obj_ObjectiveUnit>(
-          static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())));
-    return out;
-  }
-
-  /// Steps until the stage is `next` (at most `limit` steps); the steps it took.
-  static int step_to_stage(double next, int limit) {
-    int taken = 0;
-    while (stage() < next && taken < limit) {
-      step();
-      ++taken;
-    }
-    return taken;
-  }
 
   /// The clips of the lines waiting in the dialogue queue, the one showing first.
   static std::vector<std::string> lines() {
@@ -95,25 +72,15 @@ class CampaignTest : public BuildTest {
     const auto* d = eng::first<obj_DialogController>();
     if (!d) return out;
     if (d->text != kNoLine) out.push_back(clip_name(d->audio));
-    std::vector<double> clips;
-    while (!eng::ds_queue_empty(d->audioQueue))
-      clips.push_back(eng::ds_queue_dequeue(d->audioQueue).real());
-    for (double c : clips) {
-      out.push_back(clip_name(static_cast<eng::AssetIndex>(c)));
-      eng::ds_queue_enqueue(d->audioQueue, c);
-    }
+    for (const QueuedLine& l : queued_lines())
+      out.push_back(clip_name(static_cast<eng::AssetIndex>(l.clip)));
     return out;
   }
   /// The speaker keys of the waiting lines, "" for a line without a speaker.
   static std::vector<std::string> speakers() {
     std::vector<std::string> out;
-    const auto* d = eng::first<obj_DialogController>();
-    std::vector<eng::Value> keys;
-    while (!eng::ds_queue_empty(d->charQueue)) keys.push_back(eng::ds_queue_dequeue(d->charQueue));
-    for (const eng::Value& k : keys) {
-      out.push_back(k.is_string() ? k.str() : "");
-      eng::ds_queue_enqueue(d->charQueue, k);
-    }
+    for (const QueuedLine& l : queued_lines())
+      out.push_back(l.speaker.is_string() ? l.speaker.str() : "");
     return out;
   }
   static std::string clip_name(eng::AssetIndex clip) {

@@ -18,10 +18,10 @@
 namespace game::test {
 namespace {
 
-class Chapter1EventScriptTest : public PlayerTest {
+class Chapter1EventScriptTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     start_commander(200, 200, {at("obj_RefugeeGatherPoint", 1152, 3616)});
     eng::first<obj_DialogController>()->alarm[0] = -1;  // every line stays in the queue
   }

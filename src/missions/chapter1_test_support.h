@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "dialogue/dialog_controller.h"
+#include "dialogue/dialog_test_support.h"
 #include "engine/ds.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -51,18 +52,6 @@ class ChapterOneTest : public MissionRoomTest {
     return eng::room_start_run(eng::room_add(std::move(data)));
   }
 
-  static double stage() { return panel().stage; }
-
-  /// Steps until the panel reaches `next` or `limit` steps have passed; the steps taken.
-  static int play_to_stage(double next, int limit) {
-    int n = 0;
-    while (stage() < next && n < limit) {
-      step();
-      ++n;
-    }
-    return n;
-  }
-
   /// An objective judges itself four times a second: it completes at most a quarter second
   /// (and the panel's advance one step) after its condition first holds.
   static void expect_within_a_judgement(int steps, double from) {
@@ -83,12 +72,6 @@ class ChapterOneTest : public MissionRoomTest {
     step();
     return reached;
   }
-  /// Walks the commander through the points in turn; false when he is stopped short of one.
-  bool walk_route(std::initializer_list<std::pair<double, double>> points) {
-    for (auto [x, y] : points)
-      if (!walk_to(x, y)) return false;
-    return true;
-  }
   static bool zone_stands(double zoneId) {
     bool found = false;
     eng::each<obj_destination_objective>(
@@ -101,35 +84,10 @@ class ChapterOneTest : public MissionRoomTest {
     return eng::instance_create(x, y, eng::objects().find(object));
   }
 
-  /// The objectives of the stage, as the panel lists them.
-  static std::vector<obj_ObjectiveUnit*> listed() {
-    std::vector<obj_ObjectiveUnit*> out;
-    const eng::DsId list = panel().objList;
-    for (int i = 0; i < eng::ds_list_size(list); ++i)
-      out.push_back(eng::as<obj_ObjectiveUnit>(
-          static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())));
-    return out;
-  }
-
   /// True while the line is showing or waiting in the dialogue queue.
   static bool said(const std::string& line) {
-    const obj_DialogController* d = eng::first<obj_DialogController>();
-    if (!d) return false;
-    if (d->text == line) return true;
-    const eng::DsId waiting = eng::ds_queue_create();
-    eng::ds_queue_copy(waiting, d->queue);
-    bool found = false;
-    while (!found && !eng::ds_queue_empty(waiting))
-      found = eng::ds_queue_dequeue(waiting) == eng::Value(line);
-    eng::ds_queue_destroy(waiting);
-    return found;
-  }
-
-  static double stock(const char* key) {
-    return eng::ds_map_find_value(controller().itemMap, key).real();
-  }
-  static void set_stock(const char* key, double amount) {
-    eng::ds_map_set(controller().itemMap, key, amount);
+    const std::vector<std::string> texts = showing_and_queued_texts();
+    return std::find(texts.begin(), texts.end(), line) != texts.end();
   }
 
   /// The build panel's buttons, one per control name, as the HUD gives them to it.

@@ -30,11 +30,12 @@ TEST_F(ChapterThreeTest, EastWeMarchIsWonDownTheMountainByItsThreeSitesAndSixDis
   enter("rm_P03M01");
   step();
   // The start camp, down the pass to the hill of the first site.
-  ASSERT_TRUE(walk_route({{768, 900}, {780, 1180}, {800, 1410}})) << where();
+  ASSERT_TRUE(walk_route({{768, 900}, {780, 1180}, {800, 1410}}, 30 * 60)) << where();
   // Down to the cave's mouth and across to the second site.
-  ASSERT_TRUE(walk_route({{850, 1700}, {850, 2200}, {850, 2700}, {1100, 2820}})) << where();
+  ASSERT_TRUE(walk_route({{850, 1700}, {850, 2200}, {850, 2700}, {1100, 2820}}, 30 * 60))
+      << where();
   // The scouts' camp, then the third site at the Zezeru gate.
-  ASSERT_TRUE(walk_route({{1200, 3000}, {1200, 3300}, {1300, 3650}})) << where();
+  ASSERT_TRUE(walk_route({{1200, 3000}, {1200, 3300}, {1300, 3650}}, 30 * 60)) << where();
   step(static_cast<int>(eng::room_speed / 4) + 1);
   for (int site = 1; site <= 3; ++site) EXPECT_TRUE(complete(listed(panel().objList, site))) << site;
   EXPECT_EQ(eng::ds_list_size(panel().objListOptional), 2) << "the bandit camp and teleporters";

@@ -205,7 +205,7 @@ TEST_F(P01M01RouteTest, TheRoadToTheDepotAndBackSouthMeetsEveryTriggerWithItsLin
   step(eng::room_speed);  // the triggers arm a second after the room starts
   go(kRoad);
   if (HasFatalFailure()) return;
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   go(kBackSouth);
   check_voices();

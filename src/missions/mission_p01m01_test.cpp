@@ -51,10 +51,10 @@ TEST_F(P01M01Test, TheRoadSetsUpATutorialWithTheClockStoppedAtNoon) {
   step(static_cast<int>(global.DayLength / 720) * 3);
   EXPECT_EQ(clock.cntMinutes, 12);
   EXPECT_EQ(clock.cntSeconds, 0) << "the clock stands still";
-  ASSERT_EQ(listed().size(), 1u);
-  EXPECT_EQ(listed()[0]->type, kObjDestination);
-  EXPECT_EQ(listed()[0]->destination, 1);
-  EXPECT_EQ(listed()[0]->desc, eng::Value("Reach The Supply Depot"));
+  ASSERT_EQ(objectives().size(), 1u);
+  EXPECT_EQ(objectives()[0]->type, kObjDestination);
+  EXPECT_EQ(objectives()[0]->destination, 1);
+  EXPECT_EQ(objectives()[0]->desc, eng::Value("Reach The Supply Depot"));
   EXPECT_TRUE(said("Scientist: You made it! I thought no one else had survived."));
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_TutorialPane>()), 1);
 }
@@ -97,7 +97,7 @@ TEST_F(P01M01Test, TheRoomSetsUpTheDepotsGuardsItsWallGhostsAndTheLabsPortals) {
 TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   step();
   ASSERT_TRUE(reach_the_depot());
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   const obj_Scientist& scientist = *eng::first<obj_Scientist>();
   EXPECT_EQ(scientist.follow, 0) << "he stays at the depot";
@@ -112,7 +112,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   step(60);
   EXPECT_EQ(stage(), 1);
   set_stock("wood", 150);
-  play_to_stage(2, 10);
+  step_to_stage(2, 10);
   ASSERT_EQ(stage(), 2);
   EXPECT_EQ(panel().wallsMod, standing + 1) << "the walls standing when the stage starts";
 
@@ -121,17 +121,17 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   step(60);
   EXPECT_EQ(stage(), 2) << "two new walls are not three";
   build_wall();
-  play_to_stage(3, 10);
+  step_to_stage(3, 10);
   ASSERT_EQ(stage(), 3);
-  EXPECT_EQ(listed()[0]->type, kObjCutscene);
+  EXPECT_EQ(objectives()[0]->type, kObjCutscene);
 
   // The cutscene's objective is done from 9.5 s, but it hides the GUI, so the onslaught waits
   // for the GUI back at step 310; the onslaught (2030 steps) ends from 67.5 s: its last moment
   // counted in whole seconds.
-  expect_within_a_judgement(play_to_stage(4, 400), 310);
+  expect_within_a_judgement(step_to_stage(4, 400), 310);
   ASSERT_EQ(stage(), 4);
   EXPECT_TRUE(said("Supply Depot Guard: Keep your weapons raised!"));
-  expect_within_a_judgement(play_to_stage(5, 2100), 67.5 * 30);
+  expect_within_a_judgement(step_to_stage(5, 2100), 67.5 * 30);
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(
@@ -145,17 +145,17 @@ TEST_F(P01M01Test, WoodAlreadyInStockEndsTheWoodStageAtItsFirstJudgement) {
   step();
   ASSERT_TRUE(reach_the_depot());
   set_stock("wood", 200);
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
-  EXPECT_EQ(play_to_stage(2, 60), static_cast<int>(eng::room_speed));
+  EXPECT_EQ(step_to_stage(2, 60), static_cast<int>(eng::room_speed));
 }
 
 TEST_F(P01M01Test, TheWoodReminderComesAfterAMinuteAndThenAtLongerWaitsUntilTheWoodIsIn) {
   step();
   ASSERT_TRUE(reach_the_depot());
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
-  const obj_ObjectiveUnit& wood = *listed()[0];
+  const obj_ObjectiveUnit& wood = *objectives()[0];
   // The steps from the stage's start until each of the first two reminders is queued.
   std::vector<int> at;
   for (int s = 1; s <= 30 * 160 && at.size() < 2; ++s) {

@@ -23,7 +23,7 @@ class P01M02Test : public ChapterOneTest {
   static int then_next_stage(std::initializer_list<const char*> objects) {
     double x = 800;
     for (const char* o : objects) finish(o, x += 96, 640);
-    return play_to_stage(stage() + 1, 60);
+    return step_to_stage(stage() + 1, 60);
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   // The road east over the river's bridge, then south to the town's west gate.
   ASSERT_TRUE(walk_route({{1700, 288}, {1700, 608}}));
   ASSERT_TRUE(walk_into_zone('D', 1));
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   EXPECT_EQ(eng::first<obj_MusicController>()->activeMusic,
             sound_asset("msc_CampaignP01M02track02"));
@@ -82,14 +82,14 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
     ASSERT_EQ(stage(), at + 1) << s.what;
   }
   ASSERT_EQ(stage(), 7);
-  ASSERT_EQ(listed().size(), 2u);
+  ASSERT_EQ(objectives().size(), 2u);
   then_next_stage({"obj_Barracks"});
   EXPECT_EQ(stage(), 7) << "the barracks alone is half the stage";
   EXPECT_EQ(build.activeCategory, 0) << "the barracks is on the military side";
   then_next_stage({"obj_PlayerSoldier", "obj_PlayerSoldier"});
   ASSERT_EQ(stage(), 8);
 
-  const auto list = listed();
+  const auto list = objectives();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->type, kObjWorkforce);
   EXPECT_EQ(list[0]->minSoldiers, 2);
@@ -98,7 +98,7 @@ TEST_F(P01M02Test, PlaysTheEconomyTutorialThroughItsNineStagesToVictory) {
   step(60);
   EXPECT_EQ(stage(), 8) << "the two huts in the mines stand";
   eng::instance_destroy(eng::objects().find("obj_ZezeruHut"));
-  play_to_stage(9, 60);
+  step_to_stage(9, 60);
   ASSERT_EQ(stage(), 9);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(campaign_read().is_open("rm_P01M03"));

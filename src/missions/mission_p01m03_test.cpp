@@ -30,7 +30,7 @@ class P01M03Test : public ChapterOneTest {
   static int then_next_stage(std::initializer_list<const char*> objects) {
     double x = 800;
     for (const char* o : objects) finish(o, x += 64, 800);
-    return play_to_stage(stage() + 1, 60);
+    return step_to_stage(stage() + 1, 60);
   }
   static constexpr const char* kMiningCampLine =
       "You found an abandoned mining camp! This looks like a very easily defended location.  You "
@@ -89,7 +89,7 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   // Back down to the road out of the corner, and up into the valley.
   ASSERT_TRUE(walk_route({{224, 2848}, {900, 2848}}));
   ASSERT_TRUE(walk_into_zone('W', 1));
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
   EXPECT_EQ(bonuses()[0]->isHidden, 0);
   EXPECT_EQ(bonuses()[1]->isHidden, 0);
@@ -105,7 +105,7 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
 
   then_next_stage({"obj_Teleporter"});
   ASSERT_EQ(stage(), 2);
-  const auto workers = listed();
+  const auto workers = objectives();
   ASSERT_EQ(workers.size(), 3u);
   EXPECT_EQ(workers[0]->minFishermen, 1);
   EXPECT_EQ(workers[1]->minLumberjacks, 1);
@@ -129,7 +129,7 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   step(60);
   EXPECT_EQ(stage(), 5) << "the two huts of the Zezeru camp stand";
   eng::instance_destroy(eng::objects().find("obj_ZezeruHut"));
-  play_to_stage(6, 60);
+  step_to_stage(6, 60);
   ASSERT_EQ(stage(), 6);
 
   EXPECT_EQ(eng::get(idle_id, &obj_Battalion::state, 0.0), 1);
@@ -147,7 +147,7 @@ TEST_F(P01M03Test, PlaysFromTheValleyCampToTheCounterAttacksDefeat) {
   step(30);
   EXPECT_EQ(stage(), 6) << "the Zezeru still stand";
   eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });
-  play_to_stage(7, 120);
+  step_to_stage(7, 120);
   ASSERT_EQ(stage(), 7);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(campaign_read().is_open("rm_P01M04"));

@@ -24,7 +24,7 @@ class P01M04Test : public ChapterOneTest {
   static int then_next_stage(std::initializer_list<const char*> objects) {
     double x = 800;
     for (const char* o : objects) finish(o, x += 128, 1400);
-    return play_to_stage(stage() + 1, 60);
+    return step_to_stage(stage() + 1, 60);
   }
   static constexpr const char* kFarmerReminder =
       "Farmer: Don’t forget to hire a worker from the granary.";
@@ -39,21 +39,21 @@ TEST_F(P01M04Test, TheCityOpensTwoPortalsAtMostAndKeepsTheZezeruAsleep) {
   EXPECT_EQ(stock("food"), 400);
   EXPECT_EQ(stock("wood"), 200);
   EXPECT_EQ(zezeru_ai(), 0);
-  ASSERT_EQ(listed().size(), 1u);
-  EXPECT_EQ(listed()[0]->desc, eng::Value("Reach the farms"));
+  ASSERT_EQ(objectives().size(), 1u);
+  EXPECT_EQ(objectives()[0]->desc, eng::Value("Reach the farms"));
 }
 
 TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   step(2);  // the Gunnars holding the farms come up
   ASSERT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()), 7);
   ASSERT_TRUE(to_the_gate());
-  play_to_stage(1, 30);
+  step_to_stage(1, 30);
   ASSERT_EQ(stage(), 1);
-  EXPECT_EQ(listed()[0]->type, kObjKillEnemies);
+  EXPECT_EQ(objectives()[0]->type, kObjKillEnemies);
   step(60);
   EXPECT_EQ(stage(), 1) << "the raiders still hold the farms";
   eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });
-  play_to_stage(2, 120);
+  step_to_stage(2, 120);
   ASSERT_EQ(stage(), 2);
 
   then_next_stage({"obj_Farm", "obj_Farm"});
@@ -61,23 +61,23 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   then_next_stage({"obj_Farm"});
   ASSERT_EQ(stage(), 3);
   EXPECT_EQ(eng::first<obj_BuildPanel>()->activeCategory, 1);
-  ASSERT_EQ(listed().size(), 2u);
+  ASSERT_EQ(objectives().size(), 2u);
   then_next_stage({"obj_Granary"});
   EXPECT_EQ(stage(), 3) << "the granary waits for its farmer";
   then_next_stage({"obj_Farmer"});
   ASSERT_EQ(stage(), 4);
 
   ASSERT_TRUE(walk_into_zone('W', 2, 1200));
-  play_to_stage(5, 30);
+  step_to_stage(5, 30);
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(zezeru_ai(), 1) << "the Zezeru wake with the push north";
-  EXPECT_EQ(listed()[0]->type, kObjCutscene);
+  EXPECT_EQ(objectives()[0]->type, kObjCutscene);
   // The push (430 steps, 14 s) is done from 13.5 s but hides the GUI until its last moment, so
   // the battle begins then; the battle (2550 steps, 85 s) ends from 84.5 s, judged within a
   // quarter second.
-  expect_within_a_judgement(play_to_stage(6, 600), 430);
+  expect_within_a_judgement(step_to_stage(6, 600), 430);
   ASSERT_EQ(stage(), 6);
-  expect_within_a_judgement(play_to_stage(7, 2700), 84.5 * 30);
+  expect_within_a_judgement(step_to_stage(7, 2700), 84.5 * 30);
   ASSERT_EQ(stage(), 7);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(campaign_read().is_open("rm_P02M01"));
@@ -96,10 +96,10 @@ TEST_F(P01M04SmallRoomTest, TheFarmerAsksForHisWorkerAfterAMinuteWithoutASpeaker
   step(2);
   ASSERT_TRUE(walk_into_zone('W', 1));
   eng::each<obj_GenericEnemy>([](obj_GenericEnemy& e) { e.hp = 0; });
-  play_to_stage(2, 200);
+  step_to_stage(2, 200);
   then_next_stage({"obj_Farm", "obj_Farm", "obj_Farm"});
   ASSERT_EQ(stage(), 3);
-  const obj_ObjectiveUnit& farmer = *listed()[1];
+  const obj_ObjectiveUnit& farmer = *objectives()[1];
   EXPECT_EQ(farmer.minFarmers, 1);
   EXPECT_EQ(farmer.warningActor, eng::Value(eng::noone));
   step(60 * 30);

@@ -7,6 +7,7 @@
 
 #include "engine/ds.h"
 #include "engine/input.h"
+#include "missions/mission_test_support.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane_test_support.h"
@@ -14,30 +15,26 @@
 
 namespace game::test {
 
-class MissionRoomTest : public PlayerTest {
+class MissionRoomTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     hold_tutorial_panes();
   }
   void TearDown() override {
     release_tutorial_panes();
-    PlayerTest::TearDown();
+    GameTest::TearDown();
   }
 
   /// Enters the mission's room: the controller, the commander at (x, y), then `rest`.
   void start_mission_room(const std::string& room, double x, double y,
                           std::vector<eng::PlacedInstance> rest) {
-    std::vector<eng::PlacedInstance> placed{at("obj_Player", x, y)};
-    for (auto& p : rest) placed.push_back(std::move(p));
-    start_room(play_room(std::move(placed)), 2048, 2048, room);
+    start_room(commander_room(x, y, std::move(rest)), 2048, 2048, room);
   }
-  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
   static obj_ObjectiveUnit& listed(eng::DsId list, int i) {
     return *eng::as<obj_ObjectiveUnit>(
         static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real()));
   }
-  static bool complete(const obj_ObjectiveUnit& o) { return o.complete > 0.5; }
   static eng::PlacedInstance with_field(eng::PlacedInstance p, const std::string& name,
                                         eng::Value v) {
     p.fields.emplace_back(name, std::move(v));

@@ -1,4 +1,6 @@
-// A play room with its objective panel for the mission tests, and helpers to make objectives.
+// The objective panel of the mission being played, its stage and its objectives, for every test
+// that plays a mission; and a play room with its panel for the objectives' own tests, with
+// helpers to make objectives.
 #pragma once
 
 #include <string>
@@ -8,12 +10,37 @@
 #include "engine/runtime.h"
 #include "engine/scripts.h"
 #include "game/controller.h"
+#include "game/controller_test_support.h"
 #include "game/game_test_support.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
 
 namespace game::test {
+
+inline obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
+inline double stage() { return panel().stage; }
+inline bool complete(const obj_ObjectiveUnit& o) { return o.complete > 0.5; }
+
+/// The objectives of the current stage, in the panel's list order.
+inline std::vector<obj_ObjectiveUnit*> objectives() {
+  std::vector<obj_ObjectiveUnit*> out;
+  const eng::DsId list = panel().objList;
+  for (int i = 0; i < eng::ds_list_size(list); ++i)
+    out.push_back(eng::as<obj_ObjectiveUnit>(
+        static_cast<eng::InstanceId>(eng::ds_list_find_value(list, i).real())));
+  return out;
+}
+
+/// Steps until the stage is `next` (at most `limit` steps); the steps it took.
+inline int step_to_stage(double next, int limit) {
+  int taken = 0;
+  while (stage() < next && taken < limit) {
+    GameTest::step();
+    ++taken;
+  }
+  return taken;
+}
 
 class MissionTest : public GameTest {
  protected:
@@ -22,22 +49,12 @@ class MissionTest : public GameTest {
                      std::vector<eng::PlacedInstance> rest = {}) {
     start_room(play_room(std::move(rest)), 2048, 2048, room);
   }
-  static obj_ObjectivePanel& panel() { return *eng::first<obj_ObjectivePanel>(); }
-  static obj_Controller& controller() { return *eng::first<obj_Controller>(); }
-
   template <class T = obj_ObjectiveUnit>
   static T& objective(double type) {
     auto& o = *eng::as<T>(eng::instance_create<T>(0, 0));
     o.type = type;
     return o;
   }
-  static void set_stock(const char* key, double amount) {
-    eng::ds_map_set(controller().itemMap, key, amount);
-  }
-  static double stock(const char* key) {
-    return eng::ds_map_find_value(controller().itemMap, key).real();
-  }
-  static bool complete(const obj_ObjectiveUnit& o) { return o.complete > 0.5; }
 };
 
 }  // namespace game::test

@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-class AreaEffectsTest : public PlayerTest {
+class AreaEffectsTest : public GameTest {
  protected:
   /// A pulse at (x, y) with its maker's `maxRadius`; the steps it lives, counted until it is gone.
   static obj_BioPulse& pulse_at(double x, double y, double max_radius = 128) {

@@ -26,7 +26,7 @@
 namespace game::test {
 namespace {
 
-class ExplosionTest : public PlayerTest {
+class ExplosionTest : public GameTest {
  protected:
   /// One victim of each kind, 300 pixels apart on a row, and the commander below them.
   void start_victims() {

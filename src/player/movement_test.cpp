@@ -19,7 +19,7 @@ constexpr double kX = 400, kY = 400;
 constexpr int kRollSteps = 26;  // 13 frames at half speed
 constexpr double kRollDistance = 104;
 
-class MovementTest : public PlayerTest {
+class MovementTest : public GameTest {
  protected:
   /// Whether the commander's box overlaps any blocker now.
   static bool inside_blocker() {

@@ -26,7 +26,7 @@ constexpr double kX = 600, kY = 500;
 // Empty ground 200 pixels to his right: the aim of every click here.
 constexpr double kAimX = kX + 200, kAimY = kY;
 
-class CommanderEventsTest : public WorldTest {
+class CommanderEventsTest : public GameTest {
  protected:
   obj_Player& start(std::vector<eng::PlacedInstance> rest = {}) {
     return start_commander(kX, kY, std::move(rest));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kX = 500, kY = 500;
 
-class CommanderTest : public PlayerTest {
+class CommanderTest : public GameTest {
  protected:
   static double medkits() { return eng::ds_map_find_value(controller().itemMap, "medkits").real(); }
   static double flash_index() { return eng::first<obj_TopPanel>()->flashIndex; }

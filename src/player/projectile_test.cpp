@@ -26,7 +26,7 @@ constexpr double kX = 300, kY = 300;
 // Targets stand well away from the commander.
 constexpr double kTargetX = 900, kTargetY = 900;
 
-class ProjectileTest : public PlayerTest {
+class ProjectileTest : public GameTest {
  protected:
   /// A motionless shot over (x, y) that lives for a second.
   static eng::InstanceId shot_at(double x, double y, double faction, double damage) {

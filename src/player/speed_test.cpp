@@ -19,10 +19,10 @@ namespace {
 constexpr double kX = 900, kY = 300;  // the cell the unit stands in, away from the commander
 constexpr double kCell = 32;
 
-class GroundSpeedTest : public WorldTest {
+class GroundSpeedTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
   }
 };

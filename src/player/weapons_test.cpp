@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kX = 600, kY = 500;
 
-class WeaponsTest : public PlayerTest {
+class WeaponsTest : public GameTest {
  protected:
   obj_Player& start() { return start_commander(kX, kY); }
 

@@ -17,7 +17,7 @@
 namespace game::test {
 namespace {
 
-class ConsoleTest : public PlayerTest {
+class ConsoleTest : public GameTest {
  protected:
   obj_Console& console() { return the<obj_Console>(); }
   /// F12 down and up.

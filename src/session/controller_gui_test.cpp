@@ -15,15 +15,11 @@
 namespace game::test {
 namespace {
 
-class DrawingTest : public PlayerTest {
+class DrawingTest : public GameTest {
  protected:
   void SetUp() override {
-    PlayerTest::SetUp();
+    GameTest::SetUp();
     start_draw_log();
-  }
-  /// The draws of one step, after the state was set.
-  static std::vector<eng::LoggedDrawCall> one_step() {
-    return draws_of([] { step(); });
   }
   /// Draws whose first vertex has this colour and alpha (the backend keeps alpha in 8 bits).
   static int count(const std::vector<eng::LoggedDrawCall>& log, double colour, double alpha) {
@@ -45,7 +41,7 @@ TEST_F(DrawingTest, TheLowHealthTintGrowsAsHealthFallsAndSkipsZeroAndThirtyFive)
     SCOPED_TRACE(c.health);
     global.Health = c.health;
     me().lastHealth = c.health;
-    const auto log = one_step();
+    const auto log = draws_of_a_step();
     if (c.alpha > 0) {
       EXPECT_EQ(count(log, 128, c.alpha), 1);
     } else {
@@ -54,30 +50,30 @@ TEST_F(DrawingTest, TheLowHealthTintGrowsAsHealthFallsAndSkipsZeroAndThirtyFive)
   }
   controller().hideGUI = 1;
   global.Health = 20;
-  EXPECT_EQ(count(one_step(), 128, 0.2625), 0);
+  EXPECT_EQ(count(draws_of_a_step(), 128, 0.2625), 0);
 }
 
 TEST_F(DrawingTest, ThePauseFrameAndTheGameOverBoxWhichShowsEvenWithTheGuiHidden) {
   start_commander(600, 600);
   global.Paused = 1;
-  EXPECT_EQ(count(one_step(), eng::c_yellow, 1), 4);  // the frame's four edges
+  EXPECT_EQ(count(draws_of_a_step(), eng::c_yellow, 1), 4);  // the frame's four edges
   controller().hideGUI = 1;
-  EXPECT_EQ(count(one_step(), eng::c_yellow, 1), 0);
+  EXPECT_EQ(count(draws_of_a_step(), eng::c_yellow, 1), 0);
   global.Paused = 0;
   controller().gameOver = 1;
   // "GAME OVER" in white: one draw of its quads.
-  EXPECT_GE(count(one_step(), eng::c_white, 1), 1);
+  EXPECT_GE(count(draws_of_a_step(), eng::c_white, 1), 1);
 }
 
 TEST_F(DrawingTest, TheCommanderCastsAShadowAndTakesARedTintAsHeIsHurt) {
   obj_Player& p = start_commander(600, 600);
   global.Health = 50;
-  const auto log = one_step();
+  const auto log = draws_of_a_step();
   EXPECT_EQ(count(log, eng::c_black, 0.5), 1);  // the shadow
   EXPECT_EQ(count(log, eng::c_red, 0.25), 1);   // (1 - 50 / 100) x 0.5
   global.Health = 100;
   p.lastHealth = 100;
-  EXPECT_EQ(count(one_step(), eng::c_red, 0.25), 0);
+  EXPECT_EQ(count(draws_of_a_step(), eng::c_red, 0.25), 0);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kX = 600, kY = 500;
 
-class ControllerInputTest : public WorldTest {
+class ControllerInputTest : public GameTest {
  protected:
   /// Down in one step, released (its Key Release runs) in the next. Two steps.
   void press(int key) {

@@ -36,10 +36,10 @@ constexpr double kCommanderX = 320;
 constexpr double kCommanderY = 240;
 constexpr const char* kHint = "It's dark! Press 'F' to turn on your flashlight";
 
-class DayCycleTest : public AudioTest {
+class DayCycleTest : public GameTest {
  protected:
   void SetUp() override {
-    AudioTest::SetUp();
+    GameTest::SetUp();
     start_play_room();
   }
   /// A fresh play room with the game controller and the commander.

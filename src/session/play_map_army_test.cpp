@@ -18,10 +18,10 @@
 namespace game::test {
 namespace {
 
-class PlayMapArmyTest : public WorldTest {
+class PlayMapArmyTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ASSERT_TRUE(start_room("rm_PlayTest"));
     step();
   }

@@ -18,10 +18,10 @@ namespace {
 
 constexpr double kCell = 32;
 
-class PlayMapTest : public WorldTest {
+class PlayMapTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     ASSERT_TRUE(start_room("rm_PlayTest"));
     step();
   }

@@ -10,7 +10,7 @@
 
 namespace game::test {
 
-class SettlerTest : public WorldTest {
+class SettlerTest : public GameTest {
  protected:
   static constexpr double kX = 400, kY = 400;
 

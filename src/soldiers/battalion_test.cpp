@@ -19,7 +19,7 @@
 namespace game::test {
 namespace {
 
-class BattalionTest : public WorldTest {
+class BattalionTest : public GameTest {
  protected:
   obj_PlayerSoldierBattalion& battalion() {
     return *eng::as<obj_PlayerSoldierBattalion>(

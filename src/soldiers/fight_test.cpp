@@ -18,7 +18,7 @@
 namespace game::test {
 namespace {
 
-class SoldiersFightTest : public WorldTest {};
+class SoldiersFightTest : public GameTest {};
 
 TEST_F(SoldiersFightTest, ABattalionShootsThePlacedEnemiesDead) {
   std::vector<eng::PlacedInstance> placed;

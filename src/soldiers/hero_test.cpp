@@ -15,7 +15,7 @@
 namespace game::test {
 namespace {
 
-class HeroTest : public WorldTest {
+class HeroTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

@@ -18,7 +18,7 @@
 namespace game::test {
 namespace {
 
-class PlayerSoldierTest : public WorldTest {
+class PlayerSoldierTest : public GameTest {
  protected:
   static obj_PlayerSoldier& soldier(double x = 400, double y = 400) {
     return *eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(x, y));

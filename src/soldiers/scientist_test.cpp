@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-class ScientistTest : public WorldTest {
+class ScientistTest : public GameTest {
  protected:
   static obj_Scientist& scientist(double x = 400, double y = 400) {
     return *eng::as<obj_Scientist>(eng::instance_create<obj_Scientist>(x, y));

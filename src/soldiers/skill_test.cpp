@@ -18,7 +18,7 @@
 namespace game::test {
 namespace {
 
-class SkillTest : public WorldTest {
+class SkillTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x, double y) {

@@ -15,10 +15,10 @@
 namespace game::test {
 namespace {
 
-class SoldierKindTest : public WorldTest {
+class SoldierKindTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
   }
   template <class T = obj_PlayerSoldier>

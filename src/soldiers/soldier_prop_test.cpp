@@ -21,7 +21,7 @@
 namespace game::test {
 namespace {
 
-class SoldierPropTest : public WorldTest {
+class SoldierPropTest : public GameTest {
  protected:
   static obj_PlayerSoldierProp& prop(double x, double y) {
     return *eng::as<obj_PlayerSoldierProp>(eng::instance_create<obj_PlayerSoldierProp>(x, y));

@@ -16,10 +16,10 @@ namespace {
 
 constexpr double kX = 1000, kY = 1000;
 
-class TargetRankingTest : public WorldTest {
+class TargetRankingTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
     // A soldier without a sprite is a point, so distances are plain offsets.
     soldier = eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(kX, kY));

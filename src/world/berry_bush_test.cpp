@@ -16,7 +16,7 @@ constexpr double kBushX = 640, kBushY = 640;
 constexpr double kX = kBushX - 20, kY = kBushY + 16;  // within reach
 constexpr int kStrokeSteps = 60;
 
-class BerryBushTest : public WorldTest {
+class BerryBushTest : public GameTest {
  protected:
   static obj_BerryBush& bush() { return the<obj_BerryBush>(); }
 };

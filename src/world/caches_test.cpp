@@ -24,7 +24,7 @@ namespace {
 constexpr double kCrateX = 640, kCrateY = 640;
 constexpr double kX = kCrateX - 20, kY = kCrateY + 16;  // the commander, within reach
 
-class CacheTest : public WorldTest {
+class CacheTest : public GameTest {
  protected:
   /// The commander beside a cache of `object` holding `bank` of `type` (set after its creation).
   template <class T>

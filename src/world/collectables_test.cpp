@@ -16,7 +16,7 @@ namespace {
 constexpr double kFragX = 640, kFragY = 640;
 constexpr double kCentreX = kFragX + 16, kCentreY = kFragY + 16;
 
-class FragmentTest : public WorldTest {
+class FragmentTest : public GameTest {
  protected:
   /// The commander with his box `gap` pixels left of the reach centre, and one fragment.
   obj_ObjectivePortalFragment& start_by_fragment(double gap) {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kX = 640, kY = 640;
 
-class DropTest : public WorldTest {
+class DropTest : public GameTest {
  protected:
   static double ammo(const std::string& key) {
     return eng::ds_map_find_value(me().weaponMap, key).real();

@@ -11,10 +11,10 @@
 namespace game::test {
 namespace {
 
-class EnemyGridTest : public WorldTest {
+class EnemyGridTest : public GameTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
+    GameTest::SetUp();
     start_commander(100, 100);
   }
   static const obj_EnemyAIController& planner() { return *eng::first<obj_EnemyAIController>(); }

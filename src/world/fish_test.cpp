@@ -25,7 +25,7 @@ constexpr double kFishX = 640, kFishY = 640;
 constexpr double kX = kFishX - 20, kY = kFishY + 16;  // within reach of the fish
 constexpr int kStrokeSteps = 60;
 
-class FishTest : public WorldTest {
+class FishTest : public GameTest {
  protected:
   /// A floor tile under the cell at (x, y), as a water tile of the room would lie.
   static void floor_at(double x, double y) {

@@ -28,7 +28,7 @@ constexpr double kX = 500, kY = 500;
 constexpr double kTreeX = kX + 20, kTreeY = kY - 32;
 constexpr int kStrokeSteps = 60;
 
-class GatheringTest : public WorldTest {
+class GatheringTest : public GameTest {
  protected:
   obj_TreeParent& start_by_tree() {
     start_commander(kX, kY, {at("obj_TreeGrassland001", kTreeX, kTreeY)});

@@ -27,7 +27,7 @@ constexpr double kRockX = 640, kRockY = 640;
 constexpr double kX = kRockX - 20, kY = kRockY + 16;
 constexpr int kStrokeSteps = 60;  // gatherTime at 30 steps a second
 
-class MineableBlockTest : public WorldTest {
+class MineableBlockTest : public GameTest {
  protected:
   static obj_MineableBlock& rock() { return the<obj_MineableBlock>(); }
   static bool rock_stands() { return eng::first<obj_MineableBlock>() != nullptr; }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kNoteX = 640, kNoteY = 640;
 
-class NoteTest : public WorldTest {
+class NoteTest : public GameTest {
  protected:
   /// The commander level with the note, his box `gap` pixels from its box.
   static void stand_at_gap(const obj_Note& note, double gap) {

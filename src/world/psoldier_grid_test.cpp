@@ -15,7 +15,7 @@
 namespace game::test {
 namespace {
 
-class PSoldierGridTest : public WorldTest {
+class PSoldierGridTest : public GameTest {
  protected:
   static eng::MpGridId grid() { return eng::first<obj_PSoldierAIController>()->blockgridWalls; }
   static double cell(double h, double v) { return eng::mp_grid_get_cell(grid(), h, v); }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kX = 300, kY = 300;
 
-class RockWallTest : public WorldTest {
+class RockWallTest : public GameTest {
  protected:
   /// Whether the chunk of Layer holding (x, y) lists the instance.
   template <class Layer>

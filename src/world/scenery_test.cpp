@@ -22,7 +22,7 @@
 namespace game::test {
 namespace {
 
-class SceneryTest : public WorldTest {
+class SceneryTest : public GameTest {
  protected:
   static eng::InstanceId make(const char* object, double x, double y) {
     return eng::instance_create(x, y, eng::objects().find(object));

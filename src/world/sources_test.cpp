@@ -18,7 +18,7 @@ namespace {
 constexpr double kSourceX = 640, kSourceY = 640;
 constexpr double kCentreX = kSourceX + 16, kCentreY = kSourceY + 16;  // the reach centre
 
-class SourceTest : public WorldTest {
+class SourceTest : public GameTest {
  protected:
   /// The commander with his box `gap` pixels left of the reach centre, level with it.
   static void stand_left_of_centre(double gap) {

@@ -11,7 +11,7 @@
 namespace game::test {
 namespace {
 
-class StoneTest : public WorldTest {};
+class StoneTest : public GameTest {};
 
 TEST_F(StoneTest, AStoneSitsAtTheCentreOfItsCell) {
   start_commander(100, 100, {at("obj_MoveableStone", 650, 661)});

@@ -33,7 +33,7 @@ constexpr double kTreeX = 512, kTreeY = 512;
 constexpr double kPlayerX = kTreeX - 20, kPlayerY = kTreeY + 32;
 constexpr int kRoomSpeed = 30;
 
-class TreeTest : public WorldTest {
+class TreeTest : public GameTest {
  protected:
   template <class T>
   static T& make(double x = kTreeX, double y = kTreeY) {

@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-class WaterTest : public WorldTest {
+class WaterTest : public GameTest {
  protected:
   /// A play room with deep water at (640, 640), a bare water floor tile at (704, 640) and two
   /// other tiles at (768, 640) and (832, 640), one of them from the same column as water.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kHerdX = 1024, kHerdY = 1024;
 
-class WildlifeTest : public WorldTest {
+class WildlifeTest : public GameTest {
  protected:
   /// The commander far off and one herd spawner of `object`.
   void start_herd(const char* object) { start_commander(200, 200, {at(object, kHerdX, kHerdY)}); }

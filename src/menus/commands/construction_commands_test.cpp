@@ -22,10 +22,10 @@
 namespace game::test {
 namespace {
 
-class ConstructionCommandTest : public BuildTest {
+class ConstructionCommandTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(0, 0);
   }
   static constexpr double kWoodcutting = 2;

@@ -21,10 +21,10 @@
 namespace game::test {
 namespace {
 
-class GameFlowCommandTest : public BuildTest {
+class GameFlowCommandTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     // The main menu's room, empty, so that going there can be seen.
     eng::RoomData menu;
     menu.name = "rm_MainMenu";

@@ -17,10 +17,10 @@
 namespace game::test {
 namespace {
 
-class PlayerCommandTest : public BuildTest {
+class PlayerCommandTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(0, 0);
   }
   /// The action bar slid into sight, so its buttons can be clicked.

@@ -13,10 +13,10 @@
 namespace game::test {
 namespace {
 
-class CancelCommandTest : public BuildTest {
+class CancelCommandTest : public GameTest {
  protected:
   void SetUp() override {
-    BuildTest::SetUp();
+    GameTest::SetUp();
     start_building(1000, 1000, {at("obj_LumberCamp", 800, 800)});
   }
   /// A square button of `command` in the camp's info box.

@@ -13,7 +13,7 @@
 namespace game::test {
 namespace {
 
-using StructureCommandTest = BuildTest;
+using StructureCommandTest = GameTest;
 
 TEST_F(StructureCommandTest, TheLastOrderBeforeTheMapClickIsTheOneGiven) {
   struct Case {

@@ -15,6 +15,7 @@
 #include "game/music.h"
 #include "gui/face_test_support.h"
 #include "menus/settings/settings_row.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {

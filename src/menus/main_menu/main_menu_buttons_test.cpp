@@ -19,6 +19,7 @@
 #include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/audio_test_support.h"
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "gui/face_test_support.h"

@@ -24,6 +24,7 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 #include "engine/text.h"
+#include "game/audio_test_support.h"
 #include "game/globals.h"
 #include "gui/gui_test_support.h"
 #include "gui/panel_buttons.h"
@@ -676,7 +677,7 @@ TEST_F(MainMenuTest, TheMenusCommandsClick) {
 TEST_F(MainMenuTest, TheMenuDrawsItsPanelsAndFooter) {
   write_ini(kCampaignFile, kCampaignSection, {{"rm_P02M01", 1}, {"rm_P02M03", 1}});
   enter_menu();
-  log_draws();
+  start_draw_log();
   obj_MenuController& m = menu();
   const double logoW = 0.8 * 311;
   const double logoH = logoW * eng::background_get_height(eng::asset_get_index("bgd_GameLogo")) /

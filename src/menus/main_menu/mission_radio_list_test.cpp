@@ -11,6 +11,7 @@
 #include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
+#include "game/audio_test_support.h"
 #include "gui/face_test_support.h"
 #include "gui/gui_test_support.h"
 #include "menus/main_menu/menu_controller.h"

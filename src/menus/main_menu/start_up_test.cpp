@@ -16,6 +16,7 @@
 #include "game/controller.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"
+#include "game/pointer_test_support.h"
 #include "gui/gui_test_support.h"
 #include "gui/message_stack.h"
 #include "gui/radio_lists.h"

@@ -22,7 +22,7 @@
 namespace game::test {
 namespace {
 
-class StoryIntroTest : public AudioTest {
+class StoryIntroTest : public GameTest {
  protected:
   /// Enters the story-intro room on the way to `next`.
   void start_intro(const std::string& next) {

@@ -20,7 +20,7 @@ constexpr double kBoxX = 200, kBoxY = 300;
 class InputBoxTest : public GuiTest {
  protected:
   obj_InputBox& open_box() {
-    log_draws();
+    start_draw_log();
     start_gui_room();
     auto& box = *eng::as<obj_InputBox>(eng::instance_create<obj_InputBox>(kBoxX, kBoxY));
     scr_toggle_input_box(box.id, 1);

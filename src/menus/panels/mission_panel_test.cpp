@@ -41,7 +41,7 @@ TEST_F(MissionPanelTest, LaysItselfOutInTheMiddleAndDrawsTheMissionsText) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "Hold the bridge until the relief column arrives. ";
   eng::first<obj_ObjectivePanel>()->desc = text;
-  log_draws();
+  start_draw_log();
   const auto drawn = draws_of([&] { p.draw_gui_begin(); });
   EXPECT_TRUE(drew_rect(drawn, 761, 236.5, 398, 607));
   EXPECT_TRUE(drew_text(drawn, "fnt_Interface", eng::fa_center, eng::fa_top, eng::c_white, 960,
@@ -60,7 +60,7 @@ TEST_F(MissionPanelTest, StartsHiddenWithItsButtonOutOfReach) {
   start_play_room();
   EXPECT_FALSE(mission_shown());
   EXPECT_FALSE(active(mission().btnCloseMissionPanel));
-  log_draws();
+  start_draw_log();
   EXPECT_TRUE(draws_of([] { mission().draw_gui_begin(); }).empty());
   escape();
   click(button(menu().btnResume));

@@ -49,7 +49,7 @@ TEST_F(PauseMenuTest, ItsSixButtonsStandEdgeToEdgeUnderItsTitle) {
   EXPECT_EQ(m.yPauseText, 311.5);
 
   escape();
-  log_draws();
+  start_draw_log();
   const auto drawn = draws_of([&] { m.draw_gui_begin(); });
   EXPECT_EQ(eng::draw_get_halign(), eng::fa_left);
   EXPECT_EQ(eng::draw_get_valign(), eng::fa_top);
@@ -65,7 +65,7 @@ TEST_F(PauseMenuTest, StartsHiddenWithItsButtonsOutOfReach) {
   for (int i = 0; i < 6; ++i)
     EXPECT_FALSE(
         active(static_cast<eng::InstanceId>(eng::ds_list_find_value(menu().btnList, i).real())));
-  log_draws();
+  start_draw_log();
   EXPECT_TRUE(draws_of([] { menu().draw_gui_begin(); }).empty());
   click(button(menu().btnOpenMissionPanel));
   EXPECT_FALSE(mission_shown());

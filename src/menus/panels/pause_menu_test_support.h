@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/input.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "game/pointer_test_support.h"
 #include "gui/gui_test_support.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/mission_panel.h"

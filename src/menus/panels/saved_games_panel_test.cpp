@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/pause.h"
+#include "game/pointer_test_support.h"
 #include "menus/panels/input_box.h"
 #include "menus/panels/pause_menu.h"
 #include "menus/panels/save_lists.h"
@@ -43,7 +44,7 @@ class SavedGamesPanelTest : public SavedGamesTest {
 
 TEST_F(SavedGamesPanelTest, BothPanelsStartClosedWithNothingOnScreen) {
   put_save("a.ini");
-  log_draws();
+  start_draw_log();
   start_play_room();
   EXPECT_EQ(save_panel().settingsActive, 0);
   EXPECT_EQ(load_panel().settingsActive, 0);
@@ -80,7 +81,7 @@ TEST_F(SavedGamesPanelTest, ThePanelsStandOnTheViewsMiddle) {
   const auto& save_scroller = *eng::as<ScrollingRadioMenu>(s.scrollingRadioMenuPanel);
   EXPECT_EQ(save_scroller.startY, top + 142);
   EXPECT_EQ(save_scroller.numberOfButtonsToShow, 5);
-  log_draws();
+  start_draw_log();
   EXPECT_TRUE(drew_rect(draws_of_a_step(), s.panelX, s.panelY, 398, 607)) << "the backdrop";
 
   scr_toggle_load_menu();

@@ -21,6 +21,7 @@
 #include "menus/panels/pause_menu.h"
 #include "menus/panels/save_panel.h"
 #include "menus/settings/settings_row.h"
+#include "player/player_test_support.h"
 
 namespace game::test {
 namespace {
