@@ -1,6 +1,7 @@
 // Build refusals and leaving build mode.
 #include "construction/build_mode.h"
 
+#include "engine/colour.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -12,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr double kWhite = 16777215;
 
 struct Refusal {
   const char* text;
@@ -38,7 +38,7 @@ void scr_cant_build(double reason) {
     text->text = kRefusals[i].text;
     kRefusals[i].announce();
   }
-  text->color = kWhite;
+  text->color = eng::c_white;
 }
 
 void scr_exit_buildmode() {

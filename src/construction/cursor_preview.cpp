@@ -7,6 +7,7 @@
 #include "construction/tile_placement.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -19,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr double kCell = 32;
-constexpr double kGreen = 32768, kRed = 255, kWhite = 16777215;
 constexpr double kAlpha = 0.8;
 constexpr double kFishAlpha = 0.75;
 
@@ -93,8 +93,8 @@ double scr_draw_building_mouse() {
   if (!c) return 0;
   const double gx = cell_corner(eng::mouse_x()), gy = cell_corner(eng::mouse_y());
   if (p && p->buildDelete > 0.5)
-    eng::draw_sprite_ext(eng::asset_get_index("spr_Delete"), 0, gx, gy, 1, 1, 0, kWhite, kAlpha);
-  const double colour = eng::real_eq(c->buildingPlacementState, 0) ? kGreen : kRed;
+    eng::draw_sprite_ext(eng::asset_get_index("spr_Delete"), 0, gx, gy, 1, 1, 0, eng::c_white, kAlpha);
+  const double colour = eng::real_eq(c->buildingPlacementState, 0) ? eng::c_green : eng::c_red;
   const std::string& mode = c->buildMode;
   for (const Picture& pic : kPictures) {
     if (mode != pic.mode) continue;

@@ -7,6 +7,7 @@
 #include "construction/plot.h"
 #include "construction/structure.h"
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -46,7 +47,7 @@ void GhostBase::create_ghost() {
   if (auto* l = eng::as<obj_Light>(light)) {
     l->scale = 1;
     glr_light_set_intensity(l->light, kLightIntensity);
-    l->image_blend = 16777215;
+    l->image_blend = eng::c_white;
     l->fogMod = 1;
   }
   switch_light(light, false);

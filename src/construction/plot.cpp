@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "defences/wall.h"
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
@@ -63,7 +63,8 @@ void obj_Plot::create() {
 
 void obj_Plot::settle() {
   if (buildTarget == eng::noone) {
-    buildTarget = eng::instance_create<obj_Wall>(x, y);
+    // The default is the player's wall, a defence, made by its name.
+    buildTarget = eng::instance_create(x, y, eng::objects().find("obj_Wall"));
     eng::instance_deactivate_object(buildTarget);
   }
   initBuildTime = eng::sprite_get_width(sprite_index) / kCell * initBuildTime;

@@ -3,6 +3,7 @@
 
 #include "construction/structure.h"
 #include "economy/hubs.h"
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -15,14 +16,13 @@
 namespace game {
 namespace {
 
-constexpr double kRed = 255;
 constexpr double kLeaveAfter = 5;  ///< steps before a sent-away member notices it has no home
 constexpr double kTextGap = 20;    ///< pixels between the two price texts
 
 void price_text(double x, double y, const std::string& price, const char* resource) {
   if (auto* t = eng::as<obj_TextEmitter>(eng::instance_create<obj_TextEmitter>(x, y))) {
     t->text = price;
-    t->color = kRed;
+    t->color = eng::c_red;
     t->resource = resource;
   }
 }

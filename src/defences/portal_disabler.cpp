@@ -4,6 +4,7 @@
 #include "construction/structure_light.h"
 #include "defences/turret.h"
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kCell = 32;
 constexpr double kReachWithout = 5;  ///< cells, measured from a point no map holds
-constexpr double kBlue = 16711680, kBlack = 0;
 constexpr double kSquareAlpha = 0.33;
 constexpr double kMoreReach = 5;  ///< cells each upgrade adds
 
@@ -64,9 +64,9 @@ void obj_PortalDisabler::draw() {
     const double reach = kCell * disableRange;
     const double x1 = x - reach, y1 = y - reach, x2 = x + reach + kCell, y2 = y + reach + kCell;
     eng::draw_set_alpha(kSquareAlpha);
-    eng::draw_set_colour(kBlue);
+    eng::draw_set_colour(eng::c_blue);
     eng::draw_rectangle(x1, y1, x2, y2, false);
-    eng::draw_set_colour(kBlack);
+    eng::draw_set_colour(eng::c_black);
     eng::draw_rectangle(x1, y1, x2, y2, true);
     eng::draw_set_alpha(1);
   }

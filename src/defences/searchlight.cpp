@@ -3,6 +3,7 @@
 
 #include "defences/turret.h"
 #include "enemies/enemy.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr double kWhite = 16777215;
 constexpr double kTargetPriority = 10;  // enemies go for it first
 
 }  // namespace
@@ -69,8 +69,8 @@ void obj_Searchlight::step() {
 
 void obj_Searchlight::draw() {
   draw_range_disc(*this, range);
-  eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, kWhite, 1);
-  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
+  eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, eng::c_white, 1);
+  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, eng::c_white, 1);
 }
 
 void obj_Searchlight::destroy() {

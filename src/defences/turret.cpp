@@ -3,6 +3,7 @@
 
 #include "construction/structure_light.h"
 #include "enemies/enemy.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/particles.h"
@@ -17,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr double kBlue = 16711680, kBlack = 0, kWhite = 16777215;
 constexpr double kDiscAlpha = 0.33;
 constexpr double kCell = 32;
 constexpr double kMuzzle = 16;  ///< pixels from the middle to the muzzle
@@ -63,9 +63,9 @@ void Turret::set_up(double health, double priority, bool onCell) {
 void draw_range_disc(const obj_Structure& self, double range) {
   if (!eng::get(self.infoBox, &eng::Instance::visible, false)) return;
   eng::draw_set_alpha(kDiscAlpha);
-  eng::draw_set_colour(kBlue);
+  eng::draw_set_colour(eng::c_blue);
   eng::draw_circle(self.x, self.y, range, false);
-  eng::draw_set_colour(kBlack);
+  eng::draw_set_colour(eng::c_black);
   eng::draw_circle(self.x, self.y, range, true);
   eng::draw_set_alpha(1);
 }
@@ -73,7 +73,7 @@ void draw_range_disc(const obj_Structure& self, double range) {
 void Turret::draw_turret(double range) {
   draw_range_disc(*this, range);
   draw_self();
-  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
+  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, eng::c_white, 1);
 }
 
 void Turret::muzzle_particles() const {

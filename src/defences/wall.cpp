@@ -4,6 +4,7 @@
 #include "construction/placement_check.h"
 #include "construction/structure_light.h"
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -16,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr double kGreen = 32768, kBlack = 0;
 constexpr double kLightScale = 0.5;
 constexpr double kWallLevels = 3;
 
@@ -92,9 +92,9 @@ void CellWall::draw() {
   draw_self();
   const auto* c = eng::first<obj_Controller>();
   if (!c || !is_wall_tower(c->buildMode)) return;
-  eng::draw_set_colour(kGreen);
+  eng::draw_set_colour(eng::c_green);
   eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, false);
-  eng::draw_set_colour(kBlack);
+  eng::draw_set_colour(eng::c_black);
   eng::draw_rectangle(x + 8, y + 8, x + 24, y + 24, true);
 }
 

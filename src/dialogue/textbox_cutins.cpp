@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/colour.h"
 #include "engine/math.h"
 #include "engine/value.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kTestLevel = "test_level";
 constexpr const char* kUnknownVariable = "!ERROR!";
 
-constexpr double kWhite = 16777215;
 
 bool slot_in_range(double slot) {
   return std::isfinite(slot) && slot >= 0 && std::trunc(slot) < kTextboxMaxCutins;
@@ -65,7 +65,7 @@ double textbox_color_get(const obj_textbox& box, double id) {
   }};
   for (const auto& [colour_id, colour] : colours)
     if (eng::real_eq(id, colour_id)) return colour;
-  return kWhite;
+  return eng::c_white;
 }
 
 double textbox_cutin_sprite_set(obj_textbox&, double, double) { return 0; }

@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/collision.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -37,7 +38,6 @@ constexpr double kSpreadCells = 8;           // the spot grid is 9 x 9 cells wid
 constexpr double kSpreadReach = 128;         // pixels from the caller to the grid's edge
 constexpr double kBarrenLeft = 32, kBarrenTop = 0;  // the floor tile growths never take
 constexpr double kDeepDwellers = 3;          // their faction
-constexpr double kBlack = 0, kWhite = 16777215;
 
 constexpr double kSwordFlat = 50;   // a sword's extra damage in an unpaused step
 constexpr int kSwordRounds = 3;     // the cone's own damage, each round with its blood
@@ -214,10 +214,10 @@ void obj_DeepDwellerTree::draw() {
   draw_self();
   if (eng::is_true(alive)) return;
   eng::draw_set_alpha(kDeadTreeAlpha);
-  eng::draw_set_colour(kBlack);
+  eng::draw_set_colour(eng::c_black);
   eng::draw_sprite(sprite_index, image_index, x, y);
   eng::draw_set_alpha(1);
-  eng::draw_set_colour(kWhite);
+  eng::draw_set_colour(eng::c_white);
 }
 
 // ---- the growth ----------------------------------------------------------------------------------
@@ -373,9 +373,9 @@ void obj_DeepDwellerGrowth::animation_end() {
 void obj_DeepDwellerGrowth::draw() {
   if (sprite_index != skillSprite0) image_angle = direction;
   eng::draw_sprite_ext(sprite_index, image_index, x - kShadowOffset, y + kShadowOffset,
-                       image_xscale, image_xscale, image_angle, kBlack, kShadowAlpha);
+                       image_xscale, image_xscale, image_angle, eng::c_black, kShadowAlpha);
   eng::draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_xscale, image_angle,
-                       kWhite, 1);
+                       eng::c_white, 1);
 }
 
 void obj_DeepDwellerGrowth::mouse_enter() {

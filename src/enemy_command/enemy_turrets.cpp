@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/collision.h"
+#include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/particles.h"
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr double kDemonFaction = 1, kZezeruFaction = 2;
-constexpr double kWhite = 16777215;
 
 constexpr double kDemonHealth = 300;
 constexpr double kDemonFirstCheck = 10;  // steps after creation
@@ -120,7 +120,7 @@ void obj_AutoTurretEnemy::draw() {
   if (c && eng::real_lt(distance_to_object(commander()), kGunReach))
     towerDir = eng::point_direction(x, y, c->x, c->y);
   draw_self();
-  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, kWhite, 1);
+  eng::draw_sprite_ext(sprite_index, 1, x, y, image_xscale, image_yscale, towerDir, eng::c_white, 1);
 }
 
 // ---- the Zezeru turret ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/colour.h"
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
@@ -18,7 +19,7 @@ class obj_TextEmitter : public GameObject {
   std::string text = "null";
   std::string resource = "none";  ///< "food", "gold", "wood", "population", "health" or "xp"
   double resourceIndex = -1;      ///< frame of spr_resourceIcons drawn; -1 draws none
-  double color = 16777215;
+  double color = eng::c_white;
   double alpha = 1;  ///< of the icon and the text; falls below 0 when fading goes on paused
   double fade = 0;   ///< 1 once fading has begun
 

@@ -4,6 +4,7 @@
 #include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
@@ -15,10 +16,10 @@
 #include "game/controller.h"
 #include "game/music.h"
 #include "gui/message_stack.h"
+#include "mission_scripting/event_battalion_spawner.h"
 #include "missions/objective_activation.h"
 #include "missions/objective_panel.h"
 #include "missions/tutorial_pane.h"
-#include "mission_scripting/event_battalion_spawner.h"
 #include "player/player.h"
 
 namespace game {
@@ -117,7 +118,7 @@ void obj_Trigger::draw() {
   eng::draw_set_colour(16711680);
   eng::draw_rectangle(x, y, x + sprite_width(), y + sprite_height(), false);
   eng::draw_set_alpha(1);
-  eng::draw_set_colour(16777215);
+  eng::draw_set_colour(eng::c_white);
 }
 
 void obj_Trigger::events(eng::EventTable<obj_Trigger>& t) {

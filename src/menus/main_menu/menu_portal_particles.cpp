@@ -5,13 +5,14 @@
 #include <numbers>
 
 #include "engine/clock.h"
+#include "engine/colour.h"
 #include "engine/rooms.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kViolet = 16711808, kPale = 16761087, kWhite = 16777215;  // BGR
+constexpr double kViolet = 16711808, kPale = 16761087;  // BGR
 constexpr double kSwellMs = 2000;
 
 }  // namespace
@@ -34,7 +35,7 @@ void obj_MenuPortalParticles::create() {
   rim = eng::part_type_create();
   eng::part_type_shape(rim, eng::pt_shape_spark);
   eng::part_type_size(rim, 0.2, 0.5, -0.004, 0.05);
-  eng::part_type_colour3(rim, kWhite, kPale, kViolet);
+  eng::part_type_colour3(rim, eng::c_white, kPale, kViolet);
   eng::part_type_alpha3(rim, 1, 0.8, 0);
   eng::part_type_blend(rim, true);
   eng::part_type_life(rim, 30, 50);

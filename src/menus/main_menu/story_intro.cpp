@@ -3,6 +3,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
 #include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/ini.h"
@@ -19,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr eng::AssetIndex kMainMenu = 0;
-constexpr double kWhite = 16777215;
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void obj_StoryIntroController::skip() {
 }
 
 void obj_StoryIntroController::draw() {
-  eng::draw_set_colour(kWhite);
+  eng::draw_set_colour(eng::c_white);
   const eng::AssetIndex font = eng::asset_get_index("fnt_InterfaceLarge");
   eng::draw_set_font(font);
   const double x = eng::room_width / 2 - eng::string_width(text) / 2;

@@ -3,6 +3,7 @@
 
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
@@ -19,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr double kBlack = 0, kWhite = 16777215;
 constexpr double kBandHeight = 170;
 // What the objective panel shows of a mission that names none; a room without a panel reads so.
 constexpr const char* kUnnamed = "UNDEF";
@@ -94,7 +94,7 @@ void obj_LoadingScreen::destroy() {
 void obj_LoadingScreen::draw_gui_end() {
   const double w = eng::view_wview[0], h = eng::view_hview[0];
   eng::draw_set_alpha(image_alpha);
-  eng::draw_set_colour(kBlack);
+  eng::draw_set_colour(eng::c_black);
   eng::draw_rectangle(0, 0, eng::room_width, eng::room_height, false);
   const int bw = eng::background_get_width(image);
   // A picture of no width would scale to nothing: it is left out, the black stays.
@@ -102,13 +102,13 @@ void obj_LoadingScreen::draw_gui_end() {
   const double pw = s * bw, ph = s * eng::background_get_height(image);
   eng::draw_background_stretched(image, 0, h / 2 - ph / 2, pw, ph);
   eng::draw_background_stretched(eng::asset_get_index("bgd_Vignette"), 0, h / 2 - ph / 2, pw, ph);
-  eng::draw_set_colour(kBlack);
+  eng::draw_set_colour(eng::c_black);
   eng::draw_rectangle(0, h - kBandHeight, w, h, false);
 
   eng::draw_set_alpha(textAlpha);
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);
-  eng::draw_set_colour(kWhite);
+  eng::draw_set_colour(eng::c_white);
   eng::draw_set_font(eng::asset_get_index("fnt_InterfaceXLarge"));
   eng::draw_text(32, 32, titleText);
   eng::draw_set_halign(eng::fa_center);
