@@ -6,6 +6,7 @@
 // (children included).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -209,15 +210,43 @@ void with(InstanceId target, F&& body) {
 }
 
 namespace detail {
+/// Where the T part of an instance of one class lies, once the class tree has been asked.
+struct PartWay {
+  const std::type_info* type = nullptr;  ///< the class the answer holds for (none yet)
+  bool has = false;
+  std::ptrdiff_t offset = 0;  ///< bytes from the instance to its T part
+};
+/// Per object index: one object is one class, so a crowd of an object asks the class tree for its
+/// T part once (a battalion's bonuses on every step of every unit). The class kept with the
+/// answer keeps it right when the registrations change.
+template <class T>
+inline std::vector<PartWay> g_part_ways;
+
 /// The instance as a T (null when it is none), descendants included. An instance of T itself,
-/// the usual case, is told by its class alone, without the search through the class tree.
+/// the usual case, is told by its class alone; a field group or a parent class by the way kept
+/// for its object.
 template <class T>
 T* cast(Instance* inst) {
   if (!inst) return nullptr;
+  const std::type_info& type = typeid(*inst);
   if constexpr (requires { static_cast<T*>(inst); }) {
-    if (typeid(*inst) == typeid(T)) return static_cast<T*>(inst);
+    if (type == typeid(T)) return static_cast<T*>(inst);
   }
-  return dynamic_cast<T*>(inst);
+  const auto at = static_cast<std::size_t>(inst->object_index);
+  std::vector<PartWay>& ways = g_part_ways<T>;
+  if (at >= ways.size()) {
+    const auto known = static_cast<std::size_t>(objects().size());
+    if (at >= known) return dynamic_cast<T*>(inst);
+    ways.resize(known);
+  }
+  PartWay& way = ways[at];
+  if (way.type != &type) {
+    T* part = dynamic_cast<T*>(inst);
+    way = {&type, part != nullptr,
+           part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(inst) : 0};
+    return part;
+  }
+  return way.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(inst) + way.offset) : nullptr;
 }
 }  // namespace detail
 
