@@ -86,7 +86,7 @@ namespace detail {
 inline std::vector<Instance*> g_by_id;
 /// Alive and active.
 inline bool usable(const Instance* inst) {
-  return inst && inst->alive_() && inst->active_();
+  return inst && inst->m_alive && inst->m_active;
 }
 }  // namespace detail
 
