@@ -48,10 +48,6 @@ void timeline_changed(Instance& inst);
 template <void (*Hook)(Instance&)>
 void property_written(void* property, int slot);
 
-/// Motion stage: moved the instance (set its position quietly): its box follows at once.
-void position_moved(Instance& inst);
-/// Brings the collision broad phase up to date with the boxes changed so far.
-void apply_box_changes();
 /// Alive and active.
 inline bool usable(const Instance* inst);
 }  // namespace detail

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/audio_module.h"
+#include "collision/collision_module.h"
 #include "core/alarms.h"
 #include "core/world.h"
 #include "engine/assets.h"
