@@ -222,16 +222,11 @@ struct PartWay {
 template <class T>
 inline std::vector<PartWay> g_part_ways;
 
-/// The instance as a T (null when it is none), descendants included. An instance of T itself,
-/// the usual case, is told by its class alone; a field group or a parent class by the way kept
-/// for its object.
+/// The instance's T part by the way kept for its object (the class tree is asked once per object
+/// and class). Out of line, so the test of the instance's own class stays small at every call.
 template <class T>
-T* cast(Instance* inst) {
-  if (!inst) return nullptr;
+[[gnu::noinline]] T* part_of(Instance* inst) {
   const std::type_info& type = typeid(*inst);
-  if constexpr (requires { static_cast<T*>(inst); }) {
-    if (type == typeid(T)) return static_cast<T*>(inst);
-  }
   const auto at = static_cast<std::size_t>(inst->object_index);
   std::vector<PartWay>& ways = g_part_ways<T>;
   if (at >= ways.size()) {
@@ -247,6 +242,18 @@ T* cast(Instance* inst) {
     return part;
   }
   return way.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(inst) + way.offset) : nullptr;
+}
+
+/// The instance as a T (null when it is none), descendants included. An instance of T itself,
+/// the usual case, is told by its class alone; a field group or a parent class by the way kept
+/// for its object.
+template <class T>
+T* cast(Instance* inst) {
+  if (!inst) return nullptr;
+  if constexpr (requires { static_cast<T*>(inst); }) {
+    if (typeid(*inst) == typeid(T)) return static_cast<T*>(inst);
+  }
+  return part_of<T>(inst);
 }
 }  // namespace detail
 
