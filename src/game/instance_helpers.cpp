@@ -111,14 +111,6 @@ double instance_deactivate_objects_in_region(eng::InstanceId obj, eng::InstanceI
   return 0;
 }
 
-double instance_activate_objects_in_region(eng::InstanceId obj, eng::InstanceId region) {
-  visit(obj, [&](eng::Instance& i) {
-    if (eng::collision_point(i.x, i.y, region, false, false) != eng::noone)
-      eng::instance_activate_object(i.id);
-  });
-  return 0;
-}
-
 double scr_wipe_list(eng::DsId list) {
   // The size is read again on every pass: a Destroy may change the list.
   for (int i = 0; i < eng::ds_list_size(list); ++i) {

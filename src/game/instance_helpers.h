@@ -7,14 +7,8 @@
 // caller, who destroys it; scr_wipe_list is the one helper that destroys the list it is given.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "engine/ids.h"
 #include "engine/instance.h"
-#include "engine/object.h"
-#include "engine/runtime.h"
 
 namespace game {
 
@@ -41,9 +35,6 @@ eng::InstanceId instance_nearest_within(const eng::Instance& self, eng::ObjectIn
                                         double reach);
 /// Deactivates every instance of `obj` whose origin lies on an instance of `region`. Returns 0.
 double instance_deactivate_objects_in_region(eng::InstanceId obj, eng::InstanceId region);
-/// The twin of the deactivation, as the game has always had it: it visits active instances only,
-/// so it activates nothing. No caller uses it. Returns 0.
-double instance_activate_objects_in_region(eng::InstanceId obj, eng::InstanceId region);
 /// Destroys every listed instance (deactivated ones too: each is activated first), then the
 /// list. Returns 0.
 double scr_wipe_list(eng::DsId list);
@@ -68,43 +59,5 @@ eng::DsId instance_queue_by_distance(double x, double y, eng::InstanceId obj);
 /// (x1, y1) plus half its distance to (x2, y2).
 eng::DsId instance_queue_by_summed_distance(double x1, double y1, double x2, double y2,
                                             eng::InstanceId obj);
-/// The active instance `id` as a T, what eng::as<T> gives, for a field group or parent class that
-/// the engine's quick check of the instance's own class never matches (a battalion's bonuses on
-/// every step of every unit). One object is always one class, so the way from an instance to its
-/// T part is asked of the class tree once per object, again when the registrations change.
-template <class T>
-T* as_part(eng::InstanceId id) {
-  eng::Instance* inst = eng::find_active(id);
-  if (!inst) return nullptr;
-  struct Way {
-    bool known = false;
-    bool has = false;
-    std::ptrdiff_t offset = 0;  ///< bytes from the instance to its T part
-  };
-  static std::uint64_t generation = 0;
-  static std::vector<Way> ways;  // per object index
-  if (generation != eng::objects().generation()) {
-    generation = eng::objects().generation();
-    ways.assign(static_cast<std::size_t>(eng::objects().size()), Way{});
-  }
-  const auto at = static_cast<std::size_t>(inst->object_index);
-  if (at >= ways.size()) return dynamic_cast<T*>(inst);
-  Way& way = ways[at];
-  if (!way.known) {
-    T* part = dynamic_cast<T*>(inst);
-    way = {true, part != nullptr,
-           part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(inst) : 0};
-    return part;
-  }
-  return way.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(inst) + way.offset) : nullptr;
-}
-
-/// Shadows are drawn by the shadow layers; these two are kept for the callers. Both return 0.
-inline double draw_shadows() {
-  return 0;
-}
-inline double scr_add_shadow() {
-  return 0;
-}
 
 }  // namespace game

@@ -246,22 +246,22 @@ TEST_F(InstanceHelpersTest, APartFoundOncePerObjectIsTheSameAsTheClassTreeGives)
     for (eng::InstanceId id : {battalion, enemy, rocks[0], rocks[1]}) {
       eng::Instance* inst = eng::find_active(id);
       ASSERT_NE(inst, nullptr);
-      EXPECT_EQ(as_part<BattalionFields>(id), dynamic_cast<BattalionFields*>(inst));
-      EXPECT_EQ(as_part<Combatant>(id), dynamic_cast<Combatant*>(inst));
+      EXPECT_EQ(eng::as<BattalionFields>(id), dynamic_cast<BattalionFields*>(inst));
+      EXPECT_EQ(eng::as<Combatant>(id), dynamic_cast<Combatant*>(inst));
     }
   }
-  EXPECT_NE(as_part<BattalionFields>(battalion), nullptr);
-  EXPECT_NE(as_part<Combatant>(enemy), nullptr);
+  EXPECT_NE(eng::as<BattalionFields>(battalion), nullptr);
+  EXPECT_NE(eng::as<Combatant>(enemy), nullptr);
   // A second instance of an object already asked about is found the same way.
   const eng::InstanceId second = eng::instance_create<obj_Battalion>(800, 640);
-  EXPECT_EQ(as_part<BattalionFields>(second),
+  EXPECT_EQ(eng::as<BattalionFields>(second),
             dynamic_cast<BattalionFields*>(eng::find_active(second)));
   // Only active instances are found, as with eng::as.
   eng::instance_deactivate_object(second);
-  EXPECT_EQ(as_part<BattalionFields>(second), nullptr);
+  EXPECT_EQ(eng::as<BattalionFields>(second), nullptr);
   eng::instance_destroy(battalion);
-  EXPECT_EQ(as_part<BattalionFields>(battalion), nullptr);
-  EXPECT_EQ(as_part<BattalionFields>(eng::noone), nullptr);
+  EXPECT_EQ(eng::as<BattalionFields>(battalion), nullptr);
+  EXPECT_EQ(eng::as<BattalionFields>(eng::noone), nullptr);
 }
 
 }  // namespace

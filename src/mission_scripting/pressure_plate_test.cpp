@@ -28,7 +28,8 @@ class PressurePlateTest : public MissionRoomTest {
   /// True while the block placed at x is in play.
   bool awake(double x) const {
     for (eng::InstanceId id : blocks_)
-      if (const eng::Instance* b = eng::find_instance(id); b && b->x == x) return b->active_();
+      if (const eng::Instance* b = eng::find_instance(id); b && b->x == x)
+        return eng::find_active(id) != nullptr;
     ADD_FAILURE() << "no block at " << x;
     return false;
   }
@@ -71,7 +72,7 @@ TEST_F(PressurePlateTest, StandingOnThePlateOpensTheDoorOverExactlyItsBlocksAndL
   step();
   EXPECT_TRUE(open_as(false));
   for (double x : {944, 976, 1008, 1040, 1072}) EXPECT_TRUE(awake(x)) << x;
-  EXPECT_TRUE(eng::find_instance(stone)->active_());
+  EXPECT_TRUE(eng::find_active(stone));
 }
 
 TEST_F(PressurePlateTest, ItsFivePixelEdgeIsDead) {
@@ -122,7 +123,8 @@ TEST_F(PressurePlateTest, ADoorOnlyActsOnAChangeThatLastsToItsStep) {
   step(3);
   EXPECT_EQ(door().isHidden, 0);
   EXPECT_TRUE(awake(1008));
-  EXPECT_FALSE(eng::find_instance(sleeper)->active_());
+  EXPECT_NE(eng::find_instance(sleeper), nullptr);
+  EXPECT_FALSE(eng::find_active(sleeper));
   door().hidden = 1;
   step();
   EXPECT_FALSE(awake(1008)) << "opened by hand";

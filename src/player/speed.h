@@ -9,7 +9,6 @@
 #include "engine/tiles.h"
 #include "game/combatant.h"
 #include "game/globals.h"
-#include "game/instance_helpers.h"
 #include "player/player.h"
 #include "render/path_tiles.h"
 
@@ -77,7 +76,7 @@ void scr_modify_speed(T& self, bool apply_upgrade) {
                                  10);
   }
   if constexpr (requires { self.battalion; }) {
-    if (const auto* b = as_part<BattalionFields>(self.battalion))
+    if (const auto* b = eng::as<BattalionFields>(self.battalion))
       self.moveSpeed += b->moveSpeedBonus;
   }
   if (apply_upgrade) {

@@ -11,10 +11,9 @@
 // - A deactivated instance keeps its variables and alarms, runs no events and is found by nothing.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <type_traits>
 
 #include "engine/ids.h"
 
@@ -22,14 +21,20 @@ namespace eng {
 
 class Instance;
 
+struct InstanceBook;
+
 namespace detail {
+// What a write to a built-in variable sets off, for the instance that owns the variable; each
+// engine module defines its own.
 void bbox_changed(Instance& inst);
 /// The mask itself may have changed (sprite, mask, scale or angle), not only its position.
 void mask_changed(Instance& inst);
-/// The motion stage moved the instance (set its position quietly): its box follows at once.
-void position_moved(Instance& inst);
-/// Brings the collision broad phase up to date with the boxes changed so far.
-void apply_box_changes();
+/// The position: the box follows, and the motion stage looks at the instance again.
+void position_changed(Instance& inst);
+/// The sprite: the mask may change, and the motion stage animates it.
+void sprite_changed(Instance& inst);
+/// Something the motion stage reads changed: the stage looks at the instance again.
+void motion_changed(Instance& inst);
 void depth_changed(Instance& inst);
 /// Shown or hidden: the draw stage's list of instances to walk follows.
 void visibility_changed(Instance& inst);
@@ -37,20 +42,14 @@ void polar_speed_changed(Instance& inst);
 void cartesian_speed_changed(Instance& inst);
 /// Given a timeline: the timeline stage looks at its object's instances from now on.
 void timeline_changed(Instance& inst);
-/// Something the motion stage reads changed: the stage looks at the instance again.
-inline void motion_changed(Instance& inst);
-/// A hook that also tells the motion stage.
+/// Runs Hook for the instance that owns the property member at `property` (its slot: which
+/// member). Properties find their instance so, without storing a pointer: instances stay small,
+/// as every pass of the frame walks them all.
 template <void (*Hook)(Instance&)>
-void with_motion(Instance& inst) {
-  motion_changed(inst);
-  Hook(inst);
-}
-}  // namespace detail
+void property_written(void* property, int slot);
 
-namespace detail {
-/// Where each property member sits inside Instance, so a property finds its instance without
-/// storing a pointer (instances stay small: every pass of the frame walks them all).
-inline std::ptrdiff_t g_property_offset[19];
+/// Alive and active.
+inline bool usable(const Instance* inst);
 }  // namespace detail
 
 /// A built-in variable whose writes do more than store (keeping the broad phase, the draw order,
@@ -65,7 +64,7 @@ class Property {
   Property& operator=(T v) {
     if (v != m_v) {
       m_v = v;
-      Hook(owner());
+      detail::property_written<Hook>(this, Slot);
     }
     return *this;
   }
@@ -81,10 +80,6 @@ class Property {
   void set_quiet(T v) { m_v = v; }
 
  private:
-  Instance& owner() {
-    return *reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
-                                        detail::g_property_offset[Slot]);
-  }
   T m_v;
 };
 
@@ -99,8 +94,7 @@ class FlagProperty {
   FlagProperty& operator=(bool v) {
     if (v != m_v) {
       m_v = v;
-      Hook(*reinterpret_cast<Instance*>(reinterpret_cast<char*>(this) -
-                                        detail::g_property_offset[Slot]));
+      detail::property_written<Hook>(this, Slot);
     }
     return *this;
   }
@@ -114,11 +108,11 @@ class FlagProperty {
 };
 
 template <int Slot>
-using BoxProperty = Property<detail::with_motion<detail::bbox_changed>, Slot>;
+using BoxProperty = Property<detail::position_changed, Slot>;
 /// Slot 6 is the sprite, which the motion stage animates.
 template <int Slot>
-using MaskProperty =
-    Property<Slot == 6 ? detail::with_motion<detail::mask_changed> : detail::mask_changed, Slot>;
+using MaskProperty = std::conditional_t<Slot == 6, Property<detail::sprite_changed, Slot>,
+                                        Property<detail::mask_changed, Slot>>;
 /// A plain value the motion stage reads.
 template <int Slot>
 using MotionProperty = Property<detail::motion_changed, Slot>;
@@ -131,54 +125,8 @@ using TimelineProperty = Property<detail::timeline_changed, 13, AssetIndex>;
 
 inline constexpr int kAlarmCount = 12;
 
-/// An instance's alarms, kept outside the instance in a dense block of their own with a copy of
-/// whether the instance takes part in passes, so the alarm stage reads the block of an instance
-/// only when one of its alarms is due, and the instance itself only when one fires.
-struct alignas(64) AlarmBlock {
-  /// The instance's place in creation order while it is alive and active, else 0 (kept by the
-  /// world).
-  std::uint64_t live_seq = 0;
-  /// An armed alarm of a counting block holds the step of its alarm number's count at which it is
-  /// due; every other alarm holds its value, which stands still.
-  std::array<int, kAlarmCount> v;
-  /// The instance's object once the world has entered it (-1 before).
-  std::int32_t object = -1;
-  /// Bit n is set while alarm n is above 0.
-  std::uint16_t armed = 0;
-  /// The alarms count down with the steps: the instance is in the world, active, and not one
-  /// that joined while new alarms are held (see Alarms).
-  bool counting = false;
-};
-static_assert(sizeof(AlarmBlock) == 64, "an alarm block fills one cache line");
-
-/// Alarm blocks come in aligned chunks that end in what the motion stage asks of each block
-/// first: whether it may have work for its instance (a copy of its `motion_marked`). The stage
-/// reads one line of these for 64 instances it passes over, and neither their blocks nor the
-/// instances.
-struct alignas(65536) AlarmChunk {
-  static constexpr std::size_t kBlocks = 1008;
-  AlarmBlock blocks[kBlocks];
-  bool motion[kBlocks];
-};
-static_assert(sizeof(AlarmChunk) == 65536, "a chunk of alarm blocks and their marks");
-
-inline AlarmChunk& chunk_of(const AlarmBlock* b) {
-  return *reinterpret_cast<AlarmChunk*>(reinterpret_cast<std::uintptr_t>(b) &
-                                        ~std::uintptr_t{alignof(AlarmChunk) - 1});
-}
-/// The motion mark of the instance whose alarm block is b.
-inline bool& motion_mark(const AlarmBlock* b) {
-  AlarmChunk& c = chunk_of(b);
-  return c.motion[b - c.blocks];
-}
-
-namespace detail {
-/// Per object entered, whether one of its active instances may carry the motion mark: set with
-/// every mark and by entering or waking an instance, cleared by the motion stage once it finds
-/// all of them still. The stage passes over the others' lists without reading a mark: a crowd
-/// that stands still (skills, info boxes) costs it nothing.
-inline std::vector<std::uint8_t> g_moving_objects;
-}  // namespace detail
+/// An instance's alarms live outside it, in a dense block of their own (the engine's).
+struct AlarmBlock;
 
 /// The twelve alarms. A value written is rounded to the nearest step, halves to even; -1 is off.
 /// An alarm counts down once per step in its own pass and fires on reaching 0; 0 or below never
@@ -217,7 +165,7 @@ class Alarms {
   /// Engine use: the block the alarm stage reads.
   AlarmBlock* block() const { return m_block; }
   /// Engine use: the instance belongs to obj from now on.
-  void set_object(int obj) { m_block->object = obj; }
+  void set_object(int obj);
   /// Engine use: the instance entered the world or woke (its block's live_seq is set): its
   /// alarms count from the next pass of each number, or from the next step when it joins before
   /// the end of the step's alarm stage.
@@ -366,14 +314,32 @@ class Instance {
   // The members are laid out by the frame's passes, which walk every instance: the first cache
   // line holds what every pass reads (liveness, identity, flags, position), the second the
   // motion, the third the mask, the animation and the broad phase's cells, the fourth what a
-  // path follower reads, the fifth depth.
-  // The alarms' values live in their own dense block (AlarmBlock).
+  // path follower reads, the fifth depth. The alarms' values live in a dense block of their own.
+  //
+  // The engine's bookkeeping is private, reached by the engine's modules through InstanceBook
+  // (src/core/instance_book.h). It sits in two places of the layout: what every pass reads on
+  // the first line, and the broad phase's cells and the path's first point where the mask line
+  // meets the path line.
   friend class World;
+  friend struct InstanceBook;
+  friend bool detail::usable(const Instance* inst);
   std::uint64_t m_seq = 0;
+  /// The broad phase's record: on the first line, so that a move (which reads the first three
+  /// lines) finds it without a fourth.
+  std::int32_t m_broad_record = -1;
   bool m_alive = true;
   bool m_active = true;
   bool m_created = false;
   bool m_dying = false;  // its Destroy is running: a second destroy does nothing
+  /// The broad phase's record is out of date / the instance has one.
+  bool m_broad_dirty = true;
+  bool m_broad_listed = false;
+  /// The motion stage may have work for it (its alarm block has a copy). Set by every write to
+  /// what the stage reads, cleared by the stage when it finds the instance still (no speed,
+  /// gravity or animation, and at its previous position).
+  bool m_motion_marked = true;
+  /// The pointer is over it, as the input module last found.
+  bool m_mouse_over = false;
 
  public:
   /// Invisible instances get no draw events; the draw stage walks only the visible ones.
@@ -381,20 +347,10 @@ class Instance {
   /// Solid instances stop movers (place_free) and are put back by collisions.
   FlagProperty<detail::bbox_changed, 11> solid{false};
   bool persistent = false;
-  /// Collision broad-phase bookkeeping, owned by the collision module.
-  bool broad_dirty = true;
-  bool broad_listed = false;
-  /// The motion stage may have work for it, owned by the frame (its alarm block has a copy).
-  /// Set by every write to what the stage reads, cleared by the stage when it finds the
-  /// instance still (no speed, gravity or animation, and at its previous position).
-  bool motion_marked = true;
 
   // ---- identity ----
   InstanceId id = noone;
   ObjectIndex object_index = -1;
-  /// The broad phase's record, owned by the collision module: here, so that a move (which reads
-  /// the first three lines) finds it without a fourth.
-  std::int32_t broad_record = -1;
 
   // ---- position and motion (read by every motion pass: kept together) ----
   BoxProperty<0> x;
@@ -417,9 +373,14 @@ class Instance {
   MaskProperty<9> image_yscale{1};
   MaskProperty<10> image_angle{0};
   double image_index = 0;
-  /// The broad phase's listed cell range, owned by the collision module.
-  std::int32_t broad_cells[4] = {0, -1, 0, -1};
 
+ private:
+  /// The broad phase's listed cell range {x0, x1, y0, y1}.
+  std::int32_t m_broad_cells[4] = {0, -1, 0, -1};
+  /// Where the path's first point lies (the path module's): the path line starts here.
+  double m_path_xstart = 0, m_path_ystart = 0;
+
+ public:
   // ---- paths (followed in the motion stage: a follower's step reads this line and the three
   // above, and its end action only at the end) ----
   AssetIndex path_index = -1;
@@ -428,8 +389,6 @@ class Instance {
   double path_speed = 0;
   double path_scale = 1;
   double path_orientation = 0;
-  /// Where the path's first point lies, owned by the path module.
-  double path_xstart_ = 0, path_ystart_ = 0;
   /// 0 stop, 1 restart, 2 continue from the end, 3 reverse.
   double path_endaction = 0;
 
@@ -500,23 +459,6 @@ class Instance {
 
   // drawing (engine/gfx.h)
   void draw_self();
-
-  // ---- engine bookkeeping (not for game code) ----
-  bool alive_() const { return m_alive; }
-  bool active_() const { return m_active; }
-  std::uint64_t seq_() const { return m_seq; }
-
-  /// Pointer-over state, owned by the input module.
-  bool mouse_over_ = false;
 };
-
-inline void detail::motion_changed(Instance& inst) {
-  // The instance's own flag first: a moving instance, marked already, reads no other line.
-  if (inst.motion_marked) return;
-  inst.motion_marked = true;
-  motion_mark(inst.alarm.block()) = true;
-  if (const auto obj = static_cast<std::size_t>(inst.object_index); obj < g_moving_objects.size())
-    g_moving_objects[obj] = 1;
-}
 
 }  // namespace eng

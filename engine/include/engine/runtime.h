@@ -6,6 +6,7 @@
 // (children included).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,7 +86,7 @@ namespace detail {
 inline std::vector<Instance*> g_by_id;
 /// Alive and active.
 inline bool usable(const Instance* inst) {
-  return inst && inst->alive_() && inst->active_();
+  return inst && inst->m_alive && inst->m_active;
 }
 }  // namespace detail
 
@@ -209,15 +210,50 @@ void with(InstanceId target, F&& body) {
 }
 
 namespace detail {
+/// Where the T part of an instance of one class lies, once the class tree has been asked.
+struct PartWay {
+  const std::type_info* type = nullptr;  ///< the class the answer holds for (none yet)
+  bool has = false;
+  std::ptrdiff_t offset = 0;  ///< bytes from the instance to its T part
+};
+/// Per object index: one object is one class, so a crowd of an object asks the class tree for its
+/// T part once (a battalion's bonuses on every step of every unit). The class kept with the
+/// answer keeps it right when the registrations change.
+template <class T>
+inline std::vector<PartWay> g_part_ways;
+
+/// The instance's T part by the way kept for its object (the class tree is asked once per object
+/// and class). Out of line, so the test of the instance's own class stays small at every call.
+template <class T>
+[[gnu::noinline]] T* part_of(Instance* inst) {
+  const std::type_info& type = typeid(*inst);
+  const auto at = static_cast<std::size_t>(inst->object_index);
+  std::vector<PartWay>& ways = g_part_ways<T>;
+  if (at >= ways.size()) {
+    const auto known = static_cast<std::size_t>(objects().size());
+    if (at >= known) return dynamic_cast<T*>(inst);
+    ways.resize(known);
+  }
+  PartWay& way = ways[at];
+  if (way.type != &type) {
+    T* part = dynamic_cast<T*>(inst);
+    way = {&type, part != nullptr,
+           part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(inst) : 0};
+    return part;
+  }
+  return way.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(inst) + way.offset) : nullptr;
+}
+
 /// The instance as a T (null when it is none), descendants included. An instance of T itself,
-/// the usual case, is told by its class alone, without the search through the class tree.
+/// the usual case, is told by its class alone; a field group or a parent class by the way kept
+/// for its object.
 template <class T>
 T* cast(Instance* inst) {
   if (!inst) return nullptr;
   if constexpr (requires { static_cast<T*>(inst); }) {
     if (typeid(*inst) == typeid(T)) return static_cast<T*>(inst);
   }
-  return dynamic_cast<T*>(inst);
+  return part_of<T>(inst);
 }
 }  // namespace detail
 

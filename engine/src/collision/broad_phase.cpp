@@ -14,7 +14,7 @@ namespace eng::collision {
 
 namespace {
 
-// Instance::broad_cells holds the listed cell range {x0, x1, y0, y1}; these markers (x1 < x0)
+// An instance's broad_cells hold the listed cell range {x0, x1, y0, y1}; these markers (x1 < x0)
 // tell the other states apart. A new instance carries the class default, {0, -1, 0, -1}.
 constexpr std::int32_t kFresh = -1;     // never seen by the broad phase
 constexpr std::int32_t kUnlisted = -2;  // seen, not listed (dead, deactivated or queued)
@@ -24,19 +24,19 @@ constexpr std::int32_t kBig = -3;       // listed in the list every query scans
 constexpr std::int64_t kMaxCellsPerEntry = 1024;
 
 void mark(Instance& inst, std::int32_t marker) {
-  inst.broad_cells[0] = 0;
-  inst.broad_cells[1] = marker;
-  inst.broad_cells[2] = 0;
-  inst.broad_cells[3] = marker;
+  InstanceBook::broad_cells(inst)[0] = 0;
+  InstanceBook::broad_cells(inst)[1] = marker;
+  InstanceBook::broad_cells(inst)[2] = 0;
+  InstanceBook::broad_cells(inst)[3] = marker;
 }
 
 // A marker is {0, m, 0, m}: x1 < x0, which no listed range has.
 bool has_marker(const Instance& inst, std::int32_t marker) {
-  return inst.broad_cells[0] == 0 && inst.broad_cells[1] == marker;
+  return InstanceBook::broad_cells(inst)[0] == 0 && InstanceBook::broad_cells(inst)[1] == marker;
 }
 
 bool is_fresh(const Instance& inst) {
-  return !inst.broad_listed && has_marker(inst, kFresh);
+  return !InstanceBook::broad_listed(inst) && has_marker(inst, kFresh);
 }
 
 // Whether a box reaches kFarPixel above or left of the room's origin, where a position that is
@@ -290,7 +290,7 @@ void BroadPhase::fill_cells(CellTable& table, const std::vector<ObjectIndex>& me
   for (std::size_t r = 0; r < m_records.size(); ++r) {
     const Instance* inst = m_records[r].inst;
     if (!inst || !member[m_records[r].obj]) continue;
-    const std::int32_t* c = inst->broad_cells;
+    const std::int32_t* c = InstanceBook::broad_cells(*inst);
     table.add(static_cast<std::int32_t>(r), c[0], c[1], c[2], c[3], has_marker(*inst, kBig));
   }
 }
@@ -314,7 +314,8 @@ const std::vector<std::int32_t>& BroadPhase::family_records(ObjectIndex obj) {
     f.records.clear();
     for (ObjectIndex o : objects().family(obj))
       for (const Slot& s : world().slots(o))
-        if (World::valid(s) && s.inst->broad_listed) f.records.push_back(s.inst->broad_record);
+        if (World::valid(s) && InstanceBook::broad_listed(*s.inst))
+          f.records.push_back(InstanceBook::broad_record(*s.inst));
     f.records_stale = false;
   }
   return f.records;
@@ -334,7 +335,9 @@ void BroadPhase::changed(Instance& inst) {
 void BroadPhase::note(Instance& inst, bool hold) {
   ++m_changes;
   // Already queued: the common case of a moving instance, kept to a few tests.
-  if (inst.broad_dirty && !is_fresh(inst) && inst.alive_() && inst.active_()) return;
+  if (InstanceBook::broad_dirty(inst) && !is_fresh(inst) && InstanceBook::alive(inst) &&
+      InstanceBook::active(inst))
+    return;
   if (inst.id < kFirstInstanceId) return;  // not in the world
   sync_epoch();
   if (is_fresh(inst)) {
@@ -343,20 +346,20 @@ void BroadPhase::note(Instance& inst, bool hold) {
     if (inst.id <= m_max_id) drop_all();
     m_max_id = inst.id;
     mark(inst, kUnlisted);
-    inst.broad_dirty = false;
+    InstanceBook::broad_dirty(inst) = false;
   }
-  if (!inst.alive_() || !inst.active_()) {
+  if (!InstanceBook::alive(inst) || !InstanceBook::active(inst)) {
     // Leave now: after this step its memory may be freed.
-    if (inst.broad_dirty) {
+    if (InstanceBook::broad_dirty(inst)) {
       flush();
     } else {
       remove(inst);
     }
     return;
   }
-  if (!inst.broad_dirty) {
-    inst.broad_dirty = true;
-    if (inst.broad_listed && hold) {
+  if (!InstanceBook::broad_dirty(inst)) {
+    InstanceBook::broad_dirty(inst) = true;
+    if (InstanceBook::broad_listed(inst) && hold) {
       hold_back(inst);
     } else {
       m_queue.push_back(&inst);
@@ -373,7 +376,7 @@ void BroadPhase::hold_back(Instance& inst) {
   // Its update reads the instance's mask line, the record and the kept extent, and writes the
   // box: fetched now, they have arrived by the time the change is applied.
   __builtin_prefetch(reinterpret_cast<const char*>(&inst) + 128);
-  const auto r = static_cast<std::size_t>(inst.broad_record);
+  const auto r = static_cast<std::size_t>(InstanceBook::broad_record(inst));
   __builtin_prefetch(&m_records[r], 1);
   __builtin_prefetch(&m_boxes[r], 1);
   __builtin_prefetch(&m_extents[r], 1);
@@ -383,8 +386,8 @@ void BroadPhase::apply_held_back() {
   Instance& inst = *m_held[m_held_first];
   m_held_first = (m_held_first + 1) % kHeld;
   --m_held_count;
-  inst.broad_dirty = false;
-  if (inst.alive_() && inst.active_()) {
+  InstanceBook::broad_dirty(inst) = false;
+  if (InstanceBook::alive(inst) && InstanceBook::active(inst)) {
     update(inst);
   } else {
     remove(inst);  // it is leaving: changed() applies everything at once
@@ -392,7 +395,8 @@ void BroadPhase::apply_held_back() {
 }
 
 void BroadPhase::moved(Instance& inst) {
-  if (!inst.broad_listed || inst.broad_dirty || !inst.alive_() || !inst.active_()) {
+  if (!InstanceBook::broad_listed(inst) || InstanceBook::broad_dirty(inst) ||
+      !InstanceBook::alive(inst) || !InstanceBook::active(inst)) {
     changed(inst);
     return;
   }
@@ -403,7 +407,7 @@ void BroadPhase::moved(Instance& inst) {
   // Passes move instances in the order they were listed, which is the records' order: what an
   // update reads and writes of a record a few ahead is fetched now.
   constexpr std::size_t kAhead = 8;
-  if (const auto ahead = static_cast<std::size_t>(inst.broad_record) + kAhead;
+  if (const auto ahead = static_cast<std::size_t>(InstanceBook::broad_record(inst)) + kAhead;
       ahead < m_records.size()) {
     __builtin_prefetch(&m_records[ahead]);
     __builtin_prefetch(&m_boxes[ahead]);
@@ -426,16 +430,16 @@ void BroadPhase::flush() {
     }
     if (i + kRecordAhead < m_queue.size()) {
       const Instance* ahead = m_queue[i + kRecordAhead];
-      if (ahead->broad_listed) {
-        const auto r = static_cast<std::size_t>(ahead->broad_record);
+      if (InstanceBook::broad_listed(*ahead)) {
+        const auto r = static_cast<std::size_t>(InstanceBook::broad_record(*ahead));
         __builtin_prefetch(&m_records[r]);
         __builtin_prefetch(&m_boxes[r]);
         __builtin_prefetch(&m_extents[r]);
       }
     }
     Instance* inst = m_queue[i];
-    inst->broad_dirty = false;
-    if (inst->alive_() && inst->active_()) {
+    InstanceBook::broad_dirty(*inst) = false;
+    if (InstanceBook::alive(*inst) && InstanceBook::active(*inst)) {
       update(*inst);
     } else {
       remove(*inst);
@@ -460,9 +464,9 @@ std::int32_t BroadPhase::new_record(const Entry& e) {
 }
 
 void BroadPhase::remove(Instance& inst) {
-  if (!inst.broad_listed) return;
-  const std::int32_t record = inst.broad_record;
-  const std::int32_t* c = inst.broad_cells;
+  if (!InstanceBook::broad_listed(inst)) return;
+  const std::int32_t record = InstanceBook::broad_record(inst);
+  const std::int32_t* c = InstanceBook::broad_cells(inst);
   const bool big = has_marker(inst, kBig);
   m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
@@ -471,8 +475,8 @@ void BroadPhase::remove(Instance& inst) {
   if (is_far(m_boxes[record])) far_changed(inst.object_index, -1);
   m_records[record].inst = nullptr;
   m_free.push_back(record);
-  inst.broad_record = -1;
-  inst.broad_listed = false;
+  InstanceBook::broad_record(inst) = -1;
+  InstanceBook::broad_listed(inst) = false;
   mark(inst, kUnlisted);
   --m_counts[inst.object_index];
   family_changed(inst.object_index, -1);
@@ -513,19 +517,20 @@ void BroadPhase::forget_extents(std::uint64_t now) {
 }
 
 void BroadPhase::mask_changed(Instance& inst) {
-  if (inst.broad_listed) m_kinds[inst.broad_record] &= ~kExtentCurrent;
+  if (InstanceBook::broad_listed(inst))
+    m_kinds[InstanceBook::broad_record(inst)] &= ~kExtentCurrent;
   // A turn or a new sprite is written by the instance's own events, with it in the cache; a
   // move (along a path, say) is queued, as the queue's updates fetch ahead better.
   note(inst, true);
 }
 
 void BroadPhase::update(Instance& inst) {
-  std::int32_t* cells = inst.broad_cells;
-  const bool listed = inst.broad_listed;
-  std::int32_t record = inst.broad_record;
+  std::int32_t* cells = InstanceBook::broad_cells(inst);
+  const bool listed = InstanceBook::broad_listed(inst);
+  std::int32_t record = InstanceBook::broad_record(inst);
   if (!listed) {
     record = new_record({&inst, {}, inst.object_index, true, false, 0, 0});
-    inst.broad_record = record;
+    InstanceBook::broad_record(inst) = record;
   }
   const MaskExtent ext = extent(record, inst);
   if (listed) {
@@ -550,9 +555,8 @@ void BroadPhase::update(Instance& inst) {
       return;
     }
   }
-  const Entry entry{
-      &inst,    box_at(ext, inst.x, inst.y), inst.object_index, ext.exact, inst.solid, inst.seq_(),
-      m_changes};
+  const Entry entry{&inst,      box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
+                    inst.solid, InstanceBook::seq(inst),     m_changes};
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
   const int y0 = entry.box.t >> kCellShift, y1 = entry.box.b >> kCellShift;
   const bool big = (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerEntry;
@@ -589,7 +593,7 @@ void BroadPhase::update(Instance& inst) {
     set_record(record, entry);
   } else {
     set_record(record, entry);
-    inst.broad_listed = true;
+    InstanceBook::broad_listed(inst) = true;
     if (inst.object_index >= static_cast<int>(m_counts.size()))
       m_counts.resize(inst.object_index + 1);
     ++m_counts[inst.object_index];

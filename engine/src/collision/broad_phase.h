@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "collision/mask.h"
+#include "core/instance_book.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 
@@ -225,7 +226,8 @@ class BroadPhase {
   }
   /// The record of a listed instance, or nullptr; current once the queue is applied (flush).
   const Entry* entry_of(const Instance& inst) const {
-    return inst.broad_listed ? &m_records[inst.broad_record] : nullptr;
+    return InstanceBook::broad_listed(inst) ? &m_records[InstanceBook::broad_record(inst)]
+                                            : nullptr;
   }
   /// Instances listed.
   std::int64_t listed() const {
@@ -270,8 +272,8 @@ class BroadPhase {
   /// Whether the instance's box is as it was when changes() gave `count` (and nothing was
   /// queued since; a listed instance's record is written when its queued change is applied).
   bool unchanged_since(const Instance& inst, std::uint64_t count) const {
-    return inst.broad_listed && !inst.broad_dirty &&
-           m_records[inst.broad_record].updated_at <= count;
+    return InstanceBook::broad_listed(inst) && !InstanceBook::broad_dirty(inst) &&
+           m_records[InstanceBook::broad_record(inst)].updated_at <= count;
   }
   /// Forgets everything without touching any instance.
   void drop_all();

@@ -54,7 +54,7 @@ constexpr auto before = [](const Contact& a, const Contact& b) {
 };
 
 Contact contact(Instance* self, Instance* other) {
-  return {self->seq_(), other->object_index, other->seq_(), self, other};
+  return {InstanceBook::seq(*self), other->object_index, InstanceBook::seq(*other), self, other};
 }
 
 std::size_t pointer_hash(const void* p) {

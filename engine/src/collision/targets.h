@@ -114,7 +114,8 @@ void for_each_near(const Target& t, const Box& q, const Instance* skip, F&& fn) 
       return;
     }
     const Box box = box_at(*t.one, t.one->x, t.one->y);
-    if (boxes_overlap(box, q)) fn(Found{*t.one, nullptr, box, t.one->object_index, t.one->seq_()});
+    if (boxes_overlap(box, q))
+      fn(Found{*t.one, nullptr, box, t.one->object_index, InstanceBook::seq(*t.one)});
     return;
   }
   if (t.kind == Target::Kind::Object) {

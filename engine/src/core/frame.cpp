@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "audio/audio_module.h"
+#include "collision/collision_module.h"
 #include "core/alarms.h"
 #include "core/world.h"
 #include "engine/assets.h"
@@ -197,7 +198,7 @@ void motion_stage() {
   FrameCounts frame_counts;
   // Box changes made before the stage are taken in after its first instance has moved, as when
   // the stage visited every instance: at once when that one is still.
-  if (Instance* first = world().first_in_passes(); first && !first->motion_marked)
+  if (Instance* first = world().first_in_passes(); first && !InstanceBook::motion_marked(*first))
     detail::apply_box_changes();
   world().pass_marked(
       [&](ObjectIndex obj) {
@@ -223,7 +224,7 @@ void motion_stage() {
           // What its Animation End changed, while the instance is still in the cache.
           detail::apply_box_changes();
           // The block's copy follows in the pass, from the slot.
-          if (motion_idle(inst)) inst.motion_marked = false;
+          if (motion_idle(inst)) InstanceBook::motion_marked(inst) = false;
         };
       },
       3);  // position, motion, mask and animation
@@ -257,8 +258,9 @@ void settle_pending(FrameState& s, std::vector<DrawEntry>& all) {
   for (Instance* inst : pending) {
     if (!detail::usable(inst)) continue;
     const double depth = inst->depth.get();
-    moved.push_back({inst, inst->seq_(), depth, inst->object_index, inst->visible.get()});
-    s.draw_keys[inst] = {depth, inst->seq_()};
+    moved.push_back(
+        {inst, InstanceBook::seq(*inst), depth, inst->object_index, inst->visible.get()});
+    s.draw_keys[inst] = {depth, InstanceBook::seq(*inst)};
     if (std::isnan(depth)) ++s.draw_nan_entries;
   }
   pending.clear();

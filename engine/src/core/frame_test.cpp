@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/instance_book.h"
 #include "core/test_support.h"
 #include "engine/clock.h"
 #include "engine/timeline.h"
@@ -775,7 +776,7 @@ TEST_F(FrameTest, AStillInstanceIsMovedAgainOnceGivenMotion) {
          i.image_speed = 0;
          i.sprite_index = four;
          run_step();
-         EXPECT_FALSE(i.motion_marked);
+         EXPECT_FALSE(InstanceBook::motion_marked(i));
          i.image_speed = 0.5;
        },
        [](const Instance& i) { EXPECT_EQ(i.image_index, 1); }},
@@ -821,7 +822,7 @@ TEST_F(FrameTest, AStillInstanceIsMovedAgainOnceGivenMotion) {
     Animated::on_end = nullptr;
     Instance& i = *find_instance(instance_create<Animated>(10, 20));
     run_step();
-    ASSERT_FALSE(i.motion_marked);
+    ASSERT_FALSE(InstanceBook::motion_marked(i));
     c.give(i);
     run_step();
     run_step();

@@ -104,7 +104,7 @@ void apply_fields(Instance& inst, const PlacedInstance& p) {
 // Create, then the room's field values and the instance's creation code.
 void create_placed(Instance& inst, const std::string& room_name, const PlacedInstance& p) {
   world().run_create(inst, nullptr);
-  if (!inst.alive_()) return;
+  if (!InstanceBook::alive(inst)) return;
   apply_fields(inst, p);
   if (p.name.empty()) return;
   auto it = rs().instance_code.find({room_name, p.name});
@@ -150,8 +150,8 @@ bool enter_room(AssetIndex r) {
   }
   for (auto& [id, p] : placed) {
     Instance* inst = find_instance(id);
-    if (!inst || !inst->alive_()) continue;  // an earlier Create destroyed it
-    if (!inst->active_()) {
+    if (!inst || !InstanceBook::alive(*inst)) continue;  // an earlier Create destroyed it
+    if (!InstanceBook::active(*inst)) {
       rs().deferred_create[id] = {data->name, *p};
       continue;
     }

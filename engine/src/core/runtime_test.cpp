@@ -419,6 +419,40 @@ TEST_F(RuntimeTest, ReadsAndWritesThroughIdsObjectsAndDeadIds) {
   EXPECT_EQ(n, 3);
 }
 
+// A group of fields that objects of unrelated families share, placed before or after their
+// instance part.
+struct Armour {
+  double plates = 4;
+};
+struct ArmouredFirst : Armour, Instance {};
+struct ArmouredAfter : Instance, Armour {
+  double padding = 0;
+};
+
+TEST_F(RuntimeTest, AFieldGroupOrParentIsFoundWhereTheClassTreePutsIt) {
+  reg<ArmouredFirst>("obj_ArmouredFirst", 11);
+  reg<ArmouredAfter>("obj_ArmouredAfter", 12);
+  const InstanceId first_kind = instance_create<ArmouredFirst>(0, 0);
+  const InstanceId after_kind = instance_create<ArmouredAfter>(0, 0);
+  const InstanceId plain_child = instance_create<PlainChild>(0, 0);
+  const InstanceId logger = instance_create<Logger>(0, 0);
+  // Asked twice, the second answer comes from what the first found for the object.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(as<Armour>(first_kind), dynamic_cast<Armour*>(find_active(first_kind)));
+    EXPECT_EQ(as<Armour>(after_kind), dynamic_cast<Armour*>(find_active(after_kind)));
+    EXPECT_EQ(as<Armour>(logger), nullptr);
+    EXPECT_EQ(as<Plain>(plain_child), dynamic_cast<Plain*>(find_active(plain_child)));
+    EXPECT_EQ(as<Plain>(logger), nullptr);
+  }
+  EXPECT_EQ(as<Armour>(after_kind)->plates, 4);
+  // Another class registered under an object index already asked about gets its own answer.
+  objects().clear();
+  reg<ArmouredAfter>("obj_ArmouredAfter", 11);
+  const InstanceId moved = instance_create<ArmouredAfter>(0, 0);
+  EXPECT_EQ(as<Armour>(moved), dynamic_cast<Armour*>(find_active(moved)));
+  EXPECT_EQ(as<Armour>(first_kind), dynamic_cast<Armour*>(find_active(first_kind)));
+}
+
 TEST_F(RuntimeTest, ContextStackNestsThroughWithAndCreate) {
   const InstanceId outer = instance_create<Plain>(0, 0);
   const InstanceId inner = instance_create<Plain>(0, 0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/instance_book.h"
 #include "engine/instance.h"
 #include "motion/paths.h"
 
@@ -85,11 +86,14 @@ TEST(SlabTest, InstancesPathRecordsAndTheirSmallBuffersComeFromTheSlabs) {
 TEST(InstanceLayoutTest, APathFollowersFieldsShareOneLine) {
   Instance inst;
   const auto base = address(&inst);
-  const std::uintptr_t offsets[] = {
-      address(&inst.path_index) - base,        address(&inst.path_position) - base,
-      address(&inst.path_positionprevious) - base, address(&inst.path_speed) - base,
-      address(&inst.path_scale) - base,        address(&inst.path_orientation) - base,
-      address(&inst.path_xstart_) - base,      address(&inst.path_ystart_) - base + 7};
+  const std::uintptr_t offsets[] = {address(&inst.path_index) - base,
+                                    address(&inst.path_position) - base,
+                                    address(&inst.path_positionprevious) - base,
+                                    address(&inst.path_speed) - base,
+                                    address(&inst.path_scale) - base,
+                                    address(&inst.path_orientation) - base,
+                                    address(&InstanceBook::path_xstart(inst)) - base,
+                                    address(&InstanceBook::path_ystart(inst)) - base + 7};
   for (std::uintptr_t off : offsets) EXPECT_EQ(off / 64, offsets[0] / 64) << off;
   // Not one of the three lines the motion stage and the broad phase read.
   EXPECT_GE(offsets[0] / 64, 3u);

@@ -101,7 +101,7 @@ void timeline_stage() {
         due.push_back(&it->second);
       ContextGuard guard(&inst, &inst);
       for (const Moment* m : due) {
-        if (!inst.alive_() || !inst.active_()) break;
+        if (!InstanceBook::alive(inst) || !InstanceBook::active(inst)) break;
         (*m)();
       }
     }

@@ -421,7 +421,7 @@ void instance_activate_object(InstanceId target) {
     return;
   }
   for (Instance* i : world().all_live()) {
-    if (i->active_()) continue;
+    if (InstanceBook::active(*i)) continue;
     if (target == all || (target >= 0 && objects().is_same_or_child(i->object_index, target)))
       world().activate(*i);
   }
@@ -456,7 +456,7 @@ void instance_deactivate_region(double left, double top, double width, double he
 
 void instance_activate_region(double left, double top, double width, double height, bool inside) {
   for (Instance* i : world().all_live()) {
-    if (i->active_()) continue;
+    if (InstanceBook::active(*i)) continue;
     if (box_in_region(*i, left, top, width, height) == inside) world().activate(*i);
   }
 }

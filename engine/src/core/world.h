@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/alarm_blocks.h"
+#include "core/instance_book.h"
 #include "engine/instance.h"
 #include "engine/runtime.h"
 
@@ -65,7 +67,7 @@ class World {
   }
   /// Calls fn(inst) for every valid slot of every object (ascending), entered before the pass
   /// began, whose instance carries the motion mark; make(obj) gives the function for obj's
-  /// instances, before the first. fn may clear the instance's `motion_marked`: its block's copy
+  /// instances, before the first. fn may clear the instance's motion mark: its block's copy
   /// follows. The others cost a look at their mark: neither their instance
   /// nor their alarm block is read. `lines` lines of each marked instance are fetched ahead.
   template <class Make>
@@ -191,7 +193,7 @@ void World::pass_marked(Make&& make, int lines) {
       // fn clears the instance's own mark when it finds it still, and the copy follows from here:
       // the instance's line with its alarm block stays unread.
       bool& mark = motion_mark(s.alarms);
-      if (mark != s.inst->motion_marked) mark = s.inst->motion_marked;
+      if (mark != InstanceBook::motion_marked(*s.inst)) mark = InstanceBook::motion_marked(*s.inst);
       still_marked |= mark;
     }
     if (still_marked) moving[obj] = 1;

@@ -38,7 +38,7 @@ void add_world_hash_part(void (*part)(std::uint64_t& h)) {
 std::vector<std::pair<std::string, int>> instance_counts() {
   std::map<ObjectIndex, int> counts;
   for (Instance* i : world().all_live())
-    if (i->active_()) ++counts[i->object_index];
+    if (InstanceBook::active(*i)) ++counts[i->object_index];
   std::vector<std::pair<std::string, int>> out;
   for (auto& [obj, n] : counts) out.emplace_back(object_get_name(obj), n);
   return out;
@@ -47,8 +47,10 @@ std::vector<std::pair<std::string, int>> instance_counts() {
 std::uint64_t world_hash() {
   std::uint64_t h = 1469598103934665603ull;
   for (Instance* i : world().all_live()) {
-    const int ints[] = {i->id, i->object_index, i->active_() ? 1 : 0, i->visible ? 1 : 0,
-                        i->solid ? 1 : 0, i->path_index, i->timeline_index};
+    const int active = InstanceBook::active(*i) ? 1 : 0;
+    const int ints[] = {
+        i->id,         i->object_index,  active, i->visible ? 1 : 0, i->solid ? 1 : 0,
+        i->path_index, i->timeline_index};
     hash_bytes(h, ints, sizeof ints);
     for (double d : {i->x.get(), i->y.get(), i->xprevious.get(), i->yprevious.get(), i->xstart,
                      i->ystart, i->hspeed.get(), i->vspeed.get(), i->speed.get(),

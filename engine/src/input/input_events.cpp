@@ -159,13 +159,13 @@ void hover_pass() {
   std::vector<Slot> leaving;
   world().pass(objs, [&](Instance& inst) {
     const bool over = under_pointer(inst);
-    if (over == inst.mouse_over_) return;
-    inst.mouse_over_ = over;
+    if (over == InstanceBook::mouse_over(inst)) return;
+    InstanceBook::mouse_over(inst) = over;
     const auto& defines = objects().info(inst.object_index)->defines;
     if (over && defines[static_cast<int>(Event::mouse_enter)]) {
       dispatch(inst, Event::mouse_enter);
     } else if (!over && defines[static_cast<int>(Event::mouse_leave)]) {
-      leaving.push_back({&inst, inst.seq_()});
+      leaving.push_back({&inst, InstanceBook::seq(inst)});
     }
   });
   for (const Slot& s : leaving)
@@ -182,7 +182,7 @@ void keyboard_stage() {
 
 void mouse_stage() {
   // Before the first pointer position nothing lies under the pointer, and nothing has been under
-  // it (mouse_over_ is only ever set under a known pointer): no instance event can run, so a run
+  // it (its mouse_over is only ever set under a known pointer): no instance event can run, so a run
   // without a pointer, as headless runs are, spares these passes over a horde.
   if (state().pointer_known) {
     for (const MouseRow& row : kInstanceRows) {

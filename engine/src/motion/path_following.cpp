@@ -67,7 +67,7 @@ struct Placement {
 };
 
 // Where a point of the path lies for this instance: the path turned by path_orientation and
-// scaled by path_scale about its first point, which lies at (path_xstart_, path_ystart_).
+// scaled by path_scale about its first point, which lies at (m_path_xstart, m_path_ystart).
 Placement place(const Instance& inst, const paths::Path& p, const paths::Sample& s) {
   const paths::PathPoint& first = p.points().front();
   const double dx = (s.x - first.x) * inst.path_scale, dy = (s.y - first.y) * inst.path_scale;
@@ -75,7 +75,8 @@ Placement place(const Instance& inst, const paths::Path& p, const paths::Sample&
   const bool turned = inst.path_orientation != 0;
   const double c = turned ? std::cos(inst.path_orientation * kDegToRad) : 1;
   const double sn = turned ? std::sin(inst.path_orientation * kDegToRad) : 0;
-  return {inst.path_xstart_ + dx * c + dy * sn, inst.path_ystart_ - dx * sn + dy * c};
+  return {InstanceBook::path_xstart(inst) + dx * c + dy * sn,
+          InstanceBook::path_ystart(inst) - dx * sn + dy * c};
 }
 
 void move_to(Instance& inst, const paths::Path& p, double pos) {
@@ -101,8 +102,8 @@ void reach_end(Instance& inst, const paths::Path& p, bool forward, double over) 
       // The next lap starts where this one ended.
       const Placement from = place(inst, p, p.at_once(1 - end)),
                       to = place(inst, p, p.at_once(end));
-      inst.path_xstart_ += to.x - from.x;
-      inst.path_ystart_ += to.y - from.y;
+      InstanceBook::path_xstart(inst) += to.x - from.x;
+      InstanceBook::path_ystart(inst) += to.y - from.y;
       inst.path_position = forward ? again : 1 - again;
       move_to(inst, p, inst.path_position);
       break;
@@ -182,11 +183,11 @@ void path_stage() {
       continue;
     }
     e.obj = inst->object_index;
-    e.seq = inst->seq_();
+    e.seq = InstanceBook::seq(*inst);
     e.inst = inst;
     e.path = inst->path_index;
     e.record = paths::find(e.path);
-    e.moves = inst->active_();
+    e.moves = InstanceBook::active(*inst);
     if (kept > 0 && !before(order[kept - 1], e)) {
       sorted = false;
       if (i < f.ordered) ordered_sorted = false;
@@ -248,20 +249,20 @@ void Instance::path_start(AssetIndex path, double spd, double endaction, bool ab
   path_position = spd < 0 ? 1 : 0;
   path_positionprevious = path_position;
   if (p->points().empty()) {
-    path_xstart_ = x;
-    path_ystart_ = y;
+    m_path_xstart = x;
+    m_path_ystart = y;
     return;
   }
   const paths::PathPoint& first = p->points().front();
-  path_xstart_ = first.x;
-  path_ystart_ = first.y;
+  m_path_xstart = first.x;
+  m_path_ystart = first.y;
   if (absolute) {
     move_to(*this, *p, path_position);
   } else {
     // Shift the path so that its starting position lies under the instance.
     const Placement at = place(*this, *p, p->at_once(path_position));
-    path_xstart_ += x - at.x;
-    path_ystart_ += y - at.y;
+    m_path_xstart += x - at.x;
+    m_path_ystart += y - at.y;
   }
 }
 
