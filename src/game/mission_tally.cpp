@@ -4,6 +4,7 @@
 #include "engine/instance.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "game/named_instance.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,7 @@ eng::ObjectIndex objective_panel() {
 }  // namespace
 
 MissionTally* mission_tally() {
-  const eng::ObjectIndex panel = objective_panel();
-  return panel < 0 ? nullptr : eng::as<MissionTally>(eng::instance_find(panel, 0));
+  return first_named<MissionTally>("obj_ObjectivePanel");
 }
 
 void tally(double MissionTally::*counter) {

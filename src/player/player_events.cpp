@@ -14,6 +14,7 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/instance_helpers.h"
+#include "game/named_instance.h"
 #include "game/sound.h"
 #include "player/area_effects.h"
 #include "player/player.h"
@@ -178,8 +179,7 @@ void obj_Player::hit_by_tower_pulse(obj_TowerPulseEnemy&) {
 void obj_Player::draw() {
   const obj_Controller* c = controller();
   if (!eng::is_true(global.Paused) && !(c && eng::is_true(c->gameOver))) {
-    if (const eng::Instance* cursor =
-            eng::find_active(eng::instance_find(eng::objects().find("obj_Cursor"), 0)))
+    if (const auto* cursor = first_named<eng::Instance>("obj_Cursor"))
       image_angle = eng::point_direction(x, y, cursor->x, cursor->y);
   }
   eng::draw_sprite_ext(sprite_index, image_index, x - kShadowOffset, y + kShadowOffset,
