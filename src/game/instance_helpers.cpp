@@ -46,7 +46,11 @@ double in_view_other(eng::InstanceId inst) {
 }
 
 double half_chance() {
-  return eng::real_eq(eng::round(eng::random(1)), 1) ? 1 : 0;
+  return eng::real_eq(rounded_random(1), 1) ? 1 : 0;
+}
+
+double rounded_random(double n) {
+  return eng::round(eng::random(n));
 }
 
 double is_odd(double n) {

@@ -20,6 +20,9 @@ double in_view(const eng::Instance& self);
 double in_view_other(eng::InstanceId inst);
 /// 1 or 0, each with probability one half.
 double half_chance();
+/// The engine's random of n rounded: a whole number 0 to n, the two end values with half the
+/// weight of the others. One draw.
+double rounded_random(double n);
 /// 0 for a multiple of 2, else 1 (non-integers are odd).
 double is_odd(double n);
 
