@@ -20,11 +20,13 @@ namespace {
 constexpr double kCell = 32;       // pixels; a floor tile
 constexpr double kWaterLeft = 32;  // the tileset's water piece, top 0
 constexpr double kRimLeft = 64;    // the tileset's dirt piece, top 0
-constexpr double kSquare = 2112;   // pixels; 22 blocks
 constexpr double kBlock = 96;      // pixels
 constexpr double kBlocksPerSquare = 22;
-constexpr double kTreeSpacing = 64;               // pixels
-constexpr double kFishSpacing = 32;               // pixels
+constexpr double kSquare = kBlock * kBlocksPerSquare;  // pixels
+constexpr double kTreeSpacing = 64;                    // pixels
+constexpr double kTreeOdds = 5;      // a tree on one point in kTreeOdds x the square's divisor
+constexpr double kFishSpacing = 32;  // pixels
+constexpr double kFishOdds = 10;     // a fish on one cell in ten
 constexpr double kPondMin = 10, kPondRange = 35;  // cells
 
 /// A square's kind: how many lakes it gets and the divisor of its tree chance, each a base plus
@@ -65,7 +67,7 @@ void work_square(PondFields& self, double left, double top) {
   const eng::ObjectIndex tree = eng::objects().find("obj_TreeParent");
   for (double k = 0; k < kSquare; k += kTreeSpacing) {
     for (double l = 0; l < kSquare; l += kTreeSpacing) {
-      if (eng::real_eq(rounded_random(5 * divisor), 1))
+      if (eng::real_eq(rounded_random(kTreeOdds * divisor), 1))
         eng::instance_create(left + l, top + k, tree);
     }
   }
@@ -79,7 +81,7 @@ double terraform(PondFields& self) {
   const eng::ObjectIndex fish = eng::objects().find("obj_Fish");
   for (double y = 0; eng::real_lt(y, eng::room_height); y += kFishSpacing) {
     for (double x = 0; eng::real_lt(x, eng::room_width); x += kFishSpacing) {
-      if (eng::real_eq(rounded_random(10), 1)) eng::instance_create(x, y, fish);
+      if (eng::real_eq(rounded_random(kFishOdds), 1)) eng::instance_create(x, y, fish);
     }
   }
   return 0;
