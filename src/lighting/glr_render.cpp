@@ -99,11 +99,35 @@ bool render_light(obj_zovov_controller& self, double light, const ViewRect& view
   return result != Stage::StopFrame;
 }
 
+/// The pass draws nothing on the screen, so the view's own matrices and culling come back when it
+/// ends, however it ends: the world's Draw events after it must not be drawn through the main
+/// projection (shifted a pixel, and scaled when the library's size is another view's) nor lose
+/// their mirrored sprites to culling.
+class ViewStateKeeper {
+ public:
+  ViewStateKeeper()
+      : m_view(eng::matrix_get(eng::matrix_view)),
+        m_projection(eng::matrix_get(eng::matrix_projection)),
+        m_culling(eng::d3d_get_culling()) {}
+  ~ViewStateKeeper() {
+    eng::matrix_set(eng::matrix_view, m_view);
+    eng::matrix_set(eng::matrix_projection, m_projection);
+    eng::d3d_set_culling(m_culling);
+  }
+  ViewStateKeeper(const ViewStateKeeper&) = delete;
+  ViewStateKeeper& operator=(const ViewStateKeeper&) = delete;
+
+ private:
+  eng::Matrix m_view, m_projection;
+  bool m_culling;
+};
+
 }  // namespace
 
 double glr_render(obj_zovov_controller& self) {
   GlrState& s = glr_state();
   if (!s.initialised) return 0;
+  const ViewStateKeeper keeper;
   // The shadow shaders read a negated texture coordinate as one minus it.
   eng::texture_set_repeat(true);
   const ViewRect view = view_rect();

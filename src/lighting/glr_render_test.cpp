@@ -88,6 +88,23 @@ TEST_F(GlrRenderTest, AFrameSetsUpTheProjectionAndLeavesCullingOff) {
   EXPECT_NEAR(far[1], -1, 1e-9);
 }
 
+TEST_F(GlrRenderTest, TheWorldIsDrawnThroughItsViewsOwnMatricesAfterTheFrame) {
+  obj_zovov_controller& z = controller();
+  eng::d3d_set_projection_ortho(0, 0, 640, 480, 0);
+  const eng::Matrix view = eng::matrix_get(eng::matrix_view);
+  const eng::Matrix projection = eng::matrix_get(eng::matrix_projection);
+  glr_state().GLR_WIDTH = 320;
+  for (int fail : {0, 1}) {
+    SCOPED_TRACE(fail);
+    eng::gfx_test::lose_surfaces();
+    eng::gfx_test::fail_next_surface_creates(fail);
+    EXPECT_EQ(glr_render(z), 1 - fail);
+    EXPECT_EQ(eng::matrix_get(eng::matrix_view), view);
+    EXPECT_EQ(eng::matrix_get(eng::matrix_projection), projection);
+    EXPECT_FALSE(eng::d3d_get_culling());
+  }
+}
+
 TEST_F(GlrRenderTest, TheFrameAlwaysLightsView0) {
   obj_zovov_controller& z = controller();
   eng::view_enabled = true;
