@@ -26,7 +26,8 @@ class obj_BrightnessShader : public GameObject {
 double scr_set_brightness(double value);
 
 /// The lighting controller, one per play room: it starts the lighting library, renders its
-/// surfaces in every Draw Begin and clears its entities when the room ends.
+/// surfaces in every Draw Begin and clears its entities when the room ends. The library lives
+/// only in play rooms, so its state goes with the controller.
 class obj_zovov_controller : public GameObject {
  public:
   // What glr_render keeps from one frame to the next.
@@ -43,6 +44,7 @@ class obj_zovov_controller : public GameObject {
   void draw_begin() override;
   void room_start() override;
   void room_end() override;
+  void cleanup() override;
 };
 
 /// Sets the ambient light by the time of day.

@@ -43,7 +43,7 @@ TEST_F(GlrRenderTest, TheControllerStartsTheLibraryWithItsOwnSwitches) {
   EXPECT_TRUE(eng::surface_exists(s.GLR_DEPTH_SURFACE));
 }
 
-TEST_F(GlrRenderTest, RoomStartTakesView0sSizeAndRoomEndClearsTheEntities) {
+TEST_F(GlrRenderTest, RoomStartTakesView0sSizeAndTheRoomsEndClearsTheLibrary) {
   eng::RoomData r;
   r.name = "rm_LitRoom";
   r.width = 2048;
@@ -62,13 +62,18 @@ TEST_F(GlrRenderTest, RoomStartTakesView0sSizeAndRoomEndClearsTheEntities) {
   const double light =
       glr_light_create(eng::asset_get_index("spr_light_mask_point"), 0, 10, 10, 0, 1);
   const eng::DsId lights = glr_state().GLR_LIGHT_LIST;
+  the<obj_zovov_controller>().room_end();
+  EXPECT_FALSE(eng::ds_exists(light, eng::ds_type_list));
+  EXPECT_TRUE(eng::ds_exists(lights, eng::ds_type_list));
+
+  // Leaving the room takes the library's state with its controller.
   eng::RoomData dark;
   dark.name = "rm_Dark";
   dark.width = dark.height = 640;
   eng::room_goto(eng::room_add(std::move(dark)));
   step();
-  EXPECT_FALSE(eng::ds_exists(light, eng::ds_type_list));
-  EXPECT_TRUE(eng::ds_exists(lights, eng::ds_type_list));
+  EXPECT_FALSE(glr_state().initialised);
+  EXPECT_FALSE(eng::ds_exists(lights, eng::ds_type_list));
 }
 
 TEST_F(GlrRenderTest, AFrameSetsUpTheProjectionAndLeavesCullingOff) {

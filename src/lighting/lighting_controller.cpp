@@ -27,4 +27,9 @@ void obj_zovov_controller::room_end() {
   glr_clear_all();
 }
 
+// Nothing of the library outlives its play room; the next room's controller starts it anew.
+void obj_zovov_controller::cleanup() {
+  glr_free();
+}
+
 }  // namespace game
