@@ -32,12 +32,13 @@ class obj_zovov_controller : public GameObject {
  public:
   // What glr_render keeps from one frame to the next.
   eng::Matrix main_viewproj_mat = eng::matrix_build_identity();  ///< the main projection's
-  double dep_texture = -1;         ///< the depth surface's texture, -1 when nothing was drawn
-  double static_dep_texture = -1;  ///< a static light's own depth map while it bakes, else -1
-  double is_clear = 1;             ///< 1 while nothing was drawn over the current light's image
+  double dep_texture = -1;           ///< the depth surface's texture, -1 when nothing was drawn
+  double static_dep_texture = -1;    ///< a static light's own depth map while it bakes, else -1
+  double is_clear = 1;               ///< 1 while nothing was drawn over the current light's image
   double l_shadowsprite_surf2 = -1;  ///< the current light's second shadow-sprite surface
-  double j = 0, n = 0;             ///< loop counters of the passes
-  double rc = -1, dp = -1;         ///< the receiver or shadow-depth record being drawn
+  double j = 0, n = 0;               ///< loop counters of the passes
+  double rc = -1, dp = -1;           ///< the receiver or shadow-depth record being drawn
+  /// The matrices of a static light's own depth map.
   eng::Matrix view = eng::matrix_build_identity(), tr = eng::matrix_build_identity();
 
   void create() override;

@@ -13,7 +13,7 @@ class obj_FogOfWar : public GameObject {
  public:
   double surf = -1;          ///< the veil, room_width / 8 by room_height / 8 pixels
   double surfScale = 0.125;  ///< surface pixels per room pixel
-  double create_ = 1;  ///< the game's `create`: 1 until the veil is first cleared to black
+  double create_ = 1;        ///< the game's `create`: 1 until the veil is first cleared to black
   double update = 1;         ///< 1: the next draw cuts the lights' holes again
 
   static void events(eng::EventTable<obj_FogOfWar>& t);
