@@ -12,6 +12,7 @@
 #include "engine/surfaces.h"
 #include "game/draw_log_test_support.h"
 #include "game/pause.h"
+#include "lighting/controllers.h"
 #include "settlers/trades.h"
 
 namespace game::test {
@@ -228,6 +229,8 @@ TEST_F(MinimapTest, ABuildingShowsAndAFallenOneGoesAtTheNextRebuild) {
 TEST_F(MinimapTest, ALostOrUnmadeImageIsMadeAgainAtTheNextFrame) {
   start_building(0, 0, {at("obj_Wall", 32 * 5, 32 * 6)});
   until_rebuilt();
+  // The light map would be made again first in the frame, taking the failed creation.
+  eng::each<obj_zovov_controller>([](obj_zovov_controller& z) { z.instance_destroy(); });
   eng::gfx_test::lose_surfaces();
   EXPECT_TRUE(frame().shows(5, 6, kGreen)) << "redrawn from the grid as it stands";
   eng::gfx_test::lose_surfaces();

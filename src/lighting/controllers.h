@@ -2,6 +2,7 @@
 // controller and the rock blocks' shadow meshes.
 #pragma once
 
+#include "engine/shaders.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -24,11 +25,27 @@ class obj_BrightnessShader : public GameObject {
 /// clamped to -1 .. 1. Returns 0.
 double scr_set_brightness(double value);
 
-/// The lighting controller; its Room End clears the library's lights, meshes and casters.
+/// The lighting controller, one per play room: it starts the lighting library, renders its
+/// surfaces in every Draw Begin and clears its entities when the room ends. The library lives
+/// only in play rooms, so its state goes with the controller.
 class obj_zovov_controller : public GameObject {
  public:
-  /// A new room's light map starts from the library's own switches.
+  // What glr_render keeps from one frame to the next.
+  eng::Matrix main_viewproj_mat = eng::matrix_build_identity();  ///< the main projection's
+  double dep_texture = -1;           ///< the depth surface's texture, -1 when nothing was drawn
+  double static_dep_texture = -1;    ///< a static light's own depth map while it bakes, else -1
+  double is_clear = 1;               ///< 1 while nothing was drawn over the current light's image
+  double l_shadowsprite_surf2 = -1;  ///< the current light's second shadow-sprite surface
+  double j = 0, n = 0;               ///< loop counters of the passes
+  double rc = -1, dp = -1;           ///< the receiver or shadow-depth record being drawn
+  /// The matrices of a static light's own depth map.
+  eng::Matrix view = eng::matrix_build_identity(), tr = eng::matrix_build_identity();
+
   void create() override;
+  void draw_begin() override;
+  void room_start() override;
+  void room_end() override;
+  void cleanup() override;
 };
 
 /// Sets the ambient light by the time of day.

@@ -47,7 +47,7 @@ TEST_F(P01M03Test, TheRoadOffersTwoHiddenBonusesAndSaysNothing) {
   EXPECT_EQ(stock("wood"), 250);
   EXPECT_EQ(controller().missUnlock, eng::Value("rm_P01M04"));
   EXPECT_EQ(panel().loopMusic, 1);
-  EXPECT_EQ(eng::ds_list_size(eng::first<obj_DialogController>()->queue), 0);
+  EXPECT_EQ(eng::ds_queue_size(eng::first<obj_DialogController>()->queue), 0);
   EXPECT_EQ(eng::first<obj_DialogController>()->text, kNoLine);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_TutorialPane>()), 0);
   const auto b = bonuses();

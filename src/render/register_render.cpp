@@ -3,7 +3,9 @@
 #include "render/building_collapse.h"
 #include "render/fog_of_war.h"
 #include "render/puddles.h"
+#include "render/shadow_area.h"
 #include "render/shadow_layers.h"
+#include "render/surface_fog.h"
 
 namespace game {
 
@@ -20,6 +22,9 @@ void register_render() {
       {"obj_PuddleController", "", "", 10000, true, false, false});
   reg.add<obj_PUDDLE_Control, GameObject>({"obj_PUDDLE_Control", "", "", 0, true, false, false});
   reg.add<obj_PUDDLE, GameObject>({"obj_PUDDLE", "spr_PUDDLE", "", 0, true, false, false});
+  reg.add<obj_ShadowArea, GameObject>(
+      {"obj_ShadowArea", "spr_ShadowArea", "", -40, false, false, false});
+  reg.add<obj_FogOfWar, GameObject>({"obj_FogOfWar", "", "", -100000, true, false, false});
 }
 
 }  // namespace game

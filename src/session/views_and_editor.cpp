@@ -10,7 +10,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "hud_panels/build_panel.h"
-#include "lighting/glr.h"
+#include "lighting/glr_state.h"
 #include "session/room_setup.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/controller.h"
 #include "game/music.h"
 #include "gui/value_slider.h"
-#include "lighting/light_map_settings.h"
+#include "lighting/glr_state.h"
 #include "menus/main_menu/menu_controller.h"
 #include "menus/settings/settings_panel.h"
 #include "menus/settings/settings_row.h"

@@ -18,7 +18,7 @@
 #include "game/music.h"
 #include "gui/value_slider.h"
 #include "lighting/controllers.h"
-#include "lighting/light_map_settings.h"
+#include "lighting/glr_state.h"
 #include "menus/settings/settings_panel.h"
 #include "menus/settings/settings_row.h"
 
@@ -175,12 +175,12 @@ TEST_F(SettingsTest, ChangedRowsAreAppliedWrittenAndReadByTheNextRoom) {
 
   EXPECT_DOUBLE_EQ(eng::audio_get_master_gain(), 1 * 0.2 * 0.66);
   EXPECT_EQ(scr_get_music_on(), 0);
-  const LightMapSettings& light = glr_light_map_settings();
-  EXPECT_DOUBLE_EQ(light.quality, 0.4);
-  EXPECT_FALSE(light.fxaa);
-  EXPECT_TRUE(light.directional);
-  EXPECT_DOUBLE_EQ(light.directionalQuality, 0.8);
-  EXPECT_FALSE(light.occlusion);
+  const GlrState& light = glr_state();
+  EXPECT_DOUBLE_EQ(light.GLR_MAIN_QUALITY, 0.4);
+  EXPECT_EQ(light.GLR_FXAA_ENABLED, 0);
+  EXPECT_EQ(light.GLR_DIRECTIONAL_ENABLED, 1);
+  EXPECT_DOUBLE_EQ(light.GLR_DIRECTIONAL_QUALITY, 0.8);
+  EXPECT_EQ(light.GLR_OCCLUSION_ENABLED, 0);
   EXPECT_NE(file_text().find("brightness=\"72.000000\""), std::string::npos) << file_text();
 
   start_room(play_room());
@@ -203,11 +203,11 @@ TEST_F(SettingsTest, LevelZeroSwitchesEffectsOffAndTheLightMapKeepsItsFloor) {
   row(p.settingOcclusion).currentValue = 5;
   row(p.settingAudio).currentValue = 0;
   scr_apply_settings();
-  const LightMapSettings& light = glr_light_map_settings();
-  EXPECT_DOUBLE_EQ(light.quality, 0.05);
-  EXPECT_FALSE(light.directional);
-  EXPECT_TRUE(light.occlusion);
-  EXPECT_DOUBLE_EQ(light.occlusionIntensity, 1);
+  const GlrState& light = glr_state();
+  EXPECT_DOUBLE_EQ(light.GLR_MAIN_QUALITY, 0.05);
+  EXPECT_EQ(light.GLR_DIRECTIONAL_ENABLED, 0);
+  EXPECT_EQ(light.GLR_OCCLUSION_ENABLED, 1);
+  EXPECT_DOUBLE_EQ(light.GLR_OCCLUSION_INTENSITY, 1);
   EXPECT_DOUBLE_EQ(eng::audio_get_master_gain(), 0);
 }
 

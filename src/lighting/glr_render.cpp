@@ -1,0 +1,162 @@
+// The lighting library's render pass: the frame's set-up and the order of its stages.
+#include "lighting/glr_render.h"
+
+#include "engine/ds.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/rooms.h"
+#include "engine/shaders.h"
+#include "engine/surfaces.h"
+#include "lighting/glr_state.h"
+
+namespace game {
+namespace {
+
+/// The part of the room the frame lights: always view 0's, or the whole room while views are
+/// off, whatever view the library takes its size from.
+struct ViewRect {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right = 0, bottom = 0;
+  double larger_side = 0;
+};
+
+ViewRect view_rect() {
+  ViewRect r;
+  if (eng::view_enabled) {
+    r.left = eng::view_xview[0];
+    r.top = eng::view_yview[0];
+    r.width = eng::view_wview[0];
+    r.height = eng::view_hview[0];
+  } else {
+    r.width = eng::room_width;
+    r.height = eng::room_height;
+  }
+  r.right = r.left + r.width;
+  r.bottom = r.top + r.height;
+  r.larger_side = eng::max(r.width, r.height);
+  return r;
+}
+
+/// How a stage leaves the frame.
+enum class Stage {
+  Next,       ///< the next stage runs
+  SkipLight,  ///< this light is done; the next light runs
+  StopFrame,  ///< a surface could not be made: the frame ends with 0
+};
+
+// Stand-in: the depth pass (the casters' depth colours into GLR_DEPTH_SURFACE, and dep_texture)
+// is not built yet; dep_texture keeps its value.
+Stage depth_pass(obj_zovov_controller&, const ViewRect&) {
+  return Stage::Next;
+}
+
+// Stand-in: culling and the light's footprint are not built yet; no light is culled and the
+// culled flag keeps its value.
+Stage cull_light(obj_zovov_controller&, double /*light*/, const ViewRect&) {
+  return Stage::Next;
+}
+
+// Stand-in: the static bake of a static light whose cached surface is missing is not built yet.
+Stage static_bake(obj_zovov_controller&, double /*light*/) {
+  return Stage::Next;
+}
+
+// Stand-in: the per-frame shadow sprites and their blur are not built yet.
+Stage shadow_sprites(obj_zovov_controller&, double /*light*/) {
+  return Stage::Next;
+}
+
+// Stand-in: the assembly of the light's own surface is not built yet.
+Stage light_surface(obj_zovov_controller&, double /*light*/) {
+  return Stage::Next;
+}
+
+// Stand-in: the shadow-depth sprites are not built yet.
+Stage shadow_depth_sprites(obj_zovov_controller&, double /*light*/) {
+  return Stage::Next;
+}
+
+// Stand-in: the mesh shadows, which also close the light, are not built yet.
+Stage mesh_shadows(obj_zovov_controller&, double /*light*/) {
+  return Stage::Next;
+}
+
+// Stand-in: the directional light's shadows into GLR_DIRECTIONAL_SURFACE are not built yet.
+Stage directional_pass(obj_zovov_controller&, const ViewRect&) {
+  return Stage::Next;
+}
+
+// The stages of one light, in order; false when the frame must stop.
+bool render_light(obj_zovov_controller& self, double light, const ViewRect& view) {
+  using LightStage = Stage (*)(obj_zovov_controller&, double);
+  static constexpr LightStage kAfterCulling[] = {static_bake, shadow_sprites, light_surface,
+                                                 shadow_depth_sprites, mesh_shadows};
+  Stage result = cull_light(self, light, view);
+  for (LightStage stage : kAfterCulling) {
+    if (result != Stage::Next) break;
+    result = stage(self, light);
+  }
+  return result != Stage::StopFrame;
+}
+
+/// The pass draws nothing on the screen, so the view's own matrices and culling come back when it
+/// ends, however it ends: the world's Draw events after it must not be drawn through the main
+/// projection (shifted a pixel, and scaled when the library's size is another view's) nor lose
+/// their mirrored sprites to culling.
+class ViewStateKeeper {
+ public:
+  ViewStateKeeper()
+      : m_view(eng::matrix_get(eng::matrix_view)),
+        m_projection(eng::matrix_get(eng::matrix_projection)),
+        m_culling(eng::d3d_get_culling()) {}
+  ~ViewStateKeeper() {
+    eng::matrix_set(eng::matrix_view, m_view);
+    eng::matrix_set(eng::matrix_projection, m_projection);
+    eng::d3d_set_culling(m_culling);
+  }
+  ViewStateKeeper(const ViewStateKeeper&) = delete;
+  ViewStateKeeper& operator=(const ViewStateKeeper&) = delete;
+
+ private:
+  eng::Matrix m_view, m_projection;
+  bool m_culling;
+};
+
+}  // namespace
+
+double glr_render(obj_zovov_controller& self) {
+  GlrState& s = glr_state();
+  if (!s.initialised) return 0;
+  const ViewStateKeeper keeper;
+  // The shadow shaders read a negated texture coordinate as one minus it.
+  eng::texture_set_repeat(true);
+  const ViewRect view = view_rect();
+
+  if (!eng::surface_exists(s.GLR_MAIN_SURFACE))
+    s.GLR_MAIN_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
+  if (!eng::surface_exists(s.GLR_MAIN_SURFACE)) return 0;
+
+  // One pixel up and left of the view's corner.
+  eng::d3d_set_projection_ortho(view.left - 1, view.top - 1, s.GLR_WIDTH / s.GLR_ZOOM,
+                                s.GLR_HEIGHT / s.GLR_ZOOM, 0);
+  self.main_viewproj_mat = eng::matrix_multiply(eng::matrix_get(eng::matrix_view),
+                                                eng::matrix_get(eng::matrix_projection));
+
+  if (depth_pass(self, view) == Stage::StopFrame) return 0;
+
+  // Every light runs its shadow-sprite stage: the switch for it is never turned off.
+  eng::d3d_set_culling(true);
+  eng::matrix_set(eng::matrix_world, s.GLR_MATRIX_WORLD_IDENTITY);
+  const int count = eng::ds_list_size(s.GLR_LIGHT_LIST);
+  for (int i = 0; i < count; ++i) {
+    if (!render_light(self, eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real(), view)) return 0;
+  }
+  eng::d3d_set_culling(false);
+
+  if (eng::is_true(s.GLR_DIRECTIONAL_ENABLED) && eng::real_gt(s.GLR_DIRECTIONAL_STRENGTH, 0) &&
+      directional_pass(self, view) == Stage::StopFrame)
+    return 0;
+  return 1;
+}
+
+}  // namespace game
