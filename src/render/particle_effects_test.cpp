@@ -6,6 +6,9 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/assets.h"
+#include "engine/gfx.h"
+#include "engine/object.h"
 #include "engine/particles.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -53,6 +56,46 @@ TEST_F(ParticleEffectsTest, ACollapseBurstsOnceFromItsOwnSystemAndFreesItWithIts
   EXPECT_FALSE(eng::instance_exists(first_id)) << "gone two seconds after it burst";
   EXPECT_FALSE(eng::part_system_exists(first_system));
   EXPECT_TRUE(eng::part_system_exists(global.ps)) << "the second still runs";
+}
+
+TEST_F(ParticleEffectsTest, ACollapseBurstsOverItsSquareJustOverTheInstances) {
+  start_draw_log();
+  start_room(std::vector<eng::PlacedInstance>{});
+  // Two self-drawing instances, under and over the burst's depth of -1.
+  const eng::ObjectIndex marker = eng::objects().find("obj_WaterAnimationTile");
+  eng::Instance& under = *eng::as<eng::Instance>(eng::instance_create(100, 100, marker));
+  eng::Instance& over = *eng::as<eng::Instance>(eng::instance_create(100, 100, marker));
+  under.depth = 0;
+  over.depth = -2;
+  eng::instance_create<obj_PSystemBuildingCollapse>(500, 400);
+  eng::part_system_automatic_update(global.ps, false);  // drawn where they were made
+  const auto log = draws_of_a_step();
+  const int marker_texture = eng::sprite_get_texture(under.sprite_index, 0);
+  std::vector<char> order;  // 'm' a marker, 'p' particles
+  constexpr size_t kPerParticle = 6;
+  size_t particles = 0;
+  for (const auto& c : log) {
+    if (c.target != eng::application_surface || c.vertices.empty()) continue;
+    if (c.texture >= marker_texture && c.texture < marker_texture + 8) {
+      order.push_back('m');
+      continue;
+    }
+    if (order.empty() || order.back() != 'p') order.push_back('p');
+    for (size_t v = 0; v + kPerParticle <= c.vertices.size(); v += kPerParticle) {
+      ++particles;
+      double cx = 0, cy = 0;
+      for (size_t k = v; k < v + kPerParticle; ++k) {
+        cx += c.vertices[k].x / kPerParticle;
+        cy += c.vertices[k].y / kPerParticle;
+      }
+      EXPECT_GE(cx, 500 - 33 - 1e-6);
+      EXPECT_LE(cx, 500 + 31 + 1e-6);
+      EXPECT_GE(cy, 400 - 32 - 1e-6);
+      EXPECT_LE(cy, 400 + 32 + 1e-6);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<char>{'m', 'p', 'm'}));
+  EXPECT_EQ(particles, 5u) << "the chips; the dust fades in from nothing";
 }
 
 TEST_F(ParticleEffectsTest, ThePortalStreamsFromTheRoomsCentreWhereverItStands) {
