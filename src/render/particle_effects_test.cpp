@@ -100,7 +100,7 @@ TEST_F(ParticleEffectsTest, ACollapseBurstsOverItsSquareJustOverTheInstances) {
 
 TEST_F(ParticleEffectsTest, ThePortalStreamsFromTheRoomsCentreWhereverItStands) {
   start_draw_log();
-  start_room({at("obj_MenuPortalParticles", 0, 0)}, 800, 600);
+  start_room({at("obj_MenuPortalParticles", 100, 50)}, 800, 600);
   const obj_MenuPortalParticles& portal = the<obj_MenuPortalParticles>();
   const eng::PartSystemId system = portal.ps_PortalFront;
   const eng::PartTypeId rim = portal.part_PortalRim;
