@@ -114,7 +114,8 @@ TEST_F(CampaignOrderTest, OnlyTheFirstMissionsStoryIntroShowsThePortalParticles)
       EXPECT_EQ(p.x, 0);
       EXPECT_EQ(p.y, 0);
       step();
-      EXPECT_GT(eng::part_particles_count(p.ps_PortalFront), 0) << "it bursts its sparks every step";
+      EXPECT_GT(eng::part_particles_count(p.ps_PortalFront), 0)
+          << "it bursts its sparks every step";
     });
   }
 }
