@@ -15,8 +15,8 @@
 #include "game/sound.h"
 #include "game/stock.h"
 #include "hud/text_emitter.h"
+#include "render/animated_water.h"
 #include "render/path_tiles.h"
-#include "world/animated_water.h"
 #include "world/deep_water.h"
 #include "world/fish.h"
 

@@ -56,6 +56,10 @@ class obj_Controller : public GameObject {
 
   eng::AssetIndex tileset = -1;  ///< the biome's ground tile set
 
+  // Left by the water scan of room start: the cell it stopped at and the last floor tile's source.
+  double i = 0, j = 0;
+  double tx = 0, ty = 0;
+
   void create() override;
   void step() override;
   void room_start() override;

@@ -45,6 +45,10 @@ struct Globals {
       Part_Teleport = -1, Part_Fire = -1, Part_Smoke = -1, Part_Steam = -1, Part_Heal = -1,
       Part_ZezeruHeal = -1, Part_DemonRecall = -1, Part_ZezeruShieldBase = -1,
       Part_ZezeruShieldTop = -1;
+  // The latest building collapse's system, types and emitters; every new collapse overwrites them.
+  int ps = -1;
+  int pt_Dust_copy = -1, pt_RockEffect = -1;
+  int pe_Dust_copy = -1, pe_Effect2 = -1;
 };
 
 inline Globals global;

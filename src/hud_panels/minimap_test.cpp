@@ -13,6 +13,7 @@
 #include "game/draw_log_test_support.h"
 #include "game/pause.h"
 #include "lighting/controllers.h"
+#include "render/puddles.h"
 #include "settlers/trades.h"
 
 namespace game::test {
@@ -228,6 +229,8 @@ TEST_F(MinimapTest, ABuildingShowsAndAFallenOneGoesAtTheNextRebuild) {
 
 TEST_F(MinimapTest, ALostOrUnmadeImageIsMadeAgainAtTheNextFrame) {
   start_building(0, 0, {at("obj_Wall", 32 * 5, 32 * 6)});
+  // The puddle layer would make its own lost surface again first, taking the failed creation.
+  eng::each<obj_PuddleController>([](obj_PuddleController& p) { p.instance_destroy(); });
   until_rebuilt();
   // The light map would be made again first in the frame, taking the failed creation.
   eng::each<obj_zovov_controller>([](obj_zovov_controller& z) { z.instance_destroy(); });

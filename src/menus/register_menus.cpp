@@ -6,7 +6,6 @@
 #include "menus/main_menu/long_text_buttons.h"
 #include "menus/main_menu/main_menu_buttons.h"
 #include "menus/main_menu/menu_controller.h"
-#include "menus/main_menu/menu_portal_particles.h"
 #include "menus/main_menu/mission_radio_list.h"
 #include "menus/main_menu/start_up.h"
 #include "menus/main_menu/story_intro.h"
@@ -33,8 +32,6 @@ void register_menus() {
   reg.add<obj_MenuController, GameObject>({"obj_MenuController", "", "", 100, true, false, false});
   reg.add<obj_StoryIntroController, GameObject>(
       {"obj_StoryIntroController", "", "", 0, true, false, false});
-  reg.add<obj_MenuPortalParticles, GameObject>(
-      {"obj_MenuPortalParticles", "", "", 0, true, false, false});
   // The lowest depth of the game: the card covers everything else in the GUI layer's last pass.
   reg.add<obj_MainMenuLoadingScreen, GameObject>(
       {"obj_MainMenuLoadingScreen", "", "", -1410065408, true, false, false});

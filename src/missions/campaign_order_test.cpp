@@ -10,10 +10,10 @@
 #include "game/globals.h"
 #include "gui/button.h"
 #include "menus/commands/game_gui.h"
-#include "menus/main_menu/menu_portal_particles.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_end.h"
 #include "missions/mission_test_support.h"
+#include "render/menu_portal_particles.h"
 
 namespace game::test {
 namespace {
@@ -114,7 +114,8 @@ TEST_F(CampaignOrderTest, OnlyTheFirstMissionsStoryIntroShowsThePortalParticles)
       EXPECT_EQ(p.x, 0);
       EXPECT_EQ(p.y, 0);
       step();
-      EXPECT_GT(eng::part_particles_count(p.system), 0) << "it bursts its sparks every step";
+      EXPECT_GT(eng::part_particles_count(p.ps_PortalFront), 0)
+          << "it bursts its sparks every step";
     });
   }
 }

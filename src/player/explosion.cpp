@@ -45,9 +45,10 @@ void three_blows(Victim& victim, double a, F&& after_second) {
 
 /// Blood decals around the victim, with every puddle layer.
 void bleed(const eng::Instance& victim, double colour, double spread, double number) {
-  if (!eng::instance_exists(eng::object_index_of<obj_PuddleController>())) return;
-  scr_PUDDLE_Create(victim.x, victim.y, 0.15, 0.75, colour, spread, 0.1,
-                    1 + eng::irandom(number - 1), 0.2);
+  eng::each<obj_PuddleController>([&](obj_PuddleController&) {
+    scr_PUDDLE_Create(victim.x, victim.y, 0.15, 0.75, colour, spread, 0.1,
+                      1 + eng::irandom(number - 1), 0.2);
+  });
 }
 
 }  // namespace

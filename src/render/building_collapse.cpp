@@ -3,11 +3,47 @@
 
 #include "engine/colour.h"
 #include "engine/rooms.h"
+#include "game/globals.h"
 
 namespace game {
 namespace {
-constexpr double kDustCount = 20;
-constexpr double kRockCount = 12;
+
+constexpr double kSystemDepth = -1;  ///< over instances of depth 0
+constexpr double kDustCount = 20, kRockCount = 5;
+// The region about the instance: 33 to the left, 31 to the right, 32 up and down.
+constexpr double kLeft = 33, kRight = 31, kUp = 32, kDown = 32;
+constexpr double kSeconds = 2;
+
+void set_up_dust(eng::PartTypeId t) {
+  eng::part_type_shape(t, eng::pt_shape_explosion);
+  eng::part_type_size(t, 1, 1, 0.02, 0);
+  eng::part_type_scale(t, 1, 1);
+  eng::part_type_color3(t, eng::make_colour_rgb(219, 219, 219), eng::make_colour_rgb(211, 211, 211),
+                        eng::make_colour_rgb(211, 211, 211));
+  eng::part_type_alpha3(t, 0, 0.2, 0);
+  eng::part_type_blend(t, false);
+  eng::part_type_life(t, 10, 60);
+  eng::part_type_speed(t, 1, 2.5, -0.04, 0);
+  eng::part_type_direction(t, 0, 358, 0, 0);
+  eng::part_type_gravity(t, 0, 154);
+  eng::part_type_orientation(t, 0, 355, 2, 0, false);
+}
+
+void set_up_rock(eng::PartTypeId t) {
+  eng::part_type_shape(t, eng::pt_shape_pixel);
+  eng::part_type_size(t, 1, 1, 0, 0);
+  eng::part_type_scale(t, 1, 1);
+  eng::part_type_color3(t, eng::make_colour_rgb(32, 32, 32), eng::make_colour_rgb(64, 128, 128),
+                        eng::make_colour_rgb(60, 53, 54));
+  eng::part_type_alpha3(t, 1, 1, 1);
+  eng::part_type_blend(t, false);
+  eng::part_type_life(t, 30, 50);
+  eng::part_type_speed(t, 1, 1, 0, 0);
+  eng::part_type_direction(t, 0, 360, 0, 0);
+  eng::part_type_gravity(t, 0, 0);
+  eng::part_type_orientation(t, 0, 0, 0, 0, false);
+}
+
 }  // namespace
 
 void obj_PSystemBuildingCollapse::events(eng::EventTable<obj_PSystemBuildingCollapse>& t) {
@@ -15,35 +51,23 @@ void obj_PSystemBuildingCollapse::events(eng::EventTable<obj_PSystemBuildingColl
 }
 
 void obj_PSystemBuildingCollapse::create() {
-  system = eng::part_system_create();
-  eng::part_system_depth(system, depth);
+  system = global.ps = eng::part_system_create();
+  eng::part_system_depth(system, kSystemDepth);
 
-  dust = eng::part_type_create();
-  eng::part_type_shape(dust, eng::pt_shape_smoke);
-  eng::part_type_size(dust, 0.4, 0.8, 0.01, 0);
-  eng::part_type_colour2(dust, eng::make_colour_rgb(160, 150, 130),
-                         eng::make_colour_rgb(90, 85, 80));
-  eng::part_type_alpha2(dust, 0.6, 0);
-  eng::part_type_speed(dust, 0.2, 0.8, -0.01, 0);
-  eng::part_type_direction(dust, 0, 360, 0, 0);
-  eng::part_type_life(dust, 30, 60);
+  dust = global.pt_Dust_copy = eng::part_type_create();
+  set_up_dust(dust);
+  rock = global.pt_RockEffect = eng::part_type_create();
+  set_up_rock(rock);
 
-  rock = eng::part_type_create();
-  eng::part_type_shape(rock, eng::pt_shape_square);
-  eng::part_type_size(rock, 0.05, 0.1, 0, 0);
-  eng::part_type_colour1(rock, eng::make_colour_rgb(100, 90, 80));
-  eng::part_type_speed(rock, 1, 3, -0.1, 0);
-  eng::part_type_direction(rock, 0, 360, 0, 0);
-  eng::part_type_life(rock, 15, 30);
+  const eng::PartEmitterId dust_emitter = global.pe_Dust_copy = eng::part_emitter_create(system);
+  const eng::PartEmitterId rock_emitter = global.pe_Effect2 = eng::part_emitter_create(system);
+  for (const eng::PartEmitterId e : {dust_emitter, rock_emitter})
+    eng::part_emitter_region(system, e, x - kLeft, x + kRight, y - kUp, y + kDown,
+                             eng::ps_shape_rectangle, eng::ps_distr_linear);
+  eng::part_emitter_burst(system, dust_emitter, dust, kDustCount);
+  eng::part_emitter_burst(system, rock_emitter, rock, kRockCount);
 
-  const eng::PartEmitterId burst = eng::part_emitter_create(system);
-  eng::part_emitter_region(system, burst, x - 33, x + 31, y - 32, y + 32, eng::ps_shape_rectangle,
-                           eng::ps_distr_linear);
-  eng::part_emitter_burst(system, burst, dust, kDustCount);
-  eng::part_emitter_burst(system, burst, rock, kRockCount);
-  eng::part_emitter_destroy(system, burst);
-
-  alarm[0] = 2 * eng::room_speed;
+  alarm[0] = eng::room_speed * kSeconds;
 }
 
 void obj_PSystemBuildingCollapse::cleanup() {

@@ -7,15 +7,17 @@
 
 namespace game {
 
-/// Bursts dust and rock once over the square from (x - 33, y - 32) to (x + 31, y + 32) from a
-/// particle system of its own, and is gone two seconds later with it.
+/// Bursts dust and rock chips once over the square from (x - 33, y - 32) to (x + 31, y + 32), just
+/// over the instances, from a particle system of its own, and is gone two seconds later, when the
+/// longest-lived particle is.
 class obj_PSystemBuildingCollapse : public GameObject {
  public:
+  // Its own handles, to free: the globals it also sets name only the latest collapse's.
   eng::PartSystemId system = 0;
   eng::PartTypeId dust = 0, rock = 0;
 
   void create() override;
-  /// The system and its types go with the burst, also when the room ends.
+  /// The system with its emitters and the two types go with the instance, also at room end.
   void cleanup() override;
   static void events(eng::EventTable<obj_PSystemBuildingCollapse>& t);
   void expire() { instance_destroy(); }  ///< alarm 0

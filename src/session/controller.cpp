@@ -14,10 +14,10 @@
 #include "hud/text_emitter.h"
 #include "lighting/lut.h"
 #include "menus/settings/settings_file.h"
+#include "render/animated_water.h"
 #include "session/biome.h"
 #include "session/day_cycle.h"
 #include "session/room_setup.h"
-#include "world/animated_water.h"
 
 namespace game {
 
@@ -213,7 +213,7 @@ void obj_Controller::keep_alive_timer() {
 void obj_Controller::room_start() {
   scr_set_wall_sprites();
   scr_generate_silver();
-  scr_create_animated_water();
+  scr_create_animated_water(*this);
   eng::event_perform_alarm(id, 2);
 }
 

@@ -28,9 +28,10 @@ void scr_npc_contact(obj_PlayerNPC& self) {
   if (eng::collision_circle(self.x, self.y, kContactRadius, eng::objects().find("obj_Enemy"),
                             false, false) != eng::noone) {
     self.hp -= 1;
-    if (eng::instance_exists(eng::object_index_of<obj_PuddleController>()))
+    eng::each<obj_PuddleController>([&](obj_PuddleController&) {
       scr_PUDDLE_Create(self.x, self.y, 0.15, 0.5, self.blood_color, self.spread, 0.1,
                         eng::irandom(self.number - 1) + 1, 0.2);
+    });
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/math.h"
 #include "game/globals.h"
+#include "render/puddles.h"
 #include "settlers/settler_test_support.h"
 
 namespace game::test {
@@ -117,6 +118,22 @@ TEST_F(DangerTest, ADyingSettlerLeavesOneCorpseThatHoldsItsLastFrameAndFadesAway
   step(3600);
   EXPECT_FALSE(eng::instance_exists(id));
   EXPECT_EQ(stock("population"), population - 1);
+}
+
+TEST_F(DangerTest, ContactBleedsOnceOntoEveryPuddleLayerAndNowhereWithoutOne) {
+  start_commander(kX - 300, kY);
+  obj_PlayerNPC& s = live_settler();
+  s.number = 1;  // one decal a spatter
+  enemy_at<obj_Demon>(s.x + 20, s.y);
+  const auto decals = [] { return eng::instance_number(eng::object_index_of<obj_PUDDLE>()); };
+  for (const int layers : {0, 1, 2}) {
+    SCOPED_TRACE(layers);
+    eng::each<obj_PuddleController>([](obj_PuddleController& p) { p.instance_destroy(); });
+    eng::each<obj_PUDDLE>([](obj_PUDDLE& d) { d.instance_destroy(); });
+    for (int n = 0; n < layers; ++n) eng::instance_create<obj_PuddleController>(0, 0);
+    scr_npc_contact(s);
+    EXPECT_EQ(decals(), layers);
+  }
 }
 
 }  // namespace

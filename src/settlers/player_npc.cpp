@@ -44,7 +44,6 @@ constexpr double kTargetCentre = 16;
 
 /// 1 to number + 1 blood decals of the unit's colour, scaled between `smallest` and `largest`.
 void spill_blood(const obj_PlayerNPC& u, double smallest, double largest) {
-  if (!eng::instance_exists(eng::object_index_of<obj_PuddleController>())) return;
   scr_PUDDLE_Create(u.x, u.y, smallest, largest, u.blood_color, u.spread, 0.1,
                     eng::irandom(u.number) + 1, 0.2);
 }
@@ -136,7 +135,8 @@ void obj_PlayerNPC::create() {
 
 void obj_PlayerNPC::destroy() {
   obj_PlayerBuilding::destroy();
-  spill_blood(*this, 0.25, 1.0);
+  // Its death spatter goes onto every puddle layer, and nowhere without one.
+  eng::each<obj_PuddleController>([&](obj_PuddleController&) { spill_blood(*this, 0.25, 1.0); });
   if (path != eng::noone && eng::path_exists(path)) eng::path_delete(path);
   eng::ds_list_destroy(commandSoundsList);
   eng::audio_emitter_free(audioEmitter);

@@ -12,6 +12,7 @@
 #include "hud/health_bar.h"
 #include "hud/info_box.h"
 #include "player/area_effects.h"
+#include "render/puddles.h"
 #include "settlers/homes.h"
 #include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"
@@ -19,7 +20,16 @@
 namespace game::test {
 namespace {
 
-class PlayerNPCTest : public SettlerTest {};
+class PlayerNPCTest : public SettlerTest {
+ protected:
+  static int decals() { return eng::instance_number(eng::object_index_of<obj_PUDDLE>()); }
+  /// Leaves `layers` puddle layers in the room and no decal.
+  static void puddle_layers(int layers) {
+    eng::each<obj_PuddleController>([](obj_PuddleController& p) { p.instance_destroy(); });
+    eng::each<obj_PUDDLE>([](obj_PUDDLE& d) { d.instance_destroy(); });
+    for (int n = 0; n < layers; ++n) eng::instance_create<obj_PuddleController>(0, 0);
+  }
+};
 
 TEST_F(PlayerNPCTest, ANewSettlerCountsInWalksSixtyEightPixelsDownAndOnlyThenGoesLookingForAHome) {
   start_commander(kX - 200, kY);
@@ -143,6 +153,25 @@ TEST_F(PlayerNPCTest, ADemonTowerPulseHurtsInStepsOfFifteenAndNotWhilePaused) {
   EXPECT_LT(s.hp, 10000 - 15 * 21);  // a chance of 15 in 21 each step
   EXPECT_GT(s.hp, 10000 - 15 * 42);
   EXPECT_EQ(std::fmod(10000 - s.hp, 15), 0);
+}
+
+TEST_F(PlayerNPCTest, AWoundBleedsWithoutAPuddleLayerButADeathOnlyOntoEachLayer) {
+  start_commander(kX - 200, kY);
+  obj_PlayerNPC& wounded = make_settler();
+  wounded.number = 0;  // one decal a spatter
+  step();
+  puddle_layers(0);
+  wounded.hp -= 10;
+  step();
+  EXPECT_EQ(decals(), 1) << "made with no layer to stamp it, so it stays";
+  wounded.instance_destroy();
+  EXPECT_EQ(decals(), 1) << "no death spatter without a layer";
+
+  obj_PlayerNPC& dying = make_settler();
+  dying.number = 0;
+  puddle_layers(2);
+  dying.instance_destroy();
+  EXPECT_EQ(decals(), 2) << "one spatter on each layer";
 }
 
 }  // namespace
