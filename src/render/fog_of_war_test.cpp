@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
@@ -219,6 +221,50 @@ TEST_F(FogOfWarTest, WithoutAFogControllerAnUpdateDoesNothing) {
   scr_FOW_Update(r, 100, 100);
   EXPECT_EQ(scr_FOW_Bresenhams(0, 0, 4, 2, 32), 0);
   EXPECT_TRUE(eng::tile_get_ids_at_depth(-1000).empty());
+}
+
+// The commander walks the first mission's road by the keys of a player's replay: the cells he
+// passed are clear, and the fog stays whole far from every unit that reveals it.
+TEST_F(FogOfWarTest, TheCommandersWalkThroughTheFirstMissionLiftsTheFogAlongHisWay) {
+  show_briefing();  // the replay dismisses the briefing, as the program shows it
+  ASSERT_TRUE(start_room("rm_P01M01"));
+  ASSERT_EQ(eng::replay_open(eng::default_data_dir() + "/replays/first_mission_victory.txt"), "");
+  const eng::Instance* commander =
+      eng::find_instance(eng::instance_find(eng::objects().find("obj_Player"), 0));
+  ASSERT_NE(commander, nullptr);
+  struct Seen {
+    double x, y, radius;
+  };
+  std::vector<Seen> revealers;  // every revealer's place and radius, each step
+  std::set<Cell> walked, scanned;
+  for (int s = 0; s < 620; ++s) {
+    step();
+    const Cell here{static_cast<int>(commander->x / 32), static_cast<int>(commander->y / 32)};
+    walked.insert(here);
+    // Until his first scan on the move his last cell holds the pixel seed of his room start.
+    const auto* seen = dynamic_cast<const FowRevealer*>(commander);
+    if (seen && Cell(seen->FOW_Xprev, seen->FOW_Yprev) == here) scanned.insert(here);
+    for (const eng::Instance* o : eng::collect(eng::all))
+      if (const auto* r = dynamic_cast<const FowRevealer*>(o))
+        revealers.push_back({o->x / 32, o->y / 32, std::max(18.0, r->FOW_Radius)});
+  }
+  const auto [first, last] = std::minmax_element(walked.begin(), walked.end(),
+                                                 [](Cell a, Cell b) { return a.first < b.first; });
+  ASSERT_GT(last->first - first->first, 15) << "he walked across the map";
+  EXPECT_GT(scanned.size(), 10u);
+  for (auto [i, j] : scanned) EXPECT_LE(alpha(i, j), 0) << "scanned from " << i << ", " << j;
+  for (auto [i, j] : walked) EXPECT_LT(alpha(i, j), 0.02) << "walked through " << i << ", " << j;
+  int far = 0;
+  for (int i = 0; i < fog.FOW_AreaW; ++i) {
+    for (int j = 0; j < fog.FOW_AreaH; ++j) {
+      if (std::any_of(revealers.begin(), revealers.end(),
+                      [&](const Seen& r) { return std::hypot(i - r.x, j - r.y) <= r.radius + 2; }))
+        continue;
+      ++far;
+      EXPECT_EQ(alpha(i, j), 1) << "far from every revealer: " << i << ", " << j;
+    }
+  }
+  EXPECT_GT(far, 500);
 }
 
 // Which cells a line tests: each cell of the room's corner is made the only blocker in turn.
