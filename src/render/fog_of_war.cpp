@@ -92,15 +92,7 @@ void obj_FoWController::create() {
   eng::ds_grid_clear(fowGrid, -1);
 }
 
-void obj_FoWController::room_end() {
-  free_grid();
-}
-
 void obj_FoWController::cleanup() {
-  free_grid();
-}
-
-void obj_FoWController::free_grid() {
   if (eng::ds_exists(fowGrid, eng::ds_type_grid)) eng::ds_grid_destroy(fowGrid);
   fowGrid = -1;
 }

@@ -35,12 +35,8 @@ class obj_FoWController : public GameObject {
   eng::DsId fowGrid = -1;
 
   void create() override;
-  void room_end() override;
-  /// A controller that goes some other way frees its grid too.
+  /// Frees the grid when the room ends (and should the controller ever go before).
   void cleanup() override;
-
- private:
-  void free_grid();
 };
 
 /// What an instance that lifts the fog keeps: its sight radius in fog cells (a whole number), the

@@ -212,6 +212,32 @@ TEST_F(FogOfWarTest, InLightModeTheFogClosesAgainBehindTheRevealer) {
   EXPECT_EQ(alpha(18, 20), 1) << "twelve cells off: fogged again";
   EXPECT_NEAR(alpha(20, 20), std::pow(10.0 / 12, 3), 1e-9) << "kept, at its new distance";
   EXPECT_EQ(alpha(30, 20), 0);
+  EXPECT_NEAR(alpha(16, 20), std::pow(4.0 / 12, 3), 1e-9)
+      << "left of the window (the circle's square and a cell round it): as the first scan left it";
+  eng::tile_set_alpha(fog.FOW[16][20], 0.5);
+  eng::tile_set_alpha(fog.FOW[17][20], 0.5);
+  scr_FOW_Update(r, 30 * 32, 21 * 32);
+  EXPECT_EQ(alpha(16, 20), 0.5) << "outside the window";
+  EXPECT_EQ(alpha(17, 20), 1);
+
+  // At the left edge the window is shifted, not cut: it still spans 26 columns.
+  eng::tile_set_alpha(fog.FOW[25][0], 0.5);
+  eng::tile_set_alpha(fog.FOW[26][0], 0.5);
+  scan_from(0, 0);
+  EXPECT_EQ(alpha(25, 0), 1);
+  EXPECT_EQ(alpha(26, 0), 0.5);
+}
+
+TEST_F(FogOfWarTest, TheFogIsLaidAtTheDepthSizeAndAlphaItIsGiven) {
+  start_room({}, 650, 480, "rm_NoFog");
+  scr_FOW_Init(-500, 64, 650, 480, 0, 0.5);
+  EXPECT_EQ(fog.FOW_AreaW, 10);
+  EXPECT_EQ(fog.FOW_AreaH, 7);
+  const std::vector<eng::TileId> laid = eng::tile_get_ids_at_depth(-500);
+  ASSERT_EQ(laid.size(), 70u);
+  for (eng::TileId t : laid) EXPECT_EQ(eng::tile_get_alpha(t), 0.5);
+  EXPECT_EQ(eng::tile_layer_find(-500, 9 * 64, 6 * 64), fog.FOW[9][6]);
+  EXPECT_EQ(eng::tile_get_width(fog.FOW[9][6]), 64);
 }
 
 TEST_F(FogOfWarTest, WithoutAFogControllerAnUpdateDoesNothing) {
@@ -280,6 +306,7 @@ TEST_F(FogOfWarTest, TheLineOfSightTestsTheCellsNearestTheLineRoundedTowardsItsE
       {0, 0, 1, 3, {{0, 1}, {1, 2}, {1, 3}}},
       {0, 0, 3, 3, {{1, 1}, {2, 2}, {3, 3}}},
       {5, 1, 2, 1, {{4, 1}, {3, 1}, {2, 1}}},
+      {1, 2, 0, 0, {{0, 1}, {0, 0}}},
       {3, 3, 3, 3, {}},
   };
   for (const Case& c : cases) {
