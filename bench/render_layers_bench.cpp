@@ -1,10 +1,9 @@
 // The render layers' share of a frame: a 4096 x 4096 room seen through a 1920 x 1080 view on
 // headless OpenGL (Mesa's software rasteriser): the ground's floor tiles, 200 scouts walking about,
 // each lifting the fog from an alarm as the settlers do, 1,500 trees and 300 rock blocks casting
-// shadows. The frame
-// with the render layers (the fog of war and the chunk layers: under and over shadows and the
-// mountains) takes turns with the same frame without them (the fog layer hidden, the scouts not
-// revealing, the chunk layers deactivated), and the medians per frame are compared.
+// shadows. The frame with the render layers (the fog of war and the chunk layers: under and over
+// shadows and the mountains) takes turns with the same frame without them (the fog layer hidden,
+// the scouts not revealing, the chunk layers deactivated), and the medians per frame are compared.
 //
 //   render_layers_bench          7 turns of 60 frames each way
 //   render_layers_bench quick    3 turns of 10 frames (a check that it runs)
