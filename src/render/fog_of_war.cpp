@@ -16,9 +16,9 @@ namespace {
 
 constexpr double kGridCell = 32;        ///< the sight grid's cells, fixed whatever the fog's tiles
 constexpr double kTileSourceInset = 4;  ///< where the fog tile's square starts in its picture
-/// More steps than any line between two cells of the largest room: a walk between points far off
-/// the map gives up there instead of running for ever.
-constexpr double kMaxLineSteps = 1 << 16;
+/// More cells a side than any room has: the fog of a larger size is cut there, and a line walk
+/// between points far off the map gives up after as many steps instead of running for ever.
+constexpr double kMaxCells = 1 << 16;
 
 /// The controller's sight grid, or -1 when there is none (a room without fog).
 eng::DsId sight_grid() {
@@ -42,7 +42,7 @@ bool line_blocked(eng::DsId grid, double x1, double y1, double x2, double y2, do
   // The walk ends on the end point when both ends are whole cells; the count of steps stops it
   // just past the end when they are not, where the exact test would never be met.
   const double length = std::ceil(std::abs(steep ? dy : dx) - 1e-10);
-  const int steps = static_cast<int>(length <= kMaxLineSteps ? length : kMaxLineSteps);
+  const int steps = static_cast<int>(length <= kMaxCells ? length : kMaxCells);
   double px = x1, py = y1;
   for (int s = 0; s < steps; ++s) {
     if (steep) {
@@ -66,10 +66,13 @@ void scr_FOW_Init(double depth, double tileSize, double width, double height, do
                   double alpha) {
   fog.FOW_Depth = depth;
   fog.FOW_TSize = tileSize;
-  // A tile size of nothing would make a cell of every pixel, and more.
-  const bool sized = tileSize > 0;
-  fog.FOW_AreaW = sized ? std::max(0.0, eng::floor(width / tileSize)) : 0;
-  fog.FOW_AreaH = sized ? std::max(0.0, eng::floor(height / tileSize)) : 0;
+  // A tile size of nothing (or a size that is no number) lays no fog.
+  auto cells = [tileSize](double pixels) {
+    const double n = tileSize > 0 ? eng::floor(pixels / tileSize) : 0;
+    return n > 0 ? std::min(n, kMaxCells) : 0;
+  };
+  fog.FOW_AreaW = cells(width);
+  fog.FOW_AreaH = cells(height);
   fog.FOW_Light = light;
   fog.FOW_Alpha = alpha;
   const int columns = static_cast<int>(fog.FOW_AreaW), rows = static_cast<int>(fog.FOW_AreaH);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -238,6 +239,17 @@ TEST_F(FogOfWarTest, TheFogIsLaidAtTheDepthSizeAndAlphaItIsGiven) {
   for (eng::TileId t : laid) EXPECT_EQ(eng::tile_get_alpha(t), 0.5);
   EXPECT_EQ(eng::tile_layer_find(-500, 9 * 64, 6 * 64), fog.FOW[9][6]);
   EXPECT_EQ(eng::tile_get_width(fog.FOW[9][6]), 64);
+
+  // Sizes that make no cells lay nothing.
+  for (auto [size, w, h] : {std::tuple{0.0, 650.0, 480.0},
+                            {-32.0, 650.0, 480.0},
+                            {32.0, -650.0, 480.0},
+                            {32.0, std::nan(""), 480.0}}) {
+    scr_FOW_Init(-600, size, w, h, 0, 1);
+    EXPECT_EQ(fog.FOW_AreaW * fog.FOW_AreaH, 0) << size << " " << w;
+    EXPECT_TRUE(fog.FOW.empty() || fog.FOW[0].empty());
+  }
+  EXPECT_TRUE(eng::tile_get_ids_at_depth(-600).empty());
 }
 
 TEST_F(FogOfWarTest, WithoutAFogControllerAnUpdateDoesNothing) {
