@@ -588,6 +588,7 @@ BACKGROUND_DEFAULTS = [
     (r"Tiles$|^bgd_Asphalt$", 128, 256, 32),
     (r"^bgd_map_|^bgd_concept_art|^bgd_Roanoke$|^bgd_Vignette$", 1920, 1080, 0),
     (r"^bgd_GameLogo$", 512, 256, 0),
+    (r"^bck_FOW_Tile$", 40, 40, 0),  # each fog tile cuts its 32 x 32 square from left 4, top 4
     (r"", 32, 32, 0),
 ]
 

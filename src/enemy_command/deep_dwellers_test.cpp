@@ -476,7 +476,7 @@ TEST_F(DeepDwellerTest, ARootLaysItsTileOnceGrownAndItsWitheringTakesItAway) {
   EXPECT_EQ(eng::tile_get_x(tile), rx);
   EXPECT_EQ(eng::find_active(root)->image_index, 14);
   step(20);
-  EXPECT_EQ(eng::tile_get_ids().size(), 1u);  // laid once
+  EXPECT_EQ(eng::tile_get_ids_at_depth(100000).size(), 1u);  // laid once
   step(300 - 35);
   EXPECT_FALSE(eng::instance_exists(root));
   const auto* dead = eng::first<obj_DeepDwellerRootDeath>();

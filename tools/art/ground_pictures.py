@@ -31,10 +31,16 @@ MAP_COLOURS = {
 }
 
 
+FOG_CELL, FOG_INSET = 32, 4  # every fog tile shows the 32 x 32 square from left 4, top 4
+
+
 def fog_tile(w, h):
-    fbm = Fbm(3, w, 2, 2)
+    """Dark night-blue haze whose noise repeats every cell from the tiles' inset, so the fog laid
+    cell by cell shows no seams."""
+    fbm = Fbm(3, FOG_CELL, 2, 2)
     cv = Canvas(w, h)
-    cv.paint(lambda x, y: scale((16, 18, 26), 0.8 + 0.4 * fbm.at(x, y)))
+    cv.paint(lambda x, y: scale((16, 18, 26), 0.8 + 0.4 * fbm.at((x - FOG_INSET) % FOG_CELL,
+                                                                  (y - FOG_INSET) % FOG_CELL)))
     return cv
 
 

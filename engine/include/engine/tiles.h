@@ -2,8 +2,11 @@
 // its depth among the instances and particle systems (at equal depth tiles first). A room's own
 // tiles are laid when it is entered, before its instances exist, and every tile goes when the room
 // is left. Layers are indexed by 32-pixel cells, so finding, adding and deleting a tile cost the
-// same in a room of thousands of tiles as in an empty one. The room's background colour is the
-// drawing module's clear at the start of each frame, under every layer.
+// same in a room of thousands of tiles as in an empty one. Through an unturned view a layer sends
+// only the tiles that reach into the view's rectangle as it stands when the layer draws, so a
+// layer over a large room costs what the view shows; without views, or through a turned view,
+// every tile is sent. The room's background colour is the drawing module's clear at the start of
+// each frame, under every layer.
 #pragma once
 
 #include <vector>

@@ -398,12 +398,45 @@ void rebuild(Layer& l) {
   l.dirty = false;
 }
 
+// The room rectangle the view being drawn shows, when it is an unturned view: tiles wholly
+// outside it are left out of the draw. Without views, or through a turned one, every tile draws.
+struct Shown {
+  bool culls = false;
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Shown shown_by_view() {
+  const int v = view_current;
+  if (!view_enabled || v < 0 || v >= kViewCount || !view_visible[v] || view_angle[v] != 0)
+    return {};
+  return {true, static_cast<float>(view_xview[v]), static_cast<float>(view_yview[v]),
+          static_cast<float>(view_xview[v] + view_wview[v]),
+          static_cast<float>(view_yview[v] + view_hview[v])};
+}
+
+// A quad's corners 0 and 2 are opposite (a negative scale may swap them).
+bool outside(const gfx::QuadVertex* q, const Shown& s) {
+  return std::max(q[0].x, q[2].x) <= s.left || std::min(q[0].x, q[2].x) >= s.right ||
+         std::max(q[0].y, q[2].y) <= s.top || std::min(q[0].y, q[2].y) >= s.bottom;
+}
+
 void draw_layer(Layer& l) {
   if (l.dirty) rebuild(l);
+  const Shown shown = shown_by_view();
+  static std::vector<gfx::QuadVertex> in_view;
   for (const Run& r : l.runs) {
     const TextureId tex = background_get_texture(r.background);
     if (tex < 0) continue;
-    gfx::draw_quads(tex, l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4, r.count);
+    const gfx::QuadVertex* first = l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4;
+    if (!shown.culls) {
+      gfx::draw_quads(tex, first, r.count);
+      continue;
+    }
+    in_view.clear();
+    for (const gfx::QuadVertex* q = first; q != first + static_cast<std::ptrdiff_t>(r.count) * 4;
+         q += 4)
+      if (!outside(q, shown)) in_view.insert(in_view.end(), q, q + 4);
+    gfx::draw_quads(tex, in_view.data(), static_cast<int>(in_view.size() / 4));
   }
 }
 

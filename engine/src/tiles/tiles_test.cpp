@@ -388,5 +388,33 @@ TEST_F(TileDrawTest, AlphaBlendAndVisibility) {
   EXPECT_EQ(world_frame().size(), 1u);
 }
 
+// Through an unturned view a layer sends only the tiles that reach into it; without views, or
+// through a turned view, all of them.
+TEST_F(TileDrawTest, OnlyTheTilesInAnUnturnedViewAreSent) {
+  for (double x : {100.0, 620.0, 700.0, -32.0}) tile_add(m_env, 0, 0, 32, 32, x, 100, 300000);
+  // Scaled back to front, its corners swap: it still reaches from 680 back into the view.
+  const TileId flipped = tile_add(m_env, 0, 0, 32, 32, 680, 200, 300000);
+  tile_set_scale(flipped, -2, 1);
+  tile_set_scale(tile_add(m_env, 0, 0, 32, 32, 10, 300, 300000), -1, -1);
+  auto sent = [] {
+    std::vector<double> xs;
+    for (const LoggedDrawCall& c : world_frame())
+      for (size_t i = 0; i < c.vertices.size(); i += 6) xs.push_back(c.vertices[i].x);
+    return xs;
+  };
+  EXPECT_EQ(sent(), (std::vector<double>{100, 620, 700, -32, 680, 10})) << "no views";
+  view_enabled = true;
+  view_visible[0] = true;
+  view_xview[0] = 0;
+  view_yview[0] = 0;
+  view_wview[0] = 640;
+  view_hview[0] = 480;
+  EXPECT_EQ(sent(), (std::vector<double>{100, 620, 680, 10}));
+  view_yview[0] = 200;
+  EXPECT_EQ(sent(), (std::vector<double>{680, 10})) << "the view moved down";
+  view_angle[0] = 10;
+  EXPECT_EQ(sent().size(), 6u) << "a turned view";
+}
+
 }  // namespace
 }  // namespace eng
