@@ -34,6 +34,7 @@ TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
     double x, y, depth;
     Cells shadow, top, mountain, forest;
     int shadow_redraws;  // rebuilds of the shadow layer's chunks, copies of 20 pixels each
+    double centred = 0;
   };
   const Case cases[] = {
       {"inside one chunk", Kind::Caster, "obj_Block", 100, 100, -25, {{0, 0}}, {{0, 0}}, {}, {}, 4},
@@ -82,6 +83,18 @@ TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
        {{0, 0}, {1, 0}},
        {},
        2},
+      {"centred on its origin",
+       Kind::Caster,
+       "obj_Block",
+       330,
+       100,
+       5,
+       {{0, 0}, {1, 0}},
+       {},
+       {},
+       {},
+       4,
+       1},
       {"a forest tree",
        Kind::Forest,
        "obj_TreeGrassland001",
@@ -102,9 +115,9 @@ TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
     step(kStartUpSteps);
     const eng::InstanceId id = quiet_caster(c.object, c.x, c.y, c.depth);
     const auto log = draws_of([&] {
-      if (c.kind == Kind::Caster) scr_add_to_chunk(id, 0);
-      if (c.kind == Kind::Mountain) scr_add_to_chunk_mountain(id, 0);
-      if (c.kind == Kind::Forest) scr_add_to_chunk_forest(id, 0);
+      if (c.kind == Kind::Caster) scr_add_to_chunk(id, c.centred);
+      if (c.kind == Kind::Mountain) scr_add_to_chunk_mountain(id, c.centred);
+      if (c.kind == Kind::Forest) scr_add_to_chunk_forest(id, c.centred);
     });
     EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), c.shadow);
     EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(id), c.top);

@@ -145,10 +145,12 @@ TEST_F(ShadowLayersTest, ALostChunkSurfaceIsBuiltAgainByTheNextDrawAndShownAfter
 
   // A surface that cannot be made is tried again in the next frame; nothing lands elsewhere.
   capture_debug();
+  scr_add_to_chunk(quiet_caster("obj_Block", 100, 100), 0);
   eng::gfx_test::lose_surfaces();
   eng::gfx_test::fail_next_surface_creates(1000);
   log = draws_of_a_step();
   EXPECT_EQ(layer.surface(0, 0), -1);
+  EXPECT_TRUE(shadow_copies(log, 0.0625).empty());
   EXPECT_EQ(eng::surface_get_target(), -1);
   eng::gfx_test::fail_next_surface_creates(0);
   step();
