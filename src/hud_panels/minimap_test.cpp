@@ -236,7 +236,9 @@ TEST_F(MinimapTest, ALostOrUnmadeImageIsMadeAgainAtTheNextFrame) {
   eng::each<obj_zovov_controller>([](obj_zovov_controller& z) { z.instance_destroy(); });
   eng::gfx_test::lose_surfaces();
   EXPECT_TRUE(frame().shows(5, 6, kGreen)) << "redrawn from the grid as it stands";
-  eng::gfx_test::lose_surfaces();
+  // Only the image goes this time, so the failed creation is the map's own and not that of
+  // another lost surface the frame makes again first.
+  eng::surface_free(map().minimapSurface);
   eng::gfx_test::fail_next_surface_creates(1);
   const Frame failed = frame();
   EXPECT_EQ(failed.imageDraws, 0);

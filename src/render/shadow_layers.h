@@ -1,59 +1,122 @@
-// The chunked render layers: shadows under and over the world, the mountains and the forest, and
-// the scripts that register map objects in their chunks.
+// The chunk layers: the room's static shadows (under the world, over it, of the mountains) and its
+// forest, each kept in cached surfaces of square chunks and drawn from them every frame.
 #pragma once
 
+#include <vector>
+
 #include "engine/ids.h"
+#include "engine/object.h"
 #include "game/game_object.h"
 
 namespace game {
 
-/// What every chunk layer keeps: the room cut into square chunks, each with the list of the
-/// instance ids registered in it (one instance may stand in several). The cached surfaces the
-/// chunks are drawn into are not built yet.
+/// How a shadow rebuild draws a listed caster into a chunk: up to 29 black copies of its sprite,
+/// copy k shifted k pixels left and k down, so the shadow runs diagonally down to the left.
+struct ShadowCopies {
+  double alpha = 0;                ///< of one copy
+  bool useSpriteOverride = false;  ///< the caster's shadowSpriteOverride unless it is noone
+  bool onlyOverTheWorld = false;   ///< only casters whose depth is 0 or less
+  double reach = 1;                ///< copy k is drawn while shadSize x reach is at least k
+};
+
+/// What every chunk layer keeps: the room cut into square chunks of chunkSize pixels, each with the
+/// list of the instance ids registered in it (one instance may stand in several) and its cached
+/// surface. The grids have one spare column and row beyond the room, which are never drawn. The
+/// layer owns every list and surface of them until its Room End.
 class ChunkLayer : public GameObject {
  public:
   double chunkMod = 10;    ///< chunk edge in 32-pixel cells
   double chunkSize = 320;  ///< chunk edge in pixels
-  double wchunks = 0, hchunks = 0;
-  /// (wchunks + 1) x (hchunks + 1) cells (one spare column and row), each a list of ids.
-  eng::DsId chunkGrid = -1;
+  double wchunks = 0;      ///< chunk columns that cover the room
+  double hchunks = 0;      ///< chunk rows that cover the room
+  /// [i][j] for i 0..wchunks, j 0..hchunks: the ids registered in chunk (i, j), in order.
+  std::vector<std::vector<eng::DsId>> chunkGrid;
+  /// The same shape: chunk (i, j)'s cached surface; one that names no surface is to be rebuilt.
+  std::vector<std::vector<double>> surfGrid;
+  /// 0 in the layer's first five steps, when a chunk change only drops the chunk's surface for
+  /// the next draw to build; 1 from then on (and after a load), when it rebuilds at once.
+  double hasGenerated = 0;
+  double i = 0, j = 0;  ///< the chunk being worked on: loop counters, and what a rebuild draws
 
+  /// Alarm 1 to five steps, the chunk count of the room, an empty list and no surface per chunk.
   void create() override;
+  /// Every chunk that covers the room: its surface drawn, or built when it has none.
+  void draw() override;
+  /// Frees every list and surface of the grids.
+  void room_end() override;
+  /// A layer that leaves otherwise frees them too.
   void cleanup() override;
-  /// The id list of chunk (i, j), or -1 outside the grid.
-  eng::DsId chunk(double i, double j) const;
+
+  template <class T>
+  static void events(eng::EventTable<T>& t) {
+    t.alarm(1, &ChunkLayer::finish_start_up);
+  }
+  /// Alarm 1: chunk changes rebuild at once from now on.
+  void finish_start_up();
+
+  /// The id list of chunk (i, j), or -1 when the grids hold no such chunk.
+  eng::DsId chunk(double ci, double cj) const;
+  /// Chunk (i, j)'s surface, or -1 when the grids hold no such chunk.
+  double surface(double ci, double cj) const;
+  /// Whether the grids hold chunk (ci, cj): whole numbers 0..wchunks and 0..hchunks.
+  bool has_chunk(double ci, double cj) const;
+  /// Frees chunk (ci, cj)'s surface if it has one.
+  void drop_surface(double ci, double cj);
+  /// A new chunkSize square surface for chunk (i, j), kept in surfGrid, made the drawing target
+  /// and cleared to transparent black. False, with the chunk left without a surface and the
+  /// target unchanged, when the chunk is not in the grids or the surface cannot be created.
+  bool begin_chunk_surface();
+  /// Builds the surface of chunk (i, j) with the listed casters' shadow copies. A chunk whose
+  /// surface cannot be created is left without one, to be tried again by the next draw.
+  void rebuild_shadow(const ShadowCopies& copies);
+  /// The shadow this layer's rebuild draws.
+  virtual ShadowCopies shadow_copies() const = 0;
+
+ protected:
+  /// The shadow, top and forest layers draw only the chunks near the view; the mountain layer all.
+  virtual bool draws_only_near_the_view() const { return true; }
+  /// Builds chunk (i, j), which has no surface.
+  virtual void build_missing_chunk() { rebuild_shadow(shadow_copies()); }
+
+ private:
+  void free_chunks();
 };
 
+/// The shadows under the world, and the day phase the daylight reads.
 class obj_ShadowLayer : public ChunkLayer {
  public:
-  double lighting = 0.4;  ///< the shadows' phase of the day; wraps below 1
-  /// Keeps the phase below 1.
+  double lighting = 0.4;  ///< the day phase; kept below 1
+
+  void create() override;
+  /// Keeps the day phase below 1.
   void draw_gui() override;
+  ShadowCopies shadow_copies() const override { return {0.0625}; }
 };
 
-class obj_ShadowLayerTop : public ChunkLayer {};
-class obj_MountainLayer : public ChunkLayer {};
+/// The shadows over the world, of the casters that stood at depth 0 or less when first listed.
+class obj_ShadowLayerTop : public ChunkLayer {
+ public:
+  ShadowCopies shadow_copies() const override { return {0.03125}; }
+};
 
-/// The forest trees' layer; no room places one and no code creates one.
+/// The mountain blocks' shadows, drawn in every chunk whatever the view.
+class obj_MountainLayer : public ChunkLayer {
+ public:
+  ShadowCopies shadow_copies() const override { return {0.0384615384615385, true}; }
+
+ protected:
+  bool draws_only_near_the_view() const override { return false; }
+};
+
+/// The forest trees' art in 640-pixel chunks; no room places one and no code creates one.
 class obj_ForestLayer : public ChunkLayer {
  public:
   obj_ForestLayer() { chunkMod = 20; }
-};
+  /// Not drawn from its lists: the forest chunks scan the room for trees.
+  ShadowCopies shadow_copies() const override { return {}; }
 
-/// `instance` into the shadow layer's chunks at the four corners of its box (its sprite from x, y
-/// grown by 1 pixel, or centred on x, y when `centred`), and into the top layer's same chunks when
-/// its depth is at most 0; an id already listed is not added twice.
-void scr_add_to_chunk(eng::InstanceId instance, double centred);
-/// The same chunks of both shadow layers lose the id; an id that is not listed changes nothing.
-void scr_remove_from_chunk(eng::InstanceId instance, double centred);
-/// A rock block into the mountain chunks; its box reaches one sprite beyond it on every side
-/// (centred 0), so the neighbouring chunks that its shadow may fall into hold it too.
-void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred);
-/// Out of every mountain chunk that scr_add_to_chunk_mountain put it in.
-void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred);
-/// A forest tree into the forest layer's chunks; nothing without a forest layer.
-void scr_add_to_chunk_forest(eng::InstanceId instance, double centred);
-/// -1 without a forest layer; else the tree leaves the chunks it is listed in and 0.
-double scr_remove_from_chunk_forest(eng::InstanceId instance, double centred);
+ protected:
+  void build_missing_chunk() override;
+};
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "game/hud_readings.h"
 #include "lighting/glr.h"
 #include "lighting/lights.h"
+#include "render/chunk_registration.h"
 #include "render/fog_of_war.h"
-#include "render/shadow_layers.h"
 #include "world/psoldier_grid.h"
 
 namespace game {

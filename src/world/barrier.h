@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "game/game_object.h"
 #include "hud/info_box_owner.h"
+#include "render/shadow_caster.h"
 #include "world/node_flags.h"
 
 namespace game {
@@ -14,12 +15,8 @@ namespace game {
 /// The root of every map object that casts a cached ground shadow. It enters the shadow chunks one
 /// step after its creation (alarm 11) and leaves them when destroyed. A child that overrides
 /// Create or Destroy calls this class's handler, or its shadow is never registered or removed.
-class obj_Shadowable : public GameObject {
+class obj_Shadowable : public GameObject, public ShadowCaster {
  public:
-  double hasShadow = 0;  ///< the shadow layer draws the shadow only while this is 1
-  double shadSize = 10;  ///< shadow length, pixels (at most 29 are drawn)
-  eng::AssetIndex shadowSpriteOverride = eng::noone;  ///< drawn as the shadow instead of the sprite
-
   /// Shadow defaults and alarm 11 one step ahead; a child sets its own hasShadow and shadSize after
   /// calling it, so the registration sees the child's values.
   void create() override;

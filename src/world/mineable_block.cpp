@@ -16,8 +16,8 @@
 #include "hud/text_emitter.h"
 #include "lighting/controllers.h"
 #include "player/player.h"
+#include "render/chunk_registration.h"
 #include "render/path_tiles.h"
-#include "render/shadow_layers.h"
 #include "settlers/trades.h"
 #include "world/gathering.h"
 

@@ -7,7 +7,7 @@
 #include "engine/runtime.h"
 #include "game/instance_helpers.h"
 #include "lighting/glr.h"
-#include "render/shadow_layers.h"
+#include "render/chunk_registration.h"
 #include "world/barrier.h"
 #include "world/enemy_grid.h"
 #include "world/psoldier_grid.h"

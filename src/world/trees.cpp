@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "player/projectile.h"
 #include "render/building_collapse.h"
+#include "render/chunk_registration.h"
 #include "render/shadow_layers.h"
 #include "world/enemy_grid.h"
 #include "world/gathering.h"

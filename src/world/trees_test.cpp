@@ -19,6 +19,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "render/building_collapse.h"
+#include "render/chunk_registration.h"
 #include "render/shadow_layers.h"
 #include "settlers/player_npc.h"
 #include "settlers/trades.h"

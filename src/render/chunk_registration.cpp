@@ -1,0 +1,144 @@
+// The chunk registration scripts of the shadow casters, the mountain blocks and the forest trees.
+#include "render/chunk_registration.h"
+
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "render/chunk_rendering.h"
+#include "render/shadow_layers.h"
+
+namespace game {
+namespace {
+
+struct Box {
+  double left, top, right, bottom;
+};
+
+/// The instance's sprite box grown by one pixel on every side; `widened` grows it by one more
+/// sprite size on every side when the origin is the top-left corner.
+Box box_of(const eng::Instance& inst, double centred, bool widened) {
+  const double x = inst.x, y = inst.y, w = inst.sprite_width(), h = inst.sprite_height();
+  if (eng::is_true(centred)) return {x - w / 2 - 1, y - h / 2 - 1, x + w / 2 + 1, y + h / 2 + 1};
+  if (widened) return {x - w - 1, y - h - 1, x + 2 * w + 1, y + 2 * h + 1};
+  return {x - 1, y - 1, x + w + 1, y + h + 1};
+}
+
+/// How a corner's coordinate gives its chunk: cut to the room's first chunk, or mirrored into
+/// the room (a chunk index of -1 becomes 1).
+enum class CellRule { Clamped, Mirrored };
+
+double cell_of(double v, double size, CellRule rule) {
+  const double c = eng::floor(v / size);
+  return rule == CellRule::Mirrored ? eng::abs(c) : eng::max(c, 0.0);
+}
+
+/// Calls at_cell(c, r) for the box's corners (left, top), (left, bottom), (right, top),
+/// (right, bottom); two corners in one chunk call it twice.
+template <class F>
+void each_corner(const Box& b, double size, CellRule rule, F&& at_cell) {
+  for (double cx : {b.left, b.right})
+    for (double cy : {b.top, b.bottom}) at_cell(cell_of(cx, size, rule), cell_of(cy, size, rule));
+}
+
+bool listed(eng::DsId list, eng::InstanceId id) {
+  return eng::ds_list_find_index(list, id) != -1;
+}
+
+/// Appends the id to a list that does not hold it yet; true when it did.
+bool add_once(eng::DsId list, eng::InstanceId id) {
+  if (list < 0 || listed(list, id)) return false;
+  eng::ds_list_add(list, id);
+  return true;
+}
+
+void remove_from(eng::DsId list, eng::InstanceId id) {
+  if (list >= 0 && listed(list, id)) eng::ds_list_delete(list, eng::ds_list_find_index(list, id));
+}
+
+/// Runs body(instance) as the instance, when it is active.
+template <class F>
+void as_instance(eng::InstanceId instance, F&& body) {
+  if (instance < eng::kFirstInstanceId) return;  // an object or a keyword names no one instance
+  eng::with(instance, [&](eng::Instance& inst) { body(inst); });
+}
+
+}  // namespace
+
+void scr_add_to_chunk(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
+    obj_ShadowLayerTop* top = eng::first<obj_ShadowLayerTop>();
+    if (!shadow) return;
+    each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  // The top layer takes a caster over the world when the shadow layer first
+                  // lists it, and keeps it: a stump still casts there. It holds it only once.
+                  if (add_once(shadow->chunk(c, r), instance) && top && eng::real_le(inst.depth, 0))
+                    add_once(top->chunk(c, r), instance);
+                  scr_generate_chunk(c, r);
+                });
+  });
+}
+
+void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
+    if (!shadow) return;
+    each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  remove_from(shadow->chunk(c, r), instance);
+                  scr_generate_chunk(c, r);
+                });
+  });
+}
+
+void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_MountainLayer* mountain = eng::first<obj_MountainLayer>();
+    if (!mountain) return;
+    each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
+                [&](double c, double r) {
+                  if (add_once(mountain->chunk(c, r), instance)) scr_generate_chunk(c, r);
+                });
+  });
+}
+
+void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_MountainLayer* mountain = eng::first<obj_MountainLayer>();
+    if (!mountain) return;
+    // The shadow layer's chunk size, which is the mountain layer's too.
+    const double size = eng::get(eng::object_index_of<obj_ShadowLayer>(), &ChunkLayer::chunkSize,
+                                 mountain->chunkSize);
+    each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
+      remove_from(mountain->chunk(c, r), instance);
+      scr_generate_chunk(c, r);
+    });
+  });
+}
+
+void scr_add_to_chunk_forest(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_ForestLayer* forest = eng::first<obj_ForestLayer>();
+    if (!forest) return;
+    each_corner(box_of(inst, centred, false), forest->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  add_once(forest->chunk(c, r), instance);
+                  scr_generate_chunk_forest(c, r);
+                });
+  });
+}
+
+void scr_remove_from_chunk_forest(eng::InstanceId instance, double centred) {
+  obj_ForestLayer* forest = eng::first<obj_ForestLayer>();
+  if (!forest) return;
+  as_instance(instance, [&](eng::Instance& inst) {
+    each_corner(box_of(inst, centred, false), forest->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  remove_from(forest->chunk(c, r), instance);
+                  scr_generate_chunk_forest(c, r);
+                });
+  });
+}
+
+}  // namespace game

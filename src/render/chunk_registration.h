@@ -1,0 +1,31 @@
+// The scripts that keep the chunk layers' lists in step with the map objects cached in them: each
+// lists or unlists an instance in the chunks at the four corners of its sprite box, grown by a
+// pixel, and has those chunks drawn again.
+#pragma once
+
+#include "engine/ids.h"
+
+namespace game {
+
+// `centred` is true when the instance's origin is its sprite's centre, false when it is its
+// top-left corner. An id that names no active instance changes nothing.
+
+/// Into the shadow layer's chunks; a chunk that gains it here also lists it in the top layer when
+/// the instance's depth is 0 or less. Every corner's chunk is redrawn, listed anew or not.
+void scr_add_to_chunk(eng::InstanceId instance, double centred);
+/// Out of the shadow layer's chunks; the top layer keeps it. Every corner's chunk is redrawn.
+void scr_remove_from_chunk(eng::InstanceId instance, double centred);
+/// A mountain block into the mountain layer's chunks. Its box reaches one sprite beyond the block
+/// on every side (unless centred), so the chunks its shadow falls into hold it too, and a corner
+/// left of or above the room counts as far inside as it lies outside. Only a chunk that gains it is
+/// redrawn.
+void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred);
+/// Out of the mountain chunks under the block's plain box; a chunk only the wider box reached keeps
+/// it. Every corner's chunk is redrawn.
+void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred);
+/// A forest tree into the forest layer's chunks, each redrawn; nothing without a forest layer.
+void scr_add_to_chunk_forest(eng::InstanceId instance, double centred);
+/// Out of the forest layer's chunks, each redrawn; nothing without a forest layer.
+void scr_remove_from_chunk_forest(eng::InstanceId instance, double centred);
+
+}  // namespace game

@@ -1,0 +1,277 @@
+// The chunk registration scripts: which chunks a box's corners list an instance in, how often they
+// are redrawn, the top layer's first-come rule, the mountains' wider box, the forest pair, and
+// the map objects that register through them as they are felled, grow back and are mined.
+#include "render/chunk_registration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ds.h"
+#include "engine/runtime.h"
+#include "engine/surfaces.h"
+#include "render/chunk_layers_test_support.h"
+#include "render/shadow_layers.h"
+#include "settlers/thresk.h"
+#include "world/mineable_block.h"
+#include "world/trees.h"
+#include "world/world_test_support.h"
+
+namespace game::test {
+namespace {
+
+using Cells = std::vector<Cell>;
+
+class ChunkRegistrationTest : public GameTest {};
+
+TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
+  enum class Kind { Caster, Mountain, Forest };
+  struct Case {
+    const char* what;
+    Kind kind;
+    const char* object;
+    double x, y, depth;
+    Cells shadow, top, mountain, forest;
+    int shadow_redraws;  // rebuilds of the shadow layer's chunks, copies of 20 pixels each
+    double centred = 0;
+  };
+  const Case cases[] = {
+      {"inside one chunk", Kind::Caster, "obj_Block", 100, 100, -25, {{0, 0}}, {{0, 0}}, {}, {}, 4},
+      {"across columns 0 and 1",
+       Kind::Caster,
+       "obj_Block",
+       300,
+       100,
+       0,
+       {{0, 0}, {1, 0}},
+       {{0, 0}, {1, 0}},
+       {},
+       {},
+       4},
+      {"under the world", Kind::Caster, "obj_Block", 300, 100, 5, {{0, 0}, {1, 0}}, {}, {}, {}, 4},
+      {"at the corner: -1 is cut to 0",
+       Kind::Caster,
+       "obj_Block",
+       0,
+       0,
+       -25,
+       {{0, 0}},
+       {{0, 0}},
+       {},
+       {},
+       4},
+      {"a block at the corner: -1 mirrors to 1",
+       Kind::Mountain,
+       "obj_Block",
+       0,
+       0,
+       -30,
+       {},
+       {},
+       {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
+       {},
+       4},
+      {"a block by a chunk's edge",
+       Kind::Mountain,
+       "obj_Block",
+       256,
+       100,
+       -30,
+       {},
+       {},
+       {{0, 0}, {1, 0}},
+       {},
+       2},
+      {"centred on its origin",
+       Kind::Caster,
+       "obj_Block",
+       330,
+       100,
+       5,
+       {{0, 0}, {1, 0}},
+       {},
+       {},
+       {},
+       4,
+       1},
+      {"a forest tree",
+       Kind::Forest,
+       "obj_TreeGrassland001",
+       700,
+       100,
+       -25,
+       {},
+       {},
+       {},
+       {{1, 0}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    start_draw_log();
+    start_room(play_room({at("obj_ForestLayer")}), 4096, 2048);
+    step(kStartUpSteps);
+    const eng::InstanceId id = quiet_caster(c.object, c.x, c.y, c.depth);
+    const auto log = draws_of([&] {
+      if (c.kind == Kind::Caster) scr_add_to_chunk(id, c.centred);
+      if (c.kind == Kind::Mountain) scr_add_to_chunk_mountain(id, c.centred);
+      if (c.kind == Kind::Forest) scr_add_to_chunk_forest(id, c.centred);
+    });
+    EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), c.shadow);
+    EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(id), c.top);
+    EXPECT_EQ(cells_listing<obj_MountainLayer>(id), c.mountain);
+    EXPECT_EQ(cells_listing<obj_ForestLayer>(id), c.forest);
+    // The shadow layer draws the caster into each chunk its redraws rebuild that list it.
+    const int per_rebuild = c.kind == Kind::Caster ? 20 : 0;
+    EXPECT_EQ(static_cast<int>(shadow_copies(log, 0.0625).size()), c.shadow_redraws * per_rebuild);
+    if (c.kind == Kind::Mountain)
+      EXPECT_EQ(static_cast<int>(shadow_copies(log, 0.0384615384615385).size()),
+                c.shadow_redraws * 20)
+          << "each chunk it was appended to is redrawn once";
+  }
+}
+
+TEST_F(ChunkRegistrationTest, RegisteringAgainAppendsNothingAndOnlyACasterRedrawsAgain) {
+  start_draw_log();
+  start_room(play_room());
+  step(kStartUpSteps);
+  const eng::InstanceId id = quiet_caster("obj_Block", 100, 100);
+  scr_add_to_chunk(id, 0);
+  scr_add_to_chunk_mountain(id, 0);
+  EXPECT_EQ(surfaces_made_by([&] { scr_add_to_chunk_mountain(id, 0); }), 0)
+      << "a block already listed redraws nothing";
+  std::vector<eng::LoggedDrawCall> log;
+  log = draws_of([&] { scr_add_to_chunk(id, 0); });
+  EXPECT_EQ(shadow_copies(log, 0.0625).size(), 4u * 20u);
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), (Cells{{0, 0}}));
+  EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayer>().chunk(0, 0)), 1);
+  EXPECT_EQ(eng::ds_list_size(the<obj_MountainLayer>().chunk(0, 0)), 1);
+
+  // A removal of one never listed, or a second removal, only redraws.
+  scr_remove_from_chunk(id, 0);
+  log = draws_of([&] { scr_remove_from_chunk(id, 0); });
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), Cells{});
+  EXPECT_EQ(shadow_copies(log, 0.03125).size(), 4u * 20u) << "the top layer still draws it";
+}
+
+TEST_F(ChunkRegistrationTest, TheTopLayerTakesACasterOnlyWhenFirstListedOverTheWorld) {
+  start_room(play_room());
+  const eng::InstanceId id = quiet_caster("obj_Block", 100, 100, 5);
+  scr_add_to_chunk(id, 0);
+  eng::find_active(id)->depth = -25;
+  scr_add_to_chunk(id, 0);
+  EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(id), Cells{}) << "first listed under the world";
+
+  // Listed over the world, taken out of the shadow layer and listed again: once in the top layer.
+  const eng::InstanceId tree = quiet_caster("obj_Block", 400, 100, -25);
+  scr_add_to_chunk(tree, 0);
+  scr_remove_from_chunk(tree, 0);
+  EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(tree), (Cells{{1, 0}})) << "a removal keeps it";
+  scr_add_to_chunk(tree, 0);
+  EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayerTop>().chunk(1, 0)), 1);
+}
+
+TEST_F(ChunkRegistrationTest, AMountainBlockLeavesOnlyTheChunksOfItsPlainBox) {
+  struct Case {
+    double x, y;
+    Cells kept;
+  };
+  const Case cases[] = {{0, 0, {{0, 1}, {1, 0}, {1, 1}}}, {256, 100, {{1, 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    fresh();
+    start_room(play_room());
+    const eng::InstanceId id = quiet_caster("obj_Block", c.x, c.y, -30);
+    scr_add_to_chunk_mountain(id, 0);
+    scr_remove_from_chunk_mountain(id, 0);
+    EXPECT_EQ(cells_listing<obj_MountainLayer>(id), c.kept);
+  }
+}
+
+TEST_F(ChunkRegistrationTest, TheForestPairRedrawsEachCornersChunkAndNeedsAForestLayer) {
+  start_room(play_room());
+  const eng::InstanceId id = quiet_caster("obj_TreeGrassland001", 700, 100);
+  scr_add_to_chunk_forest(id, 0);  // no forest layer: nothing, no failure
+  scr_remove_from_chunk_forest(id, 0);
+
+  fresh();
+  start_draw_log();
+  start_room(play_room({at("obj_ForestLayer")}), 4096, 2048);
+  step(kStartUpSteps);
+  const eng::InstanceId tree = quiet_caster("obj_TreeGrassland001", 700, 100);
+  const obj_ForestLayer& forest = the<obj_ForestLayer>();
+  const double before = forest.surface(1, 0);
+  EXPECT_EQ(surfaces_made_by([&] { scr_add_to_chunk_forest(tree, 0); }), 4)
+      << "four corners in chunk (1, 0): four rebuilds";
+  EXPECT_FALSE(eng::surface_exists(before));
+  EXPECT_TRUE(eng::surface_exists(forest.surface(1, 0)));
+  EXPECT_EQ(surfaces_made_by([&] { scr_remove_from_chunk_forest(tree, 0); }), 4);
+  EXPECT_EQ(cells_listing<obj_ForestLayer>(tree), Cells{});
+}
+
+TEST_F(ChunkRegistrationTest, BadIdsChangeNothing) {
+  start_room(play_room());
+  step(kStartUpSteps);
+  const double surf = the<obj_ShadowLayer>().surface(0, 0);
+  for (eng::InstanceId bad : {eng::noone, eng::all, 0, 999999}) {
+    scr_add_to_chunk(bad, 0);
+    scr_remove_from_chunk(bad, 1);
+    scr_add_to_chunk_mountain(bad, 0);
+    scr_remove_from_chunk_mountain(bad, 0);
+    scr_add_to_chunk_forest(bad, 0);
+    scr_remove_from_chunk_forest(bad, 0);
+  }
+  EXPECT_EQ(the<obj_ShadowLayer>().surface(0, 0), surf);
+  // A block far beyond the room has no chunk to stand in.
+  const eng::InstanceId far = quiet_caster("obj_Block", 9000, 9000);
+  scr_add_to_chunk(far, 0);
+  scr_add_to_chunk_mountain(far, 0);
+  scr_remove_from_chunk_mountain(far, 0);
+  scr_remove_from_chunk(far, 0);
+  step();
+}
+
+TEST_F(ChunkRegistrationTest, FellingGrowingBackAndMiningKeepTheListsInStep) {
+  constexpr double kTreeX = 512, kTreeY = 512, kRockX = 660, kRockY = 980;
+  start_commander(
+      kTreeX - 20, kTreeY + 32,
+      {at("obj_TreeGrassland001", kTreeX, kTreeY), at("obj_MineableBlock", kRockX, kRockY)});
+  step(kStartUpSteps);
+  auto& tree = the<obj_TreeParent>();
+  const Cells tree_cells{{1, 1}};
+  ASSERT_EQ(cells_listing<obj_ShadowLayer>(tree.id), tree_cells) << "one step after creation";
+  ASSERT_EQ(cells_listing<obj_ShadowLayerTop>(tree.id), tree_cells);
+
+  const double standing = the<obj_ShadowLayer>().surface(1, 1);
+  while (!eng::is_true(tree.isThresked)) scr_thresk_node(me().id, tree.id, 1);
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(tree.id), Cells{}) << "felled: out of the shadows";
+  EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(tree.id), tree_cells);
+  EXPECT_FALSE(eng::surface_exists(standing)) << "its chunk was redrawn";
+  step();
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(tree.id), tree_cells) << "the stump, a step later";
+  EXPECT_EQ(tree.depth, 1000);
+
+  const double stump = the<obj_ShadowLayer>().surface(1, 1);
+  eng::event_perform_alarm(tree.id, 0);  // grown back
+  EXPECT_FALSE(eng::surface_exists(stump)) << "redrawn with the tree's own frame";
+  EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayer>().chunk(1, 1)), 1);
+  EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayerTop>().chunk(1, 1)), 1);
+
+  auto& rock = the<obj_MineableBlock>();
+  const eng::InstanceId rock_id = rock.id;
+  // Its wider box reaches from (627, 947) to (725, 1045): chunks (1, 2), (2, 2), (1, 3), (2, 3).
+  ASSERT_EQ(cells_listing<obj_MountainLayer>(rock_id), (Cells{{1, 2}, {1, 3}, {2, 2}, {2, 3}}));
+  ASSERT_EQ(cells_listing<obj_ShadowLayer>(rock_id), (Cells{{2, 3}}));
+  me().x = kRockX - 20;
+  me().y = kRockY + 16;
+  while (eng::instance_exists(rock_id)) scr_thresk_node(me().id, rock_id, 1);
+  EXPECT_EQ(cells_listing<obj_MountainLayer>(rock_id), (Cells{{1, 2}, {1, 3}, {2, 2}}))
+      << "the plain box (659, 979) to (693, 1013) lies in chunk (2, 3) alone";
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(rock_id), Cells{});
+  step();
+}
+
+}  // namespace
+}  // namespace game::test

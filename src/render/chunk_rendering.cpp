@@ -1,0 +1,93 @@
+// The chunk scripts: redraws of single chunks after registrations, and the view test of a chunk.
+#include "render/chunk_rendering.h"
+
+#include "engine/assets.h"
+#include "engine/collision.h"
+#include "engine/colour.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/surfaces.h"
+#include "render/shadow_layers.h"
+
+namespace game {
+namespace {
+
+constexpr double kForestStep = 32;   // pixels between the grid points a forest chunk tests
+constexpr double kSpruceShift = 32;  // pixels up and left of its grid point a spruce is drawn
+
+/// Chunk (ci, cj) of `layer` loses its surface; once the layer's start-up is over it is rebuilt
+/// at once with `copies`, otherwise the layer's next draw builds it.
+void redraw_shadow(ChunkLayer& layer, double ci, double cj, const ShadowCopies& copies) {
+  layer.drop_surface(ci, cj);
+  if (eng::is_true(layer.hasGenerated)) {
+    layer.i = ci;
+    layer.j = cj;
+    layer.rebuild_shadow(copies);
+  } else {
+    eng::draw_set_blend_mode(eng::bm_normal);
+  }
+}
+
+template <class Layer>
+void redraw_shadow(double ci, double cj) {
+  eng::each<Layer>([&](Layer& layer) { redraw_shadow(layer, ci, cj, layer.shadow_copies()); });
+}
+
+}  // namespace
+
+void scr_generate_chunk(double ci, double cj) {
+  redraw_shadow<obj_ShadowLayer>(ci, cj);
+  redraw_shadow<obj_ShadowLayerTop>(ci, cj);
+  redraw_shadow<obj_MountainLayer>(ci, cj);
+}
+
+void scr_generate_chunk_forest(double ci, double cj) {
+  eng::each<obj_ForestLayer>([&](obj_ForestLayer& layer) {
+    layer.drop_surface(ci, cj);
+    eng::draw_set_blend_mode(eng::bm_normal);
+    if (!eng::is_true(layer.hasGenerated)) return;
+    layer.i = ci;
+    layer.j = cj;
+    if (!layer.begin_chunk_surface()) return;
+    const eng::ObjectIndex thick = eng::objects().find("obj_TreeThick");
+    const eng::AssetIndex spruce = eng::asset_get_index("spr_TreeGrassland008");
+    const double s = layer.chunkSize;
+    for (double xx = 0; thick >= 0 && xx < s; xx += kForestStep) {
+      for (double yy = 0; yy < s; yy += kForestStep) {
+        if (eng::collision_point(ci * s + xx, cj * s + yy, thick, false, false) != eng::noone)
+          eng::draw_sprite_ext(spruce, 0, xx - kSpruceShift, yy - kSpruceShift, 1, 1, 0,
+                               eng::c_white, 1);
+      }
+    }
+    eng::draw_set_blend_mode(eng::bm_normal);
+    eng::surface_reset_target();
+  });
+}
+
+bool scr_chunk_should_render(const ChunkLayer& self, double ci, double cj) {
+  const double s = self.chunkSize;
+  const double x0 = ci * s, y0 = cj * s;
+  const double vx = eng::view_xview[0], vy = eng::view_yview[0];
+  return eng::real_le(x0, vx + eng::view_wview[0] + s) && eng::real_ge(x0, vx - s) &&
+         eng::real_le(y0, vy + eng::view_hview[0] + s) && eng::real_ge(y0, vy - s);
+}
+
+void scr_generate_chunk_at(double px, double py) {
+  // Both layers cut the room into chunks of the same size, so each finds the same chunk.
+  eng::each<obj_ShadowLayer>([&](obj_ShadowLayer& layer) {
+    redraw_shadow(layer, eng::floor(px / layer.chunkSize), eng::floor(py / layer.chunkSize),
+                  layer.shadow_copies());
+  });
+  eng::each<obj_ShadowLayerTop>([&](obj_ShadowLayerTop& layer) {
+    ShadowCopies copies = layer.shadow_copies();
+    copies.onlyOverTheWorld = true;
+    copies.reach = 0.5;
+    redraw_shadow(layer, eng::floor(px / layer.chunkSize), eng::floor(py / layer.chunkSize),
+                  copies);
+  });
+}
+
+}  // namespace game
