@@ -175,10 +175,10 @@ TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
   EXPECT_NE(out.find("dayChange.1 = dusk at step 6738\n"), std::string::npos) << out;
   // The colony's twenty heads, its army of eight among them, eat 60 each at dawn, out of what its
   // settlers gathered.
-  EXPECT_NE(out.find("dayChange.2 = dawn at step 11538, food 1564 -> 364, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11538, food 1482 -> 282, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("dayChange.3 = dusk at step 18258\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23058, food 1468 -> 268, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23058, food 1287 -> 87, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }

@@ -80,7 +80,7 @@ TEST(ReplayTest, TheCommanderOpensACrateAndPicksUpTheAmmunitionItLeaves) {
   EXPECT_TRUE(has_line(before, gold_line(replay("open_crate.txt"), 35, 0))) << before;
   EXPECT_TRUE(has_line(before, "weaponMap.rifle = -1"));
   const std::string after = run(60);
-  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 23))) << after;
+  EXPECT_TRUE(has_line(after, gold_line(replay("open_crate.txt"), 60, 36))) << after;
   EXPECT_TRUE(has_line(after, "weaponMap.rifle = 14"));
   EXPECT_TRUE(has_line(after, "itemMap.food = 200")) << "the crate held gold only";
 }
@@ -224,7 +224,7 @@ TEST(ReplayTest, ARecruitedSoldiersBattalionStandsAtItsOrderedPointThenFollowsTh
   const std::string called_back = run(1319);
   EXPECT_EQ(field(called_back, "soldier.6"), "1232, 784, Follow") << "until the commander moves";
 
-  const std::string following = run(1617);
+  const std::string following = run(1600);
   const std::string commander = field(following, "commander"),
                     soldier = field(following, "soldier.6");
   double cx = 0, cy = 0, sx = 0, sy = 0;

@@ -12,8 +12,6 @@
 #include "engine/surfaces.h"
 #include "game/draw_log_test_support.h"
 #include "game/pause.h"
-#include "lighting/controllers.h"
-#include "render/puddles.h"
 #include "settlers/trades.h"
 
 namespace game::test {
@@ -229,11 +227,7 @@ TEST_F(MinimapTest, ABuildingShowsAndAFallenOneGoesAtTheNextRebuild) {
 
 TEST_F(MinimapTest, ALostOrUnmadeImageIsMadeAgainAtTheNextFrame) {
   start_building(0, 0, {at("obj_Wall", 32 * 5, 32 * 6)});
-  // The puddle layer would make its own lost surface again first, taking the failed creation.
-  eng::each<obj_PuddleController>([](obj_PuddleController& p) { p.instance_destroy(); });
   until_rebuilt();
-  // The light map would be made again first in the frame, taking the failed creation.
-  eng::each<obj_zovov_controller>([](obj_zovov_controller& z) { z.instance_destroy(); });
   eng::gfx_test::lose_surfaces();
   EXPECT_TRUE(frame().shows(5, 6, kGreen)) << "redrawn from the grid as it stands";
   // Only the image goes this time, so the failed creation is the map's own and not that of
