@@ -45,7 +45,8 @@ void tile_layer_shift(double depth, double dx, double dy);
 /// Moves a whole layer to another depth, joining the tiles already there (drawn over them).
 void tile_layer_depth(double depth, double new_depth);
 
-/// Alpha 0 to 1 (kept within), drawn from the next frame on.
+/// Alpha 0 to 1 (kept within), drawn from the next frame on. A tile that stays above 0 changes
+/// only its own corners in its layer's cache, so a layer fading tile by tile is not rebuilt whole.
 void tile_set_alpha(TileId tile, double alpha);
 void tile_set_visible(TileId tile, bool visible);
 void tile_set_position(TileId tile, double x, double y);

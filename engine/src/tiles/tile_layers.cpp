@@ -43,6 +43,8 @@ struct Tile {
   double depth = 0;
   std::uint64_t seq = 0;  ///< when it joined its layer: later draws on top
   bool large = false;
+  /// Its quad in its layer's cache since the last rebuild, or -1 when it has none there.
+  int quad = -1;
 
   double x0() const { return std::min(x, x + width * xscale); }
   double x1() const { return std::max(x, x + width * xscale); }
@@ -373,7 +375,8 @@ void rebuild(Layer& l) {
   l.quads.clear();
   l.runs.clear();
   if (l.order.size() > 2 * l.live + 64) compact(l);
-  each_in_layer(l, [&](TileId, const Tile& t) {
+  each_in_layer(l, [&](TileId, Tile& t) {
+    t.quad = -1;
     if (!t.visible || t.alpha <= 0) return;
     const double bw = background_get_width(t.background);
     const double bh = background_get_height(t.background);
@@ -390,6 +393,7 @@ void rebuild(Layer& l) {
                                    {x1, y0, u1, v0, bgr, a},
                                    {x1, y1, u1, v1, bgr, a},
                                    {x0, y1, u0, v1, bgr, a}});
+    t.quad = static_cast<int>(l.quads.size() / 4) - 1;
     if (l.runs.empty() || l.runs.back().background != t.background) {
       l.runs.push_back({t.background, static_cast<int>(l.quads.size() / 4) - 1, 0});
     }
@@ -597,7 +601,18 @@ void tile_layer_depth(double depth, double new_depth) {
 }
 
 void tile_set_alpha(TileId tile, double alpha) {
-  restyle(tile, [&](Tile& t) { t.alpha = std::clamp(alpha, 0.0, 1.0); });
+  const double a = std::clamp(alpha, 0.0, 1.0);
+  // A tile that stays seen changes only its own corners in the layer's cache, so a layer whose
+  // tiles fade one by one (the fog of war) is not rebuilt whole for each of them.
+  Tile* t = find_tile(tile);
+  Layer* l = t ? find_layer(t->depth) : nullptr;
+  if (l && !l->dirty && t->quad >= 0 && a > 0) {
+    t->alpha = a;
+    for (int c = 0; c < 4; ++c) l->quads[static_cast<std::size_t>(t->quad) * 4 + c].alpha =
+        static_cast<float>(a);
+    return;
+  }
+  restyle(tile, [&](Tile& tt) { tt.alpha = a; });
 }
 
 void tile_set_visible(TileId tile, bool visible) {

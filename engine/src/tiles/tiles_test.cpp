@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -386,6 +387,30 @@ TEST_F(TileDrawTest, AlphaBlendAndVisibility) {
   tile_set_visible(t, true);
   tile_layer_hide(100000);
   EXPECT_EQ(world_frame().size(), 1u);
+}
+
+// A fading tile changes only its own corners: the tiles beside it keep theirs, and it leaves the
+// draw at alpha 0 and comes back above it.
+TEST_F(TileDrawTest, ATileThatFadesChangesOnlyItself) {
+  std::vector<TileId> row;
+  for (int i = 0; i < 3; ++i) row.push_back(tile_add(m_env, 0, 0, 32, 32, 32 * i, 0, -1000));
+  const auto alphas = [&] {
+    std::vector<double> out;
+    for (const LoggedDrawCall& call : world_frame())
+      for (std::size_t v = 0; v < call.vertices.size(); v += 6)
+        out.push_back(std::round(call.vertices[v].alpha * 4) / 4);  // logged in 1/255 steps
+    return out;
+  };
+  ASSERT_EQ(alphas(), (std::vector<double>{1, 1, 1}));
+  tile_set_alpha(row[1], 0.5);
+  EXPECT_EQ(alphas(), (std::vector<double>{1, 0.5, 1}));
+  tile_set_alpha(row[1], 0.25);
+  tile_set_alpha(row[2], 0.75);
+  EXPECT_EQ(alphas(), (std::vector<double>{1, 0.25, 0.75}));
+  tile_set_alpha(row[1], 0);
+  EXPECT_EQ(alphas(), (std::vector<double>{1, 0.75}));
+  tile_set_alpha(row[1], 0.5);
+  EXPECT_EQ(alphas(), (std::vector<double>{1, 0.5, 0.75}));
 }
 
 // Through an unturned view a layer sends only the tiles that reach into it; without views, or
