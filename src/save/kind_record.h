@@ -1,0 +1,48 @@
+// A record bound to one saved kind, as the stage tables hold it: the writer, the reader, the check
+// a load makes of the kind's sections before it changes anything, and the key names the record
+// writes (the file format, which a golden file in the tests keeps).
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "save/save_rows.h"
+
+namespace game::save {
+
+struct KindRecord {
+  void (*write)(eng::IniFile& file, eng::ObjectIndex kind) = nullptr;
+  void (*read)(const eng::IniFile& file, eng::ObjectIndex kind) = nullptr;
+  void (*check)(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) = nullptr;
+  std::vector<SectionKeys> (*keys)(eng::ObjectIndex kind) = nullptr;
+};
+
+/// A record of the generic pattern for class T, whose table `R` gives.
+template <class T, const Record<T>& (*R)()>
+KindRecord per_kind() {
+  return {
+      [](eng::IniFile& f, eng::ObjectIndex k) { write_kind<T>(f, k, R()); },
+      [](const eng::IniFile& f, eng::ObjectIndex k) { read_kind<T>(f, k, R()); },
+      [](const eng::IniFile& f, eng::ObjectIndex k, Problems& p) {
+        check_kind<T>(f, section_of(k), R().rows, p);
+      },
+      [](eng::ObjectIndex k) {
+        std::vector<std::string> keys = key_names<T>(R().rows);
+        keys.emplace_back("count");
+        return std::vector<SectionKeys>{{section_of(k), std::move(keys)}};
+      },
+  };
+}
+
+/// Finds the record a family binds to `kind` in its table of (kind name, record) pairs; a name
+/// the family does not hold is a fault of the stage tables, told on the debug output, and gives
+/// an empty record, which the stages pass over.
+struct NamedRecord {
+  std::string_view kind;
+  KindRecord record;
+};
+KindRecord find_record(std::string_view family, std::span<const NamedRecord> records,
+                       std::string_view kind);
+
+}  // namespace game::save
