@@ -1,40 +1,193 @@
 // Starting and running a staged save or load.
 #include "save/save_load_controller.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/ds.h"
 #include "engine/filesystem.h"
 #include "engine/ini.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/controller.h"
 #include "game/globals.h"
 #include "game/pause.h"
 #include "gui/message_stack.h"
+#include "lighting/controllers.h"
 #include "menus/panels/save_lists.h"
+#include "render/shadow_layers.h"
+#include "save/fixed_records.h"
+#include "save/save_file_check.h"
+#include "save/stages.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kRecord = "obj_SaveLoadController";
-constexpr const char* kRoomKey = "room";
-/// The driver's writability probe in the save folder.
-constexpr std::string_view kProbeFile = "test_file.ini";
+/// The debug console's file in the save folder.
+constexpr std::string_view kConsoleFile = "test_file.ini";
 
 std::string path_of(std::string_view file) {
   return std::string(kSaveFolder) + std::string(file);
 }
 
-/// A hidden name beside the file: the search of the save folder never lists it, and no typed
-/// name can reach it.
-std::string temporary_path_of(std::string_view file) {
+/// The unfinished save beside the file: hidden, so the save list never shows it and no name
+/// that may be saved to reaches it.
+std::string unfinished_path_of(std::string_view file) {
   return std::string(kSaveFolder) + "." + std::string(file) + ".part";
 }
 
 void tell(const std::string& header, const std::string& text) {
   eng::show_debug_message(header + ": " + text);
   scr_add_message(header, text);
+}
+
+/// The load under way: the file as stage 0 read and checked it, which the later stages read
+/// instead of the file on disk, and the part of the stock's population that is not the settlers.
+struct LoadUnderWay {
+  std::string file;
+  eng::IniFile ini;
+  double populationBesideSettlers = 0;
+};
+std::optional<LoadUnderWay>& load_under_way() {
+  static std::optional<LoadUnderWay> l;
+  return l;
+}
+
+/// The settlers the stock's population counts: their Create adds one each, a refugee's takes its
+/// one back.
+double counted_settlers() {
+  const auto count = [](const char* name) {
+    const eng::ObjectIndex k = eng::objects().find(name);
+    return k < 0 ? 0 : eng::instance_number(k);
+  };
+  return count("obj_PlayerNPC") - count("obj_Refugee");
+}
+double population() {
+  const obj_Controller* c = eng::first<obj_Controller>();
+  return c ? eng::ds_map_find_value(c->itemMap, "population").real() : 0;
+}
+void set_population(double n) {
+  if (obj_Controller* c = eng::first<obj_Controller>()) eng::ds_map_replace(c->itemMap, "population", n);
+}
+
+int stage_number(double stage) {
+  return stage >= 0 && stage <= 7 && eng::real_eq(stage, std::floor(stage))
+             ? static_cast<int>(stage)
+             : -1;
+}
+
+/// Tells the player that a save still running was stopped before it finished, and clears what
+/// it left.
+void abandon_running_save() {
+  eng::each<obj_SaveLoadController>([](obj_SaveLoadController& c) {
+    if (!eng::is_true(c.isSaving)) return;
+    const int s = stage_number(c.saveLoadStep);
+    if (s >= 1 && s <= 6) {
+      eng::file_delete(unfinished_path_of(c.filename));
+      tell("Not saved", "The save of \"" + c.filename +
+                            "\" was stopped before it finished; the file is as it was.");
+    }
+  });
+}
+
+void start(const std::string& file, double saving) {
+  abandon_running_save();
+  load_under_way().reset();
+  eng::each<obj_SaveLoadController>([&](obj_SaveLoadController& c) {
+    c.saveLoadStep = 0;
+    c.isSaving = saving;
+    c.isLoading = 1 - saving;
+    c.filename = file;
+  });
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+/// Writes one stage's sections into the unfinished save; false, told, when it cannot.
+bool write_stage_of_save(const std::string& file, int stage) {
+  const std::string part = unfinished_path_of(file);
+  std::string why;
+  eng::IniFile ini;
+  if (stage > 0) {
+    const auto text = eng::file_read_whole(part, why);
+    if (!text) {
+      tell("Not saved", "\"" + file + "\" could not be written: " + why + ".");
+      return false;
+    }
+    ini = eng::IniFile::parse(*text);
+  }
+  switch (stage) {
+    case 0: save::global_state_record().write(ini); break;
+    case 4: save::tile_record().write(ini); break;
+    case 5: save::fog_record().write(ini); break;
+    default: save::write_stage(ini, save::dispatching_stage(stage)); break;
+  }
+  if (!eng::file_write_whole(part, ini.text(), why)) {
+    eng::file_delete(part);
+    tell("Not saved", "\"" + file + "\" could not be written.");
+    eng::show_debug_message(why);
+    return false;
+  }
+  return true;
+}
+
+/// The unfinished save becomes the save.
+bool finish_save(const std::string& file) {
+  if (eng::file_rename(unfinished_path_of(file), path_of(file))) return true;
+  eng::file_delete(unfinished_path_of(file));
+  tell("Not saved", "\"" + file + "\" could not be written.");
+  return false;
+}
+
+// ---- loading ----------------------------------------------------------------------------------
+
+/// Moves to the saved map when it is not the running room: true when a room change was asked.
+bool load_target_map(const std::string& file, const eng::IniFile& ini) {
+  const std::string here = eng::room_get_name(eng::room);
+  const std::string map = ini.read_string("map", "name", here);
+  if (map == here) return false;
+  global.loadgameName = file;
+  eng::room_goto(eng::assets().find(eng::AssetKind::Room, map));
+  return true;
+}
+
+/// Stage 0: the whole file read and checked, the game resumed, then the saved map or the global
+/// state. False when the load ends here.
+bool load_init(const std::string& file) {
+  LoadUnderWay l{file, {}, 0};
+  std::string why;
+  if (!save_name_refusal(file).empty()) {
+    why = "\"" + file + "\" was not found.";
+  } else if (save::read_checked(path_of(file), file, l.ini, why)) {
+    why.clear();
+  }
+  if (!why.empty()) {
+    tell("Not loaded", why);
+    return false;
+  }
+  if (eng::is_true(global.Paused)) pause_game();
+  if (load_target_map(file, l.ini)) return false;
+  save::global_state_record().read(l.ini);
+  l.populationBesideSettlers = population() - counted_settlers();
+  load_under_way() = std::move(l);
+  return true;
+}
+
+/// The last stage: every piece of rubble goes, the chunk layers build their caches again and the
+/// occlusion mesh is rebuilt one step later, once the load has ended.
+void finish_load() {
+  if (const eng::ObjectIndex rubble = eng::objects().find("obj_Rubble"); rubble >= 0)
+    eng::instance_destroy(rubble);
+  eng::each<obj_MountainLayer>([](obj_MountainLayer& l) { l.hasGenerated = 1; });
+  eng::each<obj_ShadowLayer>([](obj_ShadowLayer& l) { l.hasGenerated = 1; });
+  eng::each<obj_ShadowLayerTop>([](obj_ShadowLayerTop& l) { l.hasGenerated = 1; });
+  eng::each<obj_EnvironmentalMeshes>([](obj_EnvironmentalMeshes& m) { m.alarm[0] = 1; });
+  scr_toggle_pause_game(0);
+  load_under_way().reset();
 }
 
 }  // namespace
@@ -44,8 +197,13 @@ std::string save_name_refusal(std::string_view file) {
   if (!eng::file_name_is_safe(file))
     return quoted + " cannot be a save name: it must name a file inside the save folder.";
   if (file.front() == '.') return quoted + " cannot be a save name: it may not start with a dot.";
-  if (file == kProbeFile) return quoted + " is kept by the game and cannot be a save name.";
   return "";
+}
+
+std::string typed_save_name_refusal(std::string_view file) {
+  if (file == kConsoleFile)
+    return "\"" + std::string(file) + "\" is kept by the game and cannot be a save name.";
+  return save_name_refusal(file);
 }
 
 double scr_start_save(const std::string& filename) {
@@ -53,24 +211,59 @@ double scr_start_save(const std::string& filename) {
     tell("Not saved", why);
     return -1;
   }
-  eng::each<obj_SaveLoadController>([&](obj_SaveLoadController& c) {
-    c.saveLoadStep = 0;
-    c.isSaving = 1;
-    c.isLoading = 0;
-    c.filename = filename;
-  });
+  start(filename, 1);
   return 0;
 }
 
 double scr_start_load(const eng::Value& filename) {
   if (filename.is_real() && eng::real_eq(filename.real(), -1)) return -1;
-  eng::each<obj_SaveLoadController>([&](obj_SaveLoadController& c) {
-    c.saveLoadStep = 0;
-    c.isSaving = 0;
-    c.isLoading = 1;
-    c.filename = filename.str();
-  });
+  start(filename.str(), 0);
   return 0;
+}
+
+double scr_save_game(const std::string& file, double stage) {
+  const int s = stage_number(stage);
+  if (s < 0 || s > 6) return -1;
+  if (s == 0) {
+    if (const std::string why = save_name_refusal(file); !why.empty()) {
+      tell("Not saved", why);
+      return -1;
+    }
+    // The records read the running alarms, never the -1 that pausing leaves in them.
+    scr_toggle_pause_game(0);
+    eng::file_delete(unfinished_path_of(file));
+  }
+  if (!write_stage_of_save(file, s)) return -1;
+  if (s == 6) {
+    finish_save(file);
+    scr_refresh_save_game_list();
+    scr_update_load_game_list();
+    scr_toggle_pause_game(0);
+  }
+  return s + 1;
+}
+
+double scr_load_game(const std::string& file, double stage) {
+  const int s = stage_number(stage);
+  if (s == 0) return load_init(file) ? 1 : -1;
+  auto& l = load_under_way();
+  if (!l || l->file != file) {
+    eng::show_debug_message("load \"" + file + "\": no load of it is under way");
+    return -1;
+  }
+  switch (s) {
+    case 4: save::tile_record().read(l->ini); break;
+    case 5: save::fog_record().read(l->ini); break;
+    case 1:
+    case 2:
+    case 3:
+    case 6: save::read_stage(l->ini, save::dispatching_stage(s)); break;
+    default: finish_load(); return -1;
+  }
+  // The settlers' Creates have each counted one more; the population is what it was beside them
+  // plus the settlers now standing.
+  if (s == 3) set_population(l->populationBesideSettlers + counted_settlers());
+  return s + 1;
 }
 
 eng::DsId scr_get_list_of_savegames() {
@@ -88,69 +281,25 @@ eng::DsId scr_get_list_of_savegames() {
 void obj_SaveLoadController::step() {
   // Only scr_start_save and scr_start_load name a file; a flag raised without one runs nothing.
   if (filename.empty()) return;
-  if (eng::is_true(isSaving))
-    save_stage();
-  else if (eng::is_true(isLoading))
-    load_stage();
-}
-
-void obj_SaveLoadController::save_stage() {
-  if (eng::real_eq(saveLoadStep, 0)) {
-    write_save();
-    saveLoadStep = 1;
-    return;
-  }
-  isSaving = 0;
-  scr_refresh_save_game_list();
-  scr_update_load_game_list();
-  scr_toggle_pause_game(0);
-}
-
-void obj_SaveLoadController::write_save() {
-  // A save started around scr_start_save's check still never writes outside the folder.
-  if (const std::string why = save_name_refusal(filename); !why.empty()) {
-    tell("Not saved", why);
-    return;
-  }
-  // The new file is written whole under a hidden name and only then renamed over the old one, so
-  // a failed write never costs the game saved before under that name.
-  const std::string temp = temporary_path_of(filename);
-  eng::file_delete(temp);
-  eng::ini_open(temp);
-  eng::ini_write_string(kRecord, kRoomKey, eng::room_get_name(eng::room));
-  eng::ini_close();
-  if (!eng::file_exists(temp) || !eng::file_rename(temp, path_of(filename))) {
-    eng::file_delete(temp);
-    tell("Not saved", "\"" + filename + "\" could not be written.");
+  if (eng::is_true(isSaving)) {
+    const double r = scr_save_game(filename, saveLoadStep);
+    if (eng::real_eq(r, -1)) {
+      isSaving = 0;
+      isLoading = 0;
+    }
+    saveLoadStep = r;
+  } else if (eng::is_true(isLoading)) {
+    const double r = scr_load_game(filename, saveLoadStep);
+    if (eng::real_eq(r, -1)) {
+      isLoading = 0;
+      isSaving = 0;
+    }
+    saveLoadStep = r;
   }
 }
 
-void obj_SaveLoadController::load_stage() {
-  if (eng::real_eq(saveLoadStep, 0)) {
-    if (eng::real_eq(global.Paused, 1)) pause_game();
-    saveLoadStep = 1;
-    return;
-  }
-  isLoading = 0;
-  const std::string path = path_of(filename);
-  if (!save_name_refusal(filename).empty() || !eng::file_exists(path)) {
-    tell("Not loaded", "\"" + filename + "\" was not found.");
-    return;
-  }
-  eng::ini_open(path);
-  const std::string name = eng::ini_read_string(kRecord, kRoomKey, "");
-  eng::ini_close();
-  const eng::AssetIndex target = eng::assets().find(eng::AssetKind::Room, name);
-  if (!eng::room_exists(target)) {
-    tell("Not loaded", "\"" + filename + "\" is damaged: it names no map of the game.");
-    return;
-  }
-  if (target == eng::room) {
-    global.loadgameName = "";
-    return;
-  }
-  global.loadgameName = filename;
-  eng::room_goto(target);
-}
+// A load that asked for another room ends with this one; its file is read afresh there.
+void obj_SaveLoadController::room_end() { load_under_way().reset(); }
+void obj_SaveLoadController::destroy() { load_under_way().reset(); }
 
 }  // namespace game

@@ -1,16 +1,23 @@
-// The save driver as far as it goes: a save written whole under its name, replacing an older
-// one; a load that goes to the saved room; a missing or damaged file told and nothing changed.
+// The staged save and load: eight steps each, the old file kept until a save has written every
+// stage, the global state restored, and every damaged or foreign file refused before anything
+// changes.
 #include "save/save_load_controller.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/controller_test_support.h"
 #include "game/globals.h"
 #include "game/pause.h"
 #include "gui/message_stack.h"
 #include "menus/panels/saved_games_test_support.h"
+#include "player/player.h"
+#include "render/shadow_layers.h"
+#include "save/save_file_check.h"
 
 namespace game::test {
 namespace {
@@ -22,90 +29,252 @@ class SaveLoadTest : public SavedGamesTest {
     eng::each<obj_MessageBox>([&](obj_MessageBox& b) { out = b.header + ": " + b.text; });
     return out;
   }
-  static int files_in_save_folder() {
-    int n = 0;
+  static std::vector<std::string> files_in_save_folder() {
+    std::vector<std::string> out;
+    if (!std::filesystem::exists(save_path(""))) return out;
     for (const auto& e : std::filesystem::directory_iterator(save_path("")))
-      n += e.is_regular_file() ? 1 : 0;
-    return n;
+      out.push_back(e.path().filename().string());
+    return out;
+  }
+  /// A mission map of data/rooms, with its panels made and closed.
+  static void start_map(const std::string& name) {
+    ASSERT_TRUE(start_room(name)) << name;
+    step();
+  }
+  static obj_SaveLoadController& driver() { return *eng::first<obj_SaveLoadController>(); }
+  /// Starts a save and steps until it has ended; false when it never does.
+  static bool save_whole(const std::string& file) {
+    if (scr_start_save(file) != 0) return false;
+    for (int i = 0; i < 8; ++i) step();
+    return driver().isSaving == 0;
+  }
+  static bool load_whole(const std::string& file) {
+    if (scr_start_load(eng::Value(file)) != 0) return false;
+    for (int i = 0; i < 8; ++i) step();
+    return driver().isLoading == 0;
   }
 };
 
-TEST_F(SaveLoadTest, ASaveReplacesTheOldFileWholeAndLeavesNothingElse) {
-  put_save("Save1.ini", "[old]\r\nkey=\"left from before\"\r\n");
-  start_play_room("rm_P01M01");
-  ASSERT_EQ(scr_start_save("Save1.ini"), 0);
-  step(2);
-  const std::string text = read_save("Save1.ini");
-  EXPECT_NE(text.find("room=\"rm_P01M01\""), std::string::npos) << text;
-  EXPECT_EQ(text.find("left from before"), std::string::npos) << "a new file, not a merge";
-  EXPECT_EQ(files_in_save_folder(), 1) << "no temporary file is left";
-  EXPECT_EQ(eng::first<obj_SaveLoadController>()->isSaving, 0);
+TEST_F(SaveLoadTest, ASaveTakesEightStepsFromAPausedGameAndResumesIt) {
+  start_map("rm_P01M01");
+  scr_toggle_pause_game(1);
+  scr_toggle_save_menu();
+  ASSERT_EQ(scr_start_save("colony.ini"), 0);
+  std::vector<double> stages;
+  for (int i = 0; i < 8; ++i) {
+    step();
+    stages.push_back(driver().saveLoadStep);
+    if (i == 0) EXPECT_EQ(global.Paused, 0) << "the first stage resumes the game";
+  }
+  EXPECT_EQ(stages, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, -1}));
+  EXPECT_EQ(driver().isSaving, 0);
+  EXPECT_EQ(driver().isLoading, 0);
+  EXPECT_EQ(files_in_save_folder(), std::vector<std::string>{"colony.ini"})
+      << "the unfinished file became the save";
+  EXPECT_EQ(captions(save_panel().selSaveGame),
+            (std::vector<std::string>{"colony.ini", "New Save"}));
+  EXPECT_EQ(save_panel().settingsActive, 0) << "the finished save closes its panel";
+}
+
+TEST_F(SaveLoadTest, ASaveCutOffAfterAnyStageLeavesTheOldFileByteForByte) {
+  start_map("rm_P01M01");
+  ASSERT_TRUE(save_whole("colony.ini"));
+  const std::string old = read_save("colony.ini");
+  set_stock("gold", 4321);
+  ASSERT_EQ(scr_start_save("colony.ini"), 0);
+  for (int stage = 0; stage < 7; ++stage) {
+    EXPECT_EQ(read_save("colony.ini"), old) << "after " << stage << " stages";
+    step();
+  }
+  const std::string now = read_save("colony.ini");
+  EXPECT_NE(now, old);
+  EXPECT_NE(now.find("gold=\"4321.000000\""), std::string::npos);
+}
+
+TEST_F(SaveLoadTest, ASaveStoppedByALoadKeepsTheOldFileAndSaysSo) {
+  start_map("rm_P01M01");
+  ASSERT_TRUE(save_whole("colony.ini"));
+  const std::string old = read_save("colony.ini");
+  scr_start_save("colony.ini");
+  step(3);
+  scr_start_load(eng::Value("colony.ini"));
+  EXPECT_EQ(last_message(),
+            "Not saved: The save of \"colony.ini\" was stopped before it finished; the file is "
+            "as it was.");
+  step(8);
+  EXPECT_EQ(read_save("colony.ini"), old);
+  EXPECT_EQ(files_in_save_folder(), std::vector<std::string>{"colony.ini"});
 }
 
 TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSaveAndIsTold) {
-  const std::string old = "[obj_SaveLoadController]\r\nroom=\"rm_GameTest\"\r\n";
-  put_save("Save1.ini", old);
-  std::filesystem::create_directories(save_path(".Save1.ini.part"));  // the write cannot go there
-  start_play_room("rm_P01M01");
+  start_map("rm_P01M01");
+  ASSERT_TRUE(save_whole("colony.ini"));
+  const std::string old = read_save("colony.ini");
+  std::filesystem::create_directories(save_path(".colony.ini.part"));  // the write cannot go there
   scr_toggle_pause_game(1);
-  ASSERT_EQ(scr_start_save("Save1.ini"), 0);
+  ASSERT_EQ(scr_start_save("colony.ini"), 0);
   step(2);
-  EXPECT_EQ(read_save("Save1.ini"), old);
-  EXPECT_EQ(last_message(), "Not saved: \"Save1.ini\" could not be written.");
+  EXPECT_EQ(read_save("colony.ini"), old);
+  EXPECT_EQ(last_message(), "Not saved: \"colony.ini\" could not be written.");
+  EXPECT_EQ(driver().isSaving, 0);
   EXPECT_EQ(global.Paused, 0) << "the game goes on all the same";
 }
 
-TEST_F(SaveLoadTest, ALoadOfAnotherRoomGoesThereWithItsNamePending) {
-  eng::RoomData other;
-  other.name = "rm_OtherMap";
-  eng::room_add(std::move(other));
-  put_save("far.ini", "[obj_SaveLoadController]\r\nroom=\"rm_OtherMap\"\r\n");
-  start_play_room();
+TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
+  start_map("rm_P01M01");
+  auto& player = *eng::first<obj_Player>();
+  set_stock("gold", 123);
+  set_stock("wood", 45);
+  set_stock("food", 6);
+  set_stock("medkits", 2);
+  player.x = 400;
+  player.y = 300;
+  player.maxHealth = 150;
+  global.Health = 77;
+  global.difficulty = 2;
+  eng::ds_map_replace(player.weaponMap, "shotgun", 12);
+  ASSERT_TRUE(save_whole("colony.ini"));
+  set_stock("gold", 0);
+  set_stock("wood", 0);
+  player.x = 900;
+  player.maxHealth = 100;
+  global.Health = 10;
+  global.difficulty = 0;
+  eng::ds_map_replace(player.weaponMap, "shotgun", 0);
   scr_toggle_pause_game(1);
+  ASSERT_EQ(scr_start_load(eng::Value("colony.ini")), 0);
+  std::vector<double> stages;
+  for (int i = 0; i < 8; ++i) {
+    step();
+    stages.push_back(driver().saveLoadStep);
+  }
+  EXPECT_EQ(stages, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, -1}));
+  EXPECT_EQ(stock("gold"), 123);
+  EXPECT_EQ(stock("wood"), 45);
+  EXPECT_EQ(stock("food"), 6);
+  EXPECT_EQ(stock("medkits"), 2);
+  EXPECT_EQ(player.maxHealth, 150);
+  EXPECT_EQ(global.Health, 77);
+  EXPECT_EQ(global.difficulty, 2);
+  EXPECT_EQ(eng::ds_map_find_value(player.weaponMap, "shotgun").real(), 12);
+  EXPECT_EQ(global.Paused, 0);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
+  EXPECT_EQ(eng::first<obj_ShadowLayer>()->hasGenerated, 1);
+  EXPECT_EQ(eng::first<obj_MountainLayer>()->hasGenerated, 1);
+}
+
+TEST_F(SaveLoadTest, ALoadKeepsThePopulationToTheSettlersThatStand) {
+  start_map("rm_P01M01");
+  const double before = stock("population");
+  ASSERT_TRUE(save_whole("colony.ini"));
+  ASSERT_TRUE(load_whole("colony.ini"));
+  EXPECT_EQ(stock("population"), before);
+}
+
+TEST_F(SaveLoadTest, ALoadOfAnotherMapGoesThereAndLoadsAtTheLoadingScreensFifthStep) {
+  start_map("rm_P01M01");
+  set_stock("gold", 321);
+  ASSERT_TRUE(save_whole("far.ini"));
+  const std::string saved = read_save("far.ini");
+  fresh();
+  put_save("far.ini", saved);
+  start_map("rm_P01M02");
+  show_briefing();  // the saved map opens behind its loading screen, as in the game
   ASSERT_EQ(scr_start_load(eng::Value("far.ini")), 0);
-  step();
-  EXPECT_EQ(global.Paused, 0) << "the load resumes the game first";
   step();
   EXPECT_EQ(global.loadgameName, "far.ini");
   step();
-  EXPECT_EQ(eng::room_get_name(eng::room), "rm_OtherMap");
-}
-
-TEST_F(SaveLoadTest, ALoadOfTheRoomItIsInLeavesNothingPending) {
-  put_save("here.ini", "[obj_SaveLoadController]\r\nroom=\"rm_GameTest\"\r\n");
-  start_play_room();
-  global.loadgameName = "here.ini";
-  scr_start_load(eng::Value("here.ini"));
-  step(2);
-  EXPECT_EQ(eng::room_get_name(eng::room), "rm_GameTest");
+  ASSERT_EQ(eng::room_get_name(eng::room), "rm_P01M01");
+  step(20);
   EXPECT_EQ(global.loadgameName, "");
+  EXPECT_EQ(driver().isLoading, 0);
+  EXPECT_EQ(stock("gold"), 321);
 }
 
-TEST_F(SaveLoadTest, AMissingOrDamagedSaveIsToldAndChangesNothing) {
-  put_save("garbage.ini", std::string("\x01\x02 not a save \xff", 15));
-  put_save("unknown.ini", "[obj_SaveLoadController]\r\nroom=\"rm_NoSuchMap\"\r\n");
-  put_save("sprite.ini", "[obj_SaveLoadController]\r\nroom=\"spr_PausePanel\"\r\n");
-  start_play_room();
+TEST_F(SaveLoadTest, TheConsoleSavesAndLoadsItsOwnFileThatATypedNameMayNotTake) {
+  start_map("rm_P01M01");
+  EXPECT_NE(typed_save_name_refusal("test_file.ini"), "");
+  EXPECT_EQ(save_name_refusal("test_file.ini"), "");
+  ASSERT_TRUE(save_whole("test_file.ini"));
+  EXPECT_EQ(files_in_save_folder(), std::vector<std::string>{"test_file.ini"});
+}
+
+// Every way a file can be unfit: each is refused with a message naming it, the game goes on as
+// it was, and the file stays as it is.
+TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNothing) {
+  start_map("rm_P01M01");
+  ASSERT_TRUE(save_whole("good.ini"));
+  const std::string good = read_save("good.ini");
+  // The good file with one value of a section changed.
+  const auto replaced = [&](const std::string& section, const std::string& key,
+                            const std::string& to) {
+    std::string s = good;
+    const auto in = s.find("[" + section + "]\r\n");
+    const auto at = s.find("\n" + key + "=\"", in);
+    EXPECT_NE(in, std::string::npos) << section;
+    EXPECT_NE(at, std::string::npos) << key;
+    if (in == std::string::npos || at == std::string::npos) return s;
+    const auto from = at + key.size() + 3;
+    s.replace(from, s.find('"', from) - from, to);
+    return s;
+  };
   struct Case {
     const char* file;
+    std::string bytes;
     const char* told;
-  } cases[] = {
-      {"gone.ini", "Not loaded: \"gone.ini\" was not found."},
-      {"garbage.ini", "Not loaded: \"garbage.ini\" is damaged: it names no map of the game."},
-      {"unknown.ini", "Not loaded: \"unknown.ini\" is damaged: it names no map of the game."},
-      {"sprite.ini", "Not loaded: \"sprite.ini\" is damaged: it names no map of the game."},
-      {"../settings.ini", "Not loaded: \"../settings.ini\" was not found."},
   };
+  const std::vector<Case> cases = {
+      {"gone.ini", "", "\"gone.ini\" was not found."},
+      {"half.ini", good.substr(0, good.size() / 2), "\"half.ini\" is not a saved game"},
+      {"cut.ini", good.substr(0, good.size() - 3), "\"cut.ini\" is not a saved game"},
+      {"lastline.ini", good.substr(0, good.rfind("name=")), "it names no map"},
+      {"garbage.ini", std::string("\x01\x02 not a save \xff", 15), "is not a saved game"},
+      {"foreign.ini", "[Settings]\r\nfullscreen=\"1\"\r\n", "it names no map"},
+      {"empty.ini", "", "it names no map"},
+      {"unknown.ini", replaced("map", "name", "rm_NoSuchMap"),
+       "its map \"rm_NoSuchMap\" is not a map of the game"},
+      {"count.ini", replaced("obj_Wall", "count", "1e12"),
+       "[obj_Wall] count \"1e12\" is not a count"},
+      {"notnumber.ini", replaced("resources", "gold", "lots"),
+       "[resources] gold \"lots\" is not a number"},
+  };
+  for (const Case& c : cases)
+    if (std::string(c.file) != "gone.ini") put_save(c.file, c.bytes);
+  set_stock("gold", 55);
   for (const Case& c : cases) {
     scr_start_load(eng::Value(c.file));
     step(2);
-    EXPECT_EQ(last_message(), c.told);
-    EXPECT_EQ(eng::room_get_name(eng::room), "rm_GameTest") << c.file;
-    EXPECT_EQ(global.loadgameName, "") << c.file;
-    EXPECT_EQ(eng::first<obj_SaveLoadController>()->isLoading, 0) << c.file;
+    EXPECT_NE(last_message().find(c.told), std::string::npos) << c.file << ": " << last_message();
+    EXPECT_EQ(last_message().rfind("Not loaded: \"" + std::string(c.file) + "\"", 0), 0u)
+        << last_message();
+    EXPECT_EQ(eng::room_get_name(eng::room), "rm_P01M01") << c.file;
+    EXPECT_EQ(stock("gold"), 55) << c.file;
+    EXPECT_EQ(driver().isLoading, 0) << c.file;
+    if (std::string(c.file) != "gone.ini") EXPECT_EQ(read_save(c.file), c.bytes) << c.file;
   }
-  EXPECT_EQ(read_save("unknown.ini"), "[obj_SaveLoadController]\r\nroom=\"rm_NoSuchMap\"\r\n")
-      << "the file is left as it was";
+}
+
+TEST_F(SaveLoadTest, AKeyMissingFromAGoodFileTakesItsDefaultAndOneLogLine) {
+  start_map("rm_P01M01");
+  global.Health = 40;
+  ASSERT_TRUE(save_whole("good.ini"));
+  std::string text = read_save("good.ini");
+  const auto at = text.find("curHP=");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, text.find('\n', at) + 1 - at);
+  put_save("good.ini", text);
+  capture_debug();
+  ASSERT_TRUE(load_whole("good.ini"));
+  EXPECT_EQ(global.Health, 100);
+  int lines = 0;
+  for (const std::string& l : debug_lines) lines += l.find("curHP is missing") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SaveLoadTest, ALoadStartedWithNoFileChosenDoesNothing) {
+  start_map("rm_P01M01");
+  EXPECT_EQ(scr_start_load(eng::Value(-1.0)), -1);
+  EXPECT_EQ(driver().isLoading, 0);
 }
 
 }  // namespace

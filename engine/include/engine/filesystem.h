@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,9 +60,16 @@ bool file_delete(std::string_view name);
 /// Copies a readable file (user, then data directory) to `dest` in the user directory, replacing
 /// it; missing folders of `dest` are created. False, with a debug line, on failure.
 bool file_copy(std::string_view source, std::string_view dest);
-/// Renames a file of the user directory, replacing `new_name`. False, with a debug line, on
-/// failure.
+/// Renames a file of the user directory, replacing `new_name`; the folder is flushed to disk
+/// after, so the new name survives a power cut. False, with a debug line, on failure.
 bool file_rename(std::string_view old_name, std::string_view new_name);
+/// The whole of a readable file (user, then data directory), or nullopt when there is none or it
+/// cannot be read; `why` then says why in a few words.
+std::optional<std::string> file_read_whole(std::string_view name, std::string& why);
+/// Writes the whole file in the user directory through a temporary file that is flushed to disk
+/// and renamed over it (missing folders are created), so the file is always either the old one
+/// or the new one. False, with `why` saying what failed, when any step fails.
+bool file_write_whole(std::string_view name, std::string_view bytes, std::string& why);
 /// True when a folder of that name exists in the user or the data directory.
 bool directory_exists(std::string_view name);
 /// Creates the folder (and its parents) in the user directory; true when it exists afterwards.

@@ -112,7 +112,26 @@ bool file_rename(std::string_view old_name, std::string_view new_name) {
     show_debug_message("file_rename: " + ec.message());
     return false;
   }
+  files::sync_folder(to->parent_path());
   return true;
+}
+
+std::optional<std::string> file_read_whole(std::string_view name, std::string& why) {
+  const auto path = files::find_readable(name, "file_read_whole");
+  if (!path) {
+    why = "there is no such file";
+    return std::nullopt;
+  }
+  return files::read_whole_file(*path, why);
+}
+
+bool file_write_whole(std::string_view name, std::string_view bytes, std::string& why) {
+  const auto path = files::write_path(name, "file_write_whole");
+  if (!path) {
+    why = "the name is refused";
+    return false;
+  }
+  return files::write_whole_file(*path, bytes, why);
 }
 
 bool directory_exists(std::string_view name) {

@@ -95,6 +95,23 @@ TEST_F(FileSystemTest, EitherSeparatorAndDotPartsNameTheSameFile) {
   EXPECT_FALSE(directory_exists("savegame/a.ini"));
 }
 
+TEST_F(FileSystemTest, WholeFilesAreWrittenInPlaceOfTheOldAndReadBackAsTheyAre) {
+  std::string why;
+  ASSERT_TRUE(file_write_whole("savegame/a.ini", std::string("one\0two", 7), why)) << why;
+  EXPECT_EQ(file_read_whole("savegame/a.ini", why), std::string("one\0two", 7));
+  ASSERT_TRUE(file_write_whole("savegame/a.ini", "new", why));
+  EXPECT_EQ(file_read_whole("savegame/a.ini", why), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(user("savegame")), fs::directory_iterator()), 1)
+      << "no temporary file is left";
+  EXPECT_FALSE(file_read_whole("savegame/none.ini", why));
+  EXPECT_EQ(why, "there is no such file");
+  EXPECT_FALSE(file_write_whole("../outside.ini", "x", why));
+  fs::create_directories(user("savegame/dir.ini"));
+  EXPECT_FALSE(file_write_whole("savegame/dir.ini", "x", why)) << "a folder is not written over";
+  put(data("included.txt"), "data");
+  EXPECT_EQ(file_read_whole("included.txt", why), "data");
+}
+
 TEST_F(FileSystemTest, ReadingFallsBackToTheDataDirectoryAndChangesStayInTheUserDirectory) {
   put(data("dialogue.txt"), "included");
   EXPECT_TRUE(file_exists("dialogue.txt"));

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -274,7 +275,19 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
     fs::remove(temp, ec);
     return fail(ok ? "cannot replace the file" : std::strerror(errno ? errno : EIO));
   }
+  sync_folder(target.has_parent_path() ? target.parent_path() : fs::path("."));
   return true;
+}
+
+void sync_folder(const fs::path& folder) {
+#if defined(__unix__) || defined(__APPLE__)
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#else
+  (void)folder;
+#endif
 }
 
 std::string_view strip_bom(std::string_view text) {

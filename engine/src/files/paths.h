@@ -46,6 +46,10 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
 /// The same, saying what failed in `why` (naming the file) instead of the debug output.
 bool write_whole_file(const fs::path& target, std::string_view bytes, std::string& why);
 
+/// Flushes a folder's entries to disk (a rename into it then survives a power cut); does nothing
+/// where the system cannot.
+void sync_folder(const fs::path& folder);
+
 /// `text` without a leading UTF-8 byte order mark.
 std::string_view strip_bom(std::string_view text);
 

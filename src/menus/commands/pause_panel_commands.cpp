@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "game/pause.h"
 #include "gui/button.h"
+#include "gui/message_stack.h"
 #include "menus/commands/command_index.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/mission_panel.h"
@@ -55,6 +56,10 @@ void close_load_panel(const std::string&, eng::InstanceId) {
 void save(const std::string&, eng::InstanceId) {
   const std::string name = scr_get_savegame_file_name();
   eng::show_debug_message(name);
+  if (const std::string why = typed_save_name_refusal(name); !why.empty()) {
+    scr_add_message("Not saved", why);
+    return;
+  }
   scr_start_save(name);
 }
 

@@ -94,7 +94,7 @@ TEST_F(PausePanelCommandsTest, SaveStartsTheSaveUnderThePanelsName) {
   EXPECT_EQ(driver.filename, name);
   EXPECT_NE(std::find(debug_lines.begin(), debug_lines.end(), name), debug_lines.end());
   EXPECT_EQ(save_shown(), 1);
-  EXPECT_TRUE(paused());
+  EXPECT_FALSE(paused()) << "the save's first stage resumes the game";
 }
 
 // "Load" with no game chosen starts no load, but the panel still closes and the pause is kept.

@@ -27,6 +27,7 @@
 #include "missions/level_stage.h"
 #include "missions/mission_end.h"
 #include "missions/objective_panel.h"
+#include "save/save_load_controller.h"
 
 namespace game::test {
 namespace {
@@ -131,11 +132,14 @@ TEST_F(RoomRefusalTest, ContinueAfterAVictoryStaysWhenTheNextMissionCannotBeRead
 }
 
 TEST_F(RoomRefusalTest, ALoadStaysWhenTheSavedMapCannotBeRead) {
-  unreadable_room();
-  eng::ini_open("savegame/far.ini");
-  eng::ini_write_string("obj_SaveLoadController", "room", "rm_NoFile");
-  eng::ini_close();
+  const eng::AssetIndex far = unreadable_room();
   start_gui_room(0, 0, {at("obj_Controller")}, "rm_GameTest");
+  // A whole save of this room, then its map made the one that cannot be read.
+  scr_start_save("far.ini");
+  step(8);
+  eng::ini_open("savegame/far.ini");
+  eng::ini_write_string("map", "name", eng::room_get_name(far));
+  eng::ini_close();
   tap(eng::vk_escape);  // the pause menu
   step();
   click(button(eng::first<obj_PauseMenuPanel>()->btnOpenLoadPanel));

@@ -151,10 +151,12 @@ TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnBothLi
   step();
   ASSERT_EQ(scr_start_save(scr_get_savegame_file_name()), 0);
   step();
-  EXPECT_TRUE(std::filesystem::exists(save_path("Save1.ini")));
+  EXPECT_EQ(global.Paused, 0) << "the save's first stage resumes the game";
+  step(5);
+  EXPECT_FALSE(std::filesystem::exists(save_path("Save1.ini"))) << "not before its last stage";
   EXPECT_EQ(save_panel().settingsActive, 1) << "open while the save runs";
-  EXPECT_EQ(global.Paused, 1);
   step();
+  EXPECT_TRUE(std::filesystem::exists(save_path("Save1.ini")));
   EXPECT_EQ(save_panel().settingsActive, 0);
   EXPECT_TRUE(save_parts_hidden());
   EXPECT_EQ(global.Paused, 0);
@@ -163,7 +165,7 @@ TEST_F(SavedGamesPanelTest, ASaveClosesThePanelResumesAndListsTheNewFileOnBothLi
   EXPECT_EQ(captions(load_panel().selLoadGame), (std::vector<std::string>{"Save1.ini"}));
   EXPECT_EQ(load_panel().settingsActive, 0) << "the load panel stays closed";
   EXPECT_FALSE(eng::instance_exists(head(load_panel().selLoadGame).optionArray.at(1)));
-  EXPECT_NE(read_save("Save1.ini").find("rm_P01M01"), std::string::npos);
+  EXPECT_NE(read_save("Save1.ini").find("name=\"rm_P01M01\""), std::string::npos);
 }
 
 // "New Save" is the entry chosen when the panel opens, so the window opened by Page Down shows
@@ -204,7 +206,7 @@ TEST_F(SavedGamesPanelTest, AGameSavedWithPageDownCanBeChosenInTheLoadPanelAtOnc
   eng::window_input::text("Colony");
   step();
   click(*eng::as<obj_Btn>(save_panel().btnSaveAndClosePanel));
-  step(3);
+  step(8);
   ASSERT_TRUE(std::filesystem::exists(save_path("Colony.ini")));
 
   press(eng::vk_escape);  // the pause menu
