@@ -13,6 +13,7 @@
 #include "game/globals.h"
 #include "game/run_record.h"
 #include "player/player.h"
+#include "render/shadow_layers.h"
 
 namespace game {
 
@@ -35,6 +36,15 @@ void write_summary(std::ostream& out) {
   line(out, "Famine", global.Famine);
   line(out, "Paused", global.Paused);
   line(out, "difficulty", global.difficulty);
+  // The day's phase, which the clock of the top bar shows.
+  if (const obj_ShadowLayer* layer = eng::first<obj_ShadowLayer>())
+    line(out, "lighting", layer->lighting);
+  if (const obj_PlayerUpgradesController* u = eng::first<obj_PlayerUpgradesController>()) {
+    line(out, "upgrades.hasDamageBoost1", u->hasDamageBoost1);
+    line(out, "upgrades.hasHitpointBoost1", u->hasHitpointBoost1);
+    line(out, "upgrades.hasSpeedBoost1", u->hasSpeedBoost1);
+    line(out, "upgrades.hasRegenBoost1", u->hasRegenBoost1);
+  }
   int n = 0;
   for (const RunRecord::DayChange& c : run.day_changes) {
     out << "dayChange." << ++n << " = " << (c.dawn ? "dawn" : "dusk") << " at step " << c.step;
