@@ -59,14 +59,33 @@ TEST_F(CommonBuildingRecordTest, EveryKindComesBackAsSaved) {
   }
 }
 
-// The keys of one instance, in the order written, as the file format has them.
-TEST_F(CommonBuildingRecordTest, WritesTheEightKeysOfEachInstanceAndCountLast) {
-  const std::vector<save::SectionKeys> keys =
-      save::common_building_record("obj_Wall").keys(eng::objects().find("obj_Wall"));
-  ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys[0].section, "obj_Wall");
-  EXPECT_EQ(keys[0].keys, (std::vector<std::string>{"x", "y", "hp", "level", "startHealth",
-                                                    "title", "desc", "sprite", "count"}));
+// The keys of one instance in the order written, "count" last: the file format of each record.
+TEST_F(CommonBuildingRecordTest, EachBuildingRecordWritesItsKeysInTheOrderOfTheGame) {
+  const std::vector<std::string> common = {"x",     "y",    "hp",     "level", "startHealth",
+                                           "title", "desc", "sprite", "count"};
+  struct Case {
+    std::string_view kind;
+    save::KindRecord (*record)(std::string_view);
+    std::vector<std::string> keys;
+  };
+  std::vector<std::string> spikes = common;
+  spikes.insert(spikes.end() - 1, {"image_index", "isSprung"});
+  const Case cases[] = {
+      {"obj_Wall", save::common_building_record, common},
+      {"obj_Barracks", save::barracks_record, common},
+      {"obj_TownHall", save::town_hall_record, common},
+      {"obj_HiddenSpikes", save::hidden_spikes_record, spikes},
+      {"obj_Rubble", save::rubble_record, {"x", "y", "alarm0", "imageAlpha", "count"}},
+      {"obj_Farm", save::farm_record,
+       {"x", "y", "hp", "level", "startHealth", "imageIndex", "isThresked", "alarm0", "count"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<save::SectionKeys> keys =
+        c.record(c.kind).keys(eng::objects().find(c.kind));
+    ASSERT_EQ(keys.size(), 1u) << c.kind;
+    EXPECT_EQ(keys[0].section, c.kind);
+    EXPECT_EQ(keys[0].keys, c.keys) << c.kind;
+  }
 }
 
 TEST_F(CommonBuildingRecordTest, AKindWithoutInstancesIsSavedAsCountZeroAndLoadingItClearsTheRoom) {
