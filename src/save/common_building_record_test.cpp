@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "save/building_record_test_support.h"
 #include "save/records.h"
+#include "save/stages.h"
 
 namespace game::test {
 namespace {
@@ -23,16 +24,48 @@ using CommonBuildingRecordTest = BuildingRecordTest;
 
 // Every kind the stages write with the common writer, the barracks and the town hall included.
 constexpr std::string_view kCommonKinds[] = {
-    "obj_Searchlight", "obj_HealingFountain", "obj_DefensiveAlliedZezeruHut",
-    "obj_PDestructableRubble", "obj_Wall", "obj_WallAlliedZezeru", "obj_Tower",
-    "obj_HealingTower", "obj_Barrel", "obj_CastleWallSnowy", "obj_CastleWallSnowyBroken",
-    "obj_CastleWallSnowyGate", "obj_HumanWallLarge", "obj_HumanWallTower", "obj_AutoTurret",
-    "obj_ImmTurret", "obj_RepairTurret", "obj_PortalDisabler", "obj_Barracks", "obj_Granary",
-    "obj_Workshop", "obj_MiningCamp", "obj_LumberCamp", "obj_Wharf", "obj_TownHallRiverwatch",
-    "obj_TownHall", "obj_Armory", "obj_Forge", "obj_DestructableTent", "obj_DestructableRubble",
-    "obj_ZezeruHut", "obj_ZezeruWall", "obj_ZezeruTurret", "obj_ZezeruPrison",
-    "obj_ZezeruResourceBuilding", "obj_ZezeruBanner", "obj_AscensionPortal", "obj_DemonWall",
-    "obj_DemonOxygenTower", "obj_Refugee", "obj_Kestermole", "obj_Elswerth",
+    "obj_Searchlight",
+    "obj_HealingFountain",
+    "obj_DefensiveAlliedZezeruHut",
+    "obj_PDestructableRubble",
+    "obj_Wall",
+    "obj_WallAlliedZezeru",
+    "obj_Tower",
+    "obj_HealingTower",
+    "obj_Barrel",
+    "obj_CastleWallSnowy",
+    "obj_CastleWallSnowyBroken",
+    "obj_CastleWallSnowyGate",
+    "obj_HumanWallLarge",
+    "obj_HumanWallTower",
+    "obj_AutoTurret",
+    "obj_ImmTurret",
+    "obj_RepairTurret",
+    "obj_PortalDisabler",
+    "obj_Barracks",
+    "obj_Granary",
+    "obj_Workshop",
+    "obj_MiningCamp",
+    "obj_LumberCamp",
+    "obj_Wharf",
+    "obj_TownHallRiverwatch",
+    "obj_TownHall",
+    "obj_Armory",
+    "obj_Forge",
+    "obj_DestructableTent",
+    "obj_DestructableRubble",
+    "obj_ZezeruHut",
+    "obj_ZezeruWall",
+    "obj_ZezeruTurret",
+    "obj_ZezeruPrison",
+    "obj_ZezeruResourceBuilding",
+    "obj_ZezeruBanner",
+    "obj_AscensionPortal",
+    "obj_DemonWall",
+    "obj_DemonOxygenTower",
+    "obj_Refugee",
+    "obj_Kestermole",
+    "obj_Elswerth",
 };
 
 eng::Instance& make(std::string_view kind, double x, double y) {
@@ -76,12 +109,12 @@ TEST_F(CommonBuildingRecordTest, EachBuildingRecordWritesItsKeysInTheOrderOfTheG
       {"obj_TownHall", save::town_hall_record, common},
       {"obj_HiddenSpikes", save::hidden_spikes_record, spikes},
       {"obj_Rubble", save::rubble_record, {"x", "y", "alarm0", "imageAlpha", "count"}},
-      {"obj_Farm", save::farm_record,
+      {"obj_Farm",
+       save::farm_record,
        {"x", "y", "hp", "level", "startHealth", "imageIndex", "isThresked", "alarm0", "count"}},
   };
   for (const Case& c : cases) {
-    const std::vector<save::SectionKeys> keys =
-        c.record(c.kind).keys(eng::objects().find(c.kind));
+    const std::vector<save::SectionKeys> keys = c.record(c.kind).keys(eng::objects().find(c.kind));
     ASSERT_EQ(keys.size(), 1u) << c.kind;
     EXPECT_EQ(keys[0].section, c.kind);
     EXPECT_EQ(keys[0].keys, c.keys) << c.kind;
@@ -120,8 +153,8 @@ TEST_F(CommonBuildingRecordTest, CastleWallsAreSavedEachUnderItsOwnKindAndLoaded
   EXPECT_NE(eng::find_active(gate), nullptr);
 
   // Whatever the order of the three readers, each wall stands once.
-  load_kinds(saved, {"obj_CastleWallSnowyGate", "obj_CastleWallSnowyBroken",
-                     "obj_CastleWallSnowy"});
+  load_kinds(saved,
+             {"obj_CastleWallSnowyGate", "obj_CastleWallSnowyBroken", "obj_CastleWallSnowy"});
   EXPECT_EQ(exactly("obj_CastleWallSnowy"), 2);
   EXPECT_EQ(exactly("obj_CastleWallSnowyBroken"), 1);
   EXPECT_EQ(exactly("obj_CastleWallSnowyGate"), 1);
@@ -132,8 +165,9 @@ TEST_F(CommonBuildingRecordTest, ARiverwatchHallStandsBesideTheOrdinaryTownHalls
   start_room(play_room({at("obj_TownHallRiverwatch", 256, 256), at("obj_TownHall", 640, 256),
                         at("obj_TownHall", 1024, 256)}));
   const eng::IniFile saved = save_kinds({"obj_TownHallRiverwatch", "obj_TownHall"});
-  for (const auto& order : {std::vector<std::string_view>{"obj_TownHallRiverwatch", "obj_TownHall"},
-                            std::vector<std::string_view>{"obj_TownHall", "obj_TownHallRiverwatch"}}) {
+  for (const auto& order :
+       {std::vector<std::string_view>{"obj_TownHallRiverwatch", "obj_TownHall"},
+        std::vector<std::string_view>{"obj_TownHall", "obj_TownHallRiverwatch"}}) {
     fresh();
     start_room(play_room());
     for (std::string_view kind : order) load_kinds(saved, {kind});
@@ -194,6 +228,32 @@ TEST_F(CommonBuildingRecordTest, AnUpgradedBuildingKeepsItsUpgradeButNotItsNextP
   EXPECT_EQ(back.desc, desc);
   EXPECT_EQ(back.sprite_index, sprite);
   EXPECT_EQ(back.upgradeGoldCost, firstPrice) << "the next upgrade costs what a new one's does";
+}
+
+// The play map holds one of every structure kind: each section the building records write comes
+// back the same when read into the running room, whose own instances the readers replace.
+TEST_F(CommonBuildingRecordTest, ThePlayMapsBuildingsComeBackInTheRunningRoom) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(2);
+  std::vector<std::string_view> kinds;
+  for (int stage : {2, 3})
+    for (const save::StageRow& row : save::dispatching_stage(stage))
+      if (row.record == save::common_building_record || row.record == save::barracks_record ||
+          row.record == save::town_hall_record || row.record == save::farm_record ||
+          row.record == save::hidden_spikes_record)
+        kinds.push_back(row.kind);
+  eng::IniFile saved;
+  for (std::string_view kind : kinds) save_kinds(saved, {kind});
+  int buildings = 0;
+  for (std::string_view kind : kinds) buildings += saved.read_real(kind, "count", 0);
+  EXPECT_GT(buildings, 40);
+  for (std::string_view kind : kinds) load_kinds(saved, {kind});
+  for (std::string_view kind : kinds) {
+    eng::IniFile again;
+    save_kinds(again, {kind});
+    EXPECT_EQ(dump(again, kind), dump(saved, kind)) << kind;
+  }
+  step(30);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ const std::array kKinds = {NamedRecord{"obj_Farm", per_kind<obj_Farm, farm>()}};
 
 }  // namespace
 
-KindRecord farm_record(std::string_view kind) { return find_record("farm", kKinds, kind); }
+KindRecord farm_record(std::string_view kind) {
+  return find_record("farm", kKinds, kind);
+}
 
 }  // namespace game::save

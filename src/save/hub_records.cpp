@@ -15,7 +15,9 @@ namespace {
 /// The common reader wakes nothing; from level 2 the barracks' turret and the town hall's corner
 /// pulsers stand switched on, as the upgrade left them. The level is the one read, so a missing
 /// key wakes nothing.
-bool upgraded(double level) { return eng::real_gt(level, 1); }
+bool upgraded(double level) {
+  return eng::real_gt(level, 1);
+}
 
 void wake_turret(obj_Barracks& barracks, const Values<obj_Barracks>& v) {
   if (upgraded(v.real("level"))) eng::instance_activate_object(barracks.turret);

@@ -61,8 +61,8 @@ TEST_F(HubRecordsTest, TheDefencesOfAnUpgradedHallOrBarracksComeBackSwitchedOn) 
   for (const DefenceCase& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + (c.upgraded ? " upgraded" : ""));
     round_trip(c.kind, [&] {
-      eng::Instance& hub = *eng::find_instance(
-          eng::instance_create(512, 512, eng::objects().find(c.kind)));
+      eng::Instance& hub =
+          *eng::find_instance(eng::instance_create(512, 512, eng::objects().find(c.kind)));
       if (!c.upgraded) return;
       scr_perform_structure_upgrade(hub.id);
       dynamic_cast<obj_Structure&>(hub).level = 2;
@@ -94,8 +94,8 @@ TEST_F(HubRecordsTest, OnlyTheUpgradedOfTwoTownHallsWakesItsPulsers) {
 }
 
 TEST_F(HubRecordsTest, ABarracksReadWithoutItsLevelKeepsItsTurretAsleep) {
-  const eng::IniFile file = eng::IniFile::parse(
-      "[obj_Barracks]\ncount=1\nx0=256\ny0=256\nhp0=70\nstartHealth0=150\n");
+  const eng::IniFile file =
+      eng::IniFile::parse("[obj_Barracks]\ncount=1\nx0=256\ny0=256\nhp0=70\nstartHealth0=150\n");
   start_room(play_room());
   load_kinds(file, {"obj_Barracks"});
   const obj_Barracks& barracks = the<obj_Barracks>();

@@ -27,6 +27,8 @@ const std::array kKinds = {NamedRecord{"obj_Rubble", per_kind<obj_Rubble, rubble
 
 }  // namespace
 
-KindRecord rubble_record(std::string_view kind) { return find_record("rubble", kKinds, kind); }
+KindRecord rubble_record(std::string_view kind) {
+  return find_record("rubble", kKinds, kind);
+}
 
 }  // namespace game::save

@@ -57,8 +57,9 @@ TEST_F(RubbleRecordTest, APieceReadFromTheFileTakesItsSavedValuesOverItsCreates)
 
 TEST_F(RubbleRecordTest, APieceReadAtItsLastTenthGoesAtItsNextFade) {
   start_room(play_room());
-  load_kinds(eng::IniFile::parse("[obj_Rubble]\ncount=1\nx0=96\ny0=96\nalarm00=2\nimageAlpha0=0.1\n"),
-             {"obj_Rubble"});
+  load_kinds(
+      eng::IniFile::parse("[obj_Rubble]\ncount=1\nx0=96\ny0=96\nalarm00=2\nimageAlpha0=0.1\n"),
+      {"obj_Rubble"});
   step();
   EXPECT_EQ(all_of<obj_Rubble>().size(), 1u);
   step();
