@@ -5,10 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "construction/rubble.h"
 #include "construction/upgrades.h"
 #include "defences/stronghold_walls.h"
-#include "defences/wall.h"
 #include "economy/hubs.h"
 #include "economy/wharf.h"
 #include "engine/object.h"
@@ -23,50 +21,20 @@ namespace {
 using CommonBuildingRecordTest = BuildingRecordTest;
 
 // Every kind the stages write with the common writer, the barracks and the town hall included.
+// clang-format off
 constexpr std::string_view kCommonKinds[] = {
-    "obj_Searchlight",
-    "obj_HealingFountain",
-    "obj_DefensiveAlliedZezeruHut",
-    "obj_PDestructableRubble",
-    "obj_Wall",
-    "obj_WallAlliedZezeru",
-    "obj_Tower",
-    "obj_HealingTower",
-    "obj_Barrel",
-    "obj_CastleWallSnowy",
-    "obj_CastleWallSnowyBroken",
-    "obj_CastleWallSnowyGate",
-    "obj_HumanWallLarge",
-    "obj_HumanWallTower",
-    "obj_AutoTurret",
-    "obj_ImmTurret",
-    "obj_RepairTurret",
-    "obj_PortalDisabler",
-    "obj_Barracks",
-    "obj_Granary",
-    "obj_Workshop",
-    "obj_MiningCamp",
-    "obj_LumberCamp",
-    "obj_Wharf",
-    "obj_TownHallRiverwatch",
-    "obj_TownHall",
-    "obj_Armory",
-    "obj_Forge",
-    "obj_DestructableTent",
-    "obj_DestructableRubble",
-    "obj_ZezeruHut",
-    "obj_ZezeruWall",
-    "obj_ZezeruTurret",
-    "obj_ZezeruPrison",
-    "obj_ZezeruResourceBuilding",
-    "obj_ZezeruBanner",
-    "obj_AscensionPortal",
-    "obj_DemonWall",
-    "obj_DemonOxygenTower",
-    "obj_Refugee",
-    "obj_Kestermole",
-    "obj_Elswerth",
+    "obj_Searchlight", "obj_HealingFountain", "obj_DefensiveAlliedZezeruHut",
+    "obj_PDestructableRubble", "obj_Wall", "obj_WallAlliedZezeru", "obj_Tower",
+    "obj_HealingTower", "obj_Barrel", "obj_CastleWallSnowy", "obj_CastleWallSnowyBroken",
+    "obj_CastleWallSnowyGate", "obj_HumanWallLarge", "obj_HumanWallTower", "obj_AutoTurret",
+    "obj_ImmTurret", "obj_RepairTurret", "obj_PortalDisabler", "obj_Barracks", "obj_Granary",
+    "obj_Workshop", "obj_MiningCamp", "obj_LumberCamp", "obj_Wharf", "obj_TownHallRiverwatch",
+    "obj_TownHall", "obj_Armory", "obj_Forge", "obj_DestructableTent", "obj_DestructableRubble",
+    "obj_ZezeruHut", "obj_ZezeruWall", "obj_ZezeruTurret", "obj_ZezeruPrison",
+    "obj_ZezeruResourceBuilding", "obj_ZezeruBanner", "obj_AscensionPortal", "obj_DemonWall",
+    "obj_DemonOxygenTower", "obj_Refugee", "obj_Kestermole", "obj_Elswerth",
 };
+// clang-format on
 
 eng::Instance& make(std::string_view kind, double x, double y) {
   return *eng::find_instance(eng::instance_create(x, y, eng::objects().find(kind)));
