@@ -4,12 +4,14 @@
 
 #include <array>
 
+#include "save/bounded_rows.h"
 #include "save/save_rows.h"
 
 namespace game::save {
 
 /// "x", "y", "hp", "level", "startHealth", "title", "desc", "sprite", in the order written. The
-/// texts and the sprite default to the new instance's own.
+/// texts and the sprite default to the new instance's own. The game reads and gives `level`
+/// before `hp`; both are plain values, so the order written serves the reader as well.
 template <class T>
 std::array<Row<T>, 8> common_rows() {
   return {place_x<T>(),
@@ -19,7 +21,7 @@ std::array<Row<T>, 8> common_rows() {
           real<T, &T::startHealth>("startHealth"),
           text<T, &T::title>("title"),
           text<T, &T::desc>("desc"),
-          sprite<T>("sprite")};
+          known_sprite<T>("sprite")};
 }
 
 }  // namespace game::save
