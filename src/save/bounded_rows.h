@@ -1,6 +1,5 @@
-// Rows whose saved value the engine could not take as it stands: a sprite index that names no
-// sprite, an alarm beyond any count of steps. A file the game wrote never holds such a value; a
-// damaged one gives the instance a safe value instead.
+// A sprite row whose saved value must name a sprite: a file the game wrote never holds another, a
+// damaged one leaves the instance its own sprite instead.
 #pragma once
 
 #include <algorithm>
@@ -12,9 +11,6 @@
 #include "save/save_rows.h"
 
 namespace game::save {
-
-/// The longest alarm a save gives back, in steps (over a year of play); longer ones are cut to it.
-inline constexpr double kMaxAlarmSteps = 1e9;
 
 /// True for -1 (no sprite) and for the index of a sprite the game has.
 inline bool names_sprite(double index) {
@@ -35,16 +31,6 @@ Row<T> known_sprite(std::string_view key) {
     }
     eng::show_debug_message("save: a sprite index of " + eng::string(v) +
                             " names no sprite; the instance keeps its own");
-  };
-  return r;
-}
-
-/// Alarm n, as the engine holds it (-1 when stopped), cut to kMaxAlarmSteps either way.
-template <class T, int N>
-Row<T> bounded_alarm(std::string_view key, double def = 0) {
-  Row<T> r = alarm<T, N>(key, def);
-  r.set = [](T& t, const eng::Value& v) {
-    t.alarm[N] = std::clamp(v.real(), -kMaxAlarmSteps, kMaxAlarmSteps);
   };
   return r;
 }

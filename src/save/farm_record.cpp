@@ -3,7 +3,6 @@
 #include <array>
 
 #include "economy/farm.h"
-#include "save/bounded_rows.h"
 #include "save/records.h"
 
 namespace game::save {
@@ -20,7 +19,7 @@ const Record<obj_Farm>& farm() {
       real<obj_Farm, &obj_Farm::startHealth>("startHealth"),
       real<obj_Farm, &obj_Farm::image_index>("imageIndex"),
       real<obj_Farm, &obj_Farm::isThresked>("isThresked"),
-      bounded_alarm<obj_Farm, 0>("alarm0"),
+      alarm<obj_Farm, 0>("alarm0"),
   };
   static const Record<obj_Farm> rec{rows};
   return rec;

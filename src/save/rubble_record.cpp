@@ -3,7 +3,6 @@
 #include <array>
 
 #include "construction/rubble.h"
-#include "save/bounded_rows.h"
 #include "save/records.h"
 
 namespace game::save {
@@ -16,7 +15,7 @@ const Record<obj_Rubble>& rubble() {
   static const std::array rows = {
       place_x<obj_Rubble>(),
       place_y<obj_Rubble>(),
-      bounded_alarm<obj_Rubble, 0>("alarm0"),
+      alarm<obj_Rubble, 0>("alarm0"),
       real<obj_Rubble, &obj_Rubble::image_alpha>("imageAlpha"),
   };
   static const Record<obj_Rubble> rec{rows};

@@ -5,7 +5,6 @@
 
 #include "construction/rubble.h"
 #include "engine/runtime.h"
-#include "save/bounded_rows.h"
 #include "save/building_record_test_support.h"
 
 namespace game::test {
@@ -40,7 +39,7 @@ TEST_F(RubbleRecordTest, APieceReadFromTheFileTakesItsSavedValuesOverItsCreates)
       // Missing keys give 0: an invisible piece whose alarm is off.
       {"x0=64\ny0=64\n", 64, 64, 0, 0},
       // Longer than any game runs: the engine counts it, cut to what it can hold.
-      {"x0=0\ny0=0\nalarm00=1e300\nimageAlpha0=0.5\n", 0, 0, save::kMaxAlarmSteps, 0.5},
+      {"x0=0\ny0=0\nalarm00=1e300\nimageAlpha0=0.5\n", 0, 0, 2147483647, 0.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -18,7 +18,10 @@ namespace {
 
 // Halves go to the even neighbour, as every alarm assignment expects (37.5 -> 38, 22.5 -> 22).
 int round_steps(double v) {
-  return static_cast<int>(std::nearbyint(v));
+  // A value beyond any count of steps (a damaged save's, say) is held to the longest an int
+  // holds. (Not-a-number never comes here: set() leaves the alarm as it was.)
+  constexpr double kMost = 2147483647.0;
+  return static_cast<int>(std::nearbyint(std::clamp(v, -kMost, kMost)));
 }
 
 // Alarm blocks come from chunks that are never returned, so a block's address stays put and

@@ -218,7 +218,9 @@ TEST_F(FrameTest, AlarmRoundingTable) {
     double set, read;
   } cases[] = {{37.5, 38}, {22.5, 22}, {12.5, 12}, {30 * 0.666666666666667, 20},
                {7.5, 8},   {6, 6},     {0.4, 0},   {-3, -3},
-               {2.5, 2},   {3.5, 4}};
+               {2.5, 2},   {3.5, 4},
+               // Beyond any count of steps: held to the longest an int holds, never wrapped.
+               {1e300, 2147483647}, {-1e300, -2147483647}};
   for (auto& c : cases) {
     s->alarm[3] = c.set;
     EXPECT_EQ(s->alarm[3], c.read) << c.set;
