@@ -31,8 +31,12 @@ struct Measures {
 };
 
 Measures measure() {
-  auto w = [](const char* s) { return eng::sprite_get_width(eng::asset_get_index(s)); };
-  auto h = [](const char* s) { return eng::sprite_get_height(eng::asset_get_index(s)); };
+  auto w = [](const char* s) -> double {
+    return eng::sprite_get_width(eng::asset_get_index(s));
+  };
+  auto h = [](const char* s) -> double {
+    return eng::sprite_get_height(eng::asset_get_index(s));
+  };
   return {w("spr_MainMenuSideBar"),      w("spr_BtnMainMenuMask"),   h("spr_BtnMainMenuMask"),
           w("spr_MainMenuLevelPane"),    h("spr_MainMenuLevelPane"), w("spr_CampaignMissionPanel"),
           h("spr_CampaignMissionPanel"), w("spr_BtnDorvelShort"),    h("spr_BtnDorvelShort"),
