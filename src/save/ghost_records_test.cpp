@@ -178,5 +178,23 @@ TEST_F(GhostRecordTest, AScriptKeptByNameRunsWhenAPlotLandsAndAnUnknownOneIsTold
   EXPECT_EQ(g_scripted, 1);
 }
 
+// The ghosts of the mission that builds the defences, shown after its first second.
+TEST_F(GhostRecordTest, TheMissionsGhostsComeBackWhole) {
+  ASSERT_TRUE(start_room("rm_P03M01"));
+  step(40);
+  const auto shown = all_of<obj_BuildingGhost>();
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[3]->lifeState, 1);
+  const eng::IniFile first = save_kinds({"obj_BuildingGhost"});
+  fresh();
+  ASSERT_TRUE(start_room("rm_P03M01"));
+  load_kinds(first, {"obj_BuildingGhost"});
+  EXPECT_EQ(dump(save_kinds({"obj_BuildingGhost"}), "obj_BuildingGhost"),
+            dump(first, "obj_BuildingGhost"));
+  EXPECT_EQ(all_of<obj_BuildingGhost>()[3]->executeScriptOnComplete,
+            eng::Value("scr_P03M01_defenses"));
+  EXPECT_TRUE(lit(*all_of<obj_BuildingGhost>()[3]));
+}
+
 }  // namespace
 }  // namespace game::test

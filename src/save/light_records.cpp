@@ -61,11 +61,27 @@ const std::array kLamps = {
         per_kind<obj_SmallLight, light<obj_SmallLight, scr_light_next_color, kLampCycle>>()},
 };
 
-const std::array kTeleporters = {
-    NamedRecord{"obj_Teleporter",
-                per_kind<obj_Teleporter,
-                         light<obj_Teleporter, scr_transporter_next_tuning, kTuningCycle>>()},
-};
+const Record<obj_Teleporter>& teleporter() {
+  return light<obj_Teleporter, scr_transporter_next_tuning, kTuningCycle>();
+}
+
+/// The running room's teleporters leave their colours before the load destroys them: a destroyed
+/// member keeps its place in its colour, and theirs would fill the colours against the restored
+/// ones, so that a load in the room it was saved in left every pair broken.
+void read_teleporters(const eng::IniFile& file, eng::ObjectIndex kind) {
+  for (const eng::Instance* t : instances_of(kind))
+    for (double colour = 0; colour < kTuningCycle; ++colour)
+      scr_transporter_remove_from_color(t->id, colour);
+  read_kind<obj_Teleporter>(file, kind, teleporter());
+}
+
+KindRecord teleporter_kind() {
+  KindRecord r = per_kind<obj_Teleporter, teleporter>();
+  r.read = read_teleporters;
+  return r;
+}
+
+const std::array kTeleporters = {NamedRecord{"obj_Teleporter", teleporter_kind()}};
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "defences/lamps.h"
@@ -192,6 +194,26 @@ TEST_F(LightRecordTest, ARedPairIsNotRestored) {
   EXPECT_TRUE(members(0).empty());
 }
 
+// A load in the running room takes its teleporters out of the colours they held, so the
+// restored ones pair again where the destroyed ones stood; a transporter keeps its colour.
+TEST_F(LightRecordTest, ALoadInTheRunningRoomPairsTeleportersWhereTheDestroyedOnesWere) {
+  start();
+  auto& station = make<obj_Transporter>(64, 960);  // alone in red
+  auto& a = make<obj_Teleporter>(320, 320);
+  auto& b = make<obj_Teleporter>(640, 320);
+  scr_transporter_next_tuning(a.id);
+  scr_transporter_next_tuning(b.id);
+  ASSERT_EQ(a.connection, b.id);
+  const eng::IniFile file = save_kinds({"obj_Teleporter"});
+  load_kinds(file, {"obj_Teleporter"});
+  const auto t = all_of<obj_Teleporter>();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0]->connection, t[1]->id);
+  EXPECT_EQ(t[1]->connection, t[0]->id);
+  EXPECT_EQ(members(1), (std::vector<eng::InstanceId>{t[0]->id, t[1]->id}));
+  EXPECT_EQ(members(0), std::vector<eng::InstanceId>{station.id});
+}
+
 // However many steps the file asks for, a teleporter ends as that many steps one by one leave it,
 // among transporters that were already in the room.
 TEST_F(LightRecordTest, ManyTuningStepsEndAsTheStepsOneByOne) {
@@ -268,6 +290,29 @@ TEST_F(LightRecordTest, TheSectionReplacesTheRoomsLampsAndMissingKeysGiveZero) {
   EXPECT_TRUE(all_of<obj_SmallLight>().empty()) << "a missing section reads as count 0";
   step();
   EXPECT_TRUE(all_of<obj_StreetLamp>().empty()) << "at no health they fall in their first step";
+}
+
+// The play map's lamps and teleporters, after a few clicks on their colour buttons.
+TEST_F(LightRecordTest, ThePlayMapsLightsAndTeleportersComeBackWhole) {
+  const std::initializer_list<std::string_view> kinds = {"obj_Teleporter", "obj_StreetLamp",
+                                                         "obj_SmallLight"};
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(5);
+  const auto teleporters = all_of<obj_Teleporter>();
+  ASSERT_EQ(teleporters.size(), 2u);
+  for (obj_Teleporter* t : teleporters) scr_transporter_next_tuning(t->id);
+  scr_light_next_color(the<obj_SmallLight>().id);
+  const eng::IniFile first = save_kinds(kinds);
+  fresh();
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(5);
+  load_kinds(first, kinds);
+  const eng::IniFile second = save_kinds(kinds);
+  for (std::string_view kind : kinds) EXPECT_EQ(dump(second, kind), dump(first, kind)) << kind;
+  const auto restored = all_of<obj_Teleporter>();
+  ASSERT_EQ(restored.size(), 2u);
+  EXPECT_EQ(restored[0]->connection, restored[1]->id);
+  EXPECT_EQ(colour(the<obj_SmallLight>()), kRed);
 }
 
 }  // namespace

@@ -164,5 +164,20 @@ TEST_F(PlotRecordTest, ALoadLeavesExactlyTheSavedPlotsAndNoneOfTheEarlierBuildin
   EXPECT_EQ(dump(file, "obj_Plot").find("x1="), std::string::npos);
 }
 
+// The play map's site, placed with the room and given its default wall, half built.
+TEST_F(PlotRecordTest, ThePlayMapsSiteComesBackWhole) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(5);
+  ASSERT_EQ(all_of<obj_Plot>().size(), 1u);
+  the<obj_Plot>().buildTime = the<obj_Plot>().maxTime / 2;
+  const eng::IniFile first = save_kinds({"obj_Plot"});
+  fresh();
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(5);
+  load_kinds(first, {"obj_Plot"});
+  EXPECT_EQ(dump(save_kinds({"obj_Plot"}), "obj_Plot"), dump(first, "obj_Plot"));
+  EXPECT_EQ(building_of(the<obj_Plot>())->object_index, eng::objects().find("obj_Wall"));
+}
+
 }  // namespace
 }  // namespace game::test
