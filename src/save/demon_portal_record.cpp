@@ -75,7 +75,7 @@ void write(eng::IniFile& file, eng::ObjectIndex kind) {
   const std::string section = section_of(kind);
   const std::string anchors = anchor_section(kind);
   file.section_delete(section);
-  // Keys of two portals never meet in it, but a file written over keeps no stale anchors.
+  // The anchors' section goes too, so a file saved over keeps no anchors of an earlier save.
   file.section_delete(anchors);
   int i = 0;
   for (eng::Instance* inst : instances_of(kind)) {
