@@ -43,8 +43,7 @@ void check_sprites(const eng::IniFile& file, std::string_view section, Problems&
     if (!text || !is_number_text(*text)) continue;  // missing: the default; not a number: noted
     const double s = std::strtod(text->c_str(), nullptr);
     if (std::floor(s) != s || s < -1 || s >= sprites)
-      problems.add("[" + std::string(section) + "] " + key + " \"" + *text +
-                   "\" names no sprite");
+      problems.add("[" + std::string(section) + "] " + key + " \"" + *text + "\" names no sprite");
   }
 }
 

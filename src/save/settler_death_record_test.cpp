@@ -100,8 +100,13 @@ TEST_F(SettlerDeathRecordTest, ASpriteIndexThatNamesNoSpriteIsRefused) {
     std::string text;
     bool refused;
   } cases[] = {
-      {"0", false},  {"-1", false},  {std::to_string(sprites - 1), false},
-      {std::to_string(sprites), true}, {"-2", true}, {"3.5", true}, {"1e300", true},
+      {"0", false},
+      {"-1", false},
+      {std::to_string(sprites - 1), false},
+      {std::to_string(sprites), true},
+      {"-2", true},
+      {"3.5", true},
+      {"1e300", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

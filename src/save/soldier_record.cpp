@@ -56,6 +56,8 @@ const std::array kKinds = {
 
 }  // namespace
 
-KindRecord soldier_record(std::string_view kind) { return find_record("soldier", kKinds, kind); }
+KindRecord soldier_record(std::string_view kind) {
+  return find_record("soldier", kKinds, kind);
+}
 
 }  // namespace game::save

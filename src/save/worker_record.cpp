@@ -73,6 +73,8 @@ const std::array kKinds = {
 
 }  // namespace
 
-KindRecord worker_record(std::string_view kind) { return find_record("worker", kKinds, kind); }
+KindRecord worker_record(std::string_view kind) {
+  return find_record("worker", kKinds, kind);
+}
 
 }  // namespace game::save

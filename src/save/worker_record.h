@@ -16,21 +16,27 @@ const eng::Instance* live_home(const obj_PlayerNPC& unit);
 /// (a soldier's spot) are another thing.
 template <class T>
 Row<T> home_x() {
-  return {"homeX", ValueKind::Real,
+  return {"homeX",
+          ValueKind::Real,
           [](const T& t) {
             const eng::Instance* h = live_home(t);
             return eng::Value(h ? static_cast<double>(h->x) : -1.0);
           },
-          nullptr, -1.0, false};
+          nullptr,
+          -1.0,
+          false};
 }
 template <class T>
 Row<T> home_y() {
-  return {"homeY", ValueKind::Real,
+  return {"homeY",
+          ValueKind::Real,
           [](const T& t) {
             const eng::Instance* h = live_home(t);
             return eng::Value(h ? static_cast<double>(h->y) : -1.0);
           },
-          nullptr, -1.0, false};
+          nullptr,
+          -1.0,
+          false};
 }
 
 /// After the saved values: `xpToLevel` of the restored level, then, when a home place was saved,

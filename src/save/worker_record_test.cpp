@@ -36,7 +36,8 @@ class WorkerRecordTest : public SaveRecordTest {
   static std::vector<eng::InstanceId> members(const obj_PlayerResourceHub& hub) {
     std::vector<eng::InstanceId> out;
     for (int i = 0; i < eng::ds_list_size(hub.workerList); ++i)
-      out.push_back(static_cast<eng::InstanceId>(eng::ds_list_find_value(hub.workerList, i).real()));
+      out.push_back(
+          static_cast<eng::InstanceId>(eng::ds_list_find_value(hub.workerList, i).real()));
     return out;
   }
   static std::vector<obj_PlayerNPC*> workers_of(std::string_view trade) {
@@ -51,8 +52,8 @@ struct Trade {
   std::string_view kind, hub;
 };
 constexpr Trade kTrades[] = {
-    {"obj_Fisherman", "obj_Wharf"},   {"obj_Farmer", "obj_Granary"},
-    {"obj_Builder", "obj_Workshop"},  {"obj_Miner", "obj_MiningCamp"},
+    {"obj_Fisherman", "obj_Wharf"},       {"obj_Farmer", "obj_Granary"},
+    {"obj_Builder", "obj_Workshop"},      {"obj_Miner", "obj_MiningCamp"},
     {"obj_Lumberjack", "obj_LumberCamp"},
 };
 
@@ -122,7 +123,8 @@ TEST_F(WorkerRecordTest, AWorkerWithNoHomeComesBackWithoutOneAndFindsOneItself) 
 }
 
 TEST_F(WorkerRecordTest, EachWorkerFindsItsOwnHubAgainUntilTheHubIsFull) {
-  const auto room = play_room({at("obj_LumberCamp", kHubX, kHubY), at("obj_LumberCamp", 896, kHubY)});
+  const auto room =
+      play_room({at("obj_LumberCamp", kHubX, kHubY), at("obj_LumberCamp", 896, kHubY)});
   start_room(room);
   for (int i = 0; i < 3; ++i)
     scr_attempt_to_add_to_hub(make("obj_Lumberjack", 600 + 40 * i, 700).id,
