@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
+#include "settlers/danger.h"
 #include "settlers/homes.h"
 #include "soldiers/battalion.h"
 #include "soldiers/soldiers.h"
@@ -46,6 +47,11 @@ class SoldierRecordTest : public SaveRecordTest {
   }
   static std::vector<eng::InstanceId> units_of(const obj_Barracks& b) {
     return ids(eng::as<obj_PlayerSoldierBattalion>(b.battalion)->unitList);
+  }
+  static int skills_of(const FightingUnit& s) {
+    int n = 0;
+    for (eng::InstanceId skill : {s.skill0, s.skill1, s.skill2}) n += eng::instance_exists(skill);
+    return n;
   }
   template <class T = obj_PlayerSoldier>
   static std::vector<T*> soldiers() {
@@ -202,8 +208,8 @@ TEST_F(SoldierRecordTest, TheCleanUpTakesTheOldSoldiersOutOfTheBattalionAndTheFo
     return save_kinds({"obj_PlayerSoldier"});
   }();
   scr_attempt_to_add_to_hub(make(440, 500, 4).id, b.id);
-  const eng::InstanceId prop = make<obj_PlayerSoldierProp>(800, 800).id;
-  const int skills_of_prop = 1;
+  const auto& prop = make<obj_PlayerSoldierProp>(800, 800);
+  const auto& hero = make<obj_Kestermole>(900, 800);
 
   load_kinds(file, {"obj_PlayerSoldier"});
   const auto all = soldiers();
@@ -213,10 +219,13 @@ TEST_F(SoldierRecordTest, TheCleanUpTakesTheOldSoldiersOutOfTheBattalionAndTheFo
   std::vector<eng::InstanceId> following;
   for (eng::InstanceId id : ids(me().followers))
     if (eng::instance_exists(id)) following.push_back(id);
-  EXPECT_EQ(following, std::vector{all[0]->id});
-  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Skill>()), 1 + skills_of_prop)
+  EXPECT_EQ(following, (std::vector{hero.id, all[0]->id})) << "a hero follows from its making";
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Skill>()),
+            skills_of(*all[0]) + skills_of(prop) + skills_of(hero))
       << "the old soldiers' skills went with them";
-  EXPECT_TRUE(eng::instance_exists(prop)) << "the level's soldiers have their own section";
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_NPCDeath>()), 0) << "no bodies";
+  EXPECT_TRUE(eng::instance_exists(prop.id)) << "the level's soldiers have their own section";
+  EXPECT_TRUE(eng::instance_exists(hero.id)) << "and so has each hero";
 }
 
 TEST_F(SoldierRecordTest, MissingKeysGiveTheBasicKindAndNoCountClearsTheKind) {

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "save/save_test_support.h"
+#include "settlers/danger.h"
 #include "settlers/homes.h"
 #include "settlers/states.h"
 #include "settlers/trades.h"
@@ -218,6 +219,7 @@ TEST_F(WorkerRecordTest, TheCleanUpTakesTheOldWorkersOutOfTheirHubWithTheirState
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_StatePlayerNPCAnyState>()), 2);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_State>()), 4);
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Rubble>()), 0) << "settlers leave none";
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_NPCDeath>()), 0) << "nor bodies";
   EXPECT_TRUE(eng::instance_exists(lumberjack)) << "another trade is not touched";
 }
 
