@@ -19,7 +19,7 @@ const eng::Instance* live_home(const obj_PlayerNPC& unit) {
 void settle_restored(obj_PlayerNPC& unit, double homeX, double homeY) {
   unit.xpToLevel = scr_npc_get_xp_for_level(unit.level);
   if (eng::real_eq(homeX, -1) || eng::real_eq(homeY, -1)) return;
-  // A kind below 0 is none (or would name the caller), as a soldier of the level has.
+  // The level's soldiers have no home kind (-1, which as a target would be the caller).
   if (unit.homeObjectIndex < 0 || !eng::instance_exists(unit.homeObjectIndex)) return;
   scr_attempt_to_add_to_hub(unit.id, eng::instance_nearest(homeX, homeY, unit.homeObjectIndex));
 }
