@@ -1,10 +1,63 @@
-// The soldier record.
+// The soldier record: the recruited soldiers and the level's own, a section each, with their kind
+// and the place of the barracks a recruit lived in. A recruit joins a barracks near its old one,
+// and with it that barracks' battalion, in the order the soldiers are read, so the first leads.
+#include <array>
+
+#include "engine/runtime.h"
 #include "save/records.h"
-#include "save/simple_record.h"
+#include "save/worker_record.h"
+#include "soldiers/soldiers.h"
 
 namespace game::save {
+namespace {
 
-// Stand-in: saved by place only until its own record is written.
-KindRecord soldier_record(std::string_view) { return simple_record(); }
+/// The soldier made at its place and given its kind before the saved values, so its saved health
+/// stands over the kind's full health. It has no battalion yet, so none is sorted.
+FightingUnit* make_soldier(eng::ObjectIndex kind, const Values<FightingUnit>& v) {
+  auto* soldier = eng::as<FightingUnit>(eng::instance_create(v.real("x"), v.real("y"), kind));
+  if (soldier) scr_transform_soldier(soldier->id, v.real("soldierType"));
+  return soldier;
+}
+
+void finish(FightingUnit& soldier, const Values<FightingUnit>& v) {
+  settle_restored(soldier, v.real("homeX"), v.real("homeY"));
+  stop_walk_out(soldier);
+}
+
+/// The kind is given by the transform when the soldier is made, not assigned afterwards.
+Row<FightingUnit> kind_row() {
+  Row<FightingUnit> r = real<FightingUnit, &FightingUnit::soldierType>("soldierType");
+  r.set = nullptr;
+  return r;
+}
+
+const Record<FightingUnit>& soldier() {
+  using S = FightingUnit;
+  static const std::array rows = {
+      place_x<S>(),
+      place_y<S>(),
+      real<S, &S::hp>("hp"),
+      real<S, &S::level>("level"),
+      real<S, &S::startHealth>("startHealth"),
+      real<S, &S::xp>("xp"),
+      real<S, &S::garrisoned>("garrisoned"),
+      kind_row(),
+      home_x<S>(),
+      home_y<S>(),
+  };
+  static const Record<S> rec{rows, make_soldier, finish};
+  return rec;
+}
+
+const std::array kKinds = {
+    NamedRecord{"obj_PlayerSoldier", per_kind<FightingUnit, soldier>()},
+    NamedRecord{"obj_PlayerSoldierProp", per_kind<FightingUnit, soldier>()},
+};
+
+}  // namespace
+
+KindRecord soldier_record(std::string_view kind) {
+  return find_record("soldier", kKinds, kind);
+}
 
 }  // namespace game::save
