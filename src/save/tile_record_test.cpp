@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/tiles.h"
 #include "game/layer_depths.h"
@@ -78,6 +79,29 @@ TEST_F(TileRecordTest, BothLayersComeBackCellByCellInAFreshRoom) {
   EXPECT_EQ(eng::tile_get_ids_at_depth(kFloor).size(), 1u);
   EXPECT_EQ(eng::tile_get_ids_at_depth(kDirt).size(), 3u);
   EXPECT_EQ(dump(save_tiles(), "tiles"), dump(first, "tiles"));
+}
+
+TEST_F(TileRecordTest, TheFileHoldsEachLayersCodesAndBackgroundsByCell) {
+  start_room(play_room());
+  eng::tile_add(wide(), 96, 64, 32, 32, 160, 320, kFloor);
+  eng::tile_add(ground(), 32, 0, 32, 32, 0, 0, kDirt);
+  const eng::IniFile file = save_tiles();
+  const auto cell = [&](const char* key, int i, int j) {
+    const eng::DsId g = eng::ds_grid_create(0, 0);
+    eng::ds_grid_read(g, file.read_string("tiles", key, ""));
+    const eng::Value v = eng::ds_grid_get(g, i, j);
+    EXPECT_EQ(eng::ds_grid_width(g), 64);
+    EXPECT_EQ(eng::ds_grid_height(g), 64);
+    eng::ds_grid_destroy(g);
+    return v.real();
+  };
+  EXPECT_EQ(cell("floor", 5, 10), 19);
+  EXPECT_EQ(cell("floorBgd", 5, 10), wide());
+  EXPECT_EQ(cell("dirt", 5, 10), -1) << "no tile";
+  EXPECT_EQ(cell("dirtBgd", 5, 10), 0);
+  EXPECT_EQ(cell("dirt", 0, 0), 1);
+  EXPECT_EQ(cell("dirtBgd", 0, 0), ground());
+  EXPECT_EQ(cell("floor", 0, 0), -1);
 }
 
 TEST_F(TileRecordTest, ATileCodeCountsSquaresRowByRowAndKeepsAFractionAcross) {
