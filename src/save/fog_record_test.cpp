@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ds.h"
 #include "engine/tiles.h"
 #include "render/fog_of_war.h"
 #include "save/fixed_records.h"
@@ -76,6 +77,19 @@ TEST_F(FogRecordTest, InTheRunningRoomOnlyTheTilesStillThereTakeTheSavedOpacity)
   EXPECT_EQ(alpha(6, 6), 1);
 }
 
+TEST_F(FogRecordTest, TheGridHasACellForEveryWholeFogCell) {
+  start_room(play_room(), 1000, 1000);  // 31.25 cells a side: the fog lays 31
+  const eng::IniFile file = save_fog();
+  const eng::DsId g = eng::ds_grid_create(0, 0);
+  ASSERT_TRUE(eng::ds_grid_read(g, file.read_string("fow", "fow", "")));
+  EXPECT_EQ(eng::ds_grid_width(g), fog.FOW_AreaW);
+  EXPECT_EQ(eng::ds_grid_height(g), fog.FOW_AreaH);
+  EXPECT_EQ(eng::ds_grid_width(g), 31);
+  EXPECT_EQ(eng::ds_grid_get(g, 30, 30).real(), 1);
+  eng::ds_grid_destroy(g);
+  EXPECT_TRUE(check_fog(file).empty());
+}
+
 TEST_F(FogRecordTest, AMissingFogClearsEveryTile) {
   start_room(play_room());
   eng::IniFile file = save_fog();
@@ -99,6 +113,7 @@ TEST_F(FogRecordTest, TheCheckRefusesAGridTextTheLoadCouldNotUse) {
       "G1,64,64,junk",
       grid_text(64, 63, 1),
       grid_text(65, 64, 1),
+      grid_text(64, 65, 1),
       grid_text(64, 64, 1, 2, 2, eng::Value("dark")),
       grid_text(64, 64, 1, 63, 63, INFINITY),
   };
