@@ -65,6 +65,20 @@ TEST_F(FogRecordTest, EachCellsOpacityComesBackInAFreshRoom) {
   EXPECT_EQ(dump(save_fog(), "fow"), dump(first, "fow"));
 }
 
+TEST_F(FogRecordTest, WhatTheCommanderSawOfAMissionMapStaysSeen) {
+  ASSERT_TRUE(start_room("rm_P01M01"));
+  step(10);
+  const eng::IniFile first = save_fog();
+  int thinned = 0;
+  for (eng::TileId t : eng::tile_get_ids_at_depth(fog.FOW_Depth))
+    thinned += eng::tile_get_alpha(t) < 1 ? 1 : 0;
+  ASSERT_GT(thinned, 0) << "he has thinned the fog round him";
+  fresh();
+  ASSERT_TRUE(start_room("rm_P01M01"));
+  load_fog(first);
+  EXPECT_EQ(dump(save_fog(), "fow"), dump(first, "fow"));
+}
+
 TEST_F(FogRecordTest, InTheRunningRoomOnlyTheTilesStillThereTakeTheSavedOpacity) {
   start_room(play_room());
   eng::tile_set_alpha(fog_tile(5, 5), 0);

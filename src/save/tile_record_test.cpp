@@ -81,6 +81,21 @@ TEST_F(TileRecordTest, BothLayersComeBackCellByCellInAFreshRoom) {
   EXPECT_EQ(dump(save_tiles(), "tiles"), dump(first, "tiles"));
 }
 
+TEST_F(TileRecordTest, AMissionMapsGroundComesBackWhole) {
+  ASSERT_TRUE(start_room("rm_P01M01"));
+  step(10);
+  const std::size_t floor = eng::tile_get_ids_at_depth(kFloor).size();
+  const std::size_t dirt = eng::tile_get_ids_at_depth(kDirt).size();
+  ASSERT_GT(dirt, 0u) << "the map lays its ground";
+  const eng::IniFile first = save_tiles();
+  fresh();
+  ASSERT_TRUE(start_room("rm_P01M01"));
+  load_tiles(first);
+  EXPECT_EQ(eng::tile_get_ids_at_depth(kFloor).size(), floor);
+  EXPECT_EQ(eng::tile_get_ids_at_depth(kDirt).size(), dirt);
+  EXPECT_EQ(dump(save_tiles(), "tiles"), dump(first, "tiles"));
+}
+
 TEST_F(TileRecordTest, TheFileHoldsEachLayersCodesAndBackgroundsByCell) {
   start_room(play_room());
   eng::tile_add(wide(), 96, 64, 32, 32, 160, 320, kFloor);
