@@ -1,6 +1,7 @@
 // The fog-of-war record: how opaque the fog is on every cell, as one grid text in section "fow".
 // It keeps the fog's look only; the sight blockers' grid and the table of fog tiles are rebuilt
 // by the fog itself.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -16,11 +17,12 @@ namespace {
 
 constexpr std::string_view kSection = "fow";
 constexpr std::string_view kKey = "fow";
+constexpr double kMaxCells = 1 << 16;  // more cells a side than any room has
 
 /// Fog cells across a side of the room: whole cells only, as the fog lays its tiles.
 int cells(double pixels) {
-  return fog.FOW_TSize > 0 && pixels > 0 ? static_cast<int>(std::floor(pixels / fog.FOW_TSize))
-                                         : 0;
+  if (!(fog.FOW_TSize > 0 && pixels > 0)) return 0;
+  return static_cast<int>(std::min(std::floor(pixels / fog.FOW_TSize), kMaxCells));
 }
 
 /// The fog tile at cell (i, j)'s corner, or -1 where the fog has been cleared.

@@ -2,8 +2,10 @@
 // background and its tile code, in four grid texts of section "tiles".
 #include "save/tile_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kCell = 32;  // side of a ground tile and of a grid cell, in pixels
 constexpr double kNoTile = -1;
+constexpr double kMaxCells = 1 << 16;  // more cells a side than any room has
 constexpr std::string_view kSection = "tiles";
 
 /// A ground layer as the file names it: its "floor" is what lies on the ground (roads, paths, the
@@ -39,7 +42,16 @@ const GroundLayer& kDirt = kLayers[1];
 
 /// Cells across a side of the room. A part cell at the right or bottom edge counts as a cell, so
 /// the ground under it is kept too.
-int cells(double pixels) { return pixels > 0 ? static_cast<int>(std::ceil(pixels / kCell)) : 0; }
+int cells(double pixels) {
+  return pixels > 0 ? static_cast<int>(std::min(std::ceil(pixels / kCell), kMaxCells)) : 0;
+}
+
+/// A background as a cell holds it: -1 for a value that is no whole index.
+eng::AssetIndex background_of(double v) {
+  return v >= 0 && v <= std::numeric_limits<eng::AssetIndex>::max() && std::floor(v) == v
+             ? static_cast<eng::AssetIndex>(v)
+             : -1;
+}
 
 struct Square {
   double left, top;
@@ -105,9 +117,8 @@ void read(const eng::IniFile& f) {
         if (!lay[l]) continue;
         const double code = grids[l].codes.real(i, j, kNoTile);
         if (eng::real_eq(code, kNoTile)) continue;
-        const double background = grids[l].backgrounds.real(i, j, 0);
-        scr_add_tile_decode(static_cast<eng::AssetIndex>(background), i * kCell, j * kCell,
-                            grids[l].layer.depth, code);
+        scr_add_tile_decode(background_of(grids[l].backgrounds.real(i, j, 0)), i * kCell,
+                            j * kCell, grids[l].layer.depth, code);
       }
     }
   }
@@ -121,9 +132,9 @@ void check_cells(const LayerGrids& grids, int w, int h, Problems& p) {
       const double code = grids.codes.real(i, j, kNoTile);
       if (eng::real_eq(code, kNoTile)) continue;
       const double background = grids.backgrounds.real(i, j, -1);
-      const auto bg = static_cast<eng::AssetIndex>(background);
+      const eng::AssetIndex bg = background_of(background);
       const std::optional<Square> square =
-          background == bg && eng::background_exists(bg) ? square_of(bg, code) : std::nullopt;
+          eng::background_exists(bg) ? square_of(bg, code) : std::nullopt;
       if (code >= 0 && square && square->top < eng::background_get_height(bg)) continue;
       p.add("[tiles] " + std::string(grids.layer.code_key) + " cell (" + std::to_string(i) + ", " +
             std::to_string(j) + "): no tile " + eng::string(code) + " of background " +

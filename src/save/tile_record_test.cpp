@@ -254,6 +254,8 @@ TEST_F(TileRecordTest, TheCheckRefusesAGridTextTheLoadCouldNotLay) {
       {"floor", grid_text(64, 64, -1, 3, 4, 32.0)},  // below the picture's last row
       {"floorBgd", grid_text(64, 64, 0, 3, 4, 999.0)},  // no such background
       {"floorBgd", grid_text(64, 64, 0, 3, 4, 2.5)},
+      {"floorBgd", grid_text(64, 64, 0, 3, 4, 1e300)},
+      {"floor", grid_text(64, 64, -1, 3, 4, 1e300)},
   };
   for (const Case& c : cases) {
     eng::IniFile damaged = good;
