@@ -120,12 +120,15 @@ TEST_F(BriefingTest, APendingLoadStartsOnTheFifthStepOnce) {
   step_to(5);
   EXPECT_EQ(global.loadgameName, "");
   const auto* loader = eng::first<obj_SaveLoadController>();
-  EXPECT_EQ(loader->isLoading, 1);
   EXPECT_EQ(loader->filename, "colony.ini");
   EXPECT_EQ(briefing()->isFading, 1) << "it leaves by itself";
   step_to(40);
   EXPECT_EQ(std::count(debug_lines.begin(), debug_lines.end(),
                        "Attempting to load from agent - colony.ini"),
+            1);
+  // There is no such save here: the load that started once is refused once.
+  EXPECT_EQ(std::count(debug_lines.begin(), debug_lines.end(),
+                       "Not loaded: \"colony.ini\" was not found."),
             1);
 
   // The next room started without the menu shows an ordinary briefing.
