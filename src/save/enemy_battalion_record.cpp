@@ -141,12 +141,14 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
   }
 }
 
-/// The pattern's checks of the battalions, each battalion's size, and every unit's reals.
+/// The pattern's checks of the battalions, each battalion's size and all of them together (before
+/// any unit is looked at, so a damaged size costs nothing), and every unit's reals.
 void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) {
   const std::string section = section_of(kind);
   const std::string units = unit_section_of(kind);
   check_kind<obj_Battalion>(file, section, kBattalionRows, problems);
   const int count = read_count(file, section);
+  std::vector<int> sizes(static_cast<std::size_t>(count), 0);
   double all_units = 0;
   for (int i = 0; i < count; ++i) {
     const std::string key = key_at(kSizeKey, i);
@@ -155,15 +157,17 @@ void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) 
       problems.add("[" + section + "] " + key + " is not a number of units");
       continue;
     }
+    sizes[static_cast<std::size_t>(i)] = size_of(size);
     all_units += size;
-    if (all_units > kMaxCount) {
-      problems.add("[" + section + "] holds more units than a save may hold");
-      return;
-    }
-    for (int j = 0; j < size; ++j)
+  }
+  if (all_units > kMaxCount) {
+    problems.add("[" + section + "] holds more units than a save may hold");
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    for (int j = 0; j < sizes[static_cast<std::size_t>(i)]; ++j)
       for (const Row<obj_GenericEnemy>& row : kUnitRows)
         check_real(file, units, key_at(row.key, i, j), problems);
-  }
 }
 
 std::vector<SectionKeys> keys(eng::ObjectIndex kind) {
