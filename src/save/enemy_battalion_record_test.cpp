@@ -165,8 +165,9 @@ TEST_F(EnemyBattalionRecordTest, BattalionsComeBackEachWithItsOwnUnits) {
         EXPECT_EQ(e.battalion, got.id);
       }
     }
-    EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_GenericEnemy>()),
-              static_cast<int>(all_of<obj_GenericEnemy>().size()));
+    std::size_t saved_units = 0;
+    for (const Battalion& b : c.battalions) saved_units += b.units.size();
+    EXPECT_EQ(all_of<obj_GenericEnemy>().size(), saved_units) << "the room's own unit went";
     EXPECT_EQ(dump_all(save()), dump_all(first));
   }
 }
@@ -261,6 +262,28 @@ TEST_F(EnemyBattalionRecordTest, ASecondSaveIntoTheSameFileLeavesNoUnitOfTheFirs
   load(file);
   ASSERT_EQ(battalions().size(), 1u);
   EXPECT_EQ(units_of(*battalions()[0]).size(), 1u);
+}
+
+TEST_F(EnemyBattalionRecordTest, OnlyTheActiveDataDrivenUnitsOfTheListAreWrittenAndCounted) {
+  start();
+  const eng::InstanceId b =
+      make({300,
+            300,
+            false,
+            true,
+            false,
+            1,
+            0,
+            0,
+            0,
+            0,
+            {{300, 300, 4, 2, 40}, {310, 300, 1, 2, 11}, {320, 300, 9, 2, 9}}});
+  const std::vector<obj_GenericEnemy*> units = units_of(*eng::as<obj_Battalion>(b));
+  eng::instance_deactivate_object(units[1]->id);
+  const eng::IniFile file = save();
+  EXPECT_EQ(file.read_real(kBattalions, "battalionSize0", -1), 2);
+  EXPECT_EQ(file.read_real("obj_BattalionUnit", "x0_1", -1), 320);
+  EXPECT_FALSE(file.key_exists("obj_BattalionUnit", "x0_2"));
 }
 
 TEST_F(EnemyBattalionRecordTest, MissingKeysGiveZeroAndAnEmptyBattalionGoesAtItsFirstSecond) {
