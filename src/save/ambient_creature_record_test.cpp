@@ -124,6 +124,21 @@ TEST_F(AmbientCreatureRecordTest, AnAnimalWithoutAHerdSavesItsOwnPlaceAndJoinsTh
   EXPECT_EQ(animals_of("obj_AmbientBeetle")[0]->herd_leader, herd_at(kFarX, kFarY).id);
 }
 
+TEST_F(AmbientCreatureRecordTest, ThePlayMapsWildlifeComesBackAsItStood) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(40);  // the herds have begun to wander
+  const eng::IniFile first = save_kinds({"obj_AmbientBeetle", "obj_AmbientDeer"});
+  fresh();
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  load_kinds(first, {"obj_AmbientBeetle", "obj_AmbientDeer"});
+  const eng::IniFile second = save_kinds({"obj_AmbientBeetle", "obj_AmbientDeer"});
+  EXPECT_GT(first.read_real("obj_AmbientBeetle", "count", 0) +
+                first.read_real("obj_AmbientDeer", "count", 0),
+            0);
+  for (const char* kind : {"obj_AmbientBeetle", "obj_AmbientDeer"})
+    EXPECT_EQ(dump(second, kind), dump(first, kind)) << kind;
+}
+
 TEST_F(AmbientCreatureRecordTest, MissingKeysGiveZero) {
   start_herds("obj_AmbientHerdBeetle");
   const eng::IniFile file = eng::IniFile::parse("[obj_AmbientBeetle]\ncount=1\nx0=64\ny0=32\n");

@@ -12,6 +12,7 @@
 #include "engine/ds.h"
 #include "engine/ini.h"
 #include "engine/runtime.h"
+#include "game/mission_tally.h"
 #include "save/save_test_support.h"
 
 namespace game::test {
@@ -131,6 +132,8 @@ TEST_F(EnemyBattalionRecordTest, BattalionsComeBackEachWithItsOwnUnits) {
     fresh();
     start();
     make({60, 60, false, true, false, 1, 0, 0, 0, 0, {{60, 60, 4, 2, 10}}});  // replaced
+    ASSERT_NE(mission_tally(), nullptr);
+    const double counted = mission_tally()->enemyCount;
     load(first);
     const std::vector<obj_Battalion*> back = battalions();
     ASSERT_EQ(back.size(), c.battalions.size());
@@ -168,6 +171,8 @@ TEST_F(EnemyBattalionRecordTest, BattalionsComeBackEachWithItsOwnUnits) {
     std::size_t saved_units = 0;
     for (const Battalion& b : c.battalions) saved_units += b.units.size();
     EXPECT_EQ(all_of<obj_GenericEnemy>().size(), saved_units) << "the room's own unit went";
+    EXPECT_EQ(mission_tally()->enemyCount, counted + static_cast<double>(saved_units))
+        << "each restored unit counts as made, until the objective panel's record is read";
     EXPECT_EQ(dump_all(save()), dump_all(first));
   }
 }
@@ -332,6 +337,18 @@ TEST_F(EnemyBattalionRecordTest, TheCheckRefusesASizeThatIsNoNumberOfUnitsAndABa
   EXPECT_EQ(check_kinds(bad_unit, {kBattalions}),
             (std::vector<std::string>{"[obj_BattalionUnit] hp0_1 \"lots\" is not a number"}))
       << "a unit past the battalion's size is never read";
+}
+
+TEST_F(EnemyBattalionRecordTest, ThePlayMapsPostedEnemiesComeBackAsTheyStood) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(3);
+  const eng::IniFile first = save();
+  ASSERT_EQ(first.read_real(kBattalions, "count", 0), 4);
+  fresh();
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(3);
+  load(first);
+  EXPECT_EQ(dump_all(save()), dump_all(first));
 }
 
 }  // namespace

@@ -243,6 +243,25 @@ TEST_F(TreeRecordTest, AnEmptyKindIsSavedAsCountZeroAndItsLoadRemovesExactlyThat
   EXPECT_EQ(trees_of("obj_TreeThickGrassland001").size(), 1u);
 }
 
+TEST_F(TreeRecordTest, ThePlayMapsTreesComeBackAsTheyStood) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step();
+  eng::IniFile first;
+  save_trees(first);
+  fresh();
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step();
+  load_trees(first);
+  eng::IniFile second;
+  save_trees(second);
+  double trees = 0;
+  for (std::string_view k : tree_kinds()) {
+    trees += first.read_real(std::string(k), "count", 0);
+    EXPECT_EQ(dump(second, k), dump(first, k)) << k;
+  }
+  EXPECT_GT(trees, 10) << "a map's worth";
+}
+
 TEST_F(TreeRecordTest, TheCheckRefusesARegrowthTimeNoAlarmHolds) {
   const eng::IniFile bad = eng::IniFile::parse("[obj_TreeParent]\ncount=2\nx0=1\nalarm01=1e12\n");
   EXPECT_EQ(check_kinds(bad, {"obj_TreeParent"}),
