@@ -164,8 +164,9 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
 }
 
 TEST_F(SaveLoadTest, ALoadKeepsThePopulationToTheSettlersThatStand) {
-  start_map("rm_P01M01");
+  start_map("rm_PlayTest");  // a colony of settlers of every trade
   const double before = stock("population");
+  ASSERT_GT(before, 5);
   ASSERT_TRUE(save_whole("colony.ini"));
   ASSERT_TRUE(load_whole("colony.ini"));
   EXPECT_EQ(stock("population"), before);
