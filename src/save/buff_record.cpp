@@ -14,7 +14,9 @@ namespace game::save {
 namespace {
 
 /// A buff whose battalion is gone is not worth keeping; its index is still used up.
-bool without_battalion(const obj_Buff& buff) { return !eng::find_active(buff.batallion); }
+bool without_battalion(const obj_Buff& buff) {
+  return !eng::find_active(buff.batallion);
+}
 
 /// The battalion's place: written, and read for the link the reader makes; never assigned.
 template <auto Axis>
@@ -65,6 +67,8 @@ const std::array kKinds = {NamedRecord{"obj_Buff", per_kind<obj_Buff, buff>()}};
 
 }  // namespace
 
-KindRecord buff_record(std::string_view kind) { return find_record("buff", kKinds, kind); }
+KindRecord buff_record(std::string_view kind) {
+  return find_record("buff", kKinds, kind);
+}
 
 }  // namespace game::save

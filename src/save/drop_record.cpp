@@ -39,6 +39,8 @@ const std::array kKinds = {NamedRecord{"obj_Drop", per_kind<obj_Drop, drop>()}};
 
 }  // namespace
 
-KindRecord drop_record(std::string_view kind) { return find_record("drop", kKinds, kind); }
+KindRecord drop_record(std::string_view kind) {
+  return find_record("drop", kKinds, kind);
+}
 
 }  // namespace game::save

@@ -33,8 +33,7 @@ class ProjectileRecordTest : public SaveRecordTest {
 TEST_F(ProjectileRecordTest, ShotsComeBackAsTheyFlewAndFlyOn) {
   start_room(play_room());
   // An enemy's orb that can be shot down, trailing and invisible, and a plain player shot.
-  const eng::InstanceId orb =
-      scr_create_projectile_adv(300, 200, 1, 4, 75, 135, 9, 5, 1, 1, 1);
+  const eng::InstanceId orb = scr_create_projectile_adv(300, 200, 1, 4, 75, 135, 9, 5, 1, 1, 1);
   eng::as<obj_Projectile>(orb)->image_angle = 40;  // turned apart from its heading
   eng::as<obj_Projectile>(orb)->hp = 1;
   scr_create_projectile_simple(100.5, 32, 0, 12, 20, 270, 3);

@@ -18,7 +18,9 @@ namespace {
 using Q = obj_QueuedAction;
 
 /// A queue whose master is gone is not worth keeping; its index is still used up.
-bool without_master(const Q& q) { return !eng::find_active(q.master); }
+bool without_master(const Q& q) {
+  return !eng::find_active(q.master);
+}
 
 /// The master's place and kind: written, and read for the link the reader makes; never assigned.
 template <auto Axis>
@@ -56,7 +58,9 @@ Q* create_queue(eng::ObjectIndex kind, const Values<Q>& v) {
   return eng::as<Q>(eng::instance_create(v.real("x"), v.real("y"), kind));
 }
 
-void bind_master(Q& q, const Values<Q>& v) { q.master = find_master(v); }
+void bind_master(Q& q, const Values<Q>& v) {
+  q.master = find_master(v);
+}
 
 const Record<Q>& queue() {
   static const std::array rows = {

@@ -104,8 +104,9 @@ TEST_F(QueuedActionRecordTest, NoQueueSavedRemovesTheQueues) {
 TEST_F(QueuedActionRecordTest, MissingKeysGiveZeroAndAKindThatIsNoObjectGivesNoQueue) {
   start_room(play_room({at(kMaster, 320, 320)}));
   const std::string wall = std::to_string(eng::objects().find(kMaster));
-  load_queues(eng::IniFile::parse("[obj_QueuedAction]\ncount=3\nx0=5\nmasterObjectIndex0=" + wall +
-                                  "\nx1=5\nmasterObjectIndex1=1e12\nx2=5\nmasterObjectIndex2=-3\n"));
+  load_queues(
+      eng::IniFile::parse("[obj_QueuedAction]\ncount=3\nx0=5\nmasterObjectIndex0=" + wall +
+                          "\nx1=5\nmasterObjectIndex1=1e12\nx2=5\nmasterObjectIndex2=-3\n"));
   const std::vector<obj_QueuedAction*> after = all_of<obj_QueuedAction>();
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]->queuedActionTimer, 0);
