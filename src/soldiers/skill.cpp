@@ -277,6 +277,11 @@ void obj_Buff::destroy() {
   if (double* bonus = b ? bonus_of(*b, type) : nullptr) *bonus = std::max(*bonus - mag, 0.0);
 }
 
+void raise_bonus(const obj_Buff& buff) {
+  auto* b = eng::as<BattalionFields>(buff.batallion);
+  if (double* bonus = b ? bonus_of(*b, buff.type) : nullptr) *bonus += buff.mag;
+}
+
 double scr_create_buff(const eng::Instance& self, eng::InstanceId battalion, double type,
                        double mag, double life) {
   auto* buff = eng::as<obj_Buff>(eng::instance_create<obj_Buff>(self.x, self.y));
@@ -285,8 +290,7 @@ double scr_create_buff(const eng::Instance& self, eng::InstanceId battalion, dou
   buff->type = type;
   buff->mag = mag;
   buff->alarm[0] = life;
-  auto* b = eng::as<BattalionFields>(battalion);
-  if (double* bonus = b ? bonus_of(*b, type) : nullptr) *bonus += mag;
+  raise_bonus(*buff);
   return 0;
 }
 

@@ -141,6 +141,10 @@ class obj_Buff : public GameObject {
   void expire() { instance_destroy(); }  ///< alarm 0
 };
 
+/// Adds the buff's `mag` to its battalion's bonus of its `type`; nothing for a battalion that
+/// does not exist or a type outside 0 to 3.
+void raise_bonus(const obj_Buff& buff);
+
 /// A buff at `self`'s position on `battalion` for `life` steps, its bonus raised at once. A
 /// battalion that does not exist, or a type outside 0 to 3, changes no bonus; the buff still
 /// lives its time. Returns 0.
