@@ -231,6 +231,22 @@ TEST_F(ObjectivePanelRecordTest, AMissingKeyLeavesThePanelsValueOrTheNewObjectiv
   EXPECT_EQ(b->maxObjective, 10000);
 }
 
+// The plots restored just before the panel start unoccupied and count their buildings again.
+TEST_F(ObjectivePanelRecordTest, PlotsThatWillCountAgainAreNotCountedTwice) {
+  eng::IniFile f;
+  f.write_real(kPanel, "buildingsOnPlots", 3);
+  f.write_real(kMain, "count", 0);
+  f.write_real(kBonus, "count", 0);
+  start_room(play_room({at("obj_BuildingObjectivePlot", 320, 320),
+                        at("obj_BuildingObjectivePlot", 640, 320)}));
+  load(f);
+  EXPECT_EQ(panel().buildingsOnPlots, 1) << "the two plots count themselves again";
+  fresh();
+  start_room(play_room());
+  load(f);
+  EXPECT_EQ(panel().buildingsOnPlots, 3);
+}
+
 TEST_F(ObjectivePanelRecordTest, TheLoadsCheckNotesABadCountOrNumber) {
   start_room(play_room());
   eng::IniFile f = save();
