@@ -55,14 +55,22 @@ Row<T> asset(std::string_view key) {
 /// A text that may be noone, stored as the text or as "-4".
 template <class T, auto M>
 Row<T> text_or_noone(std::string_view key) {
-  return {key, ValueKind::StringOrNoone, [](const T& t) { return eng::Value(t.*M); },
-          [](T& t, const eng::Value& v) { t.*M = v; }, eng::Value(), true};
+  return {key,
+          ValueKind::StringOrNoone,
+          [](const T& t) { return eng::Value(t.*M); },
+          [](T& t, const eng::Value& v) { t.*M = v; },
+          eng::Value(),
+          true};
 }
 /// A value member stored as a number (a text is stored as its leading number).
 template <class T, auto M>
 Row<T> value_as_real(std::string_view key) {
-  return {key, ValueKind::Real, [](const T& t) { return eng::Value(t.*M); },
-          [](T& t, const eng::Value& v) { t.*M = v; }, eng::Value(), true};
+  return {key,
+          ValueKind::Real,
+          [](const T& t) { return eng::Value(t.*M); },
+          [](T& t, const eng::Value& v) { t.*M = v; },
+          eng::Value(),
+          true};
 }
 template <class T, int N>
 Row<T> own_alarm(std::string_view key) {
@@ -181,16 +189,16 @@ const std::vector<Row<Objective>>& main_rows() {
 }
 
 const std::vector<Row<Bonus>>& bonus_rows() {
-  static const std::vector<Row<Bonus>> rows = joined(
-      joined(shared_rows<Bonus>(),
-             {
-                 real_own<Bonus, &Bonus::goldReward>("goldReward"),
-                 real_own<Bonus, &Bonus::woodReward>("woodReward"),
-                 real_own<Bonus, &Bonus::foodReward>("foodReward"),
-                 real_own<Bonus, &Bonus::minObjective>("minObjective"),
-                 real_own<Bonus, &Bonus::maxObjective>("maxObjective"),
-             }),
-      goal_rows<Bonus>());
+  static const std::vector<Row<Bonus>> rows =
+      joined(joined(shared_rows<Bonus>(),
+                    {
+                        real_own<Bonus, &Bonus::goldReward>("goldReward"),
+                        real_own<Bonus, &Bonus::woodReward>("woodReward"),
+                        real_own<Bonus, &Bonus::foodReward>("foodReward"),
+                        real_own<Bonus, &Bonus::minObjective>("minObjective"),
+                        real_own<Bonus, &Bonus::maxObjective>("maxObjective"),
+                    }),
+             goal_rows<Bonus>());
   return rows;
 }
 
@@ -248,8 +256,8 @@ void tell_unknown_script(const Objective& o, std::string_view section, int i) {
   const std::string* script = o.executeScriptOnComplete.string_ptr();
   // Kept all the same: the objective then runs nothing when it completes.
   if (script && !eng::script_exists(eng::asset_get_index(*script)))
-    eng::show_debug_message("save: [" + std::string(section) + "] objective " +
-                            std::to_string(i) + " names no script: \"" + *script + "\"");
+    eng::show_debug_message("save: [" + std::string(section) + "] objective " + std::to_string(i) +
+                            " names no script: \"" + *script + "\"");
 }
 
 /// Empties the list, takes away the room's objectives of exactly kind T and makes the saved ones,

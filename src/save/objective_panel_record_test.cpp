@@ -109,7 +109,12 @@ TEST_F(ObjectivePanelRecordTest, EachStateOfAnObjectiveComesBackAsSaved) {
   const Case cases[] = {
       {"complete", [](obj_ObjectiveUnit& o) { o.complete = 1; }, 1, 1, 0},
       {"waiting to be activated", [](obj_ObjectiveUnit& o) { o.active = 0; }, 0, 0, 0},
-      {"hidden", [](obj_ObjectiveUnit& o) { o.isHidden = 1; o.objectiveId = 7; }, 0, 1, 1},
+      {"hidden",
+       [](obj_ObjectiveUnit& o) {
+         o.isHidden = 1;
+         o.objectiveId = 7;
+       },
+       0, 1, 1},
       {"pending", [](obj_ObjectiveUnit&) {}, 0, 1, 0},
   };
   for (const Case& c : cases) {
@@ -237,8 +242,8 @@ TEST_F(ObjectivePanelRecordTest, PlotsThatWillCountAgainAreNotCountedTwice) {
   f.write_real(kPanel, "buildingsOnPlots", 3);
   f.write_real(kMain, "count", 0);
   f.write_real(kBonus, "count", 0);
-  start_room(play_room({at("obj_BuildingObjectivePlot", 320, 320),
-                        at("obj_BuildingObjectivePlot", 640, 320)}));
+  start_room(play_room(
+      {at("obj_BuildingObjectivePlot", 320, 320), at("obj_BuildingObjectivePlot", 640, 320)}));
   load(f);
   EXPECT_EQ(panel().buildingsOnPlots, 1) << "the two plots count themselves again";
   fresh();
