@@ -69,6 +69,7 @@ class obj_ObjectiveUnit : public obj_Btn {
   double minArmories = -1, minAscensionPortals = -1;
   double minFishermen = -1, minLumberjacks = -1, minFarmers = -1, minMiners = -1;
   double minSoldiers = -1;
+  double minBarns = -1;  ///< no check reads it; a save keeps it all the same
   double refugeesNeeded = 0, piecesNeeded = -1, startingObjectiveCount = -1;
   double buildingsNeededOnPlots = 0;
   double minUpgradedWalls = -1, minUpgradedTurrets = -1, minSoldierUpgrades = -1;
