@@ -88,8 +88,8 @@ TEST_F(FoodNodeRecordTest, TheSectionHoldsTheKeysOfTheFormatInOrder) {
   const std::vector<save::SectionKeys> keys =
       save::food_node_record("obj_BerryBush").keys(eng::object_index_of<obj_BerryBush>());
   ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys[0].keys, (std::vector<std::string>{"x", "y", "isThresked", "foodBank",
-                                                    "foodGive", "alarm0", "imageIndex", "count"}));
+  EXPECT_EQ(keys[0].keys, (std::vector<std::string>{"x", "y", "isThresked", "foodBank", "foodGive",
+                                                    "alarm0", "imageIndex", "count"}));
   // A bush as its Create leaves it.
   const double values[] = {kX, kY, 0, 60, 5, -1, 0, 1};
   for (std::size_t k = 0; k < keys[0].keys.size(); ++k) {
