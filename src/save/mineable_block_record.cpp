@@ -11,11 +11,10 @@
 namespace game::save {
 namespace {
 
-/// The full rock's stone, by which the crack frame divides the stone left: a missing key, or a
-/// value not above 0 that no division could take, keeps the rock's own from its Create.
+/// The full rock's stone, by which the crack frame divides the stone left: a value not above 0,
+/// which no division could take (a missing key reads 0), keeps the rock's own from its Create.
 Row<obj_MineableBlock> stone_start_row() {
-  Row<obj_MineableBlock> r =
-      real_own<obj_MineableBlock, &obj_MineableBlock::stoneStart>("stoneStart");
+  Row<obj_MineableBlock> r = real<obj_MineableBlock, &obj_MineableBlock::stoneStart>("stoneStart");
   r.set = [](obj_MineableBlock& rock, const eng::Value& v) {
     if (eng::real_gt(v.real(), 0)) {
       rock.stoneStart = v.real();
