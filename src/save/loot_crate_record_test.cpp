@@ -3,6 +3,8 @@
 // what missing keys give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,7 @@ namespace game::test {
 namespace {
 
 constexpr double kX = 320, kY = 448;
+const std::set<std::string> kTypes = {"food", "gold", "wood"};
 
 class LootCrateRecordTest : public SaveRecordTest {
  protected:
@@ -135,24 +138,30 @@ TEST_F(LootCrateRecordTest, ARestoredFoodCratePaysItsSavedContentOnTheNextStroke
 TEST_F(LootCrateRecordTest, MissingKeysReadZeroButAMissingTypeKeepsTheRolledOne) {
   start_room(play_room());
   make<obj_LootCrate>(900, 900, "gold", 20);
-  const eng::IniFile file =
-      eng::IniFile::parse("[obj_LootCrate]\ncount=2\nx0=64\ny0=96\nresBank0=15\nx1=128\n");
+  // Ten crates: the first with its place and content, the second with its place alone, the rest
+  // with some content and no type.
+  std::string text = "[obj_LootCrate]\ncount=10\nx0=64\ny0=96\nresBank0=15\nx1=128\n";
+  for (int i = 2; i < 10; ++i) text += "resBank" + std::to_string(i) + "=5\n";
+  const eng::IniFile file = eng::IniFile::parse(text);
   capture_debug();
   load_kinds(file, {"obj_LootCrate"});
   std::vector<obj_LootCrate*> crates = caches_of("obj_LootCrate");
-  ASSERT_EQ(crates.size(), 2u) << "count, not the keys, says how many";
+  ASSERT_EQ(crates.size(), 10u) << "count, not the keys, says how many";
   const obj_LootCrate& c = *crates[0];
   EXPECT_EQ(c.x, 64);
   EXPECT_EQ(c.y, 96);
   EXPECT_EQ(c.isThresked, 0);
   EXPECT_EQ(c.resBank, 15);
   EXPECT_EQ(c.resGive, 0);
-  EXPECT_TRUE(c.resType == "food" || c.resType == "wood" || c.resType == "gold") << c.resType;
+  std::set<std::string> types;
+  for (const obj_LootCrate* crate : crates) types.insert(crate->resType);
+  EXPECT_GT(types.size(), 1u) << "each keeps the type its Create rolled";
+  EXPECT_TRUE(std::includes(kTypes.begin(), kTypes.end(), types.begin(), types.end()));
   EXPECT_EQ(crates[1]->resBank, 0);
   const eng::InstanceId empty = crates[1]->id;
   step();
   EXPECT_FALSE(eng::instance_exists(empty)) << "an empty cache breaks open";
-  EXPECT_EQ(caches_of("obj_LootCrate").size(), 1u);
+  EXPECT_EQ(caches_of("obj_LootCrate").size(), 9u);
 }
 
 }  // namespace
