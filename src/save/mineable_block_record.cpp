@@ -1,10 +1,69 @@
-// The mineable block record.
+// The mineable block record: plain and gold rock by place, spent flag, stone left, per stroke and
+// at the start, the gold it pays when it breaks, and its crack frame. A rock's silver look and
+// soft rock are not kept: a load leaves the room's soft rock as it stands.
+#include <array>
+
+#include "engine/debug.h"
+#include "engine/math.h"
 #include "save/records.h"
-#include "save/simple_record.h"
+#include "world/mineable_block.h"
 
 namespace game::save {
+namespace {
 
-// Stand-in: saved by place only until its own record is written.
-KindRecord mineable_block_record(std::string_view) { return simple_record(); }
+/// The full rock's stone, by which the crack frame divides the stone left: a value not above 0,
+/// which no division could take (a missing key reads 0), keeps the rock's own from its Create.
+Row<obj_MineableBlock> stone_start_row() {
+  Row<obj_MineableBlock> r = real<obj_MineableBlock, &obj_MineableBlock::stoneStart>("stoneStart");
+  r.set = [](obj_MineableBlock& rock, const eng::Value& v) {
+    if (eng::real_gt(v.real(), 0)) {
+      rock.stoneStart = v.real();
+      return;
+    }
+    eng::show_debug_message("save: a rock's stoneStart of " + eng::string(v) +
+                            " is no full rock; it keeps its own");
+  };
+  return r;
+}
+
+const Record<obj_MineableBlock>& rock() {
+  static const std::array rows = {
+      place_x<obj_MineableBlock>(),
+      place_y<obj_MineableBlock>(),
+      real<obj_MineableBlock, &obj_MineableBlock::isThresked>("isThresked"),
+      real<obj_MineableBlock, &obj_MineableBlock::stoneBank>("stoneBank"),
+      real<obj_MineableBlock, &obj_MineableBlock::stoneGive>("stoneGive"),
+      stone_start_row(),
+      real<obj_MineableBlock, &obj_MineableBlock::goldGive>("goldGive"),
+      real<obj_MineableBlock, &obj_MineableBlock::image_index>("imageIndex"),
+  };
+  static const Record<obj_MineableBlock> rec{rows};
+  return rec;
+}
+
+/// The rock the load replaces is not mined out: its Destroy pays no gold (the stock the save
+/// holds is already in place) and plays no gold sound. Then the pattern's reader.
+void read_rock(const eng::IniFile& file, eng::ObjectIndex kind) {
+  for (eng::Instance* inst : instances_of(kind))
+    static_cast<obj_MineableBlock&>(*inst).goldGive = 0;
+  read_kind<obj_MineableBlock>(file, kind, rock());
+}
+
+KindRecord rock_kind() {
+  KindRecord r = per_kind<obj_MineableBlock, rock>();
+  r.read = read_rock;
+  return r;
+}
+
+const std::array kKinds = {
+    NamedRecord{"obj_MineableBlock", rock_kind()},
+    NamedRecord{"obj_MineableBlockGold", rock_kind()},
+};
+
+}  // namespace
+
+KindRecord mineable_block_record(std::string_view kind) {
+  return find_record("mineable block", kKinds, kind);
+}
 
 }  // namespace game::save
