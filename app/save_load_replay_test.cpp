@@ -53,12 +53,14 @@ TEST(SaveLoadReplay, TheColonyLoadedFromAnotherMapIsTheColonySaved) {
       "Day", "Level",
       // a run's record (what it saw, said and spent), kept by the run, not by the world;
       "hash", "steps", "portalsOpened",
-      // the map-wide objects the game controller and the map make for every play room, whatever
-      // was saved;
-      "instances.obj_LoadingScreen", "instances.obj_PSystemBuildingCollapse",
-      "instances.obj_TutorialPane", "instances.obj_BtnTutorialPane",
+      // the new map's own briefing and tutorial pane;
+      "instances.obj_LoadingScreen", "instances.obj_TutorialPane", "instances.obj_BtnTutorialPane",
+      // the dust the load's clean-up sets off, and the rubble its last stage clears;
+      "instances.obj_PSystemBuildingCollapse", "instances.obj_Rubble",
+      // kinds no record holds: the map's battalion spawners and its soft rock;
       "instances.obj_EventBattalionSpawner", "instances.obj_MineableBlockSoft",
-      "instances.obj_Trigger", "instances.obj_ObjectiveUnit", "instances.obj_Rubble",
+      // objectives done with, no longer in the panel's lists, which are what the panel keeps.
+      "instances.obj_ObjectiveUnit",
   };
   for (const auto& [name, value] : at_save) {
     if (not_saved.count(name) || name.rfind("dialog.", 0) == 0 ||
