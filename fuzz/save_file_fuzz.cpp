@@ -1,13 +1,14 @@
 // Save files: a fuzzed save put in the save folder and loaded into a running mission map through
 // the load's own stages, as the load panel starts one. A file the check refuses must leave the
 // game as it was; one it accepts must load to its end.
+#include <unistd.h>
+
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -20,9 +21,9 @@
 namespace {
 
 std::string user_dir() {
-  static const std::string dir =
-      (std::filesystem::temp_directory_path() / ("thresked-save-fuzz-" + std::to_string(::getpid())))
-          .string();
+  static const std::string dir = (std::filesystem::temp_directory_path() /
+                                  ("thresked-save-fuzz-" + std::to_string(::getpid())))
+                                     .string();
   return dir;
 }
 
@@ -45,7 +46,9 @@ void start_map() {
 
 // The map and what the loads made of it live on from one input to the next, as a running game's
 // would, so what they hold at the end is no leak.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = (start_map(), true);

@@ -2,11 +2,11 @@
 // out of the play room's singletons; the reader writes them back into the running game's.
 #include <array>
 
+#include "enemy_command/portal_controller.h"
+#include "enemy_command/zezeru_controller.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "enemy_command/portal_controller.h"
-#include "enemy_command/zezeru_controller.h"
 #include "game/controller.h"
 #include "game/difficulty_controller.h"
 #include "game/globals.h"
@@ -37,20 +37,32 @@ T* one() {
 template <class T, auto M>
 GlobalRow member(std::string_view section, std::string_view key, double def = 0,
                  bool current = false) {
-  return {section, key, [] { T* t = one<T>(); return t ? static_cast<double>(t->*M) : 0.0; },
+  return {section,
+          key,
+          [] {
+            T* t = one<T>();
+            return t ? static_cast<double>(t->*M) : 0.0;
+          },
           [](double v) {
             if (T* t = one<T>()) t->*M = v;
           },
-          def, current};
+          def,
+          current};
 }
 /// Alarm n of singleton T.
 template <class T, int N>
 GlobalRow alarm(std::string_view section, std::string_view key) {
-  return {section, key, [] { T* t = one<T>(); return t ? static_cast<double>(t->alarm[N]) : 0.0; },
+  return {section,
+          key,
+          [] {
+            T* t = one<T>();
+            return t ? static_cast<double>(t->alarm[N]) : 0.0;
+          },
           [](double v) {
             if (T* t = one<T>()) t->alarm[N] = v;
           },
-          0, false};
+          0,
+          false};
 }
 
 /// An entry of a map that singleton T holds.
@@ -64,14 +76,14 @@ void set_map_entry(const char* entry, double v) {
   if (T* t = one<T>()) eng::ds_map_replace(t->*Map, entry, v);
 }
 
-#define STOCK(key)                                                              \
-  GlobalRow {                                                                   \
+#define STOCK(key)                                                                             \
+  GlobalRow {                                                                                  \
     "resources", key, [] { return map_entry<obj_Controller, &obj_Controller::itemMap>(key); }, \
-        [](double v) { set_map_entry<obj_Controller, &obj_Controller::itemMap>(key, v); }, 0 \
+        [](double v) { set_map_entry<obj_Controller, &obj_Controller::itemMap>(key, v); }, 0   \
   }
-#define AMMO(key, entry)                                                               \
-  GlobalRow {                                                                          \
-    "player", key, [] { return map_entry<obj_Player, &obj_Player::weaponMap>(entry); }, \
+#define AMMO(key, entry)                                                                 \
+  GlobalRow {                                                                            \
+    "player", key, [] { return map_entry<obj_Player, &obj_Player::weaponMap>(entry); },  \
         [](double v) { set_map_entry<obj_Player, &obj_Player::weaponMap>(entry, v); }, 0 \
   }
 
@@ -88,8 +100,8 @@ const std::array<GlobalRow, 28>& rows() {
       AMMO("shotgunAmmo", "shotgun"),
       AMMO("rifleAmmo", "rifle"),
       member<obj_Player, &obj_Player::maxHealth>("player", "maxHealth", 100),
-      GlobalRow{"player", "curHP", [] { return global.Health; }, [](double v) { global.Health = v; },
-                100},
+      GlobalRow{"player", "curHP", [] { return global.Health; },
+                [](double v) { global.Health = v; }, 100},
       member<obj_Player, &obj_Player::charge>("player", "charge"),
       member<obj_Player, &obj_Player::stamina>("player", "stamina"),
       member<obj_ZezeruController, &obj_ZezeruController::aiIsActive>("zezeruController",
@@ -124,8 +136,8 @@ const std::array<GlobalRow, 28>& rows() {
 #undef AMMO
 
 constexpr std::array<std::string_view, 7> kSections = {
-    "map", "resources", "player", "zezeruController", "portalController", "shadowLayer",
-    "playerUpgrades"};
+    "map",         "resources",     "player", "zezeruController", "portalController",
+    "shadowLayer", "playerUpgrades"};
 
 void write(eng::IniFile& f) {
   for (std::string_view s : kSections) f.section_delete(s);
@@ -139,9 +151,8 @@ void read_difficulty(const eng::IniFile& f) {
   global.difficulty = read_value(f, "map", "difficulty", ValueKind::Real, 1.0).real();
   const double d = global.difficulty;
   if (d == 0 || d == 1 || d == 2 || d == 3)
-    eng::each<obj_DifficultyController>([&](obj_DifficultyController& c) {
-      c.currentDifficulty = d;
-    });
+    eng::each<obj_DifficultyController>(
+        [&](obj_DifficultyController& c) { c.currentDifficulty = d; });
 }
 
 void read(const eng::IniFile& f) {
@@ -173,6 +184,8 @@ std::vector<SectionKeys> keys() {
 
 }  // namespace
 
-FixedRecord global_state_record() { return {write, read, check, keys}; }
+FixedRecord global_state_record() {
+  return {write, read, check, keys};
+}
 
 }  // namespace game::save

@@ -11,7 +11,9 @@
 
 namespace game::save {
 
-std::string section_of(eng::ObjectIndex kind) { return eng::object_get_name(kind); }
+std::string section_of(eng::ObjectIndex kind) {
+  return eng::object_get_name(kind);
+}
 
 std::string key_at(std::string_view key, int i) {
   return std::string(key) + std::to_string(i);
@@ -41,11 +43,14 @@ eng::Value read_value(const eng::IniFile& file, std::string_view section, std::s
     return def;
   }
   switch (kind) {
-    case ValueKind::Real: return file.read_real(section, key, def.real());
-    case ValueKind::String: return file.read_string(section, key, def);
+    case ValueKind::Real:
+      return file.read_real(section, key, def.real());
+    case ValueKind::String:
+      return file.read_string(section, key, def);
     case ValueKind::StringOrNoone: {
       const std::string text = file.read_string(section, key, def);
-      if (text == "noone" || (is_number_text(text) && eng::real_eq(std::strtod(text.c_str(), nullptr), eng::noone)))
+      if (text == "noone" ||
+          (is_number_text(text) && eng::real_eq(std::strtod(text.c_str(), nullptr), eng::noone)))
         return eng::Value(static_cast<double>(eng::noone));
       return eng::Value(text);
     }
@@ -53,8 +58,8 @@ eng::Value read_value(const eng::IniFile& file, std::string_view section, std::s
   return def;
 }
 
-void write_value(eng::IniFile& file, std::string_view section, std::string_view key,
-                 ValueKind kind, const eng::Value& v) {
+void write_value(eng::IniFile& file, std::string_view section, std::string_view key, ValueKind kind,
+                 const eng::Value& v) {
   if (kind == ValueKind::Real)
     file.write_real(section, key, v);
   else

@@ -71,7 +71,8 @@ double population() {
   return c ? eng::ds_map_find_value(c->itemMap, "population").real() : 0;
 }
 void set_population(double n) {
-  if (obj_Controller* c = eng::first<obj_Controller>()) eng::ds_map_replace(c->itemMap, "population", n);
+  if (obj_Controller* c = eng::first<obj_Controller>())
+    eng::ds_map_replace(c->itemMap, "population", n);
 }
 
 int stage_number(double stage) {
@@ -121,10 +122,18 @@ bool write_stage_of_save(const std::string& file, int stage) {
     ini = eng::IniFile::parse(*text);
   }
   switch (stage) {
-    case 0: save::global_state_record().write(ini); break;
-    case 4: save::tile_record().write(ini); break;
-    case 5: save::fog_record().write(ini); break;
-    default: save::write_stage(ini, save::dispatching_stage(stage)); break;
+    case 0:
+      save::global_state_record().write(ini);
+      break;
+    case 4:
+      save::tile_record().write(ini);
+      break;
+    case 5:
+      save::fog_record().write(ini);
+      break;
+    default:
+      save::write_stage(ini, save::dispatching_stage(stage));
+      break;
   }
   if (!eng::file_write_whole(part, ini.text(), why)) {
     eng::file_delete(part);
@@ -252,13 +261,21 @@ double scr_load_game(const std::string& file, double stage) {
     return -1;
   }
   switch (s) {
-    case 4: save::tile_record().read(l->ini); break;
-    case 5: save::fog_record().read(l->ini); break;
+    case 4:
+      save::tile_record().read(l->ini);
+      break;
+    case 5:
+      save::fog_record().read(l->ini);
+      break;
     case 1:
     case 2:
     case 3:
-    case 6: save::read_stage(l->ini, save::dispatching_stage(s)); break;
-    default: finish_load(); return -1;
+    case 6:
+      save::read_stage(l->ini, save::dispatching_stage(s));
+      break;
+    default:
+      finish_load();
+      return -1;
   }
   // The settlers' Creates have each counted one more; the population is what it was beside them
   // plus the settlers now standing.
@@ -299,7 +316,11 @@ void obj_SaveLoadController::step() {
 }
 
 // A load that asked for another room ends with this one; its file is read afresh there.
-void obj_SaveLoadController::room_end() { load_under_way().reset(); }
-void obj_SaveLoadController::destroy() { load_under_way().reset(); }
+void obj_SaveLoadController::room_end() {
+  load_under_way().reset();
+}
+void obj_SaveLoadController::destroy() {
+  load_under_way().reset();
+}
 
 }  // namespace game

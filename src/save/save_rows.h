@@ -40,9 +40,12 @@ struct Row {
 /// A real member (plain or an engine property).
 template <class T, auto M>
 Row<T> real(std::string_view key, double def = 0) {
-  return {key, ValueKind::Real,
+  return {key,
+          ValueKind::Real,
           [](const T& t) { return eng::Value(static_cast<double>(t.*M)); },
-          [](T& t, const eng::Value& v) { t.*M = v.real(); }, def, false};
+          [](T& t, const eng::Value& v) { t.*M = v.real(); },
+          def,
+          false};
 }
 /// A real member whose default is the new instance's own value.
 template <class T, auto M>
@@ -54,8 +57,12 @@ Row<T> real_own(std::string_view key) {
 /// A text member; its default is the new instance's own text unless one is given.
 template <class T, auto M>
 Row<T> text(std::string_view key) {
-  return {key, ValueKind::String, [](const T& t) { return eng::Value(t.*M); },
-          [](T& t, const eng::Value& v) { t.*M = v.str(); }, eng::Value(std::string()), true};
+  return {key,
+          ValueKind::String,
+          [](const T& t) { return eng::Value(t.*M); },
+          [](T& t, const eng::Value& v) { t.*M = v.str(); },
+          eng::Value(std::string()),
+          true};
 }
 template <class T, auto M>
 Row<T> text(std::string_view key, std::string def) {
@@ -67,14 +74,22 @@ Row<T> text(std::string_view key, std::string def) {
 /// Alarm n, as the engine holds it (-1 when stopped).
 template <class T, int N>
 Row<T> alarm(std::string_view key, double def = 0) {
-  return {key, ValueKind::Real, [](const T& t) { return eng::Value(t.alarm[N]); },
-          [](T& t, const eng::Value& v) { t.alarm[N] = v.real(); }, def, false};
+  return {key,
+          ValueKind::Real,
+          [](const T& t) { return eng::Value(t.alarm[N]); },
+          [](T& t, const eng::Value& v) { t.alarm[N] = v.real(); },
+          def,
+          false};
 }
 /// A position the reader creates the instance at ("x", "y"): read before creation, not assigned.
 template <class T, auto M>
 Row<T> place(std::string_view key) {
-  return {key, ValueKind::Real,
-          [](const T& t) { return eng::Value(static_cast<double>(t.*M)); }, nullptr, 0.0, false};
+  return {key,
+          ValueKind::Real,
+          [](const T& t) { return eng::Value(static_cast<double>(t.*M)); },
+          nullptr,
+          0.0,
+          false};
 }
 template <class T>
 Row<T> place_x() {
@@ -87,9 +102,12 @@ Row<T> place_y() {
 /// The instance's sprite as its asset index; the default is the new instance's own sprite.
 template <class T>
 Row<T> sprite(std::string_view key) {
-  return {key, ValueKind::Real,
+  return {key,
+          ValueKind::Real,
           [](const T& t) { return eng::Value(static_cast<double>(t.sprite_index)); },
-          [](T& t, const eng::Value& v) { t.sprite_index = v.real(); }, 0.0, true};
+          [](T& t, const eng::Value& v) { t.sprite_index = v.real(); },
+          0.0,
+          true};
 }
 
 // ---- records ----------------------------------------------------------------------------------
@@ -131,7 +149,8 @@ struct Record {
 template <class T>
 void write_rows(eng::IniFile& file, std::string_view section, int i, const T& inst,
                 std::span<const Row<T>> rows) {
-  for (const Row<T>& row : rows) write_value(file, section, key_at(row.key, i), row.kind, row.get(inst));
+  for (const Row<T>& row : rows)
+    write_value(file, section, key_at(row.key, i), row.kind, row.get(inst));
 }
 
 /// Reads index i's rows that do not default to the instance's own value.
@@ -193,8 +212,8 @@ void read_kind(const eng::IniFile& file, eng::ObjectIndex kind, const Record<T>&
 
 /// Notes every real of the saved instances that is not a number, and a bad "count".
 template <class T>
-void check_kind(const eng::IniFile& file, std::string_view section,
-                std::span<const Row<T>> rows, Problems& problems) {
+void check_kind(const eng::IniFile& file, std::string_view section, std::span<const Row<T>> rows,
+                Problems& problems) {
   check_count(file, section, problems);
   const int count = read_count(file, section);
   for (int i = 0; i < count; ++i)
