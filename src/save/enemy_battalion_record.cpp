@@ -109,17 +109,19 @@ void write(eng::IniFile& file, eng::ObjectIndex kind) {
 
 /// Unit j of battalion i, spawned into `battalion` as a unit of its saved kind; then the saved
 /// values replace what its kind, rank and the difficulty gave it, without scaling it again.
-void read_unit(const eng::IniFile& file, const std::string& units, int i, int j,
-               eng::InstanceId battalion) {
+/// Noone when no unit was made.
+eng::InstanceId read_unit(const eng::IniFile& file, const std::string& units, int i, int j,
+                          eng::InstanceId battalion) {
   Values<obj_GenericEnemy> v(kUnitRows);
   for (std::size_t r = 0; r < kUnitRows.size(); ++r)
     v.at(r) = read_value(file, units, key_at(kUnitRows[r].key, i, j), kUnitRows[r].kind,
                          kUnitRows[r].def);
   auto* unit = eng::as<obj_GenericEnemy>(
       scr_spawn_enemy(v.real("x"), v.real("y"), battalion, v.real("unitType")));
-  if (!unit) return;
+  if (!unit) return eng::noone;
   for (std::size_t r = 0; r < kUnitRows.size(); ++r)
     if (kUnitRows[r].set) kUnitRows[r].set(*unit, v.at(r));
+  return unit->id;
 }
 
 void read(const eng::IniFile& file, eng::ObjectIndex kind) {
@@ -137,7 +139,17 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
     read_rows_after<obj_Battalion>(file, section, i, *battalion, v, kBattalionRows);
     const eng::InstanceId id = battalion->id;
     const int size = size_of(v.real(kSizeKey));
-    for (int j = 0; j < size; ++j) read_unit(file, units, i, j, id);
+    std::vector<eng::InstanceId> made;
+    for (int j = 0; j < size; ++j)
+      if (const eng::InstanceId unit = read_unit(file, units, i, j, id); unit != eng::noone)
+        made.push_back(unit);
+    // Each unit's joining sorts the list, which may shuffle the units of a class among
+    // themselves; the saved order is already sorted, so the units take it back.
+    if (auto* b = eng::as<obj_Battalion>(id); b && eng::ds_exists(b->unitList, eng::ds_type_list)) {
+      eng::ds_list_clear(b->unitList);
+      for (const eng::InstanceId unit : made)
+        if (eng::instance_exists(unit)) eng::ds_list_add(b->unitList, unit);
+    }
   }
 }
 

@@ -177,6 +177,24 @@ TEST_F(EnemyBattalionRecordTest, BattalionsComeBackEachWithItsOwnUnits) {
   }
 }
 
+TEST_F(EnemyBattalionRecordTest, UnitsOfOneClassComeBackInTheirPlacesInTheBattalion) {
+  start();
+  // Joining sorts the list each time, which shuffles the units of a class among themselves.
+  make({300, 300, false, true, false, 1, 0, 0, 0, 0,
+        {{300, 300, 8, 1, 20}, {320, 300, 8, 1, 21}, {340, 300, 8, 1, 22}, {360, 300, 8, 1, 23}}});
+  const auto places = [] {
+    std::vector<double> out;
+    for (const obj_GenericEnemy* e : units_of(*battalions().at(0))) out.push_back(e->x);
+    return out;
+  };
+  const std::vector<double> before = places();
+  const eng::IniFile first = save();
+  fresh();
+  start();
+  load(first);
+  EXPECT_EQ(places(), before);
+}
+
 TEST_F(EnemyBattalionRecordTest, TheUnitKeysNameTheBattalionAndThePosition) {
   start();
   make({300, 300, false, true, false, 1, 0, 0, 0, 0, {{300, 300, 4, 2, 40}, {310, 300, 1, 2, 11}}});
