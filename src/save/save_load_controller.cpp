@@ -146,7 +146,10 @@ bool write_stage_of_save(const std::string& file, int stage) {
 
 /// The unfinished save becomes the save.
 bool finish_save(const std::string& file) {
-  if (eng::file_rename(unfinished_path_of(file), path_of(file))) return true;
+  if (eng::file_rename(unfinished_path_of(file), path_of(file))) {
+    eng::show_debug_message("save \"" + file + "\": saved");
+    return true;
+  }
   eng::file_delete(unfinished_path_of(file));
   tell("Not saved", "\"" + file + "\" could not be written.");
   return false;
@@ -275,6 +278,7 @@ double scr_load_game(const std::string& file, double stage) {
       break;
     default:
       finish_load();
+      eng::show_debug_message("load \"" + file + "\": loaded");
       return -1;
   }
   // The settlers' Creates have each counted one more; the population is what it was beside them
