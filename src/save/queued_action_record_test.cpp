@@ -1,17 +1,26 @@
 // The queued action record: queues read back with their timer, state, items and command, each
-// bound to the instance of its master's kind nearest its master's saved place; queues of a
-// master that is gone left out; a master kind with no instance; missing keys.
+// given back to the building nearest its building's saved place and to the button there; queues
+// of a building that is gone left out; a kind with no instance; missing keys; older saves.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "construction/recruitment.h"
+#include "economy/hubs.h"
 #include "economy/training_queue.h"
 #include "engine/ini.h"
 #include "engine/object.h"
+#include "engine/ds.h"
 #include "engine/runtime.h"
+#include "game/instance_helpers.h"
+#include "game/stock.h"
+#include "gui/button.h"
+#include "hud/info_box.h"
+#include "hud/info_box_owner.h"
 #include "save/records.h"
 #include "save/save_test_support.h"
+#include "settlers/trades.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +30,6 @@ constexpr const char* kMaster = "obj_Wall";  // any kind serves as a master
 
 class QueuedActionRecordTest : public SaveRecordTest {
  protected:
-  // No stage saves queues, so the tests call the record itself.
   static eng::IniFile save_queues() {
     eng::IniFile file;
     save::queued_action_record(kQueue).write(file, eng::objects().find(kQueue));
@@ -43,31 +51,75 @@ class QueuedActionRecordTest : public SaveRecordTest {
   static eng::InstanceId master_at(double x, double y) {
     return eng::instance_nearest(x, y, eng::objects().find(kMaster));
   }
+  static obj_LumberCamp& camp_at(double x, double y) {
+    return *eng::as<obj_LumberCamp>(eng::instance_nearest(x, y, eng::objects().find("obj_LumberCamp")));
+  }
+  /// The camp's recruit button in its info box.
+  static obj_Btn& recruit_button(const obj_LumberCamp& camp) {
+    const auto& box = *eng::as<obj_SelectedInfoBox>(camp.infoBox);
+    for (int i = 0; i < eng::ds_list_size(box.btnlist); ++i)
+      if (obj_Btn* b = scr_info_box_button(
+              static_cast<eng::InstanceId>(eng::ds_list_find_value(box.btnlist, i).real()));
+          b && b->uiControlName == "btnRecruitLumberjack")
+        return *b;
+    ADD_FAILURE() << "the camp has no recruit button";
+    return *scr_info_box_button(eng::noone);
+  }
 };
 
-TEST_F(QueuedActionRecordTest, AQueueComesBackOnTheNearestMasterWithItsTimerAndItems) {
-  start_room(play_room({at(kMaster, 320, 320), at(kMaster, 960, 640)}));
-  queue_for(master_at(320, 320), "btnRecruitSoldier", 120, 1, 2);
-  queue_for(master_at(960, 640), "btnUpgradeWall", -1, 0, 0);
-  const eng::IniFile first = save_queues();
-  EXPECT_EQ(*first.find(kQueue, "uiControlName0"), "btnRecruitSoldier");
-  EXPECT_EQ(first.read_real(kQueue, "masterObjectIndex0", -1), eng::objects().find(kMaster));
+TEST_F(QueuedActionRecordTest, ARecruitInTrainingComesBackOnItsOwnCampsButtonAndIsDelivered) {
+  // Two camps: every info box stands at the room's corner, so only the camp's place tells
+  // which box a queue serves. The recruits are paid for at the second camp.
+  start_room(play_room({at("obj_Player", 200, 200), at("obj_LumberCamp", 800, 800),
+                        at("obj_LumberCamp", 1400, 800)}));
+  add_to_stock("gold", 500);
+  add_to_stock("wood", 500);
+  // Its buttons are live while its box shows, then hidden again as the player moves on.
+  const eng::DsId buttons = eng::as<obj_SelectedInfoBox>(camp_at(1400, 800).infoBox)->btnlist;
+  scr_toggle_list(buttons, 1);
+  const RecruitKind& kind = *recruit_kind_of("btnRecruitLumberjack");
+  scr_purchase(kind, recruit_button(camp_at(1400, 800)).id);
+  scr_purchase(kind, recruit_button(camp_at(1400, 800)).id);
+  scr_toggle_list(buttons, 0);
+  step(100);
+  const eng::IniFile first = save_kinds({"obj_LumberCamp", kQueue});
+  EXPECT_EQ(first.read_real(kQueue, "masterX0", -1), camp_at(1400, 800).x)
+      << "the camp's place, not its box's";
+  const double left = first.read_real(kQueue, "queuedActionTimer0", -1);
+  ASSERT_GT(left, 100);
 
   fresh();
-  start_room(play_room({at(kMaster, 960, 640), at(kMaster, 320, 320)}));
-  load_queues(first);
+  start_room(play_room({at("obj_Player", 200, 200)}));
+  load_kinds(first, {"obj_LumberCamp", kQueue});
   const std::vector<obj_QueuedAction*> after = all_of<obj_QueuedAction>();
-  ASSERT_EQ(after.size(), 2u);
-  const obj_QueuedAction& q = *after[0];
-  EXPECT_EQ(q.queuedActionTimer, 120);
+  ASSERT_EQ(after.size(), 1u);
+  obj_QueuedAction& q = *after[0];
+  obj_LumberCamp& camp = camp_at(1400, 800);
+  EXPECT_EQ(q.queuedActionTimer, left);
   EXPECT_EQ(q.queuedActionActive, 1);
   EXPECT_EQ(q.queuedActionCount, 2);
-  EXPECT_EQ(q.uiControlName, "btnRecruitSoldier");
-  EXPECT_EQ(q.master, master_at(320, 320));
+  EXPECT_EQ(q.uiControlName, "btnRecruitLumberjack");
   EXPECT_EQ(q.queuedAction, q.id) << "it stands for itself";
-  EXPECT_EQ(after[1]->master, master_at(960, 640));
-  const eng::IniFile second = save_queues();
-  EXPECT_EQ(dump(second, kQueue), dump(first, kQueue));
+  EXPECT_EQ(q.master, camp.infoBox);
+  EXPECT_EQ(recruit_button(camp).queuedAction, q.id) << "the button shows it and adds to it";
+  EXPECT_EQ(dump(save_kinds({kQueue}), kQueue), dump(first, kQueue));
+
+  step(static_cast<int>(left) + 1);
+  const auto* jack = eng::first<obj_Lumberjack>();
+  ASSERT_NE(jack, nullptr) << "the first recruit came when its time was up";
+  EXPECT_EQ(jack->home, camp.id);
+  EXPECT_EQ(q.queuedActionCount, 1);
+}
+
+TEST_F(QueuedActionRecordTest, ASaveFromBeforeQueuesWereKeptHoldsNoQueueAndNoFault) {
+  start_room(play_room({at(kMaster, 320, 320)}));
+  queue_for(master_at(320, 320), "btnA", 10, 1, 1);
+  const eng::IniFile old = eng::IniFile::parse("[obj_Projectile]\ncount=0\n");
+  EXPECT_TRUE(check_kinds(old, {kQueue}).empty());
+  load_queues(old);
+  EXPECT_TRUE(all_of<obj_QueuedAction>().empty());
+  EXPECT_EQ(check_kinds(eng::IniFile::parse("[obj_QueuedAction]\nx0=1\n"), {kQueue}),
+            (std::vector<std::string>{"the section [obj_QueuedAction] or its count is missing"}));
 }
 
 TEST_F(QueuedActionRecordTest, QueuesWithoutAMasterAreLeftOutAndTheOthersStay) {
@@ -112,7 +164,8 @@ TEST_F(QueuedActionRecordTest, MissingKeysGiveZeroAndAKindThatIsNoObjectGivesNoQ
   EXPECT_EQ(after[0]->queuedActionTimer, 0);
   EXPECT_EQ(after[0]->queuedActionActive, 0);
   EXPECT_EQ(after[0]->uiControlName, "") << "a command that matches none";
-  EXPECT_EQ(after[0]->master, master_at(0, 0));
+  EXPECT_EQ(after[0]->master, eng::get(master_at(0, 0), &InfoBoxOwner::infoBox, eng::noone))
+      << "a master with an info box is served through it";
 }
 
 }  // namespace

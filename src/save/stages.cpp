@@ -125,6 +125,9 @@ constexpr std::array kOther = {
     StageRow{"obj_TriggerDisableAI", trigger_disable_ai_record},
     StageRow{"obj_ObjectivePanel", objective_panel_record},
     StageRow{"obj_ZezeruSpawner", zezeru_spawner_record},
+    // Last, once the buildings whose buttons they serve stand again: a recruit or an upgrade
+    // paid for and in training comes back with its time left.
+    StageRow{"obj_QueuedAction", queued_action_record},
 };
 
 /// The row's kind; -1, with a debug line, for a name no object has (a build without it).

@@ -20,7 +20,8 @@ std::span<const StageRow> environment_stage();
 std::span<const StageRow> buildings_stage();
 /// Stage 3: soldiers, settlers, heroes, corpses, enemy battalions, wildlife.
 std::span<const StageRow> actors_stage();
-/// Stage 6: shots, pickups, buffs, triggers, the objectives, the Zezeru spawners.
+/// Stage 6: shots, pickups, buffs, triggers, the objectives, the Zezeru spawners, the training
+/// and upgrade queues.
 std::span<const StageRow> other_stage();
 
 /// The dispatching stage `stage` (1, 2, 3 or 6); empty for any other.
