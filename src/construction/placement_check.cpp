@@ -5,9 +5,11 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "engine/value.h"
 #include "render/path_tiles.h"
+#include "world/deep_water.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,20 @@ bool is_water(double x, double y) {
          eng::tile_get_top(tile) == kWaterTop;
 }
 
+/// A barrier meeting the rectangle, or noone. A building that wants water stands on the deep water
+/// the way a tower stands on its wall: the water's cells are not in its way.
+eng::InstanceId barrier_in(double left, double top, double right, double bottom, bool on_water) {
+  const eng::ObjectIndex barrier = eng::objects().find("obj_Barrier");
+  if (!on_water) return eng::collision_rectangle(left, top, right, bottom, barrier, false, false);
+  eng::InstanceId found = eng::noone;
+  eng::each<obj_Barrier>([&](obj_Barrier& b) {
+    if (found != eng::noone || dynamic_cast<obj_DeepWater*>(&b)) return;
+    if (eng::collision_rectangle(left, top, right, bottom, b.id, false, false) != eng::noone)
+      found = b.id;
+  });
+  return found;
+}
+
 }  // namespace
 
 double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
@@ -34,8 +50,7 @@ double scr_check_building_placement(PlacementFields& caller, double x, double y,
   const double left = x - width / 3, top = y - height / 3;
   const double right = x + width / 3, bottom = y + height / 3 + pad;
   const auto& reg = eng::objects();
-  caller.collideBarrier =
-      eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Barrier"), false, false);
+  caller.collideBarrier = barrier_in(left, top, right, bottom, wants_water);
   caller.collidePlayer =
       eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Player"), false, false);
   caller.collideBuildingBlocker = eng::collision_rectangle(

@@ -75,6 +75,35 @@ TEST_F(PlacementTest, WaterDecidesFirstAndLeavesTheLastCollisionsAsTheyWere) {
   EXPECT_EQ(caller.collidePlayer, eng::noone);
 }
 
+TEST_F(PlacementTest, AWaterBuildingStandsOnDeepWaterButNotOnWhatElseIsInIt) {
+  start_building(0, 0);
+  // A lake of deep water, columns 19 to 21 and rows 19 to 22 (the reserved strip's row too).
+  for (double col = 19; col <= 21; ++col)
+    for (double row = 19; row <= 22; ++row)
+      eng::instance_create<obj_DeepWater>(col * 32, row * 32);
+  struct Case {
+    const char* what;
+    double col, water;
+    bool wall;  ///< a wall stands in the lake
+    double result;
+  };
+  const Case cases[] = {
+      {"a wharf over the lake", 20, 1, false, kSpotFree},
+      {"a wharf over a wall in the lake", 20, 1, true, kSpotBlocked},
+      {"a dry building on the shore reaching into the lake", 18, 0, false, kSpotBlocked},
+  };
+  for (const Case& c : cases) {
+    const eng::InstanceId wall =
+        c.wall ? eng::instance_create<obj_Wall>(21 * 32, 21 * 32) : eng::noone;
+    PlacementFields caller;
+    EXPECT_EQ(scr_check_building_placement(caller, cell(c.col), cell(20), 96, 96, c.water, 1),
+              c.result)
+        << c.what;
+    if (c.wall) EXPECT_EQ(caller.collideBarrier, wall) << c.what;
+    if (wall != eng::noone) eng::instance_destroy(wall);
+  }
+}
+
 TEST_F(PlacementTest, OnlyAStringBeginningWithTileIsATileKind) {
   const std::pair<eng::Value, bool> names[] = {{"tile_Water", true}, {"tile_", true},
                                                {"tile", false},      {"Tile_Water", false},
