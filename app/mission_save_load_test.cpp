@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_thresked.h"
 
@@ -24,6 +25,7 @@ struct Mission {
   int escapes;         ///< Escapes before the pause menu opens (what the step shows closes first)
   int steps;           ///< the steps of the whole run, the save and the load included
   const char* won;     ///< the room the win's continue button leads to; nullptr on a survival map
+  std::vector<const char*> held;  ///< sections the save holds entries of: what was under way
 };
 
 /// Steps the save and the load add to the replay: the paused menus, the save's eight stages with
@@ -100,13 +102,11 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
   ASSERT_FALSE(saved.empty()) << "no save was written\n" << log;
   EXPECT_EQ(log.find("is not there"), std::string::npos) << "a click missed its control\n" << log;
   EXPECT_NE(log.find("load \"mission.ini\": loaded"), std::string::npos) << log;
-  // Mid-stage: shots in flight went into the save, and in a mission a trigger still waiting.
-  const auto holds_some = [&](const char* section) {
-    return std::regex_search(saved, std::regex(std::string(R"(\[)") + section +
-                                               R"(\]\r\ncount="[1-9])"));
-  };
-  EXPECT_TRUE(holds_some("obj_Projectile")) << saved;
-  if (m.won) EXPECT_TRUE(holds_some("obj_Trigger"));
+  // Mid-stage: what was under way went into the save.
+  for (const char* section : m.held)
+    EXPECT_TRUE(std::regex_search(
+        saved, std::regex(std::string(R"(\[)") + section + R"(\]\r\ncount="[1-9])")))
+        << "the save holds no " << section;
   EXPECT_TRUE(has_line(summary, "gameOver = 0")) << summary;
   if (m.won) {
     EXPECT_TRUE(has_line(summary, "room = " + std::string(m.won))) << summary;
@@ -125,10 +125,20 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
 INSTANTIATE_TEST_SUITE_P(
     ChapterOneAndASurvivalMap, MissionSaveLoadTest,
     ::testing::Values(
-        // At night on the depot's wall, between two shots at the demons.
-        Mission{"rm_P01M01", "first_mission_victory.txt", 3388, 2, 5502, "rm_P01M02"},
-        // Deep in the Lake's first night, its portal open.
-        Mission{"rm_Lake", nullptr, 9500, 1, 11700, nullptr}),
+        // At night on the depot's wall, between two shots at the demons; the night's pane and
+        // the pause menu take an Escape each.
+        Mission{"rm_P01M01", "first_mission_victory.txt", 3388, 2, 5502, "rm_P01M02",
+                {"obj_Projectile", "obj_Trigger"}},
+        // The Zezeru huts under fire, a third soldier in training at the barracks, the
+        // mine's triggers still waiting.
+        Mission{"rm_P01M02", "riverwatch_victory.txt", 13402, 1, 14560, "rm_P01M03",
+                {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
+        // The farmer in training at the granary, the refugees' triggers still waiting; the
+        // build panel and the granary's box take an Escape each before the pause menu.
+        Mission{"rm_P01M04", "the_lab_victory.txt", 3800, 3, 7700, "rm_P02M01",
+                {"obj_QueuedAction", "obj_Trigger"}},
+        // Deep in the Lake's first night, its portal open, the turrets firing.
+        Mission{"rm_Lake", nullptr, 9500, 1, 11700, nullptr, {"obj_Projectile"}}),
     [](const auto& info) { return std::string(info.param.room).substr(3); });
 
 }  // namespace
