@@ -5,9 +5,11 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "engine/value.h"
 #include "render/path_tiles.h"
+#include "world/deep_water.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,30 @@ bool is_water(double x, double y) {
          eng::tile_get_top(tile) == kWaterTop;
 }
 
+bool is_deep_water(eng::InstanceId id) {
+  const eng::Instance* i = eng::find_active(id);
+  const eng::ObjectIndex water = eng::object_index_of<obj_DeepWater>();
+  return i && (i->object_index == water || eng::object_is_ancestor(i->object_index, water));
+}
+
+/// The first barrier meeting the rectangle. The deep water under a building that stands on water
+/// is the ground it is built on, so it is passed over.
+eng::InstanceId barrier_in(double left, double top, double right, double bottom, bool on_water) {
+  const eng::ObjectIndex barrier = eng::objects().find("obj_Barrier");
+  const eng::InstanceId first =
+      eng::collision_rectangle(left, top, right, bottom, barrier, false, false);
+  if (!on_water || !is_deep_water(first)) return first;
+  eng::InstanceId found = eng::noone;
+  eng::with(barrier, [&](eng::Instance& b) {
+    if (is_deep_water(b.id) ||
+        eng::collision_rectangle(left, top, right, bottom, b.id, false, false) == eng::noone)
+      return true;
+    found = b.id;
+    return false;
+  });
+  return found;
+}
+
 }  // namespace
 
 double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
@@ -34,8 +60,7 @@ double scr_check_building_placement(PlacementFields& caller, double x, double y,
   const double left = x - width / 3, top = y - height / 3;
   const double right = x + width / 3, bottom = y + height / 3 + pad;
   const auto& reg = eng::objects();
-  caller.collideBarrier =
-      eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Barrier"), false, false);
+  caller.collideBarrier = barrier_in(left, top, right, bottom, wants_water);
   caller.collidePlayer =
       eng::collision_rectangle(left, top, right, bottom, reg.find("obj_Player"), false, false);
   caller.collideBuildingBlocker = eng::collision_rectangle(

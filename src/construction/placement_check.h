@@ -18,7 +18,8 @@ inline constexpr double kSpotNotWater = 3;  ///< water is wanted and the spot is
 /// the floor layer's tile at (x, y) cut from (32, 0): a building that wants water needs it, any
 /// other must not stand on it, and then nothing else is tested. Otherwise the rectangle of a third
 /// of the size on each side of the centre (32 pixels further down with `reserveSpace`) must meet
-/// no barrier, no commander and no building blocker; what each test found stays on `caller`.
+/// no barrier (for a building that wants water, none but the deep water it stands on), no
+/// commander and no building blocker; what each test found stays on `caller`.
 double scr_check_building_placement(PlacementFields& caller, double x, double y, double width,
                                     double height, double requireWater, double reserveSpace);
 

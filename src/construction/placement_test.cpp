@@ -75,6 +75,37 @@ TEST_F(PlacementTest, WaterDecidesFirstAndLeavesTheLastCollisionsAsTheyWere) {
   EXPECT_EQ(caller.collidePlayer, eng::noone);
 }
 
+TEST_F(PlacementTest, AWharfStandsOnDeepWaterAndABarrierOnTheWaterStillStopsIt) {
+  start_building(0, 0);
+  // A lake of deep water, cells 20 to 24 each way: a barrier in every cell, painting its floor.
+  for (int col = 20; col <= 24; ++col)
+    for (int row = 20; row <= 24; ++row) eng::instance_create<obj_DeepWater>(col * 32, row * 32);
+  struct Case {
+    const char* what;
+    double wall_col, wall_row;  ///< a wall's cell; -1: none
+    double result;
+  };
+  const Case cases[] = {
+      {"the open lake", -1, -1, kSpotFree},
+      {"a wall on the water inside the footprint", 23, 22, kSpotBlocked},
+      {"a wall in the reserved strip below", 22, 24, kSpotBlocked},
+      {"a wall on the water beyond the footprint", 24, 22, kSpotFree},
+  };
+  for (const Case& c : cases) {
+    const eng::InstanceId w =
+        c.wall_col < 0 ? eng::noone
+                       : eng::instance_create<obj_Wall>(c.wall_col * 32, c.wall_row * 32);
+    PlacementFields caller;
+    EXPECT_EQ(scr_check_building_placement(caller, cell(22), cell(22), 96, 96, 1, 1), c.result)
+        << c.what;
+    EXPECT_EQ(caller.collideBarrier, c.result == kSpotBlocked ? w : eng::noone) << c.what;
+    if (w != eng::noone) eng::instance_destroy(w);
+  }
+  PlacementFields caller;
+  EXPECT_EQ(scr_check_building_placement(caller, cell(22), cell(22), 96, 96, 0, 0), kSpotBlocked)
+      << "a building of dry land never stands on the water";
+}
+
 TEST_F(PlacementTest, OnlyAStringBeginningWithTileIsATileKind) {
   const std::pair<eng::Value, bool> names[] = {{"tile_Water", true}, {"tile_", true},
                                                {"tile", false},      {"Tile_Water", false},
