@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -27,6 +28,11 @@ struct Mission {
   const char* won;     ///< the room the win's continue button leads to; nullptr on a survival map
   std::vector<const char*> held;  ///< sections the save holds entries of: what was under way
 };
+
+/// How a case is named in the test list.
+void PrintTo(const Mission& m, std::ostream* out) {
+  *out << m.room;
+}
 
 /// Steps the save and the load add to the replay: the paused menus, the save's eight stages with
 /// the game running, and the load's, after which the game goes on from what was saved.

@@ -24,11 +24,13 @@ set_tests_properties(
   ExodusTest.InItsOwnRoomTheStagesPlayThroughToVictoryAndUnlockTheGuardedPass
   UpgradeTest.TheUpgradeButtonPaysTheWallsPriceAndTheNextOneDoubles
   P01M02Test.PlaysTheEconomyTutorialThroughItsNineStagesToVictory
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_P03M04
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_LonelyMountain
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_SnowyCoast
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_HordeTest
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_P01M02
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_DeltaCliffs
-  DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/rm_FrigidPass
   PROPERTIES COST 50)
+
+# Every play room saved, loaded and saved again: up to a minute and a half each.
+file(GLOB rooms "${CMAKE_CURRENT_LIST_DIR}/../data/rooms/*.json")
+foreach(room ${rooms})
+  get_filename_component(name ${room} NAME_WE)
+  # A test of a table is named with its value.
+  set(test "DataRooms/EveryRoomSaveTest.SavedAtStep600LoadedAndSavedAgainGivesTheSameFile/${name}")
+  set_tests_properties("${test}  # GetParam() = \"${name}\"" PROPERTIES COST 50)
+endforeach()
