@@ -68,6 +68,44 @@ enum Field : int {
 };
 }  // namespace glr_mesh
 
+/// The fields of a shadow receiver record, by position.
+namespace glr_receiver {
+enum Field : int {
+  kKind,  ///< 3 for a receiver
+  kActive,
+  kSprite,
+  kSubimage,
+  kX,
+  kY,
+  kXScale,
+  kYScale,
+  kRotation,
+  kRadius,  ///< from the sprite's origin to its farthest corner, unscaled
+  kFieldCount
+};
+}  // namespace glr_receiver
+
+/// The fields of a custom directional caster record, by position.
+namespace glr_custom_caster {
+enum Field : int {
+  kKind,  ///< 4 for a custom caster
+  kActive,
+  kDepth,
+  kSprite,
+  kSubimage,
+  kShadowSprite,
+  kShadowSubimage,
+  kShadowLength,
+  kX,
+  kY,
+  kXScale,
+  kYScale,
+  kRotation,
+  kReach,
+  kFieldCount
+};
+}  // namespace glr_custom_caster
+
 /// The fields of a shadow area record.
 namespace glr_area {
 enum Field : int {

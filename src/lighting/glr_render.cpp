@@ -7,35 +7,11 @@
 #include "engine/rooms.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
+#include "lighting/glr_passes.h"
 #include "lighting/glr_state.h"
 
 namespace game {
 namespace {
-
-/// The part of the room the frame lights: always view 0's, or the whole room while views are
-/// off, whatever view the library takes its size from.
-struct ViewRect {
-  double left = 0, top = 0, width = 0, height = 0;
-  double right = 0, bottom = 0;
-  double larger_side = 0;
-};
-
-ViewRect view_rect() {
-  ViewRect r;
-  if (eng::view_enabled) {
-    r.left = eng::view_xview[0];
-    r.top = eng::view_yview[0];
-    r.width = eng::view_wview[0];
-    r.height = eng::view_hview[0];
-  } else {
-    r.width = eng::room_width;
-    r.height = eng::room_height;
-  }
-  r.right = r.left + r.width;
-  r.bottom = r.top + r.height;
-  r.larger_side = eng::max(r.width, r.height);
-  return r;
-}
 
 /// How a stage leaves the frame.
 enum class Stage {
@@ -44,15 +20,9 @@ enum class Stage {
   StopFrame,  ///< a surface could not be made: the frame ends with 0
 };
 
-// Stand-in: the depth pass (the casters' depth colours into GLR_DEPTH_SURFACE, and dep_texture)
-// is not built yet; dep_texture keeps its value.
-Stage depth_pass(obj_zovov_controller&, const ViewRect&) {
-  return Stage::Next;
-}
-
 // Stand-in: culling and the light's footprint are not built yet; no light is culled and the
 // culled flag keeps its value.
-Stage cull_light(obj_zovov_controller&, double /*light*/, const ViewRect&) {
+Stage cull_light(obj_zovov_controller&, double /*light*/, const GlrView&) {
   return Stage::Next;
 }
 
@@ -82,12 +52,12 @@ Stage mesh_shadows(obj_zovov_controller&, double /*light*/) {
 }
 
 // Stand-in: the directional light's shadows into GLR_DIRECTIONAL_SURFACE are not built yet.
-Stage directional_pass(obj_zovov_controller&, const ViewRect&) {
+Stage directional_pass(obj_zovov_controller&, const GlrView&) {
   return Stage::Next;
 }
 
 // The stages of one light, in order; false when the frame must stop.
-bool render_light(obj_zovov_controller& self, double light, const ViewRect& view) {
+bool render_light(obj_zovov_controller& self, double light, const GlrView& view) {
   using LightStage = Stage (*)(obj_zovov_controller&, double);
   static constexpr LightStage kAfterCulling[] = {static_bake, shadow_sprites, light_surface,
                                                  shadow_depth_sprites, mesh_shadows};
@@ -124,13 +94,30 @@ class ViewStateKeeper {
 
 }  // namespace
 
+GlrView glr_view() {
+  GlrView r;
+  if (eng::view_enabled) {
+    r.left = eng::view_xview[0];
+    r.top = eng::view_yview[0];
+    r.width = eng::view_wview[0];
+    r.height = eng::view_hview[0];
+  } else {
+    r.width = eng::room_width;
+    r.height = eng::room_height;
+  }
+  r.right = r.left + r.width;
+  r.bottom = r.top + r.height;
+  r.larger_side = eng::max(r.width, r.height);
+  return r;
+}
+
 double glr_render(obj_zovov_controller& self) {
   GlrState& s = glr_state();
   if (!s.initialised) return 0;
   const ViewStateKeeper keeper;
   // The shadow shaders read a negated texture coordinate as one minus it.
   eng::texture_set_repeat(true);
-  const ViewRect view = view_rect();
+  const GlrView view = glr_view();
 
   if (!eng::surface_exists(s.GLR_MAIN_SURFACE))
     s.GLR_MAIN_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
@@ -142,7 +129,7 @@ double glr_render(obj_zovov_controller& self) {
   self.main_viewproj_mat = eng::matrix_multiply(eng::matrix_get(eng::matrix_view),
                                                 eng::matrix_get(eng::matrix_projection));
 
-  if (depth_pass(self, view) == Stage::StopFrame) return 0;
+  if (!glr_depth_pass(self, view)) return 0;
 
   // Every light runs its shadow-sprite stage: the switch for it is never turned off.
   eng::d3d_set_culling(true);
