@@ -33,8 +33,7 @@ class GlrDepthPassTest : public test::GameTest {
   static double quality() { return glr_state().GLR_MAIN_QUALITY; }
   /// The depth surface's pixel under a room point.
   static double depth_at(double x, double y) {
-    return eng::surface_getpixel_ext(glr_state().GLR_DEPTH_SURFACE, x * quality(),
-                                     y * quality());
+    return eng::surface_getpixel_ext(glr_state().GLR_DEPTH_SURFACE, x * quality(), y * quality());
   }
   /// A mesh at (x, y) whose filled outline is the w x h square from its corner, at `depth`.
   static double square_mesh(double x, double y, double w, double h, double depth) {

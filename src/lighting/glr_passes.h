@@ -16,11 +16,36 @@ struct GlrView {
 
 GlrView glr_view();
 
+/// How a stage leaves the frame.
+enum class GlrStage {
+  Next,       ///< the next stage runs
+  SkipLight,  ///< this light is done; the next light runs
+  StopFrame,  ///< a surface could not be made: the frame ends with 0
+};
+
 /// The depth pass: every active caster of GLR_MESH_SORTED_LIST drawn in its depth colour into
 /// GLR_DEPTH_SURFACE, the greatest depth on top, over a background that receives every shadow
 /// (GLR_BACKGROUND_RECEIVE_SHADOWS on) or none but where receivers are drawn. Leaves the
 /// surface's texture in `dep_texture`, -1 when there is no caster. False when the depth surface
 /// cannot be made: the frame stops.
 bool glr_depth_pass(obj_zovov_controller& self, const GlrView& view);
+
+// The stages of one light, in the order the frame runs them.
+
+/// Culls the light against the view and gives it its footprint and matrices.
+GlrStage glr_cull_light(obj_zovov_controller& self, double light, const GlrView& view);
+/// Bakes a static light whose cached surface is missing.
+GlrStage glr_static_bake(obj_zovov_controller& self, double light);
+/// The frame's shadow sprites of the light, blurred.
+GlrStage glr_shadow_sprites(obj_zovov_controller& self, double light);
+/// The light's own surface: its image and its soft shadows.
+GlrStage glr_light_surface(obj_zovov_controller& self, double light);
+/// The shadow-depth sprites deeper than the light.
+GlrStage glr_shadow_depth_sprites(obj_zovov_controller& self, double light);
+/// The mesh shadows, which also close the light.
+GlrStage glr_mesh_shadows(obj_zovov_controller& self, double light);
+
+/// The directional light's shadows into GLR_DIRECTIONAL_SURFACE.
+GlrStage glr_directional_pass(obj_zovov_controller& self, const GlrView& view);
 
 }  // namespace game

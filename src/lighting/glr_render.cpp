@@ -13,60 +13,18 @@
 namespace game {
 namespace {
 
-/// How a stage leaves the frame.
-enum class Stage {
-  Next,       ///< the next stage runs
-  SkipLight,  ///< this light is done; the next light runs
-  StopFrame,  ///< a surface could not be made: the frame ends with 0
-};
-
-// Stand-in: culling and the light's footprint are not built yet; no light is culled and the
-// culled flag keeps its value.
-Stage cull_light(obj_zovov_controller&, double /*light*/, const GlrView&) {
-  return Stage::Next;
-}
-
-// Stand-in: the static bake of a static light whose cached surface is missing is not built yet.
-Stage static_bake(obj_zovov_controller&, double /*light*/) {
-  return Stage::Next;
-}
-
-// Stand-in: the per-frame shadow sprites and their blur are not built yet.
-Stage shadow_sprites(obj_zovov_controller&, double /*light*/) {
-  return Stage::Next;
-}
-
-// Stand-in: the assembly of the light's own surface is not built yet.
-Stage light_surface(obj_zovov_controller&, double /*light*/) {
-  return Stage::Next;
-}
-
-// Stand-in: the shadow-depth sprites are not built yet.
-Stage shadow_depth_sprites(obj_zovov_controller&, double /*light*/) {
-  return Stage::Next;
-}
-
-// Stand-in: the mesh shadows, which also close the light, are not built yet.
-Stage mesh_shadows(obj_zovov_controller&, double /*light*/) {
-  return Stage::Next;
-}
-
-// Stand-in: the directional light's shadows into GLR_DIRECTIONAL_SURFACE are not built yet.
-Stage directional_pass(obj_zovov_controller&, const GlrView&) {
-  return Stage::Next;
-}
-
 // The stages of one light, in order; false when the frame must stop.
 bool render_light(obj_zovov_controller& self, double light, const GlrView& view) {
-  using LightStage = Stage (*)(obj_zovov_controller&, double);
-  static constexpr LightStage kAfterCulling[] = {static_bake, shadow_sprites, light_surface,
-                                                 shadow_depth_sprites, mesh_shadows};
-  Stage result = cull_light(self, light, view);
+  using LightStage = GlrStage (*)(obj_zovov_controller&, double);
+  static constexpr LightStage kAfterCulling[] = {glr_static_bake, glr_shadow_sprites,
+                                                 glr_light_surface, glr_shadow_depth_sprites,
+                                                 glr_mesh_shadows};
+  GlrStage result = glr_cull_light(self, light, view);
   for (LightStage stage : kAfterCulling) {
-    if (result != Stage::Next) break;
+    if (result != GlrStage::Next) break;
     result = stage(self, light);
   }
-  return result != Stage::StopFrame;
+  return result != GlrStage::StopFrame;
 }
 
 /// The pass draws nothing on the screen, so the view's own matrices and culling come back when it
@@ -141,7 +99,7 @@ double glr_render(obj_zovov_controller& self) {
   eng::d3d_set_culling(false);
 
   if (eng::is_true(s.GLR_DIRECTIONAL_ENABLED) && eng::real_gt(s.GLR_DIRECTIONAL_STRENGTH, 0) &&
-      directional_pass(self, view) == Stage::StopFrame)
+      glr_directional_pass(self, view) == GlrStage::StopFrame)
     return 0;
   return 1;
 }

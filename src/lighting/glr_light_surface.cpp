@@ -1,0 +1,11 @@
+// The assembly of a light's own surface.
+#include "lighting/glr_passes.h"
+
+namespace game {
+
+// Stand-in: the assembly of the light's own surface is not built yet.
+GlrStage glr_light_surface(obj_zovov_controller&, double /*light*/) {
+  return GlrStage::Next;
+}
+
+}  // namespace game
