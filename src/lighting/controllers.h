@@ -26,8 +26,9 @@ class obj_BrightnessShader : public GameObject {
 double scr_set_brightness(double value);
 
 /// The lighting controller, one per play room: it starts the lighting library, renders its
-/// surfaces in every Draw Begin and clears its entities when the room ends. The library lives
-/// only in play rooms, so its state goes with the controller.
+/// surfaces in every Draw Begin, lays the light map over the world in every Draw and clears its
+/// entities when the room ends. The library lives only in play rooms, so its state goes with the
+/// controller.
 class obj_zovov_controller : public GameObject {
  public:
   // What glr_render keeps from one frame to the next.
@@ -43,6 +44,9 @@ class obj_zovov_controller : public GameObject {
 
   void create() override;
   void draw_begin() override;
+  /// At depth -1000 the light map darkens what was drawn before it: the world, not what is
+  /// drawn nearer than the controller nor the GUI layer.
+  void draw() override;
   void room_start() override;
   void room_end() override;
   void cleanup() override;

@@ -118,6 +118,43 @@ enum Field : int {
 };
 }  // namespace glr_area
 
+/// The fields of a simple light record, by position; the gaps are never used.
+namespace glr_simple_light {
+enum Field : int {
+  kKind = 0,  ///< 1 for a simple light
+  kActive = 1,
+  kX = 3,
+  kY = 4,
+  kRotation = 5,  ///< degrees
+  kXScale = 7,
+  kYScale = 8,
+  kColour = 11,
+  kAlpha = 12,
+  kIntensity = 13,
+  kSprite = 14,
+  kSubimage = 15,
+  kRadius = 17,  ///< sprite origin to its farthest corner, unscaled
+  kFieldCount
+};
+}  // namespace glr_simple_light
+
+/// The fields of an occluder record, by position.
+namespace glr_occluder {
+enum Field : int {
+  kActive,
+  kSprite,
+  kSubimage,
+  kX,
+  kY,
+  kXScale,
+  kYScale,
+  kRotation,  ///< degrees
+  kRadius,    ///< sprite origin to its farthest corner, unscaled
+  kScaledRadius,
+  kFieldCount
+};
+}  // namespace glr_occluder
+
 // ---- lights ------------------------------------------------------------------------------------
 // Every call that takes a light does nothing (or gives 0) for an id that names no light.
 

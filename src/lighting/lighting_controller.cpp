@@ -1,6 +1,7 @@
 // The lighting controller: the library's start-up and its events of every frame and room.
 #include "engine/rooms.h"
 #include "lighting/controllers.h"
+#include "lighting/glr_draw.h"
 #include "lighting/glr_render.h"
 #include "lighting/glr_state.h"
 
@@ -17,6 +18,10 @@ void obj_zovov_controller::create() {
 
 void obj_zovov_controller::draw_begin() {
   glr_render(*this);
+}
+
+void obj_zovov_controller::draw() {
+  glr_draw(eng::view_xview[0], eng::view_yview[0]);
 }
 
 void obj_zovov_controller::room_start() {

@@ -1,0 +1,7 @@
+// Places the drawn surface or sprite and carries its texel coordinate.
+out vec2 v_uv;
+
+void main() {
+  gl_Position = u_WorldViewProjection * vec4(in_Position, 1.0);
+  v_uv = in_TextureCoord;
+}
