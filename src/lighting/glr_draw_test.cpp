@@ -86,14 +86,13 @@ class GlrDrawTest : public test::GameTest {
   }
 
   /// The light map's pixel under a room point.
-  static Rgba map_at(double x, double y) {
+  static Rgba map_at(double x, double y) { return pixel_under(lib().GLR_MAIN_SURFACE, x, y); }
+  static Rgba depth_at(double x, double y) { return pixel_under(lib().GLR_DEPTH_SURFACE, x, y); }
+  /// The pixel of a surface of the light map's size under a room point.
+  static Rgba pixel_under(double surface, double x, double y) {
     const double left = eng::view_enabled ? eng::view_xview[0] : 0;
     const double top = eng::view_enabled ? eng::view_yview[0] : 0;
-    return rgba(eng::surface_getpixel_ext(lib().GLR_MAIN_SURFACE, (x - left) * quality(),
-                                          (y - top) * quality()));
-  }
-  static Rgba depth_at(double x, double y) {
-    return rgba(eng::surface_getpixel_ext(lib().GLR_DEPTH_SURFACE, x * quality(), y * quality()));
+    return rgba(eng::surface_getpixel_ext(surface, (x - left) * quality(), (y - top) * quality()));
   }
 
   /// Runs the compositor as the Draw event does, over a scene of one colour the view's size drawn
@@ -144,6 +143,13 @@ class GlrDrawTest : public test::GameTest {
     eng::ds_list_add(o, 1, sprite, 0, x, y, 1, 1, 0, scaled_radius, scaled_radius);
     eng::ds_list_add(lib().GLR_OCCLUSION_LIST, o);
     return o;
+  }
+  static void view_at(double x, double y) {
+    eng::view_enabled = true;
+    eng::view_xview[0] = x;
+    eng::view_yview[0] = y;
+    eng::view_wview[0] = kRoomW;
+    eng::view_hview[0] = kRoomH;
   }
   static void set(double record, int pos, double value) {
     eng::ds_list_replace(static_cast<eng::DsId>(record), pos, value);
@@ -354,28 +360,44 @@ TEST_F(GlrDrawTest, ASimpleLightIsAddedWhereItReachesTheView) {
   }
 }
 
-TEST_F(GlrDrawTest, TheViewsCornerPlacesTheMapTowardsZero) {
+TEST_F(GlrDrawTest, TheViewsCornerPlacesTheMapAndWhatItHolds) {
   // The map is 640 wide from the view's corner taken towards 0, so over a view at a fraction it
   // falls short of one edge of the view by that fraction.
   const struct {
     double view_x;
     double unlit_column, lit_column;
   } cases[] = {{37.6, 639, 638}, {-37.6, 0, 1}};
-  eng::view_enabled = true;
-  eng::view_wview[0] = kRoomW;
-  eng::view_hview[0] = kRoomH;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view_x);
-    eng::view_xview[0] = c.view_x;
-    eng::view_yview[0] = 0;
-    eng::ds_list_clear(lib().GLR_SHADOWAREA_LIST);
+    fresh();
+    const double vx = c.view_x, vy = 50;
+    view_at(vx, vy);
+    const eng::AssetIndex reaching_left = white_sprite(64, 8, 64, 4);
+    const eng::AssetIndex square = white_sprite(32, 32, 0, 0);
+    GlrState& s = lib();
+    s.GLR_OCCLUSION_ENABLED = 1;
     double buf = -1;
-    glr_shadowarea_create(c.view_x + 300, 100, 50, 50, 0, buf);
+    glr_shadowarea_create(vx + 300, vy + 100, 50, 50, 0, buf);
+    const double light =
+        glr_light_create(eng::asset_get_index("spr_light_mask_point"), 0, vx + 100, vy + 150, 0, 1);
+    glr_light_set_scaling(light, 0.25, 0.25);
+    eng::surface_set_target(get(light, glr_light::kSurface));
+    eng::draw_clear_alpha(eng::make_colour_rgb(200, 0, 0), 0.5);
+    eng::surface_reset_target();
+    simple_light(reaching_left, vx + 500, vy + 250, 65, eng::make_colour_rgb(0, 200, 0), 0.5);
+    occluder(square, vx + 200, vy + 250, 40);
+
     composite_over();
     expect_near(scene_at(c.unlit_column, 240), 255, 255, 255);
     expect_near(scene_at(c.lit_column, 240), 51, 102, 153);
-    expect_near(map_at(c.view_x + 310, 110), 0, 0, 0);
-    expect_near(map_at(c.view_x + 290, 110), 51, 102, 153);
+    expect_near(map_at(vx + 310, vy + 110), 0, 0, 0);
+    expect_near(map_at(vx + 290, vy + 110), 51, 102, 153);
+    expect_near(map_at(vx + 100, vy + 150), 151, 102, 153);
+    expect_near(map_at(vx + 140, vy + 150), 51, 102, 153);
+    expect_near(map_at(vx + 470, vy + 250), 51, 202, 153);
+    expect_near(map_at(vx + 520, vy + 250), 51, 102, 153);
+    EXPECT_EQ(depth_at(vx + 210, vy + 260).a, 255);
+    EXPECT_EQ(depth_at(vx + 240, vy + 260).a, 0);
   }
 }
 
@@ -499,6 +521,49 @@ TEST_F(GlrDrawTest, AmbientOcclusionDarkensTheSceneJustOutsideTheShapes) {
   s.GLR_OCCLUSION_INTENSITY = 0.5;
   composite_over();
   EXPECT_NEAR(255 - scene_at(353, 240).r, (255 - near.r) / 2.0, 1.5);
+}
+
+TEST_F(GlrDrawTest, TheOcclusionLiesAtTheViewsExactCornerAndEndsAtTheDepthSurfacesEdges) {
+  struct Case {
+    const char* what;
+    bool view;
+    double view_x;
+    double left, right;  ///< the depth surface's opaque columns
+    double column;       ///< the scene's column looked at
+    bool darkened;
+  };
+  // The depth surface is 384 pixels wide.
+  const Case cases[] = {
+      // The map falls short of these columns; the occlusion does not.
+      {"beside an empty last column", true, 37.6, 0, 382, 639, true},
+      {"beside an empty first column", true, -37.6, 1, 383, 0, true},
+      // Samples beyond the right edge read the edge, not the shape at the left one.
+      {"at the far edge from a shape", false, 0, 0, 5, 639, false},
+      {"at the near edge", false, 0, 0, 5, 12, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    if (c.view) view_at(c.view_x, 0);
+    set_ambient(255, 255, 255);
+    GlrState& s = lib();
+    s.GLR_OCCLUSION_ENABLED = 1;
+    s.GLR_OCCLUSION_INTENSITY = 1;
+    eng::surface_set_target(s.GLR_DEPTH_SURFACE);
+    eng::draw_clear_alpha(eng::c_black, 0);
+    eng::draw_set_colour(eng::c_black);
+    eng::draw_set_alpha(1);
+    eng::draw_rectangle(c.left, 0, c.right, s.GLR_MAIN_SURFACE_HEIGHT, false);
+    eng::surface_reset_target();
+    // The render pass leaves repeat on.
+    eng::texture_set_repeat(true);
+    composite_over();
+    const int red = scene_at(c.column, 240).r;
+    if (c.darkened)
+      EXPECT_LT(red, 230);
+    else
+      EXPECT_EQ(red, 255);
+  }
 }
 
 TEST_F(GlrDrawTest, EveryStopCompositesNothingAndLeavesTheFramesState) {
