@@ -323,6 +323,7 @@ TEST_F(GlrDrawTest, ALightAddsItsImageThroughItsWorldMatrix) {
 
     composite_over();
     expect_near(map_at(288, 240), 51 + c.red_added, 102, 153);
+    expect_near(scene_at(288, 240), 51 + c.red_added, 102, 153);
     expect_near(map_at(352, 240), 51, 102, 153);
     expect_near(map_at(240, 240), 51, 102, 153);
     expect_near(map_at(320, 160), 51, 102, 153);
@@ -402,13 +403,15 @@ TEST_F(GlrDrawTest, TheViewsCornerPlacesTheMapAndWhatItHolds) {
 }
 
 TEST_F(GlrDrawTest, BlurAndFxaaSoftenTheMapsEdges) {
-  // A white square turned by 30 degrees on a black map: a staircase edge, hard in the map.
+  // On a black map, a white square turned by 30 degrees (a staircase edge, hard in the map) and
+  // one square to the axes at (100..163, 100..163).
   set_ambient(0, 0, 0);
-  const double l = simple_light(white_sprite(64, 64, 32, 32), 320, 240, 46, eng::c_white, 1);
-  set(l, glr_simple_light::kXScale, 2);
-  set(l, glr_simple_light::kYScale, 2);
-  set(l, glr_simple_light::kRotation, 30);
-  // The red channel of the scene around the square, read at once.
+  const double turned = simple_light(white_sprite(64, 64, 32, 32), 320, 240, 46, eng::c_white, 1);
+  set(turned, glr_simple_light::kXScale, 2);
+  set(turned, glr_simple_light::kYScale, 2);
+  set(turned, glr_simple_light::kRotation, 30);
+  simple_light(white_sprite(64, 64, 0, 0), 100, 100, 91, eng::c_white, 1);
+  // The scene's red channel, read at once.
   const auto reds = [&](double blur, double fxaa) {
     lib().GLR_BLUR_ENABLED = blur;
     lib().GLR_FXAA_ENABLED = fxaa;
@@ -416,24 +419,38 @@ TEST_F(GlrDrawTest, BlurAndFxaaSoftenTheMapsEdges) {
     const double buf = eng::buffer_create(kRoomW * kRoomH * 4, eng::buffer_fixed, 4);
     eng::buffer_get_surface(buf, frame, 0, 0, 0);
     std::vector<int> out;
-    for (int y = 160; y < 320; y += 2)
-      for (int x = 200; x < 440; ++x)
-        out.push_back(
-            static_cast<int>(eng::buffer_peek(buf, (y * kRoomW + x) * 4, eng::buffer_u8).real()));
+    for (int i = 0; i < kRoomW * kRoomH; ++i)
+      out.push_back(static_cast<int>(eng::buffer_peek(buf, i * 4, eng::buffer_u8).real()));
     eng::buffer_delete(buf);
     return out;
   };
-  const auto has_between = [](const std::vector<int>& values) {
-    for (int r : values)
-      if (r > 8 && r < 247) return true;
+  // Whether some pixel of the box (x1..x2, y1..y2) lies between black and white.
+  const auto softened = [](const std::vector<int>& red, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const int r = red[y * static_cast<int>(kRoomW) + x];
+        if (r > 8 && r < 247) return true;
+      }
     return false;
   };
+  const auto around_turned = [&](const std::vector<int>& red) {
+    return softened(red, 200, 160, 440, 320);
+  };
+  const auto across_left_edge = [&](const std::vector<int>& red) {
+    return softened(red, 90, 130, 110, 130);
+  };
+  const auto across_top_edge = [&](const std::vector<int>& red) {
+    return softened(red, 130, 90, 130, 110);
+  };
+
   const std::vector<int> plain = reds(0, 0);
   EXPECT_EQ(std::set<int>(plain.begin(), plain.end()), (std::set<int>{0, 255}));
-  EXPECT_TRUE(has_between(reds(0, 1))) << "smoothed";
+  EXPECT_TRUE(around_turned(reds(0, 1))) << "smoothed";
   EXPECT_FALSE(eng::surface_exists(lib().GLR_BLUR_SURFACE));
   const std::vector<int> blurred = reds(1, 0);
-  EXPECT_TRUE(has_between(blurred)) << "blurred";
+  EXPECT_TRUE(around_turned(blurred));
+  EXPECT_TRUE(across_left_edge(blurred)) << "blurred across";
+  EXPECT_TRUE(across_top_edge(blurred)) << "blurred down";
   EXPECT_TRUE(eng::surface_exists(lib().GLR_BLUR_SURFACE));
   EXPECT_EQ(reds(1, 1), blurred) << "the blur wins over the smoothing";
 }
