@@ -117,11 +117,16 @@ class GlrDrawTest : public test::GameTest {
     return rgba(eng::surface_getpixel_ext(frame, px, py));
   }
 
-  /// An opaque white sprite of w x h with its origin at (xo, yo).
-  static eng::AssetIndex white_sprite(double w, double h, double xo, double yo) {
+  /// A white sprite of w x h with its origin at (xo, yo): opaque, or opaque only in its left
+  /// half and at `right_alpha` in its right half.
+  static eng::AssetIndex white_sprite(double w, double h, double xo, double yo,
+                                      double right_alpha = 1) {
     const double surf = eng::surface_create(w, h);
     eng::surface_set_target(surf);
-    eng::draw_clear(eng::c_white);
+    eng::draw_clear_alpha(eng::c_white, right_alpha);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_alpha(1);
+    eng::draw_rectangle(0, 0, w / 2 - 1, h - 1, false);
     eng::surface_reset_target();
     const eng::AssetIndex sprite =
         eng::sprite_create_from_surface(surf, 0, 0, w, h, false, false, xo, yo);
@@ -451,6 +456,9 @@ TEST_F(GlrDrawTest, BlurAndFxaaSoftenTheMapsEdges) {
   EXPECT_TRUE(around_turned(blurred));
   EXPECT_TRUE(across_left_edge(blurred)) << "blurred across";
   EXPECT_TRUE(across_top_edge(blurred)) << "blurred down";
+  // Away from the edges the taps' weights keep the white (they sum to about 0.991 each way).
+  EXPECT_GE(blurred[132 * static_cast<int>(kRoomW) + 132], 249);
+  EXPECT_EQ(blurred[40 * static_cast<int>(kRoomW) + 40], 0);
   EXPECT_TRUE(eng::surface_exists(lib().GLR_BLUR_SURFACE));
   EXPECT_EQ(reds(1, 1), blurred) << "the blur wins over the smoothing";
 }
@@ -458,6 +466,7 @@ TEST_F(GlrDrawTest, BlurAndFxaaSoftenTheMapsEdges) {
 TEST_F(GlrDrawTest, OccludersAddTheirSilhouettesToTheDepthSurface) {
   const eng::AssetIndex reaching_left = white_sprite(64, 8, 64, 4);
   const eng::AssetIndex square = white_sprite(32, 32, 0, 0);
+  const eng::AssetIndex half_opaque = white_sprite(32, 32, 0, 0, 0.5);
   struct Case {
     const char* what;
     double enabled;
@@ -478,6 +487,8 @@ TEST_F(GlrDrawTest, OccludersAddTheirSilhouettesToTheDepthSurface) {
     s.GLR_DEPTH_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
     occluder(reaching_left, 700, 100, c.reach);
     set(occluder(reaching_left, 300, 300, 100), glr_occluder::kActive, 0);
+    // Only where its sprite is fully opaque.
+    occluder(half_opaque, 500, 300, 100);
     // An instance occludes with its own sprite, frame, place and scale, and one gone draws nothing.
     auto& inst = *eng::as<obj_LightParent>(eng::instance_create<obj_LightParent>(100, 200));
     inst.sprite_index = square;
@@ -492,6 +503,8 @@ TEST_F(GlrDrawTest, OccludersAddTheirSilhouettesToTheDepthSurface) {
     EXPECT_EQ(depth_at(638, 100).a, c.drawn ? 255 : 0);
     EXPECT_EQ(depth_at(638, 110).a, 0);
     EXPECT_EQ(depth_at(300 - 10, 300).a, 0) << "an occluder that is off";
+    EXPECT_EQ(depth_at(505, 310).a, on ? 255 : 0);
+    EXPECT_EQ(depth_at(525, 310).a, 0) << "the half-transparent half";
     EXPECT_EQ(depth_at(150, 220).a, on ? 255 : 0) << "the instance, twice as wide";
     EXPECT_EQ(depth_at(170, 220).a, 0);
     EXPECT_EQ(depth_at(410, 210).a, 0) << "the instance that is gone";
