@@ -222,8 +222,8 @@ bool draw_occluders(GlrState& s, const GlrView& view, FrameKeeper& frame) {
                          field(o, kXScale), field(o, kYScale), field(o, kRotation), 0, 1);
   }
   for (int i = 0; i < instances; ++i) {
-    const auto id =
-        static_cast<eng::InstanceId>(eng::ds_list_find_value(s.GLR_OCCLUSION_LIST_INST, i).real());
+    const auto id = static_cast<eng::InstanceId>(
+        eng::int64(eng::ds_list_find_value(s.GLR_OCCLUSION_LIST_INST, i).real()));
     eng::with(id, [&](eng::Instance& inst) {
       eng::draw_sprite_ext(inst.sprite_index, inst.image_index, inst.x - view.left,
                            inst.y - view.top, inst.image_xscale, inst.image_yscale,

@@ -9,10 +9,10 @@ namespace game {
 /// occluders' silhouettes to the depth surface, multiplies the map over the current target
 /// (plain, blurred or smoothed) and darkens the scene around the depth surface's shapes. Call it
 /// in a draw event after glr_render, with the frame's target and the view's projection current;
-/// it takes the view's corner itself, so `x` and `y` are not used. A surface that cannot be made
-/// ends the call with nothing composited. However it ends, the frame's target, normal blending, no
-/// shader and the identity world are current afterwards. Before glr_init it does nothing. Returns
-/// 0.
+/// it takes the view's corner itself, so `x` and `y` are not used. A shader, blend mode or world
+/// transform left set before the call ends there. A surface that cannot be made ends the call with
+/// nothing composited. However it ends, the frame's target, normal blending, no shader and the
+/// identity world are current afterwards. Before glr_init it does nothing. Returns 0.
 double glr_draw(double x, double y);
 
 }  // namespace game
