@@ -491,7 +491,7 @@ TEST_F(RenderTest, ABrokenShaderIsNamedWithItsLogAtStartAndLeftOut) {
   const struct {
     const char* what;
     const char* fragment;
-    const char* log;  ///< a piece of the line that must follow the name
+    const char* log;  ///< what a line must say after the name
   } cases[] = {
       {"compile", "in vec2 v_uv;\nvoid main() {\n  out_Colour = undeclared;\n}\n",
        "fragment: 0:3("},
