@@ -40,20 +40,22 @@ class GlrMeshBuildTest : public test::GameTest {
     return eng::vertex_get_data(at(mesh, glr_mesh::kShadowBuffer));
   }
   static Numbers fill(double mesh) { return eng::vertex_get_data(at(mesh, glr_mesh::kFillBuffer)); }
+  static eng::DsId list_of(const Numbers& numbers) {
+    const eng::DsId list = eng::ds_list_create();
+    for (double v : numbers) eng::ds_list_add(list, v);
+    return list;
+  }
   /// A mesh at (x, y) with one outline through these points.
   static double outline_mesh(const Numbers& points, double x = 0, double y = 0) {
     const double mesh = glr_mesh_create(x, y, 1);
-    const eng::DsId list = eng::ds_list_create();
-    for (double v : points) eng::ds_list_add(list, v);
+    const eng::DsId list = list_of(points);
     glr_mesh_submesh_add_list(mesh, list, 0, 0);
     eng::ds_list_destroy(list);
     return mesh;
   }
   /// Puts an outline of these numbers, as they are, in the mesh's outline list.
   static void add_raw_outline(double mesh, const Numbers& numbers) {
-    const eng::DsId list = eng::ds_list_create();
-    for (double v : numbers) eng::ds_list_add(list, v);
-    eng::ds_list_add(glr_detail::mesh_outlines(mesh), list);
+    eng::ds_list_add(glr_detail::mesh_outlines(mesh), list_of(numbers));
   }
 };
 
@@ -197,8 +199,7 @@ TEST_F(GlrMeshBuildTest, EveryBuildersOutlineCountsItsPointsWallsAndTriangles) {
   for (auto [px, py] :
        {std::pair{0.0, 0.0}, {30.0, 0.0}, {30.0, 30.0}, {20.0, 30.0}, {20.0, 10.0}, {0.0, 10.0}})
     eng::path_add_point(path, px, py, 100);
-  const eng::DsId points = eng::ds_list_create();
-  eng::ds_list_add(points, 0, 0, 10, 0, 0, 10);
+  const eng::DsId points = list_of({0, 0, 10, 0, 0, 10});
 
   const struct {
     const char* what;
