@@ -221,12 +221,9 @@ TEST_F(GlrStateTest, TheSurfacesAndTheBufferFollowTheSizeTheQualityAndTheView) {
          glr_set_view(1);
        },
        480, 360, 480 * 360 * 4, 480, 360, 480, 360, true, true},
-      {"the room's size while views are off",
-       [] {
-         eng::view_wview[1] = 800;
-         glr_set_view(1);
-       },
-       384, 288, 384 * 288 * 4, 384, 288, 384, 288, true, true},
+      {"the room's size while views are off, whatever the number",
+       [] { glr_set_view(eng::kViewCount); }, 384, 288, 384 * 288 * 4, 384, 288, 384, 288, true,
+       true},
       {"a view that is not there",
        [] {
          eng::view_enabled = true;
@@ -296,12 +293,14 @@ TEST_F(GlrStateTest, SwitchesKeepWhatTheyAreGivenAndMakeTheirSurfacesOnlyWhenTur
   glr_enable_occlusion(0);
   EXPECT_TRUE(eng::surface_exists(s.GLR_DEPTH_SURFACE)) << "off frees nothing";
 
-  // Blur: on makes nothing, off frees the compositor's surface and forgets it.
+  // Blur: on makes nothing and keeps the compositor's surface; off frees it and forgets it.
   glr_enable_blur(1);
   EXPECT_EQ(glr_get_enabled_blur(), 1);
   EXPECT_EQ(s.GLR_BLUR_SURFACE, -1);
   s.GLR_BLUR_SURFACE = eng::surface_create(400, 300);
   const double blur = s.GLR_BLUR_SURFACE;
+  glr_enable_blur(1);
+  EXPECT_TRUE(eng::surface_exists(blur));
   glr_enable_blur(0);
   EXPECT_FALSE(eng::surface_exists(blur));
   EXPECT_EQ(s.GLR_BLUR_SURFACE, -1);
