@@ -48,8 +48,13 @@ class obj_zovov_controller : public GameObject {
   void cleanup() override;
 };
 
-/// Sets the ambient light by the time of day.
-class obj_AmbientDaytimeController : public GameObject {};
+/// Sets the ambient light and the sun's shadows by the game clock when it is made and in every
+/// step. Its events are in session/, beside the clock they read.
+class obj_AmbientDaytimeController : public GameObject {
+ public:
+  void create() override;
+  void step() override;
+};
 
 /// The shadow meshes of the rock blocks.
 class obj_EnvironmentalMeshes : public GameObject {};
