@@ -277,6 +277,7 @@ TEST_F(GlrDrawGammaTest, TheDirectionalLightsShadowsShadeTheAmbient) {
   };
   const Case cases[] = {
       {"on", 1, 0.5, kShadowed, kAmbient, kShadowed},
+      {"on at strength 0.25", 1, 0.25, {38, 76, 114}, kAmbient, {38, 76, 114}},
       {"on as 0.7, a whole 0", 0.7, 0.5, kAmbient, kAmbient, kAmbient},
       {"at strength 0", 1, 0, kAmbient, kAmbient, kAmbient},
   };
@@ -368,28 +369,37 @@ TEST_F(GlrDrawGammaTest, BlurSpreadsTheLightMapDownItsColumnsAndWinsOverSmoothin
 }
 
 TEST_F(GlrDrawGammaTest, SmoothingSoftensAStairEdgeOfTheLightMap) {
-  // A light whose image is a shallow wedge: white below the line from (0, 40) to (127, 56).
+  // A light whose image is a shallow wedge: white below the line from (0, 40) to (127, 56), so
+  // its edge climbs a row every eight pixels.
   const double l = light(0, 0, kSize, kSize, 0, {0, 0, 0});
   eng::surface_set_target(image_of(l));
   eng::draw_set_colour(eng::c_white);
   eng::draw_triangle(0, 40, 127, 56, 0, 127, false);
   eng::draw_triangle(127, 56, 127, 127, 0, 127, false);
   eng::surface_reset_target();
-  std::vector<int> greys[2];
   for (const double fxaa : {0.0, 1.0}) {
+    SCOPED_TRACE(fxaa);
     s().GLR_FXAA_ENABLED = fxaa;
     const double target = scene({255, 255, 255});
     glr_draw_gamma(target);
-    for (int x = 0; x < kSize; ++x)
+    int greys = 0;
+    for (int x = 1; x < kSize; ++x)
       for (int y = 30; y < 66; ++y) {
         const int r = pixel(target, x, y).r;
-        if (r > 20 && r < 235) greys[fxaa > 0].push_back(r);
+        greys += r > 0 && r < 255;
       }
-    EXPECT_TRUE(near(pixel(target, 64, 10), {0, 0, 0})) << fxaa;
-    EXPECT_TRUE(near(pixel(target, 64, 100), {255, 255, 255})) << fxaa;
+    if (fxaa == 0) {
+      EXPECT_EQ(greys, 0);
+      continue;
+    }
+    EXPECT_GT(greys, 100);
+    // Along one step of the stair the light fades from three quarters to a quarter, as the two
+    // and four samples along the edge take in more of the row above.
+    const int step[] = {191, 191, 191, 128, 128, 64, 64, 64};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(pixel(target, 40 + i, 45).r, step[i], 1) << i;
+    EXPECT_EQ(pixel(target, 44, 44).r, 0);
+    EXPECT_EQ(pixel(target, 44, 46).r, 255);
   }
-  EXPECT_TRUE(greys[0].empty());
-  EXPECT_GT(greys[1].size(), 10u);
 }
 
 TEST_F(GlrDrawGammaTest, TheDesktopShadersReadTheSceneUnderThePixelThePhonesOnesItsMirror) {
