@@ -98,10 +98,10 @@ class GlrDrawGammaTest : public test::GameTest {
     return surface;
   }
 
-  /// A w x h sprite of one colour, its origin at its top-left corner.
-  static eng::AssetIndex sprite(int w, int h, const Rgba& c = {255, 255, 255}) {
+  /// A w x h white sprite, its origin at its top-left corner.
+  static eng::AssetIndex sprite(int w, int h) {
     const double surface = eng::surface_create(w, h);
-    paint(surface, 0, 0, w - 1, h - 1, c);
+    paint(surface, 0, 0, w - 1, h - 1, {255, 255, 255});
     const eng::AssetIndex made =
         eng::sprite_create_from_surface(surface, 0, 0, w, h, false, false, 0, 0);
     eng::surface_free(surface);
@@ -123,10 +123,10 @@ class GlrDrawGammaTest : public test::GameTest {
 
   /// A simple light's record as the library keeps them, in GLR_LIGHT_LIST_SIMPLE.
   static double simple_light(eng::AssetIndex spr, double x, double y, const Rgba& c, double alpha,
-                             double intensity, double radius, double xscale = 1) {
+                             double intensity, double radius) {
     const eng::DsId l = eng::ds_list_create();
-    eng::ds_list_add(l, 1, 1, 0, x, y, 0, 0, xscale, 1, 0, 0, colour(c), alpha, intensity, spr, 0,
-                     0, radius);
+    eng::ds_list_add(l, 1, 1, 0, x, y, 0, 0, 1, 1, 0, 0, colour(c), alpha, intensity, spr, 0, 0,
+                     radius);
     eng::ds_list_add(s().GLR_LIGHT_LIST_SIMPLE, l);
     return l;
   }
