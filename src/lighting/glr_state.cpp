@@ -92,6 +92,8 @@ void look_up_handles(GlrState& s) {
   s.GLR_UNIF_DIRECTIONAL_DEPTH = shader_get_uniform(s.GLR_OS_DIRECTIONAL_SHADER, "uShadowDepth");
   const eng::AssetIndex directional_gamma = shader("glr_shader_directional_gamma_ext");
   s.GLR_UNIF_DIRECTIONAL_AMBIENT = shader_get_uniform(directional_gamma, "uAmbient");
+  s.GLR_UNIF_DIRECTIONAL_GAMMA_AMBIENT =
+      shader_get_uniform(shader("glr_shader_directional_gamma"), "uAmbient");
   s.GLR_UNIF_MESH_COLOR = shader_get_uniform(shader("glr_shader_mesh_color"), "uColor");
   s.GLR_UNIF_LIGHT_INTENSITY = shader_get_uniform(shader("glr_shader_light"), "uIntensity");
   s.GLR_UNIF_LIGHT_INTENSITY_SIMPLE =

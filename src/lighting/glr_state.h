@@ -77,6 +77,9 @@ struct GlrState {
   double GLR_UNIF_LIGHT_NODEPTH_OFFSET = -1, GLR_UNIF_LIGHT_NODEPTH_STRENGTH = -1;
   double GLR_UNIF_DIRECTIONAL = -1, GLR_UNIF_DIRECTIONAL_DEPTH = -1,
          GLR_UNIF_DIRECTIONAL_AMBIENT = -1;
+  /// "uAmbient" of glr_shader_directional_gamma: a handle names one shader's uniform, so the
+  /// directional base without receivers needs its own beside GLR_UNIF_DIRECTIONAL_AMBIENT's.
+  double GLR_UNIF_DIRECTIONAL_GAMMA_AMBIENT = -1;
   double GLR_UNIF_MESH_COLOR = -1;
   double GLR_UNIF_LIGHT_INTENSITY = -1, GLR_UNIF_LIGHT_INTENSITY_SIMPLE = -1;
   double GLR_UNIF_OCCLUSION = -1;

@@ -395,6 +395,24 @@ void main() { out_Colour = texture(uScene, v_screen); }
   EXPECT_EQ(pixel(out, 3, 3), kClear);
 }
 
+TEST_F(RenderTest, ShadersTakeInTheFilesTheyInclude) {
+  // The part declares a uniform: the shader's handles are those of the whole source.
+  data.shader_part("tint_part.glsl", "uniform vec4 uTint;\nvec4 tinted() { return uTint; }");
+  data.shader("sh_Parted", kPassVertex,
+              "#include \"tint_part.glsl\"\nvoid main() { out_Colour = tinted(); }\n");
+  data.shader("sh_PartMissing", kPassVertex, "  #  include \"gone.glsl\"\nvoid main() {}\n");
+  data.load();
+  ASSERT_TRUE(shader_is_compiled(0));
+  EXPECT_FALSE(shader_is_compiled(1));
+  const int s = target(1, 1);
+  shader_set(0);
+  shader_set_uniform_f(shader_get_uniform(0, "uTint"), 0, 1, 0, 1);
+  draw_rectangle(0, 0, 0, 0, false);
+  shader_reset();
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), kGreen);
+}
+
 // Sprites drawn from the atlas: frames of different textures share a batch, filtering at a
 // frame's edge reads only that frame, and whatever the atlas cannot give exactly (a shader's view
 // of the UVs, repeat across a frame's edge) is drawn from the frame's own texture.
