@@ -244,14 +244,18 @@ bool frame_shadow_sprites(Light& l) {
   return shadow_sprite_stage(l, {{s.GLR_SPR_STC_LIST, statics}, {s.GLR_SPR_DYN_LIST, dynamics}});
 }
 
-/// The light's own surface: its base image again when something was drawn over it last time,
-/// then this frame's shadows. False when the surface cannot be made.
+/// The light's own surface: its base image again when something was drawn over it last time or
+/// the surface had to be made again, then this frame's shadows. False when the surface cannot be
+/// made.
 bool draw_light_image(Light& l) {
   const GlrState& s = glr_state();
-  const bool was_clear = eng::is_true(field(l.id, glr_light::kClear));
+  // A surface made again is blank: kept as it is, a light that casts no shadow would stay dark
+  // from a lost surface on.
+  const bool kept = eng::is_true(field(l.id, glr_light::kClear)) &&
+                    eng::surface_exists(field(l.id, glr_light::kSurface));
   if (!ensure_surface(l, glr_light::kSurface)) return false;
   eng::surface_set_target(field(l.id, glr_light::kSurface));
-  if (!was_clear) {
+  if (!kept) {
     if (l.is_static)
       eng::draw_surface_stretched(field(l.id, glr_light::kStaticSurface), 0, 0, l.fp.width,
                                   l.fp.height);

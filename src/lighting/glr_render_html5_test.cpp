@@ -108,7 +108,7 @@ TEST_F(GlrRenderHtml5Test, AStaticLightKeepsItsStaticShadowsUntilItIsRefreshed) 
   const double l = light();
   glr_light_set_static(l, 1);
   const double wall = test::box_mesh(320, 226, -4, -4, 8, 8, 1000, 1);  // north of the light
-  test::box_mesh(334, 240, -4, -4, 8, 8, 1000);                         // east, dynamic
+  const double dynamic = test::box_mesh(334, 240, -4, -4, 8, 8, 1000);  // east
   ASSERT_EQ(glr_render_html5(), 1);
   EXPECT_TRUE(eng::surface_exists(field(l, glr_light::kStaticSurface)));
   EXPECT_EQ(image_at(l, {32, 10}), kShadow) << "the static wall's, from the cache";
@@ -123,11 +123,40 @@ TEST_F(GlrRenderHtml5Test, AStaticLightKeepsItsStaticShadowsUntilItIsRefreshed) 
   EXPECT_EQ(image_at(l, {32, 55}), kLit);
   EXPECT_EQ(image_at(l, {55, 32}), kShadow);
 
+  // With the dynamic mesh gone nothing is drawn over the image; the refreshed cache still shows.
+  eng::ds_list_replace(static_cast<eng::DsId>(dynamic), glr_mesh::kActive, 0);
+  ASSERT_EQ(glr_render_html5(), 1);
+  EXPECT_EQ(field(l, glr_light::kClear), 1);
   glr_light_refresh(l);
   ASSERT_EQ(glr_render_html5(), 1);
   EXPECT_EQ(image_at(l, {32, 10}), kLit);
   EXPECT_EQ(image_at(l, {32, 55}), kShadow);
-  EXPECT_EQ(image_at(l, {55, 32}), kShadow);
+  EXPECT_EQ(image_at(l, {55, 32}), kLit);
+}
+
+TEST_F(GlrRenderHtml5Test, ALightNoCasterReachesIsDrawnOnceAndAgainOnlyWhenItsImageIsLost) {
+  const double l = light();
+  // Near enough to be drawn by a light of its layer; it is on a higher one.
+  const double high = test::box_mesh(320, 226, -4, -4, 8, 8, 1000);
+  eng::ds_list_replace(static_cast<eng::DsId>(high), glr_mesh::kLayer, 1);
+  // Within its reach and the light's, but not once the light's tolerance is taken off.
+  test::box_mesh(320, 210, -4, -4, 8, 8, 1000);
+  ASSERT_EQ(glr_render_html5(), 1);
+  EXPECT_EQ(image_at(l, {32, 10}), kLit);
+  EXPECT_EQ(image_at(l, {32, 3}), kLit);
+  EXPECT_EQ(field(l, glr_light::kClear), 1);
+
+  // Its image is left as it is from now on...
+  const double red = eng::make_colour_rgb(255, 0, 0);
+  eng::surface_set_target(field(l, glr_light::kSurface));
+  eng::draw_clear_alpha(red, 1);
+  eng::surface_reset_target();
+  ASSERT_EQ(glr_render_html5(), 1);
+  EXPECT_EQ(image_at(l, {32, 32}), red + kOpaque);
+  // ...unless the engine loses it.
+  eng::gfx_test::lose_surfaces();
+  ASSERT_EQ(glr_render_html5(), 1);
+  EXPECT_EQ(image_at(l, {32, 32}), kLit);
 }
 
 TEST_F(GlrRenderHtml5Test, AnUnturnedLightWhoseSpriteMissesTheViewIsVisibleButNotDrawn) {
