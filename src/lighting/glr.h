@@ -43,14 +43,16 @@ enum Field : int {
 };
 }  // namespace glr_light
 
-/// The fields of a mesh record that are set at its creation, by position.
+/// The fields of a mesh record, by position.
 namespace glr_mesh {
 enum Field : int {
   kKind = 0,  ///< 2 for a mesh
   kActive = 1,
   kDepth = 2,         ///< 0 .. GLR_MAX_DEPTH; above 0 the mesh is in GLR_MESH_SORTED_LIST
+  kStatic = 3,        ///< 1: in GLR_MESH_STC_LIST, 0: in GLR_MESH_DYN_LIST
   kShadowBuffer = 4,  ///< the shadow volume, -1 until glr_mesh_update
   kFillBuffer = 5,    ///< the filled outline, -1 until glr_mesh_update
+  kSubmeshList = 6,   ///< the outlines, lists of x, y pairs; owned by the record
   kX = 7,
   kY = 8,
   kRotation = 9,
@@ -58,9 +60,13 @@ enum Field : int {
   kYScale = 11,
   kRadius = 12,
   kScaledRadius = 13,
+  kCoordinateCount = 14,  ///< numbers over all outlines, two a point
+  kFillCount = 15,        ///< numbers in the fill triangles divided by 3: two a triangle
+  kVertexCount = 16,      ///< points over all outlines
   kLayer = 17,
   kShadowStrength = 18,
   kDirectionalLength = 19,
+  kHeight = 20,     ///< the caster's height, kept for the caller
   kDepthMask = 21,  ///< sprite, -1 for none
   kDepthMaskSubimage = 22,
   kWorldMatrix = 23,

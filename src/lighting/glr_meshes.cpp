@@ -40,9 +40,11 @@ eng::DsId glr_mesh_create(double x, double y, double is_static) {
   // Before glr_init there is no list that would ever draw or free it.
   if (!s.initialised) return -1;
   const eng::DsId mesh = eng::ds_list_create();
-  // Fields 3, 6, 14 to 16 and 20 hold the outline and its bounds once the mesh has a shape.
-  eng::ds_list_add(mesh, kMeshKindTag, 1, 0, 0, -1, -1, 0, x, y, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0,
-                   -1, -1, eng::matrix_to_value(eng::matrix_build(x, y, 0, 0, 0, 0, 1, 1, 1)));
+  // The outline list is the record's own, so destroying the record frees it and its outlines.
+  eng::ds_list_add(mesh, kMeshKindTag, 1, 0, 0, -1, -1, eng::ds_list_create(), x, y, 0, 1, 1, 0, 0,
+                   0, 0, 0, 0, 1, 1, 0, -1, -1,
+                   eng::matrix_to_value(eng::matrix_build(x, y, 0, 0, 0, 0, 1, 1, 1)));
+  eng::ds_list_mark_as_list(mesh, glr_mesh::kSubmeshList);
   eng::ds_list_add(eng::real_eq(is_static, 1) ? s.GLR_MESH_STC_LIST : s.GLR_MESH_DYN_LIST, mesh);
   return mesh;
 }

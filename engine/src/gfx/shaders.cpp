@@ -143,7 +143,17 @@ void compile(ShaderEntry& e, const std::string& name) {
   e.program = mod.backend->compile_program(full_vertex_source(e.vertex_source),
                                            full_fragment_source(e.fragment_source), log);
   if (!e.program) {
-    show_debug_message("shaders: " + name + " did not compile:\n" + log);
+    // One line for each line of the log, each naming the shader, so a search of the debug log
+    // for the shader finds all it says.
+    const std::string head = "shaders: " + name + " did not compile: ";
+    std::istringstream lines(log);
+    bool said = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty()) continue;
+      show_debug_message(head + line);
+      said = true;
+    }
+    if (!said) show_debug_message(head + "the driver gave no log");
     return;
   }
   for (UniformSlot& u : e.uniforms) u.location = mod.backend->uniform_location(e.program, u.name);
