@@ -112,6 +112,41 @@ enum Field : int {
 };
 }  // namespace glr_custom_caster
 
+/// The fields of a shadow sprite record, by position; it has no kind tag.
+namespace glr_shadowsprite {
+enum Field : int {
+  kActive,
+  kStatic,
+  kLayer,
+  kSprite,
+  kSubimage,
+  kX,
+  kY,
+  kXScale,
+  kYScale,
+  kRotation,
+  kRadius,  ///< from the sprite's origin to its farthest corner, unscaled
+  kFieldCount
+};
+}  // namespace glr_shadowsprite
+
+/// The fields of a shadow-depth sprite record, by position; it has no kind tag.
+namespace glr_shadowdepth {
+enum Field : int {
+  kActive,
+  kSprite,
+  kSubimage,
+  kX,
+  kY,
+  kDepth,
+  kXScale,
+  kYScale,
+  kRotation,
+  kRadius,  ///< from the sprite's origin to its farthest corner, unscaled
+  kFieldCount
+};
+}  // namespace glr_shadowdepth
+
 /// The fields of a shadow area record.
 namespace glr_area {
 enum Field : int {

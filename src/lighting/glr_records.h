@@ -2,6 +2,7 @@
 // position; for the library's own files.
 #pragma once
 
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/shaders.h"
@@ -28,6 +29,30 @@ inline void set_field(double record, int pos, const eng::Value& value) {
 
 inline eng::Matrix matrix_field(double record, int pos) {
   return eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(record), pos));
+}
+
+/// Puts `id`, a caster of that depth (field 2), before the first entry of `list` whose depth is
+/// not greater, or at its end: the list stays greatest depth first, a newcomer before its equals.
+inline void insert_by_depth(eng::DsId list, double id, double depth) {
+  const int n = eng::ds_list_size(list);
+  for (int i = 0; i < n; ++i) {
+    if (!eng::real_gt(field(eng::ds_list_find_value(list, i).real(), 2), depth)) {
+      eng::ds_list_insert(list, i, id);
+      return;
+    }
+  }
+  eng::ds_list_add(list, id);
+}
+
+/// The distance from a sprite's origin to its farthest corner, unscaled; 0 for no sprite.
+inline double sprite_reach(eng::AssetIndex sprite) {
+  if (!eng::sprite_exists(sprite)) return 0;
+  const double xo = eng::sprite_get_xoffset(sprite), yo = eng::sprite_get_yoffset(sprite);
+  double reach = 0;
+  for (double cx : {0.0, static_cast<double>(eng::sprite_get_width(sprite))})
+    for (double cy : {0.0, static_cast<double>(eng::sprite_get_height(sprite))})
+      reach = eng::max(reach, eng::point_distance(xo, yo, cx, cy));
+  return reach;
 }
 
 /// Takes `id` out of `list` wherever it stands.
