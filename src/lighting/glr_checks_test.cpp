@@ -124,6 +124,32 @@ TEST_F(GlrChecksTest, AWrongIdShowsTheKindsTextAndChangesNothing) {
   EXPECT_EQ(eng::ds_list_size(s.GLR_MESH_SORTED_LIST), 0);
 }
 
+// A list of someone else's whose field 0 holds a kind's tag passes that kind's check, so no box
+// comes up; but it is no record of that kind, and nothing is written into it.
+TEST_F(GlrChecksTest, AForeignListWithTheRightTagIsNeitherWarnedOfNorWritten) {
+  for (double tag : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "tag " << tag);
+    // As long as any record, so that a write would land.
+    const eng::DsId foreign = eng::ds_list_create();
+    eng::ds_list_add(foreign, tag);
+    for (int i = 1; i < 30; ++i) eng::ds_list_add(foreign, 8);
+    const std::string before = record_text(foreign);
+    glr_light_set_intensity(foreign, 3);
+    glr_light_set_position(foreign, 1, 2);
+    glr_lightsimple_set_alpha(foreign, 0.5);
+    glr_mesh_set_layer(foreign, 4);
+    glr_mesh_set_scaling(foreign, 2, 2);
+    EXPECT_EQ(record_text(foreign), before);
+    // The calls made for another kind warn.
+    const std::vector<std::string> wrong_kind =
+        tag == 0   ? std::vector<std::string>{kNotASimpleLight, kNotAMesh, kNotAMesh}
+        : tag == 1 ? std::vector<std::string>{kNotALight, kNotALight, kNotAMesh, kNotAMesh}
+                   : std::vector<std::string>{kNotALight, kNotALight, kNotASimpleLight};
+    EXPECT_EQ(boxes(), wrong_kind);
+    debug_lines.clear();
+  }
+}
+
 TEST_F(GlrChecksTest, RightIdsAndTheUncheckedCallsShowNothing) {
   make_entities();
   glr_light_set_color(light, 65280);
@@ -174,7 +200,12 @@ TEST_F(GlrChecksTest, AStaleIdPassesOnceItNamesAnEntityOfTheKindAgain) {
 using GlrChecksOutsideDebugModeTest = test::GlrRecordsFixture;
 
 TEST_F(GlrChecksOutsideDebugModeTest, AWrongIdShowsNoBox) {
-  EXPECT_TRUE(glr_state().GLR_ERROR_ARGUMENT_LIGHT.empty());
+  GlrState& s = glr_state();
+  EXPECT_TRUE(s.GLR_ERROR_ARGUMENT_LIGHT.empty());
+  // Not even a text set by hand comes up: outside debug mode no check runs.
+  s.GLR_ERROR_ARGUMENT_LIGHT = kNotALight;
+  s.GLR_ERROR_ARGUMENT_MESH = kNotAMesh;
+  s.GLR_ERROR_ARGUMENT_LIGHTSIMPLE = kNotASimpleLight;
   const double simple = glr_lightsimple_create(sprite(16, 16, 8, 8), 0, 0, 0, 0, 1, 1);
   const double mesh = glr_mesh_create(0, 0, 0);
   const std::string simple_before = record_text(simple), mesh_before = record_text(mesh);

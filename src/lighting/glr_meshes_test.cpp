@@ -80,6 +80,25 @@ TEST_F(GlrMeshesTest, AMeshsFieldsAtCreation) {
   EXPECT_EQ(eng::ds_list_size(s.GLR_MESH_SORTED_LIST), 0);
 }
 
+// Only 1 makes a static mesh; the static field says which list the mesh joined, whatever it was
+// given, so that destroying it finds it there.
+TEST_F(GlrMeshesTest, TheStaticFieldNamesTheListTheMeshJoined) {
+  const GlrState& s = glr_state();
+  const struct {
+    double is_static;
+    bool joins_static;
+  } cases[] = {{0.7, false}, {2, false}, {1.00000000001, true}};
+  for (const auto& [is_static, joins_static] : cases) {
+    SCOPED_TRACE(testing::Message() << "static " << is_static);
+    const double mesh = glr_mesh_create(0, 0, is_static);
+    const bool joined_static = eng::ds_list_find_index(s.GLR_MESH_STC_LIST, mesh) >= 0;
+    EXPECT_EQ(joined_static, joins_static);
+    EXPECT_EQ(at(mesh, glr_mesh::kStatic), joined_static ? 1 : 0);
+    glr_mesh_destroy(mesh);
+    EXPECT_EQ(eng::ds_list_size(s.GLR_MESH_STC_LIST) + eng::ds_list_size(s.GLR_MESH_DYN_LIST), 0);
+  }
+}
+
 TEST_F(GlrMeshesTest, PlainPropertiesAreStoredAsTheSettersSay) {
   const double mesh = glr_mesh_create(0, 0, 1);
   const struct {
