@@ -75,7 +75,7 @@ enum Field : int {
   kStatic = 3,        ///< 1: in GLR_MESH_STC_LIST, 0: in GLR_MESH_DYN_LIST
   kShadowBuffer = 4,  ///< the shadow volume, -1 until glr_mesh_update
   kFillBuffer = 5,    ///< the filled outline, -1 until glr_mesh_update
-  kSubmeshList = 6,   ///< the mesh's outlines, lists it owns
+  kSubmeshList = 6,   ///< the outlines, lists of x, y pairs; owned by the record
   kX = 7,
   kY = 8,
   kRotation = 9,
@@ -83,13 +83,13 @@ enum Field : int {
   kYScale = 11,
   kRadius = 12,  ///< the outlines' bounding circle about the origin, unscaled
   kScaledRadius = 13,
-  kCoordinateCount = 14,  ///< two per outline point
-  kFillCount = 15,
-  kVertexCount = 16,  ///< outline points over all outlines
+  kCoordinateCount = 14,  ///< numbers over all outlines, two a point
+  kFillCount = 15,        ///< numbers in the fill triangles divided by 3: two a triangle
+  kVertexCount = 16,      ///< points over all outlines
   kLayer = 17,
   kShadowStrength = 18,
   kDirectionalLength = 19,
-  kHeight = 20,     ///< kept for the caller; nothing draws by it
+  kHeight = 20,     ///< the caster's height, kept for the caller
   kDepthMask = 21,  ///< sprite, -1 for none
   kDepthMaskSubimage = 22,
   kWorldMatrix = 23,

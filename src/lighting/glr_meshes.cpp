@@ -46,17 +46,8 @@ void rescale_radius(double mesh) {
             field(mesh, kRadius) * eng::max(field(mesh, kXScale), field(mesh, kYScale)));
 }
 
-// The outlines and the buffers go with the mesh.
+// The buffers go with the mesh, and its outlines with its record.
 void free_mesh(double mesh) {
-  const auto outlines = static_cast<eng::DsId>(field(mesh, glr_mesh::kSubmeshList));
-  if (eng::ds_exists(outlines, eng::ds_type_list)) {
-    for (int i = 0; i < eng::ds_list_size(outlines); ++i) {
-      const eng::Value outline = eng::ds_list_find_value(outlines, i);
-      if (eng::ds_exists(outline, eng::ds_type_list))
-        eng::ds_list_destroy(static_cast<eng::DsId>(outline.real()));
-    }
-    eng::ds_list_destroy(outlines);
-  }
   const auto record = static_cast<eng::DsId>(mesh);
   eng::vertex_delete_buffer(eng::ds_list_find_value(record, glr_mesh::kShadowBuffer));
   eng::vertex_delete_buffer(eng::ds_list_find_value(record, glr_mesh::kFillBuffer));
@@ -84,10 +75,12 @@ eng::DsId glr_mesh_create(double x, double y, double is_static) {
   if (!s.initialised) return -1;
   const bool in_static_list = eng::real_eq(is_static, 1);
   const eng::DsId mesh = eng::ds_list_create();
-  const eng::DsId outlines = eng::ds_list_create();
+  // The outline list is the record's own, and each outline the list's, so destroying the record
+  // frees them all.
   eng::ds_list_add(mesh, static_cast<double>(Entity::Mesh), 1, 0, in_static_list ? 1 : 0, -1, -1,
-                   outlines, x, y, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, -1, -1,
+                   eng::ds_list_create(), x, y, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, -1, -1,
                    world_matrix(x, y, 1, 1, 0), 0);
+  eng::ds_list_mark_as_list(mesh, glr_mesh::kSubmeshList);
   eng::ds_list_add(in_static_list ? s.GLR_MESH_STC_LIST : s.GLR_MESH_DYN_LIST, mesh);
   return mesh;
 }

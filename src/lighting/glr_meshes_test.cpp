@@ -224,8 +224,10 @@ TEST_F(GlrMeshesTest, DestroyingAMeshFreesWhatItOwnsAndEveryPlace) {
                last = glr_mesh_create(0, 0, 0), undepthed = glr_mesh_create(0, 0, 1);
   for (double m : {first, mesh, last}) glr_mesh_set_depth(m, 10);
   const double outlines = at(mesh, glr_mesh::kSubmeshList);
+  // An outline as the outline builders add it: owned by the list.
   const eng::DsId outline = eng::ds_list_create();
   eng::ds_list_add(outlines, outline);
+  eng::ds_list_mark_as_list(outlines, 0);
   // Buffer 0 is a real buffer.
   const double shadow = one_vertex_buffer(), fill = one_vertex_buffer();
   ASSERT_EQ(shadow, 0);
