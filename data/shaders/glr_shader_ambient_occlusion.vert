@@ -1,7 +1,2 @@
-// Places the drawn surface or sprite and carries its texel coordinate.
-out vec2 v_uv;
-
-void main() {
-  gl_Position = u_WorldViewProjection * vec4(in_Position, 1.0);
-  v_uv = in_TextureCoord;
-}
+// Places the drawn surface or sprite, with its draw colour and texture coordinate.
+#include "glr_place_textured.glsl"
