@@ -1,0 +1,233 @@
+// The lighting library's cost in a 1920 x 1080 frame of a night scene on headless OpenGL (Mesa's
+// software rasteriser): 64 lights over the view, 16 of them moving and casting their mesh shadows
+// every frame, the other 48 static (baked once), and 300 rock-sized shadow meshes. The frame with
+// the library (its render pass and its compositor) takes turns with the same frame without it
+// (the lighting controller deactivated), and the medians per frame are compared. A second scene
+// holds the same lights all static and nothing moving, so every light is drawn from its cache.
+//
+//   light_bench          7 turns of 30 frames each way, for each scene
+//   light_bench quick    3 turns of 5 frames (a check that it runs)
+//
+// It prints the milliseconds of each of the library's passes, and exits with 1 when the lit frame
+// costs more than 2 times the unlit one, or more than 1.3 times with nothing moving.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/surfaces.h"
+#include "lighting/controllers.h"
+#include "lighting/glr.h"
+#include "lighting/glr_ambient.h"
+#include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_state.h"
+#include "session/register_objects.h"
+
+namespace {
+
+constexpr double kWidth = 1920, kHeight = 1080;
+constexpr int kLights = 64, kMovingLights = 16, kMeshes = 300;
+constexpr double kMovingBound = 2.0, kStillBound = 1.3;
+constexpr int kWarmUpFrames = 10;
+constexpr double kFloorDepth = 300000;
+constexpr double kNight = 0.05;  // a day fraction just after midnight
+
+using Clock = std::chrono::steady_clock;
+double g_sink = 0;
+bool g_timing = false;
+double g_render_ms = 0, g_draw_ms = 0;
+
+double since(Clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+/// The lighting controller of the bench: the game's own, its two passes timed when asked, each
+/// ended by a pixel read so the rasteriser's work is inside the time.
+class obj_BenchLighting : public game::obj_zovov_controller {
+ public:
+  void draw_begin() override {
+    const auto t0 = Clock::now();
+    obj_zovov_controller::draw_begin();
+    if (!g_timing) return;
+    g_sink += eng::surface_getpixel(game::glr_state().GLR_MAIN_SURFACE, 0, 0);
+    g_render_ms += since(t0);
+  }
+  void draw() override {
+    const auto t0 = Clock::now();
+    obj_zovov_controller::draw();
+    if (!g_timing) return;
+    g_sink += eng::surface_getpixel(eng::application_surface, 0, 0);
+    g_draw_ms += since(t0);
+  }
+};
+
+bool start() {
+  eng::EngineOptions options;
+  options.data_dir = eng::default_data_dir();
+  options.headless = true;
+  if (!eng::engine_init(options)) {
+    std::fprintf(stderr, "light_bench: the game data could not be read\n");
+    return false;
+  }
+  game::register_game_objects();
+  eng::objects().set_index("obj_BenchLighting", 9900);
+  eng::objects().add<obj_BenchLighting, game::obj_zovov_controller>(
+      {"obj_BenchLighting", "", "", -1000, true, false, false});
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) {
+    std::fprintf(stderr, "light_bench: no headless OpenGL: %s\n", eng::gfx_start_error().c_str());
+    return false;
+  }
+  return true;
+}
+
+struct Scene {
+  std::vector<double> lights;
+  std::vector<double> home_x, home_y;
+};
+
+/// The room: the floor, the lighting controller and the rock sprites under the meshes.
+Scene enter_room(bool all_static) {
+  eng::random_set_seed(11);
+  eng::RoomData r;
+  r.name = "rm_LightBench";
+  r.width = kWidth;
+  r.height = kHeight;
+  r.views_enabled = true;
+  eng::ViewDef& v = r.views[0];
+  v.visible = true;
+  v.wview = v.wport = kWidth;
+  v.hview = v.hport = kHeight;
+  eng::TileLayer& floor = r.tile_layers.emplace_back();
+  floor.depth = kFloorDepth;
+  for (double x = 0; x < kWidth; x += 32)
+    for (double y = 0; y < kHeight; y += 32)
+      floor.tiles.push_back({"bgd_EnvironmentTiles", 0, 0, 32, 32, x, y});
+  eng::PlacedInstance controller;
+  controller.object = "obj_BenchLighting";
+  r.instances.push_back(controller);
+  std::vector<std::pair<double, double>> rocks;
+  for (int i = 0; i < kMeshes; ++i) {
+    const double x = eng::floor(eng::random(kWidth - 32) / 32) * 32;
+    const double y = eng::floor(eng::random(kHeight - 32) / 32) * 32;
+    rocks.emplace_back(x, y);
+    eng::PlacedInstance block;
+    block.object = "obj_Block";
+    block.x = x;
+    block.y = y;
+    r.instances.push_back(block);
+  }
+  eng::room_start_run(eng::room_add(std::move(r)));
+
+  game::glr_set_ambient_daytime(kNight);
+  for (auto [x, y] : rocks) {
+    const double mesh = game::glr_mesh_create(x, y, 1);
+    game::glr_mesh_submesh_add_box(mesh, 32, 32, 0, 0);
+    game::glr_mesh_update(mesh);
+  }
+  Scene scene;
+  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
+  for (int i = 0; i < kLights; ++i) {
+    const double x = (i % 8 + 0.5) * kWidth / 8, y = (i / 8 + 0.5) * kHeight / 8;
+    const double colour = eng::make_colour_hsv(i * 37 % 255, 120, 255);
+    const double light = game::glr_light_create(mask, 0, x, y, colour, 1);
+    game::glr_light_set_static(light, all_static || i >= kMovingLights ? 1 : 0);
+    scene.lights.push_back(light);
+    scene.home_x.push_back(x);
+    scene.home_y.push_back(y);
+  }
+  return scene;
+}
+
+/// The moving lights walk round small circles, a step of the circle a frame.
+void move_lights(const Scene& scene, int frame) {
+  for (int i = 0; i < kMovingLights; ++i) {
+    const double a = frame * 6 + i * 20;
+    game::glr_light_set_position(scene.lights[i], scene.home_x[i] + eng::lengthdir_x(40, a),
+                                 scene.home_y[i] + eng::lengthdir_y(40, a));
+  }
+}
+
+void set_library(bool on) {
+  const eng::ObjectIndex obj = eng::objects().find("obj_BenchLighting");
+  if (on)
+    eng::instance_activate_object(obj);
+  else
+    eng::instance_deactivate_object(obj);
+}
+
+/// Milliseconds a frame over `frames` frames, each ended by a pixel read.
+double time_frames(const Scene& scene, bool moving, int frames, int& frame) {
+  const auto t0 = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    if (moving) move_lights(scene, frame++);
+    eng::run_step();
+    g_sink += eng::surface_getpixel(eng::application_surface, 0, 0);
+  }
+  return since(t0) / frames;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+/// Runs one scene and prints its lines; false when its ratio is over `bound`.
+bool run_scene(const char* title, bool moving, double bound, int turns, int frames) {
+  const Scene scene = enter_room(!moving);
+  int frame = 0;
+  set_library(true);
+  time_frames(scene, moving, kWarmUpFrames, frame);
+  std::vector<double> with, without;
+  for (int t = 0; t < turns; ++t) {
+    set_library(true);
+    with.push_back(time_frames(scene, moving, frames, frame));
+    set_library(false);
+    without.push_back(time_frames(scene, moving, frames, frame));
+  }
+  set_library(true);
+  g_render_ms = g_draw_ms = 0;
+  g_timing = true;
+  time_frames(scene, moving, frames, frame);
+  g_timing = false;
+  const double on = median(with), off = median(without);
+  const double ratio = off > 0 ? on / off : 0;
+  const bool ok = ratio <= bound;
+  std::printf("%s\n", title);
+  std::printf("  %-44s %8.3f ms a frame (median of %d turns of %d frames)\n", "with the lighting",
+              on, turns, frames);
+  std::printf("  %-44s %8.3f ms a frame\n", "without it", off);
+  std::printf("  %-44s %8.3f ms a frame\n", "  render pass (depth, light images, sun)",
+              g_render_ms / frames);
+  std::printf("  %-44s %8.3f ms a frame\n", "  compositor (the light map over the view)",
+              g_draw_ms / frames);
+  std::printf("  ratio lit / unlit %.2f (bound %.2f) %s\n", ratio, bound, ok ? "ok" : "OVER");
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
+  const int turns = quick ? 3 : 7, frames = quick ? 5 : 30;
+  if (!start()) return 2;
+  std::printf(
+      "a %.0f x %.0f night frame on headless OpenGL: %d lights (%d moving with mesh shadows, "
+      "the rest static), %d shadow meshes\n",
+      kWidth, kHeight, kLights, kMovingLights, kMeshes);
+  const bool moving_ok = run_scene("lights moving", true, kMovingBound, turns, frames);
+  const bool still_ok = run_scene("nothing moving (every light static, drawn from its cache)",
+                                  false, kStillBound, turns, frames);
+  eng::gfx_start(eng::BackendKind::Null);
+  return moving_ok && still_ok ? 0 : 1;
+}
