@@ -39,8 +39,8 @@ Rgba rgba(double pixel) {
 }
 
 /// Each channel within one step of the expected 0-255 value (the surfaces hold bytes).
-#define expect_near(got, r, g, b) expect_near_at(__LINE__, got, r, g, b)
-void expect_near_at(int line, const Rgba& got, double r, double g, double b) {
+#define EXPECT_RGB_NEAR(got, r, g, b) expect_rgb_near_at(__LINE__, got, r, g, b)
+void expect_rgb_near_at(int line, const Rgba& got, double r, double g, double b) {
   SCOPED_TRACE(line);
   EXPECT_NEAR(got.r, r, 1);
   EXPECT_NEAR(got.g, g, 1);
@@ -181,10 +181,10 @@ TEST_F(GlrDrawTest, TheAmbientColourFillsTheMapAndMultipliesTheScene) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     composite_over(c.scene);
-    expect_near(map_at(300, 200), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(300, 200), 51, 102, 153);
     EXPECT_EQ(map_at(300, 200).a, 255);
-    expect_near(scene_at(0, 0), c.r, c.g, c.b);
-    expect_near(scene_at(639, 479), c.r, c.g, c.b);
+    EXPECT_RGB_NEAR(scene_at(0, 0), c.r, c.g, c.b);
+    EXPECT_RGB_NEAR(scene_at(639, 479), c.r, c.g, c.b);
   }
 }
 
@@ -196,7 +196,7 @@ TEST_F(GlrDrawControllerTest, TheControllersDrawEventLightsTheWorldOfItsRoom) {
   step();
   // The library's starting ambient colour, 17 in each channel, through the controller's own
   // switches (smoothing, and occlusion with nothing to occlude).
-  expect_near(rgba(eng::surface_getpixel_ext(eng::application_surface, 320, 240)), 17, 17, 17);
+  EXPECT_RGB_NEAR(rgba(eng::surface_getpixel_ext(eng::application_surface, 320, 240)), 17, 17, 17);
   EXPECT_EQ(eng::surface_get_target(), -1);
   EXPECT_EQ(eng::shader_current(), -1);
 }
@@ -235,12 +235,13 @@ TEST_F(GlrDrawTest, DirectionalShadowsAndShadowAreasDarkenTheAmbientColour) {
     set(off, glr_area::kActive, 0);
 
     composite_over();
-    expect_near(map_at(100, 100), 51 * c.shadow_share, 102 * c.shadow_share, 153 * c.shadow_share);
-    expect_near(map_at(450, 350), 51 * c.area_share, 102 * c.area_share, 153 * c.area_share);
-    expect_near(map_at(450, 100), 0, 0, 0);
-    expect_near(map_at(570, 100), 51, 102, 153);
-    expect_near(map_at(390, 350), 51, 102, 153);
-    expect_near(scene_at(450, 350), 51 * c.area_share, 102 * c.area_share, 153 * c.area_share);
+    EXPECT_RGB_NEAR(map_at(100, 100), 51 * c.shadow_share, 102 * c.shadow_share,
+                    153 * c.shadow_share);
+    EXPECT_RGB_NEAR(map_at(450, 350), 51 * c.area_share, 102 * c.area_share, 153 * c.area_share);
+    EXPECT_RGB_NEAR(map_at(450, 100), 0, 0, 0);
+    EXPECT_RGB_NEAR(map_at(570, 100), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(390, 350), 51, 102, 153);
+    EXPECT_RGB_NEAR(scene_at(450, 350), 51 * c.area_share, 102 * c.area_share, 153 * c.area_share);
   }
 }
 
@@ -277,15 +278,15 @@ TEST_F(GlrDrawTest, WithTheBackgroundOffOnlyTheReceiversTakeTheMap) {
       eng::surface_reset_target();
     }
     composite_over();
-    expect_near(map_at(150, 150), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(150, 150), 51, 102, 153);
     // Far from the receiver, and where it is not fully opaque.
     for (double x : {400.0, 258.0}) {
       SCOPED_TRACE(x);
       const Rgba p = map_at(x, 150);
       if (c.lit_outside)
-        expect_near(p, 255, 255, 255);
+        EXPECT_RGB_NEAR(p, 255, 255, 255);
       else
-        expect_near(p, 51, 102, 153);
+        EXPECT_RGB_NEAR(p, 51, 102, 153);
       EXPECT_EQ(p.a, 255);
     }
   }
@@ -327,11 +328,11 @@ TEST_F(GlrDrawTest, ALightAddsItsImageThroughItsWorldMatrix) {
     c.change(light);
 
     composite_over();
-    expect_near(map_at(288, 240), 51 + c.red_added, 102, 153);
-    expect_near(scene_at(288, 240), 51 + c.red_added, 102, 153);
-    expect_near(map_at(352, 240), 51, 102, 153);
-    expect_near(map_at(240, 240), 51, 102, 153);
-    expect_near(map_at(320, 160), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(288, 240), 51 + c.red_added, 102, 153);
+    EXPECT_RGB_NEAR(scene_at(288, 240), 51 + c.red_added, 102, 153);
+    EXPECT_RGB_NEAR(map_at(352, 240), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(240, 240), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(320, 160), 51, 102, 153);
     EXPECT_TRUE(eng::surface_exists(get(light, glr_light::kSurface)));
   }
 }
@@ -361,8 +362,8 @@ TEST_F(GlrDrawTest, ASimpleLightIsAddedWhereItReachesTheView) {
     set(l, glr_simple_light::kRotation, c.rotation);
     set(l, glr_simple_light::kActive, c.active);
     composite_over();
-    expect_near(map_at(c.sample_x, 100), 51, 102 + (c.drawn ? 100 : 0), 153);
-    expect_near(map_at(c.sample_x, 120), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(c.sample_x, 100), 51, 102 + (c.drawn ? 100 : 0), 153);
+    EXPECT_RGB_NEAR(map_at(c.sample_x, 120), 51, 102, 153);
   }
 }
 
@@ -394,14 +395,14 @@ TEST_F(GlrDrawTest, TheViewsCornerPlacesTheMapAndWhatItHolds) {
     occluder(square, vx + 200, vy + 250, 40);
 
     composite_over();
-    expect_near(scene_at(c.unlit_column, 240), 255, 255, 255);
-    expect_near(scene_at(c.lit_column, 240), 51, 102, 153);
-    expect_near(map_at(vx + 310, vy + 110), 0, 0, 0);
-    expect_near(map_at(vx + 290, vy + 110), 51, 102, 153);
-    expect_near(map_at(vx + 100, vy + 150), 151, 102, 153);
-    expect_near(map_at(vx + 140, vy + 150), 51, 102, 153);
-    expect_near(map_at(vx + 470, vy + 250), 51, 202, 153);
-    expect_near(map_at(vx + 520, vy + 250), 51, 102, 153);
+    EXPECT_RGB_NEAR(scene_at(c.unlit_column, 240), 255, 255, 255);
+    EXPECT_RGB_NEAR(scene_at(c.lit_column, 240), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(vx + 310, vy + 110), 0, 0, 0);
+    EXPECT_RGB_NEAR(map_at(vx + 290, vy + 110), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(vx + 100, vy + 150), 151, 102, 153);
+    EXPECT_RGB_NEAR(map_at(vx + 140, vy + 150), 51, 102, 153);
+    EXPECT_RGB_NEAR(map_at(vx + 470, vy + 250), 51, 202, 153);
+    EXPECT_RGB_NEAR(map_at(vx + 520, vy + 250), 51, 102, 153);
     EXPECT_EQ(depth_at(vx + 210, vy + 260).a, 255);
     EXPECT_EQ(depth_at(vx + 240, vy + 260).a, 0);
   }
@@ -512,7 +513,7 @@ TEST_F(GlrDrawTest, OccludersAddTheirSilhouettesToTheDepthSurface) {
     if (c.enabled == 1)
       EXPECT_LT(scene_at(164, 220).g, 95);
     else
-      expect_near(scene_at(164, 220), 51, 102, 153);
+      EXPECT_RGB_NEAR(scene_at(164, 220), 51, 102, 153);
     inst.instance_destroy();
   }
 }
@@ -523,7 +524,7 @@ TEST_F(GlrDrawTest, AnEmptyOcclusionStillMakesTheDepthSurface) {
   eng::surface_free(s.GLR_DEPTH_SURFACE);
   composite_over();
   EXPECT_TRUE(eng::surface_exists(s.GLR_DEPTH_SURFACE));
-  expect_near(scene_at(320, 240), 51, 102, 153);
+  EXPECT_RGB_NEAR(scene_at(320, 240), 51, 102, 153);
 }
 
 TEST_F(GlrDrawTest, AmbientOcclusionDarkensTheSceneJustOutsideTheShapes) {
@@ -537,8 +538,8 @@ TEST_F(GlrDrawTest, AmbientOcclusionDarkensTheSceneJustOutsideTheShapes) {
   set(o, glr_occluder::kXScale, 2);
   set(o, glr_occluder::kYScale, 2);
   composite_over();
-  expect_near(scene_at(320, 240), 255, 255, 255);
-  expect_near(scene_at(500, 240), 255, 255, 255);
+  EXPECT_RGB_NEAR(scene_at(320, 240), 255, 255, 255);
+  EXPECT_RGB_NEAR(scene_at(500, 240), 255, 255, 255);
   // Just outside the right edge part of the neighbourhood is covered; farther out, less.
   const Rgba near = scene_at(353, 240), farther = scene_at(356, 240);
   EXPECT_LT(near.r, 240);
@@ -637,7 +638,7 @@ TEST_F(GlrDrawTest, EveryStopCompositesNothingAndLeavesTheFramesState) {
       eng::draw_set_blend_mode(eng::bm_add);
       eng::d3d_transform_set_translation(5, 5, 0);
     });
-    expect_near(scene_at(20, 20), stops ? 255 : 51, stops ? 255 : 102, stops ? 255 : 153);
+    EXPECT_RGB_NEAR(scene_at(20, 20), stops ? 255 : 51, stops ? 255 : 102, stops ? 255 : 153);
     EXPECT_EQ(after_call.target, static_cast<int>(frame));
     EXPECT_EQ(after_call.shader, -1);
     eng::draw_set_blend_mode(eng::bm_normal);
@@ -652,7 +653,7 @@ TEST_F(GlrDrawTest, EveryStopCompositesNothingAndLeavesTheFramesState) {
 TEST_F(GlrDrawTest, WithoutTheLibraryNothingIsComposited) {
   glr_free();
   composite_over();
-  expect_near(scene_at(20, 20), 255, 255, 255);
+  EXPECT_RGB_NEAR(scene_at(20, 20), 255, 255, 255);
 }
 
 TEST_F(GlrDrawTest, TheCompositorsShadersCompileWithTheHandlesTheLibraryFetched) {
