@@ -4,7 +4,7 @@
 namespace game {
 
 // Stand-in: the assembly of the light's own surface is not built yet.
-GlrStage glr_light_surface(obj_zovov_controller&, double /*light*/) {
+GlrStage glr_light_surface(obj_zovov_controller&, const GlrLight&) {
   return GlrStage::Next;
 }
 

@@ -4,7 +4,7 @@
 namespace game {
 
 // Stand-in: the mesh shadows, which also close the light, are not built yet.
-GlrStage glr_mesh_shadows(obj_zovov_controller&, double /*light*/) {
+GlrStage glr_mesh_shadows(obj_zovov_controller&, const GlrLight&) {
   return GlrStage::Next;
 }
 

@@ -2,6 +2,7 @@
 // position; for the library's own files.
 #pragma once
 
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/shaders.h"
@@ -28,6 +29,16 @@ inline void set_field(double record, int pos, const eng::Value& value) {
 
 inline eng::Matrix matrix_field(double record, int pos) {
   return eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(record), pos));
+}
+
+/// How far a sprite reaches from its origin: the distance to its farthest corner, unscaled; 0
+/// for a sprite that does not exist.
+inline double sprite_reach(eng::AssetIndex sprite) {
+  if (!eng::sprite_exists(sprite)) return 0;
+  const double w = eng::sprite_get_width(sprite), h = eng::sprite_get_height(sprite);
+  const double dx = eng::max(eng::sprite_get_xoffset(sprite), w - eng::sprite_get_xoffset(sprite));
+  const double dy = eng::max(eng::sprite_get_yoffset(sprite), h - eng::sprite_get_yoffset(sprite));
+  return eng::sqrt(dx * dx + dy * dy);
 }
 
 /// Takes `id` out of `list` wherever it stands.

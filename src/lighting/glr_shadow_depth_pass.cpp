@@ -4,7 +4,7 @@
 namespace game {
 
 // Stand-in: the shadow-depth sprites are not built yet.
-GlrStage glr_shadow_depth_sprites(obj_zovov_controller&, double /*light*/) {
+GlrStage glr_shadow_depth_sprites(obj_zovov_controller&, const GlrLight&) {
   return GlrStage::Next;
 }
 

@@ -4,7 +4,7 @@
 namespace game {
 
 // Stand-in: the static bake of a static light whose cached surface is missing is not built yet.
-GlrStage glr_static_bake(obj_zovov_controller&, double /*light*/) {
+GlrStage glr_static_bake(obj_zovov_controller&, const GlrLight&) {
   return GlrStage::Next;
 }
 
