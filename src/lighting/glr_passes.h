@@ -79,7 +79,7 @@ GlrStage glr_shadow_depth_sprites(obj_zovov_controller& self, const GlrLight& li
 /// released.
 GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light);
 
-// What the static bake and the frame's own stages share.
+// What the static bake shares with the frame's own stages.
 
 /// The light's surface in record field `field`, made anew at the light's size when it is
 /// missing; -1 when it cannot be made.
@@ -97,6 +97,13 @@ void glr_set_light_projection(const GlrLight& light);
 void glr_set_world_transform(const eng::Matrix& base, double xscale, double yscale, double rotation,
                              double x, double y);
 
+/// A light's local depth map: on the current target, the background (and, while only receivers
+/// take shadows, the receivers that reach (cx, cy) within their own reach plus `receiver_reach`)
+/// and every active caster of GLR_MESH_SORTED_LIST in its depth colour, the greatest on top.
+/// `caster` is the loop counter the caller keeps.
+void glr_draw_depth_map(obj_zovov_controller& self, double cx, double cy, double receiver_reach,
+                        double& caster);
+
 /// Clears the light's shadow-sprite surface (made when missing) and sets it as the target, in the
 /// light's projection with culling off, for silhouettes.
 GlrStage glr_begin_silhouettes(const GlrLight& light);
@@ -112,6 +119,23 @@ GlrStage glr_take_blur_surface(obj_zovov_controller& self, const GlrLight& light
 /// Blurs the silhouettes of the shadow-sprite surface away from the light into the surface named
 /// by `l_shadowsprite_surf2`, in five passes back and forth between the two.
 void glr_blur_shadow_sprites(const obj_zovov_controller& self, const GlrLight& light);
+
+/// The light's sprite in its colour, filling a surface of the light's size.
+void glr_draw_light_image(const GlrLight& light);
+/// The blurred silhouettes over the light, at its shadow strength, when the shadow sprites drew
+/// any.
+void glr_draw_soft_shadows(const obj_zovov_controller& self, const GlrLight& light);
+
+/// A mesh shader and its uniforms; a handle of -1 is not set.
+struct GlrMeshShader {
+  eng::AssetIndex shader = -1;
+  double light_offset = -1, strength = -1, depth_matrix = -1, shadow_depth = -1;
+};
+/// The shadows of the first `count` meshes of `list` that the light's layer admits and that reach
+/// it, through `shader`, each tested against the depth map `depth_texture` (-1 for none); the
+/// world matrix keeps the last mesh's. `is_clear` goes to 0 for each mesh drawn.
+void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, eng::DsId list,
+                           int count, const GlrMeshShader& shader, double depth_texture);
 
 /// The directional light's shadows into GLR_DIRECTIONAL_SURFACE.
 GlrStage glr_directional_pass(obj_zovov_controller& self, const GlrView& view);
