@@ -23,8 +23,24 @@ void glr_draw_soft_shadows(const obj_zovov_controller& self, const GlrLight& lig
   eng::draw_surface_ext(self.l_shadowsprite_surf2, 0, 0, 1, 1, 0, -1, light.strength);
 }
 
-// Stand-in: the light's own surface is not assembled yet.
-GlrStage glr_light_surface(obj_zovov_controller&, const GlrLight&) {
+GlrStage glr_light_surface(obj_zovov_controller& self, const GlrLight& light) {
+  using namespace glr_light;
+  // Read before any later stage of the frame writes it.
+  const bool holds_base_image = eng::is_true(field(light.id, kClear));
+  const bool kept =
+      eng::surface_exists(eng::ds_list_find_value(static_cast<eng::DsId>(light.id), kSurface));
+  const double surface = glr_light_work_surface(light, kSurface);
+  if (surface < 0) return GlrStage::StopFrame;
+  eng::surface_set_target(surface);
+  // A surface made anew holds nothing, whatever the flag says of the one that was lost: left
+  // without its image, a light that nothing shadows would stay dark for good.
+  if (!holds_base_image || !kept) {
+    if (light.is_static)
+      eng::draw_surface_stretched(field(light.id, kStaticSurface), 0, 0, light.width, light.height);
+    else
+      glr_draw_light_image(light);
+  }
+  glr_draw_soft_shadows(self, light);
   return GlrStage::Next;
 }
 

@@ -54,8 +54,11 @@ void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, en
   }
 }
 
-// Stand-in: the frame's mesh shadows, which also close the light, are not drawn yet.
-GlrStage glr_mesh_shadows(obj_zovov_controller&, const GlrLight&) {
+// Stand-in: the frame's mesh shadows are not drawn yet; the light is only closed.
+GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light) {
+  eng::d3d_transform_set_identity();
+  glr_detail::set_field(light.id, glr_light::kClear, self.is_clear);
+  eng::surface_reset_target();
   return GlrStage::Next;
 }
 
