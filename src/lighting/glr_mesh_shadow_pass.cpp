@@ -54,8 +54,20 @@ void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, en
   }
 }
 
-// Stand-in: the frame's mesh shadows are not drawn yet; the light is only closed.
 GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light) {
+  const GlrState& s = glr_state();
+  const int dynamic_count = eng::ds_list_size(s.GLR_MESH_DYN_LIST);
+  // Centred on the light, the light's origin put in place by the shader itself.
+  glr_set_light_view(light);
+  const GlrMeshShader shader{s.GLR_OS_MESH_SHADER, s.GLR_UNIF_LIGHT_OFFSET,
+                             s.GLR_UNIF_LIGHT_STRENGTH, s.GLR_UNIF_MESH_MATDEPTH,
+                             s.GLR_UNIF_SHADOW_DEPTH};
+  glr_draw_mesh_shadows(self, light, s.GLR_MESH_DYN_LIST, dynamic_count, shader, self.dep_texture);
+  // A static light has its static meshes' shadows in its cache already.
+  if (!light.is_static)
+    glr_draw_mesh_shadows(self, light, s.GLR_MESH_STC_LIST, eng::ds_list_size(s.GLR_MESH_STC_LIST),
+                          shader, self.dep_texture);
+
   eng::d3d_transform_set_identity();
   glr_detail::set_field(light.id, glr_light::kClear, self.is_clear);
   eng::surface_reset_target();
