@@ -50,11 +50,13 @@ class GlrLightTest : public GameTest {
     eng::surface_free(surf);
     return sprite;
   }
-  /// A square light in `colour` at (x, y).
-  static double light(double x = kLightX, double y = kLightY, double colour = eng::c_white) {
-    return glr_light_create(solid_sprite(kLightSide, kLightSide, kLightSide / 2, kLightSide / 2), 0,
-                            x, y, colour, 1);
+  /// A square light in `colour` at (x, y), its sprite's origin at (xo, yo).
+  static double light(double x = kLightX, double y = kLightY, double colour = eng::c_white,
+                      double xo = kLightSide / 2, double yo = kLightSide / 2) {
+    return glr_light_create(solid_sprite(kLightSide, kLightSide, xo, yo), 0, x, y, colour, 1);
   }
+  /// The same, its origin nearer one corner: the light stands off its surface's centre.
+  static double corner_light() { return light(kLightX, kLightY, eng::c_white, 40, 48); }
 
   static double get(double record, int pos) {
     return eng::ds_list_find_value(static_cast<eng::DsId>(record), pos).real();

@@ -79,7 +79,7 @@ TEST_F(GlrMeshShadowTest, TheShadowFallsOnlyWhereNothingDeeperStands) {
         Case{"no bias under a deeper light", 70000, 60000, 70000, 255}}) {
     SCOPED_TRACE(c.what);
     fresh();
-    const double l = light();
+    const double l = corner_light();
     put(l, kDepth, c.light_depth);
     box_mesh(kMeshX, kLightY, 10, 0, c.mesh_depth);
     // A 16-pixel square that casts nothing itself, in the shadow.

@@ -26,8 +26,8 @@ TEST_F(GlrShadowDepthTest, ASpriteDeeperThanTheLightBlotsItOut) {
     double value;
     double blots;
   };
-  // The light stands at depth 50000. The sprite stands 60 pixels from it and reaches 10 after
-  // the light's tolerance.
+  // The light stands at depth 50000. The sprite, squashed to half its height, stands 60 pixels
+  // from it and reaches 10 after the light's tolerance.
   for (const Case& c :
        {Case{"deeper", 50001, kActive, 1, 1}, Case{"as deep", 50000, kActive, 1, 0},
         Case{"shallower", 100, kActive, 1, 0}, Case{"switched off", 60000, kActive, 0, 0},
@@ -39,6 +39,7 @@ TEST_F(GlrShadowDepthTest, ASpriteDeeperThanTheLightBlotsItOut) {
     put(l, glr_light::kTolerance, get(l, glr_light::kScaledRadius) - 50);
     const double dp = depth_sprite(kLightX + 60, kLightY, c.depth);
     put(dp, kRadius, 10);
+    put(dp, kYScale, 0.5);
     put(dp, c.field, c.value);
     ASSERT_EQ(render(), 1);
     EXPECT_EQ(red_at(l, kLightX + 60, kLightY), c.blots ? 0 : 255);
@@ -52,7 +53,7 @@ TEST_F(GlrShadowDepthTest, TheSpriteLandsWhereItStandsUnderATurnedLight) {
   for (double rotation : {0.0, 90.0, 200.0}) {
     SCOPED_TRACE(rotation);
     fresh();
-    const double l = light();
+    const double l = corner_light();
     glr_light_set_scaling(l, 2, 1.5);
     glr_light_set_rotation(l, rotation);
     depth_sprite(kSpriteX, kLightY - 20, 60000);

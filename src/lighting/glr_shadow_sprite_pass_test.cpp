@@ -53,12 +53,13 @@ TEST_F(GlrShadowSpriteTest, OnlySpritesTheLightAdmitsAndReachesCastIntoIt) {
                         Case{"just out of reach", kRadius, 10 - 0.01, 0}}) {
     SCOPED_TRACE(c.what);
     fresh();
-    // The sprite stands 60 pixels from the light and reaches 10: the light's tolerance leaves
-    // them just touching.
+    // The sprite, squashed to half its height, stands 60 pixels from the light and reaches 10:
+    // the light's tolerance leaves them just touching.
     const double l = light();
     put(l, glr_light::kTolerance, get(l, glr_light::kScaledRadius) - 50);
     const double s = shadow_sprite(kLightX + 60, kLightY);
     put(s, kRadius, 10);
+    put(s, kYScale, 0.5);
     put(s, c.field, c.value);
     ASSERT_EQ(render(), 1);
     EXPECT_EQ(get(l, glr_light::kClear), 1 - c.casts);

@@ -2,6 +2,8 @@
 // once and kept until the light is refreshed or the surface is lost.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/colour.h"
 #include "engine/surfaces.h"
 #include "lighting/glr_light_test_support.h"
@@ -59,6 +61,31 @@ TEST_F(GlrStaticBakeTest, AStaticLightBakesOnceAndKeepsItsCacheUntilRefreshed) {
   EXPECT_EQ(cached_red(l, kBehind, kLightY), 0);
 }
 
+TEST_F(GlrStaticBakeTest, ARefreshedCacheReachesTheLightsSurface) {
+  const double l = static_scene();
+  ASSERT_EQ(render(), 1);
+  const double mesh = get(glr_state().GLR_MESH_STC_LIST, 0);
+  move_mesh(mesh, kLightX, kLightY + 30);
+  ASSERT_EQ(render(), 1);
+  EXPECT_EQ(red_at(l, kBehind, kLightY), 0) << "until the light is refreshed";
+  glr_light_refresh(l);
+  ASSERT_EQ(render(), 1);
+  EXPECT_EQ(red_at(l, kBehind, kLightY), 255);
+  EXPECT_EQ(red_at(l, kLightX, kLightY + 60), 0);
+}
+
+TEST_F(GlrStaticBakeTest, AHalfStrengthShadowKeepsHalfTheLightAndTheCacheOpaque) {
+  const double l = static_scene();
+  glr_light_set_shadow_strength(l, 0.5);
+  put(get(glr_state().GLR_MESH_STC_LIST, 0), glr_mesh::kShadowStrength, 0);
+  ASSERT_EQ(render(), 1);
+  const auto [px, py] = pixel_of(l, kBehind, kLightY);
+  const double pixel = eng::surface_getpixel_ext(get(l, kStaticSurface), px, py);
+  EXPECT_EQ(std::floor(pixel / 16777216), 255) << "opaque";
+  EXPECT_NEAR(cached_red(l, kBehind, kLightY), 128, 1);
+  EXPECT_NEAR(red_at(l, kBehind, kLightY), 128, 1);
+}
+
 TEST_F(GlrStaticBakeTest, ALostCacheIsBakedAgainInTheNextFrame) {
   const double l = static_scene();
   ASSERT_EQ(render(), 1);
@@ -77,7 +104,7 @@ TEST_F(GlrStaticBakeTest, TheBakedShadowSparesWhatStandsDeeperThanTheMesh) {
   for (double rotation : {0.0, 90.0}) {
     SCOPED_TRACE(rotation);
     fresh();
-    const double l = light();
+    const double l = corner_light();
     glr_light_set_static(l, 1);
     glr_light_set_rotation(l, rotation);
     glr_light_set_scaling(l, 1.25, 1.25);
