@@ -1,4 +1,5 @@
-// The brightness pass.
+// The brightness pass: the player's brightness added to the finished world on its way to the
+// screen.
 #include "engine/assets.h"
 #include "engine/ini.h"
 #include "engine/math.h"
@@ -18,7 +19,7 @@ double shader() {
 }  // namespace
 
 void obj_BrightnessShader::create() {
-  uPosition = eng::shader_get_uniform(shader(), "Position");
+  pos_uni = eng::shader_get_uniform(shader(), "Position");
   eng::ini_open(kSettingsFile);
   scr_set_brightness(scr_read_setting("brightness"));
   eng::ini_close();
@@ -31,9 +32,14 @@ double scr_set_brightness(double value) {
 }
 
 void obj_BrightnessShader::post_draw() {
+  // A machine that could not build the shader shows the world as it is, without a refusal in the
+  // debug log every frame.
   if (!eng::shader_is_compiled(shader())) return;
   eng::shader_set(shader());
-  eng::shader_set_uniform_f(uPosition, pos);
+  eng::shader_set_uniform_f(pos_uni, pos);
+}
+
+void obj_BrightnessShader::draw_gui_begin() {
   eng::shader_reset();
 }
 

@@ -7,18 +7,18 @@
 
 namespace game {
 
-/// The brightness post-process; the game controller creates it first of all. It starts at the
-/// stored "brightness" and hands `pos` to its shader's "Position" every frame.
+/// The brightness pass; the game controller creates it first of all. It starts at the stored
+/// "brightness"; in Post Draw it makes its shader current with `pos`, so the engine shows the
+/// finished world through it, and it turns the shader off before the GUI is drawn.
 class obj_BrightnessShader : public GameObject {
  public:
   /// The brightness offset, -1 (darkest) to 1; 0 leaves the picture as it is.
   double pos = 0;
-  double uPosition = -1;  ///< the shader's "Position" uniform; -1 without the shader
+  double pos_uni = -1;  ///< the shader's "Position" uniform; -1 without the shader
 
   void create() override;
-  // Stand-in: the world is not yet redrawn through the shader (the engine shows the application
-  // surface itself); the pass only keeps the uniform up to date.
   void post_draw() override;
+  void draw_gui_begin() override;
 };
 
 /// The brightness pass's `pos` for a slider value: 0 gives -1 (darkest), 50 neutral, 100 1,
@@ -48,8 +48,13 @@ class obj_zovov_controller : public GameObject {
   void cleanup() override;
 };
 
-/// Sets the ambient light by the time of day.
-class obj_AmbientDaytimeController : public GameObject {};
+/// Sets the ambient light and the sun's shadows by the game clock when it is made and in every
+/// step. Its events are in session/, beside the clock they read.
+class obj_AmbientDaytimeController : public GameObject {
+ public:
+  void create() override;
+  void step() override;
+};
 
 /// The shadow meshes of the rock blocks.
 class obj_EnvironmentalMeshes : public GameObject {};

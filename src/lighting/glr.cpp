@@ -13,36 +13,41 @@
 
 namespace game {
 
+using glr_detail::Entity;
 using glr_detail::field;
 using glr_detail::set_field;
+using glr_detail::SpriteFrame;
 
 namespace {
 
-constexpr double kLightKindTag = 0;
 constexpr double kStartDepth = 50000;
 constexpr double kStartTolerance = 30;
 
-bool is_light(double id) {
-  return glr_detail::is_record(id, glr_light::kFieldCount, kLightKindTag);
+bool is_light(double light) {
+  return glr_detail::checked(light, Entity::Light);
 }
 
-// The farthest corner of the sprite from its origin.
-double corner_radius(double width, double height, double xorigin, double yorigin) {
-  double radius = 0;
-  for (double cx : {0.0, width})
-    for (double cy : {0.0, height})
-      radius = eng::max(radius, eng::sqrt(eng::sqr(cx - xorigin) + eng::sqr(cy - yorigin)));
-  return radius;
+// Takes the unit square onto the sprite's pixels about its origin.
+eng::Value image_matrix(const SpriteFrame& frame) {
+  return eng::matrix_to_value(
+      eng::matrix_build(-frame.xorigin, -frame.yorigin, 0, 0, 0, 0, frame.width, frame.height, 1));
 }
 
 void rebuild_world_matrix(double light) {
+  using namespace glr_light;
   const eng::Matrix place =
-      eng::matrix_build(field(light, glr_light::kX), field(light, glr_light::kY), 0, 0, 0,
-                        field(light, glr_light::kRotation), field(light, glr_light::kXScale),
-                        field(light, glr_light::kYScale), 1);
-  set_field(light, glr_light::kWorldMatrix,
-            eng::matrix_to_value(eng::matrix_multiply(
-                glr_detail::matrix_field(light, glr_light::kImageMatrix), place)));
+      eng::matrix_build(field(light, kX), field(light, kY), 0, 0, 0, field(light, kRotation),
+                        field(light, kXScale), field(light, kYScale), 1);
+  set_field(light, kWorldMatrix,
+            eng::matrix_to_value(
+                eng::matrix_multiply(glr_detail::matrix_field(light, kImageMatrix), place)));
+}
+
+// The larger scale as given, not its size: a mirrored light keeps the other side's.
+void rescale_radius(double light) {
+  using namespace glr_light;
+  set_field(light, kScaledRadius,
+            field(light, kRadius) * eng::max(field(light, kXScale), field(light, kYScale)));
 }
 
 void set_light_field(double light, glr_light::Field pos, double value) {
@@ -53,8 +58,9 @@ double light_field(double light, glr_light::Field pos) {
   return is_light(light) ? field(light, pos) : 0;
 }
 
-double light_flag(double light, glr_light::Field pos) {
-  return is_light(light) && eng::is_true(field(light, pos)) ? 1 : 0;
+void drop_static_image(double light) {
+  eng::surface_free(field(light, glr_light::kStaticSurface));
+  set_field(light, glr_light::kStaticSurface, -1);
 }
 
 // The working surfaces go with the light.
@@ -71,19 +77,18 @@ void free_light(double light) {
 eng::DsId glr_light_create(eng::AssetIndex sprite, double subimage, double x, double y,
                            double colour, double intensity) {
   const bool has_sprite = eng::sprite_exists(sprite);
-  const double w = has_sprite ? eng::sprite_get_width(sprite) : 0;
-  const double h = has_sprite ? eng::sprite_get_height(sprite) : 0;
-  const double xo = has_sprite ? eng::sprite_get_xoffset(sprite) : 0;
-  const double yo = has_sprite ? eng::sprite_get_yoffset(sprite) : 0;
-  const double radius = corner_radius(w, h, xo, yo);
-  const auto surface = [&] { return has_sprite ? eng::surface_create(w, h) : -1.0; };
-  const eng::Matrix image = eng::matrix_build(-xo, -yo, 0, 0, 0, 0, w, h, 1);
+  const SpriteFrame frame(sprite);
+  const double radius = frame.corner_radius();
+  const auto surface = [&] {
+    return has_sprite ? eng::surface_create(frame.width, frame.height) : -1.0;
+  };
 
   const eng::DsId light = eng::ds_list_create();
-  eng::ds_list_add(light, kLightKindTag, 1, 0, x, y, 0, kStartDepth, 1, 1, xo, yo, colour, 0,
-                   eng::max(intensity, 0), sprite, subimage, 0, radius, radius);
+  eng::ds_list_add(light, static_cast<double>(Entity::Light), 1, 0, x, y, 0, kStartDepth, 1, 1,
+                   frame.xorigin, frame.yorigin, colour, 0, eng::max(intensity, 0), sprite,
+                   subimage, 0, radius, radius);
   eng::ds_list_add(light, surface(), -1, surface(), surface(), 0, 1, kStartTolerance,
-                   eng::matrix_to_value(image), 0, 0);
+                   image_matrix(frame), 0, 0);
   rebuild_world_matrix(light);
   const GlrState& s = glr_state();
   if (s.initialised) eng::ds_list_add(s.GLR_LIGHT_LIST, light);
@@ -97,26 +102,43 @@ void glr_light_destroy(double light) {
 }
 
 void glr_light_destroy_all() {
-  const eng::DsId list = glr_state().GLR_LIGHT_LIST;
-  if (!eng::ds_exists(list, eng::ds_type_list)) return;
-  const int n = eng::ds_list_size(list);
-  for (int i = 0; i < n; ++i) {
-    const double light = eng::ds_list_find_value(list, i).real();
-    if (is_light(light)) free_light(light);
-  }
-  eng::ds_list_clear(list);
+  glr_detail::destroy_records(glr_state().GLR_LIGHT_LIST, glr_light::kFieldCount,
+                              static_cast<double>(Entity::Light), free_light);
 }
 
-void glr_light_set_active(double light, double active) {
-  set_light_field(light, glr_light::kActive, eng::is_true(active) ? 1 : 0);
+double glr_light_get_count() {
+  return glr_detail::registry_size(glr_state().GLR_LIGHT_LIST);
+}
+
+void glr_light_refresh(double light) {
+  if (is_light(light)) drop_static_image(light);
 }
 
 void glr_light_toggle(double light) {
-  set_light_field(light, glr_light::kActive, 1 - glr_light_get_active(light));
+  if (!is_light(light)) return;
+  set_field(light, glr_light::kActive, eng::is_true(field(light, glr_light::kActive)) ? 0 : 1);
 }
 
-double glr_light_get_active(double light) {
-  return light_flag(light, glr_light::kActive);
+void glr_light_set_static(double light, double is_static) {
+  if (!is_light(light)) return;
+  drop_static_image(light);
+  set_field(light, glr_light::kStatic, is_static);
+}
+
+void glr_light_set_sprite(double light, eng::AssetIndex sprite, double subimage) {
+  using namespace glr_light;
+  if (!is_light(light)) return;
+  if (!eng::real_eq(field(light, kSprite), sprite)) {
+    const SpriteFrame frame(sprite);
+    set_field(light, kXOrigin, frame.xorigin);
+    set_field(light, kYOrigin, frame.yorigin);
+    set_field(light, kRadius, frame.corner_radius());
+    rescale_radius(light);
+    set_field(light, kImageMatrix, image_matrix(frame));
+    rebuild_world_matrix(light);
+    set_field(light, kSprite, sprite);
+  }
+  set_field(light, kSubimage, subimage);
 }
 
 void glr_light_set_position(double light, double x, double y) {
@@ -136,62 +158,121 @@ void glr_light_set_scaling(double light, double xscale, double yscale) {
   if (!is_light(light)) return;
   set_field(light, glr_light::kXScale, xscale);
   set_field(light, glr_light::kYScale, yscale);
-  // The larger scale as given, not its size: a mirrored light keeps the other side's.
-  set_field(light, glr_light::kScaledRadius,
-            field(light, glr_light::kRadius) * eng::max(xscale, yscale));
+  rescale_radius(light);
   rebuild_world_matrix(light);
 }
 
-void glr_light_set_intensity(double light, double intensity) {
-  set_light_field(light, glr_light::kIntensity, intensity);
+void glr_light_set_transform(double light, double x, double y, double xscale, double yscale,
+                             double rotation) {
+  using namespace glr_light;
+  if (!is_light(light)) return;
+  set_field(light, kX, x);
+  set_field(light, kY, y);
+  set_field(light, kXScale, xscale);
+  set_field(light, kYScale, yscale);
+  set_field(light, kRotation, rotation);
+  rescale_radius(light);
+  rebuild_world_matrix(light);
 }
 
-double glr_light_get_intensity(double light) {
-  return light_field(light, glr_light::kIntensity);
+void glr_light_set_active(double light, double active) {
+  set_light_field(light, glr_light::kActive, active);
 }
 
 void glr_light_set_color(double light, double colour) {
   set_light_field(light, glr_light::kColour, colour);
 }
 
-double glr_light_get_color(double light) {
-  return light_field(light, glr_light::kColour);
+void glr_light_set_depth(double light, double depth) {
+  set_light_field(light, glr_light::kDepth, depth);
 }
 
-void glr_light_set_shadow_strength(double light, double value) {
-  set_light_field(light, glr_light::kShadowStrength, eng::clamp(value, 0, 1));
+void glr_light_set_intensity(double light, double intensity) {
+  set_light_field(light, glr_light::kIntensity, intensity);
 }
 
 void glr_light_set_layer(double light, double layer) {
   set_light_field(light, glr_light::kLayer, layer);
 }
 
-void glr_light_refresh(double light) {
-  if (!is_light(light)) return;
-  eng::surface_free(field(light, glr_light::kStaticSurface));
-  set_field(light, glr_light::kStaticSurface, -1);
+void glr_light_set_shadow_strength(double light, double strength) {
+  set_light_field(light, glr_light::kShadowStrength, eng::clamp(strength, 0, 1));
 }
 
-void glr_light_set_static(double light, double on) {
-  if (!is_light(light)) return;
-  glr_light_refresh(light);
-  set_field(light, glr_light::kStatic, eng::is_true(on) ? 1 : 0);
+void glr_light_set_tolerance(double light, double tolerance) {
+  set_light_field(light, glr_light::kTolerance, tolerance);
+}
+
+double glr_light_get_active(double light) {
+  return light_field(light, glr_light::kActive);
+}
+
+double glr_light_get_color(double light) {
+  return eng::ds_exists(light, eng::ds_type_list) ? field(light, glr_light::kColour) : 0;
+}
+
+double glr_light_get_depth(double light) {
+  return light_field(light, glr_light::kDepth);
+}
+
+double glr_light_get_intensity(double light) {
+  return light_field(light, glr_light::kIntensity);
+}
+
+double glr_light_get_layer(double light) {
+  return light_field(light, glr_light::kLayer);
+}
+
+double glr_light_get_shadow_strength(double light) {
+  return light_field(light, glr_light::kShadowStrength);
+}
+
+double glr_light_get_sprite(double light) {
+  return light_field(light, glr_light::kSprite);
 }
 
 double glr_light_get_static(double light) {
-  return light_flag(light, glr_light::kStatic);
+  return light_field(light, glr_light::kStatic);
+}
+
+double glr_light_get_subimage(double light) {
+  return light_field(light, glr_light::kSubimage);
+}
+
+double glr_light_get_tolerance(double light) {
+  return light_field(light, glr_light::kTolerance);
 }
 
 eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x, double y,
                                double xscale, double yscale, double rotation) {
+  const double radius = SpriteFrame(sprite).corner_radius();
   const eng::DsId occluder = eng::ds_list_create();
-  eng::ds_list_add(occluder, sprite, subimage, x, y, xscale, yscale, rotation);
+  // Field 0 is left at 0: an occluder draws nothing until it is made active.
+  eng::ds_list_add(occluder, 0, sprite, subimage, x, y, xscale, yscale, rotation, radius,
+                   radius * eng::max(xscale, yscale));
+  const GlrState& s = glr_state();
+  if (s.initialised) eng::ds_list_add(s.GLR_OCCLUSION_LIST, occluder);
   return occluder;
 }
 
+void glr_occlusion_set_active(double occluder, double active) {
+  if (glr_detail::is_record(occluder, glr_occluder::kFieldCount, -1))
+    set_field(occluder, glr_occluder::kActive, active);
+}
+
 void glr_occlusion_destroy(double occluder) {
-  if (eng::ds_exists(occluder, eng::ds_type_list))
-    eng::ds_list_destroy(static_cast<eng::DsId>(occluder));
+  if (!glr_detail::is_record(occluder, glr_occluder::kFieldCount, -1)) return;
+  glr_detail::list_remove(glr_state().GLR_OCCLUSION_LIST, occluder);
+  eng::ds_list_destroy(static_cast<eng::DsId>(occluder));
+}
+
+void glr_occlusion_destroy_all() {
+  const GlrState& s = glr_state();
+  glr_detail::destroy_records(s.GLR_OCCLUSION_LIST, glr_occluder::kFieldCount, -1,
+                              [](double o) { eng::ds_list_destroy(static_cast<eng::DsId>(o)); });
+  // It holds instance ids, not records.
+  if (eng::ds_exists(s.GLR_OCCLUSION_LIST_INST, eng::ds_type_list))
+    eng::ds_list_clear(s.GLR_OCCLUSION_LIST_INST);
 }
 
 }  // namespace game

@@ -18,6 +18,29 @@ struct GlrView {
 
 GlrView glr_view();
 
+/// The passes draw nothing on the screen, so the view's own matrices and culling come back when
+/// one ends, however it ends: the world's Draw events after it must not be drawn through a pass's
+/// projection (shifted, and scaled when the library's size is another view's) nor lose their
+/// mirrored sprites to culling.
+class GlrViewStateKeeper {
+ public:
+  GlrViewStateKeeper()
+      : m_view(eng::matrix_get(eng::matrix_view)),
+        m_projection(eng::matrix_get(eng::matrix_projection)),
+        m_culling(eng::d3d_get_culling()) {}
+  ~GlrViewStateKeeper() {
+    eng::matrix_set(eng::matrix_view, m_view);
+    eng::matrix_set(eng::matrix_projection, m_projection);
+    eng::d3d_set_culling(m_culling);
+  }
+  GlrViewStateKeeper(const GlrViewStateKeeper&) = delete;
+  GlrViewStateKeeper& operator=(const GlrViewStateKeeper&) = delete;
+
+ private:
+  eng::Matrix m_view, m_projection;
+  bool m_culling;
+};
+
 /// How a stage leaves the frame.
 enum class GlrStage {
   Next,       ///< the next stage runs
@@ -137,7 +160,23 @@ struct GlrMeshShader {
 void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, eng::DsId list,
                            int count, const GlrMeshShader& shader, double depth_texture);
 
-/// The directional light's shadows into GLR_DIRECTIONAL_SURFACE.
+/// The directional light's shadows into GLR_DIRECTIONAL_SURFACE, while the sun shines: every
+/// active mesh's stretched along its direction and every custom caster's shadow sprite, each cut
+/// to the pixels of the depth texture no deeper than the caster. GLR_DIRECTIONAL_CLEAR tells
+/// whether no mesh was drawn. StopFrame when the surface cannot be made.
 GlrStage glr_directional_pass(obj_zovov_controller& self, const GlrView& view);
+
+// The pieces of the directional pass that the browser's pass shares.
+
+/// The sun casts while its switch, by its whole part, is on and its strength is above 0.
+bool glr_directional_shadows_on();
+/// Targets GLR_DIRECTIONAL_SURFACE, made again when lost, cleared to transparent black and
+/// projected over the area the light map covers from the view's corner. False, with no target
+/// set, when the surface cannot be made.
+bool glr_directional_target(const GlrView& view);
+/// Every active mesh of the static list, then of the dynamic one, casts its shadow into the
+/// current target, tested against `depth_texture` (-1 for none); `j` counts the meshes of each
+/// list. True when at least one mesh was drawn.
+bool glr_directional_mesh_shadows(double depth_texture, double& j);
 
 }  // namespace game

@@ -10,14 +10,28 @@
 
 namespace game::glr_detail {
 
-/// True when `id` names a list of `fields` fields whose field 0 is the kind tag `kind`. Records
+/// True when `id` names a list whose field 0 is the number `kind`, whoever made the list.
+inline bool is_tagged(double id, double kind) {
+  if (!eng::ds_exists(id, eng::ds_type_list)) return false;
+  const eng::Value tag = eng::ds_list_find_value(static_cast<eng::DsId>(id), 0);
+  return tag.is_real() && eng::real_eq(tag.real(), kind);
+}
+
+/// True when `id` names a list of `fields` fields whose field 0 is the number `kind`. Records
 /// without a tag (shadow areas) pass a kind below 0.
 inline bool is_record(double id, int fields, double kind) {
-  if (!eng::ds_exists(id, eng::ds_type_list)) return false;
-  const auto list = static_cast<eng::DsId>(id);
-  if (eng::ds_list_size(list) != fields) return false;
-  return kind < 0 || eng::real_eq(eng::ds_list_find_value(list, 0).real(), kind);
+  return eng::ds_exists(id, eng::ds_type_list) &&
+         eng::ds_list_size(static_cast<eng::DsId>(id)) == fields &&
+         (kind < 0 || is_tagged(id, kind));
 }
+
+/// The three kinds of entity whose ids the library's calls check, by their tags.
+enum class Entity { Light = 0, SimpleLight = 1, Mesh = 2 };
+
+/// The check every call on one entity makes first: in debug mode, an id that names no entity of
+/// the kind shows the kind's error text in a message box. True when the id names a whole record
+/// of the kind, which the call may then read and change.
+bool checked(double id, Entity kind);
 
 inline double field(double record, int pos) {
   return eng::ds_list_find_value(static_cast<eng::DsId>(record), pos).real();
@@ -31,14 +45,28 @@ inline eng::Matrix matrix_field(double record, int pos) {
   return eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(record), pos));
 }
 
-/// How far a sprite reaches from its origin: the distance to its farthest corner, unscaled; 0
-/// for a sprite that does not exist.
+/// Puts `id`, a caster of that depth (field 2), before the first entry of `list` whose depth is
+/// not greater, or at its end: the list stays greatest depth first, a newcomer before its equals.
+inline void insert_by_depth(eng::DsId list, double id, double depth) {
+  const int n = eng::ds_list_size(list);
+  for (int i = 0; i < n; ++i) {
+    if (!eng::real_gt(field(eng::ds_list_find_value(list, i).real(), 2), depth)) {
+      eng::ds_list_insert(list, i, id);
+      return;
+    }
+  }
+  eng::ds_list_add(list, id);
+}
+
+/// The distance from a sprite's origin to its farthest corner, unscaled; 0 for no sprite.
 inline double sprite_reach(eng::AssetIndex sprite) {
   if (!eng::sprite_exists(sprite)) return 0;
-  const double w = eng::sprite_get_width(sprite), h = eng::sprite_get_height(sprite);
-  const double dx = eng::max(eng::sprite_get_xoffset(sprite), w - eng::sprite_get_xoffset(sprite));
-  const double dy = eng::max(eng::sprite_get_yoffset(sprite), h - eng::sprite_get_yoffset(sprite));
-  return eng::sqrt(dx * dx + dy * dy);
+  const double xo = eng::sprite_get_xoffset(sprite), yo = eng::sprite_get_yoffset(sprite);
+  double reach = 0;
+  for (double cx : {0.0, static_cast<double>(eng::sprite_get_width(sprite))})
+    for (double cy : {0.0, static_cast<double>(eng::sprite_get_height(sprite))})
+      reach = eng::max(reach, eng::point_distance(xo, yo, cx, cy));
+  return reach;
 }
 
 /// Takes `id` out of `list` wherever it stands.
@@ -47,5 +75,50 @@ inline void list_remove(eng::DsId list, double id) {
   for (int i = eng::ds_list_find_index(list, id); i >= 0; i = eng::ds_list_find_index(list, id))
     eng::ds_list_delete(list, i);
 }
+
+/// The number of entries of a registry list; 0 when there is none (before glr_init).
+inline double registry_size(eng::DsId list) {
+  return eng::ds_exists(list, eng::ds_type_list) ? eng::ds_list_size(list) : 0;
+}
+
+/// Frees every record of `list` that is_record(id, fields, kind) accepts, with `free`, then
+/// empties the list; the list stays. The list is not changed while the records go.
+template <class Free>
+void destroy_records(eng::DsId list, int fields, double kind, Free free) {
+  if (!eng::ds_exists(list, eng::ds_type_list)) return;
+  const int n = eng::ds_list_size(list);
+  for (int i = 0; i < n; ++i) {
+    const double id = eng::ds_list_find_value(list, i).real();
+    if (is_record(id, fields, kind)) free(id);
+  }
+  eng::ds_list_clear(list);
+}
+
+/// A sprite's size and origin in pixels; all 0 for an index that names no sprite.
+struct SpriteFrame {
+  double width = 0, height = 0, xorigin = 0, yorigin = 0;
+
+  explicit SpriteFrame(eng::AssetIndex sprite) {
+    if (!eng::sprite_exists(sprite)) return;
+    width = eng::sprite_get_width(sprite);
+    height = eng::sprite_get_height(sprite);
+    xorigin = eng::sprite_get_xoffset(sprite);
+    yorigin = eng::sprite_get_yoffset(sprite);
+  }
+
+  /// The distance from the origin to the farthest corner: how far the sprite reaches, unscaled.
+  double corner_radius() const {
+    double radius = 0;
+    for (double cx : {0.0, width})
+      for (double cy : {0.0, height})
+        radius = eng::max(radius, eng::sqrt(eng::sqr(cx - xorigin) + eng::sqr(cy - yorigin)));
+    return radius;
+  }
+};
+
+/// Puts `caster` into GLR_MESH_SORTED_LIST in front of the first caster whose depth (field 2) is
+/// not above `depth`, or at the end: the list runs from the greatest depth, and of equal depths
+/// the one placed last comes first.
+void sorted_insert(double caster, double depth);
 
 }  // namespace game::glr_detail

@@ -28,29 +28,6 @@ bool render_light(obj_zovov_controller& self, double light, const GlrView& view)
   return result != GlrStage::StopFrame;
 }
 
-/// The pass draws nothing on the screen, so the view's own matrices and culling come back when it
-/// ends, however it ends: the world's Draw events after it must not be drawn through the main
-/// projection (shifted a pixel, and scaled when the library's size is another view's) nor lose
-/// their mirrored sprites to culling.
-class ViewStateKeeper {
- public:
-  ViewStateKeeper()
-      : m_view(eng::matrix_get(eng::matrix_view)),
-        m_projection(eng::matrix_get(eng::matrix_projection)),
-        m_culling(eng::d3d_get_culling()) {}
-  ~ViewStateKeeper() {
-    eng::matrix_set(eng::matrix_view, m_view);
-    eng::matrix_set(eng::matrix_projection, m_projection);
-    eng::d3d_set_culling(m_culling);
-  }
-  ViewStateKeeper(const ViewStateKeeper&) = delete;
-  ViewStateKeeper& operator=(const ViewStateKeeper&) = delete;
-
- private:
-  eng::Matrix m_view, m_projection;
-  bool m_culling;
-};
-
 }  // namespace
 
 GlrView glr_view() {
@@ -73,7 +50,7 @@ GlrView glr_view() {
 double glr_render(obj_zovov_controller& self) {
   GlrState& s = glr_state();
   if (!s.initialised) return 0;
-  const ViewStateKeeper keeper;
+  const GlrViewStateKeeper keeper;
   // The shadow shaders read a negated texture coordinate as one minus it.
   eng::texture_set_repeat(true);
   const GlrView view = glr_view();
@@ -99,9 +76,7 @@ double glr_render(obj_zovov_controller& self) {
   }
   eng::d3d_set_culling(false);
 
-  if (eng::is_true(s.GLR_DIRECTIONAL_ENABLED) && eng::real_gt(s.GLR_DIRECTIONAL_STRENGTH, 0) &&
-      glr_directional_pass(self, view) == GlrStage::StopFrame)
-    return 0;
+  if (glr_directional_pass(self, view) == GlrStage::StopFrame) return 0;
   return 1;
 }
 

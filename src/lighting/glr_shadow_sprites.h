@@ -3,30 +3,13 @@
 #pragma once
 
 #include "engine/ids.h"
+#include "lighting/glr.h"
 
 namespace game {
 
-/// The fields of a shadow sprite record, by position.
-namespace glr_shadowsprite {
-enum Field : int {
-  kActive,
-  kStatic,  ///< 1: in GLR_SPR_STC_LIST, baked into static lights
-  kLayer,   ///< seen by lights of this layer and above
-  kSprite,
-  kSubimage,
-  kX,
-  kY,
-  kXScale,
-  kYScale,
-  kRotation,  ///< degrees
-  kRadius,    ///< from the sprite's origin to its farthest corner, unscaled
-  kFieldCount
-};
-}  // namespace glr_shadowsprite
-
 /// A new shadow sprite of the sprite frame at (x, y), active on layer 0, in GLR_SPR_STC_LIST when
 /// `is_static` is true, else in GLR_SPR_DYN_LIST; returns its id. Before glr_init nothing is made:
-/// -1.
+/// -1. The record's fields are those of glr_shadowsprite.
 // Stand-in: the rest of the family (making one from an instance, the setters, moving between the
 // lists, destroying one) is not built yet; glr_clear_all frees every record.
 eng::DsId glr_shadowsprite_create(eng::AssetIndex sprite, double subimage, double x, double y,

@@ -9,6 +9,7 @@
 #include "engine/rooms.h"
 #include "engine/surfaces.h"
 #include "lighting/glr.h"
+#include "lighting/glr_records.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,8 @@ void look_up_handles(GlrState& s) {
   s.GLR_UNIF_DIRECTIONAL_DEPTH = shader_get_uniform(s.GLR_OS_DIRECTIONAL_SHADER, "uShadowDepth");
   const eng::AssetIndex directional_gamma = shader("glr_shader_directional_gamma_ext");
   s.GLR_UNIF_DIRECTIONAL_AMBIENT = shader_get_uniform(directional_gamma, "uAmbient");
+  s.GLR_UNIF_DIRECTIONAL_GAMMA_AMBIENT =
+      shader_get_uniform(shader("glr_shader_directional_gamma"), "uAmbient");
   s.GLR_UNIF_MESH_COLOR = shader_get_uniform(shader("glr_shader_mesh_color"), "uColor");
   s.GLR_UNIF_LIGHT_INTENSITY = shader_get_uniform(shader("glr_shader_light"), "uIntensity");
   s.GLR_UNIF_LIGHT_INTENSITY_SIMPLE =
@@ -129,8 +132,13 @@ constexpr eng::DsId GlrState::*kEntityLists[] = {
     &GlrState::GLR_OCCLUSION_LIST_INST,
 };
 
-// Records that own nothing but their list: shadow sprites, shadow-depth sprites, receivers and
-// custom directional casters.
+// The lights' kind tag, field 0 of their records.
+constexpr double kLightKindTag = 0;
+
+// Records that own nothing but their list: simple lights, receivers, shadow sprites,
+// shadow-depth sprites, occluders and custom directional casters.
+// Stand-in: these kinds have no destroy-all call of their own yet; destroying their lists and
+// emptying the registry is all such a call does.
 void destroy_plain_records(eng::DsId list) {
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
   const int n = eng::ds_list_size(list);
@@ -216,13 +224,30 @@ void glr_clear_all() {
   GlrState& s = glr_state();
   if (!s.initialised) return;
   glr_light_destroy_all();
+  destroy_plain_records(s.GLR_LIGHT_LIST_SIMPLE);
   glr_mesh_destroy_all();
+  destroy_plain_records(s.GLR_RECEIVER_LIST);
+  destroy_plain_records(s.GLR_SPR_DYN_LIST);
+  destroy_plain_records(s.GLR_SPR_STC_LIST);
   glr_shadowarea_destroy_all();
-  for (eng::DsId list : {s.GLR_SPR_DYN_LIST, s.GLR_SPR_STC_LIST, s.GLR_DEP_DYN_LIST,
-                         s.GLR_RECEIVER_LIST, s.GLR_DIR_CUSTOM_LIST, s.GLR_LIGHT_LIST_SIMPLE})
-    destroy_plain_records(list);
+  destroy_plain_records(s.GLR_DEP_DYN_LIST);
+  destroy_plain_records(s.GLR_OCCLUSION_LIST);
+  // Instances whose own sprites occlude: ids, not records.
+  eng::ds_list_clear(s.GLR_OCCLUSION_LIST_INST);
+  destroy_plain_records(s.GLR_DIR_CUSTOM_LIST);
   // A custom caster stood in the sorted list beside the meshes.
   eng::ds_list_clear(s.GLR_MESH_SORTED_LIST);
+}
+
+void glr_refresh_fullscreen() {
+  const eng::DsId lights = glr_state().GLR_LIGHT_LIST;
+  if (!eng::ds_exists(lights, eng::ds_type_list)) return;
+  const int n = eng::ds_list_size(lights);
+  for (int i = 0; i < n; ++i) {
+    const double light = eng::ds_list_find_value(lights, i).real();
+    if (glr_detail::is_record(light, glr_light::kFieldCount, kLightKindTag))
+      glr_detail::set_field(light, glr_light::kClear, 0);
+  }
 }
 
 void glr_set_quality(double quality) {
@@ -230,6 +255,11 @@ void glr_set_quality(double quality) {
   s.GLR_MAIN_QUALITY = clamp_quality(quality);
   if (!s.initialised) return;
   remake_main_surface(s);
+  // The compositor makes the blur surface again, at the new size, while blur is on.
+  if (eng::surface_exists(s.GLR_BLUR_SURFACE)) {
+    eng::surface_free(s.GLR_BLUR_SURFACE);
+    s.GLR_BLUR_SURFACE = -1;
+  }
   remake_illumination_buffer(s);
 }
 
@@ -245,21 +275,18 @@ void glr_set_size(double width, double height) {
   s.GLR_HEIGHT = height;
   if (!s.initialised) return;
   remake_main_surface(s);
-  remake_illumination_buffer(s);
   resize_directional_surface(s);
+  resize_if_there(s.GLR_DEPTH_SURFACE, s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
   resize_if_there(s.GLR_BLUR_SURFACE, s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
+  remake_illumination_buffer(s);
 }
 
 void glr_set_view(double view) {
-  if (!(view >= 0 && view < eng::kViewCount)) return;
-  GlrState& s = glr_state();
-  view_size(static_cast<int>(view), s.GLR_WIDTH, s.GLR_HEIGHT);
-  if (!s.initialised) return;
-  remake_main_surface(s);
-  if (eng::surface_exists(s.GLR_DEPTH_SURFACE))
-    remake_surface(s.GLR_DEPTH_SURFACE, s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
-  remake_illumination_buffer(s);
-  resize_directional_surface(s);
+  // With views off every index means the room.
+  if (eng::view_enabled && !(view >= 0 && view < eng::kViewCount)) return;
+  double width = 0, height = 0;
+  view_size(eng::view_enabled ? static_cast<int>(view) : 0, width, height);
+  glr_set_size(width, height);
 }
 
 double glr_enable_directional(double on) {
@@ -271,7 +298,7 @@ double glr_enable_directional(double on) {
     s.GLR_DIRECTIONAL_SURFACE =
         eng::surface_create(s.GLR_DIRECTIONAL_WIDTH, s.GLR_DIRECTIONAL_HEIGHT);
   }
-  s.GLR_DIRECTIONAL_ENABLED = eng::is_true(on) ? 1 : 0;
+  s.GLR_DIRECTIONAL_ENABLED = on;
   return 0;
 }
 
@@ -280,15 +307,51 @@ void glr_enable_occlusion(double on) {
   if (eng::is_true(on) && !eng::is_true(s.GLR_OCCLUSION_ENABLED) && s.initialised &&
       !eng::surface_exists(s.GLR_DEPTH_SURFACE))
     s.GLR_DEPTH_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
-  s.GLR_OCCLUSION_ENABLED = eng::is_true(on) ? 1 : 0;
+  s.GLR_OCCLUSION_ENABLED = on;
+}
+
+void glr_enable_blur(double on) {
+  GlrState& s = glr_state();
+  s.GLR_BLUR_ENABLED = on;
+  if (eng::is_true(on)) return;
+  eng::surface_free(s.GLR_BLUR_SURFACE);
+  s.GLR_BLUR_SURFACE = -1;
 }
 
 void glr_enable_fxaa(double on) {
-  glr_state().GLR_FXAA_ENABLED = eng::is_true(on) ? 1 : 0;
+  glr_state().GLR_FXAA_ENABLED = on;
+}
+
+void glr_enable_background(double on) {
+  glr_state().GLR_BACKGROUND_RECEIVE_SHADOWS = on;
 }
 
 void glr_set_occlusion_intensity(double intensity) {
   glr_state().GLR_OCCLUSION_INTENSITY = intensity;
+}
+
+double glr_get_surface() {
+  return glr_state().GLR_MAIN_SURFACE;
+}
+
+double glr_get_quality() {
+  return glr_state().GLR_MAIN_QUALITY;
+}
+
+double glr_get_enabled_blur() {
+  return glr_state().GLR_BLUR_ENABLED;
+}
+
+double glr_get_enabled_directional() {
+  return glr_state().GLR_DIRECTIONAL_ENABLED;
+}
+
+double glr_get_enabled_fxaa() {
+  return glr_state().GLR_FXAA_ENABLED;
+}
+
+double glr_get_enabled_occlusion() {
+  return glr_state().GLR_OCCLUSION_ENABLED;
 }
 
 }  // namespace game

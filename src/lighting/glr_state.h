@@ -77,6 +77,9 @@ struct GlrState {
   double GLR_UNIF_LIGHT_NODEPTH_OFFSET = -1, GLR_UNIF_LIGHT_NODEPTH_STRENGTH = -1;
   double GLR_UNIF_DIRECTIONAL = -1, GLR_UNIF_DIRECTIONAL_DEPTH = -1,
          GLR_UNIF_DIRECTIONAL_AMBIENT = -1;
+  /// "uAmbient" of glr_shader_directional_gamma: a handle names one shader's uniform, so the
+  /// directional base without receivers needs its own beside GLR_UNIF_DIRECTIONAL_AMBIENT's.
+  double GLR_UNIF_DIRECTIONAL_GAMMA_AMBIENT = -1;
   double GLR_UNIF_MESH_COLOR = -1;
   double GLR_UNIF_LIGHT_INTENSITY = -1, GLR_UNIF_LIGHT_INTENSITY_SIMPLE = -1;
   double GLR_UNIF_OCCLUSION = -1;
@@ -113,27 +116,48 @@ double glr_init(double quality);
 double glr_init(double quality, double width, double height, double view);
 /// Frees the library's state and every entity it holds.
 void glr_free();
-/// Destroys every light, mesh, caster and shadow area; the lists, surfaces and settings stay.
+/// Destroys every light, simple light, mesh, receiver, shadow sprite, shadow area, shadow-depth
+/// sprite, occluder and custom caster; the lists, the switches, the settings and the main,
+/// directional and blur surfaces stay.
 void glr_clear_all();
+/// Makes every light draw its image again from its sprite at the next render (after the window
+/// changed between full screen and a window).
+void glr_refresh_fullscreen();
 
 // ---- settings ----------------------------------------------------------------------------------
+// The switches store their argument as given (2 stays 2) and count it as on above 0.5. Before
+// glr_init the setters store their values and make no surface.
 
-/// GLR_MAIN_QUALITY = clamp(q, 0.05, 1); re-creates the main surface and the illumination buffer.
+/// GLR_MAIN_QUALITY = clamp(q, 0.05, 1); makes the light map and the illumination buffer anew and
+/// drops the blur surface, which the compositor makes again at the new size.
 void glr_set_quality(double quality);
 /// GLR_DIRECTIONAL_QUALITY = clamp(q, 0.05, 1); resizes the directional surface when it exists.
 void glr_set_directional_quality(double quality);
-/// The drawing size: re-creates the main surface and the illumination buffer, resizes the
-/// directional and blur surfaces.
+/// The drawing size: makes the light map and the illumination buffer anew, even at the same size,
+/// and resizes the directional, depth and blur surfaces that exist.
 void glr_set_size(double width, double height);
-/// The drawing size of a view (the room's when views are off); a number that names no view does
-/// nothing. Re-creates the main and depth surfaces and the illumination buffer and resizes the
-/// directional surface.
+/// glr_set_size with the size of a view, or the room's while views are off; while views are on, a
+/// number that names no view does nothing. GLR_VIEW stays.
 void glr_set_view(double view);
-/// Turning it on makes the directional surface when there is none; off keeps it. Returns 0.
+/// Turning it on from off makes the directional surface when there is none; off keeps it.
+/// Returns 0.
 double glr_enable_directional(double on);
-/// Turning it on makes the depth surface when there is none; off frees nothing.
+/// Turning it on from off makes the depth surface when there is none; off frees nothing.
 void glr_enable_occlusion(double on);
+/// Turning it off frees the blur surface; on makes nothing (the compositor makes it).
+void glr_enable_blur(double on);
 void glr_enable_fxaa(double on);
+/// Off: only the shadow receivers take shadows, the background keeps its own colours.
+void glr_enable_background(double on);
+/// Stored as given.
 void glr_set_occlusion_intensity(double intensity);
+
+/// The light map's surface id.
+double glr_get_surface();
+double glr_get_quality();
+double glr_get_enabled_blur();
+double glr_get_enabled_directional();
+double glr_get_enabled_fxaa();
+double glr_get_enabled_occlusion();
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
@@ -134,13 +135,24 @@ TEST_F(GlrStateTest, ClearingKeepsTheListsSurfacesAndSettings) {
   const double area = glr_shadowarea_create(0, 0, 10, 10, 0.5, buf);
   const eng::DsId light_list = s.GLR_LIGHT_LIST;
   const double main_surface = s.GLR_MAIN_SURFACE;
+  // Records of the kinds that own nothing but their list, laid out as the library keeps them.
+  const eng::DsId simple = eng::ds_list_create();
+  eng::ds_list_add(simple, 1, 1);
+  eng::ds_list_add(s.GLR_LIGHT_LIST_SIMPLE, simple);
+  const eng::DsId occluder = eng::ds_list_create();
+  eng::ds_list_add(occluder, 1);
+  eng::ds_list_add(s.GLR_OCCLUSION_LIST, occluder);
+  eng::ds_list_add(s.GLR_OCCLUSION_LIST_INST, 100001);
 
   glr_clear_all();
-  for (double gone : {light, mesh, area}) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
+  for (double gone :
+       {light, mesh, area, static_cast<double>(simple), static_cast<double>(occluder)})
+    EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
   EXPECT_EQ(eng::vertex_get_number(buf), 0);
   EXPECT_EQ(s.GLR_LIGHT_LIST, light_list);
   for (eng::DsId list :
-       {s.GLR_LIGHT_LIST, s.GLR_MESH_STC_LIST, s.GLR_MESH_SORTED_LIST, s.GLR_SHADOWAREA_LIST}) {
+       {s.GLR_LIGHT_LIST, s.GLR_MESH_STC_LIST, s.GLR_MESH_SORTED_LIST, s.GLR_SHADOWAREA_LIST,
+        s.GLR_LIGHT_LIST_SIMPLE, s.GLR_OCCLUSION_LIST, s.GLR_OCCLUSION_LIST_INST}) {
     EXPECT_TRUE(eng::ds_exists(list, eng::ds_type_list));
     EXPECT_EQ(eng::ds_list_size(list), 0);
   }
@@ -178,6 +190,140 @@ TEST_F(GlrStateTest, SettersResizeTheSurfaces) {
   EXPECT_EQ(eng::surface_get_width(s.GLR_DEPTH_SURFACE), 640);
   glr_set_view(9);
   EXPECT_EQ(s.GLR_WIDTH, 640);
+}
+
+TEST_F(GlrStateTest, TheSurfacesAndTheBufferFollowTheSizeTheQualityAndTheView) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    double map_w, map_h;  ///< the light map's size as stored, unrounded
+    double buffer_bytes;
+    double directional_w, directional_h;  ///< surfaces in pixels
+    double depth_w, depth_h;
+    bool blur_kept;
+    bool map_made_anew;
+  };
+  const Case cases[] = {
+      {"the quality floor", [] { glr_set_quality(0); }, 68.3, 38.400000000000006, 10490, 819, 460,
+       819, 460, false, true},
+      {"the quality ceiling", [] { glr_set_quality(2); }, 1366, 768, 1366 * 768 * 4, 819, 460, 819,
+       460, false, true},
+      {"the same size again", [] { glr_set_size(1366, 768); }, 819.6, 460.79999999999995, 1510686,
+       819, 460, 819, 460, true, true},
+      {"another size", [] { glr_set_size(1920, 1080); }, 1152, 648, 1152 * 648 * 4, 1152, 648, 1152,
+       648, true, true},
+      {"a view's size",
+       [] {
+         eng::view_enabled = true;
+         eng::view_wview[1] = 800;
+         eng::view_hview[1] = 600;
+         glr_set_view(1);
+       },
+       480, 360, 480 * 360 * 4, 480, 360, 480, 360, true, true},
+      {"the room's size while views are off, whatever the number",
+       [] { glr_set_view(eng::kViewCount); }, 384, 288, 384 * 288 * 4, 384, 288, 384, 288, true,
+       true},
+      {"a view that is not there",
+       [] {
+         eng::view_enabled = true;
+         glr_set_view(eng::kViewCount);
+       },
+       819.6, 460.79999999999995, 1510686, 819, 460, 819, 460, true, false},
+      {"the directional quality", [] { glr_set_directional_quality(0.5); }, 819.6,
+       460.79999999999995, 1510686, 683, 384, 819, 460, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    glr_init(0.6, 1366, 768, 0);
+    glr_enable_directional(1);
+    glr_enable_occlusion(1);
+    GlrState& s = glr_state();
+    s.GLR_BLUR_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
+    const double map = s.GLR_MAIN_SURFACE, buffer = s.GLR_ILLUM_BUFFER;
+    const double directional = s.GLR_DIRECTIONAL_SURFACE, depth = s.GLR_DEPTH_SURFACE;
+
+    c.change();
+    EXPECT_DOUBLE_EQ(s.GLR_MAIN_SURFACE_WIDTH, c.map_w);
+    EXPECT_DOUBLE_EQ(s.GLR_MAIN_SURFACE_HEIGHT, c.map_h);
+    EXPECT_EQ(eng::surface_get_width(s.GLR_MAIN_SURFACE), eng::floor(c.map_w));
+    EXPECT_EQ(eng::surface_get_height(s.GLR_MAIN_SURFACE), eng::floor(c.map_h));
+    EXPECT_EQ(eng::buffer_get_size(s.GLR_ILLUM_BUFFER), c.buffer_bytes);
+    EXPECT_EQ(s.GLR_MAIN_SURFACE != map, c.map_made_anew);
+    EXPECT_EQ(s.GLR_ILLUM_BUFFER != buffer, c.map_made_anew);
+    EXPECT_FALSE(eng::surface_exists(map) && c.map_made_anew) << "the old light map is freed";
+    // The directional and depth surfaces keep their ids and take the new size.
+    EXPECT_EQ(s.GLR_DIRECTIONAL_SURFACE, directional);
+    EXPECT_EQ(eng::surface_get_width(directional), c.directional_w);
+    EXPECT_EQ(eng::surface_get_height(directional), c.directional_h);
+    EXPECT_EQ(s.GLR_DEPTH_SURFACE, depth);
+    EXPECT_EQ(eng::surface_get_width(depth), c.depth_w);
+    EXPECT_EQ(eng::surface_get_height(depth), c.depth_h);
+    if (c.blur_kept) {
+      EXPECT_EQ(eng::surface_get_width(s.GLR_BLUR_SURFACE), c.depth_w);
+    } else {
+      EXPECT_EQ(s.GLR_BLUR_SURFACE, -1) << "the compositor makes it again at the new size";
+    }
+    EXPECT_EQ(s.GLR_VIEW, 0);
+  }
+}
+
+TEST_F(GlrStateTest, SwitchesKeepWhatTheyAreGivenAndMakeTheirSurfacesOnlyWhenTurnedOn) {
+  glr_init(0.5, 800, 600, 0);
+  GlrState& s = glr_state();
+  glr_enable_fxaa(2);
+  glr_enable_background(0.3);
+  glr_set_occlusion_intensity(-4);
+  EXPECT_EQ(glr_get_enabled_fxaa(), 2);
+  EXPECT_EQ(s.GLR_BACKGROUND_RECEIVE_SHADOWS, 0.3);
+  EXPECT_EQ(s.GLR_OCCLUSION_INTENSITY, -4);
+  EXPECT_EQ(glr_get_quality(), 0.5);
+  EXPECT_EQ(glr_get_surface(), s.GLR_MAIN_SURFACE);
+
+  // A switch already on makes nothing, even when its surface was lost.
+  glr_enable_directional(0.7);
+  EXPECT_EQ(glr_get_enabled_directional(), 0.7);
+  eng::gfx_test::lose_surfaces();
+  glr_enable_directional(1);
+  EXPECT_FALSE(eng::surface_exists(s.GLR_DIRECTIONAL_SURFACE));
+  glr_enable_occlusion(3);
+  EXPECT_EQ(glr_get_enabled_occlusion(), 3);
+  EXPECT_EQ(eng::surface_get_width(s.GLR_DEPTH_SURFACE), 400);
+  glr_enable_occlusion(0);
+  EXPECT_TRUE(eng::surface_exists(s.GLR_DEPTH_SURFACE)) << "off frees nothing";
+
+  // Blur: on makes nothing and keeps the compositor's surface; off frees it and forgets it.
+  glr_enable_blur(1);
+  EXPECT_EQ(glr_get_enabled_blur(), 1);
+  EXPECT_EQ(s.GLR_BLUR_SURFACE, -1);
+  s.GLR_BLUR_SURFACE = eng::surface_create(400, 300);
+  const double blur = s.GLR_BLUR_SURFACE;
+  glr_enable_blur(1);
+  EXPECT_TRUE(eng::surface_exists(blur));
+  glr_enable_blur(0);
+  EXPECT_FALSE(eng::surface_exists(blur));
+  EXPECT_EQ(s.GLR_BLUR_SURFACE, -1);
+  // Without a blur surface a new quality leaves the id as it is.
+  s.GLR_BLUR_SURFACE = 12345;
+  glr_set_quality(0.4);
+  EXPECT_EQ(s.GLR_BLUR_SURFACE, 12345);
+}
+
+TEST_F(GlrStateTest, ARefreshRedrawsEveryLightFromItsSprite) {
+  glr_init(1);
+  glr_refresh_fullscreen();  // no lights: nothing to do
+  const eng::AssetIndex sprite = eng::asset_get_index("spr_light_mask_point");
+  const double a = glr_light_create(sprite, 0, 10, 10, eng::c_white, 1);
+  const double b = glr_light_create(sprite, 0, 20, 20, eng::c_white, 1);
+  const auto field = [](double light, int pos) {
+    return eng::ds_list_find_value(static_cast<eng::DsId>(light), pos).real();
+  };
+  for (double light : {a, b})
+    eng::ds_list_replace(static_cast<eng::DsId>(light), glr_light::kClear, 1);
+  const double colour_before = field(b, glr_light::kColour);
+  glr_refresh_fullscreen();
+  for (double light : {a, b}) EXPECT_EQ(field(light, glr_light::kClear), 0);
+  EXPECT_EQ(field(b, glr_light::kColour), colour_before);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The lighting library's light and mesh records: their fields at creation, through the setters,
-// and the casters' depth order.
+// The lighting library's light and occluder records: their fields at creation, through the
+// setters, and their registries.
 #include "lighting/glr.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -11,25 +12,14 @@
 #include "engine/ds.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
-#include "game/game_test_support.h"
+#include "lighting/glr_records_test_support.h"
 #include "lighting/glr_state.h"
 
 namespace game {
 namespace {
 
-class GlrRecordsTest : public test::GameTest {
+class GlrRecordsTest : public test::GlrRecordsFixture {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    start_room({}, 640, 480);
-    glr_init(1);
-  }
-  static double at(double record, int pos) {
-    return eng::ds_list_find_value(static_cast<eng::DsId>(record), pos).real();
-  }
-  static eng::Matrix matrix(double record, int pos) {
-    return eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(record), pos));
-  }
   // The point of the light's unit image square at (u, v) in the room.
   static std::array<double, 3> image_point(double light, double u, double v) {
     return eng::matrix_transform_vertex(matrix(light, glr_light::kWorldMatrix), u, v, 0);
@@ -43,6 +33,7 @@ constexpr double kCornerRadius = 181.01933598375618;  // sqrt(128^2 + 128^2)
 TEST_F(GlrRecordsTest, ALightsFieldsAtCreation) {
   const double light = glr_light_create(point_mask(), 0, 300, 200, 255, -0.5);
   ASSERT_EQ(eng::ds_list_size(light), glr_light::kFieldCount);
+  ASSERT_EQ(glr_light::kFieldCount, 29);
   const struct {
     int pos;
     double value;
@@ -58,8 +49,9 @@ TEST_F(GlrRecordsTest, ALightsFieldsAtCreation) {
                 {glr_light::kXOrigin, 128},
                 {glr_light::kYOrigin, 128},
                 {glr_light::kColour, 255},
+                {glr_light::kUnused, 0},
                 {glr_light::kIntensity, 0},
-                {glr_light::kSprite, point_mask()},
+                {glr_light::kSprite, static_cast<double>(point_mask())},
                 {glr_light::kSubimage, 0},
                 {glr_light::kLayer, 0},
                 {glr_light::kStaticSurface, -1},
@@ -82,37 +74,151 @@ TEST_F(GlrRecordsTest, ALightsFieldsAtCreation) {
   EXPECT_EQ(eng::ds_list_find_index(glr_state().GLR_LIGHT_LIST, light), 0);
 }
 
-TEST_F(GlrRecordsTest, SettersKeepTheirFields) {
-  const double light = glr_light_create(point_mask(), 0, 100, 100, 0, 1);
+// Lights, simple lights and occluders all reach from the sprite's origin to its farthest corner,
+// wherever the origin lies.
+TEST_F(GlrRecordsTest, EveryKindReachesTheSpritesFarthestCorner) {
+  const struct {
+    double xorigin, yorigin, radius;
+  } cases[] = {{32, 16, std::sqrt(32.0 * 32 + 16 * 16)},
+               {0, 0, std::sqrt(64.0 * 64 + 32 * 32)},
+               {100, 0, std::sqrt(100.0 * 100 + 32 * 32)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "origin " << c.xorigin << ", " << c.yorigin);
+    const eng::AssetIndex s = sprite(64, 32, c.xorigin, c.yorigin);
+    const double light = glr_light_create(s, 0, 0, 0, 0, 1);
+    EXPECT_NEAR(at(light, glr_light::kRadius), c.radius, 1e-9);
+    EXPECT_NEAR(at(light, glr_light::kScaledRadius), c.radius, 1e-9);
+    EXPECT_EQ(at(light, glr_light::kXOrigin), c.xorigin);
+    EXPECT_NEAR(at(glr_lightsimple_create(s, 0, 0, 0, 0, 1, 1), glr_simple_light::kRadius),
+                c.radius, 1e-9);
+    const double occluder = glr_occlusion_create(s, 0, 0, 0, 2, 3, 0);
+    EXPECT_NEAR(at(occluder, glr_occluder::kRadius), c.radius, 1e-9);
+    EXPECT_NEAR(at(occluder, glr_occluder::kScaledRadius), c.radius * 3, 1e-9);
+  }
+}
+
+// A 64 x 32 light with its origin at (32, 16), at (100, 50): where the corners of its unit image
+// square land in the room after each change.
+TEST_F(GlrRecordsTest, TheWorldMatrixFollowsEveryTransform) {
+  const double light = glr_light_create(sprite(64, 32, 32, 16), 0, 100, 50, 0, 1);
+  using Corners = std::vector<std::array<double, 2>>;
+  const auto corners = [&] {
+    Corners out;
+    for (auto [u, v] : {std::array{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) {
+      const auto p = image_point(light, u, v);
+      out.push_back({std::round(p[0] * 1e6) / 1e6, std::round(p[1] * 1e6) / 1e6});
+    }
+    return out;
+  };
+  EXPECT_EQ(corners(), (Corners{{68, 34}, {132, 34}, {132, 66}, {68, 66}}));
+  glr_light_set_rotation(light, 90);
+  EXPECT_EQ(corners(), (Corners{{84, 82}, {84, 18}, {116, 18}, {116, 82}}));
+  glr_light_set_transform(light, 100, 50, 2, 3, 0);
+  EXPECT_EQ(corners(), (Corners{{36, 2}, {164, 2}, {164, 98}, {36, 98}}));
+  glr_light_set_position(light, 0, 0);
+  EXPECT_EQ(corners(), (Corners{{-64, -48}, {64, -48}, {64, 48}, {-64, 48}}));
+  glr_light_set_scaling(light, 1, 1);
+  EXPECT_EQ(corners(), (Corners{{-32, -16}, {32, -16}, {32, 16}, {-32, 16}}));
+
+  // The same values again change nothing.
+  const std::string before = record_text(light);
+  glr_light_set_transform(light, 0, 0, 1, 1, 0);
+  EXPECT_EQ(record_text(light), before);
+}
+
+TEST_F(GlrRecordsTest, TheScaledRadiusTakesTheLargerScaleSignAndAll) {
+  const double light = glr_light_create(point_mask(), 0, 0, 0, 0, 1);
+  const struct {
+    const char* what;
+    void (*change)(double light);
+    double factor;
+  } cases[] = {
+      {"scaled 2, 3", [](double l) { glr_light_set_scaling(l, 2, 3); }, 3},
+      {"moved", [](double l) { glr_light_set_position(l, 5, 5); }, 3},
+      {"turned", [](double l) { glr_light_set_rotation(l, 45); }, 3},
+      {"scaled -2, 1", [](double l) { glr_light_set_scaling(l, -2, 1); }, 1},
+      {"scaled -1, -1", [](double l) { glr_light_set_scaling(l, -1, -1); }, -1},
+      {"transformed 4, 0.5", [](double l) { glr_light_set_transform(l, 0, 0, 4, 0.5, 0); }, 4},
+  };
+  for (const auto& c : cases) {
+    c.change(light);
+    EXPECT_NEAR(at(light, glr_light::kScaledRadius), kCornerRadius * c.factor, 1e-9) << c.what;
+  }
+}
+
+TEST_F(GlrRecordsTest, ANewSpriteReshapesTheLightButNotItsSurfaces) {
+  const eng::AssetIndex first = sprite(64, 32, 32, 16);
+  const double light = glr_light_create(first, 0, 100, 50, 0, 1);
+  glr_light_set_scaling(light, 2, 2);
+
+  // The same sprite: only the subimage.
+  std::string before = record_text(light);
+  glr_light_set_sprite(light, first, 3);
+  EXPECT_EQ(at(light, glr_light::kSubimage), 3);
+  eng::ds_list_replace(light, glr_light::kSubimage, 0);
+  EXPECT_EQ(record_text(light), before);
+
+  const eng::AssetIndex larger = sprite(100, 40, 0, 0);
+  glr_light_set_sprite(light, larger, 1);
+  EXPECT_EQ(glr_light_get_sprite(light), larger);
+  EXPECT_EQ(glr_light_get_subimage(light), 1);
+  EXPECT_EQ(at(light, glr_light::kXOrigin), 0);
+  EXPECT_EQ(at(light, glr_light::kYOrigin), 0);
+  const double radius = std::sqrt(100.0 * 100 + 40 * 40);
+  EXPECT_NEAR(at(light, glr_light::kRadius), radius, 1e-9);
+  EXPECT_NEAR(at(light, glr_light::kScaledRadius), radius * 2, 1e-9);
+  // The unit square now covers the new sprite from its top-left origin, scaled by 2.
+  const auto far_corner = image_point(light, 1, 1);
+  EXPECT_NEAR(far_corner[0], 100 + 200, 1e-9);
+  EXPECT_NEAR(far_corner[1], 50 + 80, 1e-9);
+  EXPECT_EQ(eng::surface_get_width(at(light, glr_light::kSurface)), 64);
+  EXPECT_EQ(eng::surface_get_height(at(light, glr_light::kShadowSpriteSurface2)), 32);
+}
+
+TEST_F(GlrRecordsTest, EveryPropertyReadsBackAsStored) {
+  const double light = glr_light_create(point_mask(), 2, 100, 100, 0, 1);
   const struct {
     const char* what;
     void (*set)(double light);
+    double (*get)(double light);
     int pos;
     double value;
   } cases[] = {
-      {"intensity", [](double l) { glr_light_set_intensity(l, 0.45); }, glr_light::kIntensity,
-       0.45},
-      {"colour", [](double l) { glr_light_set_color(l, 4242); }, glr_light::kColour, 4242},
+      {"active 0.3", [](double l) { glr_light_set_active(l, 0.3); }, glr_light_get_active,
+       glr_light::kActive, 0.3},
+      {"colour", [](double l) { glr_light_set_color(l, 4242); }, glr_light_get_color,
+       glr_light::kColour, 4242},
+      {"depth", [](double l) { glr_light_set_depth(l, -7.5); }, glr_light_get_depth,
+       glr_light::kDepth, -7.5},
+      {"intensity below 0", [](double l) { glr_light_set_intensity(l, -1); },
+       glr_light_get_intensity, glr_light::kIntensity, -1},
+      {"layer", [](double l) { glr_light_set_layer(l, 2); }, glr_light_get_layer, glr_light::kLayer,
+       2},
       {"strength above 1", [](double l) { glr_light_set_shadow_strength(l, 1.5); },
-       glr_light::kShadowStrength, 1},
-      {"strength below 0", [](double l) { glr_light_set_shadow_strength(l, -2); },
-       glr_light::kShadowStrength, 0},
-      {"layer", [](double l) { glr_light_set_layer(l, 2); }, glr_light::kLayer, 2},
-      {"off", [](double l) { glr_light_set_active(l, 0); }, glr_light::kActive, 0},
-      {"toggled on", [](double l) { glr_light_toggle(l); }, glr_light::kActive, 1},
-      {"static", [](double l) { glr_light_set_static(l, 1); }, glr_light::kStatic, 1},
-      {"rotation", [](double l) { glr_light_set_rotation(l, 90); }, glr_light::kRotation, 90},
-      {"x", [](double l) { glr_light_set_position(l, 40, 60); }, glr_light::kX, 40},
-      {"y scale", [](double l) { glr_light_set_scaling(l, 2, -3); }, glr_light::kYScale, -3},
+       glr_light_get_shadow_strength, glr_light::kShadowStrength, 1},
+      {"strength below 0", [](double l) { glr_light_set_shadow_strength(l, -0.2); },
+       glr_light_get_shadow_strength, glr_light::kShadowStrength, 0},
+      {"strength inside", [](double l) { glr_light_set_shadow_strength(l, 0.25); },
+       glr_light_get_shadow_strength, glr_light::kShadowStrength, 0.25},
+      {"tolerance", [](double l) { glr_light_set_tolerance(l, 12); }, glr_light_get_tolerance,
+       glr_light::kTolerance, 12},
+      {"static 2", [](double l) { glr_light_set_static(l, 2); }, glr_light_get_static,
+       glr_light::kStatic, 2},
+      {"subimage", [](double) {}, glr_light_get_subimage, glr_light::kSubimage, 2},
+      {"rotation", [](double l) { glr_light_set_rotation(l, 90); }, nullptr, glr_light::kRotation,
+       90},
+      {"x", [](double l) { glr_light_set_position(l, 40, 60); }, nullptr, glr_light::kX, 40},
+      {"y scale", [](double l) { glr_light_set_scaling(l, 2, -3); }, nullptr, glr_light::kYScale,
+       -3},
   };
   for (const auto& c : cases) {
     c.set(light);
     EXPECT_EQ(at(light, c.pos), c.value) << c.what;
+    if (c.get) {
+      EXPECT_EQ(c.get(light), c.value) << c.what;
+    }
   }
-  EXPECT_EQ(glr_light_get_intensity(light), 0.45);
-  EXPECT_EQ(glr_light_get_color(light), 4242);
-  EXPECT_EQ(glr_light_get_active(light), 1);
-  EXPECT_EQ(glr_light_get_static(light), 1);
+  EXPECT_EQ(glr_light_get_sprite(light), point_mask());
   // The scaled radius takes the larger scale as given, and the world matrix follows every
   // change: at (40, 60), turned 90 degrees, scaled 2 by -3, the sprite's origin stays put.
   EXPECT_NEAR(at(light, glr_light::kScaledRadius), kCornerRadius * 2, 1e-9);
@@ -125,6 +231,16 @@ TEST_F(GlrRecordsTest, SettersKeepTheirFields) {
   EXPECT_NEAR(corner[1], 60 + 256, 1e-9);
 }
 
+TEST_F(GlrRecordsTest, ToggleSwitchesByTheTruthOfTheStoredValue) {
+  const double light = glr_light_create(point_mask(), 0, 0, 0, 0, 1);
+  const struct { double stored, toggled; } cases[] = {{0.7, 0}, {0.5, 1}, {0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    glr_light_set_active(light, c.stored);
+    glr_light_toggle(light);
+    EXPECT_EQ(glr_light_get_active(light), c.toggled) << "from " << c.stored;
+  }
+}
+
 TEST_F(GlrRecordsTest, RefreshAndStaticDropTheBakedShadows) {
   const double light = glr_light_create(point_mask(), 0, 100, 100, 0, 1);
   for (void (*drop)(double) :
@@ -135,6 +251,13 @@ TEST_F(GlrRecordsTest, RefreshAndStaticDropTheBakedShadows) {
     EXPECT_FALSE(eng::surface_exists(baked));
     EXPECT_EQ(at(light, glr_light::kStaticSurface), -1);
   }
+  // With nothing baked, a refresh changes nothing and set_static only stores.
+  const std::string before = record_text(light);
+  glr_light_refresh(light);
+  EXPECT_EQ(record_text(light), before);
+  glr_light_set_static(light, 1);
+  eng::ds_list_replace(light, glr_light::kStatic, 0);
+  EXPECT_EQ(record_text(light), before);
 }
 
 TEST_F(GlrRecordsTest, DestroyingALightFreesItsSurfacesAndItsPlace) {
@@ -144,6 +267,31 @@ TEST_F(GlrRecordsTest, DestroyingALightFreesItsSurfacesAndItsPlace) {
   EXPECT_FALSE(eng::ds_exists(light, eng::ds_type_list));
   EXPECT_FALSE(eng::surface_exists(surface));
   EXPECT_EQ(eng::ds_list_size(glr_state().GLR_LIGHT_LIST), 0);
+}
+
+TEST_F(GlrRecordsTest, TheRegistryKeepsItsOrderAndItsCount) {
+  std::vector<double> lights;
+  for (int i = 0; i < 3; ++i) lights.push_back(glr_light_create(point_mask(), 0, 0, 0, 0, 1));
+  EXPECT_EQ(glr_light_get_count(), 3);
+  glr_light_destroy(lights[1]);
+  EXPECT_EQ(glr_light_get_count(), 2);
+  EXPECT_EQ(ids(glr_state().GLR_LIGHT_LIST), (std::vector<double>{lights[0], lights[2]}));
+  // The engine hands the freed index to the next list it makes.
+  EXPECT_EQ(glr_light_create(point_mask(), 0, 0, 0, 0, 1), lights[1]);
+
+  std::vector<double> surfaces;
+  for (double light : ids(glr_state().GLR_LIGHT_LIST))
+    for (int pos :
+         {glr_light::kSurface, glr_light::kShadowSpriteSurface, glr_light::kShadowSpriteSurface2})
+      surfaces.push_back(at(light, pos));
+  eng::ds_list_replace(lights[0], glr_light::kStaticSurface, eng::surface_create(8, 8));
+  surfaces.push_back(at(lights[0], glr_light::kStaticSurface));
+  glr_light_destroy_all();
+  EXPECT_EQ(glr_light_get_count(), 0);
+  for (double light : lights) EXPECT_FALSE(eng::ds_exists(light, eng::ds_type_list));
+  for (double surface : surfaces) EXPECT_FALSE(eng::surface_exists(surface)) << surface;
+  glr_light_destroy_all();  // on an empty registry it only clears it
+  EXPECT_EQ(glr_light_get_count(), 0);
 }
 
 TEST_F(GlrRecordsTest, IdsThatNameNoLightAreLeftAlone) {
@@ -167,74 +315,33 @@ TEST_F(GlrRecordsTest, BeforeStartUpALightStillKeepsItsSettings) {
   glr_light_set_active(light, 0);
   EXPECT_EQ(glr_light_get_intensity(light), 0.5);
   EXPECT_EQ(glr_light_get_active(light), 0);
+  EXPECT_EQ(glr_light_get_count(), 0);
   EXPECT_EQ(glr_mesh_create(0, 0, 1), -1);
   glr_light_destroy(light);
   EXPECT_FALSE(eng::ds_exists(light, eng::ds_type_list));
 }
 
-TEST_F(GlrRecordsTest, AMeshsFieldsAtCreation) {
-  const double mesh = glr_mesh_create(30, 40, 1);
-  const double dynamic = glr_mesh_create(0, 0, 0);
-  ASSERT_EQ(eng::ds_list_size(mesh), glr_mesh::kFieldCount);
-  const struct {
-    int pos;
-    double value;
-  } fields[] = {{glr_mesh::kKind, 2},
-                {glr_mesh::kActive, 1},
-                {glr_mesh::kDepth, 0},
-                {glr_mesh::kShadowBuffer, -1},
-                {glr_mesh::kFillBuffer, -1},
-                {glr_mesh::kX, 30},
-                {glr_mesh::kY, 40},
-                {glr_mesh::kXScale, 1},
-                {glr_mesh::kLayer, 0},
-                {glr_mesh::kShadowStrength, 1},
-                {glr_mesh::kDirectionalLength, 1},
-                {glr_mesh::kDepthMask, -1},
-                {glr_mesh::kDepthMaskSubimage, -1}};
-  for (const auto& f : fields) EXPECT_EQ(at(mesh, f.pos), f.value) << "field " << f.pos;
-  EXPECT_EQ(matrix(mesh, glr_mesh::kWorldMatrix)[12], 30);
-  const GlrState& s = glr_state();
-  EXPECT_EQ(eng::ds_list_find_index(s.GLR_MESH_STC_LIST, mesh), 0);
-  EXPECT_EQ(eng::ds_list_find_index(s.GLR_MESH_DYN_LIST, dynamic), 0);
-  EXPECT_EQ(eng::ds_list_size(s.GLR_MESH_SORTED_LIST), 0);
-}
+TEST_F(GlrRecordsTest, OccludersStartInactiveInTheirList) {
+  const eng::AssetIndex s = sprite(64, 32, 32, 16);
+  const double occluder = glr_occlusion_create(s, 1, 10, 20, 2, 0.5, 45);
+  ASSERT_EQ(eng::ds_list_size(occluder), glr_occluder::kFieldCount);
+  const double fields[] = {0, static_cast<double>(s), 1, 10, 20, 2, 0.5, 45};
+  for (int pos = 0; pos < 8; ++pos) EXPECT_EQ(at(occluder, pos), fields[pos]) << "field " << pos;
+  glr_occlusion_set_active(occluder, 1);
+  EXPECT_EQ(at(occluder, glr_occluder::kActive), 1);
 
-TEST_F(GlrRecordsTest, TheSortedListRunsFromTheGreatestDepth) {
-  std::vector<double> mesh;
-  for (int i = 0; i < 6; ++i) mesh.push_back(glr_mesh_create(0, 0, 0));
-  const eng::DsId sorted = glr_state().GLR_MESH_SORTED_LIST;
-  const auto order = [&] {
-    std::vector<int> out;
-    for (int i = 0; i < eng::ds_list_size(sorted); ++i) {
-      const double id = eng::ds_list_find_value(sorted, i).real();
-      for (int m = 0; m < 6; ++m)
-        if (mesh[m] == id) out.push_back(m);
-    }
-    return out;
-  };
-  const struct {
-    int mesh;
-    double depth;
-    std::vector<int> order;  // meshes by index, front to back
-    double stored;
-  } steps[] = {
-      {0, 5, {0}, 5},
-      {1, 10, {1, 0}, 10},
-      {2, 5, {1, 2, 0}, 5},  // before the first of equal depth
-      {3, 0, {1, 2, 0}, 0},  // depth 0 stays out
-      {4, 7.9, {1, 4, 2, 0}, 7},
-      {5, 2e7, {5, 1, 4, 2, 0}, 16777215},
-      {1, 0, {5, 4, 2, 0}, 0},  // back to 0 leaves the list
-      {0, 6, {5, 4, 0, 2}, 6},  // moves, not copied
-      {2, -4, {5, 4, 0}, 0},
-  };
-  for (const auto& s : steps) {
-    SCOPED_TRACE(testing::Message() << "mesh " << s.mesh << " to " << s.depth);
-    glr_mesh_set_depth(mesh[s.mesh], s.depth);
-    EXPECT_EQ(order(), s.order);
-    EXPECT_EQ(at(mesh[s.mesh], glr_mesh::kDepth), s.stored);
-  }
+  const GlrState& st = glr_state();
+  const double second = glr_occlusion_create(s, 0, 0, 0, 1, 1, 0);
+  EXPECT_EQ(ids(st.GLR_OCCLUSION_LIST), (std::vector<double>{occluder, second}));
+  glr_occlusion_destroy(occluder);
+  EXPECT_FALSE(eng::ds_exists(occluder, eng::ds_type_list));
+  EXPECT_EQ(ids(st.GLR_OCCLUSION_LIST), (std::vector<double>{second}));
+
+  eng::ds_list_add(st.GLR_OCCLUSION_LIST_INST, 100001);
+  glr_occlusion_destroy_all();
+  EXPECT_FALSE(eng::ds_exists(second, eng::ds_type_list));
+  EXPECT_EQ(eng::ds_list_size(st.GLR_OCCLUSION_LIST), 0);
+  EXPECT_EQ(eng::ds_list_size(st.GLR_OCCLUSION_LIST_INST), 0);
 }
 
 }  // namespace

@@ -184,8 +184,15 @@ void obj_Controller::apply_queued_lut() {
     return;
   const eng::AssetIndex s_lut = eng::asset_get_index("s_lut");
   eng::each<obj_lut_start>([&](obj_lut_start& lut) {
-    lut.subimageIndex = eng::ds_map_find_value(lut.lutDictionary, queued_lut_shader_key);
-    lut.lut_texture = eng::sprite_get_texture(s_lut, lut.subimageIndex.real());
+    const eng::Value subimage = eng::ds_map_find_value(lut.lutDictionary, queued_lut_shader_key);
+    // A key that names no table keeps the level's look as it is.
+    if (!subimage.is_real()) {
+      eng::show_debug_message("obj_Controller: no colour-grading table " +
+                              eng::string(queued_lut_shader_key));
+      return;
+    }
+    lut.subimageIndex = subimage;
+    lut.lut_texture = eng::sprite_get_texture(s_lut, subimage.real());
   });
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 
 void register_play_test_room();
+void register_lighting_test_room();
 
 void register_game() {
   auto& reg = eng::objects();
@@ -20,6 +21,7 @@ void register_game() {
   reg.add<obj_MapEditorController, obj_Controller>(
       {"obj_MapEditorController", "", "", -100000, true, false, false});
   register_play_test_room();
+  register_lighting_test_room();
 }
 
 }  // namespace game

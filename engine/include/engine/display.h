@@ -50,6 +50,10 @@ BackendKind gfx_backend();
 bool save_screenshot(const std::string& path);
 /// The same, saying what failed in `why` instead of the debug output.
 bool save_screenshot(const std::string& path, std::string& why);
+/// A pixel of the last finished frame as the screen shows it (window pixels, row 0 at the top),
+/// with alpha in the high byte (0xAABBGGRR) as surface_getpixel_ext gives; 0 outside the screen,
+/// without pixels or when the last step drew no frame.
+double screen_getpixel_ext(double x, double y);
 /// Headless runs that keep the picture of only some steps (--screenshot keeps the last) turn the
 /// frame's pixels off for the others, so those steps cost what they cost without pixels: while
 /// off, the application surface and the screen are neither cleared nor drawn into and no frame

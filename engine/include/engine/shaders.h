@@ -15,6 +15,8 @@
 // is row 0 of every target; a shader never does either. Every other sampler gets its own stage
 // from 1 up, in declaration order (shader_get_sampler_index, texture_set_stage). While a shader is
 // set, every draw goes through it: sprites, surfaces, text, tiles, particles and primitives.
+// A line `#include "file"` takes in a file of the same shaders folder where it stands (the file's
+// own includes are not taken in); a shader whose include is missing is not compiled.
 #pragma once
 
 #include <array>

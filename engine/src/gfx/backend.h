@@ -123,7 +123,8 @@ class Backend {
   virtual int create_buffer(const void* data, std::size_t bytes) = 0;
   virtual void free_buffer(int buffer) = 0;
 
-  /// Compiles and links a program from complete sources; 0 with the compiler's words in `log`.
+  /// Compiles and links a program from complete sources; 0 with the compiler's words in `log`,
+  /// a line for each, after its stage ("vertex: ", "fragment: " or "link: ").
   virtual int compile_program(const std::string& vertex, const std::string& fragment,
                               std::string& log) = 0;
   /// The location of a uniform of a linked program, -1 when it is not active.

@@ -159,21 +159,38 @@ BackendKind gfx_backend() {
   return m().kind;
 }
 
-bool save_screenshot(const std::string& path, std::string& why) {
-  gfx::Module& mod = m();
+namespace {
+
+// The screen as the last finished frame left it; nullptr, saying why, when there is none.
+const gfx::TextureEntry* finished_screen(std::string& why) {
+  const gfx::Module& mod = m();
   if (!mod.backend || !mod.backend->has_pixels()) {
     why = "this run draws no pixels (start it with --screenshot)";
-    return false;
+    return nullptr;
   }
   const gfx::TextureEntry* s = gfx::texture_at(mod.screen);
   if (!s || !mod.frame_finished) {
     why = "no frame was drawn in the last step (a room change skips the drawing of its step)";
-    return false;
+    return nullptr;
   }
+  return s;
+}
+
+}  // namespace
+
+bool save_screenshot(const std::string& path, std::string& why) {
+  const gfx::TextureEntry* s = finished_screen(why);
+  if (!s) return false;
   const int w = s->width, h = s->height;
-  auto px = gfx::read_target(mod.screen, 0, 0, w, h);
+  auto px = gfx::read_target(m().screen, 0, 0, w, h);
   for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
   return gfx::save_png(path, w, h, px.data(), why);
+}
+
+double screen_getpixel_ext(double x, double y) {
+  std::string why;
+  const gfx::TextureEntry* s = finished_screen(why);
+  return s ? gfx::read_target_pixel(m().screen, s->width, s->height, x, y) : 0;
 }
 
 bool save_screenshot(const std::string& path) {

@@ -292,5 +292,8 @@ bool save_png(const std::string& path, int width, int height, const std::uint8_t
               std::string& why);
 /// Reads a target's pixels (zeros without pixels).
 std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, int h);
+/// The pixel of a width x height target under the point (x, y) as 0xAABBGGRR; 0 outside it and
+/// without pixels.
+double read_target_pixel(TextureId texture, int width, int height, double x, double y);
 
 }  // namespace eng::gfx

@@ -111,6 +111,11 @@ class TestData {
                           ".fsh\"}";
   }
 
+  /// A file of the shaders folder that shader sources include.
+  void shader_part(const std::string& file, const std::string& text) {
+    write(m_dir / "shaders" / file, text);
+  }
+
   /// Writes the index lists and the manifest and loads them (indices in the order added).
   void load() {
     write_index("sprites", m_sprites);

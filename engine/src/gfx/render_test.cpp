@@ -1,7 +1,11 @@
 // Pixels on headless OpenGL: where sprites land, blending, surfaces, shaders, culling, depth order,
 // read back from targets. Expected values come from the conventions and blend formulas, not from a
 // first run.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/colour.h"
 #include "engine/debug.h"
@@ -391,6 +395,24 @@ void main() { out_Colour = texture(uScene, v_screen); }
   EXPECT_EQ(pixel(out, 3, 3), kClear);
 }
 
+TEST_F(RenderTest, ShadersTakeInTheFilesTheyInclude) {
+  // The part declares a uniform: the shader's handles are those of the whole source.
+  data.shader_part("tint_part.glsl", "uniform vec4 uTint;\nvec4 tinted() { return uTint; }");
+  data.shader("sh_Parted", kPassVertex,
+              "#include \"tint_part.glsl\"\nvoid main() { out_Colour = tinted(); }\n");
+  data.shader("sh_PartMissing", kPassVertex, "  #  include \"gone.glsl\"\nvoid main() {}\n");
+  data.load();
+  ASSERT_TRUE(shader_is_compiled(0));
+  EXPECT_FALSE(shader_is_compiled(1));
+  const int s = target(1, 1);
+  shader_set(0);
+  shader_set_uniform_f(shader_get_uniform(0, "uTint"), 0, 1, 0, 1);
+  draw_rectangle(0, 0, 0, 0, false);
+  shader_reset();
+  surface_reset_target();
+  EXPECT_EQ(pixel(s, 0, 0), kGreen);
+}
+
 // Sprites drawn from the atlas: frames of different textures share a batch, filtering at a
 // frame's edge reads only that frame, and whatever the atlas cannot give exactly (a shader's view
 // of the UVs, repeat across a frame's edge) is drawn from the frame's own texture.
@@ -412,7 +434,8 @@ void main() { out_Colour = vec4(v_uv, 0.0, 1.0); }
     surface_reset_target();
     texture_set_interpolation(false);
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 16; ++x) ASSERT_EQ(pixel(s, x, y), x < 8 ? kRed : kGreen) << x << "," << y;
+      for (int x = 0; x < 16; ++x)
+        ASSERT_EQ(pixel(s, x, y), x < 8 ? kRed : kGreen) << x << "," << y;
     surface_free(s);
   }
   {
@@ -479,16 +502,59 @@ void main() { out_Colour = vec4(1.0, 1.0, 1.0, 16.0 / 255.0); }
   EXPECT_EQ(pixel(s, 0, 0), kClear);
 }
 
-TEST_F(RenderTest, ABrokenShaderReportsNotCompiled) {
-  data.shader("sh_Broken", kPassVertex, "void main() { out_Colour = undeclared; }\n");
-  data.load();
-  std::string messages;
-  set_debug_sink([&](const std::string& m) { messages += m; });
-  EXPECT_FALSE(shader_is_compiled(0));
-  shader_set(0);
-  set_debug_sink(nullptr);
-  EXPECT_EQ(shader_current(), -1);
-  EXPECT_NE(messages.find("sh_Broken"), std::string::npos);
+// Every shader of the data is compiled when drawing starts; one that fails to compile or to link
+// is named with each line of the compiler's log, one without sources in the line that lists them,
+// and the game draws on without them.
+TEST_F(RenderTest, ABrokenShaderIsNamedWithItsLogAtStartAndLeftOut) {
+  const struct {
+    const char* what;
+    const char* fragment;
+    const char* log;  ///< what a line must say after the name
+  } cases[] = {
+      {"compile", "in vec2 v_uv;\nvoid main() {\n  out_Colour = undeclared;\n}\n",
+       "fragment: 0:3("},
+      // The vertex stage hands on a vec2 v_uv.
+      {"link", "in vec3 v_uv;\nvoid main() { out_Colour = vec4(v_uv, 1.0); }\n", "link: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestData broken;
+    broken.shader("sh_Good", kPassVertex,
+                  "in vec2 v_uv;\nvoid main() { out_Colour = vec4(1.0); }\n");
+    broken.shader("sh_Broken", kPassVertex, c.fragment);
+    broken.shader("sh_Unwritten", kPassVertex, "");
+    std::filesystem::remove(broken.dir() / "shaders" / "sh_Unwritten.fsh");
+    broken.load();
+    std::vector<std::string> lines;
+    set_debug_sink([&](const std::string& m) { lines.push_back(m); });
+    gfx_start(BackendKind::HeadlessGl);
+    set_debug_sink(nullptr);
+    std::string named;
+    for (const std::string& l : lines)
+      if (l.starts_with("shaders: sh_Broken did not compile: ")) named += l + "\n";
+    EXPECT_NE(named.find(c.log), std::string::npos) << named;
+    EXPECT_EQ(named.find('\0'), std::string::npos);
+    EXPECT_EQ(named.find(" \n"), std::string::npos) << "log lines end where their text ends";
+    const std::string unwritten = "shaders: 1 shader(s) have no sources in " +
+                                  broken.dir().string() +
+                                  "/shaders and stay uncompiled: sh_Unwritten";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), unwritten), lines.end());
+    EXPECT_TRUE(shader_is_compiled(0));
+    EXPECT_FALSE(shader_is_compiled(1));
+    EXPECT_FALSE(shader_is_compiled(2));
+    lines.clear();
+    set_debug_sink([&](const std::string& m) { lines.push_back(m); });
+    const int s = target(1, 1);
+    shader_set(1);
+    draw_set_colour(c_white);
+    draw_rectangle(0, 0, 0, 0, false);
+    surface_reset_target();
+    set_debug_sink(nullptr);
+    EXPECT_EQ(shader_current(), -1);
+    EXPECT_EQ(pixel(s, 0, 0), kWhite) << "drawn with the engine's own shader";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not compiled"), std::string::npos);
+  }
 }
 
 class obj_Swatch : public Instance {};
@@ -542,6 +608,40 @@ TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {
   EXPECT_EQ(at(16, 16), kRed);
   EXPECT_EQ(at(47, 31), kRed);
   EXPECT_EQ(at(48, 0), (Rgba{0, 0, 0, 255}));
+  // The screen's pixels read back as the picture shows them.
+  EXPECT_EQ(screen_getpixel_ext(16, 16), 0xFF0000FF);
+  EXPECT_EQ(screen_getpixel_ext(0, 0), 0xFF000000);
+  EXPECT_EQ(screen_getpixel_ext(64, 0), 0) << "outside the screen";
+}
+
+// Brightens the world by a quarter in Post Draw and draws a grey square in the GUI layer.
+class obj_Brightener : public Instance {
+ public:
+  void post_draw() override {
+    shader_set(0);
+    shader_set_uniform_f(shader_get_uniform(0, "uAdd"), 0.25);
+  }
+  void draw_gui() override {
+    draw_set_colour(make_colour_rgb(64, 64, 64));
+    draw_rectangle(0, 0, 7, 7, false);
+  }
+};
+
+TEST_F(RenderTest, TheWorldReachesTheScreenThroughThePostDrawShaderAndTheGuiDoesNot) {
+  data.shader("sh_Add", kPassVertex, R"(in vec2 v_uv;
+uniform float uAdd;
+void main() { out_Colour = texture(u_BaseTexture, v_uv) + vec4(vec3(uAdd), 0.0); }
+)");
+  data.load();
+  gfx_start(BackendKind::HeadlessGl, {.display_width = 32, .display_height = 32});
+  reg<obj_Brightener>("obj_Brightener", 0);
+  start_room({at("obj_Brightener")});
+  room_width = 32, room_height = 32;
+  background_showcolour = true;
+  background_colour = make_colour_rgb(64, 64, 64);
+  run_step();
+  EXPECT_EQ(screen_getpixel_ext(20, 20), 0xFF000000 + 128 * 0x010101) << "the world, brightened";
+  EXPECT_EQ(screen_getpixel_ext(3, 3), 0xFF000000 + 64 * 0x010101) << "the GUI, as drawn";
 }
 
 TEST_F(RenderTest, StepsWithoutFramePixelsLeaveTheFrameUndrawnAndTheGamesSurfacesDrawn) {

@@ -117,6 +117,31 @@ bool read_text(const std::string& path, std::string& out) {
   return true;
 }
 
+// A line `#include "name"` takes in that file of the shaders folder, as it is (its own includes are
+// not taken in): the parts that a family of shaders shares are written once. False, with the name
+// in `missing`, when the file cannot be read.
+bool take_in_includes(const std::string& dir, std::string& source, std::string& missing) {
+  static const std::regex include(R"re(^\s*#\s*include\s+"([^"/\\]+)"\s*$)re");
+  std::istringstream in(source);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    std::smatch mm;
+    if (!std::regex_match(line, mm, include)) {
+      out += line + '\n';
+      continue;
+    }
+    std::string part;
+    if (!read_text(dir + mm[1].str(), part)) {
+      missing = mm[1].str();
+      return false;
+    }
+    out += part;
+    if (!part.empty() && part.back() != '\n') out += '\n';
+  }
+  source = std::move(out);
+  return true;
+}
+
 // The engine's own shader: the texel times the vertex colour.
 constexpr const char* kDefaultVertex = R"(out vec4 v_colour;
 out vec2 v_uv;
@@ -143,7 +168,17 @@ void compile(ShaderEntry& e, const std::string& name) {
   e.program = mod.backend->compile_program(full_vertex_source(e.vertex_source),
                                            full_fragment_source(e.fragment_source), log);
   if (!e.program) {
-    show_debug_message("shaders: " + name + " did not compile:\n" + log);
+    // One line for each line of the log, each naming the shader, so a search of the debug log
+    // for the shader finds all it says.
+    const std::string head = "shaders: " + name + " did not compile: ";
+    std::istringstream lines(log);
+    bool said = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.empty()) continue;
+      show_debug_message(head + line);
+      said = true;
+    }
+    if (!said) show_debug_message(head + "the driver gave no log");
     return;
   }
   for (UniformSlot& u : e.uniforms) u.location = mod.backend->uniform_location(e.program, u.name);
@@ -178,6 +213,13 @@ ShaderEntry* shader_entry(double shader, std::vector<std::string>* missing = nul
       show_debug_message("shaders: the sources of " + info->name + " (" + info->vertex + ", " +
                          info->fragment + ") were not found in " + dir);
     }
+    return &e;
+  }
+  std::string missing_part;
+  if (!take_in_includes(dir, e.vertex_source, missing_part) ||
+      !take_in_includes(dir, e.fragment_source, missing_part)) {
+    show_debug_message("shaders: " + info->name + " includes " + missing_part +
+                       ", which was not found in " + dir);
     return &e;
   }
   e.loaded = true;

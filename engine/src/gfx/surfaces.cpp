@@ -152,6 +152,15 @@ std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, in
   return px;
 }
 
+double read_target_pixel(TextureId texture, int width, int height, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+  if (px < 0 || py < 0 || px >= width || py >= height) return 0;
+  const auto p = read_target(texture, px, py, 1, 1);
+  return static_cast<double>(static_cast<std::uint32_t>(p[0]) | (p[1] << 8) | (p[2] << 16) |
+                             (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
 }  // namespace gfx
 
 using gfx::m;
@@ -252,12 +261,7 @@ int surface_get_target() {
 
 double surface_getpixel_ext(double surface, double x, double y) {
   const gfx::SurfaceEntry* s = gfx::surface_at(surface);
-  if (!s || !std::isfinite(x) || !std::isfinite(y)) return 0;
-  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
-  if (px < 0 || py < 0 || px >= s->width || py >= s->height) return 0;
-  const auto p = gfx::read_target(s->texture, px, py, 1, 1);
-  return static_cast<double>(static_cast<std::uint32_t>(p[0]) | (p[1] << 8) | (p[2] << 16) |
-                             (static_cast<std::uint32_t>(p[3]) << 24));
+  return s ? gfx::read_target_pixel(s->texture, s->width, s->height, x, y) : 0;
 }
 
 double surface_getpixel(double surface, double x, double y) {

@@ -83,12 +83,34 @@ GLuint attrib_location(const VertexAttr& a) {
   return kPositionLoc;
 }
 
-std::string shader_log(GLuint shader) {
+// The driver's log of a shader (or, with `program`, of a link): each line that says something,
+// after `stage` and without the closing NUL or trailing blanks, so every line reads on its own.
+std::string info_log(GLuint object, bool program, const char* stage) {
   GLint n = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &n);
-  std::string s(static_cast<std::size_t>(std::max(n, 1)), '\0');
-  glGetShaderInfoLog(shader, n, nullptr, s.data());
-  return s;
+  if (program) {
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &n);
+  } else {
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &n);
+  }
+  std::string text(static_cast<std::size_t>(std::max(n, 1)), '\0');
+  GLsizei written = 0;
+  if (program) {
+    glGetProgramInfoLog(object, n, &written, text.data());
+  } else {
+    glGetShaderInfoLog(object, n, &written, text.data());
+  }
+  text.resize(static_cast<std::size_t>(std::max(written, 0)));
+  std::string out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    line.erase(line.find_last_not_of(" \t\r") + 1);
+    if (!line.empty()) out += stage + line + "\n";
+    start = end + 1;
+  }
+  return out;
 }
 
 class GlBackend final : public Backend {
@@ -240,11 +262,7 @@ class GlBackend final : public Backend {
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
-      GLint n = 0;
-      glGetProgramiv(p, GL_INFO_LOG_LENGTH, &n);
-      std::string s(static_cast<std::size_t>(std::max(n, 1)), '\0');
-      glGetProgramInfoLog(p, n, nullptr, s.data());
-      log += s;
+      log += info_log(p, true, "link: ");
       glDeleteProgram(p);
       return 0;
     }
@@ -394,7 +412,7 @@ class GlBackend final : public Backend {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-      log += (kind == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + shader_log(s);
+      log += info_log(s, false, kind == GL_VERTEX_SHADER ? "vertex: " : "fragment: ");
       glDeleteShader(s);
       return 0;
     }

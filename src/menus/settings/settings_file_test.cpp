@@ -13,7 +13,9 @@
 #include "engine/display.h"
 #include "engine/ds.h"
 #include "engine/ini.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
+#include "engine/surfaces.h"
 #include "game/game_test_support.h"
 #include "game/music.h"
 #include "gui/value_slider.h"
@@ -193,6 +195,31 @@ TEST_F(SettingsTest, ChangedRowsAreAppliedWrittenAndReadByTheNextRoom) {
   EXPECT_EQ(row(again.settingOcclusion).currentValue, 0);
   EXPECT_EQ(slider().currentValue, 72);
   EXPECT_DOUBLE_EQ(eng::first<obj_BrightnessShader>()->pos, 0.44);
+}
+
+TEST_F(SettingsTest, TheLightingRowsChangeTheLightMapAndTheEffectsSurfaces) {
+  start_room(play_room());
+  const GlrState& light = glr_state();
+  const double w = light.GLR_WIDTH, h = light.GLR_HEIGHT;
+  ASSERT_GT(w, 0);
+  // The defaults: quality 3 x 0.2, occlusion on, no directional light.
+  EXPECT_EQ(eng::surface_get_width(light.GLR_MAIN_SURFACE), eng::floor(w * 0.6));
+  EXPECT_FALSE(eng::surface_exists(light.GLR_DIRECTIONAL_SURFACE));
+
+  obj_SettingsPanel& p = panel();
+  row(p.settingLighting).currentValue = 5;
+  row(p.settingDirectional).currentValue = 2;
+  row(p.settingOcclusion).currentValue = 1;
+  scr_apply_settings();
+  EXPECT_EQ(eng::surface_get_width(light.GLR_MAIN_SURFACE), w);
+  EXPECT_EQ(eng::surface_get_height(light.GLR_MAIN_SURFACE), h);
+  EXPECT_EQ(eng::surface_get_width(light.GLR_DIRECTIONAL_SURFACE), eng::floor(w * 0.4));
+  EXPECT_DOUBLE_EQ(light.GLR_OCCLUSION_INTENSITY, 0.2);
+
+  // The next play room starts its light map at the stored quality.
+  start_room(play_room());
+  EXPECT_EQ(eng::surface_get_width(light.GLR_MAIN_SURFACE), w);
+  EXPECT_TRUE(eng::surface_exists(light.GLR_DIRECTIONAL_SURFACE));
 }
 
 TEST_F(SettingsTest, LevelZeroSwitchesEffectsOffAndTheLightMapKeepsItsFloor) {

@@ -1,0 +1,6 @@
+// The light map over the scene as it is.
+#include "glr_gamma_composite.glsl"
+
+void main() {
+  glr_gamma_composite(texture(u_BaseTexture, v_uv).rgb);
+}
