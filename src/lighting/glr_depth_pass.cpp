@@ -20,11 +20,11 @@ namespace {
 constexpr double kMeshKind = 2, kCustomCasterKind = 4;
 
 /// With the background off, only receivers take shadows: they are drawn at depth 0 (black). A
-/// receiver is skipped only when it lies farther from the view's centre than it can reach.
-void draw_receivers(obj_zovov_controller& self, const GlrState& s, const GlrView& view) {
+/// receiver is skipped only when it lies farther from (cx, cy) than it can reach, plus `extra`.
+void draw_receivers(obj_zovov_controller& self, const GlrState& s, double cx, double cy,
+                    double extra) {
   const eng::DsId list = s.GLR_RECEIVER_LIST;
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
-  const double cx = view.left + view.width / 2, cy = view.top + view.height / 2;
   const int count = eng::ds_list_size(list);
   for (int j = 0; j < count; ++j) {
     self.j = j;
@@ -34,8 +34,7 @@ void draw_receivers(obj_zovov_controller& self, const GlrState& s, const GlrView
     if (!glr_detail::is_record(rc, kFieldCount, -1) || !eng::is_true(field(rc, kActive))) continue;
     const double x = field(rc, kX), y = field(rc, kY);
     const double xs = field(rc, kXScale), ys = field(rc, kYScale);
-    const double reach =
-        field(rc, kRadius) * eng::max(eng::abs(xs), eng::abs(ys)) + view.larger_side;
+    const double reach = field(rc, kRadius) * eng::max(eng::abs(xs), eng::abs(ys)) + extra;
     if (eng::real_gt(eng::point_distance(x, y, cx, cy), reach)) continue;
     eng::draw_sprite_ext(field(rc, kSprite), field(rc, kSubimage), x, y, xs, ys,
                          field(rc, kRotation), eng::c_black, 1);
@@ -88,30 +87,38 @@ bool glr_depth_pass(obj_zovov_controller& self, const GlrView& view) {
   eng::surface_set_target(s.GLR_DEPTH_SURFACE);
   eng::d3d_set_projection_ortho(view.left, view.top, s.GLR_WIDTH / s.GLR_ZOOM,
                                 s.GLR_HEIGHT / s.GLR_ZOOM, 0);
-  if (eng::is_true(s.GLR_BACKGROUND_RECEIVE_SHADOWS)) {
-    eng::draw_clear_alpha(eng::c_black, 0);
-  } else {
-    eng::draw_clear_alpha(eng::c_white, 0);
-    draw_receivers(self, s, view);
-  }
-
-  // From the smallest depth to the greatest, so that the greatest ends on top where casters meet.
-  const eng::AssetIndex mesh_shader = eng::asset_get_index("glr_shader_mesh_color");
-  const eng::AssetIndex sprite_shader = eng::asset_get_index("glr_shader_sprite_color");
-  for (int i = eng::ds_list_size(sorted) - 1; i >= 0; --i) {
-    const double caster = eng::ds_list_find_value(sorted, i).real();
-    if (!eng::ds_exists(caster, eng::ds_type_list) || !eng::is_true(field(caster, 1))) continue;
-    const double kind = field(caster, 0);
-    if (eng::real_eq(kind, kMeshKind))
-      draw_mesh(s, caster, mesh_shader, sprite_shader);
-    else if (eng::real_eq(kind, kCustomCasterKind))
-      draw_custom_caster(s, caster, sprite_shader);
-  }
-
+  double caster = 0;
+  glr_draw_depth_map(self, view.left + view.width / 2, view.top + view.height / 2, view.larger_side,
+                     caster);
   eng::matrix_set(eng::matrix_world, s.GLR_MATRIX_WORLD_IDENTITY);
   eng::surface_reset_target();
   self.dep_texture = static_cast<double>(eng::surface_get_texture(s.GLR_DEPTH_SURFACE));
   return true;
+}
+
+void glr_draw_depth_map(obj_zovov_controller& self, double cx, double cy, double receiver_reach,
+                        double& caster) {
+  const GlrState& s = glr_state();
+  if (eng::is_true(s.GLR_BACKGROUND_RECEIVE_SHADOWS)) {
+    eng::draw_clear_alpha(eng::c_black, 0);
+  } else {
+    eng::draw_clear_alpha(eng::c_white, 0);
+    draw_receivers(self, s, cx, cy, receiver_reach);
+  }
+
+  // From the smallest depth to the greatest, so that the greatest ends on top where casters meet.
+  const eng::DsId sorted = s.GLR_MESH_SORTED_LIST;
+  const eng::AssetIndex mesh_shader = eng::asset_get_index("glr_shader_mesh_color");
+  const eng::AssetIndex sprite_shader = eng::asset_get_index("glr_shader_sprite_color");
+  for (caster = eng::ds_list_size(sorted) - 1; caster >= 0; --caster) {
+    const double entry = eng::ds_list_find_value(sorted, caster).real();
+    if (!eng::ds_exists(entry, eng::ds_type_list) || !eng::is_true(field(entry, 1))) continue;
+    const double kind = field(entry, 0);
+    if (eng::real_eq(kind, kMeshKind))
+      draw_mesh(s, entry, mesh_shader, sprite_shader);
+    else if (eng::real_eq(kind, kCustomCasterKind))
+      draw_custom_caster(s, entry, sprite_shader);
+  }
 }
 
 }  // namespace game

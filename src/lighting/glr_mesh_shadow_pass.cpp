@@ -1,10 +1,76 @@
-// The mesh shadows of a light.
+// The mesh shadows of a light: every mesh that reaches the light darkens it behind the mesh, on
+// the pixels whose depth is not greater than the mesh's. The last stage of a light.
+#include "engine/ds.h"
+#include "engine/math.h"
+#include "engine/shaders.h"
+#include "engine/surfaces.h"
+#include "lighting/glr.h"
 #include "lighting/glr_passes.h"
+#include "lighting/glr_records.h"
+#include "lighting/glr_state.h"
 
 namespace game {
 
-// Stand-in: the mesh shadows, which also close the light, are not built yet.
-GlrStage glr_mesh_shadows(obj_zovov_controller&, double /*light*/) {
+using glr_detail::field;
+
+namespace {
+
+constexpr double kMeshKindTag = 2;
+// A mesh deeper than the light shadows what stands a little deeper than itself too.
+constexpr double kDeeperMeshBias = 0.1;
+
+void draw_mesh_shadow(obj_zovov_controller& self, const GlrLight& light, double mesh,
+                      const GlrMeshShader& shader, double depth_texture) {
+  using namespace glr_mesh;
+  if (!glr_detail::is_record(mesh, kFieldCount, kMeshKindTag) ||
+      !eng::is_true(field(mesh, kActive)) || eng::real_lt(light.layer, field(mesh, kLayer)))
+    return;
+  if (!glr_reaches_light(light, field(mesh, kX), field(mesh, kY), field(mesh, kScaledRadius)))
+    return;
+  self.is_clear = 0;
+  eng::matrix_set(eng::matrix_world, glr_detail::matrix_field(mesh, kWorldMatrix));
+  // A mesh whose outline was never built has no shadow to cast yet.
+  if (eng::real_eq(field(mesh, kShadowBuffer), -1)) return;
+  const double depth = field(mesh, kDepth);
+  const double bias = eng::real_lt(light.depth, depth) ? kDeeperMeshBias : 0;
+  eng::shader_set(shader.shader);
+  eng::shader_set_uniform_f(shader.light_offset, light.offset_x, light.offset_y);
+  eng::shader_set_uniform_f(shader.strength,
+                            eng::max(light.strength, field(mesh, kShadowStrength)));
+  eng::shader_set_uniform_f_array(shader.depth_matrix, light.depth_matrix);
+  eng::shader_set_uniform_f(shader.shadow_depth, depth / glr_state().GLR_MAX_DEPTH + bias);
+  eng::vertex_submit(field(mesh, kShadowBuffer), eng::pr_trianglelist,
+                     static_cast<eng::TextureId>(depth_texture));
+  eng::shader_reset();
+}
+
+}  // namespace
+
+void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, eng::DsId list,
+                           int count, const GlrMeshShader& shader, double depth_texture) {
+  for (int j = 0; j < count; ++j) {
+    self.j = j;
+    draw_mesh_shadow(self, light, eng::ds_list_find_value(list, j).real(), shader, depth_texture);
+  }
+}
+
+GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light) {
+  const GlrState& s = glr_state();
+  const int dynamic_count = eng::ds_list_size(s.GLR_MESH_DYN_LIST);
+  // Centred on the light, the light's origin put in place by the shader itself.
+  glr_set_light_view(light);
+  const GlrMeshShader shader{s.GLR_OS_MESH_SHADER, s.GLR_UNIF_LIGHT_OFFSET,
+                             s.GLR_UNIF_LIGHT_STRENGTH, s.GLR_UNIF_MESH_MATDEPTH,
+                             s.GLR_UNIF_SHADOW_DEPTH};
+  glr_draw_mesh_shadows(self, light, s.GLR_MESH_DYN_LIST, dynamic_count, shader, self.dep_texture);
+  // A static light has its static meshes' shadows in its cache already.
+  if (!light.is_static)
+    glr_draw_mesh_shadows(self, light, s.GLR_MESH_STC_LIST, eng::ds_list_size(s.GLR_MESH_STC_LIST),
+                          shader, self.dep_texture);
+
+  eng::d3d_transform_set_identity();
+  glr_detail::set_field(light.id, glr_light::kClear, self.is_clear);
+  eng::surface_reset_target();
   return GlrStage::Next;
 }
 

@@ -2,6 +2,8 @@
 // library's files.
 #pragma once
 
+#include "engine/ids.h"
+#include "engine/shaders.h"
 #include "lighting/controllers.h"
 
 namespace game {
@@ -53,20 +55,110 @@ enum class GlrStage {
 /// cannot be made: the frame stops.
 bool glr_depth_pass(obj_zovov_controller& self, const GlrView& view);
 
-// The stages of one light, in the order the frame runs them.
+/// What the head of a light's iteration works out for the light's later stages: the record's
+/// values, the light's footprint in the room and the matrices that place it.
+struct GlrLight {
+  double id = -1;  ///< the light's record
+  double x = 0, y = 0;
+  double rotation = 0;  ///< degrees
+  double depth = 0;
+  double xscale = 1, yscale = 1;
+  double colour = 0;
+  double layer = 0;
+  double radius = 0;  ///< the scaled radius: how far the light reaches
+  double strength = 1;
+  double tolerance = 0;  ///< taken off every caster's reach
+  bool is_static = false;
+  double sprite = -1, subimage = 0;
+  double width = 0, height = 0;       ///< the sprite's: the size of every surface of the light
+  double xorigin = 0, yorigin = 0;    ///< the sprite's origin
+  double foot_w = 0, foot_h = 0;      ///< the footprint: the sprite's size, scaled
+  double foot_ox = 0, foot_oy = 0;    ///< the origin, scaled
+  double offset_x = 0, offset_y = 0;  ///< the origin in the light's surfaces, in clip coordinates
+  /// After a surface's own projection: maps the footprint around the light onto that surface.
+  eng::Matrix clip = eng::matrix_build_identity();
+  /// The light image's unit square to the main projection's clip coordinates.
+  eng::Matrix depth_matrix = eng::matrix_build_identity();
+};
 
-/// Culls the light against the view and gives it its footprint and matrices.
-GlrStage glr_cull_light(obj_zovov_controller& self, double light, const GlrView& view);
-/// Bakes a static light whose cached surface is missing.
-GlrStage glr_static_bake(obj_zovov_controller& self, double light);
-/// The frame's shadow sprites of the light, blurred.
-GlrStage glr_shadow_sprites(obj_zovov_controller& self, double light);
-/// The light's own surface: its image and its soft shadows.
-GlrStage glr_light_surface(obj_zovov_controller& self, double light);
-/// The shadow-depth sprites deeper than the light.
-GlrStage glr_shadow_depth_sprites(obj_zovov_controller& self, double light);
-/// The mesh shadows, which also close the light.
-GlrStage glr_mesh_shadows(obj_zovov_controller& self, double light);
+// The stages of one light, in the order the frame runs them. A stage that stops the frame leaves
+// no surface target set.
+
+/// Culls the light against the view (writing its culled flag) and works out its footprint and
+/// matrices into `out`. Skips a light that is off, has a zero scale or an empty sprite, or whose
+/// unrotated footprint misses the view.
+GlrStage glr_cull_light(obj_zovov_controller& self, double light, const GlrView& view,
+                        GlrLight& out);
+/// Bakes a static light whose cached surface is missing: its image, its static shadow sprites
+/// and its static meshes' shadows, once, until the cache is dropped or lost.
+GlrStage glr_static_bake(obj_zovov_controller& self, const GlrLight& light);
+/// The frame's shadow sprites of the light, blurred away from it.
+GlrStage glr_shadow_sprites(obj_zovov_controller& self, const GlrLight& light);
+/// The light's own surface: its image and its soft shadows. Leaves the surface as the target.
+GlrStage glr_light_surface(obj_zovov_controller& self, const GlrLight& light);
+/// The shadow-depth sprites deeper than the light, stamped black into its surface.
+GlrStage glr_shadow_depth_sprites(obj_zovov_controller& self, const GlrLight& light);
+/// The mesh shadows, which also close the light: its clear flag is written and its surface
+/// released.
+GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light);
+
+// What the static bake shares with the frame's own stages.
+
+/// The light's surface in record field `field`, made anew at the light's size when it is
+/// missing; -1 when it cannot be made.
+double glr_light_work_surface(const GlrLight& light, int field);
+/// True when a caster at (x, y) that reaches `reach` from there reaches the light, short of its
+/// tolerance.
+bool glr_reaches_light(const GlrLight& light, double x, double y, double reach);
+/// Looks at the footprint around the light, turned against the light's rotation, on the current
+/// target; the projection is the footprint's own.
+void glr_set_light_view(const GlrLight& light);
+/// The same view, with the current target's projection and the light clip matrix after it, so
+/// that the footprint fills a surface of the light's size with the origin where its image has it.
+void glr_set_light_projection(const GlrLight& light);
+/// Places what is drawn next at (x, y), scaled, then turned by `rotation` degrees, from `base`.
+void glr_set_world_transform(const eng::Matrix& base, double xscale, double yscale, double rotation,
+                             double x, double y);
+
+/// A light's local depth map: on the current target, the background (and, while only receivers
+/// take shadows, the receivers that reach (cx, cy) within their own reach plus `receiver_reach`)
+/// and every active caster of GLR_MESH_SORTED_LIST in its depth colour, the greatest on top.
+/// `caster` is the loop counter the caller keeps.
+void glr_draw_depth_map(obj_zovov_controller& self, double cx, double cy, double receiver_reach,
+                        double& caster);
+
+/// Clears the light's shadow-sprite surface (made when missing) and sets it as the target, in the
+/// light's projection with culling off, for silhouettes.
+GlrStage glr_begin_silhouettes(const GlrLight& light);
+/// Draws the first `count` active shadow sprites of `list` that the light's layer admits and that
+/// reach it, as silhouettes; `is_clear` goes to 0 when one is drawn.
+void glr_draw_shadow_sprites(obj_zovov_controller& self, const GlrLight& light, eng::DsId list,
+                             int count);
+/// Culling back on, the world at identity, the target released.
+void glr_end_silhouettes();
+/// Takes the light's second shadow-sprite surface (made when missing) for the blur into
+/// `l_shadowsprite_surf2`.
+GlrStage glr_take_blur_surface(obj_zovov_controller& self, const GlrLight& light);
+/// Blurs the silhouettes of the shadow-sprite surface away from the light into the surface named
+/// by `l_shadowsprite_surf2`, in five passes back and forth between the two.
+void glr_blur_shadow_sprites(const obj_zovov_controller& self, const GlrLight& light);
+
+/// The light's sprite in its colour, filling a surface of the light's size.
+void glr_draw_light_image(const GlrLight& light);
+/// The blurred silhouettes over the light, at its shadow strength, when the shadow sprites drew
+/// any.
+void glr_draw_soft_shadows(const obj_zovov_controller& self, const GlrLight& light);
+
+/// A mesh shader and its uniforms; a handle of -1 is not set.
+struct GlrMeshShader {
+  eng::AssetIndex shader = -1;
+  double light_offset = -1, strength = -1, depth_matrix = -1, shadow_depth = -1;
+};
+/// The shadows of the first `count` meshes of `list` that the light's layer admits and that reach
+/// it, through `shader`, each tested against the depth map `depth_texture` (-1 for none); the
+/// world matrix keeps the last mesh's. `is_clear` goes to 0 for each mesh drawn.
+void glr_draw_mesh_shadows(obj_zovov_controller& self, const GlrLight& light, eng::DsId list,
+                           int count, const GlrMeshShader& shader, double depth_texture);
 
 /// The directional light's shadows into GLR_DIRECTIONAL_SURFACE, while the sun shines: every
 /// active mesh's stretched along its direction and every custom caster's shadow sprite, each cut

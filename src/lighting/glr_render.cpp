@@ -15,14 +15,15 @@ namespace {
 
 // The stages of one light, in order; false when the frame must stop.
 bool render_light(obj_zovov_controller& self, double light, const GlrView& view) {
-  using LightStage = GlrStage (*)(obj_zovov_controller&, double);
+  using LightStage = GlrStage (*)(obj_zovov_controller&, const GlrLight&);
   static constexpr LightStage kAfterCulling[] = {glr_static_bake, glr_shadow_sprites,
                                                  glr_light_surface, glr_shadow_depth_sprites,
                                                  glr_mesh_shadows};
-  GlrStage result = glr_cull_light(self, light, view);
+  GlrLight lit;
+  GlrStage result = glr_cull_light(self, light, view, lit);
   for (LightStage stage : kAfterCulling) {
     if (result != GlrStage::Next) break;
-    result = stage(self, light);
+    result = stage(self, lit);
   }
   return result != GlrStage::StopFrame;
 }

@@ -91,11 +91,10 @@ TEST_F(GlrStateTest, StartValues) {
   EXPECT_EQ(s.GLR_OS_GAMMA_SHADER_BLUR, eng::asset_get_index("glr_shader_gamma_blur"));
   EXPECT_EQ(s.GLR_OS_DIRECTIONAL_CUSTOM_SHADER,
             eng::asset_get_index("glr_shader_directional_custom"));
-  // The flat-colour shader has its source; the shadow-sprite shader has none, so shadow sprites
-  // are off.
+  // The flat-colour and shadow-sprite shaders have their sources, so shadow sprites are on.
   EXPECT_GE(s.GLR_UNIF_MESH_COLOR, 0);
-  EXPECT_EQ(s.GLR_UNIF_LIGHT_SCALE_SPR, -1);
-  EXPECT_EQ(s.GLR_SHADOWSPRITE_ENABLED, 0);
+  EXPECT_GE(s.GLR_UNIF_LIGHT_SCALE_SPR, 0);
+  EXPECT_EQ(s.GLR_SHADOWSPRITE_ENABLED, 1);
   EXPECT_GE(s.GLR_VERTEX_FORMAT, 0);
   EXPECT_GE(s.GLR_MODEL_FORMAT, 0);
   EXPECT_NE(s.GLR_VERTEX_FORMAT, s.GLR_MODEL_FORMAT);

@@ -118,8 +118,8 @@ void buffer_poke(double buffer, double offset, double type, double value);
 namespace gfx_test {
 /// Loses every surface but the application surface, as a device reset would.
 void lose_surfaces();
-/// Makes the next `count` surface creations (and resizes) fail.
-void fail_next_surface_creates(int count);
+/// Makes the next `count` surface creations (and resizes) fail, once `after` more have succeeded.
+void fail_next_surface_creates(int count, int after = 0);
 /// Marks a shader as not compiled (or compiles it again with `fail` false).
 void fail_shader_compile(AssetIndex shader, bool fail = true);
 }  // namespace gfx_test

@@ -57,6 +57,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.prim_open = false;
   mod.prim_vertices.clear();
   mod.fail_surface_creates = 0;
+  mod.pass_surface_creates = 0;
   mod.log.clear();
   mod.frame_finished = false;
   mod.frame_pixels = true;

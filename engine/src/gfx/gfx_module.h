@@ -186,6 +186,7 @@ struct Module {
   std::vector<Vertex> prim_vertices;
 
   int fail_surface_creates = 0;
+  int pass_surface_creates = 0;  ///< creations that still succeed before those fail
 };
 
 /// The module while started, else null: every draw asks for it, so the check stays inline.

@@ -164,6 +164,11 @@ TEST_F(GfxStateTest, HooksLoseSurfacesAndFailCreations) {
   EXPECT_EQ(surface_get_width(c), 16);
   EXPECT_GT(surface_create(8, 8), c);
   EXPECT_EQ(messages.size(), 2u);
+  // A failure can wait for creations that go through first.
+  gfx_test::fail_next_surface_creates(1, 1);
+  EXPECT_GE(surface_create(8, 8), 0);
+  EXPECT_EQ(surface_create(8, 8), -1);
+  EXPECT_GE(surface_create(8, 8), 0);
 }
 
 TEST_F(GfxStateTest, DrawStateReadsBackAsTheGameSetsIt) {

@@ -48,7 +48,9 @@ bool surface_size(const char* fn, double w, double h, int& iw, int& ih) {
 // A target texture, or -1 when the backend (or a test) refuses it.
 TextureId new_target(const char* fn, int w, int h) {
   Module& mod = m();
-  if (mod.fail_surface_creates > 0) {
+  if (mod.fail_surface_creates > 0 && mod.pass_surface_creates > 0) {
+    --mod.pass_surface_creates;
+  } else if (mod.fail_surface_creates > 0) {
     --mod.fail_surface_creates;
     show_debug_message(std::string(fn) + ": the surface could not be created");
     return -1;
@@ -437,8 +439,9 @@ namespace gfx_test {
 void lose_surfaces() {
   gfx::lose_all_surfaces();
 }
-void fail_next_surface_creates(int count) {
+void fail_next_surface_creates(int count, int after) {
   m().fail_surface_creates = std::max(count, 0);
+  m().pass_surface_creates = std::max(after, 0);
 }
 
 }  // namespace gfx_test
