@@ -33,6 +33,8 @@ void set_up_scene() {
     const double mesh = glr_mesh_create(b.x, b.y, 1);
     glr_mesh_submesh_add_box(mesh, b.sprite_width(), b.sprite_height(), 0, 0);
     glr_mesh_update(mesh);
+    // Deep enough for the sun's shadow to fall from it onto the ground.
+    glr_mesh_set_depth(mesh, 1000);
     return true;
   });
   if (auto* lamp = dynamic_cast<obj_Light*>(eng::self_instance())) {

@@ -816,9 +816,10 @@ TEST_F(RenderTest, EveryShaderOfTheGameCompiles) {
   const std::string dir = default_data_dir() + "/shaders/";
   for (int i = 0; i < assets().count(AssetKind::Shader); ++i) {
     const ShaderInfo* info = assets().shader(i);
-    if (!info || !std::filesystem::exists(dir + info->vertex) ||
-        !std::filesystem::exists(dir + info->fragment))
-      continue;  // not written yet
+    ASSERT_NE(info, nullptr) << i;
+    EXPECT_TRUE(std::filesystem::exists(dir + info->vertex) &&
+                std::filesystem::exists(dir + info->fragment))
+        << info->name << " has no sources";
     EXPECT_TRUE(shader_is_compiled(i)) << info->name;
   }
 }
