@@ -1,12 +1,10 @@
-// The phones' variant of glr_shader_mesh: the same shadow volume, but the depth surface is read
-// without turning its second coordinate.
-uniform vec2 LightOffset;  // the light's origin in its surface, in clip coordinates
+// The phones' variant of glr_shader_mesh: the same shadow, but the depth surface is read without
+// turning its second coordinate.
+#include "glr_mesh_volume.glsl"
 uniform mat4 uMatDepth;
-out vec2 v_depth_uv;
 
 void main() {
-  vec4 p = u_WorldViewProjection * vec4(in_Position.xy, 0.0, 1.0);
-  p.xy = p.xy * (1.0 + 50.0 * in_Position.z) + LightOffset;
+  vec4 p = shadow_volume_position();
   gl_Position = p;
   vec2 image = vec2(p.x / 2.0 + 0.5, 1.0 - (p.y / 2.0 + 0.5));
   vec4 view = uMatDepth * vec4(image, 0.0, 1.0);

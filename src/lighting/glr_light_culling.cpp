@@ -46,25 +46,17 @@ bool read_light(double light, GlrLight& out) {
   out.sprite = field(light, kSprite);
   out.subimage = field(light, kSubimage);
   const eng::AssetIndex sprite = sprite_index(out.sprite);
-  if (!eng::sprite_exists(sprite)) return false;
-  out.width = eng::sprite_get_width(sprite);
-  out.height = eng::sprite_get_height(sprite);
-  if (out.width == 0 || out.height == 0) return false;
-  out.xorigin = eng::sprite_get_xoffset(sprite);
-  out.yorigin = eng::sprite_get_yoffset(sprite);
-  out.foot_w = out.width * out.xscale;
-  out.foot_h = out.height * out.yscale;
-  out.foot_ox = out.xorigin * out.xscale;
-  out.foot_oy = out.yorigin * out.yscale;
-  out.offset_x = 2 * out.foot_ox / out.foot_w - 1;
-  out.offset_y = 1 - 2 * out.foot_oy / out.foot_h;
+  if (!eng::sprite_exists(sprite) || eng::sprite_get_width(sprite) == 0 ||
+      eng::sprite_get_height(sprite) == 0)
+    return false;
+  out.fp = glr_light_footprint(sprite, out.xscale, out.yscale);
   return true;
 }
 
 // Only a light that is not turned is tested by its sprite's rectangle.
 bool footprint_misses(const GlrLight& l, const GlrView& view) {
-  const double left = l.x - l.foot_ox, top = l.y - l.foot_oy;
-  const double right = left + l.foot_w, bottom = top + l.foot_h;
+  const double left = l.x - l.fp.scaled_xorigin, top = l.y - l.fp.scaled_yorigin;
+  const double right = left + l.fp.scaled_width, bottom = top + l.fp.scaled_height;
   return eng::real_gt(left, view.right) || eng::real_gt(top, view.bottom) ||
          eng::real_lt(right, view.left) || eng::real_lt(bottom, view.top);
 }
@@ -90,8 +82,6 @@ GlrStage glr_cull_light(obj_zovov_controller& self, double light, const GlrView&
 
   if (!read_light(light, out)) return GlrStage::SkipLight;
   if (eng::real_eq(out.rotation, 0) && footprint_misses(out, view)) return GlrStage::SkipLight;
-  out.clip =
-      eng::matrix_build(out.offset_x, out.offset_y, 0, 0, 0, 0, 1 / out.xscale, 1 / out.yscale, 1);
   out.depth_matrix =
       eng::matrix_multiply(glr_detail::matrix_field(light, kWorldMatrix), self.main_viewproj_mat);
   return GlrStage::Next;
@@ -102,7 +92,7 @@ double glr_light_work_surface(const GlrLight& light, int field_pos) {
   // Read as it is stored: a value that is not a surface id must not pass for surface 0.
   if (eng::surface_exists(eng::ds_list_find_value(record, field_pos)))
     return field(light.id, field_pos);
-  const double surface = eng::surface_create(light.width, light.height);
+  const double surface = eng::surface_create(light.fp.width, light.fp.height);
   glr_detail::set_field(light.id, field_pos, surface);
   return eng::surface_exists(surface) ? surface : -1;
 }
@@ -112,15 +102,10 @@ bool glr_reaches_light(const GlrLight& light, double x, double y, double reach) 
                        reach + light.radius - light.tolerance);
 }
 
-void glr_set_light_view(const GlrLight& light) {
-  eng::d3d_set_projection_ortho(light.x - light.foot_w / 2, light.y - light.foot_h / 2,
-                                light.foot_w, light.foot_h, -light.rotation);
-}
-
-void glr_set_light_projection(const GlrLight& light) {
+void glr_set_light_sprite_projection(const GlrLight& light) {
   const eng::Matrix target = eng::matrix_get(eng::matrix_projection);
-  glr_set_light_view(light);
-  eng::matrix_set(eng::matrix_projection, eng::matrix_multiply(target, light.clip));
+  glr_set_light_projection(light.x, light.y, light.rotation, light.fp);
+  eng::matrix_set(eng::matrix_projection, eng::matrix_multiply(target, light.fp.clip_matrix));
 }
 
 void glr_set_world_transform(const eng::Matrix& base, double xscale, double yscale, double rotation,

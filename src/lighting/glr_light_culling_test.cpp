@@ -79,21 +79,22 @@ TEST_F(GlrLightCullingTest, OnlyAnUnturnedLightIsSkippedForItsRectangleMissingTh
 TEST_F(GlrLightCullingTest, TheLightsMatricesMapItsImageOntoItsSurface) {
   // Scaled, turned, and with its origin off the centre of its sprite.
   const double l =
-      glr_light_create(solid_sprite(kLightSide, kLightSide, 32, 96), 0, 300, 200, eng::c_white, 1);
+      glr_light_create(test::solid_sprite(kLightSide, kLightSide, eng::c_white, 32, 96), 0, 300,
+                       200, eng::c_white, 1);
   glr_light_set_scaling(l, 2, 1.5);
   glr_light_set_rotation(l, 30);
   ASSERT_EQ(render(), 1);
   GlrLight out;
   ASSERT_EQ(cull(l, out), GlrStage::Next);
-  EXPECT_DOUBLE_EQ(out.foot_w, 256);
-  EXPECT_DOUBLE_EQ(out.foot_oy, 144);
+  EXPECT_DOUBLE_EQ(out.fp.scaled_width, 256);
+  EXPECT_DOUBLE_EQ(out.fp.scaled_yorigin, 144);
 
   // Where each corner and the origin of the light's image stand in the room, and where that room
   // point lands in a surface of the light's size.
   const eng::Matrix image =
       eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(l), kWorldMatrix));
   eng::surface_set_target(get(l, kSurface));
-  glr_set_light_projection(out);
+  glr_set_light_sprite_projection(out);
   const eng::Matrix onto = eng::matrix_multiply(eng::matrix_get(eng::matrix_view),
                                                 eng::matrix_get(eng::matrix_projection));
   eng::surface_reset_target();
@@ -105,8 +106,8 @@ TEST_F(GlrLightCullingTest, TheLightsMatricesMapItsImageOntoItsSurface) {
     EXPECT_NEAR(clip[1], 1 - 2 * v, 1e-9);
   }
   const auto origin = eng::matrix_transform_vertex(onto, 300, 200, 0);
-  EXPECT_NEAR(origin[0], out.offset_x, 1e-9);
-  EXPECT_NEAR(origin[1], out.offset_y, 1e-9);
+  EXPECT_NEAR(origin[0], out.fp.offset_x, 1e-9);
+  EXPECT_NEAR(origin[1], out.fp.offset_y, 1e-9);
 }
 
 }  // namespace

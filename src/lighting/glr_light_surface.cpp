@@ -14,7 +14,7 @@ namespace game {
 using glr_detail::field;
 
 void glr_draw_light_image(const GlrLight& light) {
-  eng::draw_sprite_ext(light.sprite, light.subimage, light.xorigin, light.yorigin, 1, 1, 0,
+  eng::draw_sprite_ext(light.sprite, light.subimage, light.fp.xorigin, light.fp.yorigin, 1, 1, 0,
                        light.colour, 1);
 }
 
@@ -36,7 +36,8 @@ GlrStage glr_light_surface(obj_zovov_controller& self, const GlrLight& light) {
   // without its image, a light that nothing shadows would stay dark for good.
   if (!holds_base_image || !kept) {
     if (light.is_static)
-      eng::draw_surface_stretched(field(light.id, kStaticSurface), 0, 0, light.width, light.height);
+      eng::draw_surface_stretched(field(light.id, kStaticSurface), 0, 0, light.fp.width,
+                                  light.fp.height);
     else
       glr_draw_light_image(light);
   }

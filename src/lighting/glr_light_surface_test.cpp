@@ -43,7 +43,8 @@ TEST_F(GlrLightSurfaceTest, TheImageIsDrawnAgainOnlyAfterSomethingWasDrawnOverIt
   EXPECT_TRUE(marked(l)) << "still the bare image: untouched";
 
   // Something stands over the light in this frame: the image under it is last frame's.
-  glr_shadowdepth_create(solid_sprite(8, 8, 4, 4), 0, kLightX, kLightY, 60000, 1, 1, 0);
+  glr_shadowdepth_create(test::solid_sprite(8, 8, eng::c_white, 4, 4), 0, kLightX, kLightY, 60000,
+                         1, 1, 0);
   ASSERT_EQ(render(), 1);
   EXPECT_TRUE(marked(l));
   EXPECT_EQ(get(l, kClear), 0);

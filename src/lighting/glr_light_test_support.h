@@ -17,6 +17,7 @@
 #include "game/game_test_support.h"
 #include "lighting/controllers.h"
 #include "lighting/glr.h"
+#include "lighting/glr_pass_test_support.h"
 #include "lighting/glr_render.h"
 #include "lighting/glr_state.h"
 
@@ -38,22 +39,11 @@ class GlrLightTest : public GameTest {
   static obj_zovov_controller& controller() { return the<obj_zovov_controller>(); }
   static double render() { return glr_render(controller()); }
 
-  /// A w x h sprite, opaque in `colour`, with its origin at (xo, yo).
-  static eng::AssetIndex solid_sprite(double w, double h, double xo, double yo,
-                                      double colour = eng::c_white) {
-    const double surf = eng::surface_create(w, h);
-    eng::surface_set_target(surf);
-    eng::draw_clear_alpha(colour, 1);
-    eng::surface_reset_target();
-    const eng::AssetIndex sprite =
-        eng::sprite_create_from_surface(surf, 0, 0, w, h, false, false, xo, yo);
-    eng::surface_free(surf);
-    return sprite;
-  }
   /// A square light in `colour` at (x, y), its sprite's origin at (xo, yo).
   static double light(double x = kLightX, double y = kLightY, double colour = eng::c_white,
                       double xo = kLightSide / 2, double yo = kLightSide / 2) {
-    return glr_light_create(solid_sprite(kLightSide, kLightSide, xo, yo), 0, x, y, colour, 1);
+    return glr_light_create(solid_sprite(kLightSide, kLightSide, eng::c_white, xo, yo), 0, x, y,
+                            colour, 1);
   }
   /// The same, its origin nearer one corner: the light stands off its surface's centre.
   static double corner_light() { return light(kLightX, kLightY, eng::c_white, 40, 48); }
@@ -82,49 +72,15 @@ class GlrLightTest : public GameTest {
     return eng::colour_get_red(eng::surface_getpixel(get(light, surface), px, py));
   }
 
-  /// Moves a mesh to (x, y).
-  static void move_mesh(double mesh, double x, double y) {
-    put(mesh, glr_mesh::kX, x);
-    put(mesh, glr_mesh::kY, y);
-    eng::ds_list_replace(static_cast<eng::DsId>(mesh), glr_mesh::kWorldMatrix,
-                         eng::matrix_to_value(eng::matrix_build(x, y, 0, 0, 0, 0, 1, 1, 1)));
-  }
-
-  /// A square mesh of side `side` centred on (x, y), static or not, with its filled outline and
-  /// its shadow volume: per edge, a quad from the edge's two points (z = 0) to their copies (z =
-  /// 1).
-  static double box_mesh(double x, double y, double side, double is_static, double depth = 0,
-                         bool casts = true) {
-    const double mesh = glr_mesh_create(x, y, is_static);
-    const double h = side / 2;
-    const std::array<std::pair<double, double>, 4> corners{{{-h, -h}, {h, -h}, {h, h}, {-h, h}}};
-    const GlrState& s = glr_state();
-    const double fill = eng::vertex_create_buffer();
-    eng::vertex_begin(fill, s.GLR_MODEL_FORMAT);
-    for (int i : {0, 1, 2, 0, 2, 3})
-      eng::vertex_position(fill, corners[i].first, corners[i].second);
-    eng::vertex_end(fill);
-    put(mesh, glr_mesh::kFillBuffer, fill);
-    if (casts) {
-      const double volume = eng::vertex_create_buffer();
-      eng::vertex_begin(volume, s.GLR_VERTEX_FORMAT);
-      for (int i = 0; i < 4; ++i) {
-        const auto [ax, ay] = corners[i];
-        const auto [bx, by] = corners[(i + 1) % 4];
-        for (auto [px, py, pz] : {std::array{ax, ay, 0.0},
-                                  {bx, by, 0.0},
-                                  {bx, by, 1.0},
-                                  {ax, ay, 0.0},
-                                  {bx, by, 1.0},
-                                  {ax, ay, 1.0}})
-          eng::vertex_position_3d(volume, px, py, pz);
-      }
-      eng::vertex_end(volume);
-      put(mesh, glr_mesh::kShadowBuffer, volume);
+  /// A square mesh of side `side` centred on (x, y), static or not, that casts its shadow or,
+  /// without its shadow volume, only stands at its depth.
+  static double box(double x, double y, double side, double is_static, double depth = 0,
+                    bool casts = true) {
+    const double mesh = box_mesh(x, y, -side / 2, -side / 2, side, side, depth, is_static);
+    if (!casts) {
+      eng::vertex_delete_buffer(get(mesh, glr_mesh::kShadowBuffer));
+      put(mesh, glr_mesh::kShadowBuffer, -1);
     }
-    put(mesh, glr_mesh::kRadius, h * std::sqrt(2.0));
-    put(mesh, glr_mesh::kScaledRadius, h * std::sqrt(2.0));
-    glr_mesh_set_depth(mesh, depth);
     return mesh;
   }
 };

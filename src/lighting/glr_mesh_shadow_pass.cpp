@@ -34,7 +34,7 @@ void draw_mesh_shadow(obj_zovov_controller& self, const GlrLight& light, double 
   const double depth = field(mesh, kDepth);
   const double bias = eng::real_lt(light.depth, depth) ? kDeeperMeshBias : 0;
   eng::shader_set(shader.shader);
-  eng::shader_set_uniform_f(shader.light_offset, light.offset_x, light.offset_y);
+  eng::shader_set_uniform_f(shader.light_offset, light.fp.offset_x, light.fp.offset_y);
   eng::shader_set_uniform_f(shader.strength,
                             eng::max(light.strength, field(mesh, kShadowStrength)));
   eng::shader_set_uniform_f_array(shader.depth_matrix, light.depth_matrix);
@@ -58,7 +58,7 @@ GlrStage glr_mesh_shadows(obj_zovov_controller& self, const GlrLight& light) {
   const GlrState& s = glr_state();
   const int dynamic_count = eng::ds_list_size(s.GLR_MESH_DYN_LIST);
   // Centred on the light, the light's origin put in place by the shader itself.
-  glr_set_light_view(light);
+  glr_set_light_projection(light.x, light.y, light.rotation, light.fp);
   const GlrMeshShader shader{s.GLR_OS_MESH_SHADER, s.GLR_UNIF_LIGHT_OFFSET,
                              s.GLR_UNIF_LIGHT_STRENGTH, s.GLR_UNIF_MESH_MATDEPTH,
                              s.GLR_UNIF_SHADOW_DEPTH};

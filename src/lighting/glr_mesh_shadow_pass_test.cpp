@@ -20,7 +20,7 @@ TEST_F(GlrMeshShadowTest, BehindAMeshBetweenItAndTheLightTheGroundIsDark) {
     SCOPED_TRACE(is_static);
     fresh();
     const double l = light();
-    const double mesh = box_mesh(kMeshX, kLightY, 10, is_static);
+    const double mesh = box(kMeshX, kLightY, 10, is_static);
     ASSERT_EQ(render(), 1);
     EXPECT_EQ(red_at(l, kBehind, kLightY), 0) << "in its shadow";
     EXPECT_EQ(red_at(l, kBefore, kLightY), 255) << "on the light's side";
@@ -41,7 +41,7 @@ TEST_F(GlrMeshShadowTest, BehindAMeshBetweenItAndTheLightTheGroundIsDark) {
 
 TEST_F(GlrMeshShadowTest, AMeshOnAHigherLayerOrSwitchedOffCastsNothing) {
   const double l = light();
-  const double mesh = box_mesh(kMeshX, kLightY, 10, 0);
+  const double mesh = box(kMeshX, kLightY, 10, 0);
   put(mesh, glr_mesh::kLayer, 1);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(red_at(l, kBehind, kLightY), 255);
@@ -55,7 +55,7 @@ TEST_F(GlrMeshShadowTest, AMeshOnAHigherLayerOrSwitchedOffCastsNothing) {
 
 TEST_F(GlrMeshShadowTest, TheStrongerOfTheTwoShadowStrengthsDarkens) {
   const double l = light();
-  const double mesh = box_mesh(kMeshX, kLightY, 10, 0);
+  const double mesh = box(kMeshX, kLightY, 10, 0);
   glr_light_set_shadow_strength(l, 0.5);
   put(mesh, glr_mesh::kShadowStrength, 0);
   ASSERT_EQ(render(), 1);
@@ -81,9 +81,9 @@ TEST_F(GlrMeshShadowTest, TheShadowFallsOnlyWhereNothingDeeperStands) {
     fresh();
     const double l = corner_light();
     put(l, kDepth, c.light_depth);
-    box_mesh(kMeshX, kLightY, 10, 0, c.mesh_depth);
+    box(kMeshX, kLightY, 10, 0, c.mesh_depth);
     // A 16-pixel square that casts nothing itself, in the shadow.
-    box_mesh(kBehind, kLightY, 16, 0, c.caster_depth, false);
+    box(kBehind, kLightY, 16, 0, c.caster_depth, false);
     ASSERT_EQ(render(), 1);
     EXPECT_EQ(red_at(l, kBehind, kLightY), c.on_caster);
     EXPECT_EQ(red_at(l, kBehind + 20, kLightY), 0) << "behind the deeper caster";
@@ -94,14 +94,14 @@ TEST_F(GlrMeshShadowTest, TheShadowFallsOnlyWhereNothingDeeperStands) {
 TEST_F(GlrMeshShadowTest, AStaticLightCastsOnlyTheMovingMeshesEachFrame) {
   const double l = light();
   glr_light_set_static(l, 1);
-  const double fixed = box_mesh(kMeshX, kLightY, 10, 1);
-  const double moving = box_mesh(kLightX, kLightY - 30, 10, 0);
+  const double fixed = box(kMeshX, kLightY, 10, 1);
+  const double moving = box(kLightX, kLightY - 30, 10, 0);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(red_at(l, kBehind, kLightY), 0) << "the static mesh, from the cache";
   EXPECT_EQ(red_at(l, kLightX, kLightY - 60), 0) << "the moving mesh";
   // Both move; until the light is refreshed its cache keeps the static mesh where it was.
-  move_mesh(fixed, kLightX, kLightY + 30);
-  move_mesh(moving, kLightX - 30, kLightY);
+  glr_mesh_set_position(fixed, kLightX, kLightY + 30);
+  glr_mesh_set_position(moving, kLightX - 30, kLightY);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(red_at(l, kBehind, kLightY), 0);
   EXPECT_EQ(red_at(l, kLightX, kLightY + 60), 255);

@@ -5,6 +5,7 @@
 #include "engine/ids.h"
 #include "engine/shaders.h"
 #include "lighting/controllers.h"
+#include "lighting/glr_light_footprint.h"
 
 namespace game {
 
@@ -70,13 +71,7 @@ struct GlrLight {
   double tolerance = 0;  ///< taken off every caster's reach
   bool is_static = false;
   double sprite = -1, subimage = 0;
-  double width = 0, height = 0;       ///< the sprite's: the size of every surface of the light
-  double xorigin = 0, yorigin = 0;    ///< the sprite's origin
-  double foot_w = 0, foot_h = 0;      ///< the footprint: the sprite's size, scaled
-  double foot_ox = 0, foot_oy = 0;    ///< the origin, scaled
-  double offset_x = 0, offset_y = 0;  ///< the origin in the light's surfaces, in clip coordinates
-  /// After a surface's own projection: maps the footprint around the light onto that surface.
-  eng::Matrix clip = eng::matrix_build_identity();
+  GlrLightFootprint fp;  ///< its sprite's size and origin, scaled and not, and its clip matrix
   /// The light image's unit square to the main projection's clip coordinates.
   eng::Matrix depth_matrix = eng::matrix_build_identity();
 };
@@ -110,12 +105,10 @@ double glr_light_work_surface(const GlrLight& light, int field);
 /// True when a caster at (x, y) that reaches `reach` from there reaches the light, short of its
 /// tolerance.
 bool glr_reaches_light(const GlrLight& light, double x, double y, double reach);
-/// Looks at the footprint around the light, turned against the light's rotation, on the current
-/// target; the projection is the footprint's own.
-void glr_set_light_view(const GlrLight& light);
-/// The same view, with the current target's projection and the light clip matrix after it, so
-/// that the footprint fills a surface of the light's size with the origin where its image has it.
-void glr_set_light_projection(const GlrLight& light);
+/// The light projection for sprites: the current target's own projection with the light clip
+/// matrix after it, so that the footprint fills a surface of the light's size with the origin
+/// where its image has it.
+void glr_set_light_sprite_projection(const GlrLight& light);
 /// Places what is drawn next at (x, y), scaled, then turned by `rotation` degrees, from `base`.
 void glr_set_world_transform(const eng::Matrix& base, double xscale, double yscale, double rotation,
                              double x, double y);

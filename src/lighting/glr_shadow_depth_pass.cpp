@@ -20,7 +20,7 @@ GlrStage glr_shadow_depth_sprites(obj_zovov_controller& self, const GlrLight& li
   const int count = eng::ds_list_size(list);
   if (count == 0) return GlrStage::Next;
   // The light surface is the target: its own projection, then the light's footprint onto it.
-  glr_set_light_projection(light);
+  glr_set_light_sprite_projection(light);
   eng::d3d_set_culling(false);
   for (int j = 0; j < count; ++j) {
     self.j = j;

@@ -14,7 +14,8 @@ class GlrShadowDepthTest : public test::GlrLightTest {
   static constexpr double kSpriteX = kLightX + 30;
   /// An 8 x 8 shadow-depth sprite centred on (x, y), at `depth`.
   static double depth_sprite(double x, double y, double depth) {
-    return glr_shadowdepth_create(solid_sprite(8, 8, 4, 4), 0, x, y, depth, 1, 1, 0);
+    return glr_shadowdepth_create(test::solid_sprite(8, 8, eng::c_white, 4, 4), 0, x, y, depth, 1,
+                                  1, 0);
   }
 };
 

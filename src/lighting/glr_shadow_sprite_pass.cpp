@@ -33,8 +33,9 @@ void blur_pass(double to, double from, bool clear, eng::AssetIndex shader, const
   if (clear) eng::draw_clear_alpha(eng::c_black, 0);
   eng::shader_set(shader);
   // The light's place in texture coordinates.
-  eng::shader_set_uniform_f(s.GLR_UNIF_LIGHT_OFFSET_SPR, light.foot_ox / light.foot_w,
-                            light.foot_oy / light.foot_h);
+  eng::shader_set_uniform_f(s.GLR_UNIF_LIGHT_OFFSET_SPR,
+                            light.fp.scaled_xorigin / light.fp.scaled_width,
+                            light.fp.scaled_yorigin / light.fp.scaled_height);
   eng::shader_set_uniform_f(s.GLR_UNIF_LIGHT_SCALE_SPR, scale);
   eng::draw_surface(from, 0, 0);
   eng::shader_reset();
@@ -49,7 +50,7 @@ GlrStage glr_begin_silhouettes(const GlrLight& light) {
   eng::surface_set_target(surface);
   eng::draw_clear_alpha(eng::c_black, 0);
   eng::d3d_set_culling(false);
-  glr_set_light_projection(light);
+  glr_set_light_sprite_projection(light);
   return GlrStage::Next;
 }
 

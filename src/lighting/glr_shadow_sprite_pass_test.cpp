@@ -16,7 +16,8 @@ class GlrShadowSpriteTest : public test::GlrLightTest {
   static constexpr double kSpriteX = kLightX + 30;
   /// An 8 x 8 shadow sprite centred on (x, y): it reaches 5.66 pixels.
   static double shadow_sprite(double x, double y, double is_static = 0) {
-    return glr_shadowsprite_create(solid_sprite(8, 8, 4, 4), 0, x, y, 1, 1, 0, is_static);
+    return glr_shadowsprite_create(test::solid_sprite(8, 8, eng::c_white, 4, 4), 0, x, y, 1, 1, 0,
+                                   is_static);
   }
 };
 

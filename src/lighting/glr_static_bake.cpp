@@ -42,11 +42,11 @@ GlrStage draw_local_depth_map(obj_zovov_controller& self, const GlrLight& light)
   eng::draw_clear_alpha(eng::c_black, 0);
   // A room point moves by the light's place, turns against its rotation and lands on the scaled
   // origin inside the footprint, which fills the surface.
-  eng::d3d_set_projection_ortho(0, 0, light.foot_w, light.foot_h, 0);
+  eng::d3d_set_projection_ortho(0, 0, light.fp.scaled_width, light.fp.scaled_height, 0);
   self.view = eng::matrix_get(eng::matrix_view);
-  self.tr = eng::matrix_multiply(
-      eng::matrix_build(-light.x, -light.y, 0, 0, 0, 0, 1, 1, 1),
-      eng::matrix_build(light.foot_ox, light.foot_oy, 0, 0, 0, -light.rotation, 1, 1, 1));
+  self.tr = eng::matrix_multiply(eng::matrix_build(-light.x, -light.y, 0, 0, 0, 0, 1, 1, 1),
+                                 eng::matrix_build(light.fp.scaled_xorigin, light.fp.scaled_yorigin,
+                                                   0, 0, 0, -light.rotation, 1, 1, 1));
   eng::matrix_set(eng::matrix_view, eng::matrix_multiply(self.tr, self.view));
   glr_draw_depth_map(self, light.x, light.y, light.radius - light.tolerance, self.n);
   eng::d3d_transform_set_identity();
@@ -62,7 +62,7 @@ void draw_static_surface(obj_zovov_controller& self, const GlrLight& light, doub
   eng::surface_set_target(surface);
   glr_draw_light_image(light);
   glr_draw_soft_shadows(self, light);
-  glr_set_light_view(light);
+  glr_set_light_projection(light.x, light.y, light.rotation, light.fp);
   // Each shadow keeps (1 - its alpha) of the light under it.
   eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_inv_src_alpha);
   eng::texture_set_repeat(false);
@@ -86,7 +86,7 @@ GlrStage glr_static_bake(obj_zovov_controller& self, const GlrLight& light) {
   // The light surface is redrawn from the new cache.
   glr_detail::set_field(light.id, kClear, 0);
   // A failed creation keeps the old value, so the next frame tries again.
-  const double surface = eng::surface_create(light.width, light.height);
+  const double surface = eng::surface_create(light.fp.width, light.fp.height);
   if (!eng::surface_exists(surface)) return GlrStage::StopFrame;
   glr_detail::set_field(light.id, kStaticSurface, surface);
   self.is_clear = 1;

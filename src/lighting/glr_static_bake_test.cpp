@@ -22,7 +22,7 @@ class GlrStaticBakeTest : public test::GlrLightTest {
   double static_scene() {
     const double l = light();
     glr_light_set_static(l, 1);
-    box_mesh(kMeshX, kLightY, 10, 1);
+    box(kMeshX, kLightY, 10, 1);
     return l;
   }
   static double cached_red(double l, double x, double y) { return red_at(l, x, y, kStaticSurface); }
@@ -65,7 +65,7 @@ TEST_F(GlrStaticBakeTest, ARefreshedCacheReachesTheLightsSurface) {
   const double l = static_scene();
   ASSERT_EQ(render(), 1);
   const double mesh = get(glr_state().GLR_MESH_STC_LIST, 0);
-  move_mesh(mesh, kLightX, kLightY + 30);
+  glr_mesh_set_position(mesh, kLightX, kLightY + 30);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(red_at(l, kBehind, kLightY), 0) << "until the light is refreshed";
   glr_light_refresh(l);
@@ -108,8 +108,8 @@ TEST_F(GlrStaticBakeTest, TheBakedShadowSparesWhatStandsDeeperThanTheMesh) {
     glr_light_set_static(l, 1);
     glr_light_set_rotation(l, rotation);
     glr_light_set_scaling(l, 1.25, 1.25);
-    box_mesh(kMeshX, kLightY, 10, 1, 50);
-    box_mesh(kBehind, kLightY, 16, 1, 60000, false);
+    box(kMeshX, kLightY, 10, 1, 50);
+    box(kBehind, kLightY, 16, 1, 60000, false);
     ASSERT_EQ(render(), 1);
     EXPECT_EQ(cached_red(l, kBehind, kLightY), 255) << "on the deeper caster";
     EXPECT_EQ(cached_red(l, kBehind + 20, kLightY), 0) << "behind it";
@@ -120,7 +120,8 @@ TEST_F(GlrStaticBakeTest, TheBakedShadowSparesWhatStandsDeeperThanTheMesh) {
 TEST_F(GlrStaticBakeTest, StaticShadowSpritesAreBakedNotDrawnEachFrame) {
   const double l = light();
   glr_light_set_static(l, 1);
-  glr_shadowsprite_create(solid_sprite(8, 8, 4, 4), 0, kMeshX, kLightY, 1, 1, 0, 1);
+  glr_shadowsprite_create(test::solid_sprite(8, 8, eng::c_white, 4, 4), 0, kMeshX, kLightY, 1, 1, 0,
+                          1);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(cached_red(l, kMeshX, kLightY), 0) << "its shadow, in the cache";
   EXPECT_EQ(cached_red(l, kBefore, kLightY), 255);
@@ -133,7 +134,8 @@ TEST_F(GlrStaticBakeTest, WithoutTheShadowSpriteShaderNoShadowSpriteIsBaked) {
   glr_init(0.6, 640, 480, 0);
   ASSERT_EQ(glr_state().GLR_SHADOWSPRITE_ENABLED, 0);
   const double l = static_scene();
-  glr_shadowsprite_create(solid_sprite(8, 8, 4, 4), 0, kLightX, kLightY + 30, 1, 1, 0, 1);
+  glr_shadowsprite_create(test::solid_sprite(8, 8, eng::c_white, 4, 4), 0, kLightX, kLightY + 30, 1,
+                          1, 0, 1);
   ASSERT_EQ(render(), 1);
   EXPECT_EQ(cached_red(l, kLightX, kLightY + 30), 255);
   EXPECT_EQ(cached_red(l, kBehind, kLightY), 0) << "the static mesh still casts";
