@@ -66,12 +66,15 @@ def mean_level(samples):
 
 
 def is_black(picture):
-    return mean_level(samples_of(picture)) <= 30
+    """Nothing drawn. The test map opens at dawn, whose light map leaves the ground dim (a mean
+    level near 30), so only a far darker picture counts as black."""
+    return mean_level(samples_of(picture)) <= 10
 
 
 def grass_share(samples):
-    """The share of the samples that are grass green."""
-    return sum(1 for r, g, b in samples if g > r + 15 and g > b + 15) / len(samples)
+    """The share of the samples that are grass green: green well above red and blue, measured
+    relatively, since the dawn light map leaves the grass dim."""
+    return sum(1 for r, g, b in samples if g >= 20 and g > r * 1.15 and g > b * 1.15) / len(samples)
 
 
 def save_png(path, w, h, rgb):
