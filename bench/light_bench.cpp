@@ -5,11 +5,15 @@
 // (the lighting controller deactivated), and the medians per frame are compared. A second scene
 // holds the same lights all static and nothing moving, so every light is drawn from its cache.
 //
+// The lit frame is timed twice: with FXAA and ambient occlusion on, as the game's lighting
+// controller starts them, and with both off, the light map alone. The passes are then timed one by
+// one, each switch on its own, so the cost of each full-screen filter shows.
+//
 //   light_bench          7 turns of 30 frames each way, for each scene
 //   light_bench quick    3 turns of 5 frames (a check that it runs)
 //
-// It prints the milliseconds of each of the library's passes, and exits with 1 when the lit frame
-// costs more than 2 times the unlit one, or more than 1.3 times with nothing moving.
+// It exits with 1 when the lit frame as the game starts it costs more than 2 times the unlit one,
+// or more than 1.3 times with nothing moving.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -127,7 +131,15 @@ Scene enter_room(bool all_static) {
     block.y = y;
     r.instances.push_back(block);
   }
-  eng::room_start_run(eng::room_add(std::move(r)));
+  const eng::AssetIndex room = eng::room_add(std::move(r));
+  // The second scene leaves the first one's room as the game does, so that room's instances (its
+  // lighting controller among them) end with it.
+  if (eng::room_exists(eng::room)) {
+    eng::room_goto(room);
+    eng::room_change_now();
+  } else {
+    eng::room_start_run(room);
+  }
 
   game::glr_set_ambient_daytime(kNight);
   for (auto [x, y] : rocks) {
@@ -158,12 +170,24 @@ void move_lights(const Scene& scene, int frame) {
   }
 }
 
+/// The compositor's two full-screen filters, which the game's controller turns on.
+struct Filters {
+  bool fxaa = false, occlusion = false;
+};
+constexpr Filters kAsTheGameStarts{true, true}, kNoFilters{false, false};
+
 void set_library(bool on) {
   const eng::ObjectIndex obj = eng::objects().find("obj_BenchLighting");
   if (on)
     eng::instance_activate_object(obj);
   else
     eng::instance_deactivate_object(obj);
+}
+
+void set_lit(Filters f) {
+  set_library(true);
+  game::glr_enable_fxaa(f.fxaa ? 1 : 0);
+  game::glr_enable_occlusion(f.occlusion ? 1 : 0);
 }
 
 /// Milliseconds a frame over `frames` frames, each ended by a pixel read.
@@ -182,36 +206,62 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-/// Runs one scene and prints its lines; false when its ratio is over `bound`.
-bool run_scene(const char* title, bool moving, double bound, int turns, int frames) {
-  const Scene scene = enter_room(!moving);
-  int frame = 0;
-  set_library(true);
-  time_frames(scene, moving, kWarmUpFrames, frame);
-  std::vector<double> with, without;
-  for (int t = 0; t < turns; ++t) {
-    set_library(true);
-    with.push_back(time_frames(scene, moving, frames, frame));
-    set_library(false);
-    without.push_back(time_frames(scene, moving, frames, frame));
-  }
-  set_library(true);
+/// The controller's two passes, in milliseconds a frame, with the filters `f`.
+struct Passes {
+  double render = 0, compositor = 0;
+};
+
+Passes time_passes(const Scene& scene, bool moving, Filters f, int frames, int& frame) {
+  set_lit(f);
   g_render_ms = g_draw_ms = 0;
   g_timing = true;
   time_frames(scene, moving, frames, frame);
   g_timing = false;
-  const double on = median(with), off = median(without);
+  return {g_render_ms / frames, g_draw_ms / frames};
+}
+
+bool print_ratio(const char* what, double on, double off, double bound) {
   const double ratio = off > 0 ? on / off : 0;
   const bool ok = ratio <= bound;
+  std::printf("  %-44s %8.3f ms a frame, ratio lit / unlit %.2f (bound %.2f) %s\n", what, on,
+              ratio, bound, ok ? "ok" : "OVER");
+  return ok;
+}
+
+/// Runs one scene and prints its lines; false when the frame as the game starts it is over
+/// `bound` times the unlit one.
+bool run_scene(const char* title, bool moving, double bound, int turns, int frames) {
+  const Scene scene = enter_room(!moving);
+  int frame = 0;
+  set_lit(kAsTheGameStarts);
+  time_frames(scene, moving, kWarmUpFrames, frame);
+  std::vector<double> game_lit, plain_lit, unlit;
+  for (int t = 0; t < turns; ++t) {
+    set_lit(kAsTheGameStarts);
+    game_lit.push_back(time_frames(scene, moving, frames, frame));
+    set_lit(kNoFilters);
+    plain_lit.push_back(time_frames(scene, moving, frames, frame));
+    set_library(false);
+    unlit.push_back(time_frames(scene, moving, frames, frame));
+  }
+  const Passes plain = time_passes(scene, moving, kNoFilters, frames, frame);
+  const Passes fxaa = time_passes(scene, moving, {true, false}, frames, frame);
+  const Passes occlusion = time_passes(scene, moving, {false, true}, frames, frame);
+  const double off = median(unlit);
   std::printf("%s\n", title);
-  std::printf("  %-44s %8.3f ms a frame (median of %d turns of %d frames)\n", "with the lighting",
-              on, turns, frames);
-  std::printf("  %-44s %8.3f ms a frame\n", "without it", off);
+  std::printf("  %-44s %8.3f ms a frame (median of %d turns of %d frames)\n", "without the lighting",
+              off, turns, frames);
+  const bool ok = print_ratio("with it, FXAA and occlusion on (the game's)", median(game_lit),
+                              off, bound);
+  print_ratio("with it, FXAA and occlusion off", median(plain_lit), off, bound);
   std::printf("  %-44s %8.3f ms a frame\n", "  render pass (depth, light images, sun)",
-              g_render_ms / frames);
-  std::printf("  %-44s %8.3f ms a frame\n", "  compositor (the light map over the view)",
-              g_draw_ms / frames);
-  std::printf("  ratio lit / unlit %.2f (bound %.2f) %s\n", ratio, bound, ok ? "ok" : "OVER");
+              plain.render);
+  std::printf("  %-44s %8.3f ms a frame\n", "  compositor: light map laid over the view",
+              plain.compositor);
+  std::printf("  %-44s %+8.3f ms a frame\n", "  compositor: FXAA in the final draw",
+              fxaa.compositor - plain.compositor);
+  std::printf("  %-44s %+8.3f ms a frame\n", "  compositor: ambient occlusion",
+              occlusion.compositor - plain.compositor);
   return ok;
 }
 
