@@ -50,13 +50,8 @@ void rescale_radius(double light) {
             field(light, kRadius) * eng::max(field(light, kXScale), field(light, kYScale)));
 }
 
-void set_light_field(double light, glr_light::Field pos, double value) {
-  if (is_light(light)) set_field(light, pos, value);
-}
-
-double light_field(double light, glr_light::Field pos) {
-  return is_light(light) ? field(light, pos) : 0;
-}
+constexpr auto set_light_field = glr_detail::set_checked_field<Entity::Light>;
+constexpr auto light_field = glr_detail::checked_field<Entity::Light>;
 
 void drop_static_image(double light) {
   eng::surface_free(field(light, glr_light::kStaticSurface));

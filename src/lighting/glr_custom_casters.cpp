@@ -29,7 +29,7 @@ eng::DsId glr_directional_custom_create(eng::AssetIndex sprite, double subimage,
   const eng::DsId caster = eng::ds_list_create();
   // Active, the depth until its setter stores it, and a shadow of its sprite's own length.
   eng::ds_list_add(caster, kCasterKindTag, 1, 0, sprite, subimage, shadow_sprite, shadow_subimage,
-                   1, x, y, xscale, yscale, rotation, glr_detail::sprite_reach(sprite));
+                   1, x, y, xscale, yscale, rotation, glr_detail::SpriteFrame(sprite).corner_radius());
   glr_directional_custom_set_depth(caster, depth);
   eng::ds_list_add(s.GLR_DIR_CUSTOM_LIST, caster);
   return caster;

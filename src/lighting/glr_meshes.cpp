@@ -20,13 +20,8 @@ bool is_mesh(double mesh) {
   return glr_detail::checked(mesh, Entity::Mesh);
 }
 
-void set_mesh_field(double mesh, glr_mesh::Field pos, double value) {
-  if (is_mesh(mesh)) set_field(mesh, pos, value);
-}
-
-double mesh_field(double mesh, glr_mesh::Field pos) {
-  return is_mesh(mesh) ? field(mesh, pos) : 0;
-}
+constexpr auto set_mesh_field = glr_detail::set_checked_field<Entity::Mesh>;
+constexpr auto mesh_field = glr_detail::checked_field<Entity::Mesh>;
 
 eng::Value world_matrix(double x, double y, double xscale, double yscale, double rotation) {
   return eng::matrix_to_value(eng::matrix_build(x, y, 0, 0, 0, rotation, xscale, yscale, 1));
@@ -55,19 +50,6 @@ void free_mesh(double mesh) {
 }
 
 }  // namespace
-
-void glr_detail::sorted_insert(double caster, double depth) {
-  const eng::DsId sorted = glr_state().GLR_MESH_SORTED_LIST;
-  if (!eng::ds_exists(sorted, eng::ds_type_list)) return;
-  const int n = eng::ds_list_size(sorted);
-  for (int i = 0; i < n; ++i) {
-    if (!eng::real_gt(field(eng::ds_list_find_value(sorted, i).real(), glr_mesh::kDepth), depth)) {
-      eng::ds_list_insert(sorted, i, caster);
-      return;
-    }
-  }
-  eng::ds_list_add(sorted, caster);
-}
 
 eng::DsId glr_mesh_create(double x, double y, double is_static) {
   const GlrState& s = glr_state();
@@ -111,8 +93,10 @@ void glr_mesh_set_depth(double mesh, double depth) {
   if (!is_mesh(mesh)) return;
   const double d = eng::clamp(eng::floor(depth), 0, glr_state().GLR_MAX_DEPTH);
   set_field(mesh, glr_mesh::kDepth, d);
-  glr_detail::list_remove(glr_state().GLR_MESH_SORTED_LIST, mesh);
-  if (eng::real_gt(d, 0)) glr_detail::sorted_insert(mesh, d);
+  const eng::DsId sorted = glr_state().GLR_MESH_SORTED_LIST;
+  glr_detail::list_remove(sorted, mesh);
+  if (eng::real_gt(d, 0) && eng::ds_exists(sorted, eng::ds_type_list))
+    glr_detail::insert_by_depth(sorted, mesh, d);
 }
 
 void glr_mesh_set_active(double mesh, double active) {

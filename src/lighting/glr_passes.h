@@ -2,6 +2,8 @@
 // library's files.
 #pragma once
 
+#include <functional>
+
 #include "engine/ids.h"
 #include "engine/shaders.h"
 #include "lighting/controllers.h"
@@ -41,6 +43,15 @@ class GlrViewStateKeeper {
   eng::Matrix m_view, m_projection;
   bool m_culling;
 };
+
+/// What both render passes open with, once the library is started: the light map's surface, made
+/// when missing. False when it cannot be made: the frame stops.
+bool glr_render_main_surface_ready();
+
+/// Runs `render_light` on every light of GLR_LIGHT_LIST in its order, with back faces culled (the
+/// meshes' walls face away from their lights) and the world matrix the identity; culling is off
+/// again after the last. False as soon as one returns false: the frame stops.
+bool glr_render_each_light(const std::function<bool(double light)>& render_light);
 
 /// How a stage leaves the frame.
 enum class GlrStage {

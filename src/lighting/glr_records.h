@@ -41,6 +41,18 @@ inline void set_field(double record, int pos, const eng::Value& value) {
   eng::ds_list_replace(static_cast<eng::DsId>(record), pos, value);
 }
 
+/// A field of an entity of `kind`; 0 when the id names none (the check says why in debug mode).
+template <Entity kind>
+double checked_field(double id, int pos) {
+  return checked(id, kind) ? field(id, pos) : 0;
+}
+
+/// Stores a field of an entity of `kind`; nothing when the id names none.
+template <Entity kind>
+void set_checked_field(double id, int pos, const eng::Value& value) {
+  if (checked(id, kind)) set_field(id, pos, value);
+}
+
 inline eng::Matrix matrix_field(double record, int pos) {
   return eng::matrix_from_value(eng::ds_list_find_value(static_cast<eng::DsId>(record), pos));
 }
@@ -56,17 +68,6 @@ inline void insert_by_depth(eng::DsId list, double id, double depth) {
     }
   }
   eng::ds_list_add(list, id);
-}
-
-/// The distance from a sprite's origin to its farthest corner, unscaled; 0 for no sprite.
-inline double sprite_reach(eng::AssetIndex sprite) {
-  if (!eng::sprite_exists(sprite)) return 0;
-  const double xo = eng::sprite_get_xoffset(sprite), yo = eng::sprite_get_yoffset(sprite);
-  double reach = 0;
-  for (double cx : {0.0, static_cast<double>(eng::sprite_get_width(sprite))})
-    for (double cy : {0.0, static_cast<double>(eng::sprite_get_height(sprite))})
-      reach = eng::max(reach, eng::point_distance(xo, yo, cx, cy));
-  return reach;
 }
 
 /// Takes `id` out of `list` wherever it stands.
@@ -106,7 +107,8 @@ struct SpriteFrame {
     yorigin = eng::sprite_get_yoffset(sprite);
   }
 
-  /// The distance from the origin to the farthest corner: how far the sprite reaches, unscaled.
+  /// The distance from the origin to the farthest corner: how far the sprite reaches, unscaled;
+  /// 0 for no sprite.
   double corner_radius() const {
     double radius = 0;
     for (double cx : {0.0, width})
@@ -115,10 +117,5 @@ struct SpriteFrame {
     return radius;
   }
 };
-
-/// Puts `caster` into GLR_MESH_SORTED_LIST in front of the first caster whose depth (field 2) is
-/// not above `depth`, or at the end: the list runs from the greatest depth, and of equal depths
-/// the one placed last comes first.
-void sorted_insert(double caster, double depth);
 
 }  // namespace game::glr_detail

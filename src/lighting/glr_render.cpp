@@ -7,6 +7,7 @@
 #include "engine/rooms.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
+#include "lighting/glr_light_map.h"
 #include "lighting/glr_passes.h"
 #include "lighting/glr_state.h"
 
@@ -47,6 +48,25 @@ GlrView glr_view() {
   return r;
 }
 
+bool glr_render_main_surface_ready() {
+  GlrState& s = glr_state();
+  return glr_surface_ready(s.GLR_MAIN_SURFACE, s.GLR_MAIN_SURFACE_WIDTH,
+                           s.GLR_MAIN_SURFACE_HEIGHT);
+}
+
+bool glr_render_each_light(const std::function<bool(double light)>& render_light) {
+  const GlrState& s = glr_state();
+  eng::d3d_set_culling(true);
+  eng::matrix_set(eng::matrix_world, s.GLR_MATRIX_WORLD_IDENTITY);
+  // The count of the pass's start: a light made by a stage waits for the next frame.
+  const int count = eng::ds_list_size(s.GLR_LIGHT_LIST);
+  for (int i = 0; i < count; ++i) {
+    if (!render_light(eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real())) return false;
+  }
+  eng::d3d_set_culling(false);
+  return true;
+}
+
 double glr_render(obj_zovov_controller& self) {
   GlrState& s = glr_state();
   if (!s.initialised) return 0;
@@ -55,9 +75,7 @@ double glr_render(obj_zovov_controller& self) {
   eng::texture_set_repeat(true);
   const GlrView view = glr_view();
 
-  if (!eng::surface_exists(s.GLR_MAIN_SURFACE))
-    s.GLR_MAIN_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
-  if (!eng::surface_exists(s.GLR_MAIN_SURFACE)) return 0;
+  if (!glr_render_main_surface_ready()) return 0;
 
   // One pixel up and left of the view's corner.
   eng::d3d_set_projection_ortho(view.left - 1, view.top - 1, s.GLR_WIDTH / s.GLR_ZOOM,
@@ -68,13 +86,8 @@ double glr_render(obj_zovov_controller& self) {
   if (!glr_depth_pass(self, view)) return 0;
 
   // Every light runs its shadow-sprite stage: the switch for it is never turned off.
-  eng::d3d_set_culling(true);
-  eng::matrix_set(eng::matrix_world, s.GLR_MATRIX_WORLD_IDENTITY);
-  const int count = eng::ds_list_size(s.GLR_LIGHT_LIST);
-  for (int i = 0; i < count; ++i) {
-    if (!render_light(self, eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real(), view)) return 0;
-  }
-  eng::d3d_set_culling(false);
+  if (!glr_render_each_light([&](double light) { return render_light(self, light, view); }))
+    return 0;
 
   if (glr_directional_pass(self, view) == GlrStage::StopFrame) return 0;
   return 1;

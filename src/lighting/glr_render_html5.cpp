@@ -338,18 +338,8 @@ double glr_render_html5() {
   // The smear's samples that leave a surface wrap around.
   eng::texture_set_repeat(true);
   const GlrView view = glr_view();
-  if (!eng::surface_exists(s.GLR_MAIN_SURFACE))
-    s.GLR_MAIN_SURFACE = eng::surface_create(s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT);
-  if (!eng::surface_exists(s.GLR_MAIN_SURFACE)) return 0;
-
-  // Meshes are drawn with culling on, sprites with it off.
-  eng::d3d_set_culling(true);
-  eng::matrix_set(eng::matrix_world, s.GLR_MATRIX_WORLD_IDENTITY);
-  const int count = eng::ds_list_size(s.GLR_LIGHT_LIST);
-  for (int i = 0; i < count; ++i) {
-    if (!render_light(eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real(), view)) return 0;
-  }
-  eng::d3d_set_culling(false);
+  if (!glr_render_main_surface_ready()) return 0;
+  if (!glr_render_each_light([&](double light) { return render_light(light, view); })) return 0;
 
   if (glr_directional_shadows_on()) {
     if (!glr_directional_target(view)) return 0;

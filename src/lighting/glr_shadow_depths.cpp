@@ -14,7 +14,7 @@ eng::DsId glr_shadowdepth_create(eng::AssetIndex sprite, double subimage, double
   if (!s.initialised) return -1;
   const eng::DsId record = eng::ds_list_create();
   eng::ds_list_add(record, 1, sprite, subimage, x, y, depth, xscale, yscale, rotation,
-                   glr_detail::sprite_reach(sprite));
+                   glr_detail::SpriteFrame(sprite).corner_radius());
   eng::ds_list_add(s.GLR_DEP_DYN_LIST, record);
   return record;
 }

@@ -16,7 +16,7 @@ eng::DsId glr_shadowsprite_create(eng::AssetIndex sprite, double subimage, doubl
   const double on = eng::is_true(is_static) ? 1 : 0;
   const eng::DsId record = eng::ds_list_create();
   eng::ds_list_add(record, 1, on, 0, sprite, subimage, x, y, xscale, yscale, rotation,
-                   glr_detail::sprite_reach(sprite));
+                   glr_detail::SpriteFrame(sprite).corner_radius());
   eng::ds_list_add(on ? s.GLR_SPR_STC_LIST : s.GLR_SPR_DYN_LIST, record);
   return record;
 }

@@ -18,13 +18,8 @@ bool is_simple_light(double light) {
   return glr_detail::checked(light, Entity::SimpleLight);
 }
 
-void set_simple_field(double light, glr_simple_light::Field pos, double value) {
-  if (is_simple_light(light)) set_field(light, pos, value);
-}
-
-double simple_field(double light, glr_simple_light::Field pos) {
-  return is_simple_light(light) ? field(light, pos) : 0;
-}
+constexpr auto set_simple_field = glr_detail::set_checked_field<Entity::SimpleLight>;
+constexpr auto simple_field = glr_detail::checked_field<Entity::SimpleLight>;
 
 void set_simple_pair(double light, glr_simple_light::Field first, double a,
                      glr_simple_light::Field second, double b) {
