@@ -1,5 +1,6 @@
 // The lighting test map (data/rooms/test/rm_LightingTest.json): its last placed lamp sets the
-// scene up. It turns the clock to night, lifts the fog of war, lays a shadow mesh under every rock
+// scene up. It turns the clock to night (or, under the code "lightingTestSceneSun", to 16:00, when
+// the low sun casts long shadows and the lamps hardly show), lifts the fog of war, lays a shadow mesh under every rock
 // block, turns the sun's shadows on, makes itself a blue light whose shadows are drawn every frame
 // (it is not static) and adds two simple lights, beside the map's four static lamps and its two
 // shadow areas, so every kind of the light map's work shows in one picture. The picture script
@@ -12,6 +13,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "hud_panels/top_panel.h"
 #include "lighting/glr.h"
 #include "lighting/glr_mesh_shapes.h"
 #include "lighting/glr_state.h"
@@ -24,8 +26,16 @@ namespace game {
 
 namespace {
 
-void set_up_scene() {
-  scr_toggle_day(0);
+constexpr double kLowSunHour = 16;
+
+void set_up_scene(bool low_sun) {
+  scr_toggle_day(low_sun ? 1 : 0);
+  if (low_sun) {
+    eng::each<obj_TopPanel>([](obj_TopPanel& clock) {
+      clock.cntMinutes = kLowSunHour;
+      return true;
+    });
+  }
   // The whole map is to be seen, not only what the commander has walked past.
   eng::tile_layer_hide(fog.FOW_Depth);
   glr_enable_directional(1);
@@ -52,8 +62,10 @@ void set_up_scene() {
 }  // namespace
 
 void register_lighting_test_room() {
-  for (const char* room : {"rm_LightingTest", "rm_PlayTest"})
-    eng::register_instance_code(room, "lightingTestScene", set_up_scene);
+  for (const char* room : {"rm_LightingTest", "rm_PlayTest"}) {
+    eng::register_instance_code(room, "lightingTestScene", [] { set_up_scene(false); });
+    eng::register_instance_code(room, "lightingTestSceneSun", [] { set_up_scene(true); });
+  }
 }
 
 }  // namespace game
