@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ids.h"
@@ -109,8 +110,17 @@ class AssetRegistry {
   std::string source_file(std::string_view folder, std::string_view file) const;
 
  private:
+  // Names are looked up by the game every frame, so each kind keeps, beside its table, the
+  // lowest index of every name (gaps, the empty name, too).
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   struct Names {
     std::vector<std::string> by_index;
+    std::unordered_map<std::string, AssetIndex, NameHash, std::equal_to<>> lowest;
+    AssetIndex lowest_of(std::string_view name) const;
+    void set(AssetIndex index, std::string name);
   };
   template <class T>
   AssetIndex add_entry(AssetKind kind, std::vector<T>& table, T info, AssetIndex index);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "core/json_fields.h"
 #include "engine/debug.h"
@@ -106,15 +107,40 @@ const AssetRegistry::Names& AssetRegistry::names(AssetKind k) const {
   return m_names[static_cast<int>(k)];
 }
 
-AssetIndex AssetRegistry::add_name(AssetKind kind, std::string name, AssetIndex index) {
-  auto& n = names(kind).by_index;
-  if (index < 0) {
-    for (std::size_t i = 0; i < n.size(); ++i)
-      if (n[i] == name) return static_cast<AssetIndex>(i);
-    index = static_cast<AssetIndex>(n.size());
+AssetIndex AssetRegistry::Names::lowest_of(std::string_view name) const {
+  auto it = lowest.find(name);
+  return it == lowest.end() ? -1 : it->second;
+}
+
+void AssetRegistry::Names::set(AssetIndex index, std::string name) {
+  const auto size = static_cast<AssetIndex>(by_index.size());
+  if (index >= size) {
+    by_index.resize(index + 1);
+    // The slots between the old end and the new name are gaps.
+    if (index > size) lowest.try_emplace("", size);
   }
-  if (index >= static_cast<int>(n.size())) n.resize(index + 1);
-  n[index] = std::move(name);
+  std::string old = std::exchange(by_index[index], std::move(name));
+  // The old name may still stand at a higher index; its lowest is then the next one.
+  if (auto it = lowest.find(old); it != lowest.end() && it->second == index) {
+    lowest.erase(it);
+    for (auto i = static_cast<std::size_t>(index) + 1; i < by_index.size(); ++i) {
+      if (by_index[i] == old) {
+        lowest.emplace(old, static_cast<AssetIndex>(i));
+        break;
+      }
+    }
+  }
+  auto [it, added] = lowest.try_emplace(by_index[index], index);
+  if (!added && it->second > index) it->second = index;
+}
+
+AssetIndex AssetRegistry::add_name(AssetKind kind, std::string name, AssetIndex index) {
+  Names& n = names(kind);
+  if (index < 0) {
+    if (AssetIndex found = n.lowest_of(name); found >= 0) return found;
+    index = static_cast<AssetIndex>(n.by_index.size());
+  }
+  n.set(index, std::move(name));
   return index;
 }
 
@@ -151,10 +177,7 @@ const ShaderInfo* AssetRegistry::shader(AssetIndex i) const { return at(m_shader
 
 AssetIndex AssetRegistry::find(AssetKind kind, std::string_view name) const {
   if (name.empty()) return -1;
-  const auto& n = names(kind).by_index;
-  for (std::size_t i = 0; i < n.size(); ++i)
-    if (n[i] == name) return static_cast<AssetIndex>(i);
-  return -1;
+  return names(kind).lowest_of(name);
 }
 
 std::string AssetRegistry::name(AssetKind kind, AssetIndex i) const {

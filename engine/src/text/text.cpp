@@ -57,7 +57,8 @@ double valign_offset(int valign, double height) {
 
 void draw_layout(double x, double y, std::string_view s, double sep, double w, double xscale,
                  double yscale, double angle, const Shade& shade) {
-  if (shade.alpha <= 0 || s.empty()) return;
+  // Nothing to lay out where the draw leaves nothing: no glyph is needed there.
+  if (shade.alpha <= 0 || s.empty() || gfx::draws_leave_nothing()) return;
   Font& font = current_font();
   const Layout lay = text::layout_text(font, s, sep, w);
   const int halign = static_cast<int>(draw_get_halign());

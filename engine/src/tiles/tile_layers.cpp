@@ -427,10 +427,12 @@ bool outside(const gfx::QuadVertex* q, const Shown& s) {
 void draw_layer(Layer& l) {
   if (l.dirty) rebuild(l);
   const Shown shown = shown_by_view();
+  // Where the draw leaves nothing only the backgrounds' textures are made, as a seen draw would.
+  const bool unseen = gfx::draws_leave_nothing();
   static std::vector<gfx::QuadVertex> in_view;
   for (const Run& r : l.runs) {
     const TextureId tex = background_get_texture(r.background);
-    if (tex < 0) continue;
+    if (tex < 0 || unseen) continue;
     const gfx::QuadVertex* first = l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4;
     if (!shown.culls) {
       gfx::draw_quads(tex, first, r.count);
