@@ -9,7 +9,6 @@
 #include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
-#include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/shaders.h"
