@@ -127,6 +127,11 @@ TEST_F(EnvironmentalMeshesTest, TheRockBlocksGiveTwoMeshesOfTheirSpriteBoxes) {
 // the fixed mesh keeps every box, a destroyed plain block's too, until the room starts again.
 TEST_F(EnvironmentalMeshesTest, MinedOutRockLeavesTheMineableMeshInTheNextStep) {
   start_play_room_with(kRock);
+  // The rock that stays is rebuilt at its sprite's full size, whatever its own scale and angle.
+  obj_MineableBlock& soft = *eng::first<obj_MineableBlockSoft>();
+  soft.sprite_index = eng::asset_get_index("spr_Bench");
+  soft.image_xscale = 2;
+  soft.image_angle = 90;
   const double fixed = meshes().mesh_id;
   const std::vector<Box> fixed_boxes = boxes_of(fixed);
   mine_out(64, 160);
@@ -136,6 +141,8 @@ TEST_F(EnvironmentalMeshesTest, MinedOutRockLeavesTheMineableMeshInTheNextStep) 
   step();
   ASSERT_EQ(boxes_of_blocks<obj_MineableBlock>().size(), 1u);
   EXPECT_EQ(boxes_of(meshes().mesh_id_destroyable), boxes_of_blocks<obj_MineableBlock>());
+  ASSERT_NE(soft.w, soft.h) << "a sprite that is not square";
+  EXPECT_EQ(soft.w, eng::sprite_get_width(soft.sprite_index));
   EXPECT_EQ(glr_mesh_get_vertex_count(meshes().mesh_id_destroyable), 4);
   EXPECT_EQ(meshes().mesh_id, fixed);
   EXPECT_EQ(boxes_of(fixed), fixed_boxes);
