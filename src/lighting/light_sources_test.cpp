@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,39 @@ TEST_F(LightSourcesTest, DestroyingAShadowCasterClearsTheStaticLightsCachedShado
   step();
   EXPECT_EQ(eng::as<obj_Light>(lamp)->refreshStatic, 0);
   EXPECT_GT(behind(), shaded + 0.1);
+}
+
+// The light map is laid over the world at depth -1000: a sprite drawn before it is darkened by
+// the night, one drawn after it keeps its own colours.
+TEST_F(LightSourcesTest, OnlyWhatIsDrawnBeforeTheControllerIsDarkened) {
+  if (!gl()) GTEST_SKIP() << eng::gfx_start_error();
+  eng::RoomData r;
+  r.name = "rm_Lit";
+  r.width = r.views[0].wview = 640;
+  r.height = r.views[0].hview = 480;
+  r.colour = eng::c_black;
+  r.instances = {at("obj_zovov_controller")};
+  eng::room_start_run(eng::room_add(std::move(r)));
+  glr_enable_fxaa(0);
+  glr_enable_occlusion(0);
+  glr_set_ambient_color(eng::make_colour_rgb(40, 40, 40));
+  eng::gfx_set_frame_pixels(true);
+  const eng::AssetIndex square = eng::asset_get_index("spr_SmallCircle");
+  auto sprite_at = [&](double x, double depth) {
+    auto& inst = *eng::as<obj_LightParent>(eng::instance_create<obj_LightParent>(x, 240));
+    inst.sprite_index = square;
+    inst.depth = depth;
+  };
+  sprite_at(160, -999);
+  sprite_at(480, -1001);
+  step();
+  const auto red = [](double x) {
+    return static_cast<int>(
+        static_cast<std::uint64_t>(eng::surface_getpixel_ext(eng::application_surface, x, 240)) &
+        255);
+  };
+  EXPECT_NEAR(red(160), 40, 2) << "lit by the ambient colour alone";
+  EXPECT_GT(red(480), 200) << "drawn over the light map";
 }
 
 }  // namespace
