@@ -1,5 +1,5 @@
-// Light objects: the generic light, the short flash and the searchlight's light. The flashlight a
-// unit carries derives from obj_Light too.
+// Light objects: the generic light and its children (the short flash, the searchlight's light and
+// the flashlight a unit carries), the Zezeru light and the glowing mushroom.
 #pragma once
 
 #include "engine/ids.h"
@@ -8,31 +8,39 @@
 
 namespace game {
 
+/// Groups every light source, so that one visit reaches them all.
 class obj_LightParent : public GameObject {};
 
-/// Makes a static library light with its default settings where it stands; its creator destroys
-/// it. The library light keeps the colour and alpha it was made with; what is written to the
-/// instance later stays on the instance.
+/// Makes a static library light with the game's standard look where it stands: pale yellow, half
+/// intensity, layer 2, shadow strength 0.6, at scale 2 until its first alarm gives it `fogMod`.
+/// Its creator tunes it in the same event and destroys it with itself; the library light keeps the
+/// colour and alpha it was made with, and what is written to the instance later stays on it.
 class obj_Light : public obj_LightParent {
  public:
-  double light = -1;         ///< the library light
-  double refreshStatic = 0;  ///< 1: the kinds that watch it rebuild their static light
-  double fogMod = 2;         ///< the light's scale, applied one step after creation
-  double color = 0;
+  double light = -1;  ///< the library light
   eng::AssetIndex sprite = -1;
-  double rot = 0;
-  double scale = 1;
-  double shouldPulse = 0;  ///< above 0.5: the light's size pulses with the clock
+  double color = 0;
+  double fogMod = 2;  ///< the light's scale from its first alarm on; the fog of war reads it too
+  double scale = 1;   ///< the pulse's base scale
+  double shouldPulse = 0;    ///< above 0.5: the light's size pulses with the clock
+  double refreshStatic = 0;  ///< 1: a shadow caster went, so the cached shadows are dropped
 
   void create() override;
   void step() override;
   /// Draws nothing: the light is the library's.
   void draw() override {}
-  /// The library light goes with the instance, also when the room ends.
-  void cleanup() override;
+  /// At room end the lighting controller's clear takes the library light instead.
+  void destroy() override;
   static void events(eng::EventTable<obj_Light>& t);
   void apply_scale();  ///< alarm 0
 };
+
+/// An obj_Light at the centre of `owner`'s sprite.
+eng::InstanceId make_companion_light(const eng::Instance& owner);
+/// The library light of the obj_Light instance `light`; -1 when it is gone.
+double library_light(eng::InstanceId light);
+/// Destroys the light instance `light` when it still exists.
+void destroy_companion_light(eng::InstanceId light);
 
 /// A short flash of light with a random tint: it lives irandom(3) + 5 steps.
 class obj_Flash : public obj_Light {
@@ -54,11 +62,25 @@ class obj_SearchlightLight : public obj_Light {
   void step() override;
 };
 
-/// The light of a Zezeru building: the generic light where it is made.
-class obj_ZezeruLight : public obj_Light {};
+/// The light of a Zezeru building, in the faction's cyan; it never changes after it is made.
+class obj_ZezeruLight : public obj_LightParent {
+ public:
+  double light = -1;  ///< the library light
+  double color = 0;
 
-/// A decorative glowing mushroom.
-/// Stand-in: its glow comes with the map's light sources; it stands and draws only.
-class obj_GlowMushroom : public GameObject {};
+  void create() override;
+  void draw() override {}
+  void destroy() override;
+};
+
+/// A glowing mushroom of the map: its sprite, and a dim cyan companion light.
+class obj_GlowMushroom : public GameObject {
+ public:
+  eng::InstanceId light = eng::noone;  ///< its obj_Light
+  double color = 0;
+
+  void create() override;
+  void destroy() override;
+};
 
 }  // namespace game

@@ -5,13 +5,14 @@
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
 #include "lighting/lut.h"
+#include "lighting/placed_lights.h"
 
 namespace game {
 
 void register_lighting() {
   auto& reg = eng::objects();
   reg.add<obj_GlowMushroom, GameObject>(
-      {"obj_GlowMushroom", "spr_GlowMushroom", "", 0, true, false, false});
+      {"obj_GlowMushroom", "spr_GlowMushroom", "", 300, true, false, false});
   reg.add<obj_BrightnessShader, GameObject>(
       {"obj_BrightnessShader", "", "", 1100000, true, false, false});
   reg.add<obj_zovov_controller, GameObject>(
@@ -30,8 +31,14 @@ void register_lighting() {
       {"obj_Flashlight", "spr_Flashlight", "", -1600, true, false, false});
   reg.add<obj_SearchlightLight, obj_Light>(
       {"obj_SearchlightLight", "spr_Flashlight", "", -1600, true, false, false});
-  reg.add<obj_ZezeruLight, obj_Light>(
-      {"obj_ZezeruLight", "spr_light_mask_point", "", -1600, true, false, false});
+  reg.add<obj_ZezeruLight, obj_LightParent>(
+      {"obj_ZezeruLight", "spr_SmallCircle", "", -1600, true, false, false});
+  reg.add<obj_FlickeringLight, obj_LightParent>(
+      {"obj_FlickeringLight", "spr_SmallLight", "", 0, false, false, false});
+  reg.add<obj_StaticLight, obj_LightParent>(
+      {"obj_StaticLight", "spr_SmallLight", "", 0, false, false, false});
+  reg.add<obj_FlickeringLightRed, obj_LightParent>(
+      {"obj_FlickeringLightRed", "spr_SmallLight", "", 0, false, false, false});
 }
 
 }  // namespace game
