@@ -1,6 +1,7 @@
 // The lighting library's objects.
 #include "engine/object.h"
 #include "lighting/controllers.h"
+#include "lighting/demo_lights.h"
 #include "lighting/environmental_meshes.h"
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
@@ -32,6 +33,21 @@ void register_lighting() {
       {"obj_SearchlightLight", "spr_Flashlight", "", -1600, true, false, false});
   reg.add<obj_ZezeruLight, obj_Light>(
       {"obj_ZezeruLight", "spr_light_mask_point", "", -1600, true, false, false});
+  // The demonstration lights: placed by hand, each showing its icon.
+  reg.add<obj_light_mouse, GameObject>(
+      {"obj_light_mouse", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_path, GameObject>(
+      {"obj_light_path", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_point, GameObject>(
+      {"obj_light_point", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_point_static, GameObject>(
+      {"obj_light_point_static", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_random_static, GameObject>(
+      {"obj_light_random_static", "glr_icon_light", "", 0, true, false, false});
+  reg.add<obj_light_spot, GameObject>(
+      {"obj_light_spot", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_lightsimple, GameObject>(
+      {"obj_lightsimple", "glr_icon_light", "", -2, true, false, false});
 }
 
 }  // namespace game
