@@ -12,6 +12,7 @@
 
 #include "engine/assets.h"
 #include "engine/clock.h"
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
@@ -50,6 +51,46 @@ class DemoLightsTest : public test::GameTest {
   }
   static double light_count() { return glr_light_get_count() + glr_lightsimple_get_count(); }
 };
+
+// Each light is made at its instance with its stated shape and settings, in a colour of full
+// saturation and value; each shows the light icon at its depth.
+TEST_F(DemoLightsTest, EachLightIsMadeAsItsObjectStates) {
+  struct Made {
+    const char* object;
+    const char* sprite;
+    double depth, intensity, layer, shadow_strength, is_static;
+  };
+  const Made table[] = {
+      {"obj_light_mouse", "spr_light_mask_point_hd", -2, 0, 2, 1, 0},
+      {"obj_light_path", "spr_light_mask_point", -2, 0, 0, 1, 0},
+      {"obj_light_point", "spr_light_mask_point_hd", -2, 0, 1, 0.5, 0},
+      {"obj_light_point_static", "spr_light_mask_point", -2, 0.2, 2, 0.5, 1},
+      {"obj_light_random_static", nullptr, 0, 0.2, 2, 0.5, 1},
+      {"obj_light_spot", "spr_light_mask_spot", -2, 0, 0, 1, 0},
+  };
+  for (const Made& m : table) {
+    SCOPED_TRACE(m.object);
+    const DemoLight& l = *eng::as<DemoLight>(eng::instance_find(eng::objects().find(m.object), 0));
+    EXPECT_EQ(l.sprite_index, eng::asset_get_index("glr_icon_light"));
+    EXPECT_EQ(l.depth, m.depth);
+    EXPECT_EQ(field(l.light, glr_light::kX), l.x);
+    EXPECT_EQ(field(l.light, glr_light::kY), l.y);
+    if (m.sprite) EXPECT_EQ(field(l.light, glr_light::kSprite), eng::asset_get_index(m.sprite));
+    EXPECT_EQ(field(l.light, glr_light::kColour), l.color);
+    EXPECT_EQ(eng::colour_get_saturation(l.color), 255);
+    EXPECT_EQ(eng::colour_get_value(l.color), 255);
+    EXPECT_NEAR(field(l.light, glr_light::kIntensity), m.intensity, 1e-6);
+    EXPECT_EQ(field(l.light, glr_light::kLayer), m.layer);
+    EXPECT_NEAR(field(l.light, glr_light::kShadowStrength), m.shadow_strength, 1e-6);
+    EXPECT_EQ(field(l.light, glr_light::kStatic), m.is_static);
+  }
+  const obj_lightsimple& simple = the<obj_lightsimple>();
+  EXPECT_EQ(field(simple.light, glr_simple_light::kSprite),
+            eng::asset_get_index("spr_light_mask_point"));
+  EXPECT_EQ(field(simple.light, glr_simple_light::kColour), simple.color);
+  EXPECT_EQ(field(simple.light, glr_simple_light::kIntensity), 0);
+  EXPECT_EQ(simple.depth, -2);
+}
 
 // With a share of 0.5 the light halves its distance to the pointer each step, snapping down to
 // whole pixels, and its depth follows its y; then it stays within a pixel of the pointer.
