@@ -1,6 +1,7 @@
 // The lighting library's objects.
 #include "engine/object.h"
 #include "lighting/controllers.h"
+#include "lighting/demo_lights.h"
 #include "lighting/environmental_meshes.h"
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
@@ -39,6 +40,21 @@ void register_lighting() {
       {"obj_StaticLight", "spr_SmallLight", "", 0, false, false, false});
   reg.add<obj_FlickeringLightRed, obj_LightParent>(
       {"obj_FlickeringLightRed", "spr_SmallLight", "", 0, false, false, false});
+  // The demonstration lights: placed by hand, each showing its icon.
+  reg.add<obj_light_mouse, GameObject>(
+      {"obj_light_mouse", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_path, GameObject>(
+      {"obj_light_path", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_point, GameObject>(
+      {"obj_light_point", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_point_static, GameObject>(
+      {"obj_light_point_static", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_light_random_static, GameObject>(
+      {"obj_light_random_static", "glr_icon_light", "", 0, true, false, false});
+  reg.add<obj_light_spot, GameObject>(
+      {"obj_light_spot", "glr_icon_light", "", -2, true, false, false});
+  reg.add<obj_lightsimple, GameObject>(
+      {"obj_lightsimple", "glr_icon_light", "", -2, true, false, false});
 }
 
 }  // namespace game
