@@ -1,5 +1,5 @@
-// Light objects: the generic light, the short flash and the searchlight's light. The flashlight a
-// unit carries derives from obj_Light too.
+// Light objects: the generic light and the short flash. The beams that follow their owners derive
+// from obj_Light too.
 #pragma once
 
 #include "engine/ids.h"
@@ -42,16 +42,6 @@ class obj_Flash : public obj_Light {
   void destroy() override;
   static void events(eng::EventTable<obj_Flash>& t);
   void expire() { instance_destroy(); }
-};
-
-/// A searchlight's beam: it follows its owner's position and facing and goes when its owner does.
-/// Stand-in: the spot and the halo of the beam come with the lighting library's shapes; it shines
-/// as the generic light.
-class obj_SearchlightLight : public obj_Light {
- public:
-  eng::InstanceId owner = eng::noone;
-  void create() override;
-  void step() override;
 };
 
 /// The light of a Zezeru building: the generic light where it is made.

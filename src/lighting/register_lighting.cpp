@@ -4,6 +4,7 @@
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
 #include "lighting/lut.h"
+#include "lighting/searchlight_beam.h"
 
 namespace game {
 
