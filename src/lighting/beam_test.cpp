@@ -12,6 +12,7 @@
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/pause.h"
 #include "hud_panels/top_panel.h"
@@ -100,19 +101,35 @@ TEST_F(BeamTest, ANewBeamIsTwoWarmLightsAndWithoutAnOwnerItStaysPut) {
   EXPECT_EQ(field(torch.light, glr_light::kX), 620);
 }
 
-TEST_F(BeamTest, TheCommandersTorchGoesOnAndOffWithFAndFollowsHim) {
+// Where no lighting controller empties the library at room end, a beam that leaves with its
+// room still takes both its lights along.
+TEST_F(BeamTest, ABeamLeavingWithItsRoomTakesBothLights) {
+  start_room(std::vector<eng::PlacedInstance>{});
+  glr_init(1);
+  make<obj_Flashlight>(300, 300);
+  EXPECT_EQ(glr_light_get_count(), 2);
+  eng::room_goto(eng::room);
+  step();
+  EXPECT_EQ(glr_light_get_count(), 0);
+}
+
+TEST_F(BeamTest, TheCommandersTorchGoesOnAndOffWithFAndFollowsHimAndTheSoldiersSwitchWithIt) {
   obj_Player& p = start_commander(500, 500);
   const auto& torch = *eng::as<obj_Flashlight>(p.flashlight);
   EXPECT_EQ(torch.owner, p.id);
   EXPECT_EQ(torch.fogMod, 5);
-  // The room starts with the flashlights off.
-  EXPECT_EQ(switched(torch), std::make_pair(0.0, 0.0));
+  // The room starts with the flashlights off; a soldier's torch follows the switch too.
+  const auto& soldiers = *eng::as<obj_Flashlight>(make<obj_PlayerSoldier>(700, 500).flashlight);
+  for (const Beam* beam : {static_cast<const Beam*>(&torch), static_cast<const Beam*>(&soldiers)})
+    EXPECT_EQ(switched(*beam), std::make_pair(0.0, 0.0));
   tap('F');
   step();
   EXPECT_EQ(switched(torch), std::make_pair(1.0, 1.0));
+  EXPECT_EQ(switched(soldiers), std::make_pair(1.0, 1.0));
   tap('F');
   step();
   EXPECT_EQ(switched(torch), std::make_pair(0.0, 0.0));
+  EXPECT_EQ(switched(soldiers), std::make_pair(0.0, 0.0));
 
   for (const double angle : {90.0, 200.0, 0.0}) {
     SCOPED_TRACE(angle);
