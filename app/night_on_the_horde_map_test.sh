@@ -2,7 +2,8 @@
 # A day and a night on the survival-size map, as a person runs it: portals open at dusk, the
 # waves reach the colony, its defences kill some of them, it is fed at dawn, and the dawn's record
 # shows the stock; the same arguments give the same summary. The night is long for the sanitizer
-# build, so the game of the release build plays it (built here first, so it is never stale).
+# build, so the game of the release build plays it (the SurvivalMapNight set-up test builds it
+# first).
 # Usage: night_on_the_horde_map_test.sh <source folder> [room] [steps]
 set -eu
 src=$1
@@ -13,8 +14,6 @@ if ! grep -Eq "[[:space:]]$room\$" data/index/rooms.tsv; then
   echo "skipped: the game has no room $room yet"
   exit 77
 fi
-cmake --preset release >/dev/null
-cmake --build --preset release -j8 --target thresked >/dev/null
 game=build/release/app/thresked
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

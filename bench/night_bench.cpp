@@ -4,8 +4,9 @@
 // hits, the defences, the night's portals and waves). Before the sizes, the same night without the
 // placed enemies gives the colony's own cost. Prints the step time of each size, its draw stage
 // and its cost per enemy beside the 1,000 case's, against the bounds: at 30,000 the game's step
-// (everything but the draw stage) in at most 20 ms, leaving the rest of a 33 ms frame to drawing,
-// and a cost per enemy within 1.5 times the 1,000 case's.
+// (everything but the draw stage) in at most 20 ms, leaving the rest of a 33 ms frame to drawing
+// (the light map's render pass and compositor among it, whose own share is printed too), and a
+// cost per enemy within 1.5 times the 1,000 case's.
 //
 //   night_bench             the whole night (dusk to dawn) at every size
 //   night_bench STEPS       the first STEPS steps of the night at every size
@@ -39,6 +40,7 @@
 #include "engine/tiles.h"
 #include "engine/world_state.h"
 #include "game/globals.h"
+#include "lighting/controllers.h"
 #include "menus/panels/loading_screen.h"
 #include "session/day_cycle.h"
 #include "session/register_objects.h"
@@ -60,9 +62,10 @@ struct Night {
   int enemies = 0;  // placed at dusk
   int steps = 0;    // timed
   double ms_per_step = 0;
-  double cpu_ms_per_step = 0;   // this thread's processor time: what other work on the machine
-                                // takes from the wall-clock figure, it does not add here
-  double draw_ms_per_step = 0;  // the draw stage's share of ms_per_step
+  double cpu_ms_per_step = 0;    // this thread's processor time: what other work on the machine
+                                 // takes from the wall-clock figure, it does not add here
+  double draw_ms_per_step = 0;   // the draw stage's share of ms_per_step
+  double light_ms_per_step = 0;  // the light map's share of the draw stage
   double worst_ms = 0;
   int left_at_end = 0;     // data-driven enemies standing when the timing ends
   std::uint64_t hash = 0;  // the world when the timing ends: a faster build must end the same
@@ -74,6 +77,29 @@ constexpr int kStages = static_cast<int>(eng::Stage::Count);
 constexpr int kDrawStage = static_cast<int>(eng::Stage::Draw);
 double g_stage_ms[kStages] = {};
 bool g_timing = false;
+double g_light_ms = 0;
+
+/// The game's lighting controller with its two passes timed, in its place: the game controller
+/// makes it by name in every play room.
+class obj_TimedLighting : public game::obj_zovov_controller {
+ public:
+  void draw_begin() override {
+    timed([this] { obj_zovov_controller::draw_begin(); });
+  }
+  void draw() override {
+    timed([this] { obj_zovov_controller::draw(); });
+  }
+
+ private:
+  template <class F>
+  static void timed(F&& pass) {
+    const auto t0 = std::chrono::steady_clock::now();
+    pass();
+    if (g_timing)
+      g_light_ms +=
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+};
 
 // An observer, not a hook: the particles and sounds hook into their stage only when first used,
 // after the clock, and as hooks their time would have been counted in the next stage, drawing.
@@ -111,6 +137,8 @@ bool start_engine() {
     return false;
   }
   game::register_game_objects();
+  eng::objects().add<obj_TimedLighting, game::GameObject>(
+      {"obj_zovov_controller", "", "", -1000, true, false, false});
   // Nobody is at the keys to dismiss the mission's briefing, which would hold the night paused.
   game::g_briefing_shown = false;
   if (!eng::gfx_start(eng::BackendKind::Null)) return false;
@@ -182,6 +210,7 @@ Night run_night(int count, int max_steps) {
   for (double m : ms) night.ms_per_step += m;
   if (!ms.empty()) night.ms_per_step /= ms.size();
   if (!ms.empty()) night.draw_ms_per_step = g_stage_ms[kDrawStage] / ms.size();
+  if (!ms.empty()) night.light_ms_per_step = g_light_ms / ms.size();
   night.worst_ms = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
   night.left_at_end = enemies_standing();
   night.hash = eng::world_hash();
@@ -217,9 +246,10 @@ Night run_night_apart(int count, int max_steps) {
 }
 
 void print(const char* what, const Night& n) {
-  std::printf("  %-10s %8d %7d %10.3f %10.3f %10.3f %10.3f %10d  %016llx\n", what, n.enemies,
+  std::printf("  %-10s %8d %7d %10.3f %10.3f %10.3f %10.3f %10.3f %10d  %016llx\n", what, n.enemies,
               n.steps, n.ms_per_step, n.cpu_ms_per_step, n.ms_per_step - n.draw_ms_per_step,
-              n.worst_ms, n.left_at_end, static_cast<unsigned long long>(n.hash));
+              n.light_ms_per_step, n.worst_ms, n.left_at_end,
+              static_cast<unsigned long long>(n.hash));
 }
 
 }  // namespace
@@ -233,16 +263,16 @@ int main(int argc, char** argv) {
     const Night n = run_night(count, max_steps);
     std::printf(
         "night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (processor %.3f, without "
-        "drawing %.3f, worst %.3f), %d left, world hash %016llx\n",
+        "drawing %.3f, light map %.3f, worst %.3f), %d left, world hash %016llx\n",
         n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step, n.ms_per_step - n.draw_ms_per_step,
-        n.worst_ms, n.left_at_end, static_cast<unsigned long long>(n.hash));
+        n.light_ms_per_step, n.worst_ms, n.left_at_end, static_cast<unsigned long long>(n.hash));
     print_stages(n.steps);
     return 0;
   }
   std::printf("night on rm_HordeTest (256 x 256 cells), battalions of %d marching from %s\n",
               kBattalionSize, "the portal spots");
-  std::printf("  %-10s %8s %7s %10s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps",
-              "ms/step", "cpu ms", "no draw", "worst ms", "left", "world hash");
+  std::printf("  %-10s %8s %7s %10s %10s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps",
+              "ms/step", "cpu ms", "no draw", "light map", "worst ms", "left", "world hash");
   const Night colony = run_night_apart(0, max_steps);
   print("colony", colony);
   std::vector<Night> nights;
@@ -278,8 +308,11 @@ int main(int argc, char** argv) {
   over += !step_ok + !frame_ok;
   std::printf("step at 30,000 without drawing: %.3f ms (bound %.1f) %s\n", game_ms, kStepBoundMs,
               step_ok ? "ok" : "OVER");
-  std::printf("step at 30,000 with its draw stage (%.3f ms): %.3f ms (one frame, %.1f) %s\n",
-              most.draw_ms_per_step, most.ms_per_step, kFrameMs, frame_ok ? "ok" : "OVER");
+  std::printf(
+      "step at 30,000 with its draw stage (%.3f ms, the light map %.3f of it): %.3f ms (one "
+      "frame, %.1f) %s\n",
+      most.draw_ms_per_step, most.light_ms_per_step, most.ms_per_step, kFrameMs,
+      frame_ok ? "ok" : "OVER");
   std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
   return over == 0 ? 0 : 1;
 }

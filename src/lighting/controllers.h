@@ -1,5 +1,5 @@
-// The lighting library's controllers: the brightness pass, the lighting controller, the daylight
-// controller and the rock blocks' shadow meshes.
+// The lighting library's controllers: the brightness pass, the lighting controller and the
+// daylight controller.
 #pragma once
 
 #include "engine/shaders.h"
@@ -59,8 +59,5 @@ class obj_AmbientDaytimeController : public GameObject {
   void create() override;
   void step() override;
 };
-
-/// The shadow meshes of the rock blocks.
-class obj_EnvironmentalMeshes : public GameObject {};
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The lighting library's lights and occluders.
+// The lighting library's lights.
 #include "lighting/glr.h"
 
 #include <initializer_list>
@@ -236,38 +236,6 @@ double glr_light_get_subimage(double light) {
 
 double glr_light_get_tolerance(double light) {
   return light_field(light, glr_light::kTolerance);
-}
-
-eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x, double y,
-                               double xscale, double yscale, double rotation) {
-  const double radius = SpriteFrame(sprite).corner_radius();
-  const eng::DsId occluder = eng::ds_list_create();
-  // Field 0 is left at 0: an occluder draws nothing until it is made active.
-  eng::ds_list_add(occluder, 0, sprite, subimage, x, y, xscale, yscale, rotation, radius,
-                   radius * eng::max(xscale, yscale));
-  const GlrState& s = glr_state();
-  if (s.initialised) eng::ds_list_add(s.GLR_OCCLUSION_LIST, occluder);
-  return occluder;
-}
-
-void glr_occlusion_set_active(double occluder, double active) {
-  if (glr_detail::is_record(occluder, glr_occluder::kFieldCount, -1))
-    set_field(occluder, glr_occluder::kActive, active);
-}
-
-void glr_occlusion_destroy(double occluder) {
-  if (!glr_detail::is_record(occluder, glr_occluder::kFieldCount, -1)) return;
-  glr_detail::list_remove(glr_state().GLR_OCCLUSION_LIST, occluder);
-  eng::ds_list_destroy(static_cast<eng::DsId>(occluder));
-}
-
-void glr_occlusion_destroy_all() {
-  const GlrState& s = glr_state();
-  glr_detail::destroy_records(s.GLR_OCCLUSION_LIST, glr_occluder::kFieldCount, -1,
-                              [](double o) { eng::ds_list_destroy(static_cast<eng::DsId>(o)); });
-  // It holds instance ids, not records.
-  if (eng::ds_exists(s.GLR_OCCLUSION_LIST_INST, eng::ds_type_list))
-    eng::ds_list_clear(s.GLR_OCCLUSION_LIST_INST);
 }
 
 }  // namespace game

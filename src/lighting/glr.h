@@ -342,27 +342,53 @@ double glr_mesh_get_bcircle(double mesh);
 double glr_mesh_get_vertex_count(double mesh);
 
 // ---- shadow areas ------------------------------------------------------------------------------
+// A shadow area keeps its place from creation; its record owns its vertex buffer, the corners
+// (0, 0), (width, 0), (0, height), (width, height) in that order. Calls on an id that names no
+// shadow area do nothing, and its getter gives 0.
 
-/// A rectangle of the light map at (x, y), darkened to `illumination` of the ambient light,
-/// appended to GLR_SHADOWAREA_LIST; returns its id. `buf` receives the id of its vertex buffer,
-/// the corners (0, 0), (width, 0), (0, height), (width, height) in that order. A negative side
-/// reaches the other way from (x, y). Before glr_init nothing is made: -1, and `buf` -1.
+/// A rectangle of the light map at (x, y), darkened to `illumination` of the ambient light, on,
+/// appended to GLR_SHADOWAREA_LIST; returns its id. A negative side reaches the other way from
+/// (x, y). Before glr_init nothing is made: -1.
 eng::DsId glr_shadowarea_create(double x, double y, double width, double height,
-                                double illumination, double& buf);
+                                double illumination);
+/// A new buffer of the new size in place of the old, which is deleted.
+void glr_shadowarea_update(double area, double width, double height);
+/// Frees the area, its buffer and its place in GLR_SHADOWAREA_LIST.
+void glr_shadowarea_destroy(double area);
 /// Every shadow area goes, its buffer with it; the list stays, empty.
 void glr_shadowarea_destroy_all();
+void glr_shadowarea_set_active(double area, double active);  ///< drawn while above 0.5
+/// The share of the ambient light it keeps, as given: 0 is black, above 1 brighter.
+void glr_shadowarea_set_illumination(double area, double illumination);
+double glr_shadowarea_get_active(double area);
 
 // ---- occluders ---------------------------------------------------------------------------------
+// Calls on an id that names no occluder do nothing, and its getters give 0.
 
 /// An occluder from the sprite frame with that transform, appended to GLR_OCCLUSION_LIST; returns
-/// its id. It starts inactive. Before glr_init it joins no list.
+/// its id. It starts inactive. Its culling radius is the sprite's corner radius times the larger
+/// of the two scales, sign and all. Before glr_init it joins no list.
 eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x, double y,
                                double xscale, double yscale, double rotation);
+/// Frees the occluder and its place in GLR_OCCLUSION_LIST.
+void glr_occlusion_destroy(double occluder);
+/// Every occluder goes and both occlusion lists are emptied; the lists stay, and the instances
+/// named in the instance list are left alone.
+void glr_occlusion_destroy_all();
+/// From the next frame on, the compositor also draws the own sprite of the instance (or of every
+/// instance of the object) it names; the same value may be added more than once.
+void glr_occlusion_add_instance(double instance);
+/// Takes the first entry equal to `instance` out of the instance list; nothing when there is none.
+void glr_occlusion_destroy_instance(double instance);
+/// The new place, scales and rotation; the culling radius follows the new scales.
+void glr_occlusion_set_transform(double occluder, double x, double y, double xscale, double yscale,
+                                 double rotation);
+/// Another sprite frame; the corner and culling radii stay those of the sprite it was made with.
+void glr_occlusion_set_sprite(double occluder, eng::AssetIndex sprite, double subimage);
 /// The compositor draws an occluder only while it is active (above 0.5).
 void glr_occlusion_set_active(double occluder, double active);
-/// Frees the occluder and its place in GLR_OCCLUSION_LIST; an id that names none does nothing.
-void glr_occlusion_destroy(double occluder);
-/// Every occluder goes and both occlusion lists are emptied; the lists stay.
-void glr_occlusion_destroy_all();
+double glr_occlusion_get_active(double occluder);
+double glr_occlusion_get_sprite(double occluder);
+double glr_occlusion_get_subimage(double occluder);
 
 }  // namespace game

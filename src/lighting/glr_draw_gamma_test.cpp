@@ -336,9 +336,8 @@ TEST_F(GlrDrawGammaTest, ShadowAreasShadeLikeTheDirectionalLightWhateverTheirIll
     s().GLR_DIRECTIONAL_ENABLED = enabled;
     // Left by an earlier frame, or by this frame's render pass when the light is on.
     paint(s().GLR_DIRECTIONAL_SURFACE, 0, 96, kSize - 1, kSize - 1, {0, 0, 0, 255});
-    double buf = -1;
-    glr_shadowarea_create(10, 10, 20, 20, 0.5, buf);
-    const double off = glr_shadowarea_create(60, 10, 20, 20, 0.5, buf);
+    glr_shadowarea_create(10, 10, 20, 20, 0.5);
+    const double off = glr_shadowarea_create(60, 10, 20, 20, 0.5);
     eng::ds_list_replace(static_cast<eng::DsId>(off), glr_area::kActive, 0);
     const double target = scene({255, 255, 255});
     glr_draw_gamma(target);

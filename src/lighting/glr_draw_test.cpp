@@ -228,10 +228,9 @@ TEST_F(GlrDrawTest, DirectionalShadowsAndShadowAreasDarkenTheAmbientColour) {
     eng::draw_set_alpha(1);
     eng::draw_rectangle(0, 0, s.GLR_DIRECTIONAL_WIDTH / 2 - 1, s.GLR_DIRECTIONAL_HEIGHT, false);
     eng::surface_reset_target();
-    double buf = -1;
-    glr_shadowarea_create(400, 300, 100, 100, 0.5, buf);
-    glr_shadowarea_create(400, 50, 100, 100, 0, buf);
-    const double off = glr_shadowarea_create(520, 50, 100, 100, 0, buf);
+    glr_shadowarea_create(400, 300, 100, 100, 0.5);
+    glr_shadowarea_create(400, 50, 100, 100, 0);
+    const double off = glr_shadowarea_create(520, 50, 100, 100, 0);
     set(off, glr_area::kActive, 0);
 
     composite_over();
@@ -383,8 +382,7 @@ TEST_F(GlrDrawTest, TheViewsCornerPlacesTheMapAndWhatItHolds) {
     const eng::AssetIndex square = white_sprite(32, 32, 0, 0);
     GlrState& s = lib();
     s.GLR_OCCLUSION_ENABLED = 1;
-    double buf = -1;
-    glr_shadowarea_create(vx + 300, vy + 100, 50, 50, 0, buf);
+    glr_shadowarea_create(vx + 300, vy + 100, 50, 50, 0);
     const double light =
         glr_light_create(eng::asset_get_index("spr_light_mask_point"), 0, vx + 100, vy + 150, 0, 1);
     glr_light_set_scaling(light, 0.25, 0.25);

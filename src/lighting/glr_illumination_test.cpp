@@ -66,8 +66,7 @@ class GlrIlluminationTest : public test::GameTest {
 // sun's shadow beside a block holds half of it.
 TEST_F(GlrIlluminationTest, TheAmbientColourAShadowAreaAndTheSunsShadowReadAsStated) {
   glr_set_ambient_color(eng::make_colour_rgb(51, 102, 153));
-  double buf = -1;
-  glr_shadowarea_create(100, 100, 80, 60, 0.5, buf);
+  glr_shadowarea_create(100, 100, 80, 60, 0.5);
   frame();
   EXPECT_NEAR(glr_get_illumination(400, 300), 0.6, 0.01);
   EXPECT_NEAR(glr_get_illumination(140, 130), 0.15, 0.01);

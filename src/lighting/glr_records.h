@@ -2,6 +2,8 @@
 // position; for the library's own files.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -93,6 +95,47 @@ void destroy_records(eng::DsId list, int fields, double kind, Free free) {
     if (is_record(id, fields, kind)) free(id);
   }
   eng::ds_list_clear(list);
+}
+
+/// A kind of entity record told by its number of fields and its kind tag (below 0 for the kinds
+/// without one), for the calls on one record. They read and write only a whole record of the
+/// kind: a stale or wrong id reads 0 and changes nothing, in place of writing into whatever list
+/// the engine has since given that number.
+struct RecordKind {
+  int fields;
+  double tag = -1;
+
+  bool holds(double id) const { return is_record(id, fields, tag); }
+  double get(double id, int pos) const { return holds(id) ? field(id, pos) : 0; }
+  void set(double id, int pos, const eng::Value& value) const {
+    if (holds(id)) set_field(id, pos, value);
+  }
+};
+
+/// A new record holding `values` at positions 0, 1, ... in order, its id appended to `registry`
+/// when that exists (after glr_init); returns the id.
+inline eng::DsId create_record(eng::DsId registry, std::initializer_list<eng::Value> values) {
+  const eng::DsId record = eng::ds_list_create();
+  for (const eng::Value& value : values) eng::ds_list_add(record, value);
+  if (eng::ds_exists(registry, eng::ds_type_list)) eng::ds_list_add(registry, record);
+  return record;
+}
+
+/// Destroys a record that owns nothing but its list.
+inline void destroy_list(double record) {
+  eng::ds_list_destroy(static_cast<eng::DsId>(record));
+}
+
+/// Takes a record of `kind` out of `registry` (its first entry there, if any) and frees it with
+/// `free`, as destroy_records does; nothing when `id` names no record of the kind.
+template <class Free>
+void destroy_record(eng::DsId registry, const RecordKind& kind, double id, Free free) {
+  if (!kind.holds(id)) return;
+  if (eng::ds_exists(registry, eng::ds_type_list)) {
+    const int index = eng::ds_list_find_index(registry, id);
+    if (index >= 0) eng::ds_list_delete(registry, index);
+  }
+  free(id);
 }
 
 /// A sprite's size and origin in pixels; all 0 for an index that names no sprite.

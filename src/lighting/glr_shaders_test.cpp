@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/display.h"
+#include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
@@ -27,8 +28,8 @@ TEST_F(GlrShadersTest, MeshColourFillsTheGeometryWithItsUniform) {
   const GlrState& s = glr_state();
   const eng::AssetIndex shader = eng::asset_get_index("glr_shader_mesh_color");
   ASSERT_TRUE(eng::shader_is_compiled(shader));
-  double buf = -1;
-  glr_shadowarea_create(0, 0, 4, 2, 0.5, buf);
+  const double buf =
+      eng::ds_list_find_value(glr_shadowarea_create(0, 0, 4, 2, 0.5), glr_area::kBuffer).real();
 
   const double target = eng::surface_create(8, 8);
   eng::surface_set_target(target);

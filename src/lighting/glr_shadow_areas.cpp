@@ -3,45 +3,70 @@
 #include "engine/ds.h"
 #include "engine/shaders.h"
 #include "lighting/glr.h"
+#include "lighting/glr_records.h"
 #include "lighting/glr_state.h"
 
 namespace game {
 
+using namespace glr_area;
+
+namespace {
+
+constexpr glr_detail::RecordKind kArea{kFieldCount};
+
+// The rectangle's corners from its top-left one, in the order a triangle strip takes them.
+double make_quad(double width, double height) {
+  const double buffer = eng::vertex_create_buffer();
+  eng::vertex_begin(buffer, glr_state().GLR_MODEL_FORMAT);
+  eng::vertex_position(buffer, 0, 0);
+  eng::vertex_position(buffer, width, 0);
+  eng::vertex_position(buffer, 0, height);
+  eng::vertex_position(buffer, width, height);
+  eng::vertex_end(buffer);
+  eng::vertex_freeze(buffer);
+  return buffer;
+}
+
+void free_area(double area) {
+  eng::vertex_delete_buffer(glr_detail::field(area, kBuffer));
+  glr_detail::destroy_list(area);
+}
+
+}  // namespace
+
 eng::DsId glr_shadowarea_create(double x, double y, double width, double height,
-                                double illumination, double& buf) {
+                                double illumination) {
   const GlrState& s = glr_state();
   // Before glr_init there is no vertex format and no list that would ever draw or free it.
-  if (!s.initialised) {
-    buf = -1;
-    return -1;
-  }
-  buf = eng::vertex_create_buffer();
-  eng::vertex_begin(buf, s.GLR_MODEL_FORMAT);
-  eng::vertex_position(buf, 0, 0);
-  eng::vertex_position(buf, width, 0);
-  eng::vertex_position(buf, 0, height);
-  eng::vertex_position(buf, width, height);
-  eng::vertex_end(buf);
-  eng::vertex_freeze(buf);
+  if (!s.initialised) return -1;
+  return glr_detail::create_record(s.GLR_SHADOWAREA_LIST,
+                                   {1, make_quad(width, height), x, y, illumination});
+}
 
-  const eng::DsId area = eng::ds_list_create();
-  eng::ds_list_add(area, 1, buf, x, y, illumination);
-  eng::ds_list_add(s.GLR_SHADOWAREA_LIST, area);
-  return area;
+void glr_shadowarea_update(double area, double width, double height) {
+  if (!kArea.holds(area)) return;
+  eng::vertex_delete_buffer(glr_detail::field(area, kBuffer));
+  glr_detail::set_field(area, kBuffer, make_quad(width, height));
+}
+
+void glr_shadowarea_destroy(double area) {
+  glr_detail::destroy_record(glr_state().GLR_SHADOWAREA_LIST, kArea, area, free_area);
 }
 
 void glr_shadowarea_destroy_all() {
-  const eng::DsId list = glr_state().GLR_SHADOWAREA_LIST;
-  if (!eng::ds_exists(list, eng::ds_type_list)) return;
-  const int n = eng::ds_list_size(list);
-  for (int i = 0; i < n; ++i) {
-    const eng::Value area = eng::ds_list_find_value(list, i);
-    if (!eng::ds_exists(area, eng::ds_type_list)) continue;
-    eng::vertex_delete_buffer(
-        eng::ds_list_find_value(static_cast<eng::DsId>(area.real()), glr_area::kBuffer));
-    eng::ds_list_destroy(static_cast<eng::DsId>(area.real()));
-  }
-  eng::ds_list_clear(list);
+  glr_detail::destroy_records(glr_state().GLR_SHADOWAREA_LIST, kFieldCount, kArea.tag, free_area);
+}
+
+void glr_shadowarea_set_active(double area, double active) {
+  kArea.set(area, kActive, active);
+}
+
+void glr_shadowarea_set_illumination(double area, double illumination) {
+  kArea.set(area, kIllumination, illumination);
+}
+
+double glr_shadowarea_get_active(double area) {
+  return kArea.get(area, kActive);
 }
 
 }  // namespace game

@@ -136,7 +136,7 @@ constexpr eng::DsId GlrState::*kEntityLists[] = {
 constexpr double kLightKindTag = 0;
 
 // Records that own nothing but their list: simple lights, receivers, shadow sprites,
-// shadow-depth sprites, occluders and custom directional casters.
+// shadow-depth sprites and custom directional casters.
 // Stand-in: these kinds have no destroy-all call of their own yet; destroying their lists and
 // emptying the registry is all such a call does.
 void destroy_plain_records(eng::DsId list) {
@@ -231,9 +231,7 @@ void glr_clear_all() {
   destroy_plain_records(s.GLR_SPR_STC_LIST);
   glr_shadowarea_destroy_all();
   destroy_plain_records(s.GLR_DEP_DYN_LIST);
-  destroy_plain_records(s.GLR_OCCLUSION_LIST);
-  // Instances whose own sprites occlude: ids, not records.
-  eng::ds_list_clear(s.GLR_OCCLUSION_LIST_INST);
+  glr_occlusion_destroy_all();
   destroy_plain_records(s.GLR_DIR_CUSTOM_LIST);
   // A custom caster stood in the sorted list beside the meshes.
   eng::ds_list_clear(s.GLR_MESH_SORTED_LIST);

@@ -131,22 +131,20 @@ TEST_F(GlrStateTest, ClearingKeepsTheListsSurfacesAndSettings) {
       glr_light_create(eng::asset_get_index("spr_light_mask_point"), 0, 0, 0, 0, 1);
   const double mesh = glr_mesh_create(0, 0, 1);
   glr_mesh_set_depth(mesh, 10);
-  double buf = -1;
-  const double area = glr_shadowarea_create(0, 0, 10, 10, 0.5, buf);
+  const double area = glr_shadowarea_create(0, 0, 10, 10, 0.5);
+  const double buf =
+      eng::ds_list_find_value(static_cast<eng::DsId>(area), glr_area::kBuffer).real();
   const eng::DsId light_list = s.GLR_LIGHT_LIST;
   const double main_surface = s.GLR_MAIN_SURFACE;
   // Records of the kinds that own nothing but their list, laid out as the library keeps them.
   const eng::DsId simple = eng::ds_list_create();
   eng::ds_list_add(simple, 1, 1);
   eng::ds_list_add(s.GLR_LIGHT_LIST_SIMPLE, simple);
-  const eng::DsId occluder = eng::ds_list_create();
-  eng::ds_list_add(occluder, 1);
-  eng::ds_list_add(s.GLR_OCCLUSION_LIST, occluder);
+  const double occluder = glr_occlusion_create(-1, 0, 0, 0, 1, 1, 0);
   eng::ds_list_add(s.GLR_OCCLUSION_LIST_INST, 100001);
 
   glr_clear_all();
-  for (double gone :
-       {light, mesh, area, static_cast<double>(simple), static_cast<double>(occluder)})
+  for (double gone : {light, mesh, area, static_cast<double>(simple), occluder})
     EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
   EXPECT_EQ(eng::vertex_get_number(buf), 0);
   EXPECT_EQ(s.GLR_LIGHT_LIST, light_list);

@@ -1,6 +1,7 @@
 // The lighting library's objects.
 #include "engine/object.h"
 #include "lighting/controllers.h"
+#include "lighting/environmental_meshes.h"
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
 #include "lighting/lut.h"

@@ -11,7 +11,7 @@ constexpr double kIllumination = 0.5;  // of the ambient light
 }  // namespace
 
 void obj_ShadowArea::create() {
-  area = glr_shadowarea_create(x, y, sprite_width(), sprite_height(), kIllumination, buf);
+  area = glr_shadowarea_create(x, y, sprite_width(), sprite_height(), kIllumination);
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace game {
 class obj_ShadowArea : public GameObject {
  public:
   eng::DsId area = -1;  ///< the library's shadow area
-  double buf = -1;      ///< the area's vertex buffer
 
   void create() override;
 };

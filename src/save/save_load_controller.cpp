@@ -17,7 +17,7 @@
 #include "game/globals.h"
 #include "game/pause.h"
 #include "gui/message_stack.h"
-#include "lighting/controllers.h"
+#include "lighting/environmental_meshes.h"
 #include "menus/panels/save_lists.h"
 #include "render/shadow_layers.h"
 #include "save/fixed_records.h"

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "game/game_object.h"
 #include "hud/info_box_owner.h"
+#include "lighting/environmental_meshes.h"
 #include "render/shadow_caster.h"
 #include "world/node_flags.h"
 
@@ -98,7 +99,7 @@ class obj_RockWall : public obj_FoWWallParent {
 
 /// One 32-pixel cell of mountain rock, drawn with one random frame of four; its shadow is the
 /// mountain shadow, drawn from the chunk layers' caches, and it is listed in the mountain chunks.
-class obj_Block : public obj_RockWall {
+class obj_Block : public obj_RockWall, public ShadowBoxSize {
  public:
   void create() override;
   /// Itself, only while near the view.

@@ -14,7 +14,7 @@
 #include "game/sound.h"
 #include "game/stock.h"
 #include "hud/text_emitter.h"
-#include "lighting/controllers.h"
+#include "lighting/environmental_meshes.h"
 #include "player/player.h"
 #include "render/chunk_registration.h"
 #include "render/path_tiles.h"

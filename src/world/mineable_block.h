@@ -12,7 +12,7 @@ namespace game {
 
 /// A plain rock: 50 stone, 10 gold, or 25 with a chance of one in six. Its four frames show how
 /// worn it is. Children change only the values of Create.
-class obj_MineableBlock : public obj_RockWall, public NodeFlags {
+class obj_MineableBlock : public obj_RockWall, public NodeFlags, public ShadowBoxSize {
  public:
   double stoneBank = 50;    ///< stone left; a stroke that leaves 0 or less breaks the rock
   double stoneStart = 50;   ///< the bank at creation, the measure of wear
