@@ -12,7 +12,7 @@
 #include "hud/info_box.h"
 #include "hud/info_box_buttons.h"
 #include "hud/selectable.h"
-#include "lighting/lights.h"
+#include "lighting/searchlight_beam.h"
 
 namespace game {
 namespace {

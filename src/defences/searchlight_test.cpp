@@ -6,7 +6,7 @@
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/math.h"
-#include "lighting/lights.h"
+#include "lighting/searchlight_beam.h"
 
 namespace game::test {
 namespace {

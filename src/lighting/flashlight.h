@@ -1,18 +1,13 @@
-// The torch a unit carries: it follows its owner and ends with it.
+// The torch a unit carries: the commander, soldiers, heroes and the scientist.
 #pragma once
 
-#include "engine/ids.h"
-#include "lighting/lights.h"
+#include "lighting/beam.h"
 
 namespace game {
 
-class obj_Flashlight : public obj_Light {
+class obj_Flashlight : public Beam {
  public:
-  eng::InstanceId owner = eng::noone;  ///< set by the creator right after creating it
-  /// The glow around the carrier, a lighting-library light; the beam is the inherited `light`.
-  double circleLight = -1;
-  /// Follows the owner's position and facing; gone when the owner is.
-  void step() override;
+  obj_Flashlight() : Beam(1) {}
 };
 
 }  // namespace game

@@ -113,22 +113,4 @@ void obj_Flash::destroy() {
   eng::instance_destroy(light);
 }
 
-void obj_SearchlightLight::create() {
-  obj_Light::create();
-  owner = eng::noone;
-}
-
-void obj_SearchlightLight::step() {
-  obj_Light::step();
-  if (owner == eng::noone) return;
-  const eng::Instance* o = eng::as<eng::Instance>(owner);
-  if (!o) {
-    instance_destroy();
-    return;
-  }
-  x = o->x;
-  y = o->y;
-  image_angle = o->image_angle;
-}
-
 }  // namespace game

@@ -1,5 +1,5 @@
-// Light objects: the generic light and its children (the short flash, the searchlight's light and
-// the flashlight a unit carries), the Zezeru light and the glowing mushroom.
+// Light objects: the generic light and its children (the short flash; the beams that follow their
+// owners derive from it too), the Zezeru light and the glowing mushroom.
 #pragma once
 
 #include "engine/ids.h"
@@ -50,16 +50,6 @@ class obj_Flash : public obj_Light {
   void destroy() override;
   static void events(eng::EventTable<obj_Flash>& t);
   void expire() { instance_destroy(); }
-};
-
-/// A searchlight's beam: it follows its owner's position and facing and goes when its owner does.
-/// Stand-in: the spot and the halo of the beam come with the lighting library's shapes; it shines
-/// as the generic light.
-class obj_SearchlightLight : public obj_Light {
- public:
-  eng::InstanceId owner = eng::noone;
-  void create() override;
-  void step() override;
 };
 
 /// The light of a Zezeru building, in the faction's cyan; it never changes after it is made.

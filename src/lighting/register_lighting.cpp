@@ -7,6 +7,7 @@
 #include "lighting/lights.h"
 #include "lighting/lut.h"
 #include "lighting/placed_lights.h"
+#include "lighting/searchlight_beam.h"
 
 namespace game {
 

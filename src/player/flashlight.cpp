@@ -32,12 +32,8 @@ double scr_toggle_flashlight() {
   const bool on = eng::real_eq(eng::get(top_bar(), &FlashlightSwitch::flashIndex), kIconOff);
   eng::set(top_bar(), &FlashlightSwitch::flashIndex, on ? kIconOn : kIconOff);
   scr_play_sound(sound_asset(on ? "sfx_FlashlightOn" : "sfx_FlashlightOff"), false);
-  eng::each<obj_PlayerSoldier>([&](obj_PlayerSoldier& soldier) {
-    if (const obj_Flashlight* torch = eng::as<obj_Flashlight>(soldier.flashlight)) {
-      glr_light_set_active(torch->light, on);
-      glr_light_set_active(torch->circleLight, on);
-    }
-  });
+  eng::each<obj_PlayerSoldier>(
+      [&](obj_PlayerSoldier& soldier) { set_beam_active(soldier.flashlight, on); });
   return 0;
 }
 

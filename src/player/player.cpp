@@ -145,7 +145,10 @@ void obj_Player::create() {
   originAtCenter = 1;
 
   flashlight = eng::instance_create<obj_Flashlight>(x, y);
-  eng::set(flashlight, &obj_Flashlight::owner, id);
+  if (auto* torch = eng::as<obj_Flashlight>(flashlight)) {
+    torch->owner = id;
+    torch->fogMod = 5;
+  }
 
   blood_color = 255;
   spread = 20;

@@ -20,8 +20,7 @@
 #include "game/run_record.h"
 #include "hud/text_emitter.h"
 #include "hud_panels/top_panel.h"
-#include "lighting/flashlight.h"
-#include "lighting/glr.h"
+#include "lighting/beam.h"
 #include "player/flashlight.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
@@ -56,12 +55,8 @@ void set_shadow_lighting(double phase) {
 }
 
 void set_prop_flashlights(bool on) {
-  eng::each<obj_PlayerSoldierProp>([&](obj_PlayerSoldierProp& prop) {
-    if (obj_Flashlight* torch = eng::as<obj_Flashlight>(prop.flashlight)) {
-      glr_light_set_active(torch->light, on);
-      glr_light_set_active(torch->circleLight, on);
-    }
-  });
+  eng::each<obj_PlayerSoldierProp>(
+      [&](obj_PlayerSoldierProp& prop) { set_beam_active(prop.flashlight, on); });
 }
 
 eng::DsId stock() {
