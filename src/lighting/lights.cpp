@@ -5,7 +5,6 @@
 #include "engine/clock.h"
 #include "engine/colour.h"
 #include "engine/math.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
 #include "lighting/glr.h"
 
@@ -48,20 +47,6 @@ void obj_Light::step() {
 void obj_Light::cleanup() {
   glr_light_destroy(light);
   light = -1;
-}
-
-void obj_Flash::events(eng::EventTable<obj_Flash>& t) {
-  t.alarm(0, &obj_Flash::expire);
-}
-
-void obj_Flash::create() {
-  alarm[0] = eng::irandom(3) + 5;
-  image_blend = eng::make_colour_rgb(eng::irandom(255), eng::irandom(255), eng::irandom(255));
-  light = eng::instance_create<obj_Light>(x, y);
-}
-
-void obj_Flash::destroy() {
-  eng::instance_destroy(light);
 }
 
 void obj_SearchlightLight::create() {

@@ -1,5 +1,5 @@
-// Light objects: the generic light, the short flash and the searchlight's light. The flashlight a
-// unit carries derives from obj_Light too.
+// Light objects: the generic light and the searchlight's light. The flashes and the flashlight a
+// unit carries derive from obj_Light too.
 #pragma once
 
 #include "engine/ids.h"
@@ -32,16 +32,6 @@ class obj_Light : public obj_LightParent {
   void cleanup() override;
   static void events(eng::EventTable<obj_Light>& t);
   void apply_scale();  ///< alarm 0
-};
-
-/// A short flash of light with a random tint: it lives irandom(3) + 5 steps.
-class obj_Flash : public obj_Light {
- public:
-  eng::InstanceId light = eng::noone;  ///< its own obj_Light instance (hides obj_Light::light)
-  void create() override;
-  void destroy() override;
-  static void events(eng::EventTable<obj_Flash>& t);
-  void expire() { instance_destroy(); }
 };
 
 /// A searchlight's beam: it follows its owner's position and facing and goes when its owner does.
