@@ -46,12 +46,6 @@ class FlashTest : public GameTest {
   static double scaling(const FlashBurst& f) {
     return field(companion(f).light, glr_light::kXScale);
   }
-  /// The newest of the `count` flashes made since `before` were counted.
-  static FlashBurst& newest(std::size_t before, std::size_t count = 1) {
-    const std::vector<FlashBurst*> now = flashes();
-    EXPECT_EQ(now.size(), before + count);
-    return *now.back();
-  }
 };
 
 // The companion shines from the flash's spot with the generic light's look, at twice its size for
@@ -141,11 +135,13 @@ TEST_F(FlashTest, ShotsTurretFireHitsAndExplosionsEachMakeTheSameBurst) {
   std::vector<Made> made;
   const auto note = [&](const char* by, std::size_t before, double x, double y,
                         std::size_t count = 1) {
-    FlashBurst& f = newest(before, count);
+    const std::vector<FlashBurst*> now = flashes();
+    ASSERT_EQ(now.size(), before + count) << by;
+    const FlashBurst& f = *now.back();
     EXPECT_NEAR(f.x, x, 1e-9) << by;
     EXPECT_NEAR(f.y, y, 1e-9) << by;
-    EXPECT_EQ(companion(f).fogMod, 0.5) << by;
     const obj_Light& c = companion(f);
+    EXPECT_EQ(c.fogMod, 0.5) << by;
     made.push_back({by,
                     {c.fogMod, c.scale, glr_light_get_color(c.light),
                      glr_light_get_intensity(c.light), glr_light_get_static(c.light),
