@@ -23,6 +23,8 @@
 #include "player/explosion.h"
 #include "player/player_test_support.h"
 #include "player/projectile.h"
+#include "soldiers/skill.h"
+#include "soldiers/soldiers.h"
 
 namespace game::test {
 namespace {
@@ -123,9 +125,9 @@ TEST_F(FlashTest, FlashesOfOneStepOwnTheirLightsAndLiveFiveToEightSteps) {
   }
 }
 
-// The commander's shot, a turret's volley, an exploding shot's end and an explosion each leave a
-// flash where it happened, all the same burst: what the muzzle scripts set on the flash changes
-// nothing of its light.
+// The commander's and a soldier's shot, a turret's volley, an exploding shot's end and an explosion
+// each leave a flash where it happened, all the same burst: what the muzzle scripts set on the
+// flash changes nothing of its light.
 TEST_F(FlashTest, ShotsTurretFireHitsAndExplosionsEachMakeTheSameBurst) {
   obj_Player& p = start_commander(kX, kY);
   struct Made {
@@ -162,6 +164,20 @@ TEST_F(FlashTest, ShotsTurretFireHitsAndExplosionsEachMakeTheSameBurst) {
   enemy.isStationary = 1;
   for (int i = 0; i < 12 && flashes().size() == before; ++i) step();
   note("turret fire", before, turret.muzzle_x(), turret.muzzle_y());
+
+  // A soldier's shot, which his skill fires 13 pixels ahead and 11 to the right of his facing.
+  eng::instance_destroy(eng::object_index_of<obj_Flash>());
+  auto& soldier = *eng::as<obj_PlayerSoldier>(eng::instance_create<obj_PlayerSoldier>(400, 900));
+  soldier.image_angle = 0;
+  soldier.target = enemy.id;
+  auto& skill = *eng::as<obj_Skill>(eng::instance_create<obj_Skill>(400, 900));
+  skill.master = soldier.id;
+  skill.type = obj_Skill::kShot;
+  skill.recharge = 40;
+  skill.range = 250;
+  skill.bulletSpeed = 9;
+  eng::event_user(skill.id, 0);
+  note("a soldier's shot", 0, 413, 911);
 
   before = flashes().size();
   const eng::InstanceId shot =
