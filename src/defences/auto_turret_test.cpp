@@ -29,6 +29,7 @@
 #include "game/sound.h"
 #include "hud/info_box.h"
 #include "lighting/glr.h"
+#include "lighting/flash.h"
 #include "lighting/lights.h"
 #include "player/projectile.h"
 

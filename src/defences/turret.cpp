@@ -13,6 +13,7 @@
 #include "game/instance_helpers.h"
 #include "hud/info_box.h"
 #include "hud/selectable.h"
+#include "lighting/flash.h"
 #include "lighting/lights.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include "engine/clock.h"
 #include "engine/colour.h"
 #include "engine/math.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/pause.h"
 #include "lighting/glr.h"
@@ -97,20 +96,6 @@ void obj_GlowMushroom::create() {
 
 void obj_GlowMushroom::destroy() {
   destroy_companion_light(light);
-}
-
-void obj_Flash::events(eng::EventTable<obj_Flash>& t) {
-  t.alarm(0, &obj_Flash::expire);
-}
-
-void obj_Flash::create() {
-  alarm[0] = eng::irandom(3) + 5;
-  image_blend = eng::make_colour_rgb(eng::irandom(255), eng::irandom(255), eng::irandom(255));
-  light = eng::instance_create<obj_Light>(x, y);
-}
-
-void obj_Flash::destroy() {
-  eng::instance_destroy(light);
 }
 
 }  // namespace game

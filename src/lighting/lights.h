@@ -1,5 +1,5 @@
-// Light objects: the generic light and its children (the short flash; the beams that follow their
-// owners derive from it too), the Zezeru light and the glowing mushroom.
+// Light objects: the generic light (the flashes and the beams that follow their owners derive from
+// it), the Zezeru light and the glowing mushroom.
 #pragma once
 
 #include "engine/ids.h"
@@ -41,16 +41,6 @@ eng::InstanceId make_companion_light(const eng::Instance& owner);
 double library_light(eng::InstanceId light);
 /// Destroys the light instance `light` when it still exists.
 void destroy_companion_light(eng::InstanceId light);
-
-/// A short flash of light with a random tint: it lives irandom(3) + 5 steps.
-class obj_Flash : public obj_Light {
- public:
-  eng::InstanceId light = eng::noone;  ///< its own obj_Light instance (hides obj_Light::light)
-  void create() override;
-  void destroy() override;
-  static void events(eng::EventTable<obj_Flash>& t);
-  void expire() { instance_destroy(); }
-};
 
 /// The light of a Zezeru building, in the faction's cyan; it never changes after it is made.
 class obj_ZezeruLight : public obj_LightParent {

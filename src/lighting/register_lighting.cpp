@@ -3,6 +3,7 @@
 #include "lighting/controllers.h"
 #include "lighting/demo_lights.h"
 #include "lighting/environmental_meshes.h"
+#include "lighting/flash.h"
 #include "lighting/flashlight.h"
 #include "lighting/lights.h"
 #include "lighting/lut.h"
@@ -29,6 +30,8 @@ void register_lighting() {
   reg.add<obj_Light, obj_LightParent>(
       {"obj_Light", "spr_light_mask_point", "", -1600, true, false, false});
   reg.add<obj_Flash, obj_Light>({"obj_Flash", "spr_SmallCircle", "", -300, true, false, false});
+  reg.add<obj_MiningFlash, obj_Light>(
+      {"obj_MiningFlash", "spr_SmallCircle", "", -300, true, false, false});
   reg.add<obj_Flashlight, obj_Light>(
       {"obj_Flashlight", "spr_Flashlight", "", -1600, true, false, false});
   reg.add<obj_SearchlightLight, obj_Light>(

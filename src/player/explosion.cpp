@@ -12,6 +12,7 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/sound.h"
+#include "lighting/flash.h"
 #include "lighting/lights.h"
 #include "player/player.h"
 #include "render/puddles.h"

@@ -15,6 +15,7 @@
 #include "engine/particles.h"
 #include "engine/runtime.h"
 #include "game/globals.h"
+#include "lighting/flash.h"
 #include "lighting/lights.h"
 #include "player/player_test_support.h"
 #include "settlers/player_npc.h"

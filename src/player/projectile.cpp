@@ -10,7 +10,7 @@
 #include "engine/runtime.h"
 #include "game/globals.h"
 #include "game/run_record.h"
-#include "lighting/lights.h"
+#include "lighting/flash.h"
 #include "player/explosion.h"
 #include "player/player.h"
 #include "render/path_tiles.h"

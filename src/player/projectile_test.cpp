@@ -12,7 +12,7 @@
 #include "enemies/enemy.h"
 #include "engine/assets.h"
 #include "engine/runtime.h"
-#include "lighting/lights.h"
+#include "lighting/flash.h"
 #include "player/explosion.h"
 #include "player/player_test_support.h"
 #include "player/weapons.h"

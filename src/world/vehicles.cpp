@@ -7,7 +7,7 @@
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
-#include "lighting/lights.h"
+#include "lighting/flash.h"
 #include "player/explosion.h"
 #include "world/fire.h"
 
