@@ -1,6 +1,7 @@
 // The light map read back as the game reads it, after whole frames of the lighting controller on
 // headless OpenGL: the ambient colour, a shadow area and the sun's shadow at their stated values,
-// a lamp's pool cut by the mesh that stands between it and a point, and a static light baked once.
+// a lamp's pool cut by the mesh that stands between it and a point, a static light baked once, and
+// the shadow entities: a shadow-depth sprite, receivers, a shadow sprite and a custom sun caster.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,13 @@
 #include "game/game_test_support.h"
 #include "lighting/glr.h"
 #include "lighting/glr_ambient.h"
+#include "lighting/glr_custom_casters.h"
 #include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_pass_test_support.h"
 #include "lighting/glr_readback.h"
+#include "lighting/glr_receivers.h"
+#include "lighting/glr_shadow_depths.h"
+#include "lighting/glr_shadow_sprites.h"
 #include "lighting/glr_state.h"
 
 namespace game {
@@ -122,6 +128,125 @@ TEST_F(GlrIlluminationTest, AStaticLightIsBakedOnceUntilRefreshed) {
   frame();
   EXPECT_TRUE(eng::surface_exists(cached()));
   EXPECT_NE(cached(), baked);
+}
+
+// A shadow-depth sprite deeper than the lamp (50000) blots the lamp's pool out where it stands;
+// at the lamp's own depth, or switched off, it leaves the pool whole. Each case has a lamp of its
+// own: a lamp once shadowed draws its next image over the last one.
+TEST_F(GlrIlluminationTest, AShadowDepthSpriteBlotsOutOnlyAShallowerLight) {
+  glr_set_ambient_color(eng::make_colour_rgb(20, 20, 20));
+  const double ambient = 20 / 255.0;
+  const eng::AssetIndex square = test::solid_sprite(20, 20, eng::c_white, 10, 10);
+  struct Case {
+    const char* what;
+    double depth, active;
+    bool blots;
+  };
+  for (const Case& c :
+       {Case{"deeper by a little", 50000.5, 1, true}, Case{"as deep as the lamp", 50000, 1, false},
+        Case{"switched off", 60000, 0, false}}) {
+    SCOPED_TRACE(c.what);
+    glr_clear_all();
+    lamp(320, 240);
+    const double blot = glr_shadowdepth_create(square, 0, 0, 0, 0, 1, 1, 0);
+    glr_shadowdepth_set_transform(blot, 350, 240, 1, 1, 0);
+    glr_shadowdepth_set_depth(blot, c.depth);
+    glr_shadowdepth_set_active(blot, c.active);
+    frame();
+    const double mirror = glr_get_illumination(290, 240);
+    EXPECT_GT(mirror, 0.3);
+    EXPECT_NEAR(glr_get_illumination(350, 240), c.blots ? ambient : mirror, 0.03);
+    EXPECT_NEAR(glr_get_illumination(365, 240), glr_get_illumination(275, 240), 0.03)
+        << "beside it the lamp shines";
+  }
+}
+
+// With the background taking no shadows, the map is full light but where a receiver stands (and
+// the caster that makes the depth pass run); a receiver gone or off gives its place up too.
+TEST_F(GlrIlluminationTest, WithTheBackgroundTakingNoShadowsOnlyReceiversStayDark) {
+  glr_set_ambient_color(eng::make_colour_rgb(20, 20, 20));
+  const double ambient = 20 / 255.0;
+  glr_state().GLR_BACKGROUND_RECEIVE_SHADOWS = 0;
+  box_mesh(600, 440, 20, 20, 10);
+  const eng::AssetIndex square = test::solid_sprite(40, 40, eng::c_white);
+  const double receiver = glr_receiver_create(square, 0, 100, 100, 1, 1, 0);
+  const double other = glr_receiver_create(square, 0, 300, 100, 1, 1, 0);
+  frame();
+  EXPECT_NEAR(glr_get_illumination(120, 120), ambient, 0.02);
+  EXPECT_NEAR(glr_get_illumination(320, 120), ambient, 0.02);
+  EXPECT_NEAR(glr_get_illumination(610, 450), ambient, 0.02) << "the caster's own place";
+  EXPECT_NEAR(glr_get_illumination(200, 300), 1, 0.01);
+  EXPECT_NEAR(glr_get_illumination(145, 120), 1, 0.01) << "just beside it";
+  glr_receiver_set_active(receiver, 0.5);
+  glr_receiver_destroy(other);
+  frame();
+  EXPECT_NEAR(glr_get_illumination(120, 120), 1, 0.01);
+  EXPECT_NEAR(glr_get_illumination(320, 120), 1, 0.01);
+  glr_receiver_set_active(receiver, 1);
+  glr_receiver_set_transform(receiver, 400, 300, 1, 1, 0);
+  frame();
+  EXPECT_NEAR(glr_get_illumination(120, 120), 1, 0.01);
+  EXPECT_NEAR(glr_get_illumination(420, 320), ambient, 0.02) << "moved";
+
+  glr_state().GLR_BACKGROUND_RECEIVE_SHADOWS = 1;
+  frame();
+  EXPECT_NEAR(glr_get_illumination(200, 300), ambient, 0.02) << "the background dark again";
+}
+
+// A shadow sprite darkens the lamp's pool where it stands and on behind it, smeared away from the
+// lamp, while the pool on the lamp's side of it and to the side of its shadow stays lit; on a
+// layer above the lamp's it casts nothing. Each case has a lamp of its own.
+TEST_F(GlrIlluminationTest, AShadowSpriteSmearsItsShadowAwayFromTheLamp) {
+  glr_set_ambient_color(eng::make_colour_rgb(20, 20, 20));
+  const double ambient = 20 / 255.0;
+  const auto pool = [](double x, double y) { return glr_get_illumination(x, y); };
+  const eng::AssetIndex square = test::solid_sprite(8, 8, eng::c_white, 4, 4);
+  for (double layer : {0, 1}) {
+    SCOPED_TRACE(layer);
+    glr_clear_all();
+    lamp(320, 240);
+    const double blocker = glr_shadowsprite_create(square, 0, 350, 240, 1, 1, 0, 0);
+    glr_shadowsprite_set_layer(blocker, layer);
+    frame();
+    if (layer > 0) {
+      // The pool falls off alike on either side of the lamp.
+      EXPECT_NEAR(pool(350, 240), pool(290, 240), 0.03);
+      EXPECT_NEAR(pool(375, 240), pool(265, 240), 0.03);
+      continue;
+    }
+    EXPECT_NEAR(pool(350, 240), ambient, 0.03) << "where it stands";
+    EXPECT_LT(pool(375, 240), pool(265, 240) - 0.1) << "smeared on behind it";
+    EXPECT_NEAR(pool(335, 240), pool(305, 240), 0.03) << "on the lamp's side";
+    EXPECT_NEAR(pool(375, 270), pool(265, 270), 0.03) << "beside its shadow";
+  }
+}
+
+// A custom caster's sun shadow falls on the ground and on a mesh shallower than it, but not on a
+// mesh deeper than it, which stands above the shadow.
+TEST_F(GlrIlluminationTest, ACustomCastersSunShadowFallsOnlyOnWhatIsNoDeeper) {
+  glr_set_ambient_color(eng::make_colour_rgb(51, 102, 153));
+  glr_enable_directional(1);
+  GlrState& s = glr_state();
+  // Due east, the shadow sprite at its own length: 60 pixels from (100, 240).
+  s.GLR_DIRECTIONAL_ANGLE = 0;
+  s.GLR_DIRECTIONAL_LENGTH = 0.4;
+  glr_directional_custom_create(test::solid_sprite(4, 4, eng::c_white, 2, 2), 0,
+                                test::solid_sprite(60, 8, eng::c_black, 0, 4), 0, 100, 240, 1000, 1,
+                                1, 0);
+  const double block = box_mesh(130, 200, 20, 80, 2000);
+  // The block's own sun shadow would fall over it.
+  glr_mesh_set_directional_shadow_length(block, 0);
+  const auto sun_shadow_at = [&](double mesh_depth) {
+    glr_mesh_set_depth(block, mesh_depth);
+    frame();
+  };
+  sun_shadow_at(2000);
+  EXPECT_NEAR(glr_get_illumination(115, 240), 0.3, 0.02) << "on the ground";
+  EXPECT_NEAR(glr_get_illumination(140, 240), 0.6, 0.02) << "the deeper block stands clear";
+  EXPECT_NEAR(glr_get_illumination(155, 240), 0.3, 0.02) << "the ground beyond it";
+  EXPECT_NEAR(glr_get_illumination(115, 260), 0.6, 0.02) << "beside the shadow";
+  sun_shadow_at(500);
+  EXPECT_NEAR(glr_get_illumination(140, 240), 0.3, 0.02) << "on the shallower block";
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ struct RecordKind {
   void set(double id, int pos, const eng::Value& value) const {
     if (holds(id)) set_field(id, pos, value);
   }
+  /// Stores `values` from position `first` on, in order.
+  void set(double id, int first, std::initializer_list<eng::Value> values) const {
+    if (!holds(id)) return;
+    for (const eng::Value& value : values) set_field(id, first++, value);
+  }
 };
 
 /// A new record holding `values` at positions 0, 1, ... in order, its id appended to `registry`
@@ -136,6 +141,27 @@ void destroy_record(eng::DsId registry, const RecordKind& kind, double id, Free 
     if (index >= 0) eng::ds_list_delete(registry, index);
   }
   free(id);
+}
+
+/// Takes `id` out of `registry` and frees it with `free`. Unlike destroy_record, an id the
+/// registry does not hold is left alone, even when it has a record's shape: it may name a list
+/// the engine has since given to someone else.
+template <class Free>
+void destroy_registered(eng::DsId registry, double id, Free free) {
+  if (!eng::ds_exists(registry, eng::ds_type_list) || eng::ds_list_find_index(registry, id) < 0)
+    return;
+  list_remove(registry, id);
+  free(id);
+}
+
+/// destroy_registered for a record that owns nothing but its list.
+inline void destroy_registered(eng::DsId registry, double id) {
+  destroy_registered(registry, id, destroy_list);
+}
+
+/// destroy_records for records that own nothing but their list.
+inline void destroy_records(eng::DsId list, int fields, double kind) {
+  destroy_records(list, fields, kind, destroy_list);
 }
 
 /// A sprite's size and origin in pixels; all 0 for an index that names no sprite.

@@ -9,7 +9,11 @@
 #include "engine/rooms.h"
 #include "engine/surfaces.h"
 #include "lighting/glr.h"
+#include "lighting/glr_custom_casters.h"
+#include "lighting/glr_receivers.h"
 #include "lighting/glr_records.h"
+#include "lighting/glr_shadow_depths.h"
+#include "lighting/glr_shadow_sprites.h"
 
 namespace game {
 namespace {
@@ -135,20 +139,6 @@ constexpr eng::DsId GlrState::*kEntityLists[] = {
 // The lights' kind tag, field 0 of their records.
 constexpr double kLightKindTag = 0;
 
-// Records that own nothing but their list: simple lights, receivers, shadow sprites,
-// shadow-depth sprites and custom directional casters.
-// Stand-in: these kinds have no destroy-all call of their own yet; destroying their lists and
-// emptying the registry is all such a call does.
-void destroy_plain_records(eng::DsId list) {
-  if (!eng::ds_exists(list, eng::ds_type_list)) return;
-  const int n = eng::ds_list_size(list);
-  for (int i = 0; i < n; ++i) {
-    const eng::Value record = eng::ds_list_find_value(list, i);
-    if (eng::ds_exists(record, eng::ds_type_list)) eng::ds_list_destroy(record.real());
-  }
-  eng::ds_list_clear(list);
-}
-
 }  // namespace
 
 GlrState& glr_state() {
@@ -221,20 +211,17 @@ void glr_free() {
 }
 
 void glr_clear_all() {
-  GlrState& s = glr_state();
-  if (!s.initialised) return;
+  if (!glr_state().initialised) return;
   glr_light_destroy_all();
-  destroy_plain_records(s.GLR_LIGHT_LIST_SIMPLE);
+  glr_lightsimple_destroy_all();
   glr_mesh_destroy_all();
-  destroy_plain_records(s.GLR_RECEIVER_LIST);
-  destroy_plain_records(s.GLR_SPR_DYN_LIST);
-  destroy_plain_records(s.GLR_SPR_STC_LIST);
+  glr_receiver_destroy_all();
+  glr_shadowsprite_destroy_all();
   glr_shadowarea_destroy_all();
-  destroy_plain_records(s.GLR_DEP_DYN_LIST);
+  glr_shadowdepth_destroy_all();
   glr_occlusion_destroy_all();
-  destroy_plain_records(s.GLR_DIR_CUSTOM_LIST);
-  // A custom caster stood in the sorted list beside the meshes.
-  eng::ds_list_clear(s.GLR_MESH_SORTED_LIST);
+  // Their places in the sorted list went with the meshes.
+  glr_directional_custom_destroy_all();
 }
 
 void glr_refresh_fullscreen() {

@@ -16,6 +16,10 @@
 #include "engine/value.h"
 #include "game/game_test_support.h"
 #include "lighting/glr.h"
+#include "lighting/glr_custom_casters.h"
+#include "lighting/glr_receivers.h"
+#include "lighting/glr_shadow_depths.h"
+#include "lighting/glr_shadow_sprites.h"
 
 namespace game {
 namespace {
@@ -136,21 +140,27 @@ TEST_F(GlrStateTest, ClearingKeepsTheListsSurfacesAndSettings) {
       eng::ds_list_find_value(static_cast<eng::DsId>(area), glr_area::kBuffer).real();
   const eng::DsId light_list = s.GLR_LIGHT_LIST;
   const double main_surface = s.GLR_MAIN_SURFACE;
-  // Records of the kinds that own nothing but their list, laid out as the library keeps them.
-  const eng::DsId simple = eng::ds_list_create();
-  eng::ds_list_add(simple, 1, 1);
-  eng::ds_list_add(s.GLR_LIGHT_LIST_SIMPLE, simple);
-  const double occluder = glr_occlusion_create(-1, 0, 0, 0, 1, 1, 0);
+  // One record of each kind that owns nothing but its list.
+  const eng::AssetIndex frames = eng::asset_get_index("spr_light_mask_point");
+  const double owners_of_nothing[] = {
+      glr_lightsimple_create(frames, 0, 0, 0, 0, 1, 1),
+      glr_occlusion_create(frames, 0, 0, 0, 1, 1, 0),
+      glr_receiver_create(frames, 0, 0, 0, 1, 1, 0),
+      glr_shadowsprite_create(frames, 0, 0, 0, 1, 1, 0, 0),
+      glr_shadowsprite_create(frames, 0, 0, 0, 1, 1, 0, 1),
+      glr_shadowdepth_create(frames, 0, 0, 0, 1, 1, 1, 0),
+      glr_directional_custom_create(frames, 0, frames, 0, 0, 0, 20, 1, 1, 0)};
   eng::ds_list_add(s.GLR_OCCLUSION_LIST_INST, 100001);
 
   glr_clear_all();
-  for (double gone : {light, mesh, area, static_cast<double>(simple), occluder})
-    EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
+  for (double gone : {light, mesh, area}) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
+  for (double gone : owners_of_nothing) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
   EXPECT_EQ(eng::vertex_get_number(buf), 0);
   EXPECT_EQ(s.GLR_LIGHT_LIST, light_list);
-  for (eng::DsId list :
-       {s.GLR_LIGHT_LIST, s.GLR_MESH_STC_LIST, s.GLR_MESH_SORTED_LIST, s.GLR_SHADOWAREA_LIST,
-        s.GLR_LIGHT_LIST_SIMPLE, s.GLR_OCCLUSION_LIST, s.GLR_OCCLUSION_LIST_INST}) {
+  for (eng::DsId list : {s.GLR_LIGHT_LIST, s.GLR_MESH_STC_LIST, s.GLR_MESH_SORTED_LIST,
+                         s.GLR_SHADOWAREA_LIST, s.GLR_LIGHT_LIST_SIMPLE, s.GLR_OCCLUSION_LIST,
+                         s.GLR_OCCLUSION_LIST_INST, s.GLR_RECEIVER_LIST, s.GLR_SPR_DYN_LIST,
+                         s.GLR_SPR_STC_LIST, s.GLR_DEP_DYN_LIST, s.GLR_DIR_CUSTOM_LIST}) {
     EXPECT_TRUE(eng::ds_exists(list, eng::ds_type_list));
     EXPECT_EQ(eng::ds_list_size(list), 0);
   }
