@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -26,6 +27,16 @@
 #include "session/register_objects.h"
 
 namespace game::test {
+
+/// The rooms of data/rooms, by name, sorted: the parameters of the tests run in every room.
+inline std::vector<std::string> rooms_on_disk() {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(
+           std::filesystem::path(eng::default_data_dir()) / "rooms"))
+    if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 /// Each test starts from a fresh program: no instances, rooms, assets or globals left by the last.
 class GameTest : public ::testing::Test {

@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The rooms of data/rooms, by name.
-std::vector<std::string> rooms_on_disk() {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(fs::path(eng::default_data_dir()) / "rooms"))
-    if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 /// A section's lines without the keys that start with `key` ("" keeps them all).
 std::string without_key(const std::string& lines, const std::string& key) {
   if (key.empty()) return lines;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -28,20 +27,10 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kGrid = 48;               // samples across the view, and as many down it
 constexpr int kSettleSteps = 60;        // the room's own start: its lamps and lights are made
 constexpr int kFramesPerHour = 4;       // frames drawn at a time of day before it is read
 constexpr double kBrightMargin = 0.05;  // above the night's median: lit, not just ambient
-
-std::vector<std::string> rooms_on_disk() {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(fs::path(eng::default_data_dir()) / "rooms"))
-    if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 struct Sample {
   double x = 0, y = 0;  ///< room position
@@ -160,7 +149,7 @@ TEST_P(NightDarknessTest, MidnightIsAtMostHalfAsBrightAsNoonAndItsBrightestTenth
   if (centre >= 0) EXPECT_GT(centre, median + kBrightMargin) << "the night reads " << median;
 }
 
-INSTANTIATE_TEST_SUITE_P(DataRooms, NightDarknessTest, ::testing::ValuesIn(rooms_on_disk()),
+INSTANTIATE_TEST_SUITE_P(DataRooms, NightDarknessTest, ::testing::ValuesIn(test::rooms_on_disk()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
