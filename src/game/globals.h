@@ -27,6 +27,16 @@ struct Globals {
   std::string loadgameName;
   std::string storyIntroNextRoom;
 
+  // The rich-text library's settings, made by ts_init at game start: its four switches (reals,
+  // set above 0.5), the keyword pairs, the named constants and the user tags.
+  double ts_usertag_use = 0;
+  double ts_j = 0;
+  double ts_ww = 0;
+  double ts_symb_effects = 0;
+  eng::DsId ts_flist = -1;     ///< keyword, replacement, keyword, replacement ...
+  eng::DsId ts_varmap = -1;    ///< constant name to its value as text
+  eng::DsId ts_usertags = -1;  ///< lists of [name, field count, terminator, script]
+
   // Cheat switches of the debug console.
   double instantBuild = 0;
   double instantFarm = 0;
@@ -54,6 +64,8 @@ struct Globals {
 inline Globals global;
 
 /// Back to the values a fresh program starts with (tests).
-inline void reset_globals() { global = Globals{}; }
+inline void reset_globals() {
+  global = Globals{};
+}
 
 }  // namespace game

@@ -9,8 +9,6 @@
 
 namespace game {
 
-void ts_init() {}
-
 void draw_text_special(double x, double y, std::string_view text, double halign, double valign,
                        double font, double width, double count) {
   eng::draw_set_font(font);

@@ -5,12 +5,6 @@
 
 namespace game {
 
-/// Sets up the rich-text globals; called once from the main menu's Game Start, before any rich
-/// text is drawn.
-// Stand-in: there is no rich-text parser yet, so there are no keyword, tag or variable tables to
-// set up.
-void ts_init();
-
 /// Draws `text` at (x, y): `halign` 0 left, 1 centre, 2 right and `valign` 0 top, 1 middle, 2
 /// bottom place the block; `font` is drawn in; `width` wraps the lines at that many pixels (-1 no
 /// wrapping); `count` draws only the first that many characters (-1 all, 0 nothing). Leaves the

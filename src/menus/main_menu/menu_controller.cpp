@@ -26,7 +26,7 @@
 #include "missions/campaign_order.h"
 #include "missions/campaign_progress.h"
 #include "missions/mission_desc.h"
-#include "text/rich_text.h"
+#include "text/rich_text_settings.h"
 
 namespace game {
 namespace {
