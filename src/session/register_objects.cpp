@@ -26,6 +26,7 @@ void register_save();
 void register_render();
 void register_lighting();
 void register_day_cycle_scripts();
+void register_rich_text_scripts();
 
 void register_game_objects() {
   register_game();
@@ -48,8 +49,10 @@ void register_game_objects() {
   register_save();
   register_render();
   register_lighting();
-  // Scripts are numbered in the order they register; the day cycle's comes after the rest.
+  // Scripts are numbered in the order they register; the day cycle's comes after the rest, and
+  // the rich-text examples last.
   register_day_cycle_scripts();
+  register_rich_text_scripts();
   // Objects name their sprites and masks; the indices come from the loaded manifest.
   eng::objects().resolve_assets(
       [](std::string_view name) { return eng::assets().find(eng::AssetKind::Sprite, name); });
