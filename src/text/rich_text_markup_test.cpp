@@ -136,6 +136,11 @@ TEST_F(RichTextMarkupTest, RemovingTheLastUnitTakesATagAKeywordAUserTagOrOneChar
       {ab + ts_image(4) + ts_colour(255), ab + ts_image(4)},
       {ab + ts_colour(255) + ts_image(4), ab + ts_colour(255)},
       {ts_colour(255), ""},
+      // An image or line tag ends the removal at once; any other tag lets the scan go on to a
+      // tag that was left open before it.
+      {"ab<<tag#3|" + ts_image(4), "ab<<tag#3|"},
+      {"ab<<tag#3|" + ts_line(), "ab<<tag#3|"},
+      {"ab<<tag#0|" + ts_colour(255), "ab"},
       {"a >>", "a >"},
       {">>", ">"},
       {"ab:smile:", "ab"},
@@ -144,6 +149,9 @@ TEST_F(RichTextMarkupTest, RemovingTheLastUnitTakesATagAKeywordAUserTagOrOneChar
       {"ab[img:spr_Tree|>>", "ab"},
       {"ab[img:|>>", "ab"},
       {"ab{b x|y|}", "ab"},
+      {"ab[img:>>", "ab"},
+      // A tag between the name and the terminator means they belong to no one occurrence.
+      {"ab{b x" + ts_colour(255) + "yyyy}", "ab{b x" + ts_colour(255) + "yyyy"},
       // The terminator without its name before it is an ordinary character.
       {"ab}", "ab"},
       // The scan for a tag starts seven characters from the end, so a ">>" nearer the end does
@@ -188,9 +196,10 @@ TEST_F(RichTextMarkupTest, BackspacingAnyTextEmptiesItOneUnitAtATime) {
 
 TEST_F(RichTextMarkupTest, KeywordsComeBeforeUserTagsAndEachTableInItsOrder) {
   usertag_add("<", 0, ":)", eng::asset_get_index("scr_insert_images"));
-  ts_add_keyword("y:)", "1");
+  ts_add_keyword("y:)", "one");
   ts_add_keyword(":)", "2");
   EXPECT_EQ(ts_delete_lastchar("a<xy:)"), "a<x");
+  EXPECT_EQ(ts_delete_lastchar("a<xone"), "a<xon");  // a replacement is no keyword
   EXPECT_EQ(ts_delete_lastchar("a<xz:)"), "a<xz");
   eng::ds_list_clear(global.ts_flist);
   EXPECT_EQ(ts_delete_lastchar("a<xz:)"), "a");
