@@ -131,6 +131,7 @@ TEST_F(RichTextDemoTest, TheSuperscriptScriptRaisesTheCharacterByThreeTenthsOfIt
     EXPECT_DOUBLE_EQ(c.ts_current_y, 100 - 0.3 * eng::string_height("A"));
     EXPECT_EQ(c.ts_current_x, 12);
     EXPECT_EQ(c.ts_current_symb, "A");
+    c = {};  // the scratch character outlives the test
   }
 }
 
