@@ -11,6 +11,7 @@
 #include "engine/value.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"
+#include "text/rich_text_format.h"
 #include "text/rich_text_settings.h"
 
 namespace game::test {
@@ -64,6 +65,40 @@ TEST_F(RichTextMarkupTest, BuildersWriteTheirFieldsInTagOrderWithTheTextsOfMissi
       {ts_line(-4), "<<line#-4|>>"},
       {ts_line(2.5), "<<line#2.50|>>"},
       {ts_lineback(), "<<line#back|>>"},
+  });
+}
+
+// The items of the first line of `text` as the parser stores them: texts quoted, numbers bare.
+std::string first_line_items(const std::string& text) {
+  const eng::DsId record = text_format(text, eng::asset_get_index("fnt_Interface"), -1);
+  const auto lines = static_cast<eng::DsId>(eng::ds_list_find_value(record, kTextLines).real());
+  for (int k = 0; k < kLineItems; ++k) eng::ds_queue_dequeue(lines);
+  const eng::Value items = eng::ds_queue_dequeue(lines);
+  eng::ds_queue_destroy(lines);
+  eng::ds_list_destroy(record);
+  std::string out;
+  for (double k = 0; k < eng::array_length_1d(items); ++k) {
+    const eng::Value item = eng::array_get(items, k);
+    out += (out.empty() ? "" : ",") + (item.is_string() ? "'" + item.str() + "'" : item.str());
+  }
+  return out;
+}
+
+TEST_F(RichTextMarkupTest, TheParserReadsEveryBuiltTagAsTheFieldsItWasGiven) {
+  expect_cases({
+      {first_line_items("a" + ts_colour(255) + "b"), "'a',3,255,'b'"},
+      {first_line_items(ts_font(1)), "'',4,1,''"},
+      {first_line_items(ts_outline(1, 255)), "'',5,1,255,1,''"},
+      {first_line_items(ts_space(7)), "'',6,7,''"},
+      {first_line_items(ts_underline(2, 255)), "'',7,2,255,''"},
+      {first_line_items(ts_link("http://x.y", 65280, 255)), "'',8,'http://x.y',65280,255,''"},
+      // The parser keeps the shadow's colour and alpha before its offsets.
+      {first_line_items(ts_shadow(1, 2, 3, 255, 0.5)), "'',9,1,255,0.50,2,3,''"},
+      {first_line_items(ts_shake(3)), "'',10,3,''"},
+      {first_line_items(ts_wave(2, 4)), "'',11,2,4,''"},
+      {first_line_items(ts_drawscript(5, -15)), "'',12,0,5,''"},
+      {first_line_items(ts_glow(255)), "'',13,255,''"},
+      {first_line_items(ts_halign(2) + "x"), "'','x'"},
   });
 }
 
