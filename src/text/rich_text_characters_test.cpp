@@ -92,9 +92,7 @@ TEST_F(RichTextCharactersTest, CharactersStandSideBySideByTheirOwnWidths) {
 
 TEST_F(RichTextCharactersTest, TheWaveMovesEachCharacterByItsXAndTheClock) {
   const double t = eng::current_time();
-  const struct {
-    double amplitude, frequency;
-  } cases[] = {{7, 2}, {7, 0}, {0, 3}, {-4, 0.5}};
+  const struct { double amplitude, frequency; } cases[] = {{7, 2}, {7, 0}, {0, 3}, {-4, 0.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.amplitude << " x " << c.frequency);
     std::vector<Placed> want = side_by_side(100, 50, "wave");
@@ -112,7 +110,7 @@ TEST_F(RichTextCharactersTest, TheShakeTakesTwoRandomDrawsPerCharacterAfterTheWa
   const double t = eng::current_time();
   const struct {
     double shake, reach;  // reach: the whole number of pixels a character may move
-  } cases[] = {{3, 3}, {0, 0}, {0.9, 0}, {-3, 3}, {1e300, kMaxShake}, {-inf, kMaxShake},
+  } cases[] = {{3, 3},           {0, 0}, {0.9, 0}, {-3, 3}, {1e300, kMaxShake}, {-inf, kMaxShake},
                {std::nan(""), 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shake);
@@ -145,11 +143,14 @@ TEST_F(RichTextCharactersTest, ScriptsRunInSlotOrderAroundEachCharacter) {
   });
   const auto drawn = draws_of([&] { ts_advdraw(100, 50, "ab", 0, 0, 0, slots); });
   const double bx = 100 + eng::string_width("a");
-  const std::vector<ScriptCall> want = {
-      {"lower", 100, 50, "a"},           {"scr_test_before14", 100, 55, "a"},
-      {"scr_test_after16", 100, 55, "a"}, {"scr_test_after30", 100, 55, "a"},
-      {"lower", bx, 50, "b"},            {"scr_test_before14", bx, 55, "b"},
-      {"scr_test_after16", bx, 55, "b"}, {"scr_test_after30", bx, 55, "b"}};
+  const std::vector<ScriptCall> want = {{"lower", 100, 50, "a"},
+                                        {"scr_test_before14", 100, 55, "a"},
+                                        {"scr_test_after16", 100, 55, "a"},
+                                        {"scr_test_after30", 100, 55, "a"},
+                                        {"lower", bx, 50, "b"},
+                                        {"scr_test_before14", bx, 55, "b"},
+                                        {"scr_test_after16", bx, 55, "b"},
+                                        {"scr_test_after30", bx, 55, "b"}};
   EXPECT_EQ(log.calls, want);
   EXPECT_TRUE(same_draws(drawn, drawn_at({{100, 55, "a"}, {bx, 55, "b"}})))
       << "a before-script that lowers the character lowers its drawing";

@@ -122,6 +122,22 @@ TEST_F(RichTextDrawTest, TheCountShowsThatManyCharactersAndImagesAndTellsWhatIsL
   }
 }
 
+TEST_F(RichTextDrawTest, APieceCutByTheCountHasItsBoxFromTheShownPartOnly) {
+  // Justified words are pieces of their own: those after the count ran out show nothing at all.
+  const double ab = width_of(font, "ab"), c = width_of(font, "c"), h = 20;
+  eng::draw_set_font(font);
+  const double th = eng::string_height("a");
+  const auto log =
+      drawn(make_record(200, h, {{0, h, 60, 0, 0, {13, kGreen, "ab", "cd", "ef"}}}), 0, 0, 0, 0, 3);
+  EXPECT_TRUE(same_draws(
+      log, plain([&] {
+        eng::draw_rectangle_colour(0, 0, ab, th, kGreen, kGreen, kGreen, kGreen, false);
+        eng::draw_text(0, 0, "ab");
+        eng::draw_rectangle_colour(ab, 0, ab + c, th, kGreen, kGreen, kGreen, kGreen, false);
+        eng::draw_text(ab, 0, "c");
+      })));
+}
+
 TEST_F(RichTextDrawTest, TheBlockAndEachLineArePlacedByTheirAlignments) {
   const double w = 200, h = 50;
   const struct {

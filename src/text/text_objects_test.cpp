@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,12 @@ TEST_F(TextObjectsTest, ASurfaceThatCannotBeMadeIsAskedForOncePerCallAndNothingI
     eng::gfx_test::fail_next_surface_creates(1000);
     EXPECT_EQ(text_get_surface(refused), -1);
     text_set_text(refused, "Still refused", font, 100);
+    capture_debug();
     EXPECT_EQ(text_get_surface(refused), -1);
+    EXPECT_EQ(std::count_if(debug_lines.begin(), debug_lines.end(),
+                            [](const std::string& l) { return l.starts_with("surface_create"); }),
+              1)
+        << "one try per call";
     text_render(refused, 50, 50, 0, 0);
   });
   EXPECT_TRUE(log.empty()) << "the text is not drawn onto the screen instead";
