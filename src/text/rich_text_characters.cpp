@@ -1,8 +1,6 @@
 // Drawing one piece of rich text.
 #include "text/rich_text_characters.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/clock.h"
@@ -13,6 +11,7 @@
 #include "engine/strings.h"
 #include "engine/text.h"
 #include "game/globals.h"
+#include "text/rich_text_format.h"
 
 namespace game {
 
@@ -22,18 +21,13 @@ RichTextCharacter& ts_drawing_character() {
   return scratch;
 }
 
-eng::AssetIndex ts_asset_index(double index) {
-  return static_cast<eng::AssetIndex>(
-      std::clamp<std::int64_t>(eng::int64(index), INT_MIN, INT_MAX));
-}
-
 namespace {
 
 // Slots 0-14 run before a character is drawn, 15 instead of its drawing, 16-30 after it.
 constexpr int kReplacingSlot = 15;
 
 eng::Value run_slot(double entry, const RichTextCharacter& c) {
-  return eng::script_execute(ts_asset_index(entry),
+  return eng::script_execute(text_index(entry),
                              {c.ts_current_x, c.ts_current_y, c.ts_current_symb});
 }
 

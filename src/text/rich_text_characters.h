@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ids.h"
-
 namespace game {
 
 /// The character being drawn, kept on the instance that draws rich text: the draw scripts read
@@ -25,10 +23,6 @@ using DrawScriptSlots = std::array<double, kDrawScriptSlots>;
 /// The character variables of the instance whose event is running, when it carries them; else
 /// a scratch set, so rich text drawn by any other caller still draws.
 RichTextCharacter& ts_drawing_character();
-
-/// The asset (a script, a sprite) whose index a tag holds as a real; an index beyond any the
-/// engine could hold names none.
-eng::AssetIndex ts_asset_index(double index);
 
 /// A shake amount beyond this many pixels is held to it: no character is thrown further off the
 /// screen than that, and the amount stays a whole number of pixels.

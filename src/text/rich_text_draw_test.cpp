@@ -507,5 +507,81 @@ TEST_F(RichTextDrawTest, WhatIsNotARecordDrawsNothingAndBreaksNothing) {
   EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::fa_top, kWhite, 0, 0, "x"));
 }
 
+// Marked-up text, formatted and drawn in one call.
+TEST_F(RichTextDrawTest, MarkedUpTextIsFormattedDrawnAndFreedInOneCall) {
+  eng::draw_set_font(font);
+  const double lh = eng::string_height("A");
+  const double hello = width_of(font, "Hello "), ab = width_of(font, "ab");
+  const struct {
+    const char* what;
+    std::string text;
+    double width, count, halign, valign, result;
+    std::function<void()> shows;
+  } cases[] = {
+      {"a colour tag", "ab<<tag#3|255|>>cd", -1, -1, 0, 0, 0,
+       [&] {
+         eng::draw_set_valign(eng::fa_bottom);
+         eng::draw_text(10, 20 + lh, "ab");
+         eng::draw_set_colour(kRed);
+         eng::draw_text(10 + ab, 20 + lh, "cd");
+       }},
+      {"the typewriter", "Hello world", -1, 8, 0, 0, 0,
+       [&] {
+         eng::draw_set_valign(eng::fa_bottom);
+         eng::draw_text(10, 20 + lh, "Hello wo");
+       }},
+      {"a count left over", "Hello", -1, 9, 0, 0, 1,
+       [&] {
+         eng::draw_set_valign(eng::fa_bottom);
+         eng::draw_text(10, 20 + lh, "Hello");
+       }},
+      // The cursor is rounded half to even before drawing.
+      {"wrapped and centred on its anchor", "Hello world", hello + 4, -1, 1, 0, 0,
+       [&] {
+         eng::draw_set_valign(eng::fa_bottom);
+         eng::draw_text(eng::round(10 - (hello + 4) / 2), 20 + lh, "Hello ");
+         eng::draw_text(eng::round(10 - (hello + 4) / 2), 20 + 2 * lh, "world");
+       }},
+      {"a line tag and a right-aligned line", "a<<line#6|>><<tag#1|1|>>b", 100, -1, 0, 2, 0,
+       [&] {
+         eng::draw_set_valign(eng::fa_bottom);
+         eng::draw_text(10, 20 - (2 * lh + 6) + lh, "a");
+         eng::draw_text(10 + 100 - width_of(font, "b"), 20 - (2 * lh + 6) + 2 * lh + 6, "b");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::draw_set_colour(kWhite);
+    const auto log = draws_of([&] {
+      result = draw_text_special(10, 20, c.text, c.halign, c.valign, font, c.width, c.count);
+    });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(eng::draw_get_colour(), kWhite);
+    EXPECT_EQ(eng::draw_get_valign(), eng::fa_top);
+    EXPECT_TRUE(same_draws(log, plain(c.shows)));
+  }
+  EXPECT_TRUE(draws_of([&] { draw_text_special(10, 20, "Hello", 0, 0, font, -1, 0); }).empty())
+      << "a count of 0 draws nothing";
+}
+
+TEST_F(RichTextDrawTest, AMarkedUpLinkRunsItsScriptOnRelease) {
+  start_room({}, 800, 600);
+  int runs = 0;
+  const double script = eng::script_register("scr_test_link", [&](const std::vector<eng::Value>&) {
+    ++runs;
+    return eng::Value(0);
+  });
+  const std::string text = "<<tag#8|" + eng::string(script) + "|255|-1|>>Press me";
+  eng::window_input::pointer(15, 25);
+  eng::window_input::button_down(eng::mb_left);
+  step();
+  draw_text_special(10, 20, text);
+  EXPECT_EQ(runs, 0) << "not while held";
+  eng::window_input::button_up(eng::mb_left);
+  step();
+  draw_text_special(10, 20, text);
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -160,5 +160,32 @@ TEST_F(TextObjectsTest, ASurfaceThatCannotBeMadeIsAskedForOncePerCallAndNothingI
   text_destroy(refused);
 }
 
+TEST_F(TextObjectsTest, TheTextIsDrawnOntoItsSurfaceInsideTheMargin) {
+  eng::draw_set_font(font);
+  const double w = eng::string_width("Hello"), h = eng::string_height("A");
+  const eng::DsId text = text_create("Hello", font, -1);
+  double surface = -1;
+  const auto log = draws_of([&] { surface = text_get_surface(text); });
+  EXPECT_EQ(text_width(text), w + 10);
+  EXPECT_EQ(text_height(text), h + 10);
+  std::vector<eng::LoggedDrawCall> on_surface;
+  for (const auto& c : log)
+    if (c.target == surface) on_surface.push_back(c);
+  ASSERT_EQ(on_surface.size(), 1u);
+  const DrawBox box = draw_box(on_surface[0]);
+  EXPECT_GE(box.left, 5);
+  EXPECT_LE(box.right, 5 + w);
+  EXPECT_GE(box.top, 5);
+  EXPECT_LE(box.bottom, 5 + h);
+  EXPECT_TRUE(on_screen(log).empty());
+  text_destroy(text);
+
+  // A surface that cannot be made leaves the text undrawn rather than drawn onto the screen.
+  const eng::DsId refused = text_create("Hello", font, -1);
+  eng::gfx_test::fail_next_surface_creates(1);
+  EXPECT_TRUE(draws_of([&] { text_refresh(refused, font, -1); }).empty());
+  text_destroy(refused);
+}
+
 }  // namespace
 }  // namespace game::test
