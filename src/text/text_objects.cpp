@@ -52,6 +52,8 @@ void text_set_text(eng::DsId object, std::string_view text, double font, double 
 }
 
 double text_refresh(eng::DsId object, double font, double width) {
+  // A surface built for an object that no longer exists could never be freed.
+  if (!eng::ds_exists(object, eng::ds_type_list)) return -1;
   const std::string text = eng::ds_list_find_value(object, kText).str();
   eng::surface_free(eng::ds_list_find_value(object, kSurface));
   const eng::DsId record = text_format(text, font, width);
@@ -70,6 +72,7 @@ double text_refresh(eng::DsId object, double font, double width) {
 }
 
 double text_get_surface(eng::DsId object) {
+  if (!eng::ds_exists(object, eng::ds_type_list)) return -1;
   double surface = entry(object, kSurface);
   bool rebuilt = false;
   if (entry(object, kChanged) > 0.5) {

@@ -158,6 +158,12 @@ TEST_F(TextObjectsTest, ASurfaceThatCannotBeMadeIsAskedForOncePerCallAndNothingI
   EXPECT_TRUE(eng::surface_exists(text_get_surface(refused)));
   text_destroy(huge);
   text_destroy(refused);
+
+  debug_lines.clear();
+  EXPECT_EQ(text_get_surface(refused), -1) << "a destroyed object gets no surface to leak";
+  EXPECT_EQ(text_refresh(12345, font, 100), -1);
+  EXPECT_TRUE(std::none_of(debug_lines.begin(), debug_lines.end(),
+                           [](const std::string& l) { return l.starts_with("surface_create"); }));
 }
 
 TEST_F(TextObjectsTest, TheTextIsDrawnOntoItsSurfaceInsideTheMargin) {
