@@ -583,5 +583,31 @@ TEST_F(RichTextDrawTest, AMarkedUpLinkRunsItsScriptOnRelease) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST_F(RichTextDrawTest, HostileMarkupDrawsWithEveryEffectOnAndLeavesTheStateAsPromised) {
+  global.ts_symb_effects = 1;
+  global.ts_j = 1;
+  global.ts_ww = 1;
+  const char* texts[] = {
+      "<<tag#10|1e300|>>shaken <<tag#10|-1e300|>>and back",
+      "<<tag#11|1e300|1e300|>>waves<<tag#11|-1|1e308|>> of it",
+      "<<tag#12|99|3|>><<tag#12|-4|3|>><<tag#12|1e300|3|>>slots",
+      "<<tag#0|99999|1|-1|-1|0|0|>><<tag#0|-5|2|1e9|1e9|1e9|1e9|>>no sprites",
+      "<<tag#1e308|x|>>odd<<tag#-3|>>numbers<<tag#8|1e300|-1|-1|>>link",
+      "<<tag#5|1|255|1e300|>><<tag#9|1|1e300|-1e300|0|5|>><<tag#7|1e300|0|>>wide",
+      "<<tag#3|-1|>><<tag#4|99|>><<tag#6|-1e300|>>x<<line#-1e300|>>y",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    eng::draw_set_colour(kGrey);
+    eng::draw_set_alpha(0.7);
+    for (double count : {-1.0, 0.0, 3.0, 1e300})
+      draw_text_special(400, 300, text, 1, 1, font, count < 0 ? -1 : 60, count);
+    EXPECT_EQ(eng::draw_get_colour(), kGrey);
+    EXPECT_EQ(eng::draw_get_alpha(), 0.7);
+    EXPECT_EQ(eng::draw_get_halign(), eng::fa_left);
+    EXPECT_EQ(eng::draw_get_valign(), eng::fa_top);
+  }
+}
+
 }  // namespace
 }  // namespace game::test
