@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
@@ -41,8 +42,6 @@ enum RichTextTag : int {
 
 // How an image's sprite is drawn into its box.
 enum ImageKind : int { kImageScaled = 0, kImageCentreCrop = 1, kImagePart = 2 };
-
-constexpr double kWhite = 16777215;
 
 // How many values follow a tag's number among the items.
 int tag_values(int tag) {
@@ -302,13 +301,13 @@ class RecordDrawer {
     if (m_count > 0) m_count -= 1;
     const double x = m_x, y = m_y - m_line->valign * height;
     if (eng::real_eq(kind, kImageScaled)) {
-      eng::draw_sprite_ext(sprite, -1, x, y, xscale, yscale, 0, kWhite, 1);
+      eng::draw_sprite_ext(sprite, -1, x, y, xscale, yscale, 0, eng::c_white, 1);
     } else if (eng::real_eq(kind, kImageCentreCrop)) {
       const eng::AssetIndex spr = text_index(sprite);
       const double part_w = width / xscale, part_h = height / yscale;
       eng::draw_sprite_part_ext(sprite, -1, (eng::sprite_get_width(spr) - part_w) * 0.5,
                                 (eng::sprite_get_height(spr) - part_h) * 0.5, part_w, part_h, x, y,
-                                xscale, yscale, kWhite, 1);
+                                xscale, yscale, eng::c_white, 1);
     } else if (eng::real_eq(kind, kImagePart)) {
       eng::draw_sprite_part(sprite, -1, left, top, width, height, x, y);
     }
