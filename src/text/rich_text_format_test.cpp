@@ -141,6 +141,10 @@ TEST_F(RichTextFormatTest, LineTagsPlaceTheNextLine) {
   EXPECT_EQ(r.height, h + 10 + h);
   EXPECT_EQ(r.width, std::max({w("a"), w("b"), w("c")})) << "the widest line";
 
+  r = parse("ab<<tag#6|20|>>");
+  EXPECT_EQ(r.lines[0].width, w("ab") + 20) << "a space widens its line without a fit test";
+  EXPECT_EQ(parse("<<tag#6|20|>>", 5).lines.size(), 1u);
+
   r = parse("a<<line#0|>><<line#0|>>b");
   EXPECT_EQ(r.lines[1].height, 0) << "the empty line between two breaks has no height";
   EXPECT_EQ(r.lines[2].top, h);
@@ -224,6 +228,9 @@ TEST_F(RichTextFormatTest, JustificationStoresEveryWordAlone) {
   EXPECT_EQ(r.lines[0].items, "\"\",\"aa\"");
   r = parse("aa <<line#0|>>cc");
   EXPECT_EQ(r.lines[0].items, "\"\",\"aa\"");
+  // Every separator ends a word, and stays at its end; a separator after one is a word alone.
+  r = parse("x, y(z)[q]");
+  EXPECT_EQ(r.lines[0].items, "\"\",\"x,\",\" \",\"y(\",\"z)\",\"[\",\"q]\"");
 
   eng::Array items{eng::Value("x "), eng::Value(3), eng::Value(" ")};
   ts_smoothspace(items, 0);
@@ -282,6 +289,12 @@ TEST_F(RichTextFormatTest, ImagesAreSizedPlacedAndWrapped) {
             "0," + s + ",0," + eng::string(sw) + "," + eng::string(sh) + ",0,0,1,1,\"\"");
   EXPECT_EQ(r.lines[1].justify, 1);
   EXPECT_EQ(r.lines[1].height, sh);
+
+  // No wider than the wrap width: the too-wide image closes the empty line and fills the next.
+  r = parse(image("1|500|10|0|0"), 100);
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[1].raw[3], eng::Value(100));
+  EXPECT_EQ(r.lines[1].width, 100);
 
   // A sprite that does not exist sizes to nothing instead of dividing by zero.
   r = parse("<<tag#0|99999|0|-1|-1|0|0|>>");

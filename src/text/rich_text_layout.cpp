@@ -64,8 +64,6 @@ void TextLayout::close_line(double width, bool wrapped, bool drop_space, double 
   eng::Array line(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_count));
   eng::ds_queue_enqueue(m_lines, m_line_top, m_line_height, width, m_valign, m_halign,
                         eng::Value(std::move(line)), m_justify, wrapped ? 1.0 : 0.0);
-  m_last_top = m_line_top;
-  m_last_height = m_line_height;
   m_line_top += advance;
   m_line_height = 0;
   m_line_width = 0;
@@ -176,7 +174,8 @@ void TextLayout::close_by_line_tag(bool back, double gap) {
 void TextLayout::finish(double& block_width, double& block_height) {
   close_line(m_line_width, false, false, m_line_height);
   eng::ds_queue_enqueue(m_lines, 0, 0, 0, 0, 0, 0, 0, 0);
-  block_height = m_last_top + m_last_height;
+  // Where a further line would start: the last line's top plus its height.
+  block_height = m_line_top;
   block_width = m_wrap != -1 ? m_wrap : m_block_width;
 }
 

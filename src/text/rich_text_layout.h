@@ -55,8 +55,6 @@ class TextLayout {
   double m_justify = 0;
   eng::Array m_items{eng::Value("")};
   std::size_t m_count = 1;
-  double m_last_top = 0;
-  double m_last_height = 0;
 };
 
 }  // namespace game

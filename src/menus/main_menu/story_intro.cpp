@@ -13,7 +13,7 @@
 #include "game/globals.h"
 #include "game/sound.h"
 #include "menus/settings/settings_file.h"
-#include "text/rich_text.h"
+#include "text/rich_text_draw.h"
 
 namespace game {
 
