@@ -5,7 +5,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 #include "engine/ds.h"
 #include "engine/gfx.h"
@@ -14,49 +13,42 @@
 #include "engine/strings.h"
 #include "game/globals.h"
 #include "text/rich_text_layout.h"
+#include "text/text_characters.h"
 
 namespace game {
 
 namespace {
 
-// The working text as its characters, so that a position is an index and not a walk through
-// the text's bytes.
-using Chars = std::vector<std::string>;
+// A literal with its length in characters.
+struct Literal {
+  explicit Literal(std::string_view text)
+      : text(text), length(static_cast<std::int64_t>(eng::string_length(text))) {}
+  std::string text;
+  std::int64_t length;
+};
 
-Chars split(std::string_view s) {
-  Chars out;
-  while (!s.empty()) {
-    std::string c = eng::string_char_at(s, 1);
-    s.remove_prefix(c.size());
-    out.push_back(std::move(c));
-  }
-  return out;
+const Literal kTagStart("<<tag#");
+const Literal kLineStart("<<line#");
+
+bool matches(const TextCharacters& text, std::int64_t pos, const Literal& lit) {
+  return text.starts_with_at(pos, lit.text, lit.length);
 }
 
-const Chars kTagStart = split("<<tag#");
-const Chars kLineStart = split("<<line#");
-
-// The characters of `text` from position `pos` (from 1) equal `lit`.
-bool matches(const Chars& text, std::size_t pos, const Chars& lit) {
-  if (pos < 1 || pos - 1 + lit.size() > text.size()) return false;
-  for (std::size_t k = 0; k < lit.size(); ++k) {
-    if (text[pos - 1 + k] != lit[k]) return false;
-  }
-  return true;
-}
-
-std::size_t next_field(const Chars& text, std::size_t pos, const Chars& stop = {}) {
-  for (; pos <= text.size(); ++pos) {
-    if (text[pos - 1] == "|") return pos + 1;
-    if (!stop.empty() && matches(text, pos, stop)) return pos + stop.size();
+std::int64_t next_field(const TextCharacters& text, std::int64_t pos, const Literal& stop) {
+  for (; pos <= text.length(); ++pos) {
+    if (text.at(pos) == "|") return pos + 1;
+    if (stop.length > 0 && matches(text, pos, stop)) return pos + stop.length;
   }
   return pos;
 }
+std::int64_t next_field(const TextCharacters& text, std::int64_t pos) {
+  return next_field(text, pos, Literal(""));
+}
 
-eng::Value read_field(const Chars& text, std::size_t pos, const std::string& stop = {}) {
+eng::Value read_field(const TextCharacters& text, std::int64_t pos, const std::string& stop = {}) {
   std::string field;
-  for (; pos <= text.size() && text[pos - 1] != "|"; ++pos) {
-    field += text[pos - 1];
+  for (; pos <= text.length() && text.at(pos) != "|"; ++pos) {
+    field += text.at(pos);
     if (!stop.empty() && field == stop) return eng::Value(stop);
   }
   eng::Value constant = eng::ds_map_find_value(global.ts_varmap, field);
@@ -68,9 +60,8 @@ double field_real(const eng::Value& field) {
   return text ? eng::real(*text) : field.real();
 }
 
-std::size_t position(double pos) {
-  const std::int64_t p = eng::int64(pos);
-  return p < 1 ? 1 : static_cast<std::size_t>(p);
+std::int64_t position(double pos) {
+  return std::max<std::int64_t>(1, eng::int64(pos));
 }
 
 // Fields each built-in tag carries, by tag number.
@@ -80,20 +71,20 @@ constexpr std::array<int, 14> kTagFields = {6, 1, 1, 1, 1, 3, 1, 2, 3, 5, 1, 2, 
 // gets this many expansions, and after them its user tags stay as they are written.
 constexpr int kMaxUserTagExpansions = 1000;
 
-bool is_separator(const std::string& c) {
+bool is_separator(std::string_view c) {
   return c == " " || c == "," || c == "(" || c == ")" || c == "[" || c == "]";
 }
 
 class Parser {
  public:
   Parser(std::string text, eng::DsId lines, double width)
-      : m_text(split(text)), m_layout(lines, width) {}
+      : m_text(std::move(text)), m_chars(m_text), m_layout(lines, width) {}
 
   void scan() {
-    for (m_i = 1; m_i <= m_text.size(); ++m_i) {
-      if (matches(m_text, m_i, kTagStart)) {
+    for (m_i = 1; m_i <= m_chars.length(); ++m_i) {
+      if (matches(m_chars, m_i, kTagStart)) {
         built_in_tag();
-      } else if (matches(m_text, m_i, kLineStart)) {
+      } else if (matches(m_chars, m_i, kLineStart)) {
         line_tag();
       } else {
         plain_text();
@@ -105,13 +96,13 @@ class Parser {
 
  private:
   double read_real() {
-    const double v = field_real(read_field(m_text, m_i));
-    m_i = next_field(m_text, m_i);
+    const double v = field_real(read_field(m_chars, m_i));
+    m_i = next_field(m_chars, m_i);
     return v;
   }
 
   void built_in_tag() {
-    m_i += kTagStart.size();
+    m_i += kTagStart.length;
     const double tag = read_real();
     m_layout.add_item(tag);
     int kind = -1;
@@ -125,8 +116,8 @@ class Parser {
     std::array<eng::Value, 6> f;
     for (int k = 0; k < kTagFields[static_cast<std::size_t>(kind)]; ++k) {
       if (kind == 8 && k == 0) {
-        f[0] = eng::Value(read_field(m_text, m_i).str());
-        m_i = next_field(m_text, m_i);
+        f[0] = eng::Value(read_field(m_chars, m_i).str());
+        m_i = next_field(m_chars, m_i);
       } else {
         f[static_cast<std::size_t>(k)] = read_real();
       }
@@ -159,23 +150,23 @@ class Parser {
   }
 
   void line_tag() {
-    m_i += kLineStart.size();
-    const eng::Value field = read_field(m_text, m_i);
+    m_i += kLineStart.length;
+    const eng::Value field = read_field(m_chars, m_i);
     const bool back = field == eng::Value("back");
     m_layout.close_by_line_tag(back, back ? 0 : field_real(field));
-    m_i = next_field(m_text, m_i);
+    m_i = next_field(m_chars, m_i);
     m_i += 1;
   }
 
   void plain_text() {
     std::string word;
-    while (m_i <= m_text.size()) {
+    while (m_i <= m_chars.length()) {
       if (eng::is_true(global.ts_usertag_use) && expand_user_tag()) break;
-      if (matches(m_text, m_i, kTagStart) || matches(m_text, m_i, kLineStart)) {
+      if (matches(m_chars, m_i, kTagStart) || matches(m_chars, m_i, kLineStart)) {
         --m_i;
         break;
       }
-      const std::string& c = m_text[m_i - 1];
+      const std::string_view c = m_chars.at(m_i);
       word += c;
       if (is_separator(c)) break;
       ++m_i;
@@ -191,36 +182,33 @@ class Parser {
     for (int u = 0; u < tags; ++u) {
       const auto tag =
           static_cast<eng::DsId>(text_index(eng::ds_list_find_value(global.ts_usertags, u).real()));
-      const Chars name = split(eng::ds_list_find_value(tag, 0).str());
-      if (!matches(m_text, m_i, name)) continue;
+      const Literal name(eng::ds_list_find_value(tag, 0).str());
+      if (!matches(m_chars, m_i, name)) continue;
       const double count = eng::ds_list_find_value(tag, 1).real();
       const std::string terminator = eng::ds_list_find_value(tag, 2).str();
       const double script = eng::ds_list_find_value(tag, 3).real();
       ++m_expansions;
-      const std::size_t start = m_i;
-      m_i += name.size();
+      const std::int64_t start = m_i;
+      m_i += name.length;
       const eng::DsId fields = eng::ds_list_create();
       if (count >= 0) {
         // Fields beyond the end of the text would all be empty; the list ends with the text.
-        for (std::int64_t n = eng::int64(count); n > 0 && m_i <= m_text.size(); --n) {
-          eng::ds_list_add(fields, read_field(m_text, m_i));
-          m_i = next_field(m_text, m_i);
+        for (std::int64_t n = eng::int64(count); n > 0 && m_i <= m_chars.length(); --n) {
+          eng::ds_list_add(fields, read_field(m_chars, m_i));
+          m_i = next_field(m_chars, m_i);
         }
       } else {
         const eng::Value end(terminator);
-        for (eng::Value a = read_field(m_text, m_i, terminator);
-             !(a == end) && m_i <= m_text.size(); a = read_field(m_text, m_i, terminator)) {
+        for (eng::Value a = read_field(m_chars, m_i, terminator);
+             !(a == end) && m_i <= m_chars.length(); a = read_field(m_chars, m_i, terminator)) {
           eng::ds_list_add(fields, a);
-          m_i = next_field(m_text, m_i);
+          m_i = next_field(m_chars, m_i);
         }
       }
-      m_i += split(terminator).size();
-      const std::size_t last = std::min(m_i, m_text.size() + 1);
-      m_text.erase(m_text.begin() + static_cast<std::ptrdiff_t>(start - 1),
-                   m_text.begin() + static_cast<std::ptrdiff_t>(last - 1));
-      const Chars inserted = split(eng::script_execute(text_index(script), {fields}).str());
-      m_text.insert(m_text.begin() + static_cast<std::ptrdiff_t>(start - 1), inserted.begin(),
-                    inserted.end());
+      m_i += Literal(terminator).length;
+      const std::string inserted = eng::script_execute(text_index(script), {fields}).str();
+      m_text = eng::string_insert(inserted, eng::string_delete(m_text, start, m_i - start), start);
+      m_chars = TextCharacters(m_text);
       m_i = start - 1;
       eng::ds_list_destroy(fields);
       return true;
@@ -228,9 +216,10 @@ class Parser {
     return false;
   }
 
-  Chars m_text;
+  std::string m_text;
+  TextCharacters m_chars;
   TextLayout m_layout;
-  std::size_t m_i = 1;
+  std::int64_t m_i = 1;
   int m_expansions = 0;
 };
 
@@ -261,11 +250,11 @@ eng::DsId text_format(std::string_view text, double font, double width) {
 }
 
 double ts_next(std::string_view text, double pos, std::string_view stop) {
-  return static_cast<double>(next_field(split(text), position(pos), split(stop)));
+  return static_cast<double>(next_field(TextCharacters(text), position(pos), Literal(stop)));
 }
 
 eng::Value ts_argument(std::string_view text, double pos, std::string_view stop) {
-  return read_field(split(text), position(pos), std::string(stop));
+  return read_field(TextCharacters(text), position(pos), std::string(stop));
 }
 
 }  // namespace game
