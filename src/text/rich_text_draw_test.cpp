@@ -30,13 +30,10 @@ namespace {
 
 constexpr double kWhite = 16777215, kRed = 255, kGreen = 65280, kGrey = 8421504;
 
-class RichTextDrawTest : public GameTest {
+class RichTextDrawTest : public RichTextFixture {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    start_draw_log();
-    ts_init();
-    font = eng::asset_get_index("fnt_Interface");
+    RichTextFixture::SetUp();
     large = eng::asset_get_index("fnt_InterfaceLarge");
     bench = eng::asset_get_index("spr_Bench");  // 64 x 32, origin at its top-left corner
     eng::draw_set_colour(kWhite);
@@ -70,7 +67,7 @@ class RichTextDrawTest : public GameTest {
     return eng::string_width(text);
   }
 
-  double font = 0, large = 0, bench = 0;
+  double large = 0, bench = 0;
   double result = -2;
 };
 

@@ -6,14 +6,29 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/scripts.h"
 #include "engine/value.h"
 #include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
 #include "text/rich_text_characters.h"
 #include "text/rich_text_format.h"
+#include "text/rich_text_settings.h"
 
 namespace game::test {
+
+/// A fresh program drawing into the null backend's log, with the rich-text settings made.
+class RichTextFixture : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    start_draw_log();
+    ts_init();
+    font = eng::asset_get_index("fnt_Interface");
+  }
+  double font = -1;
+};
 
 /// Whether two drawings sent the same draws, vertex for vertex.
 inline bool same_draws(const std::vector<eng::LoggedDrawCall>& a,

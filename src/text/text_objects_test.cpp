@@ -16,19 +16,13 @@
 #include "text/rich_text_draw.h"
 #include "text/rich_text_format.h"
 #include "text/rich_text_settings.h"
+#include "text/rich_text_test_support.h"
 
 namespace game::test {
 namespace {
 
-class TextObjectsTest : public GameTest {
+class TextObjectsTest : public RichTextFixture {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    start_draw_log();
-    ts_init();
-    font = eng::asset_get_index("fnt_Interface");
-  }
-
   /// The block size the parser gives the text.
   std::pair<double, double> block_of(const std::string& text, double width) {
     const eng::DsId record = text_format(text, font, width);
@@ -46,8 +40,6 @@ class TextObjectsTest : public GameTest {
       if (c.target <= eng::application_surface) out.push_back(c);
     return out;
   }
-
-  double font = 0;
 };
 
 TEST_F(TextObjectsTest, TheSurfaceIsTheBlockWithAMarginOfFiveAndIsBuiltWhenFirstAskedFor) {
