@@ -6,7 +6,7 @@
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/text.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 
