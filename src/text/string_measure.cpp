@@ -55,8 +55,8 @@ bool in_run(RunKind kind, const std::string& c) {
 }  // namespace
 
 double string_find_position_x(std::string_view text, double x, double target_x, double mode) {
+  // Left of the text, or in an empty one, both carets are 0 and every mode gives it.
   const CaretSpan s = caret_span(text, x, target_x);
-  if (s.pos == s.prev) return s.pos;
   const double side = eng::sign(mode);
   if (side < 0) return s.prev;
   if (side > 0) return s.pos;
@@ -65,7 +65,7 @@ double string_find_position_x(std::string_view text, double x, double target_x, 
 
 std::string string_find_character_x(std::string_view text, double x, double target_x) {
   const CaretSpan s = caret_span(text, x, target_x);
-  const double at = s.pos != s.prev && !s.nearer_right(target_x) ? s.prev : s.pos;
+  const double at = s.nearer_right(target_x) ? s.pos : s.prev;
   return eng::string_copy(text, at, 1);
 }
 
