@@ -17,7 +17,7 @@
 #include "game/globals.h"
 #include "game/run_record.h"
 #include "game/sound.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 namespace {

@@ -89,15 +89,17 @@ class DialogDrawingTest : public GameTest {
   }
   using Box = DrawBox;
   static Box box_of(const eng::LoggedDrawCall& c) { return draw_box(c); }
-  /// The line as drawn: three black shadows, one, two and three pixels towards the lower right
-  /// of the white text, one draw each. Null when the log holds no such run of draws.
+  /// The line as drawn: black shadow layers one, two and three pixels towards the lower right of
+  /// the white text, nearest first, each drawn three times. Null when the log holds no such run.
   static const eng::LoggedDrawCall* shadowed_text(const std::vector<eng::LoggedDrawCall>& log) {
-    for (size_t i = 0; i + 3 < log.size(); ++i) {
-      const auto& text = log[i + 3];
+    constexpr size_t kLayers = 3, kDrawsPerLayer = 3, kShadows = kLayers * kDrawsPerLayer;
+    for (size_t i = 0; i + kShadows < log.size(); ++i) {
+      const auto& text = log[i + kShadows];
       if (text.vertices.empty() || text.vertices[0].colour != eng::c_white) continue;
       bool shadows = true;
-      for (int d = 3; d >= 1; --d) {
-        const auto& s = log[i + 3 - d];
+      for (size_t n = 0; n < kShadows; ++n) {
+        const auto& s = log[i + n];
+        const double d = static_cast<double>(n / kDrawsPerLayer + 1);
         shadows = shadows && s.vertices.size() == text.vertices.size() &&
                   s.vertices[0].colour == eng::c_black &&
                   s.vertices[0].x == text.vertices[0].x + d &&

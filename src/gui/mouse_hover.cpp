@@ -12,7 +12,7 @@
 #include "engine/value.h"
 #include "gui/button.h"
 #include "text/draw_box.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

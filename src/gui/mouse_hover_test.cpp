@@ -8,7 +8,7 @@
 
 #include "engine/rooms.h"
 #include "gui/square_button_test_support.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/value.h"
 #include "game/controller.h"
 #include "gui/hud_faces.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

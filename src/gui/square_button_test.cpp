@@ -42,16 +42,18 @@ class SquareButtonFace : public SquareFaceTest {
     q.queuedActionCount = count;
   }
   /// The queue's read-out: the seconds on the middle with a 3-pixel shadow, and a count above one
-  /// in the corner with a 2-pixel shadow.
+  /// in the corner with a 2-pixel shadow; each shadow layer is drawn three times, nearest first.
   static DrawLog queue_readout(const char* seconds, const char* count = nullptr) {
     DrawLog all;
-    for (double d : {3.0, 2.0, 1.0})
-      all = joined({all, text(seconds, "fnt_InterfaceLarge", kCx + d, kCy + d, eng::c_black)});
+    for (double d : {1.0, 2.0, 3.0})
+      for (int i = 0; i < 3; ++i)
+        all = joined({all, text(seconds, "fnt_InterfaceLarge", kCx + d, kCy + d, eng::c_black)});
     all = joined({all, text(seconds, "fnt_InterfaceLarge", kCx, kCy)});
     if (!count) return all;
-    for (double d : {2.0, 1.0})
-      all = joined({all, text(count, "fnt_Interface", kX + 4 + d, kY + 4 + d, eng::c_black,
-                              eng::fa_left, eng::fa_top)});
+    for (double d : {1.0, 2.0})
+      for (int i = 0; i < 3; ++i)
+        all = joined({all, text(count, "fnt_Interface", kX + 4 + d, kY + 4 + d, eng::c_black,
+                                eng::fa_left, eng::fa_top)});
     return joined({all, text(count, "fnt_Interface", kX + 4, kY + 4, eng::c_white, eng::fa_left,
                              eng::fa_top)});
   }

@@ -22,7 +22,7 @@
 #include "gui/button.h"
 #include "gui/hud_faces.h"
 #include "hud/health_bar.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

@@ -216,7 +216,8 @@ TEST_F(HudDrawing, TheSelectedStructuresPanelShowsItsHitPointsAndNoExperience) {
 }
 
 // Over a training queue the button shows the seconds left with a shadow three pixels deep and,
-// from two items on, their count with one two pixels deep: black draws within the button.
+// from two items on, their count with one two pixels deep: black draws within the button, three
+// for each pixel of shadow.
 TEST_F(HudDrawing, ARecruitButtonShowsItsQueuesSecondsAndFromTwoItemsItsCount) {
   start_building(1000, 1000, {at("obj_Granary", 640, 640)});
   auto& granary = the<obj_Granary>();
@@ -238,10 +239,10 @@ TEST_F(HudDrawing, ARecruitButtonShowsItsQueuesSecondsAndFromTwoItemsItsCount) {
   };
   EXPECT_EQ(shadows(), 0);
   left_click(recruit.id);
-  EXPECT_EQ(shadows(), 3);
+  EXPECT_EQ(shadows(), 3 * 3);
   left_click(recruit.id);
   left_click(recruit.id);
-  EXPECT_EQ(shadows(), 3 + 2);
+  EXPECT_EQ(shadows(), 3 * 3 + 3 * 2);
 }
 
 TEST_F(InfoBoxTest, SelectingAHomeShowsItsBoxWithItsButtonsInTheirCells) {

@@ -29,7 +29,7 @@
 #include "hud_panels/build_catalogue.h"
 #include "hud_panels/build_panel_tabs.h"
 #include "player/player.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "missions/objective.h"
 #include "missions/objective_conditions.h"
 #include "missions/objective_panel.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_list.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 
@@ -89,7 +89,7 @@ void obj_ObjectivePanel::draw_gui() {
   }
   if (!desc.empty()) {
     const double sep = inc * 0.75, width = 246;
-    draw_text_ext_outline(xx, yy, desc, sep, width, eng::c_white, eng::c_teal);
+    draw_text_outline_ext(xx, yy, desc, sep, width, eng::c_white, eng::c_teal);
     yy += eng::string_height_ext(desc, sep, width) + inc * 1.5;
   }
   xx += 8;

@@ -20,7 +20,7 @@
 #include "game/music.h"
 #include "gui/hud_faces.h"
 #include "menus/settings/settings_row.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 

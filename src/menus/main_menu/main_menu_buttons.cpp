@@ -18,7 +18,7 @@
 #include "gui/hud_faces.h"
 #include "menus/main_menu/main_menu_navigation.h"
 #include "menus/main_menu/menu_controller.h"
-#include "text/text_effects.h"
+#include "text/outlined_text.h"
 
 namespace game {
 namespace {
