@@ -10,6 +10,7 @@ namespace game {
 
 void register_play_test_room();
 void register_lighting_test_room();
+void register_text_effects_test_room();
 
 void register_game() {
   auto& reg = eng::objects();
@@ -22,6 +23,7 @@ void register_game() {
       {"obj_MapEditorController", "", "", -100000, true, false, false});
   register_play_test_room();
   register_lighting_test_room();
+  register_text_effects_test_room();
 }
 
 }  // namespace game

@@ -1,0 +1,54 @@
+// The text test map draws every kind of the game's text in one frame.
+#include "session/text_effects_test_room.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/colour.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "game/draw_log_test_support.h"
+#include "game/game_test_support.h"
+#include "text/rich_text_settings.h"
+
+namespace game::test {
+namespace {
+
+class TextEffectsTestRoomTest : public GameTest {};
+
+TEST_F(TextEffectsTestRoomTest, OneFrameDrawsEveryColourItsLinesAskFor) {
+  start_draw_log();
+  capture_debug();
+  ts_init();
+  std::ifstream in(eng::default_data_dir() + "/rooms/test/rm_TextEffects.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  eng::RoomData room;
+  std::string error;
+  ASSERT_TRUE(eng::parse_room(text.str(), room, error)) << error;
+  room.name = "rm_TextEffects";
+  ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
+  ASSERT_NE(eng::first<obj_TextEffectsTest>(), nullptr);
+
+  std::set<double> colours;
+  int drawn = 0;
+  for (const eng::LoggedDrawCall& c : draws_of_a_step()) {
+    ++drawn;
+    for (const eng::LoggedDrawVertex& v : c.vertices) colours.insert(v.colour);
+  }
+  EXPECT_GT(drawn, 500) << "every caption, box, shape and rich-text line, most a letter at a time";
+  // The captions' teal outline, the shapes' orange, the rich text's colours, underline and
+  // background, and the link's green.
+  for (double colour : {eng::c_teal, eng::c_orange, eng::c_red, eng::c_lime, eng::c_aqua,
+                        eng::c_yellow, eng::c_navy, eng::c_green}) {
+    EXPECT_TRUE(colours.count(colour)) << "colour " << colour;
+  }
+  EXPECT_TRUE(debug_lines.empty()) << debug_lines.front();
+}
+
+}  // namespace
+}  // namespace game::test
