@@ -6,15 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/assets.h"
+#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/gfx.h"
-#include "engine/runtime.h"
 #include "engine/strings.h"
 #include "session/register_objects.h"
 #include "text/rich_text_draw.h"
@@ -45,12 +44,13 @@ void start_engine() {
   game::usertag_add("{big ", -1, "}", eng::asset_get_index("scr_insert_images_big"));
   game::usertag_add("{link ", 1, "}", eng::asset_get_index("scr_insert_link"));
   game::usertag_add("{/link}", 0, "", eng::asset_get_index("scr_endlink"));
-  std::atexit([] { eng::reset_runtime(); });
 }
 
 }  // namespace
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool started = (start_engine(), true);

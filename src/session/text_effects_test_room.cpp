@@ -69,7 +69,7 @@ void draw_rich_text_rows() {
     draw_text_special(kRight, y, row, 0, 0, font, kBlockWidth);
     y += kRowHeight;
   }
-  y += kRowHeight / 2;
+  y += kRowHeight;
   draw_text_special(kRight, y,
                     "User tags: {icons " + icon + "|" + icon +
                         "|} and {link scr_test_message|}"

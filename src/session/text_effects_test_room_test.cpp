@@ -7,8 +7,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/colour.h"
+#include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/draw_log_test_support.h"
@@ -48,6 +50,15 @@ TEST_F(TextEffectsTestRoomTest, OneFrameDrawsEveryColourItsLinesAskFor) {
     EXPECT_TRUE(colours.count(colour)) << "colour " << colour;
   }
   EXPECT_TRUE(debug_lines.empty()) << debug_lines.front();
+
+  // The link line through the window's pointer and button: a release over it runs its script.
+  eng::window_input::pointer(710, 299);
+  eng::window_input::button_down(eng::mb_left);
+  step();
+  EXPECT_TRUE(debug_lines.empty());
+  eng::window_input::button_up(eng::mb_left);
+  step();
+  EXPECT_EQ(debug_lines, std::vector<std::string>{"show_message: TEST MESSAGE"});
 }
 
 }  // namespace
