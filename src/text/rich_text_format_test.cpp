@@ -13,8 +13,10 @@
 #include "engine/scripts.h"
 #include "engine/text.h"
 #include "engine/value.h"
+#include "game/draw_log_test_support.h"
 #include "game/game_test_support.h"
 #include "game/globals.h"
+#include "text/rich_text_draw.h"
 #include "text/rich_text_layout.h"
 #include "text/rich_text_settings.h"
 
@@ -353,6 +355,49 @@ TEST_F(RichTextFormatTest, TheFontTagChangesTheMeasuringAtOnce) {
   EXPECT_EQ(r.lines[0].width, w("WW"));
   EXPECT_EQ(r.lines[0].height, font_h());
   EXPECT_EQ(eng::draw_get_font(), large) << "the last font chosen stays set";
+}
+
+// What the layout measured is what the drawing covers: each line's glyphs end within a pixel or
+// two of its measured width (a glyph's last pixel stops short of its advance), no line reaches
+// past the wrap width, and the glyphs stand inside the block's height.
+TEST_F(RichTextFormatTest, TheMeasuredLinesCoverWhatIsDrawn) {
+  start_draw_log();
+  const double font = eng::asset_get_index("fnt_Interface");
+  const std::string text = "Measured " + std::string("<<tag#3|255|>>") + "against " + "<<tag#4|" +
+                           eng::string(eng::asset_get_index("fnt_InterfaceLarge")) +
+                           "|>>the drawn extent<<tag#4|" + eng::string(font) +
+                           "|>>, wrapped at two hundred pixels a line.";
+  constexpr double kX = 100, kY = 50, kWrap = 200;
+  const eng::DsId record = text_format(text, font, kWrap);
+  const Record r = parse(text, kWrap);
+  ASSERT_GE(r.lines.size(), 3u);
+  const auto drawn = draws_of([&] { text_format_draw(kX, kY, record, 0, 0, font); });
+  text_format_destroy(record);
+  eng::draw_set_font(eng::asset_get_index("fnt_InterfaceLarge"));
+  const double widest_space = w(" ");
+  std::vector<double> right(r.lines.size(), kX);
+  double top = 1e9, bottom = -1e9;
+  for (const eng::LoggedDrawCall& c : drawn) {
+    const DrawBox b = draw_box(c);
+    top = std::min(top, b.top);
+    bottom = std::max(bottom, b.bottom);
+    const double middle = (b.top + b.bottom) / 2 - kY;
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+      if (middle >= r.lines[i].top && middle < r.lines[i].top + r.lines[i].height)
+        right[i] = std::max(right[i], b.right);
+    }
+  }
+  for (std::size_t i = 0; i < r.lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(right[i], kX + r.lines[i].width + 1);
+    // A line kept its trailing space, which takes room but draws nothing.
+    const bool space =
+        r.lines[i].items.size() > 1 && r.lines[i].items.rfind(" \"") == r.lines[i].items.size() - 2;
+    EXPECT_GE(right[i], kX + r.lines[i].width - (space ? widest_space : 0) - 3);
+    EXPECT_LE(r.lines[i].width, kWrap);
+  }
+  EXPECT_GE(top, kY - 1);
+  EXPECT_LE(bottom, kY + r.height + 1);
 }
 
 TEST_F(RichTextFormatTest, AnyTextParsesWithoutLoopingOrCrashing) {
