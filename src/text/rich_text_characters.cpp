@@ -27,7 +27,7 @@ namespace {
 constexpr int kReplacingSlot = 15;
 
 eng::Value run_slot(double entry, const RichTextCharacter& c) {
-  return eng::script_execute(text_index(entry),
+  return eng::script_execute(eng::index_of(entry),
                              {c.ts_current_x, c.ts_current_y, c.ts_current_symb});
 }
 

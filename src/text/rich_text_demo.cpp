@@ -28,7 +28,7 @@ eng::Value arg(const Args& args, std::size_t i, eng::Value missing) {
 
 // A user-tag script's one argument: the list of the tag's fields.
 eng::DsId fields_of(const Args& args) {
-  return static_cast<eng::DsId>(text_index(arg(args, 0, -1).real()));
+  return static_cast<eng::DsId>(eng::index_of(arg(args, 0, -1).real()));
 }
 
 // Every field of the list through `piece`, joined in list order.

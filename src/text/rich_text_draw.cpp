@@ -289,7 +289,7 @@ class RecordDrawer {
       eng::draw_set_colour(s.link_pressed);
     if (!eng::mouse_check_button_released(eng::mb_left)) return;
     if (s.link.is_real())
-      eng::script_execute(text_index(s.link.real()));
+      eng::script_execute(eng::index_of(s.link.real()));
     else
       eng::url_open(s.link.str());
   }
@@ -303,7 +303,7 @@ class RecordDrawer {
     if (eng::real_eq(kind, kImageScaled)) {
       eng::draw_sprite_ext(sprite, -1, x, y, xscale, yscale, 0, eng::c_white, 1);
     } else if (eng::real_eq(kind, kImageCentreCrop)) {
-      const eng::AssetIndex spr = text_index(sprite);
+      const eng::AssetIndex spr = eng::index_of(sprite);
       const double part_w = width / xscale, part_h = height / yscale;
       eng::draw_sprite_part_ext(sprite, -1, (eng::sprite_get_width(spr) - part_w) * 0.5,
                                 (eng::sprite_get_height(spr) - part_h) * 0.5, part_w, part_h, x, y,

@@ -3,8 +3,6 @@
 #include "text/rich_text_format.h"
 
 #include <array>
-#include <climits>
-#include <cmath>
 
 #include "engine/ds.h"
 #include "engine/gfx.h"
@@ -180,8 +178,8 @@ class Parser {
     if (m_expansions >= kMaxUserTagExpansions) return false;
     const int tags = eng::ds_list_size(global.ts_usertags);
     for (int u = 0; u < tags; ++u) {
-      const auto tag =
-          static_cast<eng::DsId>(text_index(eng::ds_list_find_value(global.ts_usertags, u).real()));
+      const auto tag = static_cast<eng::DsId>(
+          eng::index_of(eng::ds_list_find_value(global.ts_usertags, u).real()));
       const Literal name(eng::ds_list_find_value(tag, 0).str());
       if (!matches(m_chars, m_i, name)) continue;
       const double count = eng::ds_list_find_value(tag, 1).real();
@@ -206,7 +204,7 @@ class Parser {
         }
       }
       m_i += Literal(terminator).length;
-      const std::string inserted = eng::script_execute(text_index(script), {fields}).str();
+      const std::string inserted = eng::script_execute(eng::index_of(script), {fields}).str();
       m_text = eng::string_insert(inserted, eng::string_delete(m_text, start, m_i - start), start);
       m_chars = TextCharacters(m_text);
       m_i = start - 1;
@@ -224,11 +222,6 @@ class Parser {
 };
 
 }  // namespace
-
-eng::AssetIndex text_index(double value) {
-  if (!std::isfinite(value) || value <= INT_MIN || value >= INT_MAX) return -1;
-  return static_cast<eng::AssetIndex>(eng::int64(value));
-}
 
 eng::DsId text_format(std::string_view text, double font, double width) {
   std::string working(text);

@@ -31,11 +31,6 @@ enum TextLineValue : int {
   kLineValues  ///< values per line record
 };
 
-/// A sprite, font, script or list index read from markup or a table: its whole part, or -1 when
-/// it is no index at all (not finite, or beyond the range of indices), so any number is safe to
-/// look up.
-eng::AssetIndex text_index(double value);
-
 /// Parses `text` in `font` (selected before measuring; left set to the last font the text
 /// chose), wrapping at `width` pixels (-1: no wrapping). The caller owns the record and frees it
 /// with text_format_destroy.

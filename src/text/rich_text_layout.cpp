@@ -127,7 +127,7 @@ void TextLayout::place_word(std::string word) {
 
 void TextLayout::place_image(double sprite, double mode, double width, double height, double left,
                              double top) {
-  const eng::AssetIndex spr = text_index(sprite);
+  const eng::AssetIndex spr = eng::index_of(sprite);
   const double sw = eng::sprite_get_width(spr);
   const double sh = eng::sprite_get_height(spr);
   double xscale = 1;

@@ -69,8 +69,8 @@ std::optional<std::string> take_keyword(const TextCharacters& text, std::int64_t
 std::optional<std::string> take_user_tag(const TextCharacters& text, std::int64_t n) {
   const int tags = eng::ds_list_size(global.ts_usertags);
   for (int u = 0; u < tags; ++u) {
-    const auto record =
-        static_cast<eng::DsId>(text_index(eng::ds_list_find_value(global.ts_usertags, u).real()));
+    const auto record = static_cast<eng::DsId>(
+        eng::index_of(eng::ds_list_find_value(global.ts_usertags, u).real()));
     const std::string name = eng::ds_list_find_value(record, 0).str();
     const std::string terminator = eng::ds_list_find_value(record, 2).str();
     const std::int64_t a = char_count(name);

@@ -59,6 +59,9 @@ double lerp(double a, double b, double t);
 /// The whole part of x as an integer, toward zero; NaN gives 0, values beyond the range of
 /// int64 saturate. For truncated indices, counts and colour channels.
 std::int64_t int64(double x);
+/// The whole part of x as an asset, structure or script index, toward zero; -1 (no index) for
+/// NaN, an infinity or a value beyond the range of indices, so any number is safe to look up.
+int index_of(double x);
 
 /// Remainder of real division with the sign of the dividend (the game's `mod`, the C fmod):
 /// real_mod(-3, 2) = -1, real_mod(2.5, 2) = 0.5; a remainder by 0 is NaN.

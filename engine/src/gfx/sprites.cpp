@@ -5,6 +5,7 @@
 
 #include "engine/assets.h"
 #include "engine/colour.h"
+#include "engine/math.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
 
@@ -56,7 +57,7 @@ constexpr double kMaxTiles = 250000;
 // Where the draw leaves nothing, the image is empty (every placement stops at once) and only
 // the sprite's textures are made, as a seen draw would make them.
 Image sprite_image(double sprite, double subimage) {
-  const int spr = static_cast<int>(sprite);
+  const int spr = index_of(sprite);
   if (draws_leave_nothing()) {
     keep_sprite_textures(spr);
     return {};

@@ -9,6 +9,7 @@
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/debug.h"
+#include "engine/math.h"
 #include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
@@ -363,7 +364,7 @@ AssetIndex sprite_create_from_surface(double surface, double x, double y, double
 
 void sprite_delete(double sprite) {
   gfx::Module& mod = m();
-  const int index = static_cast<int>(sprite);
+  const int index = index_of(sprite);
   auto it = std::find(mod.runtime_sprites.begin(), mod.runtime_sprites.end(), index);
   if (it == mod.runtime_sprites.end()) {
     show_debug_message("sprite_delete: sprite " + string(sprite) + " was not made at run time");

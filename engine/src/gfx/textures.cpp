@@ -6,6 +6,7 @@
 
 #include "engine/assets.h"
 #include "engine/debug.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
 #include "gfx/gfx_module.h"
 #include "gfx/texture_quads.h"
@@ -355,7 +356,7 @@ void draw_quads(int texture, const QuadVertex* vertices, int quad_count) {
 using gfx::m;
 
 TextureId sprite_get_texture(double sprite, double subimage) {
-  const int spr = static_cast<int>(sprite);
+  const int spr = index_of(sprite);
   const int frame = gfx::sprite_frame_of(spr, subimage);
   return frame < 0 ? -1 : gfx::sprite_frame_texture(spr, frame);
 }

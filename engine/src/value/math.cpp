@@ -2,6 +2,7 @@
 #include "engine/math.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -65,6 +66,12 @@ std::int64_t int64(double x) {
   if (x >= kLimit) return INT64_MAX;
   if (x <= -kLimit) return INT64_MIN;
   return static_cast<std::int64_t>(x);
+}
+
+int index_of(double x) {
+  const std::int64_t whole = int64(x);
+  if (!std::isfinite(x) || whole < INT_MIN || whole > INT_MAX) return -1;
+  return static_cast<int>(whole);
 }
 
 double real_mod(double a, double b) {

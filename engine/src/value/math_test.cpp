@@ -83,6 +83,15 @@ TEST(MathSimple, Int64TruncatesAndSaturates) {
   EXPECT_EQ(int64(9999999999), 9999999999);
 }
 
+TEST(MathSimple, IndexOfTruncatesAndGivesMinusOneForNoIndex) {
+  EXPECT_EQ(index_of(4.9), 4);
+  EXPECT_EQ(index_of(-0.5), 0);
+  EXPECT_EQ(index_of(-4), -4);
+  EXPECT_EQ(index_of(2147483647), 2147483647);
+  for (double none : {2e11, -2e11, 2147483648.0, std::nan(""), HUGE_VAL, -HUGE_VAL})
+    EXPECT_EQ(index_of(none), -1) << none;
+}
+
 TEST(MathVariadic, MinMaxMeanMedian) {
   EXPECT_EQ(min(3), 3);
   EXPECT_EQ(min(3, -1, 2.5), -1);
