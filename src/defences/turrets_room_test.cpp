@@ -1,7 +1,5 @@
 // The turrets' test room as it is played: its turrets, spikes and the bombard meet the placed
 // enemies and leave none standing.
-#include <fstream>
-#include <sstream>
 
 #include "defences/hidden_spikes.h"
 #include "enemies/enemy.h"
@@ -15,14 +13,7 @@ namespace {
 class TurretsRoomTest : public GameTest {};
 
 TEST_F(TurretsRoomTest, ThePlacedEnemiesFallToTheTurretsWithinHalfAMinute) {
-  std::ifstream in(eng::default_data_dir() + "/rooms/test/rm_TurretsTest.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  eng::RoomData room;
-  std::string error;
-  ASSERT_TRUE(eng::parse_room(text.str(), room, error)) << error;
-  room.name = "rm_TurretsTest";
-  ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
+  ASSERT_TRUE(start_test_room("rm_TurretsTest"));
   const eng::ObjectIndex enemies = eng::object_index_of<obj_GenericEnemy>();
   step();  // the spawners raise their enemies
   EXPECT_EQ(eng::instance_number(enemies), 6);

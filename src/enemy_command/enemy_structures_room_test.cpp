@@ -2,8 +2,6 @@
 // lay their tiles and the walls hold the road closed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "enemy_command/controllers.h"
@@ -21,14 +19,7 @@ namespace {
 class EnemyStructuresRoomTest : public GameTest {};
 
 TEST_F(EnemyStructuresRoomTest, TheTurretsHitTheCommanderAndTheRootsLayTheirTiles) {
-  std::ifstream in(eng::default_data_dir() + "/rooms/test/rm_EnemyStructuresTest.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  eng::RoomData room;
-  std::string error;
-  ASSERT_TRUE(eng::parse_room(text.str(), room, error)) << error;
-  room.name = "rm_EnemyStructuresTest";
-  ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
+  ASSERT_TRUE(start_test_room("rm_EnemyStructuresTest"));
   const double health = global.Health;
   step(90);
   EXPECT_LT(global.Health, health);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,21 @@ class GameTest : public ::testing::Test {
   static bool start_room(const std::string& name) {
     const eng::AssetIndex r = eng::assets().find(eng::AssetKind::Room, name);
     return r >= 0 && eng::room_start_run(r);
+  }
+
+  /// Enters a test map of data/rooms/test by its name (the room list names none of them).
+  static ::testing::AssertionResult start_test_room(const std::string& name) {
+    std::ifstream in(eng::default_data_dir() + "/rooms/test/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    eng::RoomData room;
+    std::string error;
+    if (!eng::parse_room(text.str(), room, error))
+      return ::testing::AssertionFailure() << name << ": " << error;
+    room.name = name;
+    if (!eng::room_start_run(eng::room_add(std::move(room))))
+      return ::testing::AssertionFailure() << name << " did not start";
+    return ::testing::AssertionSuccess();
   }
 
   /// Enters a room made here: `placed` in placement order (objects by name).

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets.h"
 #include "engine/clock.h"
@@ -35,14 +33,7 @@ class DemoLightsTest : public test::GameTest {
   }
 
   static void enter_room() {
-    std::ifstream in(eng::default_data_dir() + "/rooms/test/rm_LightDemo.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    eng::RoomData room;
-    std::string error;
-    ASSERT_TRUE(eng::parse_room(text.str(), room, error)) << error;
-    room.name = "rm_LightDemo";
-    ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
+    ASSERT_TRUE(start_test_room("rm_LightDemo"));
   }
 
   /// A field of a light or simple-light record.

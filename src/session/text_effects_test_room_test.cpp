@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,14 +24,7 @@ TEST_F(TextEffectsTestRoomTest, OneFrameDrawsEveryColourItsLinesAskFor) {
   start_draw_log();
   capture_debug();
   ts_init();
-  std::ifstream in(eng::default_data_dir() + "/rooms/test/rm_TextEffects.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  eng::RoomData room;
-  std::string error;
-  ASSERT_TRUE(eng::parse_room(text.str(), room, error)) << error;
-  room.name = "rm_TextEffects";
-  ASSERT_TRUE(eng::room_start_run(eng::room_add(std::move(room))));
+  ASSERT_TRUE(start_test_room("rm_TextEffects"));
   ASSERT_NE(eng::first<obj_TextEffectsTest>(), nullptr);
 
   std::set<double> colours;
