@@ -25,6 +25,7 @@ void register_menus();
 void register_save();
 void register_render();
 void register_lighting();
+void register_widgets();
 void register_day_cycle_scripts();
 void register_rich_text_scripts();
 
@@ -49,6 +50,7 @@ void register_game_objects() {
   register_save();
   register_render();
   register_lighting();
+  register_widgets();
   // Scripts are numbered in the order they register; the day cycle's comes after the rest, and
   // the rich-text examples last.
   register_day_cycle_scripts();

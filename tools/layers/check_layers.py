@@ -22,6 +22,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 LAYERS = [
     ("game", "game"),
     ("text", "text"),
+    ("widgets", "widgets"),
     ("dialogue", "dialogue"),
     ("lighting", "lighting"),
     ("render", "render"),

@@ -1,0 +1,14 @@
+// The widget kit's objects.
+#include "engine/object.h"
+#include "widgets/ui_ani_control.h"
+#include "widgets/ui_defaults.h"
+
+namespace game {
+
+void register_widgets() {
+  auto& reg = eng::objects();
+  reg.add<ui_defaults, GameObject>({"ui_defaults", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_ani_control, GameObject>({"ui_ani_control", "", "", 0, true, false, false});
+}
+
+}  // namespace game
