@@ -70,6 +70,10 @@ void note_dialog_line(const std::string& speaker, const std::string& clip,
   record().dialog_lines.push_back({eng::step_count(), speaker, clip, text});
 }
 
+void note_widget_report(const std::string& widget, const std::string& report) {
+  record().widget_reports[widget] = report;
+}
+
 void note_day_change(bool dawn, double food_before, double food_after) {
   RunRecord::DayChange change{eng::step_count(), dawn, food_before, food_after, global.Famine,
                               {}, {}};

@@ -36,6 +36,8 @@ struct RunRecord {
   std::map<std::string, double> rounds_spent, projectiles_made, kills, losses;
   double portals_opened = 0;
   std::vector<DialogLine> dialog_lines;
+  /// What the widgets of the widget test map last reported, by widget name.
+  std::map<std::string, std::string> widget_reports;
 };
 
 /// What the run has noted so far.
@@ -61,5 +63,7 @@ void note_portal_opened();
 /// its clip's name ("none" without one) and its text.
 void note_dialog_line(const std::string& speaker, const std::string& clip,
                       const std::string& text);
+/// Remembers what a widget of the widget test map reported last, under its name.
+void note_widget_report(const std::string& widget, const std::string& report);
 
 }  // namespace game

@@ -89,6 +89,8 @@ void write_summary(std::ostream& out) {
   for (const RunRecord::DialogLine& l : run.dialog_lines)
     out << "dialog." << ++n << " = at step " << l.step << " by " << l.speaker << ", " << l.clip
         << ", \"" << l.text << "\"\n";
+  for (const auto& [widget, report] : run.widget_reports)
+    out << "widget." << widget << " = " << report << "\n";
   tallies(out, "roundsSpent.", run.rounds_spent);
   tallies(out, "projectilesMade.", run.projectiles_made);
   tallies(out, "kills.", run.kills);
