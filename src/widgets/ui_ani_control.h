@@ -8,6 +8,23 @@
 
 namespace game {
 
+class ui_defaults;
+
+/// What an easing controller animates, by its EaseKind.
+enum EaseKindNumber : int {
+  ease_kind_move = 0,        ///< the widget's x or y towards (uiMoveX, uiMoveY)
+  ease_kind_none = 1,        ///< nothing, and the time stands still
+  ease_kind_pulse = 2,       ///< uiAniPulse
+  ease_kind_wobble = 3,      ///< uiAniWobble
+  ease_kind_fading = 4,      ///< uiAniFading
+  ease_kind_sparkle = 5,     ///< sparks over the widget
+  ease_kind_glowing = 6,     ///< CurFading, drawn by the controller
+  ease_kind_pop_up = 7,      ///< uiAniPulse from -0.55 up to 0
+  ease_kind_pop_down = 8,    ///< uiAniPulse down to -0.6 and uiAniFading up to 1, then hidden
+  ease_kind_hover_in = 9,    ///< uiAniPulse towards uiHoverInfo - 1 while hovered
+  ease_kind_hover_out = 10,  ///< uiAniPulse back from uiHoverInfo - 1 while not hovered
+};
+
 /// Each step writes its current eased value into its widget's animation variables, in the
 /// widget's scope, then evaluates the next value by its curve; at the end of the time it
 /// destroys itself (KillEase) or starts over. It knows its widget only by EaseControl, so one
@@ -40,6 +57,11 @@ class ui_ani_control : public GameObject {
   void evaluate();
 
  private:
+  /// EaseKind truncated toward zero: what is animated.
+  int kind() const;
+  /// The live widget EaseControl names, or nullptr once it has gone.
+  ui_defaults* widget() const;
+
   void apply_move();         // user event 3
   void apply_repeating();    // user event 4
   void apply_sparkle();      // user event 5
