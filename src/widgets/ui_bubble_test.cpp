@@ -280,6 +280,58 @@ TEST_F(BubbleTest, TheSpriteBoxIsMirroredOntoTheAnchor) {
   }
 }
 
+TEST_F(BubbleTest, APulseZoomsTheBoxAndIsHandedToTheLabel) {
+  ui_bubble& b = bubble();
+  b.uiTextValue = "Hi";
+  step();
+  const ui_label& l = label_of(b);
+  const double label_y = l.ystart;
+  b.uiAniPulse = 0.5;
+  b.uiAniFading = 0.25;
+  const Log drawn = draws_of([&] { b.draw(); });
+  ASSERT_EQ(drawn.size(), 2u);
+  // 1.5 times as big, offset by half the growth: -50 across, -25 down.
+  const DrawBox box = draw_box(drawn[1]);
+  EXPECT_EQ(box.left, kAnchorX - 50);
+  EXPECT_EQ(box.top, kAnchorY - 100 - 25);
+  EXPECT_EQ(box.right, kAnchorX - 50 + 300 + 1);
+  EXPECT_EQ(box.bottom, kAnchorY - 125 + 150 + 1);
+  EXPECT_EQ(b.curZoomFactor, 1.5);
+  EXPECT_EQ(b.curAlpha, 0.75);
+  EXPECT_EQ(l.uiAniPulse, 0.5);
+  EXPECT_EQ(l.uiAniFading, 0.25);
+  EXPECT_EQ(l.y, label_y - 25);
+}
+
+TEST_F(BubbleTest, AZoomedMirroredSpriteTurnsItsOffsetWithIt) {
+  struct Case {
+    int pos;
+    double left, top;
+  };
+  // Box 200 x 100 at 1.5: offsets of -50 and -25, turned where the sprite is mirrored.
+  for (const Case c :
+       {Case{0, kAnchorX - 50, kAnchorY - 125}, Case{1, kAnchorX - 50, kAnchorY - 25},
+        Case{2, kAnchorX - 250, kAnchorY - 25}, Case{3, kAnchorX - 250, kAnchorY - 125}}) {
+    SCOPED_TRACE(c.pos);
+    ui_bubble& b = bubble();
+    b.uiBubbleSprite = eng::asset_get_index("spr_ZezeruPrison");
+    b.uiBubblePos = c.pos;
+    b.uiTextValue = "Hi";
+    step();
+    b.uiAniPulse = 0.5;
+    b.uiAniFading = 0.25;
+    const Log drawn = draws_of([&] { b.draw(); });
+    ASSERT_EQ(drawn.size(), 1u);
+    const DrawBox box = draw_box(drawn[0]);
+    EXPECT_DOUBLE_EQ(box.left, c.left);
+    EXPECT_DOUBLE_EQ(box.top, c.top);
+    EXPECT_DOUBLE_EQ(box.right, c.left + 300);
+    EXPECT_DOUBLE_EQ(box.bottom, c.top + 150);
+    EXPECT_NEAR(box.alpha, 0.75, 1.0 / 255);
+    b.instance_destroy();
+  }
+}
+
 TEST_F(BubbleTest, WithoutABackgroundNothingIsDrawnAndNothingMoves) {
   ui_bubble& b = bubble();
   b.uiDrawBackColor = 0;

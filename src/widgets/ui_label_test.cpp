@@ -137,6 +137,11 @@ TEST_F(LabelTest, WrappedLinesKeepTheirTrailingSpaceAndTheirDoubleSpaces) {
   EXPECT_EQ(l.items, (Lines{"alpha beta ", "gamma "}));
   EXPECT_EQ(l.multLines, 1);
 
+  // The fit is strict, 3 pixels inside the rectangle.
+  ui_label& tight = label("alpha beta gamma", w - 1);
+  step();
+  EXPECT_EQ(tight.items, (Lines{"alpha ", "beta ", "gamma "}));
+
   const double w2 = width("aa  ") + width(" bb ") + 4;
   ui_label& two = label("aa  bb cc", w2);
   step();
