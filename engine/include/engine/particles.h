@@ -189,6 +189,18 @@ void effect_create_below(int kind, double x, double y, int size, double colour);
 /// Removes every effect now.
 void effect_clear();
 
+/// One effect as it was asked for.
+struct EffectMade {
+  int kind = -1;
+  double x = 0, y = 0;
+  int size = 0;
+  double colour = 0;
+};
+/// How many effects have been made above (true) or below (false) the instances since the program
+/// started, and the last of them; a kind that names no effect makes none. A read-back for tests.
+int effects_made(bool above);
+EffectMade last_effect(bool above);
+
 // ---- the other spelling ------------------------------------------------------------------------
 
 inline void part_type_color1(PartTypeId t, double c1) {

@@ -105,6 +105,8 @@ System& effect_system(bool above) {
 
 void create_effect(bool above, int kind, double x, double y, int size, double colour) {
   if (kind < ef_explosion || kind > ef_snow) return;
+  store().effects_made[above ? 1 : 0] += 1;
+  store().last_effect[above ? 1 : 0] = {kind, x, y, size, colour};
   size = std::clamp(size, 0, 2);
   const Recipe& r = kRecipes[kind];
   const double f = kSizeFactor[size];
@@ -140,6 +142,14 @@ void effect_create_below(int kind, double x, double y, int size, double colour) 
 
 void effect_clear() {
   particles::clear_effects();
+}
+
+int effects_made(bool above) {
+  return particles::store().effects_made[above ? 1 : 0];
+}
+
+EffectMade last_effect(bool above) {
+  return particles::store().last_effect[above ? 1 : 0];
 }
 
 }  // namespace eng

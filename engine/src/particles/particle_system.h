@@ -104,6 +104,8 @@ struct Store {
   /// Types and systems of the engine's effects, out of the game's reach (effects.cpp).
   std::map<PartTypeId, ParticleType> effect_types;
   std::array<std::unique_ptr<System>, 2> effect_systems;  ///< below, above
+  std::array<int, 2> effects_made{};                      ///< below, above
+  std::array<EffectMade, 2> last_effect;                  ///< below, above
 };
 
 /// Wiggles swing once every this many steps.

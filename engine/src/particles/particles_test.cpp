@@ -553,6 +553,29 @@ TEST_F(ParticlesTest, SystemsOutliveTheRoomEffectsDoNot) {
   EXPECT_TRUE(particles::store().effect_systems[1]->particles.empty());
 }
 
+// The read-back counts each side's effects and keeps the last as it was asked for; a kind that
+// names no effect makes none and is not counted.
+TEST_F(ParticlesTest, EffectsMadeAreCountedPerSide) {
+  const int above = effects_made(true), below = effects_made(false);
+  effect_create_above(ef_ring, 12, 34, 1, c_yellow);
+  effect_create_above(99, 0, 0, 1, c_red);
+  effect_create_below(-1, 0, 0, 1, c_red);
+  effect_create_below(ef_star, 5, 6, 2, c_red);
+  effect_create_below(ef_spark, 7, 8, 0, c_blue);
+  EXPECT_EQ(effects_made(true), above + 1);
+  EXPECT_EQ(effects_made(false), below + 2);
+  const EffectMade a = last_effect(true), b = last_effect(false);
+  EXPECT_EQ(a.kind, ef_ring);
+  EXPECT_EQ(a.x, 12);
+  EXPECT_EQ(a.y, 34);
+  EXPECT_EQ(a.size, 1);
+  EXPECT_EQ(a.colour, c_yellow);
+  EXPECT_EQ(b.kind, ef_spark);
+  EXPECT_EQ(b.x, 7);
+  EXPECT_EQ(b.size, 0);
+  EXPECT_EQ(b.colour, c_blue);
+}
+
 // ---- drawing ----
 
 // A type of one shape and alpha whose particles outlive the test's frames.
