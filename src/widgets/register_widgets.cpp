@@ -1,7 +1,14 @@
 // The widget kit's objects.
 #include "engine/object.h"
 #include "widgets/ui_ani_control.h"
+#include "widgets/ui_button.h"
+#include "widgets/ui_button_ani.h"
+#include "widgets/ui_checkbox.h"
 #include "widgets/ui_defaults.h"
+#include "widgets/ui_dialog.h"
+#include "widgets/ui_editbox.h"
+#include "widgets/ui_image.h"
+#include "widgets/ui_label.h"
 
 namespace game {
 
@@ -9,6 +16,13 @@ void register_widgets() {
   auto& reg = eng::objects();
   reg.add<ui_defaults, GameObject>({"ui_defaults", "spr_ui", "", 0, true, false, false});
   reg.add<ui_ani_control, GameObject>({"ui_ani_control", "", "", 0, true, false, false});
+  reg.add<ui_label, ui_defaults>({"ui_label", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_button_ani, ui_defaults>({"ui_button_ani", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_button, ui_defaults>({"ui_button", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
+  reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
 }
 
 }  // namespace game
