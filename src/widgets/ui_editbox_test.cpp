@@ -56,6 +56,14 @@ TEST_F(EditBoxTest, TypedTextGoesIntoTheFocusedBoxOnly) {
   type_key('y', 'Y');
   type_key('z', 'Z');
   EXPECT_EQ(a.uiTextValue, "hy") << "cut to the limit";
+  click_at(110, 210);
+  for (int i = 0; i < 2; ++i) {
+    eng::window_input::key_down(eng::vk_backspace);
+    step();
+    eng::window_input::key_up(eng::vk_backspace);
+    step();
+  }
+  EXPECT_EQ(b.uiTextValue, "") << "Backspace on an empty text leaves it empty";
 }
 
 TEST_F(EditBoxTest, TabAndShiftTabMoveTheFocusByTabOrderWithoutWrapping) {
