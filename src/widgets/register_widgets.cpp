@@ -2,7 +2,13 @@
 #include "engine/object.h"
 #include "widgets/ui_ani_control.h"
 #include "widgets/ui_bubble.h"
+#include "widgets/ui_button.h"
+#include "widgets/ui_button_ani.h"
+#include "widgets/ui_checkbox.h"
 #include "widgets/ui_defaults.h"
+#include "widgets/ui_dialog.h"
+#include "widgets/ui_editbox.h"
+#include "widgets/ui_image.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
 
@@ -15,6 +21,12 @@ void register_widgets() {
   reg.add<ui_label, ui_defaults>({"ui_label", "spr_ui", "", 0, true, false, false});
   reg.add<ui_label_score, ui_label>({"ui_label_score", "spr_ui", "", 0, true, false, false});
   reg.add<ui_bubble, ui_defaults>({"ui_bubble", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_button_ani, ui_defaults>({"ui_button_ani", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_button, ui_defaults>({"ui_button", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
+  reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
 }
 
 }  // namespace game

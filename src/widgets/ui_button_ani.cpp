@@ -1,0 +1,228 @@
+#include "widgets/ui_button_ani.h"
+
+#include "engine/assets.h"
+#include "engine/gfx.h"
+#include "engine/math.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/text.h"
+#include "widgets/caption_trim.h"
+
+namespace game {
+
+namespace {
+constexpr double kWhite = 16777215;
+constexpr double kZoomMin = 0.1;
+}  // namespace
+
+void ui_button_ani::events(eng::EventTable<ui_button_ani>& t) {
+  t.alarm(0, &ui_button_ani::deliver_click);
+}
+
+void ui_button_ani::create() {
+  ui_defaults::create();
+  uiAlignV = 1;
+  uiButtonState = 0;
+  uiButtonSprite = -1;
+  uiSpriteIndex = 0;
+  uiButtonSpriteDown = -1;
+  uiSpriteIndexDown = 0;
+  uiSpriteAlign = 1;
+  uiSpriteAlignV = 1;
+  uiSpriteScale = 1;
+  uiPressFlash = 0;
+  uiDownColor = 32768;
+  uiFlashButton = 0;
+  uiFlashCounter = 0;
+  uiAlign = 1;
+  uiTextColor = kWhite;
+  uiBackColor = 8388608;
+  uiBackColor2 = 16711680;
+  uiShadowColor = 8421504;
+  uiIsToggle = 0;
+  uiButtonGroup = 0;
+  uiButtonLocked = 0;
+  uiSpriteAngle = 0;
+  uiEnforceFocus = 1;
+  uiTextFixedX = -1;
+  uiTextFixedY = -1;
+  uiTextTrim = 1;
+  uiDownOffset = 3;
+  drawpress = 0;
+  hasfocus = 0;
+  uiTextFixed = 0;
+  uiTouchKey = 0;
+  inForm = 1;
+  uiCanHover = 1;
+  uiBackScale = 1;
+  startX = x;
+  startY = y;
+}
+
+// ---- the mouse ----
+
+void ui_button_ani::left_pressed() {
+  if (!takes_input()) return;
+  ui_defaults::left_pressed();
+  if (eng::is_true(uiButtonLocked)) return;
+  drawpress = 1;
+  hasfocus = 1;
+}
+
+void ui_button_ani::left_button() {
+  if (!takes_input() || eng::is_true(uiButtonLocked)) return;
+  drawpress = 1;
+  if (eng::real_eq(uiFocusID, id)) hasfocus = 1;
+}
+
+void ui_button_ani::mouse_leave() {
+  ui_defaults::mouse_leave();
+  if (!takes_input() || eng::is_true(uiButtonLocked)) return;
+  drawpress = 0;
+  hasfocus = 0;
+}
+
+void ui_button_ani::left_released() {
+  if (!takes_input()) return;
+  if (eng::real_ge(uiEnforceFocus, 1) && eng::real_eq(hasfocus, 0)) {
+    drawpress = 0;
+    return;
+  }
+  if (eng::is_true(uiButtonLocked)) return;
+  if (eng::is_true(uiPressFlash)) {
+    alarm[0] = eng::div(eng::room_speed, 3);
+    uiFlashButton = 1;
+  } else {
+    alarm[0] = 1;
+  }
+}
+
+void ui_button_ani::deliver_click() {
+  if (eng::is_true(uiIsToggle)) uiButtonState = eng::real_eq(uiButtonState, 1) ? 0 : 1;
+  if (eng::real_gt(uiButtonGroup, 0)) {
+    const eng::ObjectIndex buttons = eng::object_index_of<ui_button_ani>();
+    for (int i = 0; i < eng::instance_number(buttons); ++i) {
+      ui_button_ani* b = eng::as<ui_button_ani>(eng::instance_find(buttons, i));
+      if (b && eng::real_eq(b->uiButtonState, 1) && eng::real_eq(b->uiButtonGroup, uiButtonGroup))
+        b->uiButtonState = 0;
+    }
+    uiButtonState = 1;
+  }
+  drawpress = 0;
+  hasfocus = 0;
+  uiFlashButton = 0;
+  // The receiver may be an object (every instance of it) or one instance by its id.
+  if (eng::real_ne(uiEventObject, eng::noone) && eng::real_ge(uiEventNum, 0)) {
+    eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)),
+                    static_cast<int>(eng::int64(uiEventNum)));
+  }
+  soundindex = 1;
+  event_user(10);
+}
+
+// ---- drawing ----
+
+void ui_button_ani::draw_body(double left, double top, double offset, bool pressed) const {
+  const double w = sprite_width(), h = sprite_height();
+  if (eng::real_eq(uiButtonState, 0) && eng::real_eq(uiDrawOutline, 0)) {
+    eng::draw_roundrect_color_ext(left + 3, top + 3, left + w + 3, top + h + 3, uiRadiusX,
+                                  uiRadiusY, uiShadowColor, uiShadowColor, false);
+  }
+  eng::draw_set_colour(uiBackColor);
+  const double fill2 = eng::real_eq(uiBackColor2, 0) ? uiBackColor : uiBackColor2;
+  eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset, top + h + offset,
+                                uiRadiusX, uiRadiusY, pressed ? uiDownColor : uiBackColor,
+                                pressed ? uiDownColor : fill2, eng::is_true(uiDrawOutline));
+}
+
+void ui_button_ani::draw_caption(double left, double top, double offset, double angle) const {
+  if (uiTextValue.empty()) return;
+  const double w = sprite_width(), h = sprite_height();
+  const std::string caption =
+      eng::is_true(uiTextTrim) ? trim_caption(uiTextValue, uiXscale, w) : uiTextValue;
+  const int align = static_cast<int>(eng::int64(uiAlign));
+  const int valign = static_cast<int>(eng::int64(uiAlignV));
+  double tx = align == 0 ? left + 5 : align == 1 ? left + eng::div(w, 2) : left + w - 5;
+  double ty = valign == 0 ? top + 5 : valign == 1 ? top + eng::div(h, 2) : top + h - 5;
+  if (eng::real_ne(uiTextFixedX, -1)) tx = x + offset + uiTextFixedX;
+  if (eng::real_ne(uiTextFixedY, -1)) ty = y + offset + uiTextFixedY;
+  eng::draw_set_colour(uiTextColor);
+  // Stand-in: the unscaled caption (uiTextFixed) and the touch-key bubble come with the full
+  // button.
+  eng::draw_text_transformed(tx + offset, ty + offset, caption, uiXscale * curZoomFactorX,
+                             uiYscale * curZoomFactorY, angle);
+}
+
+void ui_button_ani::draw() {
+  ui_defaults::draw();
+  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
+    eng::draw_set_alpha(backalpha);
+    return;
+  }
+  double alpha = uiAlpha - uiAniFading;
+  double zoom = uiZoomFactor + uiAniPulse;
+  eng::draw_set_font(uiFont);
+  eng::draw_set_halign(uiAlign);
+  eng::draw_set_valign(uiAlignV);
+  const bool pressed = eng::real_eq(uiButtonState, 1) || eng::real_ge(drawpress, 1);
+  const double offset = pressed ? uiDownOffset : 0;
+  double sprite = uiButtonSprite, sub = uiSpriteIndex;
+  double blend = eng::is_true(isHovering) ? uiImageBlend : kWhite;
+  if (pressed) {
+    blend = uiBackColor;
+    if (eng::real_ge(uiButtonSpriteDown, 0)) {
+      sprite = uiButtonSpriteDown;
+      sub = uiSpriteIndexDown;
+    }
+  }
+  double left = x, top = y;
+  if (eng::real_eq(zoom, 1)) {
+    image_xscale = uiOrigXscale;
+    image_yscale = uiOrigYscale;
+    curZoomFactorX = curZoomFactorY = 1;
+  } else {
+    // Two decimals of zoom, grown about the button's centre.
+    zoom = eng::floor(zoom * 100) / 100;
+    curZoomFactorX = zoom;
+    curZoomFactorY = eng::real_ge(uiPulseJello, 1) ? 2 - zoom : zoom;
+    image_xscale = uiOrigXscale * curZoomFactorX;
+    image_yscale = uiOrigYscale * curZoomFactorY;
+    left = x - eng::div(curZoomFactorX * uiOrigWidth - uiOrigWidth, 2);
+    top = y - eng::div(curZoomFactorY * uiOrigHeight - uiOrigHeight, 2);
+  }
+  if (eng::is_true(uiDrawBackColor)) draw_body(left, top, offset, pressed);
+  // Stand-in: the press flash's blink over the body comes with the full button.
+  double angle = 0;
+  if (eng::real_ge(sprite, 0)) {
+    const double sw = eng::sprite_get_width(eng::index_of(sprite));
+    const double sh = eng::sprite_get_height(eng::index_of(sprite));
+    double xs = uiSpriteScale, ys = uiSpriteScale;
+    if (eng::real_eq(uiSpriteScale, 0)) {
+      uiSpriteAlign = 0;
+      uiSpriteAlignV = 0;
+    }
+    const double w = sw * uiSpriteScale, h = sh * uiSpriteScale;
+    const int align = static_cast<int>(eng::int64(uiSpriteAlign));
+    const int valign = static_cast<int>(eng::int64(uiSpriteAlignV));
+    double sx = align == 0   ? left
+                : align == 1 ? left + eng::div(sprite_width() - w, 2)
+                             : left + sprite_width() - w;
+    double sy = valign == 0   ? top
+                : valign == 1 ? top + eng::div(sprite_height() - h, 2)
+                              : top + sprite_height() - h;
+    if (eng::real_eq(uiSpriteScale, 0)) {
+      // Stretched over the whole rectangle, whatever the sprite's origin.
+      xs = sw > 0 ? sprite_width() / sw : 0;
+      ys = sh > 0 ? sprite_height() / sh : 0;
+      sx = left + eng::sprite_get_xoffset(eng::index_of(sprite)) * xs;
+      sy = top + eng::sprite_get_yoffset(eng::index_of(sprite)) * ys;
+    }
+    angle = uiSpriteAngle + uiAniWobble;
+    if (eng::real_eq(uiEnabled, 0) || eng::real_eq(uiMouseHandle, 0)) alpha = eng::draw_get_alpha();
+    eng::draw_sprite_ext(sprite, sub, sx + offset, sy + offset, xs, ys, angle, blend, alpha);
+  }
+  draw_caption(left, top, offset, angle);
+  eng::draw_set_alpha(backalpha);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "widgets/ui_checkbox.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.h"
+#include "engine/gfx.h"
+#include "engine/text.h"
+#include "game/draw_log_test_support.h"
+#include "widgets/widget_receiver_test_support.h"
+
+namespace game::test {
+namespace {
+
+class CheckBoxTest : public WidgetReportTest {};
+
+TEST_F(CheckBoxTest, APressTicksAndClearsItAndTellsTheObjectsInstancesThroughEventZero) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  ui_checkbox& c = make<ui_checkbox>(100, 100);
+  c.uiEventObject = receiver_object();
+  c.uiEventNum = 5;
+  click_at(110, 110);
+  EXPECT_EQ(c.checked, 1);
+  EXPECT_EQ(r.reports, 1);
+  EXPECT_EQ(r.last_event, 0);
+  EXPECT_EQ(r.from, c.id);
+  EXPECT_EQ(c.soundindex, 1);
+  click_at(110, 110);
+  EXPECT_EQ(c.checked, 0);
+  EXPECT_EQ(r.reports, 2);
+
+  // An instance id is no object: the box still toggles but tells no one.
+  c.uiEventObject = r.id;
+  click_at(110, 110);
+  EXPECT_EQ(c.checked, 1);
+  EXPECT_EQ(r.reports, 2);
+
+  c.uiEnabled = 0;
+  click_at(110, 110);
+  EXPECT_EQ(c.checked, 1) << "a disabled box does not change";
+}
+
+TEST_F(CheckBoxTest, ItsCaptionIsCutToTheWidthLessTheBoxAndTheBoxShowsItsState) {
+  start_draw_log();
+  start_widget_room();
+  const double spr = eng::asset_get_index("spr_ui");
+  ui_checkbox& c = make<ui_checkbox>(100, 100);
+  c.uiSetWidth = 200;
+  c.uiTextValue = "A caption much too long for a box two hundred pixels wide";
+  c.checked = 1;
+  const auto drawn = draws_of_a_step();
+  eng::draw_set_font(0);
+  std::string cut = c.uiTextValue;
+  while (eng::string_width(cut + "X") > 160) cut.pop_back();
+  EXPECT_TRUE(drew_text(drawn, eng::font_get_name(eng::draw_get_font()), 0, 1, 0, 105, 116, cut));
+  bool box = false;
+  for (const auto& d : drawn) {
+    if (d.texture != eng::sprite_get_texture(spr, 2)) continue;
+    box = true;
+    EXPECT_DOUBLE_EQ(draw_box(d).left, 270);
+    EXPECT_DOUBLE_EQ(draw_box(d).top, 100);
+  }
+  EXPECT_TRUE(box) << "frame 2 while ticked";
+}
+
+}  // namespace
+}  // namespace game::test
