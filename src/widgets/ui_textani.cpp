@@ -100,12 +100,12 @@ void ui_textani::swing_oscillators() {
 
 void ui_textani::lay_out_on_path() {
   // The characters follow one another along the path in its own coordinates, each turned along
-  // the chord it covers; a path of no length sets them all on its one point.
+  // the chord it covers.
   const double length = eng::path_get_length(path_index);
   double pos = path_position + uiPathSpeed / 10000;
   for (std::size_t k = first_shown(); k < uiCArray.size(); ++k) {
     const double x0 = eng::path_get_x(path_index, pos), y0 = eng::path_get_y(path_index, pos);
-    if (length > 0) pos += eng::string_width(uiCArray[k]) * uiCArrayZoom[k] / length;
+    pos += eng::string_width(uiCArray[k]) * uiCArrayZoom[k] / length;
     const double x1 = eng::path_get_x(path_index, pos), y1 = eng::path_get_y(path_index, pos);
     uiCArrayXpos[k] = x0;
     uiCArrayYpos[k] = y0;

@@ -109,6 +109,39 @@ TEST_F(TextAniTest, DrawsEachCharacterAloneInItsColour) {
   EXPECT_EQ(eng::draw_get_alpha(), 0.7);
   EXPECT_EQ(eng::draw_get_halign(), 1);
   EXPECT_EQ(eng::draw_get_valign(), 1);
+
+  // Whether the oscillators move is settled at the start.
+  EXPECT_EQ(t.CurAnimated, 0);
+  t.uiWobble = 5;
+  step();
+  EXPECT_EQ(t.CurWobble, 0);
+
+  // Hidden or zoomed right out, no character is drawn.
+  t.uiVisible = 0;
+  EXPECT_TRUE(draws_of([&] { t.draw(); }).empty());
+  t.uiVisible = 1;
+  t.uiZoomFactor = 0.1;
+  EXPECT_TRUE(draws_of([&] { t.draw(); }).empty());
+  EXPECT_EQ(eng::draw_get_alpha(), 0.7);
+}
+
+// While the widget fades out, every drawn character takes its alpha and the fading follows it.
+TEST_F(TextAniTest, AFadeOutSetsTheAlphaOfEveryCharacter) {
+  start_widget_room();
+  start_draw_log();
+  ui_textani& t = make<ui_textani>(100, 100);
+  t.uiTextValue = "ab";
+  t.uiTextEffect = 1;
+  t.uiFading = 0.5;
+  t.uiAnimated = 1;
+  step();
+  t.uiFadeOut = 1;
+  std::vector<eng::LoggedDrawCall> log = draws_of([&] { t.draw(); });
+  EXPECT_NEAR(t.uiAlpha, 0.92, 1e-9);
+  EXPECT_NEAR(t.CurFading, 1 - 0.92, 1e-9);
+  ASSERT_EQ(log.size(), 2u);
+  for (const eng::LoggedDrawCall& c : log)
+    EXPECT_NEAR(c.vertices[0].alpha, 0.92, 1.0 / 255);  // in 8 bits
 }
 
 // After one frame of the oscillators: wobble 1, pulse 1.1, fading 0.9.
