@@ -384,6 +384,33 @@ TEST_F(EasingControllerTest, TheGlowingKindDrawsTheWidgetsGlowAndNoOtherKindDraw
   }
 }
 
+// ---- the defaults by kind ----
+
+TEST_F(EasingControllerTest, UserEvent2SetsTheEaseOfTheMoveAndThePulseAndLeavesTheOthers) {
+  start_widget_room();
+  const struct {
+    double kind, type, dur;
+  } cases[] = {{0, 25, 30}, {1, 25, 30}, {2.7, 1, 10}, {3, 7, 99}, {9, 7, 99}, {-1, 7, 99}};
+  for (const auto& k : cases) {
+    ui_ani_control& c = make<ui_ani_control>(-1, -1);
+    c.EaseKind = k.kind;
+    c.EaseType = 7;
+    c.EaseCurTime = 5;
+    c.EaseStart = 3;
+    c.EaseEnd = 4;
+    c.EaseDur = 99;
+    c.EaseCurValue = 6;
+    c.event_user(2);
+    const bool reset = k.dur != 99;
+    EXPECT_EQ(c.EaseType, k.type) << k.kind;
+    EXPECT_EQ(c.EaseDur, k.dur) << k.kind;
+    EXPECT_EQ(c.EaseCurTime, reset ? 0 : 5) << k.kind;
+    EXPECT_EQ(c.EaseStart, reset ? 0 : 3) << k.kind;
+    EXPECT_EQ(c.EaseEnd, reset ? 1 : 4) << k.kind;
+    EXPECT_EQ(c.EaseCurValue, reset ? 1 : 6) << k.kind;
+  }
+}
+
 // ---- a controller without its widget ----
 
 TEST_F(EasingControllerTest, AControllerWhoseWidgetHasGoneRunsItsTimeDownAndEnds) {

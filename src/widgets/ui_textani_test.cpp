@@ -83,6 +83,16 @@ TEST_F(TextAniTest, LaysTheTextOutInOneLine) {
     for (double y : t.uiCArrayYpos) EXPECT_EQ(y, 100 + std::trunc(std::trunc(40 - h) / 2));
     t.instance_destroy();
   }
+
+  // Each character advances by its width at its own scale, rounded up to a whole pixel.
+  ui_textani& t = make<ui_textani>(100, 100);
+  t.uiTextValue = "AbC";
+  t.uiXscale = 1.5;
+  t.uiAlignAni = 0;
+  t.uiAnimated = 1;
+  step();
+  EXPECT_EQ(t.uiCArrayZoom, (std::vector<double>{1.5, 1.5, 1.5}));
+  EXPECT_EQ(t.uiCArrayXpos[1], 105 + std::ceil(width(t, "A") * 1.5));
 }
 
 TEST_F(TextAniTest, DrawsEachCharacterAloneInItsColour) {
