@@ -11,6 +11,7 @@ namespace game {
 void register_play_test_room();
 void register_lighting_test_room();
 void register_text_effects_test_room();
+void register_widget_gallery_test_room();
 
 void register_game() {
   auto& reg = eng::objects();
@@ -24,6 +25,7 @@ void register_game() {
   register_play_test_room();
   register_lighting_test_room();
   register_text_effects_test_room();
+  register_widget_gallery_test_room();
 }
 
 }  // namespace game

@@ -173,6 +173,12 @@ class ui_defaults : public GameObject {
   ui_defaults* anchor() const;
   /// Mouse and hot key are refused while uiMouseHandle, uiEnabled or uiVisible is 0.
   bool takes_input() const;
+  /// A panel's or dialog's modal request: user event 3 when `requested` is on and the modal
+  /// state is not yet in force, user event 4 when it has gone off; `in_force` keeps the state.
+  void follow_modal_request(double requested, double& in_force);
+  /// Lets the mouse reach every widget (1) or only this one and those anchored to it (0), and
+  /// returns the front-most depth among the widgets outside it.
+  double set_outside_mouse_handle(double handle);
 
  private:
   void follow_anchor();

@@ -160,35 +160,15 @@ void ui_dialog::step() {
     uiFadeIn = 1;
     uiSetModal = 1;
   }
-  if (eng::int64(uiSetModal) > 0 && eng::real_eq(panelfocused, 0)) {
-    event_user(3);
-    panelfocused = 1;
-    return;
-  }
-  if (eng::real_eq(uiSetModal, 0) && eng::int64(panelfocused) >= 1) {
-    event_user(4);
-    panelfocused = 0;
-  }
+  follow_modal_request(uiSetModal, panelfocused);
 }
 
 void ui_dialog::modal_on() {
-  const double me = id;
-  double front = 0;
-  eng::each<ui_defaults>([me, &front](ui_defaults& w) {
-    if (eng::real_eq(w.uiAnchor, me)) return;
-    w.uiMouseHandle = 0;
-    if (eng::real_lt(w.depth, front)) front = w.depth;
-  });
-  depth = front - 1;
-  uiMouseHandle = 1;
+  depth = set_outside_mouse_handle(0) - 1;
 }
 
 void ui_dialog::modal_off() {
-  const double me = id;
-  eng::each<ui_defaults>([me](ui_defaults& w) {
-    if (eng::real_ne(w.uiAnchor, me)) w.uiMouseHandle = 1;
-  });
-  uiMouseHandle = 1;
+  set_outside_mouse_handle(1);
 }
 
 void ui_dialog::button_report() {

@@ -62,13 +62,7 @@ void ui_panel::step() {
     whatchanged = kStoresVisible;
     event_user(eng::real_eq(uiVisible, 0) ? 1 : 2);
   }
-  if (eng::real_ge(uiSetModal, 1) && eng::real_eq(panelfocused, 0)) {
-    event_user(3);
-    panelfocused = 1;
-  } else if (eng::real_eq(uiSetModal, 0) && eng::real_ge(panelfocused, 1)) {
-    event_user(4);
-    panelfocused = 0;
-  }
+  follow_modal_request(uiSetModal, panelfocused);
 }
 
 // ---- members' state ----
@@ -112,14 +106,6 @@ void ui_panel::restore_members() {
 }
 
 // ---- modal state ----
-
-void ui_panel::set_outside_mouse_handle(double handle) {
-  const double me = id;
-  eng::each<ui_defaults>([&](ui_defaults& w) {
-    if (eng::real_ne(w.uiAnchor, me)) w.uiMouseHandle = handle;
-  });
-  uiMouseHandle = 1;
-}
 
 void ui_panel::modal_on() {
   set_outside_mouse_handle(0);

@@ -62,9 +62,6 @@ class ui_panel : public ui_defaults {
   StoredStates* stored_kind();
   /// The member's variable of the kind whatchanged names.
   double& state_of(ui_defaults& w) const;
-  /// Every widget not anchored to the panel (the panel itself included) gets `handle`; the
-  /// panel then takes the mouse.
-  void set_outside_mouse_handle(double handle);
   void draw_background();
 };
 
