@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-/// The zoom at which a zoomed-out widget stops and draws nothing more.
-constexpr double kZoomMin = 0.1;
 /// The margin between a rectangle box's edge and its text.
 constexpr double kMargin = 10;
 /// The shortest reading time, in steps.
@@ -281,11 +279,7 @@ void ui_bubble::draw_sprite_box(eng::AssetIndex s, double zx, double zy, double 
 }
 
 void ui_bubble::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(eng::fa_top);

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 constexpr double kWhite = 16777215;
-constexpr double kZoomMin = 0.1;
 }  // namespace
 
 void ui_button_ani::events(eng::EventTable<ui_button_ani>& t) {
@@ -154,11 +153,7 @@ void ui_button_ani::draw_caption(double left, double top, double offset, double 
 }
 
 void ui_button_ani::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   double alpha = uiAlpha - uiAniFading;
   double zoom = uiZoomFactor + uiAniPulse;
   eng::draw_set_font(uiFont);

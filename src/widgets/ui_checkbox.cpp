@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-constexpr double kZoomMin = 0.1;
 /// Room kept at the right for the box, less the caption's end.
 constexpr double kBoxRoom = 40;
 /// How far in from the right edge the box is drawn.
@@ -35,11 +34,7 @@ void ui_checkbox::left_pressed() {
 }
 
 void ui_checkbox::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   const double w = sprite_width(), h = sprite_height();
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);

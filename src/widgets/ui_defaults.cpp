@@ -85,6 +85,13 @@ void ui_defaults::apply_size() {
 
 // ---- focus, hot key and click feedback ----
 
+bool ui_defaults::draw_base() {
+  ui_defaults::draw();
+  if (!eng::real_eq(uiZoomFactor, kZoomMin) && eng::real_ne(uiVisible, 0)) return true;
+  eng::draw_set_alpha(backalpha);
+  return false;
+}
+
 void ui_defaults::follow_modal_request(double requested, double& in_force) {
   if (eng::real_ge(requested, 1) && eng::real_eq(in_force, 0)) {
     event_user(3);

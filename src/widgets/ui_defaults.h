@@ -173,6 +173,9 @@ class ui_defaults : public GameObject {
   ui_defaults* anchor() const;
   /// Mouse and hot key are refused while uiMouseHandle, uiEnabled or uiVisible is 0.
   bool takes_input() const;
+  /// Draws the widget's base and tells whether it is to draw its own face: not while hidden or
+  /// zoomed all the way out, when the draw alpha is put back to backalpha.
+  bool draw_base();
   /// A panel's or dialog's modal request: user event 3 when `requested` is on and the modal
   /// state is not yet in force, user event 4 when it has gone off; `in_force` keeps the state.
   void follow_modal_request(double requested, double& in_force);

@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr double kZoomMin = 0.1;
-
 template <class T>
 T* child(double id) {
   return eng::as<T>(static_cast<eng::InstanceId>(eng::index_of(id)));
@@ -292,7 +290,7 @@ void ui_dialog::draw_background(double& left, double& top) {
 }
 
 void ui_dialog::draw() {
-  ui_defaults::draw();
+  const bool face = draw_base();
   if (eng::real_eq(uiVisible, 0)) {
     // The title follows the dialog through its anchor.
     for (double c : {uiSubTitle, uiButtons1, uiButtons2, uiButtons3, uiButtons4, uiCheckBox,
@@ -300,10 +298,7 @@ void ui_dialog::draw() {
       if (ui_defaults* w = child<ui_defaults>(c)) w->uiVisible = 0;
     }
   }
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!face) return;
   // These stay in force for the layout below, so the check box is measured in the dialog's font.
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);

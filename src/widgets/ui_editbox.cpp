@@ -9,10 +9,6 @@
 
 namespace game {
 
-namespace {
-constexpr double kZoomMin = 0.1;
-}  // namespace
-
 void ui_editbox::events(eng::EventTable<ui_editbox>& t) {
   t.user_event(0, &ui_editbox::focus);
 }
@@ -91,11 +87,7 @@ void ui_editbox::key_release_any() {
 }
 
 void ui_editbox::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   const double w = sprite_width(), h = sprite_height();
   const bool focused = eng::is_true(isFocused);
   eng::draw_set_font(uiFont);

@@ -16,8 +16,6 @@ namespace {
 
 /// Capitals and descenders: the full height of a line whatever characters it holds.
 constexpr const char* kLineProbe = "XgpT";
-/// The zoom at which a zoomed-out widget stops and draws nothing more.
-constexpr double kZoomMin = 0.1;
 
 bool ends_word(const std::string& c) {
   return c == " " || c == "\r" || c == "\n" || c == "#";
@@ -132,11 +130,7 @@ void ui_label::draw_lines(double xx, double yy, double xs, double ys, double lh)
 }
 
 void ui_label::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   curRot = uiAngle + uiAniWobble;
   double xs = uiXscale + uiAniPulse;
   double ys = uiYscale + uiAniPulse;

@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr double kStoresEnabled = 1, kStoresVisible = 2;
-/// The zoom at which a zoomed-out widget draws nothing more.
-constexpr double kZoomMin = 0.1;
 
 bool set(double flag) {
   return eng::real_eq(flag, 1);
@@ -122,8 +120,7 @@ void ui_panel::draw() {
   x = startX + eng::view_xview[place.view];
   y = startY + eng::view_yview[place.view];
   uiZoomFactor = place.zoom;
-  ui_defaults::draw();
-  if (!eng::real_eq(uiZoomFactor, kZoomMin) && eng::real_ne(uiVisible, 0)) draw_background();
+  if (draw_base()) draw_background();
   eng::draw_set_alpha(backalpha);
 }
 

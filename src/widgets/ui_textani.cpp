@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr double kZoomMin = 0.1;
 /// A path's end action that carries on from the end reached.
 constexpr double kPathContinue = 2;
 /// Where a path at rest lays the text out, and where each lap starts again.
@@ -181,11 +180,7 @@ void ui_textani::draw_characters() {
 }
 
 void ui_textani::draw() {
-  ui_defaults::draw();
-  if (eng::real_eq(uiZoomFactor, kZoomMin) || eng::real_eq(uiVisible, 0)) {
-    eng::draw_set_alpha(backalpha);
-    return;
-  }
+  if (!draw_base()) return;
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(uiAlignV);
