@@ -63,6 +63,7 @@ TEST_F(WidgetDialogTest, ShownItIsModalAndAClickOnNoAnswersTwoAndHandsTheMouseBa
   obj_TestReceiver& outside_receiver = make_receiver();
   ui_button_ani& outside = make<ui_button_ani>(20, 20);
   outside.uiEventObject = outside_receiver.id;
+  outside.depth = -50;  // in front of the dialog's own children
   ui_dialog& d = make_form();
   d.uiEventObject = r.id;
   d.uiEventNum = 1;
@@ -74,7 +75,7 @@ TEST_F(WidgetDialogTest, ShownItIsModalAndAClickOnNoAnswersTwoAndHandsTheMouseBa
   EXPECT_EQ(d.panelfocused, 1) << "modal in the step that shows it";
   EXPECT_EQ(outside.uiMouseHandle, 0);
   EXPECT_EQ(child<ui_button_ani>(d.uiButtons2).uiMouseHandle, 1);
-  EXPECT_LT(d.depth, outside.depth);
+  EXPECT_EQ(d.depth, -51) << "just in front of the front-most widget";
   for (int i = 0; i < 13; ++i) step();
   EXPECT_DOUBLE_EQ(d.uiAlpha, 1);
 
