@@ -99,8 +99,9 @@ TEST_F(WidgetBaseTest, AHotKeyClicksTheWidgetWhateverTheCaseAndOnlyTheFirst) {
   ui_defaults& first = focusable(100, 100);
   ui_defaults& second = focusable(300, 100);
   ui_defaults& disabled = focusable(500, 100);
+  ui_defaults& after_disabled = focusable(700, 100);
   first.uiClickOnChar = second.uiClickOnChar = "a";
-  disabled.uiClickOnChar = "b";
+  disabled.uiClickOnChar = after_disabled.uiClickOnChar = "b";
   disabled.uiEnabled = 0;
 
   type_key('A', 'A');
@@ -108,9 +109,10 @@ TEST_F(WidgetBaseTest, AHotKeyClicksTheWidgetWhateverTheCaseAndOnlyTheFirst) {
   EXPECT_EQ(second.isFocused, 0);
   EXPECT_EQ(second.uiFocusID, first.id);
 
+  // A disabled widget leaves its key to the next one.
   type_key('b', 'B');
   EXPECT_EQ(disabled.isFocused, 0);
-  EXPECT_EQ(first.uiFocusID, first.id);
+  EXPECT_EQ(after_disabled.isFocused, 1);
 
   second.uiClickOnChar = "S";
   type_key('s', 'S');
