@@ -61,6 +61,13 @@ TEST_F(CheckBoxTest, ItsCaptionIsCutToTheWidthLessTheBoxAndTheBoxShowsItsState) 
     EXPECT_DOUBLE_EQ(draw_box(d).top, 100);
   }
   EXPECT_TRUE(box) << "frame 2 while ticked";
+
+  // Centred and right-aligned captions stand in the width left of the box.
+  c.uiTextValue = "Hi";
+  c.uiAlign = 1;
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 1, 1, 0, 180, 116, "Hi"));
+  c.uiAlign = 2;
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 2, 1, 0, 260, 116, "Hi"));
 }
 
 }  // namespace
