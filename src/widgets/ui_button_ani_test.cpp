@@ -50,7 +50,7 @@ TEST_F(AnimatedButtonTest, AClickReachesAnObjectsInstancesOrOneInstanceOneStepAf
   }
 }
 
-TEST_F(AnimatedButtonTest, WithThePressFlashTheClickComesATenthOfTheRoomSpeedLater) {
+TEST_F(AnimatedButtonTest, WithThePressFlashTheClickComesAThirdOfASecondLater) {
   start_widget_room();
   obj_TestReceiver& r = make_receiver();
   ui_button_ani& b = make_button();
