@@ -76,6 +76,7 @@ TEST_F(WidgetDialogTest, ShownItIsModalAndAClickOnNoAnswersTwoAndHandsTheMouseBa
   EXPECT_EQ(outside.uiMouseHandle, 0);
   EXPECT_EQ(child<ui_button_ani>(d.uiButtons2).uiMouseHandle, 1);
   EXPECT_EQ(d.depth, -51) << "just in front of the front-most widget";
+  EXPECT_DOUBLE_EQ(d.uiAlpha, 0.11) << "fading in from nearly clear, 0.08 a step";
   for (int i = 0; i < 13; ++i) step();
   EXPECT_DOUBLE_EQ(d.uiAlpha, 1);
 
