@@ -19,104 +19,30 @@ void ui_button_ani::events(eng::EventTable<ui_button_ani>& t) {
 }
 
 void ui_button_ani::create() {
-  ui_defaults::create();
-  uiAlignV = 1;
-  uiButtonState = 0;
-  uiButtonSprite = -1;
-  uiSpriteIndex = 0;
+  PushButtonBase::create();
   uiButtonSpriteDown = -1;
   uiSpriteIndexDown = 0;
-  uiSpriteAlign = 1;
-  uiSpriteAlignV = 1;
-  uiSpriteScale = 1;
-  uiPressFlash = 0;
-  uiDownColor = 32768;
-  uiFlashButton = 0;
-  uiFlashCounter = 0;
-  uiAlign = 1;
-  uiTextColor = kWhite;
-  uiBackColor = 8388608;
-  uiBackColor2 = 16711680;
-  uiShadowColor = 8421504;
-  uiIsToggle = 0;
-  uiButtonGroup = 0;
-  uiButtonLocked = 0;
   uiSpriteAngle = 0;
-  uiEnforceFocus = 1;
   uiTextFixedX = -1;
   uiTextFixedY = -1;
   uiTextTrim = 1;
   uiDownOffset = 3;
-  drawpress = 0;
-  hasfocus = 0;
   uiTextFixed = 0;
   uiTouchKey = 0;
-  inForm = 1;
   uiCanHover = 1;
   uiBackScale = 1;
   startX = x;
   startY = y;
 }
 
-// ---- the mouse ----
+// ---- the click ----
 
-void ui_button_ani::left_pressed() {
-  if (!takes_input()) return;
-  ui_defaults::left_pressed();
-  if (eng::is_true(uiButtonLocked)) return;
-  drawpress = 1;
-  hasfocus = 1;
+eng::ObjectIndex ui_button_ani::group_object() const {
+  return eng::object_index_of<ui_button_ani>();
 }
 
-void ui_button_ani::left_button() {
-  if (!takes_input() || eng::is_true(uiButtonLocked)) return;
-  drawpress = 1;
-  if (eng::real_eq(uiFocusID, id)) hasfocus = 1;
-}
-
-void ui_button_ani::mouse_leave() {
-  ui_defaults::mouse_leave();
-  if (!takes_input() || eng::is_true(uiButtonLocked)) return;
-  drawpress = 0;
-  hasfocus = 0;
-}
-
-void ui_button_ani::left_released() {
-  if (!takes_input()) return;
-  if (eng::real_ge(uiEnforceFocus, 1) && eng::real_eq(hasfocus, 0)) {
-    drawpress = 0;
-    return;
-  }
-  if (eng::is_true(uiButtonLocked)) return;
-  if (eng::is_true(uiPressFlash)) {
-    alarm[0] = eng::div(eng::room_speed, 3);
-    uiFlashButton = 1;
-  } else {
-    alarm[0] = 1;
-  }
-}
-
-void ui_button_ani::deliver_click() {
-  if (eng::is_true(uiIsToggle)) uiButtonState = eng::real_eq(uiButtonState, 1) ? 0 : 1;
-  if (eng::real_gt(uiButtonGroup, 0)) {
-    const eng::ObjectIndex buttons = eng::object_index_of<ui_button_ani>();
-    for (int i = 0; i < eng::instance_number(buttons); ++i) {
-      ui_button_ani* b = eng::as<ui_button_ani>(eng::instance_find(buttons, i));
-      if (b && eng::real_eq(b->uiButtonState, 1) && eng::real_eq(b->uiButtonGroup, uiButtonGroup))
-        b->uiButtonState = 0;
-    }
-    uiButtonState = 1;
-  }
-  drawpress = 0;
-  hasfocus = 0;
-  uiFlashButton = 0;
-  // The receiver may be an object (every instance of it) or one instance by its id.
-  if (eng::real_ne(uiEventObject, eng::noone) && eng::real_ge(uiEventNum, 0)) {
-    eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)),
-                    static_cast<int>(eng::int64(uiEventNum)));
-  }
-  soundindex = 1;
-  event_user(10);
+void ui_button_ani::report(int num) {
+  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)), num);
 }
 
 // ---- drawing ----
@@ -159,11 +85,11 @@ void ui_button_ani::draw() {
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(uiAlignV);
-  const bool pressed = eng::real_eq(uiButtonState, 1) || eng::real_ge(drawpress, 1);
-  const double offset = pressed ? uiDownOffset : 0;
+  const bool down = pressed();
+  const double offset = down ? uiDownOffset : 0;
   double sprite = uiButtonSprite, sub = uiSpriteIndex;
   double blend = eng::is_true(isHovering) ? uiImageBlend : kWhite;
-  if (pressed) {
+  if (down) {
     blend = uiBackColor;
     if (eng::real_ge(uiButtonSpriteDown, 0)) {
       sprite = uiButtonSpriteDown;
@@ -185,7 +111,7 @@ void ui_button_ani::draw() {
     left = x - eng::div(curZoomFactorX * uiOrigWidth - uiOrigWidth, 2);
     top = y - eng::div(curZoomFactorY * uiOrigHeight - uiOrigHeight, 2);
   }
-  if (eng::is_true(uiDrawBackColor)) draw_body(left, top, offset, pressed);
+  if (eng::is_true(uiDrawBackColor)) draw_body(left, top, offset, down);
   // Stand-in: the press flash's blink over the body comes with the full button.
   double angle = 0;
   if (eng::real_ge(sprite, 0)) {
