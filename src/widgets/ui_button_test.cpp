@@ -135,6 +135,25 @@ TEST_F(PlainButtonTest, ItsShadowAndFaceFollowItsState) {
   EXPECT_TRUE(shapes(draws_of_a_step()).empty());
 }
 
+TEST_F(PlainButtonTest, HiddenOrZoomedOutItDrawsNothingAndGivesTheAlphaBack) {
+  start_draw_log();
+  start_widget_room();
+  for (const double zoom : {1.0, 0.1}) {
+    ui_button& b = make_button();
+    b.uiTextValue = "Go";
+    b.uiEnabled = 0;  // the base draw sets 0.5 for a disabled button
+    b.uiVisible = zoom < 1 ? 1 : 0;
+    b.uiZoomFactor = zoom;
+    const std::vector<eng::LoggedDrawCall> got = draws_of([&] {
+      eng::draw_set_alpha(0.7);
+      b.draw();
+    });
+    EXPECT_TRUE(got.empty()) << zoom;
+    EXPECT_EQ(eng::draw_get_alpha(), 0.7) << zoom;
+    b.instance_destroy();
+  }
+}
+
 TEST_F(PlainButtonTest, AFlashShowsForThreeDrawsInFive) {
   start_draw_log();
   start_widget_room();
