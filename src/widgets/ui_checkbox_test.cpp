@@ -62,6 +62,12 @@ TEST_F(CheckBoxTest, ItsCaptionIsCutToTheWidthLessTheBoxAndTheBoxShowsItsState) 
   }
   EXPECT_TRUE(box) << "frame 2 while ticked";
 
+  // A caption that never fits keeps its first two characters.
+  c.uiTextValue = "Abcdef";
+  c.uiSetWidth = 41;
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 0, 1, 0, 105, 116, "Ab"));
+  c.uiSetWidth = 200;
+
   // Centred and right-aligned captions stand in the width left of the box.
   c.uiTextValue = "Hi";
   c.uiAlign = 1;
