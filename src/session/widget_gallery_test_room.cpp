@@ -67,7 +67,6 @@ ui_button_ani& button(double x, double y, const std::string& name, const std::st
   b.uiClickOnChar = hot_key;
   b.uiEventObject = receiver;
   b.uiEventNum = 1;
-  b.uiDrawBackColor = 1;
   return b;
 }
 

@@ -85,34 +85,6 @@ void ui_defaults::apply_size() {
 
 // ---- focus, hot key and click feedback ----
 
-bool ui_defaults::draw_base() {
-  ui_defaults::draw();
-  if (!eng::real_eq(uiZoomFactor, kZoomMin) && eng::real_ne(uiVisible, 0)) return true;
-  eng::draw_set_alpha(backalpha);
-  return false;
-}
-
-void ui_defaults::follow_modal_request(double requested, double& in_force) {
-  if (eng::real_ge(requested, 1) && eng::real_eq(in_force, 0)) {
-    event_user(3);
-    in_force = 1;
-  } else if (eng::real_eq(requested, 0) && eng::real_ge(in_force, 1)) {
-    event_user(4);
-    in_force = 0;
-  }
-}
-
-double ui_defaults::set_outside_mouse_handle(double handle) {
-  const double me = id;
-  double front = 0;
-  eng::each<ui_defaults>([&](ui_defaults& w) {
-    if (eng::real_eq(w.uiAnchor, me)) return;
-    w.uiMouseHandle = eng::real_eq(w.id, me) ? 1 : handle;
-    if (eng::real_lt(w.depth, front)) front = w.depth;
-  });
-  return front;
-}
-
 bool ui_defaults::takes_input() const {
   return eng::real_ne(uiMouseHandle, 0) && eng::real_ne(uiEnabled, 0) && eng::real_ne(uiVisible, 0);
 }
@@ -160,6 +132,29 @@ void ui_defaults::click_feedback() {
     return;
   }
   if (eng::script_exists(what)) eng::script_execute(what, {eng::Value(soundindex)});
+}
+
+// ---- the modal state of panels and dialogs ----
+
+void ui_defaults::follow_modal_request(double requested, double& in_force) {
+  if (eng::real_ge(requested, 1) && eng::real_eq(in_force, 0)) {
+    event_user(3);
+    in_force = 1;
+  } else if (eng::real_eq(requested, 0) && eng::real_ge(in_force, 1)) {
+    event_user(4);
+    in_force = 0;
+  }
+}
+
+double ui_defaults::set_outside_mouse_handle(double handle) {
+  const double me = id;
+  double front = 0;
+  eng::each<ui_defaults>([&](ui_defaults& w) {
+    if (eng::real_eq(w.uiAnchor, me)) return;
+    w.uiMouseHandle = eng::real_eq(w.id, me) ? 1 : handle;
+    if (eng::real_lt(w.depth, front)) front = w.depth;
+  });
+  return front;
 }
 
 // ---- animations ----
@@ -237,6 +232,13 @@ void ui_defaults::hover() {
     uiAniDrawGlow = 0;
     if (mode == 2) start_ease(10, 34, 10);
   }
+}
+
+bool ui_defaults::draw_base() {
+  ui_defaults::draw();
+  if (!eng::real_eq(uiZoomFactor, kZoomMin) && eng::real_ne(uiVisible, 0)) return true;
+  eng::draw_set_alpha(backalpha);
+  return false;
 }
 
 void ui_defaults::draw() {
