@@ -76,7 +76,7 @@ TEST_F(EditBoxTest, TabAndShiftTabMoveTheFocusByTabOrderWithoutWrapping) {
   ui_editbox& first = make_box(100, 100, 1);
   ui_editbox& second = make_box(100, 200, 2);
   ui_editbox& third = make_box(100, 300, 3);
-  click_at(250, 110);
+  click_at(110, 110);
   press_tab(false);
   EXPECT_EQ(second.isFocused, 1) << "one box on per Tab, not two";
   EXPECT_EQ(first.isFocused, 0);
