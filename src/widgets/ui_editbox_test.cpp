@@ -304,6 +304,8 @@ TEST_F(EditBoxTest, TextOfAnyBytesKeepsTheCaretBetweenCharactersAndNeverHangs) {
   e.uiSetWidth = 4;
   step();
   EXPECT_EQ(e.start_pos, e.cursor_pos);
+  click_at(100, 110);
+  EXPECT_EQ(e.set_mouse_pos, -1) << "a press is placed even where no text fits";
 }
 
 TEST_F(EditBoxTest, WithTabOrderUnsetTabDoesNothingAndTwoBoxesOfOneNumberEndOnTheLast) {
@@ -323,6 +325,21 @@ TEST_F(EditBoxTest, WithTabOrderUnsetTabDoesNothingAndTwoBoxesOfOneNumberEndOnTh
   EXPECT_EQ(second.cursor_pos, 0);
   press_tab(true);
   EXPECT_EQ(none.isFocused, 1);
+
+  // A key pressed while Tab is still down waits out one repeat in the box Tab moved to.
+  second.uiTextValue = "abc";
+  eng::window_input::key_down(eng::vk_tab);
+  step();
+  ASSERT_EQ(second.isFocused, 1);
+  eng::window_input::key_down(eng::vk_left);
+  step();
+  EXPECT_EQ(second.cursor_pos, 3);
+  step();
+  EXPECT_EQ(second.cursor_pos, 2);
+  eng::window_input::key_up(eng::vk_left);
+  eng::window_input::key_up(eng::vk_tab);
+  step();
+  press_tab(true);
 
   // A box that ignores the physical keyboard takes neither Tab nor typing, but on-screen keys.
   none.uiPopupOnly = 1;
@@ -387,6 +404,10 @@ TEST_F(EditBoxTest, TheViewScrollsRightToKeepTheCaretInTheBoxAndBackWithHomeAndB
   EXPECT_EQ(e.start_pos, start) << "moving left inside the view does not scroll";
   tap(eng::vk_backspace);
   EXPECT_EQ(e.start_pos, start - 1) << "Backspace brings one character back into view";
+  const double view = e.start_pos;
+  while (e.cursor_pos > 0 && e.cursor_pos >= view) tap(eng::vk_left);
+  EXPECT_EQ(e.start_pos, e.cursor_pos) << "left of the view, the view follows the caret";
+  EXPECT_LT(e.start_pos, view);
   tap(eng::vk_home);
   EXPECT_EQ(e.start_pos, 0);
   tap(eng::vk_end);
@@ -396,6 +417,20 @@ TEST_F(EditBoxTest, TheViewScrollsRightToKeepTheCaretInTheBoxAndBackWithHomeAndB
   click_at(300, 500);
   EXPECT_EQ(e.start_pos, 0) << "an unfocused box shows the start of its text";
   EXPECT_EQ(e.cursor_pos, -1);
+}
+
+TEST_F(EditBoxTest, ATextThatJustFitsDoesNotScrollAndOneCharacterMoreDoes) {
+  start_widget_room();
+  eng::draw_set_font(0);
+  ui_editbox& e = make_box(100, 100);
+  // The room for text is the width less 5 pixels and one "X".
+  e.uiSetWidth = eng::string_width("abcdef") + eng::string_width("X") + 5;
+  step();
+  click_at(105, 110);
+  type("abcdef");
+  EXPECT_EQ(e.start_pos, 0);
+  type("g");
+  EXPECT_GT(e.start_pos, 0);
 }
 
 TEST_F(EditBoxTest, TheCaretStandsAfterTheMaskedTextBeforeItAndPulses) {
