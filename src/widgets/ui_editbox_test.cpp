@@ -328,6 +328,7 @@ TEST_F(EditBoxTest, WithTabOrderUnsetTabDoesNothingAndTwoBoxesOfOneNumberEndOnTh
 
   // A key pressed while Tab is still down waits out one repeat in the box Tab moved to.
   second.uiTextValue = "abc";
+  second.repeat_last = 0;
   eng::window_input::key_down(eng::vk_tab);
   step();
   ASSERT_EQ(second.isFocused, 1);
