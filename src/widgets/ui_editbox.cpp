@@ -256,7 +256,8 @@ void ui_editbox::draw() {
     cursor_pos = i - 1;
     set_mouse_pos = -1;
   }
-  if (!uiPasswordChar.empty()) shown = eng::string_repeat(uiPasswordChar, eng::string_length(shown));
+  if (!uiPasswordChar.empty())
+    shown = eng::string_repeat(uiPasswordChar, eng::string_length(shown));
 
   const double fill = focused ? uiFocusColor : uiBackColor;
   eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, fill, fill, false);

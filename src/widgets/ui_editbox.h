@@ -20,10 +20,10 @@ class ui_editbox : public ui_defaults, public EntryDialogField {
   double uiFocusTextColor = 16777215;
   double uiLabelTextColor = 16777215;
   double uiCursorColor = 16777215;
-  double uiCursorWidth = 6;    ///< the caret runs from 5 to this many pixels right of its place
-  double uiPopupKeyboard = 1;  ///< 1: gaining the focus calls up the on-screen keyboard
-  double uiPopupOnly = 0;      ///< 1: the physical keyboard is ignored
-  double curCursorPulse = 1;   ///< the caret's opacity
+  double uiCursorWidth = 6;      ///< the caret runs from 5 to this many pixels right of its place
+  double uiPopupKeyboard = 1;    ///< 1: gaining the focus calls up the on-screen keyboard
+  double uiPopupOnly = 0;        ///< 1: the physical keyboard is ignored
+  double curCursorPulse = 1;     ///< the caret's opacity
   double curCursorSpeed = 0.05;  ///< change of the caret's opacity per draw; flips at the ends
   double repeat_delay = 2;       ///< steps between two repeats of a held editing key
   double repeat_last = 0;        ///< steps left until the held editing key acts again

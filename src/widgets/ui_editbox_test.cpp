@@ -527,7 +527,9 @@ TEST_F(EditBoxTest, WithInlineEditingOffAPressAsksAndTheAnswerIsTakenOrCancelled
   e.uiEventObject = receiver_object();
   e.uiEventNum = 5;
   std::string seen;
-  r.on_report = [&](obj_TestReceiver&) { seen = eng::as<ui_editbox>(eng::other_id())->uiTextValue; };
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_editbox>(eng::other_id())->uiTextValue;
+  };
   e.uiEventObject = eng::noone;
   click_at(150, 110);
   e.uiEventObject = receiver_object();

@@ -37,10 +37,10 @@ void ui_textbox::async_dialog() {
 }
 
 std::string ui_textbox::fitted_text() const {
-  std::string text = uiPasswordChar.empty()
-                         ? uiTextValue
-                         : eng::string_repeat(uiPasswordChar,
-                                              std::max(eng::string_length(uiTextValue), kMinMask));
+  std::string text =
+      uiPasswordChar.empty()
+          ? uiTextValue
+          : eng::string_repeat(uiPasswordChar, std::max(eng::string_length(uiTextValue), kMinMask));
   const double room = sprite_width();
   // Only the part up to the first character that no longer fits can show; the cutting below
   // starts from there, so a text of any length takes no longer than one that fills the box.
@@ -67,8 +67,8 @@ void ui_textbox::draw() {
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(eng::fa_top);
-  eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, uiBackColor,
-                                uiBackColor, false);
+  eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, uiBackColor, uiBackColor,
+                                false);
   const std::string shown = escape_hashes(fitted_text());
   const double yy = eng::div(h - eng::string_height(shown) * uiYscale, 2);
   const int align = static_cast<int>(eng::int64(uiAlign));

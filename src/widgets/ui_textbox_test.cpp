@@ -120,7 +120,9 @@ TEST_F(TextBoxTest, APressAsksForTheTextAndTheAnswerIsKeptToTheLimitAndReported)
 
   // A longer answer is cut to the limit before the owner hears of it.
   std::string seen;
-  r.on_report = [&](obj_TestReceiver&) { seen = eng::as<ui_textbox>(eng::other_id())->uiTextValue; };
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_textbox>(eng::other_id())->uiTextValue;
+  };
   t.uiEventObject = eng::noone;
   click_at(150, 110);
   t.uiEventObject = receiver_object();
