@@ -68,6 +68,8 @@ TEST_F(TextBoxTest, ItsTextIsCutFromTheEndToFitAndMaskedWithAtLeastTenCharacters
     std::string shown;
     const char* what;
   };
+  ASSERT_LT(eng::string_width("\\"), eng::string_width("\\#"))
+      << "a backslash is narrower than a #";
   const double fits_river = eng::string_width("River") + x_width;
   const Case cases[] = {
       {"abc", "", 300, "abc", "a short text whole"},
@@ -79,6 +81,8 @@ TEST_F(TextBoxTest, ItsTextIsCutFromTheEndToFitAndMaskedWithAtLeastTenCharacters
       {"abc", "*", 400, "**********", "three characters: ten too"},
       {"abcdefghijkl", "*", 400, "************", "twelve: twelve"},
       {"a#b", "", 300, "a\\#b", "a # on one line"},
+      {"ab#cd", "", eng::string_width("ab\\") + x_width, "ab",
+       "a # is cut as a whole, never leaving its escape behind"},
   };
   for (const Case& c : cases) {
     ui_textbox& t = make_box(c.width, c.text);
