@@ -80,6 +80,12 @@ TEST_F(CheckGroupTest, RowsAreWholePixelsAndTheRestBelowBelongsToTheLastRow) {
   click_at(150, 201);
   EXPECT_EQ(g.itemindex, 3);
 
+  // A hidden group still sizes its rows at every draw.
+  g.uiVisible = 0;
+  g.items = {"a", "b"};
+  step();
+  EXPECT_EQ(g.lineheight, 51);
+
   // Before its first draw a group counts 24 pixels a row, whatever its size.
   ui_checkgroup& fresh = make<ui_checkgroup>(400, 100);
   fresh.items = {"a", "b"};
@@ -94,7 +100,10 @@ TEST_F(CheckGroupTest, AMultipleGroupFlipsEachPressedRowOnItsOwn) {
   ui_checkgroup& g = make_group({"Wood", "Stone", "Iron"}, 90);
   g.uiZezerUelect = 1;
   g.uiEventObject = receiver_object();
+  std::vector<double> seen;
+  r.on_report = [&](obj_TestReceiver&) { seen = eng::as<ui_checkgroup>(eng::other_id())->itemschecked; };
   click_at(150, 140);
+  EXPECT_EQ(seen, std::vector<double>({0, 1, 0})) << "the report comes with the new mark";
   EXPECT_EQ(g.itemschecked, std::vector<double>({0, 1, 0}));
   click_at(150, 140);
   EXPECT_EQ(g.itemschecked, std::vector<double>({0, 0, 0})) << "a second press clears it";

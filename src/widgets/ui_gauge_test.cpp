@@ -90,6 +90,16 @@ TEST_F(GaugeTest, ANewValueIsReachedOneUnitADrawThroughTheZones) {
   step();
   EXPECT_DOUBLE_EQ(g.curValue, 21);
 
+  // A faster bar moves whole steps and the last one short, landing on the value.
+  g.uiAniSpeed = 4;
+  g.uiSetValue = 31;
+  const double steps[] = {25, 29, 31, 31};
+  for (double at : steps) {
+    step();
+    EXPECT_DOUBLE_EQ(g.curValue, at);
+  }
+  g.uiAniSpeed = 1;
+
   g.uiAniDraw = 0;
   g.uiSetValue = 90;
   EXPECT_EQ(fill_of_a_step().colour, kGreen);
@@ -99,6 +109,16 @@ TEST_F(GaugeTest, ANewValueIsReachedOneUnitADrawThroughTheZones) {
   g.uiValue = 5;
   step();
   EXPECT_DOUBLE_EQ(g.curValue, 90);
+}
+
+TEST_F(GaugeTest, ARequestBeforeTheFirstDrawShowsAtOnce) {
+  start_widget_room();
+  ui_gauge& g = make_gauge();
+  g.uiSetValue = 40;
+  step();
+  EXPECT_DOUBLE_EQ(g.curValue, 40);
+  EXPECT_DOUBLE_EQ(g.uiValue, 40);
+  EXPECT_DOUBLE_EQ(g.curValueMove, 0);
 }
 
 TEST_F(GaugeTest, EachZoneHasItsColourFromItsLowerBoundUp) {
