@@ -141,14 +141,12 @@ TEST_F(CheckBoxTest, ItsBackgroundIsDrawnOnlyWhenAskedAndItsBoxFollowsTheTextSca
     EXPECT_DOUBLE_EQ(draw_box(d).top, 100 + eng::div(32 - 64, 2));
   }
   EXPECT_TRUE(box);
-  eng::draw_set_font(0);
-  const double top = 100 + eng::div(32 - eng::string_height("Hi") * 2, 2);
   const auto want = draws_of([&] {
     eng::draw_set_font(0);
     eng::draw_set_halign(0);
-    eng::draw_set_valign(0);
+    eng::draw_set_valign(1);
     eng::draw_set_colour(0);
-    eng::draw_text_transformed(105, top, "Hi", 1, 2, 0);
+    eng::draw_text_transformed(105, 116, "Hi", 1, 2, 0);
   });
   ASSERT_FALSE(want.empty());
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),

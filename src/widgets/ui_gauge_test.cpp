@@ -257,6 +257,7 @@ TEST_F(GaugeTest, ASpriteBarDrawsItsGreyTrackAndAFillOfCapsAndMiddle) {
   EXPECT_DOUBLE_EQ(draw_box(drawn[4]).left, 105);
   EXPECT_DOUBLE_EQ(draw_box(drawn[4]).right, 109);
   EXPECT_NEAR(drawn[4].vertices[0].u, 27.0 / 32, 1e-6);
+  EXPECT_EQ(sprite_draws().size(), 3u) << "the second critical draw blinks off all but the track";
 
   g.uiSetValue = 0;
   EXPECT_EQ(sprite_draws().size(), 3u) << "only the track";
