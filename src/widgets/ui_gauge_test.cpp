@@ -208,6 +208,42 @@ TEST_F(GaugeTest, ValuesOutsideTheScaleAreDrawnAsTheyAre) {
   EXPECT_DOUBLE_EQ(g.curValue, 60);
 }
 
+TEST_F(GaugeTest, ABackingSpritePlacesTheBarInItsBoundingBox) {
+  start_draw_log();
+  start_widget_room();
+  const double back = eng::asset_get_index("spr_ZezeruPrison");  // 64 x 64, box 4 to 59
+  ui_gauge& g = make_gauge();
+  g.uiBackSprite = back;
+  g.uiAniDraw = 0;
+  g.uiSetValue = 50;
+  const struct {
+    double scale, left, top, right, bottom, back_right, back_bottom;
+  } cases[] = {
+      {1, 104, 104, 159, 159, 164, 164},
+      {2, 108, 108, 218, 218, 228, 228},
+      // Stretched over the gauge: 200 / 64 across and 20 / 64 down.
+      {0, 112.5, 101.25, 284.375, 118.4375, 300, 120},
+  };
+  for (const auto& c : cases) {
+    g.uiSpriteScale = c.scale;
+    const auto drawn = draws_of_a_step();
+    std::vector<DrawBox> silver, backing;
+    for (const auto& d : drawn) {
+      if (d.texture < 0 && d.vertices[0].colour == kSilver) silver.push_back(draw_box(d));
+      if (d.texture == eng::sprite_get_texture(back, 0)) backing.push_back(draw_box(d));
+    }
+    ASSERT_EQ(silver.size(), 1u) << c.scale;
+    EXPECT_NEAR(silver[0].left, c.left, 0.01) << c.scale;
+    EXPECT_NEAR(silver[0].top, c.top, 0.01) << c.scale;
+    EXPECT_NEAR(silver[0].right, c.right, 1) << c.scale;
+    EXPECT_NEAR(silver[0].bottom, c.bottom, 1) << c.scale;
+    ASSERT_EQ(backing.size(), 1u) << c.scale;
+    EXPECT_DOUBLE_EQ(backing[0].left, 100);
+    EXPECT_DOUBLE_EQ(backing[0].right, c.back_right) << c.scale;
+    EXPECT_DOUBLE_EQ(backing[0].bottom, c.back_bottom) << c.scale;
+  }
+}
+
 TEST_F(GaugeTest, SquareCornersStaySquare) {
   start_widget_room();
   ui_gauge& g = make_gauge();

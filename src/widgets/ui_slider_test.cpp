@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/gfx.h"
@@ -176,6 +177,16 @@ TEST_F(WidgetSliderTest, ARangeOrARunWithoutLengthGivesTheMinimum) {
   drag_to(130, 110);
   EXPECT_DOUBLE_EQ(s.uiValue, 1);
   release(130, 110);
+
+  // A handle sprite or a label that names nothing draws and writes nothing; a label number
+  // beyond any id is not taken as the slider itself.
+  s.uiSlideSprite = 99999;
+  for (double label : {1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    s.uiUpdateLabel = label;
+    s.uiTextValue = "mine";
+    step();
+    EXPECT_EQ(s.uiTextValue, "mine") << label;
+  }
 }
 
 TEST_F(WidgetSliderTest, ItsTrackAndHandleAreDrawnInTheirColours) {
