@@ -85,9 +85,7 @@ TEST_F(CheckBoxTest, AnyStateAboveOneHalfIsTickedAndAGatedPressDoesNothing) {
   obj_TestReceiver& r = make_receiver();
   ui_checkbox& c = make<ui_checkbox>(100, 100);
   c.uiEventObject = receiver_object();
-  const struct {
-    double before, after;
-  } flips[] = {{0.7, 0}, {0.5, 1}, {0.2, 1}, {2, 0}};
+  const struct { double before, after; } flips[] = {{0.7, 0}, {0.5, 1}, {0.2, 1}, {2, 0}};
   for (const auto& f : flips) {
     c.checked = f.before;
     click_at(110, 110);

@@ -45,7 +45,8 @@ void ui_checkgroup::left_pressed() {
 }
 
 bool ui_checkgroup::row_marked(std::size_t row) const {
-  if (eng::is_true(uiZezerUelect)) return row < itemschecked.size() && eng::is_true(itemschecked[row]);
+  if (eng::is_true(uiZezerUelect))
+    return row < itemschecked.size() && eng::is_true(itemschecked[row]);
   return eng::real_eq(itemindex, static_cast<double>(row));
 }
 

@@ -11,7 +11,7 @@ namespace game {
 
 class ui_checkgroup : public ui_defaults {
  public:
-  std::vector<std::string> items;   ///< the row captions, top row first
+  std::vector<std::string> items;    ///< the row captions, top row first
   std::vector<double> itemschecked;  ///< each row's mark while uiZezerUelect is on
   double itemindex = -1;             ///< the last pressed row; -1 before the first press
   double lineheight = 24;            ///< pixels per row, set by every draw

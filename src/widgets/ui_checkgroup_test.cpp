@@ -47,12 +47,12 @@ TEST_F(CheckGroupTest, ARadioGroupSelectsThePressedRowAndTellsTheObjectWithTheNe
   g.uiEventObject = receiver_object();
   g.uiEventNum = 1;
   double seen = -2;
-  r.on_report = [&](obj_TestReceiver&) { seen = eng::as<ui_checkgroup>(eng::other_id())->itemindex; };
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_checkgroup>(eng::other_id())->itemindex;
+  };
 
   // A row's top edge belongs to it; the edge between two rows to the lower one.
-  const struct {
-    double dy, row;
-  } presses[] = {{0, 0}, {24, 0}, {25, 1}, {60, 2}, {99, 3}};
+  const struct { double dy, row; } presses[] = {{0, 0}, {24, 0}, {25, 1}, {60, 2}, {99, 3}};
   int reports = 0;
   for (const auto& p : presses) {
     click_at(150, 100 + p.dy);
@@ -101,7 +101,9 @@ TEST_F(CheckGroupTest, AMultipleGroupFlipsEachPressedRowOnItsOwn) {
   g.uiZezerUelect = 1;
   g.uiEventObject = receiver_object();
   std::vector<double> seen;
-  r.on_report = [&](obj_TestReceiver&) { seen = eng::as<ui_checkgroup>(eng::other_id())->itemschecked; };
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_checkgroup>(eng::other_id())->itemschecked;
+  };
   click_at(150, 140);
   EXPECT_EQ(seen, std::vector<double>({0, 1, 0})) << "the report comes with the new mark";
   EXPECT_EQ(g.itemschecked, std::vector<double>({0, 1, 0}));
@@ -184,8 +186,8 @@ TEST_F(CheckGroupTest, ItDrawsItsTitleAboveItsRowsAndSeparatorsBetweenThem) {
   EXPECT_NEAR(grey[0].bottom, 100, 1);
   EXPECT_NEAR(grey[2].top, 113, 0.5);
   EXPECT_NEAR(grey[3].top, 126, 0.5);
-  EXPECT_TRUE(drew_text(drawn, eng::font_get_name(0), 1, 0, g.uiBorderColor, 200, 100 - th + 2,
-                        "Roads"));
+  EXPECT_TRUE(
+      drew_text(drawn, eng::font_get_name(0), 1, 0, g.uiBorderColor, 200, 100 - th + 2, "Roads"));
 
   g.uiZoomFactor = 0.1;
   EXPECT_TRUE(draws_of([&] { g.draw(); }).empty()) << "zoomed all the way out";

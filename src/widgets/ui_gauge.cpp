@@ -80,8 +80,8 @@ double ui_gauge::zone_colour() {
   return uiBarColor3;
 }
 
-void ui_gauge::draw_sprite_bar(double bar, double bx, double by, double bw, double bh,
-                               double barw, double colour) const {
+void ui_gauge::draw_sprite_bar(double bar, double bx, double by, double bw, double bh, double barw,
+                               double colour) const {
   const auto spr = eng::index_of(bar);
   const double sw = eng::sprite_get_width(spr), sh = eng::sprite_get_height(spr);
   // The track shows the whole bar, also in the draws in which the fill blinks off.
@@ -129,10 +129,9 @@ void ui_gauge::draw() {
   const double barw = eng::round(curValue / 100 * bw);
   const double colour = zone_colour();
   if (!eng::real_eq(back, eng::noone)) {
-    eng::draw_sprite_stretched_ext(back, 0, x, y,
-                                   stretched ? w : eng::sprite_get_width(bspr) * uiSpriteScale,
-                                   stretched ? h : eng::sprite_get_height(bspr) * uiSpriteScale,
-                                   image_blend, uiAlpha);
+    eng::draw_sprite_stretched_ext(
+        back, 0, x, y, stretched ? w : eng::sprite_get_width(bspr) * uiSpriteScale,
+        stretched ? h : eng::sprite_get_height(bspr) * uiSpriteScale, image_blend, uiAlpha);
   }
   const double bar = sprite_or_none(uiBarSprite);
   if (!eng::real_eq(bar, eng::noone)) {

@@ -129,8 +129,7 @@ TEST_F(GaugeTest, EachZoneHasItsColourFromItsLowerBoundUp) {
   g.uiBarFlash = 0;
   const struct {
     double value, colour;
-  } zones[] = {{100, kGreen}, {35, kGreen}, {34.9, kYellow}, {10, kYellow}, {9.9, kRed},
-               {1, kRed}};
+  } zones[] = {{100, kGreen}, {35, kGreen}, {34.9, kYellow}, {10, kYellow}, {9.9, kRed}, {1, kRed}};
   for (const auto& z : zones) {
     g.uiSetValue = z.value;
     EXPECT_EQ(fill_of_a_step().colour, z.colour) << z.value;
@@ -145,8 +144,10 @@ TEST_F(GaugeTest, ACriticalBarBlinksOffOnceInEveryPeriodButKeepsItsFrame) {
   std::vector<int> hidden;
   for (int draw = 1; draw <= 40; ++draw) {
     const std::vector<Shape> shapes = shapes_of_a_step();
-    if (shapes.size() == 2) hidden.push_back(draw);
-    else EXPECT_EQ(shapes.size(), 3u);
+    if (shapes.size() == 2)
+      hidden.push_back(draw);
+    else
+      EXPECT_EQ(shapes.size(), 3u);
     EXPECT_EQ(shapes.front().colour, kSilver);
     EXPECT_EQ(shapes.back().colour, kWhite);
   }

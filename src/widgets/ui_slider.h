@@ -14,15 +14,15 @@ class ui_slider : public ui_defaults {
   double uiMin = 1;
   double uiInterval = 5;  ///< 0: no snapping
   double uiValue = 50;
-  double uiLineWidth = 5;  ///< the track's thickness in pixels
+  double uiLineWidth = 5;          ///< the track's thickness in pixels
   double uiBackColor2 = 16711680;  ///< the track's bottom edge; 0: as uiBackColor
   double uiHiliteColor2 = 8421376;
   double uiSlideSprite = -1;  ///< drawn as the handle; -1: a circle
   /// The widget whose uiTextValue shows the value after every draw; noone for none.
   double uiUpdateLabel = eng::noone;
-  double mouse_move = 0;  ///< 1 while the handle is dragged
+  double mouse_move = 0;                    ///< 1 while the handle is dragged
   double select_xpos = 0, select_ypos = 0;  ///< the handle's centre, set by every draw
-  double last_per = 0;  ///< the value at which the click last ticked
+  double last_per = 0;                      ///< the value at which the click last ticked
   /// The handle's radius, the margin at both ends of its run and the grab distance (pixels).
   double uiSelectSize = 0;
 

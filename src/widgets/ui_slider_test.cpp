@@ -52,7 +52,9 @@ TEST_F(WidgetSliderTest, TheHandleIsDraggedReportedUnsnappedThenSnappedAndShownI
   EXPECT_EQ(s.select_xpos, 116 + 99) << "50 of 1 to 100: round(200 * 49 / 99)";
   EXPECT_EQ(s.select_ypos, 116);
   std::vector<double> told;
-  r.on_report = [&](obj_TestReceiver&) { told.push_back(eng::as<ui_slider>(eng::other_id())->uiValue); };
+  r.on_report = [&](obj_TestReceiver&) {
+    told.push_back(eng::as<ui_slider>(eng::other_id())->uiValue);
+  };
 
   press(215, 110);
   EXPECT_EQ(s.mouse_move, 1) << "grabbed";
@@ -132,7 +134,7 @@ TEST_F(WidgetSliderTest, TheDrawSnapsTowardZeroToAMultipleOfTheInterval) {
   const struct {
     double interval, value, snapped;
   } cases[] = {
-      {5, 47.9, 45}, {5, -7, -5},   {5, 52.5, 50},   {5, 55, 55},      {0, 47.9, 47.9},
+      {5, 47.9, 45},  {5, -7, -5},       {5, 52.5, 50},      {5, 55, 55},       {0, 47.9, 47.9},
       {-5, 47.9, 45}, {0.5, 47.9, 47.5}, {-0.25, 3.3, 3.25}, {2.5, 47.9, 57.5},
   };
   for (const auto& c : cases) {
