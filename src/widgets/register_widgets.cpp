@@ -5,13 +5,16 @@
 #include "widgets/ui_button.h"
 #include "widgets/ui_button_ani.h"
 #include "widgets/ui_checkbox.h"
+#include "widgets/ui_checkgroup.h"
 #include "widgets/ui_defaults.h"
 #include "widgets/ui_dialog.h"
 #include "widgets/ui_editbox.h"
+#include "widgets/ui_gauge.h"
 #include "widgets/ui_image.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
 #include "widgets/ui_panel.h"
+#include "widgets/ui_slider.h"
 #include "widgets/ui_swipe.h"
 #include "widgets/ui_textani.h"
 #include "widgets/ui_textbox.h"
@@ -30,6 +33,9 @@ void register_widgets() {
   reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_textbox, ui_defaults>({"ui_textbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_checkgroup, ui_defaults>({"ui_checkgroup", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_slider, ui_defaults>({"ui_slider", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_gauge, ui_defaults>({"ui_gauge", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});

@@ -26,7 +26,7 @@ void ui_checkbox::create() {
 void ui_checkbox::left_pressed() {
   if (!takes_input()) return;
   ui_defaults::left_pressed();
-  checked = eng::real_eq(checked, 1) ? 0 : 1;
+  checked = eng::is_true(checked) ? 0 : 1;
   // The check box always reports through user event 0, whatever uiEventNum holds.
   report_to_object(uiEventObject, 0);
   soundindex = 1;
@@ -38,18 +38,23 @@ void ui_checkbox::draw() {
   const double w = sprite_width(), h = sprite_height();
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
-  eng::draw_set_valign(1);
-  eng::draw_set_colour(uiTextColor);
+  // Centred on its middle: the whole caption's height times uiYscale, as the box is.
+  eng::draw_set_valign(eng::fa_middle);
+  if (eng::is_true(uiDrawBackColor)) {
+    eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, uiBackColor,
+                                  uiBackColor, false);
+  }
   const std::string caption = trim_caption(uiTextValue, uiXscale, w - kBoxRoom);
-  const int align = static_cast<int>(eng::int64(uiAlign));
+  const std::int64_t align = eng::int64(uiAlign);
   const double tx = align == 0   ? x + 5
                     : align == 1 ? x + eng::div(w - kBoxRoom, 2)
-                                 : x + w - kBoxRoom;
+                    : align == 2 ? x + w - kBoxRoom
+                                 : x;
+  eng::draw_set_colour(uiTextColor);
   eng::draw_text_transformed(tx, y + eng::div(h, 2), caption, uiXscale, uiYscale, 0);
-  const double box_h = eng::sprite_get_height(sprite_index);
-  eng::draw_sprite_ext(sprite_index, eng::is_true(checked) ? kFrameTicked : kFrameClear,
-                       x + w - kBoxInset, y + eng::div(h - box_h, 2), 1, 1, 0, 16777215,
-                       eng::draw_get_alpha());
+  const double box_h = eng::sprite_get_height(sprite_index) * uiYscale;
+  eng::draw_sprite(sprite_index, eng::is_true(checked) ? kFrameTicked : kFrameClear,
+                   x + w - kBoxInset, y + eng::div(h - box_h, 2));
   eng::draw_set_alpha(backalpha);
 }
 
