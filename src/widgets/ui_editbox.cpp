@@ -1,5 +1,8 @@
 #include "widgets/ui_editbox.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -11,13 +14,13 @@ namespace game {
 
 void ui_editbox::events(eng::EventTable<ui_editbox>& t) {
   t.user_event(0, &ui_editbox::focus);
+  t.user_event(1, &ui_editbox::take_onscreen_key);
 }
 
 void ui_editbox::create() {
   ui_defaults::create();
   inForm = 1;
   uiInLineEditing = 1;
-  uiGetNumber = 0;
   uiTextLimit = 999;
   uiTextColor = 0;
   uiFocusColor = 8421504;
@@ -46,6 +49,48 @@ void ui_editbox::focus() {
   take_focus();
   cursor_pos = eng::string_length(uiTextValue);
   eng::keyboard_string.clear();
+}
+
+void ui_editbox::insert_at_caret(const std::string& text) {
+  uiTextValue = eng::string_insert(text, uiTextValue, cursor_pos + 1);
+  cursor_pos += eng::string_length(text);
+}
+
+void ui_editbox::delete_before_caret() {
+  uiTextValue = eng::string_delete(uiTextValue, cursor_pos, 1);
+  if (eng::real_gt(cursor_pos, 0)) cursor_pos -= 1;
+  if (eng::real_gt(start_pos, 0)) start_pos -= 1;
+}
+
+void ui_editbox::clamp_to_text() {
+  if (eng::real_gt(eng::string_length(uiTextValue), uiTextLimit)) {
+    uiTextValue = eng::string_copy(uiTextValue, 1, uiTextLimit);
+  }
+  const double length = eng::string_length(uiTextValue);
+  if (eng::real_gt(cursor_pos, length)) cursor_pos = length;
+  if (eng::real_lt(cursor_pos, 0)) cursor_pos = 0;
+  if (eng::real_lt(cursor_pos, start_pos)) start_pos = cursor_pos;
+  if (eng::real_lt(start_pos, 0)) start_pos = 0;
+}
+
+void ui_editbox::take_onscreen_key() {
+  if (keyboard_press.empty()) return;
+  const std::string key = std::exchange(keyboard_press, std::string());
+  if (key == "back") {
+    delete_before_caret();
+  } else if (key == "enter") {
+    // The on-screen "enter" moves on to the next box without the Tab guard.
+    const double target = uiTabOrder + 1;
+    if (eng::real_gt(target, 0)) {
+      eng::each<ui_defaults>([target](ui_defaults& w) {
+        if (eng::real_eq(w.uiTabOrder, target)) w.event_user(0);
+      });
+    }
+  } else {
+    // Stored as typed: a "#" is one character, which the drawing shows as itself.
+    insert_at_caret(key);
+  }
+  clamp_to_text();
 }
 
 void ui_editbox::step() {

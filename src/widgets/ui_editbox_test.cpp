@@ -29,6 +29,11 @@ class EditBoxTest : public WidgetTest {
     if (shift) eng::window_input::key_up(eng::vk_lshift);
     step();
   }
+  /// One key from the on-screen keyboard, as the keyboard sends it.
+  static void onscreen_key(ui_editbox& e, const std::string& key) {
+    e.keyboard_press = key;
+    e.event_user(1);
+  }
 };
 
 TEST_F(EditBoxTest, TypedTextGoesIntoTheFocusedBoxOnly) {
@@ -89,6 +94,44 @@ TEST_F(EditBoxTest, TabAndShiftTabMoveTheFocusByTabOrderWithoutWrapping) {
   click_at(110, 210);
   press_tab(false);
   EXPECT_EQ(third.isFocused, 1);
+}
+
+TEST_F(EditBoxTest, TheOnScreenKeyboardTypesAtTheCaretDeletesAndMovesOnWithEnter) {
+  start_widget_room();
+  ui_editbox& a = make_box(100, 100, 1);
+  ui_editbox& b = make_box(100, 200, 2);
+  a.uiTextLimit = 6;
+  a.event_user(0);
+  onscreen_key(a, "a");
+  onscreen_key(a, "b");
+  EXPECT_EQ(a.uiTextValue, "ab");
+  EXPECT_EQ(a.cursor_pos, 2);
+  EXPECT_EQ(a.keyboard_press, "") << "each key is taken once";
+  a.cursor_pos = 1;
+  onscreen_key(a, "#");
+  EXPECT_EQ(a.uiTextValue, "a#b") << "a key goes in at the caret, a # as itself";
+  EXPECT_EQ(a.cursor_pos, 2);
+  onscreen_key(a, "back");
+  EXPECT_EQ(a.uiTextValue, "ab");
+  EXPECT_EQ(a.cursor_pos, 1);
+  onscreen_key(a, "xyzuvw");
+  EXPECT_EQ(a.uiTextValue, "axyzuv") << "cut to the limit, the caret inside the text";
+  EXPECT_EQ(a.cursor_pos, 6);
+  a.cursor_pos = 0;
+  onscreen_key(a, "back");
+  EXPECT_EQ(a.uiTextValue, "axyzuv") << "nothing before the caret";
+  EXPECT_EQ(a.cursor_pos, 0);
+
+  // An empty key does nothing at all, the clamps included.
+  a.cursor_pos = 40;
+  onscreen_key(a, "");
+  EXPECT_EQ(a.cursor_pos, 40);
+  onscreen_key(a, "enter");
+  EXPECT_EQ(b.isFocused, 1) << "enter moves on to the next tab order";
+  EXPECT_EQ(a.isFocused, 0);
+  EXPECT_EQ(a.cursor_pos, 6);
+  onscreen_key(b, "enter");
+  EXPECT_EQ(b.isFocused, 1) << "past the last the focus stays";
 }
 
 TEST_F(EditBoxTest, AnEditBoxHasNoHotKey) {
