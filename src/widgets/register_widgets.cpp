@@ -9,6 +9,7 @@
 #include "widgets/ui_dialog.h"
 #include "widgets/ui_editbox.h"
 #include "widgets/ui_image.h"
+#include "widgets/ui_keyboard.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
 #include "widgets/ui_panel.h"
@@ -29,6 +30,7 @@ void register_widgets() {
   reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
+  reg.add<ui_keyboard, ui_defaults>({"ui_keyboard", "spr_ui", "", 0, true, false, false});
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_textani, ui_defaults>({"ui_textani", "spr_ui", "", 0, true, false, false});
