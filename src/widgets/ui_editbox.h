@@ -7,14 +7,14 @@
 
 #include <string>
 
+#include "widgets/entry_dialog.h"
 #include "widgets/ui_defaults.h"
 
 namespace game {
 
-class ui_editbox : public ui_defaults {
+class ui_editbox : public ui_defaults, public EntryDialogField {
  public:
   double uiInLineEditing = 1;  ///< 0: a press opens the entry dialog
-  double uiGetNumber = 0;
   double uiTextLimit = 999;    ///< most characters kept
   double uiFocusColor = 8421504;
   double uiFocusTextColor = 16777215;
@@ -48,6 +48,7 @@ class ui_editbox : public ui_defaults {
   /// Replaces the hot key: Tab and Shift+Tab move the focus by uiTabOrder.
   void key_press_any() override;
   void key_release_any() override;
+  void async_dialog() override;
   void draw() override;
 
   /// User event 0: takes the focus, the caret at the end of the text.

@@ -42,7 +42,7 @@ TEST_F(EditBoxTest, TypedTextGoesIntoTheFocusedBoxOnly) {
   ui_editbox& b = make_box(100, 200);
   type_key('q', 'Q');
   EXPECT_EQ(a.uiTextValue, "") << "no box has the focus";
-  click_at(110, 110);
+  click_at(250, 110);
   EXPECT_EQ(a.isFocused, 1);
   type_key('h', 'H');
   type_key('i', 'I');
@@ -52,16 +52,16 @@ TEST_F(EditBoxTest, TypedTextGoesIntoTheFocusedBoxOnly) {
   eng::window_input::key_up(eng::vk_backspace);
   step();
   EXPECT_EQ(a.uiTextValue, "h");
-  click_at(110, 210);
+  click_at(250, 210);
   type_key('x', 'X');
   EXPECT_EQ(a.uiTextValue, "h");
   EXPECT_EQ(b.uiTextValue, "x");
   a.uiTextLimit = 2;
-  click_at(110, 110);
+  click_at(250, 110);
   type_key('y', 'Y');
   type_key('z', 'Z');
   EXPECT_EQ(a.uiTextValue, "hy") << "cut to the limit";
-  click_at(110, 210);
+  click_at(250, 210);
   for (int i = 0; i < 2; ++i) {
     eng::window_input::key_down(eng::vk_backspace);
     step();
@@ -91,7 +91,7 @@ TEST_F(EditBoxTest, TabAndShiftTabMoveTheFocusByTabOrderWithoutWrapping) {
   press_tab(true);
   EXPECT_EQ(first.isFocused, 1);
   // A box that passed the focus on and is clicked again takes the next Tab at once.
-  click_at(110, 210);
+  click_at(250, 210);
   press_tab(false);
   EXPECT_EQ(third.isFocused, 1);
 }
