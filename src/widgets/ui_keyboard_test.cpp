@@ -164,7 +164,6 @@ class KeyboardOpenTest : public KeyboardTest {
   /// The box pressed and the board's slide let end.
   void open_for_box() {
     click_at(110, 440);
-    kb_->uiKeyboardShow = 1;  // TEMP
     settle();
   }
   ui_keyboard* kb_ = nullptr;
