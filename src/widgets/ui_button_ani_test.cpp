@@ -421,6 +421,51 @@ TEST_F(AnimatedButtonTest, ATouchKeyShowsItsCaptionEnlargedAboveItOnlyWhilePress
   EXPECT_TRUE(bubble_shown()) << "latched";
 }
 
+TEST_F(AnimatedButtonTest, TheCaptionIsCutToTheBoxAsThePushButtonCutsIt) {
+  start_draw_log();
+  start_widget_room();
+  eng::draw_set_font(0);
+  struct Case {
+    std::string caption;
+    double width;
+    std::string drawn;  // "" for none
+  };
+  const Case cases[] = {
+      {"Abcdefghijklmnopqrstuvwxyz", eng::string_width("Abcd") + eng::string_width("X"), "Abcd"},
+      {"Abcdef", 1, "A"},  // never fits: its first character
+      {"W", 1, ""},        // one character that does not fit: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ui_button_ani& b = make<ui_button_ani>(100, 100);
+    b.uiSetWidth = c.width;
+    b.uiSetHeight = 32;
+    b.event_user(11);
+    b.uiTextValue = c.caption;
+    b.uiAlign = b.uiAlignV = 0;
+    const std::vector<eng::LoggedDrawCall> log = draws_of_a_step();
+    for (const std::string& t : {std::string("Abcd"), std::string("A"), std::string("Ab"),
+                                 std::string("W")}) {
+      EXPECT_EQ(drew_scaled_text(log, 0, 0, b.uiTextColor, 105, 105, 1, 1, t), t == c.drawn)
+          << t;
+    }
+    b.instance_destroy();
+  }
+}
+
+TEST_F(AnimatedButtonTest, AFaceLessTouchKeyFillsInItsSecondColourOnlyOnceItShowsItsBubble) {
+  start_widget_room();
+  ui_button_ani& b = make_button();
+  b.uiTouchKey = 1;
+  b.uiDrawBackColor = 0;
+  b.uiBackColor2 = 0;
+  step();
+  EXPECT_EQ(b.uiBackColor2, 0);
+  b.uiButtonState = 1;
+  step();
+  EXPECT_EQ(b.uiBackColor2, b.uiBackColor);
+}
+
 TEST_F(AnimatedButtonTest, AFlashBlinksOverTheFaceForThreeDrawsInFive) {
   start_draw_log();
   start_widget_room();
