@@ -184,6 +184,7 @@ TEST_F(KeyboardOpenTest, PressingTheBoxSlidesTheBoardUpAndLiftsTheControlsClearO
   EXPECT_NEAR(char_key(kb, "q").y, 335 + 1, 1e-6) << "the keys ride on the board";
   for (const eng::InstanceId k : kb.buttons) EXPECT_EQ(key(k).uiMouseHandle, 1);
   EXPECT_EQ(box_->isFocused, 1) << "the focus stays on the box";
+  EXPECT_EQ(box_->uiMouseHandle, 1) << "lifted clear, the box still takes the mouse";
 
   // The focus leaves for empty space: the board slides away and the controls come down.
   click_at(1500, 100);
@@ -214,7 +215,12 @@ TEST_F(KeyboardOpenTest, ItsKeysTypeIntoTheBoxWithAOneShotShiftCapsLockAndSymbol
   press(key(kb.shift_key));
   press(key(kb.shift_key));
   EXPECT_EQ(kb.cap_lock, 1);
-  type(kb, "OK");
+  type(kb, "O");
+  // Through the symbols and back, caps stay locked.
+  press(key(kb.state_key));
+  press(key(kb.state_key));
+  EXPECT_EQ(kb.curState, 1);
+  type(kb, "K");
   step();
   EXPECT_EQ(key(kb.shift_key).drawpress, 1) << "shift shows pressed while caps are locked";
   step(20);
