@@ -115,6 +115,13 @@ TEST_F(KeyboardTest, TheKeysAreLaidOutForTheGuiSize) {
     const eng::InstanceId special[] = {kb.back_key,  kb.enter_key, kb.shift_key,
                                        kb.state_key, kb.space_key, kb.hide_key};
     for (std::size_t i = 0; i < c.special.size(); ++i) expect_at(key(special[i]), c.special[i]);
+    // A lower row is drawn over the row above it, the special keys over the board.
+    EXPECT_EQ(key(kb.buttons[0]).depth, kb.uiSetDepth - 1);
+    EXPECT_EQ(key(kb.buttons[27]).depth, kb.uiSetDepth - 3);
+    EXPECT_EQ(key(kb.space_key).depth, kb.uiSetDepth);
+    EXPECT_EQ(kb.depth, kb.uiSetDepth + 1);
+    EXPECT_EQ(key(kb.hide_key).uiDrawBackColor, 0) << "the hide key has no face";
+    EXPECT_EQ(key(kb.hide_key).uiDownColor, kb.uiKeyBackColor);
   }
 }
 
@@ -258,7 +265,26 @@ TEST_F(KeyboardOpenTest, EnterIsReportedAndTheHideKeyClosesTheBoard) {
   press(key(kb.hide_key));
   settle();
   EXPECT_EQ(kb.uiVisible, 0);
+  EXPECT_GT(kb.y, 500) << "on its way below the GUI area";
   EXPECT_NEAR(box_->y, 430, 1e-6);
+
+  // Opened again: the symbols give way to lower case, a pending shift stays.
+  struct Case {
+    double state, cap_lock, after;
+  };
+  for (const Case& c : {Case{2, 1, 0}, Case{1, 0, 1}}) {
+    kb.curState = c.state;
+    kb.cap_lock = c.cap_lock;
+    click_at(110, 440);
+    settle();
+    EXPECT_EQ(kb.uiVisible, 1);
+    EXPECT_EQ(kb.curState, c.after) << c.state;
+    if (c.after == 0) {
+      EXPECT_EQ(kb.cap_lock, 0);
+    }
+    press(key(kb.hide_key));
+    settle();
+  }
 }
 
 TEST_F(KeyboardOpenTest, AKeyIsIgnoredWhenTheFocusedBoxHasGone) {
@@ -270,6 +296,22 @@ TEST_F(KeyboardOpenTest, AKeyIsIgnoredWhenTheFocusedBoxHasGone) {
   press(key(kb.back_key));
   EXPECT_EQ(kb.curState, 0) << "even shift does nothing";
   EXPECT_EQ(kb.uiVisible, 1);
+}
+
+TEST_F(KeyboardTest, KeysCaughtParkedUnderTheLiftedBoardTakeTheMouseOnceItIsOpen) {
+  start_widget_room();
+  // The GUI area is the room: the parked keys lie just below it.
+  ui_keyboard& kb = make_keyboard(kRoomW, kRoomH);
+  ui_editbox& box = make_box(100, kb.boardy + 70);
+  step();
+  click_at(110, box.y + 10);
+  settle();
+  ASSERT_EQ(kb.uiVisible, 1);
+  EXPECT_NEAR(kb.guiSlide, 70 + 40 + 50 * kb.yfc, 1e-9);
+  for (const eng::InstanceId k : kb.buttons) EXPECT_EQ(key(k).uiMouseHandle, 1);
+  for (const eng::InstanceId k :
+       {kb.shift_key, kb.space_key, kb.state_key, kb.back_key, kb.enter_key, kb.hide_key})
+    EXPECT_EQ(key(k).uiMouseHandle, 1);
 }
 
 TEST_F(KeyboardTest, ItTakesItsKeysWithItAndSurvivesRowsShortenedAfterItsCreation) {
