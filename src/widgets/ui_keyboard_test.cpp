@@ -14,8 +14,17 @@
 namespace game::test {
 namespace {
 
+/// A kind of edit box of a screen's own, which the keyboard does not type into.
+class obj_TestEditBox : public ui_editbox {};
+
 class KeyboardTest : public WidgetReportTest {
  protected:
+  void SetUp() override {
+    WidgetReportTest::SetUp();
+    eng::objects().set_index("obj_TestEditBox", 9101);
+    eng::objects().add<obj_TestEditBox, ui_editbox>(
+        {"obj_TestEditBox", "spr_ui", "", 0, true, false, false});
+  }
   /// A keyboard for a GUI area of w by h, laid out by its first step.
   static ui_keyboard& make_keyboard(double w = 800, double h = 600) {
     ui_keyboard& kb = make<ui_keyboard>(0, 0);
@@ -312,6 +321,43 @@ TEST_F(KeyboardTest, KeysCaughtParkedUnderTheLiftedBoardTakeTheMouseOnceItIsOpen
   for (const eng::InstanceId k :
        {kb.shift_key, kb.space_key, kb.state_key, kb.back_key, kb.enter_key, kb.hide_key})
     EXPECT_EQ(key(k).uiMouseHandle, 1);
+}
+
+TEST_F(KeyboardOpenTest, ABoardPressKeepsTheFocusAndOnlyAPlainEditBoxKeepsTheBoardOpen) {
+  ui_keyboard& kb = *kb_;
+  open_for_box();
+  // Between the end of the first row and the back key.
+  click_at(722, 360);
+  step();
+  EXPECT_EQ(box_->isFocused, 1);
+  EXPECT_EQ(kb.uiVisible, 1);
+
+  // A box of another kind takes the focus: the keys do not type into it and the board goes.
+  obj_TestEditBox& own = *eng::as<obj_TestEditBox>(eng::instance_create<obj_TestEditBox>(100, 50));
+  own.event_user(0);
+  step();
+  EXPECT_EQ(kb.isHiding, 1);
+  press(char_key(kb, "q"));
+  EXPECT_EQ(own.uiTextValue, "");
+}
+
+TEST_F(KeyboardTest, ANoughtOrNegativeGuiAreaAndOddRowCharactersDoNoHarm) {
+  for (const double size : {0.0, -800.0, 1e12}) {
+    SCOPED_TRACE(size);
+    fresh();
+    start_widget_room();
+    ui_keyboard& kb = make<ui_keyboard>(0, 0);
+    kb.uiGUIWidth = size;
+    kb.uiGUIHeight = size;
+    kb.uiRow[2] = "\xff\xfe#\x01\n\xc3\xa9kl";
+    step(3);
+    kb.uiKeyboardShow = 1;
+    step(3);
+    kb.event_user(3);
+    kb.uiKeyboardHide = 1;
+    step(3);
+    EXPECT_EQ(kb.uiKeyboardHide, 0);
+  }
 }
 
 TEST_F(KeyboardTest, ItTakesItsKeysWithItAndSurvivesRowsShortenedAfterItsCreation) {
