@@ -360,7 +360,7 @@ TEST_F(KeyboardTest, ANoughtOrNegativeGuiAreaAndOddRowCharactersDoNoHarm) {
   }
 }
 
-TEST_F(KeyboardTest, ItTakesItsKeysWithItAndSurvivesRowsShortenedAfterItsCreation) {
+TEST_F(KeyboardTest, ItTakesItsKeysWithItAndSurvivesRowsResizedAfterItsCreation) {
   start_widget_room();
   ui_keyboard& kb = make_keyboard();
   EXPECT_EQ(eng::instance_number(eng::object_index_of<ui_button_ani>()), 34);
@@ -371,6 +371,13 @@ TEST_F(KeyboardTest, ItTakesItsKeysWithItAndSurvivesRowsShortenedAfterItsCreatio
   kb.event_user(3);
   EXPECT_EQ(key(kb.buttons[3]).uiTextValue, "a") << "row 2 follows the shorter row 1";
   EXPECT_EQ(key(kb.buttons[27]).uiVisibleChild, 0) << "a key left over stays hidden";
+  // Rows longer than the keys made at the start: the surplus characters get no key.
+  kb.uiRow[1] = "qwertyuiopqwertyuiopqwertyuiop";
+  kb.initkeys = 1;
+  step();
+  kb.event_user(3);
+  EXPECT_EQ(key(kb.buttons[27]).uiTextValue, "i");
+  EXPECT_EQ(key(kb.buttons[27]).uiVisibleChild, 1);
   kb.instance_destroy();
   step();
   EXPECT_EQ(eng::instance_number(eng::object_index_of<ui_button_ani>()), 0);
