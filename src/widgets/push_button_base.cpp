@@ -66,9 +66,8 @@ void PushButtonBase::draw_flash(double left, double top, double w, double h, dou
   const double t = eng::room_speed / 30.0;
   if (eng::real_lt(eng::real_mod(uiFlashCounter, 5 * t), 3 * t)) {
     eng::draw_set_colour(uiDownColor);
-    eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset,
-                                  top + h + offset, uiRadiusX, uiRadiusY, uiDownColor, uiDownColor,
-                                  false);
+    eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset, top + h + offset,
+                                  uiRadiusX, uiRadiusY, uiDownColor, uiDownColor, false);
   }
 }
 

@@ -64,8 +64,8 @@ double aligned(double align, double box_edge, double near, double centre, double
 }
 }  // namespace
 
-double ui_button_ani::draw_sprite(double sprite, double sub, double left, double top,
-                                  double offset, double blend, double alpha) {
+double ui_button_ani::draw_sprite(double sprite, double sub, double left, double top, double offset,
+                                  double blend, double alpha) {
   const eng::AssetIndex spr = eng::index_of(sprite);
   const double sw = eng::sprite_get_width(spr), sh = eng::sprite_get_height(spr);
   const double bw = sprite_width(), bh = sprite_height();

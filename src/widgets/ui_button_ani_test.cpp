@@ -444,10 +444,9 @@ TEST_F(AnimatedButtonTest, TheCaptionIsCutToTheBoxAsThePushButtonCutsIt) {
     b.uiTextValue = c.caption;
     b.uiAlign = b.uiAlignV = 0;
     const std::vector<eng::LoggedDrawCall> log = draws_of_a_step();
-    for (const std::string& t : {std::string("Abcd"), std::string("A"), std::string("Ab"),
-                                 std::string("W")}) {
-      EXPECT_EQ(drew_scaled_text(log, 0, 0, b.uiTextColor, 105, 105, 1, 1, t), t == c.drawn)
-          << t;
+    for (const std::string& t :
+         {std::string("Abcd"), std::string("A"), std::string("Ab"), std::string("W")}) {
+      EXPECT_EQ(drew_scaled_text(log, 0, 0, b.uiTextColor, 105, 105, 1, 1, t), t == c.drawn) << t;
     }
     b.instance_destroy();
   }

@@ -104,8 +104,8 @@ void ui_keyboard::create() {
   uiKeySprite = -4;
   uiKeySpriteScale = 0.8;
 
-  numkeys = eng::string_length(uiRow[1]) + eng::string_length(uiRow[2]) +
-            eng::string_length(uiRow[3]);
+  numkeys =
+      eng::string_length(uiRow[1]) + eng::string_length(uiRow[2]) + eng::string_length(uiRow[3]);
   buttons.clear();
   for (int k = 0; k < eng::int64(numkeys); ++k) buttons.push_back(new_key("key"));
   shift_key = new_key("shift");
@@ -210,8 +210,9 @@ void ui_keyboard::report_enter() {
 }
 
 void ui_keyboard::relabel() {
-  const std::array<std::string, 4>& rows =
-      eng::real_eq(curState, 1) ? uiRowShift : eng::real_eq(curState, 2) ? uiRowAlt : uiRow;
+  const std::array<std::string, 4>& rows = eng::real_eq(curState, 1)   ? uiRowShift
+                                           : eng::real_eq(curState, 2) ? uiRowAlt
+                                                                       : uiRow;
   std::size_t k = 0;
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= eng::string_length(uiRow[i]) && k < buttons.size(); ++j, ++k) {
@@ -291,8 +292,9 @@ void ui_keyboard::close() {
 
 // ---- layout ----
 
-void ui_keyboard::place_key(eng::InstanceId id_, double kx, double ky, double w, double h) const {
-  ui_button_ani* b = key(id_);
+void ui_keyboard::place_key(eng::InstanceId key_id, double kx, double ky, double w,
+                            double h) const {
+  ui_button_ani* b = key(key_id);
   if (!b) return;
   b->x = b->xstart = kx;
   b->y = b->ystart = ky;
@@ -305,9 +307,9 @@ void ui_keyboard::place_key(eng::InstanceId id_, double kx, double ky, double w,
   b->uiFont = uiFont;
 }
 
-void ui_keyboard::dress_special_key(eng::InstanceId id_, const std::string& label,
+void ui_keyboard::dress_special_key(eng::InstanceId key_id, const std::string& label,
                                     double picture) const {
-  ui_button_ani* b = key(id_);
+  ui_button_ani* b = key(key_id);
   if (!b) return;
   b->uiBackColor = uiSKeyBackColor;
   b->uiBackColor2 = uiSKeyBackColor2;
@@ -338,8 +340,9 @@ void ui_keyboard::lay_out() {
   depth = uiSetDepth + 1;
   uiVisible = 0;
 
-  const std::array<std::string, 4>& rows =
-      eng::real_eq(curState, 1) ? uiRowShift : eng::real_eq(curState, 2) ? uiRowAlt : uiRow;
+  const std::array<std::string, 4>& rows = eng::real_eq(curState, 1)   ? uiRowShift
+                                           : eng::real_eq(curState, 2) ? uiRowAlt
+                                                                       : uiRow;
   std::size_t k = 0;
   for (int i = 1; i <= 3; ++i) {
     double xx = uiRowStartX[i] * xfc;

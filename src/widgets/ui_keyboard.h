@@ -30,16 +30,16 @@ class ui_keyboard : public ui_defaults {
   std::array<std::string, 4> uiRowAlt{"", "1234567890", "!@$%&-+()", "[]~\\/:;'\"_=?"};
   std::string uiBackStr, uiStateStr = "?123", uiStateStrAlt = "ABC", uiEnterStr, uiShiftStr,
                          uiHideStr;  ///< key labels; an empty one shows a picture instead
-  double uiKeyboardShow = 0;  ///< 1 asks the board to open at its next step
-  double uiKeyboardHide = 0;  ///< 1 asks the board to close at its next step
-  double numkeys = 0;         ///< character keys, fixed at creation
+  double uiKeyboardShow = 0;         ///< 1 asks the board to open at its next step
+  double uiKeyboardHide = 0;         ///< 1 asks the board to close at its next step
+  double numkeys = 0;                ///< character keys, fixed at creation
   std::vector<eng::InstanceId> buttons;
   eng::InstanceId shift_key = eng::noone, space_key = eng::noone, state_key = eng::noone,
                   back_key = eng::noone, enter_key = eng::noone, hide_key = eng::noone;
-  double curState = 0;    ///< 0 lower case, 1 upper case, 2 symbols
-  double cap_lock = 0;    ///< 1: upper case stays after a character
-  double last_stime = 0;  ///< timer (microseconds) of the last shift tap that did not lock caps
-  double linespacing = 5;         ///< top margin of the first row, 600-high design units
+  double curState = 0;     ///< 0 lower case, 1 upper case, 2 symbols
+  double cap_lock = 0;     ///< 1: upper case stays after a character
+  double last_stime = 0;   ///< timer (microseconds) of the last shift tap that did not lock caps
+  double linespacing = 5;  ///< top margin of the first row, 600-high design units
   double uiKeyboardHeight = 270;  ///< 600-high design units
   double xfc = 0, yfc = 0;        ///< design-to-screen scales
   double boardy = 0, boardh = 0;  ///< the open board's top and height

@@ -145,9 +145,9 @@ TEST_F(KeyboardTest, EmptyLabelsShowPicturesAndTheThirdSymbolsRowKeepsNineCharac
     eng::InstanceId k;
     double sprite, image;
   };
-  for (const Case& c : {Case{kb.shift_key, 314, 8}, Case{kb.enter_key, 314, 7},
-                        Case{kb.hide_key, 314, 4}, Case{kb.back_key, -1, 0},
-                        Case{kb.state_key, -1, 0}}) {
+  for (const Case& c :
+       {Case{kb.shift_key, 314, 8}, Case{kb.enter_key, 314, 7}, Case{kb.hide_key, 314, 4},
+        Case{kb.back_key, -1, 0}, Case{kb.state_key, -1, 0}}) {
     EXPECT_EQ(key(c.k).uiButtonSprite, c.sprite) << key(c.k).uiControlName;
     if (c.sprite >= 0) {
       EXPECT_EQ(key(c.k).uiSpriteIndex, c.image) << key(c.k).uiControlName;
