@@ -23,3 +23,15 @@ std::string fit_button_caption(std::string caption, double xscale, double width)
 }
 
 }  // namespace game
+
+namespace game {
+
+std::string escape_hashes(std::string_view s) {
+  return eng::string_replace_all(s, "#", "\\#");
+}
+
+double char_width(std::string_view c) {
+  return eng::string_width(c == "#" ? std::string_view("\\#") : c);
+}
+
+}  // namespace game

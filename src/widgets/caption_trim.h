@@ -1,7 +1,11 @@
-// Captions cut to the width of the control that shows them.
+// Captions cut to the width of the control that shows them, and text written and measured for
+// the engine's text functions, in which a bare "#" breaks the line and "\#" shows one "#".
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "engine/strings.h"
 
 namespace game {
 
@@ -14,5 +18,23 @@ std::string trim_caption(std::string caption, double xscale, double width);
 /// characters are left, so a caption that never fits ends as its first character and a
 /// one-character caption that does not fit is emptied.
 std::string fit_button_caption(std::string caption, double xscale, double width);
+
+/// Every "#" written as "\#", so that it shows as itself on one line.
+std::string escape_hashes(std::string_view s);
+
+/// The width of one character in the current font, a "#" as itself.
+double char_width(std::string_view c);
+
+/// Calls `f` with each character of `s` in turn, split as the engine's string functions count
+/// them (a byte outside a valid UTF-8 sequence is a character of its own), until `f` returns
+/// false.
+template <class F>
+void for_each_char(std::string_view s, F&& f) {
+  while (!s.empty()) {
+    const std::string c = eng::string_char_at(s, 1);
+    if (c.empty() || !f(c)) return;
+    s.remove_prefix(c.size());
+  }
+}
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "widgets/ui_panel.h"
 #include "widgets/ui_swipe.h"
 #include "widgets/ui_textani.h"
+#include "widgets/ui_textbox.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void register_widgets() {
   reg.add<ui_button_ani, ui_defaults>({"ui_button_ani", "spr_ui", "", 0, true, false, false});
   reg.add<ui_button, ui_defaults>({"ui_button", "spr_ui", "", 0, true, false, false});
   reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_textbox, ui_defaults>({"ui_textbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_keyboard, ui_defaults>({"ui_keyboard", "spr_ui", "", 0, true, false, false});

@@ -1,7 +1,6 @@
 #include "widgets/ui_editbox.h"
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "engine/text.h"
+#include "widgets/caption_trim.h"
 #include "widgets/ui_button.h"
 
 namespace game {
@@ -20,29 +20,6 @@ namespace {
 
 /// Space at the box's left edge before the text and the caret.
 constexpr double kMargin = 5;
-
-/// Every "#" written as "\#", so that the engine's text functions show it instead of breaking
-/// the line.
-std::string escape_hashes(std::string_view s) {
-  return eng::string_replace_all(s, "#", "\\#");
-}
-
-/// The width of one character as the box measures it: a "#" as itself.
-double char_width(std::string_view c) {
-  return eng::string_width(c == "#" ? std::string_view("\\#") : c);
-}
-
-/// Calls `f` with each character of `s` in turn, split as the engine's string functions count
-/// them, so that a caret counted in characters always falls between two of them.
-template <class F>
-void for_each_char(std::string_view s, F&& f) {
-  while (!s.empty()) {
-    const std::string c = eng::string_char_at(s, 1);
-    if (c.empty()) return;
-    if (!f(c)) return;
-    s.remove_prefix(c.size());
-  }
-}
 
 /// Asks every on-screen keyboard to show itself. The keyboard is found by its object name and
 /// told through its uiKeyboardShow field (the one a room may set), so the edit box needs nothing
