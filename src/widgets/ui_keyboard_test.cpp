@@ -296,6 +296,15 @@ TEST_F(KeyboardOpenTest, EnterIsReportedAndTheHideKeyClosesTheBoard) {
   }
 }
 
+TEST_F(KeyboardOpenTest, DestroyedWhileSlidingItTakesItsKeysAndLeavesTheLiftedControlsBe) {
+  click_at(110, 440);
+  step(3);
+  kb_->instance_destroy();
+  step(40);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<ui_button_ani>()), 1) << "the covered one";
+  EXPECT_NEAR(box_->y, 240 + 1, 1e-6);
+}
+
 TEST_F(KeyboardOpenTest, AKeyIsIgnoredWhenTheFocusedBoxHasGone) {
   ui_keyboard& kb = *kb_;
   open_for_box();
