@@ -7,6 +7,12 @@
 
 namespace game {
 
+void report_to(double receiver, double num) {
+  if (eng::real_eq(receiver, eng::noone) || !eng::real_ge(num, 0)) return;
+  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(receiver)),
+                  static_cast<int>(eng::int64(num)));
+}
+
 void PushButtonBase::create() {
   ui_defaults::create();
   uiAlignV = 1;

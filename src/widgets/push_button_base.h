@@ -58,4 +58,9 @@ class PushButtonBase : public ui_defaults {
   virtual void report(int num) = 0;
 };
 
+/// Runs user event `num` (when it is 0 or more) of whatever `receiver` names, with the caller as
+/// the other instance: every instance of an object, one instance by its id, or one of the
+/// engine's special targets; noone, or a value naming no instance, reaches nobody.
+void report_to(double receiver, double num);
+
 }  // namespace game

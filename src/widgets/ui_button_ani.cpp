@@ -42,7 +42,7 @@ eng::ObjectIndex ui_button_ani::group_object() const {
 }
 
 void ui_button_ani::report(int num) {
-  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)), num);
+  report_to(uiEventObject, num);
 }
 
 // ---- drawing ----

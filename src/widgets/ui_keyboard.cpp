@@ -204,9 +204,7 @@ void ui_keyboard::key_clicked() {
 }
 
 void ui_keyboard::report_enter() {
-  if (eng::real_eq(uiEventObject, eng::noone) || !eng::real_ge(uiEventNum, 0)) return;
-  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)),
-                  static_cast<int>(eng::int64(uiEventNum)));
+  report_to(uiEventObject, uiEventNum);
 }
 
 void ui_keyboard::relabel() {
