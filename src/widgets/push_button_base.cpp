@@ -1,10 +1,17 @@
 #include "widgets/push_button_base.h"
 
+#include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 
 namespace game {
+
+void report_to(double receiver, double num) {
+  if (eng::real_eq(receiver, eng::noone) || !eng::real_ge(num, 0)) return;
+  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(receiver)),
+                  static_cast<int>(eng::int64(num)));
+}
 
 void PushButtonBase::create() {
   ui_defaults::create();
@@ -35,6 +42,39 @@ void PushButtonBase::create() {
 
 bool PushButtonBase::pressed() const {
   return eng::real_eq(uiButtonState, 1) || eng::real_ge(drawpress, 1);
+}
+
+void PushButtonBase::set_face_colour() {
+  eng::draw_set_colour(uiBackColor);
+  if (eng::real_eq(uiBackColor2, 0)) uiBackColor2 = uiBackColor;
+}
+
+void PushButtonBase::draw_face(double left, double top, double w, double h, double offset,
+                               bool down) {
+  if (!eng::is_true(uiDrawBackColor)) return;
+  // A latched button has no shadow; a held one keeps it and its face moves onto it.
+  if (eng::real_eq(uiButtonState, 0) && eng::real_eq(uiDrawOutline, 0)) {
+    constexpr double kShadow = 3;
+    eng::draw_set_colour(uiShadowColor);
+    eng::draw_roundrect_color_ext(left + kShadow, top + kShadow, left + w + kShadow,
+                                  top + h + kShadow, uiRadiusX, uiRadiusY, uiShadowColor,
+                                  uiShadowColor, false);
+  }
+  set_face_colour();
+  eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset, top + h + offset,
+                                uiRadiusX, uiRadiusY, down ? uiDownColor : uiBackColor,
+                                down ? uiDownColor : uiBackColor2, eng::is_true(uiDrawOutline));
+}
+
+void PushButtonBase::draw_flash(double left, double top, double w, double h, double offset) {
+  if (!eng::is_true(uiFlashButton)) return;
+  uiFlashCounter += 1;
+  const double t = eng::room_speed / 30.0;
+  if (eng::real_lt(eng::real_mod(uiFlashCounter, 5 * t), 3 * t)) {
+    eng::draw_set_colour(uiDownColor);
+    eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset, top + h + offset,
+                                  uiRadiusX, uiRadiusY, uiDownColor, uiDownColor, false);
+  }
 }
 
 void PushButtonBase::left_pressed() {

@@ -40,6 +40,16 @@ class PushButtonBase : public ui_defaults {
  protected:
   /// Drawn pressed: latched down or held.
   bool pressed() const;
+  /// The draw colour set to the face's, and a second face colour of 0 replaced by the first for
+  /// good.
+  void set_face_colour();
+  /// With the face switched on: the drop shadow 3 pixels right and down (none while latched or
+  /// outlined) and the rounded face `offset` right and down, in its two colours, or in the down
+  /// colour while pressed.
+  void draw_face(double left, double top, double w, double h, double offset, bool down);
+  /// While a press flash runs: counts the draw and blinks the down colour over the face, shown
+  /// for 3 draws in every 5 at 30 steps a second.
+  void draw_flash(double left, double top, double w, double h, double offset);
 
  private:
   /// The object whose instances form the groups this button belongs to.
@@ -47,5 +57,10 @@ class PushButtonBase : public ui_defaults {
   /// Runs user event `num` (0 or more) of the receivers uiEventObject names.
   virtual void report(int num) = 0;
 };
+
+/// Runs user event `num` (when it is 0 or more) of whatever `receiver` names, with the caller as
+/// the other instance: every instance of an object, one instance by its id, or one of the
+/// engine's special targets; noone, or a value naming no instance, reaches nobody.
+void report_to(double receiver, double num);
 
 }  // namespace game

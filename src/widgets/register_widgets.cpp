@@ -11,6 +11,7 @@
 #include "widgets/ui_editbox.h"
 #include "widgets/ui_gauge.h"
 #include "widgets/ui_image.h"
+#include "widgets/ui_keyboard.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
 #include "widgets/ui_panel.h"
@@ -37,6 +38,7 @@ void register_widgets() {
   reg.add<ui_slider, ui_defaults>({"ui_slider", "spr_ui", "", 0, true, false, false});
   reg.add<ui_gauge, ui_defaults>({"ui_gauge", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
+  reg.add<ui_keyboard, ui_defaults>({"ui_keyboard", "spr_ui", "", 0, true, false, false});
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_textani, ui_defaults>({"ui_textani", "spr_ui", "", 0, true, false, false});

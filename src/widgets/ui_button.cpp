@@ -10,12 +10,13 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "engine/text.h"
+#include "widgets/caption_trim.h"
 
 namespace game {
 
 namespace {
 constexpr double kWhite = 16777215;
-/// How far a pressed face, sprite and caption move right and down, and the shadow's offset.
+/// How far a pressed face, sprite and caption move right and down.
 constexpr double kPressOffset = 3;
 /// The caption's and the aligned sprite's distance from the edges.
 constexpr double kMargin = 5;
@@ -41,16 +42,6 @@ void ui_button::report(int num) {
 }
 
 // ---- drawing ----
-
-std::string ui_button::fitted_caption() const {
-  std::string caption = uiTextValue;
-  const double room = sprite_width();
-  while (eng::real_gt(eng::string_width(caption + "X") * uiXscale, room)) {
-    caption = eng::string_copy(caption, 1, eng::string_length(caption) - 1);
-    if (eng::string_length(caption) < 2) break;
-  }
-  return caption;
-}
 
 void ui_button::draw_sprite(double offset) const {
   const eng::AssetIndex spr = eng::index_of(uiButtonSprite);
@@ -84,35 +75,12 @@ void ui_button::draw() {
   const double w = sprite_width(), h = sprite_height();
   const bool down = pressed();
   const double o = down ? kPressOffset : 0;
-  const bool face = eng::is_true(uiDrawBackColor);
-  // A latched button has no shadow; a held one keeps it and its face moves onto it.
-  if (face && eng::real_eq(uiButtonState, 0) && eng::real_eq(uiDrawOutline, 0)) {
-    eng::draw_set_colour(uiShadowColor);
-    eng::draw_roundrect_color_ext(x + kPressOffset, y + kPressOffset, x + w + kPressOffset,
-                                  y + h + kPressOffset, uiRadiusX, uiRadiusY, uiShadowColor,
-                                  uiShadowColor, false);
-  }
-  if (face) {
-    eng::draw_set_colour(uiBackColor);
-    if (eng::real_eq(uiBackColor2, 0)) uiBackColor2 = uiBackColor;
-    eng::draw_roundrect_color_ext(x + o, y + o, x + w + o, y + h + o, uiRadiusX, uiRadiusY,
-                                  down ? uiDownColor : uiBackColor,
-                                  down ? uiDownColor : uiBackColor2, eng::is_true(uiDrawOutline));
-  }
-  if (eng::is_true(uiFlashButton)) {
-    // Shown for 3 draws in every 5 at 30 steps a second.
-    uiFlashCounter += 1;
-    const double t = eng::room_speed / 30.0;
-    if (eng::real_lt(eng::real_mod(uiFlashCounter, 5 * t), 3 * t)) {
-      eng::draw_set_colour(uiDownColor);
-      eng::draw_roundrect_color_ext(x + o, y + o, x + w + o, y + h + o, uiRadiusX, uiRadiusY,
-                                    uiDownColor, uiDownColor, false);
-    }
-  }
+  draw_face(x, y, w, h, o, down);
+  draw_flash(x, y, w, h, o);
   image_blend = down ? uiBackColor : kWhite;
   if (eng::real_ge(uiButtonSprite, 0)) draw_sprite(o);
 
-  const std::string caption = fitted_caption();
+  const std::string caption = fit_button_caption(uiTextValue, uiXscale, w);
   const std::int64_t align = eng::int64(uiAlign), valign = eng::int64(uiAlignV);
   const double th = eng::string_height(caption) * uiYscale;
   const double tx = align == 0   ? x + kMargin

@@ -42,54 +42,100 @@ eng::ObjectIndex ui_button_ani::group_object() const {
 }
 
 void ui_button_ani::report(int num) {
-  eng::event_user(static_cast<eng::InstanceId>(eng::index_of(uiEventObject)), num);
+  report_to(uiEventObject, num);
 }
 
 // ---- drawing ----
 
-void ui_button_ani::draw_body(double left, double top, double offset, bool pressed) const {
-  const double w = sprite_width(), h = sprite_height();
-  if (eng::real_eq(uiButtonState, 0) && eng::real_eq(uiDrawOutline, 0)) {
-    eng::draw_roundrect_color_ext(left + 3, top + 3, left + w + 3, top + h + 3, uiRadiusX,
-                                  uiRadiusY, uiShadowColor, uiShadowColor, false);
+namespace {
+/// The place for an alignment of 0, 1 or 2 (near, centre, far); any other alignment keeps to
+/// the box's edge, as the push button does.
+double aligned(double align, double box_edge, double near, double centre, double far) {
+  switch (eng::int64(align)) {
+    case 0:
+      return near;
+    case 1:
+      return centre;
+    case 2:
+      return far;
+    default:
+      return box_edge;
   }
-  eng::draw_set_colour(uiBackColor);
-  const double fill2 = eng::real_eq(uiBackColor2, 0) ? uiBackColor : uiBackColor2;
-  eng::draw_roundrect_color_ext(left + offset, top + offset, left + w + offset, top + h + offset,
-                                uiRadiusX, uiRadiusY, pressed ? uiDownColor : uiBackColor,
-                                pressed ? uiDownColor : fill2, eng::is_true(uiDrawOutline));
+}
+}  // namespace
+
+double ui_button_ani::draw_sprite(double sprite, double sub, double left, double top, double offset,
+                                  double blend, double alpha) {
+  const eng::AssetIndex spr = eng::index_of(sprite);
+  const double sw = eng::sprite_get_width(spr), sh = eng::sprite_get_height(spr);
+  const double bw = sprite_width(), bh = sprite_height();
+  double xs = uiSpriteScale, ys = uiSpriteScale;
+  // A stretched sprite never aligns again.
+  if (eng::real_eq(uiSpriteScale, 0)) uiSpriteAlign = uiSpriteAlignV = 0;
+  const double w = sw * uiSpriteScale, h = sh * uiSpriteScale;
+  double sx = aligned(uiSpriteAlign, left, left, left + eng::div(bw - w, 2), left + bw - w);
+  double sy = aligned(uiSpriteAlignV, top, top, top + eng::div(bh - h, 2), top + bh - h);
+  if (eng::real_eq(uiSpriteScale, 0)) {
+    // Stretched over the whole box, whatever the sprite's origin.
+    xs = sw > 0 ? bw / sw : 0;
+    ys = sh > 0 ? bh / sh : 0;
+    sx = left + eng::sprite_get_xoffset(spr) * xs;
+    sy = top + eng::sprite_get_yoffset(spr) * ys;
+  }
+  const double angle = uiSpriteAngle + uiAniWobble;
+  // A disabled button's sprite is dimmed as its face is.
+  if (eng::real_eq(uiEnabled, 0) || eng::real_eq(uiMouseHandle, 0)) alpha = eng::draw_get_alpha();
+  eng::draw_sprite_ext(sprite, sub, sx + offset, sy + offset, xs, ys, angle, blend, alpha);
+  return angle;
 }
 
-void ui_button_ani::draw_caption(double left, double top, double offset, double angle) const {
-  if (uiTextValue.empty()) return;
-  const double w = sprite_width(), h = sprite_height();
-  const std::string caption =
-      eng::is_true(uiTextTrim) ? trim_caption(uiTextValue, uiXscale, w) : uiTextValue;
-  const int align = static_cast<int>(eng::int64(uiAlign));
-  const int valign = static_cast<int>(eng::int64(uiAlignV));
-  double tx = align == 0 ? left + 5 : align == 1 ? left + eng::div(w, 2) : left + w - 5;
-  double ty = valign == 0 ? top + 5 : valign == 1 ? top + eng::div(h, 2) : top + h - 5;
+void ui_button_ani::draw_caption(const std::string& caption, double left, double top, double bw,
+                                 double bh, double offset, double angle) const {
+  double tx = aligned(uiAlign, left, left + 5, left + eng::div(bw, 2), left + bw - 5);
+  double ty = aligned(uiAlignV, top, top + 5, top + eng::div(bh, 2), top + bh - 5);
+  // A fixed place is taken from the pressed position and then pressed again.
   if (eng::real_ne(uiTextFixedX, -1)) tx = x + offset + uiTextFixedX;
   if (eng::real_ne(uiTextFixedY, -1)) ty = y + offset + uiTextFixedY;
   eng::draw_set_colour(uiTextColor);
-  // Stand-in: the unscaled caption (uiTextFixed) and the touch-key bubble come with the full
-  // button.
-  eng::draw_text_transformed(tx + offset, ty + offset, caption, uiXscale * curZoomFactorX,
-                             uiYscale * curZoomFactorY, angle);
+  if (caption.empty()) return;
+  if (eng::is_true(uiTextFixed)) {
+    eng::draw_text(tx + offset, ty + offset, caption);
+  } else {
+    eng::draw_text_transformed(tx + offset, ty + offset, caption, uiXscale * curZoomFactorX,
+                               uiYscale * curZoomFactorY, angle);
+  }
+}
+
+void ui_button_ani::draw_touch_bubble(const std::string& caption) {
+  // Above the unzoomed, unpressed button, where a finger on the key does not hide it.
+  const double left = x - 5, top = y - 70, w = sprite_width() + 10, h = 70;
+  eng::draw_roundrect_color_ext(left, top, left + w, top + h, uiRadiusX, uiRadiusY, uiShadowColor,
+                                uiShadowColor, false);
+  set_face_colour();
+  eng::draw_roundrect_color_ext(left, top, left + w, top + h, uiRadiusX, uiRadiusY, uiDownColor,
+                                uiDownColor, eng::is_true(uiDrawOutline));
+  eng::draw_set_colour(uiTextColor);
+  eng::draw_text_transformed(left + eng::div(w, 2), top + 35, caption, 1.5, 1.5, 0);
 }
 
 void ui_button_ani::draw() {
   if (!draw_base()) return;
-  double alpha = uiAlpha - uiAniFading;
-  double zoom = uiZoomFactor + uiAniPulse;
+  double alpha = uiAlpha;
+  double blend = uiImageBlend;
+  double zoom = uiZoomFactor;
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(uiAlignV);
+  zoom += uiAniPulse;
+  curZoomFactorX = curZoomFactorY = zoom;
+  alpha -= uiAniFading;
   const bool down = pressed();
   const double offset = down ? uiDownOffset : 0;
   double sprite = uiButtonSprite, sub = uiSpriteIndex;
-  double blend = eng::is_true(isHovering) ? uiImageBlend : kWhite;
-  if (down) {
+  if (!down) {
+    // The hover tint shows only while hovered.
+    if (!eng::is_true(isHovering)) blend = kWhite;
+  } else {
     blend = uiBackColor;
     if (eng::real_ge(uiButtonSpriteDown, 0)) {
       sprite = uiButtonSpriteDown;
@@ -102,47 +148,30 @@ void ui_button_ani::draw() {
     image_yscale = uiOrigYscale;
     curZoomFactorX = curZoomFactorY = 1;
   } else {
-    // Two decimals of zoom, grown about the button's centre.
+    // Two decimals of zoom, grown about the button's centre; a jello button squashes as it
+    // grows.
     zoom = eng::floor(zoom * 100) / 100;
-    curZoomFactorX = zoom;
-    curZoomFactorY = eng::real_ge(uiPulseJello, 1) ? 2 - zoom : zoom;
+    curZoomFactorX = curZoomFactorY = zoom;
+    if (eng::is_true(uiPulseJello)) curZoomFactorY = 2 - zoom;
     image_xscale = uiOrigXscale * curZoomFactorX;
     image_yscale = uiOrigYscale * curZoomFactorY;
     left = x - eng::div(curZoomFactorX * uiOrigWidth - uiOrigWidth, 2);
     top = y - eng::div(curZoomFactorY * uiOrigHeight - uiOrigHeight, 2);
   }
-  if (eng::is_true(uiDrawBackColor)) draw_body(left, top, offset, down);
-  // Stand-in: the press flash's blink over the body comes with the full button.
-  double angle = 0;
-  if (eng::real_ge(sprite, 0)) {
-    const double sw = eng::sprite_get_width(eng::index_of(sprite));
-    const double sh = eng::sprite_get_height(eng::index_of(sprite));
-    double xs = uiSpriteScale, ys = uiSpriteScale;
-    if (eng::real_eq(uiSpriteScale, 0)) {
-      uiSpriteAlign = 0;
-      uiSpriteAlignV = 0;
-    }
-    const double w = sw * uiSpriteScale, h = sh * uiSpriteScale;
-    const int align = static_cast<int>(eng::int64(uiSpriteAlign));
-    const int valign = static_cast<int>(eng::int64(uiSpriteAlignV));
-    double sx = align == 0   ? left
-                : align == 1 ? left + eng::div(sprite_width() - w, 2)
-                             : left + sprite_width() - w;
-    double sy = valign == 0   ? top
-                : valign == 1 ? top + eng::div(sprite_height() - h, 2)
-                              : top + sprite_height() - h;
-    if (eng::real_eq(uiSpriteScale, 0)) {
-      // Stretched over the whole rectangle, whatever the sprite's origin.
-      xs = sw > 0 ? sprite_width() / sw : 0;
-      ys = sh > 0 ? sprite_height() / sh : 0;
-      sx = left + eng::sprite_get_xoffset(eng::index_of(sprite)) * xs;
-      sy = top + eng::sprite_get_yoffset(eng::index_of(sprite)) * ys;
-    }
-    angle = uiSpriteAngle + uiAniWobble;
-    if (eng::real_eq(uiEnabled, 0) || eng::real_eq(uiMouseHandle, 0)) alpha = eng::draw_get_alpha();
-    eng::draw_sprite_ext(sprite, sub, sx + offset, sy + offset, xs, ys, angle, blend, alpha);
+  const double bw = sprite_width() * uiBackScale, bh = sprite_height() * uiBackScale;
+  if (eng::is_true(uiDrawBackColor)) {
+    left += (sprite_width() - bw) / 2;
+    top += (sprite_height() - bh) / 2;
   }
-  draw_caption(left, top, offset, angle);
+  draw_face(left, top, bw, bh, offset, down);
+  draw_flash(left, top, bw, bh, offset);
+  double angle = 0;
+  if (eng::real_ge(sprite, 0)) angle = draw_sprite(sprite, sub, left, top, offset, blend, alpha);
+  const std::string caption = eng::is_true(uiTextTrim)
+                                  ? fit_button_caption(uiTextValue, uiXscale, sprite_width())
+                                  : uiTextValue;
+  draw_caption(caption, left, top, bw, bh, offset, angle);
+  if (eng::is_true(uiTouchKey) && down) draw_touch_bubble(caption);
   eng::draw_set_alpha(backalpha);
 }
 

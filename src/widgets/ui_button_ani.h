@@ -1,7 +1,10 @@
-// The widget kit's animated push button: a rounded body with a drop shadow, an optional sprite and
-// a caption, drawn pressed while held or switched on, zoomed about its centre, and a click
-// delivered by alarm 0 one step after the release (or after a short press flash).
+// The widget kit's animated push button: it clicks as the push button does, groups with the other
+// animated buttons and reports to an object's instances or to one instance; its face, sprite and
+// caption follow the widget's zoom, pulse, jello squash, wobble, fading and hover tint, its sprite
+// turns and changes while pressed, and a touch key shows its caption in a bubble while pressed.
 #pragma once
+
+#include <string>
 
 #include "widgets/push_button_base.h"
 
@@ -31,10 +34,16 @@ class ui_button_ani : public PushButtonBase {
   eng::ObjectIndex group_object() const override;
   /// To every instance of an object, or to one instance by its id.
   void report(int num) override;
-  /// The body's shadow and its two-colour fill, moved by the press offset while pressed.
-  void draw_body(double left, double top, double offset, bool pressed) const;
-  /// Turned with the sprite (angle 0 without one).
-  void draw_caption(double left, double top, double offset, double angle) const;
+  /// The sprite placed in the box at (left, top), turned by its angle and the wobble; returns
+  /// the angle.
+  double draw_sprite(double sprite, double sub, double left, double top, double offset,
+                     double blend, double alpha);
+  /// Aligned in the face of bw by bh at (left, top), or at its fixed place; zoomed and turned
+  /// with the sprite (angle 0 without one), or drawn plain when uiTextFixed is on.
+  void draw_caption(const std::string& caption, double left, double top, double bw, double bh,
+                    double offset, double angle) const;
+  /// The pressed touch key's caption enlarged in a bubble above the button.
+  void draw_touch_bubble(const std::string& caption);
 };
 
 }  // namespace game
