@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "engine/text.h"
+#include "widgets/caption_trim.h"
 
 namespace game {
 
@@ -43,13 +44,7 @@ void ui_button::report(int num) {
 // ---- drawing ----
 
 std::string ui_button::fitted_caption() const {
-  std::string caption = uiTextValue;
-  const double room = sprite_width();
-  while (eng::real_gt(eng::string_width(caption + "X") * uiXscale, room)) {
-    caption = eng::string_copy(caption, 1, eng::string_length(caption) - 1);
-    if (eng::string_length(caption) < 2) break;
-  }
-  return caption;
+  return cut_caption(uiTextValue, uiXscale, sprite_width(), 2);
 }
 
 void ui_button::draw_sprite(double offset) const {
