@@ -191,6 +191,25 @@ TEST_F(ComboBoxTest, NoItemsOpensAnEmptyListThatAnyPressCloses) {
   }
 }
 
+TEST_F(ComboBoxTest, AListThatLostItsItemsGivesNoChoiceAndStaysOpen) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  ui_combobox& c = make_combo(100, 100, 4);
+  c.uiEventObject = receiver_object();
+  c.uiTextValue = "Before";
+  click_at(150, 110);
+  ui_listbox* list = list_of(c);
+  ASSERT_NE(list, nullptr);
+  list->items = eng::Array{};
+  click_at(160, 140);
+  EXPECT_EQ(list->itemindex, 0);
+  EXPECT_EQ(c.uiTextValue, "Before");
+  EXPECT_EQ(c.itemindex, -1);
+  EXPECT_EQ(r.reports, 0);
+  step(10);
+  EXPECT_NE(list_of(c), nullptr);
+}
+
 TEST_F(ComboBoxTest, DestroyedWhileOpenItTakesItsListAndGivesTheMouseBack) {
   start_widget_room();
   ui_combobox& c = make_combo(100, 100, 4);
