@@ -37,8 +37,8 @@ eng::Array wrap_into_items(std::string_view text, double width) {
   // scan walks bytes; only its end is counted in characters, as the text's length is.
   eng::Array out;
   const std::int64_t length = eng::int64(eng::string_length(text));
-  if (length < 2) return out;
-  // The byte at which the last character starts: the scan runs while it is before it.
+  // The byte at which the last character starts: the scan runs while it is before it, so a text
+  // of fewer than 2 characters gives no item.
   const std::size_t last = eng::string_copy(text, 1, static_cast<double>(length - 1)).size();
   const double space = eng::string_width(" ");
   std::string word, line;

@@ -22,10 +22,8 @@ void ui_listbox::create() {
 }
 
 void ui_listbox::step() {
-  if (!uiMemo.empty()) {
-    event_user(1);
-    uiMemo.clear();
-  }
+  // User event 1 empties uiMemo as it takes it.
+  if (!uiMemo.empty()) event_user(1);
   scroll_step();
 }
 

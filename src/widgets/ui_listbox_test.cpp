@@ -173,12 +173,36 @@ TEST_F(ListBoxTest, ContentPulledPastEitherEndSpringsBackAtAnEvenPace) {
   EXPECT_EQ(seen, (std::vector<double>{23, 16, 9, 2, 0})) << "bandstep 30 div 6 + 2";
   EXPECT_EQ(l.rubberbanding, 0);
 
+  l.uiDrawHeader = 0;
+  step();
+  EXPECT_EQ(l.bottomline, kH - 31 * L) << "without a header the last item rests a row up";
+  l.uiDrawHeader = 1;
+  step();
+
   l.drawy = bottom;
   drag(kX + 20, kY + 150, kY + 110, 5);
   EXPECT_EQ(l.drawy, bottom - 40 + 8) << "bandstep 40 div 6 + 2";
   step(5);
   EXPECT_EQ(l.drawy, bottom);
   EXPECT_EQ(l.rubberbanding, 0);
+}
+
+TEST_F(ListBoxTest, APressDuringAGestureKeepsWhereTheGestureBegan) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  ui_listbox& l = make_list(30);
+  l.uiEventObject = receiver_object();
+  point(kX + 20, kY + 200);
+  press();
+  step(5);
+  point(kX + 20, kY + 150);
+  step();
+  // The button let go and pressed again between two steps: released and pressed in one step.
+  eng::window_input::button_up(eng::mb_left);
+  eng::window_input::button_down(eng::mb_left);
+  step();
+  EXPECT_EQ(r.reports, 0) << "judged from the first press, 50 pixels away: a drag";
+  release();
 }
 
 TEST_F(ListBoxTest, PullingMoreThanAThirdOfTheBoxPastAnEndEndsTheGestureWhileHeld) {
@@ -408,11 +432,13 @@ TEST_F(ListBoxTest, ANewTextScrollsToTheTopKeepsTheSelectionAndSetsTheRowHeight)
   EXPECT_EQ(l.itemindex, 7);
   eng::draw_set_font(0);
   EXPECT_EQ(l.lineheight, eng::string_height("XgpT") * 2 + 5);
-  // Run by hand, user event 1 takes the text at once.
+  // Run by hand, user event 1 takes the text and measures the rows at once.
   l.uiMemo = "gamma delta";
+  l.uiYscale = 3;
   l.event_user(1);
   EXPECT_EQ(texts(l.items), (std::vector<std::string>{"gamma delta "}));
   EXPECT_EQ(l.uiMemo, "");
+  EXPECT_EQ(l.lineheight, eng::string_height("XgpT") * 3 + 5);
 }
 
 TEST_F(ListBoxTest, TextsOfAnyBytesAndLengthAreWrappedAndDrawnWithoutHarm) {
@@ -605,6 +631,21 @@ TEST_F(ListBoxTest, ADrawScriptDrawsTheRowsTheListWouldAndNothingElseOfThem) {
   EXPECT_GT(calls.back().y + 2 * L, kY + kH - L) << "the next row would pass the limit";
   for (const auto& c : log) EXPECT_LT(c.texture, 0) << "no text and no marker of the list's own";
   EXPECT_FALSE(has_shape(log, kX, calls[0].y, kX + kW - 1, calls[0].y + L, l.uiHiliteBackColor));
+}
+
+TEST_F(ListBoxTest, ABoxLowerThanTwoRowsStopsBeforeARowThatStartsPastItsLimit) {
+  start_draw_log();
+  start_widget_room();
+  const double L = row();
+  ui_listbox& l = make_list(30, 1.2 * L);
+  l.uiDrawHeader = 0;
+  l.uiScrollArrows = 0;
+  l.drawy = -0.5 * L;
+  std::vector<eng::LoggedDrawCall> log = draws_of([&] { l.draw(); });
+  EXPECT_EQ(textured_in_box(log), 0) << "item 1 starts at 0.5 L, past the limit of 0.2 L";
+  l.drawy = 0;
+  log = draws_of([&] { l.draw(); });
+  EXPECT_EQ(textured_in_box(log), 1) << "item 0 is drawn, and the drawing stops";
 }
 
 TEST_F(ListBoxTest, HiddenOrZoomedOutItDrawsNothingAndLaysNothingOutButMeasuresItsRows) {
