@@ -1,41 +1,11 @@
 #include "widgets/caption_trim.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/math.h"
 #include "engine/strings.h"
 #include "engine/text.h"
-
-namespace game {
-
-std::string trim_caption(std::string caption, double xscale, double width) {
-  const auto fits = [&](double chars) {
-    return !eng::real_gt(eng::string_width(eng::string_copy(caption, 1, chars) + "X") * xscale,
-                         width);
-  };
-  const double length = eng::string_length(caption);
-  if (!eng::real_gt(length, 2) || fits(length)) return caption;
-  // A prefix is never wider than the whole, so the longest prefix that fits is found by halving
-  // rather than by cutting one character at a time, which a long caption would make slow.
-  double lo = 2, hi = length - 1;
-  while (lo < hi) {
-    const double mid = lo + eng::div(hi - lo + 1, 2);
-    if (fits(mid)) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return eng::string_copy(caption, 1, lo);
-}
-
-std::string fit_button_caption(std::string caption, double xscale, double width) {
-  while (eng::real_gt(eng::string_width(caption + "X") * xscale, width)) {
-    caption = eng::string_copy(caption, 1, eng::string_length(caption) - 1);
-    if (eng::string_length(caption) < 2) break;
-  }
-  return caption;
-}
-
-}  // namespace game
 
 namespace game {
 
@@ -45,6 +15,38 @@ std::string escape_hashes(std::string_view s) {
 
 double char_width(std::string_view c) {
   return eng::string_width(c == "#" ? std::string_view("\\#") : c);
+}
+
+std::string cut_caption(std::string_view caption, double xscale, double width, int keep) {
+  const auto too_wide = [&](std::string_view s) {
+    return eng::real_gt(eng::string_width(std::string(s) + "X") * xscale, width);
+  };
+  const auto prefix = [&](std::int64_t n) {
+    return eng::string_copy(caption, 1, static_cast<double>(n));
+  };
+  const std::int64_t length = eng::int64(eng::string_length(caption));
+  // A prefix is never narrower than a shorter one (a "\#" that turns a backslash into a hash
+  // sign aside), so the longest prefix that fits is found by doubling and halving, and only the
+  // last few characters are cut one at a time. A caption of any length costs a few measures.
+  std::int64_t fits = 0, wide = 1;
+  while (wide < length && !too_wide(prefix(wide))) {
+    fits = wide;
+    wide *= 2;
+  }
+  if (wide >= length) {
+    if (!too_wide(caption)) return std::string(caption);
+    wide = length;
+  }
+  while (wide - fits > 1) {
+    const std::int64_t mid = fits + (wide - fits) / 2;
+    (too_wide(prefix(mid)) ? wide : fits) = mid;
+  }
+  std::string cut = prefix(std::max<std::int64_t>(fits + 2, keep));
+  while (too_wide(cut)) {
+    cut = eng::string_copy(cut, 1, eng::string_length(cut) - 1);
+    if (eng::string_length(cut) < keep) break;
+  }
+  return cut;
 }
 
 }  // namespace game

@@ -9,15 +9,13 @@
 
 namespace game {
 
-/// The caption cut from its end while it and one "X", measured in the current font and times
-/// `xscale`, are wider than `width`; it keeps at least 2 characters.
-std::string trim_caption(std::string caption, double xscale, double width);
-
-/// The buttons' rule: the caption cut from its end while it and one "X", measured in the current
-/// font and times `xscale`, are wider than `width`; the cutting stops once fewer than 2
-/// characters are left, so a caption that never fits ends as its first character and a
-/// one-character caption that does not fit is emptied.
-std::string fit_button_caption(std::string caption, double xscale, double width);
+/// The caption cut from its end, one character at a time, while it and one "X", measured in the
+/// current font and times `xscale`, are wider than `width`; the cutting stops after a cut that
+/// leaves fewer than `keep` characters, so a caption shorter than that can lose one more (the
+/// controls keep 2: a caption that never fits ends as its first character, and a one-character
+/// caption that does not fit is emptied). A long caption costs about as much as the part of it
+/// that fits.
+std::string cut_caption(std::string_view caption, double xscale, double width, int keep = 2);
 
 /// Every "#" written as "\#", so that it shows as itself on one line.
 std::string escape_hashes(std::string_view s);

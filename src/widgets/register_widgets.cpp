@@ -6,6 +6,7 @@
 #include "widgets/ui_button_ani.h"
 #include "widgets/ui_checkbox.h"
 #include "widgets/ui_checkgroup.h"
+#include "widgets/ui_combobox.h"
 #include "widgets/ui_defaults.h"
 #include "widgets/ui_dialog.h"
 #include "widgets/ui_editbox.h"
@@ -14,6 +15,7 @@
 #include "widgets/ui_keyboard.h"
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
+#include "widgets/ui_listbox.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_slider.h"
 #include "widgets/ui_swipe.h"
@@ -37,10 +39,12 @@ void register_widgets() {
   reg.add<ui_checkgroup, ui_defaults>({"ui_checkgroup", "spr_ui", "", 0, true, false, false});
   reg.add<ui_slider, ui_defaults>({"ui_slider", "spr_ui", "", 0, true, false, false});
   reg.add<ui_gauge, ui_defaults>({"ui_gauge", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_combobox, ui_defaults>({"ui_combobox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_keyboard, ui_defaults>({"ui_keyboard", "spr_ui", "", 0, true, false, false});
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});
+  reg.add<ui_listbox, ui_defaults>({"ui_listbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_textani, ui_defaults>({"ui_textani", "spr_ui", "", 0, true, false, false});
   reg.add<ui_swipe, GameObject>({"ui_swipe", "", "", 0, true, false, false});
 }

@@ -80,7 +80,7 @@ void ui_button::draw() {
   image_blend = down ? uiBackColor : kWhite;
   if (eng::real_ge(uiButtonSprite, 0)) draw_sprite(o);
 
-  const std::string caption = fit_button_caption(uiTextValue, uiXscale, w);
+  const std::string caption = cut_caption(uiTextValue, uiXscale, w);
   const std::int64_t align = eng::int64(uiAlign), valign = eng::int64(uiAlignV);
   const double th = eng::string_height(caption) * uiYscale;
   const double tx = align == 0   ? x + kMargin

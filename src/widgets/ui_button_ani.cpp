@@ -168,7 +168,7 @@ void ui_button_ani::draw() {
   double angle = 0;
   if (eng::real_ge(sprite, 0)) angle = draw_sprite(sprite, sub, left, top, offset, blend, alpha);
   const std::string caption = eng::is_true(uiTextTrim)
-                                  ? fit_button_caption(uiTextValue, uiXscale, sprite_width())
+                                  ? cut_caption(uiTextValue, uiXscale, sprite_width())
                                   : uiTextValue;
   draw_caption(caption, left, top, bw, bh, offset, angle);
   if (eng::is_true(uiTouchKey) && down) draw_touch_bubble(caption);

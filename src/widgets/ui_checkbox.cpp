@@ -44,7 +44,7 @@ void ui_checkbox::draw() {
     eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, uiBackColor,
                                   uiBackColor, false);
   }
-  const std::string caption = trim_caption(uiTextValue, uiXscale, w - kBoxRoom);
+  const std::string caption = cut_caption(uiTextValue, uiXscale, w - kBoxRoom);
   const std::int64_t align = eng::int64(uiAlign);
   const double tx = align == 0   ? x + 5
                     : align == 1 ? x + eng::div(w - kBoxRoom, 2)

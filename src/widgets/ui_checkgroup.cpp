@@ -86,7 +86,7 @@ void ui_checkgroup::draw() {
   const std::size_t rows = eng::real_ge(lineheight, 1) ? items.size() : 0;
   for (std::size_t i = 0; i < rows; ++i) {
     const double yy = static_cast<double>(i) * lineheight;
-    const std::string caption = trim_caption(items[i], uiXscale, w - kBoxRoom);
+    const std::string caption = cut_caption(items[i], uiXscale, w - kBoxRoom);
     eng::draw_set_colour(uiTextColor);
     eng::draw_text_transformed(tx, y + yy + eng::div(lineheight - eng::string_height(caption), 2),
                                caption, uiXscale, uiYscale, 0);
