@@ -14,4 +14,12 @@ std::string trim_caption(std::string caption, double xscale, double width) {
   return caption;
 }
 
+std::string cut_caption(std::string caption, double xscale, double width) {
+  while (eng::real_gt(eng::string_width(caption + "X") * xscale, width)) {
+    caption = eng::string_copy(caption, 1, eng::string_length(caption) - 1);
+    if (eng::string_length(caption) < 2) break;
+  }
+  return caption;
+}
+
 }  // namespace game

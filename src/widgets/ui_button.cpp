@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/strings.h"
 #include "engine/text.h"
+#include "widgets/caption_trim.h"
 
 namespace game {
 
@@ -41,16 +42,6 @@ void ui_button::report(int num) {
 }
 
 // ---- drawing ----
-
-std::string ui_button::fitted_caption() const {
-  std::string caption = uiTextValue;
-  const double room = sprite_width();
-  while (eng::real_gt(eng::string_width(caption + "X") * uiXscale, room)) {
-    caption = eng::string_copy(caption, 1, eng::string_length(caption) - 1);
-    if (eng::string_length(caption) < 2) break;
-  }
-  return caption;
-}
 
 void ui_button::draw_sprite(double offset) const {
   const eng::AssetIndex spr = eng::index_of(uiButtonSprite);
@@ -112,7 +103,7 @@ void ui_button::draw() {
   image_blend = down ? uiBackColor : kWhite;
   if (eng::real_ge(uiButtonSprite, 0)) draw_sprite(o);
 
-  const std::string caption = fitted_caption();
+  const std::string caption = cut_caption(uiTextValue, uiXscale, w);
   const std::int64_t align = eng::int64(uiAlign), valign = eng::int64(uiAlignV);
   const double th = eng::string_height(caption) * uiYscale;
   const double tx = align == 0   ? x + kMargin
