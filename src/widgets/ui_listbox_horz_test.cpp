@@ -1,0 +1,161 @@
+#include "widgets/ui_listbox_horz.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/gfx.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/scripts.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "game/draw_log_test_support.h"
+#include "widgets/widget_receiver_test_support.h"
+
+namespace game::test {
+namespace {
+
+class HorzListBoxTest : public WidgetReportTest {
+ protected:
+  static constexpr double kX = 100, kY = 300, kW = 300, kH = 120;
+
+  /// A 300 x 120 list at (100, 300) holding `count` items "item 0", "item 1" ...
+  static ui_listbox_horz& make_list(int count = 10) {
+    ui_listbox_horz& l = make<ui_listbox_horz>(kX, kY);
+    l.uiSetWidth = kW;
+    l.uiSetHeight = kH;
+    l.event_user(11);
+    l.items = eng::array_create(0);
+    for (int i = 0; i < count; ++i) eng::array_set(l.items, i, "item " + std::to_string(i));
+    return l;
+  }
+  static double pos(const ui_listbox_horz& l, int i) {
+    return eng::array_get(l.itemspos, i).real();
+  }
+  static int arrows(const std::vector<eng::LoggedDrawCall>& log) {
+    const double spr = eng::asset_get_index("spr_ui");
+    int count = 0;
+    for (const auto& c : log)
+      if (c.texture == eng::sprite_get_texture(spr, 3)) ++count;
+    return count;
+  }
+};
+
+TEST_F(HorzListBoxTest, TheDrawMeasuresTheRowAndItsScrollLimits) {
+  start_draw_log();
+  start_widget_room();
+  struct Case {
+    const char* what;
+    int count;
+    double margin;
+    double bottomline, noscroll;
+    int arrows;
+  };
+  const Case cases[] = {
+      {"five items", 5, 0, -200, 0, 1},
+      {"five items shifted by a margin", 5, 40, -300, 0, 1},
+      {"two items that fit", 2, 0, 100, 1, 0},
+  };
+  for (const Case& c : cases) {
+    ui_listbox_horz& l = make_list(c.count);
+    l.uiLeftMargin = c.margin;
+    const auto drawn = draws_of_a_step();
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ(pos(l, i), 100 * (i + 1)) << c.what;
+    EXPECT_EQ(l.bottomline, c.bottomline) << c.what;
+    EXPECT_EQ(l.noscroll, c.noscroll) << c.what;
+    EXPECT_EQ(arrows(drawn), c.arrows) << c.what << ": only the right arrow at the start";
+    l.instance_destroy();
+  }
+}
+
+TEST_F(HorzListBoxTest, ADrawScriptSetsTheWidthOfTheItemsItDrawsAndTheRestCountTheStandard) {
+  start_widget_room();
+  const double spr = eng::asset_get_index("spr_ui");
+  struct Call {
+    int item;
+    double x, y, h, w, selected, sprite;
+  };
+  std::vector<Call> calls;
+  ui_listbox_horz& l = make_list(5);
+  l.sprites = eng::array_create(2, spr);
+  eng::array_set(l.sprites, 1, 99999.0);
+  l.itemindex = 2;
+  l.uiCustomDrawScript = eng::script_register("scr_test_item", [&](const auto& a) {
+    calls.push_back({static_cast<int>(a[1].real()), a[2].real(), a[3].real(), a[4].real(),
+                     a[5].real(), a[7].real(), a[8].real()});
+    return eng::Value(150.0);
+  });
+  step();
+  ASSERT_EQ(calls.size(), 3u) << "the items right of the box are not drawn";
+  const double xs[] = {100, 250, 400};
+  const double sprites[] = {spr, -1, -1};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(calls[i].item, i);
+    EXPECT_EQ(calls[i].x, xs[i]) << "one item width of margin left of the box";
+    EXPECT_EQ(calls[i].y, 0);
+    EXPECT_EQ(calls[i].h, kH);
+    EXPECT_EQ(calls[i].w, 100);
+    EXPECT_EQ(calls[i].selected, i == 2 ? 1 : 0);
+    EXPECT_EQ(calls[i].sprite, sprites[i]);
+  }
+  const double ends[] = {150, 300, 450, 550, 650};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pos(l, i), ends[i]);
+  EXPECT_EQ(l.bottomline, kW - 650);
+}
+
+TEST_F(HorzListBoxTest, ItemsCutByTheEdgesArePaintedWholeAndAutoSelectTakesTheFirstInside) {
+  start_draw_log();
+  start_widget_room();
+  const double spr = eng::asset_get_index("spr_ui");
+  ui_listbox_horz& l = make_list(10);
+  l.sprites = eng::array_create(10, spr);
+  l.drawy = -250;
+  l.uiAutoSelect = 1;
+  l.itemindex = 7;
+  const auto drawn = draws_of_a_step();
+  EXPECT_EQ(l.itemindex, 3) << "item 2 starts at 200, left of the box's edge at 250";
+  EXPECT_EQ(eng::surface_get_width(l.CurSurface), 512);
+  EXPECT_EQ(eng::surface_get_height(l.CurSurface), 128);
+
+  // Item 2 starts 50 pixels left of the box: it is painted whole at surface x 50, its caption
+  // centred and standing on the bottom, its sprite centred 5 pixels below the top.
+  eng::draw_set_font(0);
+  const double ty = kH - eng::string_height("Xypg");
+  const std::string font = eng::font_get_name(0);
+  EXPECT_TRUE(drew_text(drawn, font, 1, 0, 0, 50 + 2 + 50, ty, "item 2"));
+  EXPECT_TRUE(drew_text(drawn, font, 1, 0, 16777215, 150 + 2 + 50, ty, "item 3"));
+  EXPECT_TRUE(drew_text(drawn, font, 1, 0, 0, 350 + 2 + 50, ty, "item 5"))
+      << "cut by the right edge";
+  EXPECT_FALSE(drew_text(drawn, font, 1, 0, 0, 450 + 2 + 50, ty, "item 6"));
+  const double sw = eng::sprite_get_width(spr);
+  bool sprite = false;
+  for (const auto& c : drawn) {
+    if (c.target != l.CurSurface || c.texture != eng::sprite_get_texture(spr, 0)) continue;
+    const DrawBox b = draw_box(c);
+    if (b.left == 50 + eng::div(100 - sw, 2) && b.top == 5) sprite = true;
+  }
+  EXPECT_TRUE(sprite);
+
+  const int tex = eng::surface_get_texture(l.CurSurface);
+  const eng::LoggedDrawCall* copy = nullptr;
+  for (const auto& c : drawn)
+    if (c.texture == tex && c.target != l.CurSurface) copy = &c;
+  ASSERT_NE(copy, nullptr);
+  const DrawBox box = draw_box(*copy);
+  EXPECT_EQ(box.left, kX);
+  EXPECT_EQ(box.right, kX + kW);
+  double umin = 1, umax = 0;
+  for (const auto& v : copy->vertices) {
+    umin = std::min(umin, v.u);
+    umax = std::max(umax, v.u);
+  }
+  EXPECT_DOUBLE_EQ(umin, 100.0 / 512) << "the box's part starts one item width in";
+  EXPECT_DOUBLE_EQ(umax, 400.0 / 512);
+  EXPECT_EQ(arrows(drawn), 2);
+}
+
+}  // namespace
+}  // namespace game::test
