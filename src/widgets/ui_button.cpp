@@ -43,6 +43,10 @@ void ui_button::report(int num) {
 
 // ---- drawing ----
 
+std::string ui_button::fitted_caption() const {
+  return cut_caption(uiTextValue, uiXscale, sprite_width(), 2);
+}
+
 void ui_button::draw_sprite(double offset) const {
   const eng::AssetIndex spr = eng::index_of(uiButtonSprite);
   const double bw = sprite_width(), bh = sprite_height();
@@ -103,7 +107,7 @@ void ui_button::draw() {
   image_blend = down ? uiBackColor : kWhite;
   if (eng::real_ge(uiButtonSprite, 0)) draw_sprite(o);
 
-  const std::string caption = cut_caption(uiTextValue, uiXscale, w);
+  const std::string caption = fitted_caption();
   const std::int64_t align = eng::int64(uiAlign), valign = eng::int64(uiAlignV);
   const double th = eng::string_height(caption) * uiYscale;
   const double tx = align == 0   ? x + kMargin

@@ -19,6 +19,9 @@ class ui_button : public PushButtonBase {
   /// Only to an object's instances: an instance id or any other value reaches nobody.
   void report(int num) override;
   void draw_sprite(double offset) const;
+  /// The caption cut from its end while it and one "X" are wider than the button; the cutting
+  /// stops once fewer than 2 characters are left, so a one-character caption can go entirely.
+  std::string fitted_caption() const;
 };
 
 /// Runs user event `num` (when it is 0 or more) of every instance of `receiver`, with the caller

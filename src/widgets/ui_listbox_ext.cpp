@@ -13,109 +13,45 @@
 #include "engine/strings.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "widgets/caption_trim.h"
-#include "widgets/list_surface.h"
-#include "widgets/ui_button.h"
+#include "widgets/surface_list_base.h"
 
 namespace game {
 
-namespace {
-constexpr int kFrameRowMarker = 3, kFrameArrowDown = 4, kFrameArrowUp = 5;
-}  // namespace
-
 void ui_listbox_ext::events(eng::EventTable<ui_listbox_ext>& t) {
   t.alarm(0, &ui_listbox_ext::report);
+  t.user_event(0, &ui_listbox_ext::end_gesture);
+  t.user_event(1, &ui_listbox_ext::memo_to_items);
 }
 
 void ui_listbox_ext::create() {
-  ui_defaults::create();
-  items = eng::array_create(1, std::string());
-  itemspos = eng::array_create(1, 0.0);
-  itemindex = -1;
-  CurSurface = -1;
-  lineheight = 24;
+  SurfaceListBase::create();
   maxLineHeight = 128;
-  uiDelayEvent = 1;
   uiHoverSelect = 0;
-  uiMoveToTop = 0;
-  uiCustomDrawScript = -1;
-  uiDrawLines = 1;
-  uiDrawHeader = 1;
-  uiDrawSquare = 1;
-  uiDrawHilite = 1;
-  uiScrollArrows = 1;
-  uiScrollColor = 4210752;
-  curArrowPulse = 1;
-  curArrowSpeed = 0.05;
 }
-
-// The list owns its surface alone; the easing controllers of the base are left to their own end.
-void ui_listbox_ext::destroy() { free_surface(CurSurface); }
-
-void ui_listbox_ext::room_end() { free_surface(CurSurface); }
 
 // ---- selection ----
 
-void ui_listbox_ext::select_row_at(double c) {
-  const double n = eng::array_length_1d(items);
-  // Rows added since the last draw have no measured edge yet and are not tested.
-  const double measured = std::min(n, eng::array_length_1d(itemspos));
-  for (double i = 0; i < measured; ++i) {
-    if (eng::real_gt(eng::real(eng::array_get(itemspos, i)), c)) {
-      itemindex = i;
-      break;
-    }
-  }
-  if (eng::real_gt(itemindex, n - 1)) itemindex = n - 1;
-  if (eng::real_lt(itemindex, 0)) itemindex = 0;
+void ui_listbox_ext::select_at(double origin) {
+  select_row_beyond(origin - y - drawy);
 }
 
 void ui_listbox_ext::no_button() {
   if (eng::real_eq(uiHoverSelect, 0) || !takes_input()) return;
+  // Off the rows, the clamp makes it the first row.
   itemindex = -1;
-  select_row_at(eng::mouse_y() - y - drawy);
+  select_row_beyond(eng::mouse_y() - y - drawy);
+  clamp_selection();
 }
-
-void ui_listbox_ext::step() {
-  if (eng::is_true(uiMoveToTop)) {
-    drawy = 0;
-    uiMoveToTop = 0;
-  }
-}
-
-void ui_listbox_ext::report() { report_to_object(uiEventObject, uiEventNum); }
 
 // ---- drawing ----
 
-double ui_listbox_ext::run_row_script(int i, double top, double lh) {
+double ui_listbox_ext::run_row_script(int i, double top) {
   const double sel = eng::real_eq(itemindex, i) ? 1 : 0;
-  const eng::Value h =
-      eng::script_execute(eng::index_of(uiCustomDrawScript),
-                          {id, i, 0, top, lh, sprite_width() - 2, eng::array_get(items, i), sel});
+  const eng::Value h = eng::script_execute(
+      eng::index_of(uiCustomDrawScript),
+      {id, i, 0, top, lineheight, sprite_width() - 2, eng::array_get(items, i), sel});
   // A height that is no finite number moves the rows on by nothing.
-  const double r = eng::real(h);
-  return h.is_real() && std::isfinite(r) ? r : 0;
-}
-
-void ui_listbox_ext::paint_row(int i, double top, double lh) {
-  const double w = sprite_width();
-  const eng::Value value = eng::array_get(items, i);
-  const std::string text = cut_caption(eng::string(value), uiXscale, w);
-  const std::int64_t align = eng::int64(uiAlign);
-  const double tx = align == 0 ? 5 : align == 1 ? eng::div(w, 2) : align == 2 ? w - 5 : 0;
-  eng::draw_set_colour(uiTextColor);
-  const bool selected = eng::real_eq(itemindex, i);
-  if (selected && eng::real_eq(uiDrawHilite, 1)) {
-    eng::draw_rectangle_color(0, top, w - 1, top + lh, uiHiliteBackColor, uiHiliteBackColor2,
-                              uiHiliteBackColor, uiHiliteBackColor2, false);
-    eng::draw_set_colour(uiHiliteColor);
-  }
-  eng::draw_text_transformed(tx, top + 2, text, uiXscale, uiYscale, 0);
-  if (eng::is_true(uiShowArrows)) eng::draw_sprite(sprite_index, kFrameRowMarker, w - 40, top);
-  if (!selected && eng::int64(uiDrawLines) > 0) {
-    eng::draw_set_colour(uiBorderBackColor);
-    eng::draw_line_width(0, top + lh, w, top + lh, 1);
-  }
+  return h.is_real() && std::isfinite(h.real()) ? h.real() : 0;
 }
 
 void ui_listbox_ext::draw() {
@@ -124,7 +60,7 @@ void ui_listbox_ext::draw() {
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
   eng::draw_set_valign(eng::fa_top);
-  lineheight = eng::string_height("XgpT") * uiYscale + 5;
+  lineheight = row_height();
   const double lh = lineheight;
   if (!shown) return;
   const double w = sprite_width(), h = sprite_height();
@@ -150,7 +86,7 @@ void ui_listbox_ext::draw() {
   eng::draw_set_halign(uiAlign);
   const bool scripted = eng::real_ne(uiCustomDrawScript, -1) &&
                         eng::script_exists(eng::index_of(uiCustomDrawScript));
-  if (!itemspos.is_array()) itemspos = eng::array_create(0);
+  keep_itemspos();
   double yy = 0;
   const double dy = -drawy;
   const double ybot = dy + h + 1;
@@ -160,7 +96,7 @@ void ui_listbox_ext::draw() {
       if (scripted) {
         // Measured, not seen.
         eng::draw_set_alpha(0);
-        yy += run_row_script(i, 0, lh);
+        yy += run_row_script(i, 0);
         eng::draw_set_alpha(uiAlpha);
       } else {
         yy += lh;
@@ -169,9 +105,9 @@ void ui_listbox_ext::draw() {
     } else if (eng::real_le(yy, ybot)) {
       double rh = lh;
       if (scripted) {
-        rh = run_row_script(i, ydraw, lh);
+        rh = run_row_script(i, ydraw);
       } else {
-        paint_row(i, ydraw, lh);
+        draw_text_row(i, 0, ydraw);
       }
       yy += rh;
       ydraw += rh;
@@ -201,22 +137,7 @@ void ui_listbox_ext::draw() {
     eng::draw_text_transformed(x + eng::div(w, 2), y - lh + 2, uiTextLabel, uiXscale, uiYscale,
                                0);
   }
-  if (eng::real_eq(noscroll, 0) && eng::real_eq(uiScrollArrows, 1)) {
-    curArrowPulse += curArrowSpeed;
-    if (eng::real_gt(curArrowPulse, 1)) {
-      curArrowSpeed = -curArrowSpeed;
-    } else if (eng::real_lt(curArrowPulse, 0.3)) {
-      curArrowSpeed = -curArrowSpeed;
-    }
-    if (eng::real_lt(drawy, 0)) {
-      eng::draw_sprite_ext(sprite_index, kFrameArrowUp, x + w - 40, y + 2, 1, 1, 0, uiScrollColor,
-                           curArrowPulse);
-    }
-    if (eng::real_gt(drawy, bottomline)) {
-      eng::draw_sprite_ext(sprite_index, kFrameArrowDown, x + w - 40, y + h - 30, 1, 1, 0,
-                           uiScrollColor, curArrowPulse);
-    }
-  }
+  draw_scroll_arrows();
   eng::draw_set_alpha(backalpha);
 }
 

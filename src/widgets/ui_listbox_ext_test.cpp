@@ -115,6 +115,7 @@ TEST_F(ExtListBoxTest, RowsCutByTheEdgesArePaintedWholeAndTheCopyShowsOnlyTheBox
   start_widget_room();
   const double L = line_height();
   ui_listbox_ext& l = make_list(40);
+  step();  // measured first, so the offset below lies within the scroll range
   l.drawy = -45;
   l.itemindex = 1;
   const auto drawn = draws_of_a_step();
@@ -156,6 +157,8 @@ TEST_F(ExtListBoxTest, ARowFurtherAboveThanTheMarginIsOnlyMeasuredAtAlphaZero) {
   start_widget_room();
   ui_listbox_ext& l = make_list(20);
   l.uiCustomDrawScript = row_script([](int i) { return i == 0 ? 300 : 20; });
+  step();
+  calls.clear();
   l.drawy = -150;
   step();
   // Row 0 starts 150 above the box, more than the 128 of the margin: measured at y 0 and alpha

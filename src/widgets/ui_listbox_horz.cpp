@@ -6,14 +6,14 @@
 
 #include "engine/assets.h"
 #include "engine/gfx.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "engine/scripts.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "widgets/caption_trim.h"
-#include "widgets/list_surface.h"
-#include "widgets/ui_button.h"
+#include "widgets/surface_list_base.h"
 
 namespace game {
 
@@ -23,15 +23,14 @@ constexpr int kFrameArrow = 3;
 
 void ui_listbox_horz::events(eng::EventTable<ui_listbox_horz>& t) {
   t.alarm(0, &ui_listbox_horz::report);
+  t.user_event(0, &ui_listbox_horz::end_gesture);
+  t.user_event(1, &ui_listbox_horz::memo_to_items);
 }
 
 void ui_listbox_horz::create() {
-  ui_defaults::create();
-  items = eng::array_create(1, std::string());
-  sprites = eng::array_create(1, 0.0);
-  itemspos = eng::array_create(1, 0.0);
-  itemindex = -1;
-  CurSurface = -1;
+  SurfaceListBase::create();
+  sprites = eng::Array{eng::Value(0.0)};
+  mouse_pressedx = mouse_origx = 0;
   uiItemWidth = 100;
   uiSpriteIndex = 0;
   uiSpriteAlign = 1;
@@ -39,34 +38,34 @@ void ui_listbox_horz::create() {
   uiSpriteScale = 1;
   uiAlign = 1;
   uiAlignV = 2;
-  uiDelayEvent = 1;
-  uiMoveToTop = 0;
   uiSnapLeft = 0;
   uiLeftMargin = 0;
   uiAutoSelect = 0;
-  uiCustomDrawScript = -1;
-  uiDrawLines = 1;
-  uiDrawHilite = 1;
-  uiDrawSquare = 1;
-  uiScrollArrows = 1;
-  uiScrollColor = 4210752;
-  curArrowPulse = 1;
-  curArrowSpeed = 0.05;
 }
 
-// The list owns its surface alone; the easing controllers of the base are left to their own end.
-void ui_listbox_horz::destroy() { free_surface(CurSurface); }
+// ---- the gesture along x ----
 
-void ui_listbox_horz::room_end() { free_surface(CurSurface); }
-
-void ui_listbox_horz::step() {
-  if (eng::is_true(uiMoveToTop)) {
-    drawy = 0;
-    uiMoveToTop = 0;
-  }
+double ui_listbox_horz::pointer_along() const {
+  return eng::mouse_x();
 }
 
-void ui_listbox_horz::report() { report_to_object(uiEventObject, uiEventNum); }
+double ui_listbox_horz::box_along() const {
+  return sprite_width();
+}
+
+void ui_listbox_horz::select_at(double origin) {
+  select_row_beyond(origin - x - drawy - uiLeftMargin);
+}
+
+void ui_listbox_horz::after_flick() {
+  // An item width that truncates to 0 has no boundaries to rest on.
+  if (!eng::is_true(uiSnapLeft) || eng::int64(uiItemWidth) == 0) return;
+  const double w = uiItemWidth;
+  const double v = drawy + flicked;
+  double target = eng::div(v, w) * w;
+  if (eng::real_gt(eng::abs(eng::real_mod(v, w)), eng::div(w, 2))) target -= w;
+  flicked = target - drawy;
+}
 
 // ---- drawing ----
 
@@ -101,7 +100,7 @@ void ui_listbox_horz::paint_item(int i, double left) {
   const eng::Value value = eng::array_get(items, i);
   // A value that is not a text is shown as the engine writes it, never shortened.
   const std::string text =
-      value.is_string() ? cut_caption(eng::string(value), uiXscale, w) : eng::string(value);
+      value.is_string() ? cut_caption(value.str(), uiXscale, w, 2) : eng::string(value);
   eng::draw_set_colour(uiTextColor);
   const bool selected = eng::real_eq(itemindex, i);
   if (selected && eng::real_eq(uiDrawHilite, 1)) {
@@ -165,7 +164,7 @@ void ui_listbox_horz::draw() {
   const bool scripted = eng::real_ne(uiCustomDrawScript, -1) &&
                         eng::script_exists(eng::index_of(uiCustomDrawScript));
   const bool auto_select = eng::is_true(uiAutoSelect);
-  if (!itemspos.is_array()) itemspos = eng::array_create(0);
+  keep_itemspos();
   const double xstart = -(drawy + uiLeftMargin);
   const double xend = xstart + bw + 1;
   double ix = 0;
@@ -219,12 +218,7 @@ void ui_listbox_horz::draw() {
                                uiTextLabel, uiXscale, uiYscale, 0);
   }
   if (eng::real_eq(noscroll, 0) && eng::real_eq(uiScrollArrows, 1) && eng::int64(uiEnabled) > 0) {
-    curArrowPulse += curArrowSpeed;
-    if (eng::real_gt(curArrowPulse, 1)) {
-      curArrowSpeed = -curArrowSpeed;
-    } else if (eng::real_lt(curArrowPulse, 0.3)) {
-      curArrowSpeed = -curArrowSpeed;
-    }
+    pulse_arrows();
     if (eng::real_lt(drawy, 0)) {
       eng::draw_sprite_ext(sprite_index, kFrameArrow, x + 30, y + bh - 20, 1, 1, 180,
                            uiScrollColor, curArrowPulse);

@@ -3,66 +3,53 @@
 // exactly (on an item boundary when snapping), and the clicked item reported after a delay.
 #pragma once
 
-#include <string>
-
-#include "engine/ids.h"
 #include "engine/object.h"
 #include "engine/value.h"
-#include "widgets/ui_defaults.h"
+#include "widgets/surface_list_base.h"
 
 namespace game {
 
-class ui_listbox_horz : public ui_defaults {
+class ui_listbox_horz : public SurfaceListBase<ListBoxBase> {
  public:
-  eng::Value items;
   /// sprites[i]: the sprite shown in item i; anything that names no sprite shows none.
   eng::Value sprites;
-  /// Entry i: the content x of item i's right edge, as the last draw measured it.
-  eng::Value itemspos;
-  double itemindex = -1;
-  double CurSurface = -1;  ///< the list's own surface; -1 none
+  double mouse_pressedx = 0;  ///< pointer x at the press and after each drag step
+  double mouse_origx = 0;     ///< pointer x where the gesture began
   double uiItemWidth = 100;
-  // Stand-in: the list family's scroll model
-  double drawy = 0, bottomline = 0, noscroll = 0;
-  double uiComboID = eng::noone;
-  std::string uiMemo;
   double uiSpriteIndex = 0;
   double uiSpriteAlign = 1, uiSpriteAlignV = 0;
   double uiSpriteScale = 1;  ///< 0 stretches each sprite over its whole item
-  double uiDelayEvent = 1;   ///< steps from a click to its report
-  double uiMoveToTop = 0;    ///< 1: the next step scrolls back to item 0
   double uiSnapLeft = 0;     ///< 1: a drag comes to rest with an item boundary at the left edge
   double uiLeftMargin = 0;   ///< pixels the row stands right of the box's left edge
   double uiAutoSelect = 0;   ///< 1: every draw selects the first item inside the box
-  /// A script (id, item, x, y, height, width, value, selected, sprite) that draws an item into
-  /// the surface and returns its width; -1 for the built-in items.
-  double uiCustomDrawScript = -1;
-  double uiDrawLines = 1;
-  double uiDrawHilite = 1;
-  double uiDrawSquare = 1;
-  double uiScrollArrows = 1;
-  double uiScrollColor = 4210752;
-  double curArrowPulse = 1;
-  double curArrowSpeed = 0.05;
 
   static void events(eng::EventTable<ui_listbox_horz>& t);
 
   void create() override;
-  void destroy() override;
-  void room_end() override;
-  void step() override;
+  /// The items left of and inside the box painted into the surface and every item measured, the
+  /// box's part of the surface copied into the room, then the frame, the label and the arrows.
   void draw() override;
 
-  /// Alarm 0: the selection reported to the instances of uiEventObject.
-  void report();
-
  private:
+  /// A glide that moves 0.15 of the rest a step and lands exactly on its end.
+  static constexpr Glide kGlide{2, 0.15, 0.85, 2, true};
+
+  double pointer_along() const override;
+  double box_along() const override;
+  double& last_pointer() override { return mouse_pressedx; }
+  double& gesture_origin() override { return mouse_origx; }
+  const Glide& glide() const override { return kGlide; }
+  /// The item under the press point; the selection stays when no item is there.
+  void select_at(double origin) override;
+  /// With uiSnapLeft, the glide is made to end with an item boundary at the box's left edge.
+  void after_flick() override;
+
   /// The sprite of item i when it names one, else -1.
   double item_sprite(int i) const;
   void paint_item(int i, double left);
   void paint_sprite(double spr, double left);
-  /// One item drawn (or, at alpha 0, measured) by the draw script at surface x `left`; returns
-  /// the width it tells.
+  /// One item drawn by the draw script (id, item, x, y, height, width, value, selected, sprite)
+  /// at surface x `left`; returns the width it tells.
   double run_item_script(int i, double left);
 };
 

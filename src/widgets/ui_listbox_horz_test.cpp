@@ -112,6 +112,7 @@ TEST_F(HorzListBoxTest, ItemsCutByTheEdgesArePaintedWholeAndAutoSelectTakesTheFi
   const double spr = eng::asset_get_index("spr_ui");
   ui_listbox_horz& l = make_list(10);
   l.sprites = eng::array_create(10, spr);
+  step();  // measured first, so the offset below lies within the scroll range
   l.drawy = -250;
   l.uiAutoSelect = 1;
   l.itemindex = 7;

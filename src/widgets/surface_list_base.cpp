@@ -1,4 +1,4 @@
-#include "widgets/list_surface.h"
+#include "widgets/surface_list_base.h"
 
 #include "engine/surfaces.h"
 
