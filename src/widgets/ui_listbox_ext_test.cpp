@@ -72,6 +72,26 @@ class ExtListBoxTest : public WidgetReportTest {
     return count;
   }
 
+  static void press() {
+    eng::window_input::button_down(eng::mb_left);
+    step();
+  }
+  static void release() {
+    eng::window_input::button_up(eng::mb_left);
+    step();
+  }
+  /// Pressed at (x, y0), moved by `dy` in each of `moves` steps while held, released in the step
+  /// after the last move (the press lasts moves + 1 steps).
+  static void drag(double x, double y0, double dy, int moves) {
+    point(x, y0);
+    press();
+    for (int i = 1; i <= moves; ++i) {
+      point(x, y0 + i * dy);
+      step();
+    }
+    release();
+  }
+
   std::vector<RowCall> calls;
 };
 
@@ -261,6 +281,241 @@ TEST_F(ExtListBoxTest, HoveringSelectsTheRowUnderThePointerWithoutAReport) {
   l.uiEnabled = 1;
   step();
   EXPECT_EQ(l.itemindex, 1);
+}
+
+TEST_F(ExtListBoxTest, AClickSelectsTheRowUnderThePressAndReportsItAfterItsDelay) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  obj_TestReceiver& combo = make_receiver();
+  ui_listbox_ext& l = make_list(5);
+  l.uiCustomDrawScript = row_script([](int i) { return i == 1 ? 60 : 20; });
+  l.uiEventObject = receiver_object();
+  l.uiEventNum = 5;
+  l.uiComboID = combo.id;
+  double seen = -2;
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_listbox_ext>(eng::other_id())->itemindex;
+  };
+  step();
+  // Row 1 is 60 pixels high, from content y 20 to 80; the press point decides.
+  point(kX + 20, kY + 75);
+  press();
+  point(kX + 250, kY + 75 + 14);
+  release();
+  EXPECT_EQ(l.itemindex, 1);
+  EXPECT_EQ(combo.reports, 1) << "the combo box is told in the click's own step";
+  EXPECT_EQ(r.reports, 0);
+  EXPECT_EQ(l.soundindex, 1);
+  step();
+  EXPECT_EQ(r.reports, 1) << "one step later by default";
+  EXPECT_EQ(r.last_event, 5);
+  EXPECT_EQ(r.from, l.id);
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(combo.reports, 2) << "an instance of the receiving object too";
+
+  // Below the last row (content y 140) the selection stays (a list with none selects row 0) and is reported.
+  click_at(kX + 20, kY + 195);
+  step();
+  EXPECT_EQ(l.itemindex, 1);
+  EXPECT_EQ(r.reports, 2);
+  l.itemindex = -1;
+  click_at(kX + 20, kY + 195);
+  EXPECT_EQ(l.itemindex, 0);
+
+  // Two clicks 3 steps apart with a delay of 5 give one report, 5 steps after the second.
+  step(3);
+  const int before = r.reports;
+  l.uiDelayEvent = 5;
+  click_at(kX + 20, kY + 5);
+  step();
+  click_at(kX + 20, kY + 25);
+  step(4);
+  EXPECT_EQ(r.reports, before);
+  step();
+  EXPECT_EQ(r.reports, before + 1);
+  EXPECT_EQ(seen, 1);
+  step(10);
+  EXPECT_EQ(r.reports, before + 1);
+
+  // A drag of 15 pixels selects nothing and reports nothing.
+  drag(kX + 20, kY + 5, 15, 1);
+  step(6);
+  EXPECT_EQ(l.itemindex, 1);
+  EXPECT_EQ(r.reports, before + 1);
+}
+
+TEST_F(ExtListBoxTest, TheReportCarriesTheRowHoveredWhileItWaitsAndDiesWithTheList) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  const double L = line_height();
+  ui_listbox_ext& l = make_list(5);
+  l.uiEventObject = receiver_object();
+  l.uiHoverSelect = 1;
+  l.uiDelayEvent = 10;
+  double seen = -2;
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_listbox_ext>(eng::other_id())->itemindex;
+  };
+  step();
+  click_at(kX + 20, kY + L + 3);
+  EXPECT_EQ(l.itemindex, 1);
+  point(kX + 20, kY + 3 * L + 3);
+  step(9);
+  EXPECT_EQ(r.reports, 0);
+  step();
+  EXPECT_EQ(r.reports, 1);
+  EXPECT_EQ(seen, 3);
+
+  click_at(kX + 20, kY + 3);
+  l.instance_destroy();
+  step(12);
+  EXPECT_EQ(r.reports, 1) << "a list destroyed while its report waits tells no one";
+}
+
+TEST_F(ExtListBoxTest, ADragFlicksTheRowsAndPullingPastAnEndSpringsBack) {
+  start_widget_room();
+  const double L = line_height();
+  ui_listbox_ext& l = make_list(40);
+  step();
+  ASSERT_EQ(l.bottomline, kH - 40 * L);
+
+  // 100 pixels up in 100 ms: a glide of |(50 - 100) + 3 x 100| = 250, a tenth of it a step,
+  // shrinking by a tenth a step until it is 5 or less.
+  drag(kX + 50, kY + 180, -50, 2);
+  EXPECT_EQ(l.mouse_move, 0);
+  EXPECT_NEAR(l.drawy, -100 - 25, 1e-9) << "the release's step glides once";
+  step(60);
+  EXPECT_EQ(l.flicked, 0);
+  EXPECT_GT(l.drawy, -100 - 250);
+  EXPECT_LT(l.drawy, -100 - 240);
+  const double rest = l.drawy;
+  step(5);
+  EXPECT_EQ(l.drawy, rest) << "at rest inside the range";
+
+  // Back to the top, then pulled 30 pixels down past it slowly: no glide, and the spring-back
+  // returns by a sixth of the overshoot plus 2 a step.
+  l.uiMoveToTop = 1;
+  step();
+  EXPECT_EQ(l.drawy, 0);
+  drag(kX + 50, kY + 20, 6, 5);
+  EXPECT_EQ(l.flicked, 0);
+  EXPECT_EQ(l.bandstep, 7);
+  EXPECT_EQ(l.drawy, 23);
+  for (double want : {16, 9, 2, 0}) {
+    step();
+    EXPECT_EQ(l.drawy, want);
+  }
+  EXPECT_EQ(l.rubberbanding, 0);
+
+  // Pulled past the end by more than a third of the box, the gesture ends with the button still
+  // held, and the rows spring back to the end.
+  l.drawy = l.bottomline;
+  step();
+  point(kX + 50, kY + 150);
+  press();
+  for (int i = 1; i <= 4; ++i) {
+    point(kX + 50, kY + 150 - 20 * i);
+    step();
+  }
+  EXPECT_EQ(l.mouse_move, 0) << "80 pixels past the end ends the gesture";
+  point(kX + 50, kY + 10);
+  step(20);
+  release();
+  EXPECT_EQ(l.drawy, l.bottomline);
+}
+
+TEST_F(ExtListBoxTest, TheWheelScrollsATenthOfTheBoxAndSpringsBackFromThePull) {
+  start_widget_room();
+  ui_listbox_ext& l = make_list(40);
+  step();
+  point(kX + 50, kY + 50);
+  eng::window_input::wheel(-1);
+  step();
+  EXPECT_EQ(l.drawy, -20);
+  eng::window_input::wheel(1);
+  step();
+  eng::window_input::wheel(1);
+  step();
+  EXPECT_GT(l.drawy, 0) << "pulled past the top";
+  step(10);
+  EXPECT_EQ(l.drawy, 0);
+
+  point(kX + kW + 50, kY + 50);
+  eng::window_input::wheel(-1);
+  step();
+  EXPECT_EQ(l.drawy, 0) << "not while the pointer is outside the box";
+  ui_listbox_ext& few = make_list(3);
+  few.x = kX + 400;
+  step();
+  point(kX + 450, kY + 50);
+  eng::window_input::wheel(-1);
+  step();
+  EXPECT_EQ(few.drawy, 0) << "nor when every row fits";
+}
+
+TEST_F(ExtListBoxTest, AMemoReplacesTheRowsAndScrollsToTheTopLeavingTheSelection) {
+  start_widget_room();
+  ui_listbox_ext& l = make_list(40);
+  step();
+  l.drawy = -100;
+  l.itemindex = 7;
+  l.uiMemo = "Build walls#Gather wood";
+  step();
+  EXPECT_EQ(l.uiMemo, "");
+  ASSERT_EQ(l.item_count(), 2);
+  EXPECT_EQ(eng::array_get(l.items, 0).str(), "Build walls ");
+  EXPECT_EQ(eng::array_get(l.items, 1).str(), "Gather wood ");
+  EXPECT_EQ(l.drawy, 0);
+  EXPECT_EQ(l.itemindex, 7);
+  EXPECT_EQ(l.lineheight, line_height()) << "the draw measures the rows";
+}
+
+TEST_F(ExtListBoxTest, BadRowsAndBadScriptsNeverStopTheList) {
+  start_widget_room();
+  struct Case {
+    const char* what;
+    int count;
+    eng::Value value;  ///< every row's value
+    std::function<eng::Value(int)> height;  ///< the draw script's answer; none for built-in rows
+    bool bad_script = false;                ///< a script index that names no script
+  };
+  const std::vector<Case> cases = {
+      {"no rows", 0, eng::Value("x"), nullptr},
+      {"100,000 rows", 100000, eng::Value("a settler"), nullptr},
+      {"100,000 scripted rows", 100000, eng::Value(1.0), [](int) { return eng::Value(20.0); }},
+      {"rows that are numbers", 5, eng::Value(42.5), nullptr},
+      {"rows that are arrays", 5, eng::Value(eng::Array{eng::Value(1.0)}), nullptr},
+      {"rows that are nothing", 5, eng::Value(), nullptr},
+      {"rows of no height", 5, eng::Value("x"), [](int) { return eng::Value(0.0); }},
+      {"rows of a negative height", 5, eng::Value("x"), [](int) { return eng::Value(-50.0); }},
+      {"heights that are text", 5, eng::Value("x"), [](int) { return eng::Value("tall"); }},
+      {"heights that are no number", 5, eng::Value("x"),
+       [](int) { return eng::Value(std::nan("")); }},
+      {"a script that does not exist", 5, eng::Value("x"), nullptr, true},
+  };
+  for (const Case& c : cases) {
+    ui_listbox_ext& l = make_list(0);
+    l.items = eng::array_create(c.count, c.value);
+    if (c.height) l.uiCustomDrawScript = row_script(c.height);
+    if (c.bad_script) l.uiCustomDrawScript = 99999;
+    l.uiHoverSelect = 1;
+    step();
+    EXPECT_EQ(eng::array_length_1d(l.itemspos), std::max(c.count, 1)) << c.what;
+    if (c.bad_script) {
+      EXPECT_EQ(pos(l, 0), line_height()) << "built-in rows";
+    }
+    click_at(kX + 20, kY + 30);
+    drag(kX + 20, kY + 150, -40, 2);
+    point(kX + 20, kY + 60);
+    eng::window_input::wheel(-1);
+    step(40);
+    EXPECT_GE(l.itemindex, 0) << c.what;
+    EXPECT_LE(l.itemindex, std::max(c.count - 1, 0)) << c.what;
+    EXPECT_TRUE(std::isfinite(l.drawy)) << c.what;
+    EXPECT_LE(l.drawy, 0) << c.what;
+    l.instance_destroy();
+    calls.clear();
+  }
 }
 
 }  // namespace
