@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,25 @@ class HorzListBoxTest : public WidgetReportTest {
   }
   static double pos(const ui_listbox_horz& l, int i) {
     return eng::array_get(l.itemspos, i).real();
+  }
+  static void press() {
+    eng::window_input::button_down(eng::mb_left);
+    step();
+  }
+  static void release() {
+    eng::window_input::button_up(eng::mb_left);
+    step();
+  }
+  /// Pressed at (x0, y), moved by `dx` in each of `moves` steps while held, released in the step
+  /// after the last move (the press lasts moves + 1 steps).
+  static void drag(double x0, double y, double dx, int moves) {
+    point(x0, y);
+    press();
+    for (int i = 1; i <= moves; ++i) {
+      point(x0 + i * dx, y);
+      step();
+    }
+    release();
   }
   static int arrows(const std::vector<eng::LoggedDrawCall>& log) {
     const double spr = eng::asset_get_index("spr_ui");
@@ -156,6 +177,168 @@ TEST_F(HorzListBoxTest, ItemsCutByTheEdgesArePaintedWholeAndAutoSelectTakesTheFi
   EXPECT_DOUBLE_EQ(umin, 100.0 / 512) << "the box's part starts one item width in";
   EXPECT_DOUBLE_EQ(umax, 400.0 / 512);
   EXPECT_EQ(arrows(drawn), 2);
+}
+
+TEST_F(HorzListBoxTest, ADragScrollsSidewaysAndAFlickGlidesExactlyItsDistance) {
+  start_widget_room();
+  ui_listbox_horz& l = make_list(10);
+  step();
+  ASSERT_EQ(l.bottomline, -700);
+  // 40 pixels left in 100 ms: a glide of |(50 - 100) + 2 x 40| = 30 pixels, which ends exactly.
+  drag(kX + 250, kY + 60, -20, 2);
+  EXPECT_EQ(l.mouse_move, 0);
+  EXPECT_NEAR(l.drawy, -40 - 30 * 0.15, 1e-9) << "the release's step glides once";
+  step(40);
+  EXPECT_EQ(l.flicked, 0);
+  EXPECT_NEAR(l.drawy, -70, 1e-9);
+
+  // Slowly and with vertical wobble: no glide; the row follows the pointer along x only.
+  point(kX + 250, kY + 60);
+  press();
+  point(kX + 200, kY + 10);
+  step(6);
+  release();
+  EXPECT_NEAR(l.drawy, -120, 1e-9);
+  step(10);
+  EXPECT_NEAR(l.drawy, -120, 1e-9);
+
+  // The wheel moves a tenth of the box's width; past the start the row springs back.
+  point(kX + 50, kY + 60);
+  eng::window_input::wheel(-1);
+  step();
+  EXPECT_NEAR(l.drawy, -150, 1e-9);
+  l.uiMoveToTop = 1;
+  step();
+  EXPECT_EQ(l.drawy, 0);
+  drag(kX + 50, kY + 60, 8, 5);
+  EXPECT_EQ(l.bandstep, 40 / 6 + 2) << "pulled 40 past the start";
+  step(10);
+  EXPECT_EQ(l.drawy, 0);
+}
+
+TEST_F(HorzListBoxTest, WithSnappingADragComesToRestOnAnItemBoundary) {
+  start_widget_room();
+  ui_listbox_horz& l = make_list(10);
+  l.uiSnapLeft = 1;
+  step();
+  struct Case {
+    const char* what;
+    double dx;
+    int moves;
+    double rest;
+  };
+  // Where the row would rest (offset plus glide) is rounded to the nearest item boundary, a half
+  // toward the start.
+  const Case cases[] = {
+      {"a flick that would rest at -70", -20, 2, -100},
+      {"a slow drag to -130", -26, 5, -100},
+      {"a slow drag to -170", -34, 5, -200},
+      {"a slow drag to -150", -30, 5, -100},
+  };
+  for (const Case& c : cases) {
+    l.drawy = 0;
+    step();
+    drag(kX + 250, kY + 60, c.dx, c.moves);
+    step(60);
+    // On the boundary to the last bits of the sum of the glide's steps.
+    EXPECT_NEAR(l.drawy, c.rest, 1e-9) << c.what;
+    EXPECT_EQ(l.flicked, 0) << c.what;
+  }
+}
+
+TEST_F(HorzListBoxTest, AClickSelectsTheItemUnderThePressAndReportsItAfterItsDelay) {
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  ui_listbox_horz& l = make_list(10);
+  l.uiEventObject = receiver_object();
+  l.uiEventNum = 1;
+  l.uiDelayEvent = 3;
+  double seen = -2;
+  r.on_report = [&](obj_TestReceiver&) {
+    seen = eng::as<ui_listbox_horz>(eng::other_id())->itemindex;
+  };
+  step();
+  // 130 pixels into the box: item 1; moved 14 pixels before the release, still a click.
+  point(kX + 130, kY + 60);
+  press();
+  point(kX + 144, kY + 100);
+  release();
+  EXPECT_EQ(l.itemindex, 1);
+  EXPECT_EQ(l.soundindex, 1);
+  step(2);
+  EXPECT_EQ(r.reports, 0);
+  step();
+  EXPECT_EQ(r.reports, 1);
+  EXPECT_EQ(r.last_event, 1);
+  EXPECT_EQ(seen, 1);
+
+  // Shifted right by a margin of 40, the same point is item 0; scrolled by 200, item 2.
+  l.uiLeftMargin = 40;
+  step();
+  click_at(kX + 130, kY + 60);
+  EXPECT_EQ(l.itemindex, 0);
+  l.uiLeftMargin = 0;
+  l.drawy = -200;
+  step();
+  click_at(kX + 30, kY + 60);
+  EXPECT_EQ(l.itemindex, 2);
+  step(5);
+  EXPECT_EQ(seen, 2);
+
+  // Right of the last item the selection stays.
+  ui_listbox_horz& two = make_list(2);
+  two.y = kY + 200;
+  step();
+  click_at(kX + 250, kY + 260);
+  EXPECT_EQ(two.itemindex, 0) << "none selected before: the clamp gives item 0";
+  click_at(kX + 150, kY + 260);
+  click_at(kX + 250, kY + 260);
+  EXPECT_EQ(two.itemindex, 1);
+}
+
+TEST_F(HorzListBoxTest, BadItemsAndBadScriptsNeverStopTheRow) {
+  start_widget_room();
+  struct Case {
+    const char* what;
+    int count;
+    eng::Value value;
+    std::function<eng::Value(int)> width;  ///< the draw script's answer; none for built-in items
+    double item_width = 100;
+  };
+  const std::vector<Case> cases = {
+      {"no items", 0, eng::Value("x"), nullptr},
+      {"100,000 items", 100000, eng::Value("a hut"), nullptr},
+      {"100,000 scripted items", 100000, eng::Value(1.0), [](int) { return eng::Value(80.0); }},
+      {"items that are numbers", 5, eng::Value(7.0), nullptr},
+      {"items that are nothing", 5, eng::Value(), nullptr},
+      {"items of no width", 5, eng::Value("x"), [](int) { return eng::Value(0.0); }},
+      {"items of a negative width", 5, eng::Value("x"), [](int) { return eng::Value(-30.0); }},
+      {"widths that are no number", 5, eng::Value("x"),
+       [](int) { return eng::Value(std::nan("")); }},
+      {"an item width of 0", 5, eng::Value("x"), nullptr, 0},
+      {"a negative item width", 5, eng::Value("x"), nullptr, -100},
+  };
+  for (const Case& c : cases) {
+    ui_listbox_horz& l = make_list(0);
+    l.items = eng::array_create(c.count, c.value);
+    l.uiItemWidth = c.item_width;
+    l.uiSnapLeft = 1;
+    if (c.width) {
+      l.uiCustomDrawScript =
+          eng::script_register("scr_test_item", [&](const auto&) { return c.width(0); });
+    }
+    step();
+    EXPECT_EQ(eng::array_length_1d(l.itemspos), std::max(c.count, 1)) << c.what;
+    click_at(kX + 20, kY + 30);
+    drag(kX + 250, kY + 60, -30, 2);
+    point(kX + 20, kY + 60);
+    eng::window_input::wheel(-1);
+    step(40);
+    EXPECT_GE(l.itemindex, 0) << c.what;
+    EXPECT_LE(l.itemindex, std::max(c.count - 1, 0)) << c.what;
+    EXPECT_TRUE(std::isfinite(l.drawy)) << c.what;
+    l.instance_destroy();
+  }
 }
 
 }  // namespace
