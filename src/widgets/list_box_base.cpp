@@ -252,7 +252,12 @@ void ListBoxBase::scroll_step() {
     }
   }
   const double s = eng::div(box_along(), 3);
-  if (eng::real_lt(drawy, bottomline - s) && eng::real_eq(mouse_move, 1)) event_user(0);
+  // Items that fit rest above their lowest offset, so that end is only passed by a list that
+  // can scroll; without the test every press on a short list would end as a click at once, and
+  // its release would click a second time.
+  if (eng::real_lt(drawy, bottomline - s) && eng::real_eq(mouse_move, 1) &&
+      eng::real_eq(noscroll, 0))
+    event_user(0);
   if (eng::real_gt(drawy, s) && eng::real_eq(mouse_move, 1)) event_user(0);
 }
 

@@ -9,14 +9,16 @@
 
 #include "engine/gfx.h"
 #include "engine/input.h"
+#include "engine/scripts.h"
 #include "engine/text.h"
+#include "game/draw_log_test_support.h"
 #include "widgets/widget_receiver_test_support.h"
 
 namespace game::test {
 namespace {
 
 class ListBoxTest : public WidgetReportTest {
- protected:
+ public:
   static constexpr double kX = 100, kY = 100, kW = 200, kH = 240;
 
   /// A list of `n` items "Item 0" ... at (kX, kY), kW x kH, drawn once so that it knows its
@@ -300,6 +302,331 @@ TEST_F(ListBoxTest, TheCreditsRollUpAndStartAgainFromTheTop) {
   fits.uiCredits = 1;
   step(3);
   EXPECT_EQ(fits.drawy, 0) << "a list that fits stays at the top";
+}
+
+// ---- drawing ----
+
+/// The untextured draws (fills, outlines, lines) of a log.
+std::vector<eng::LoggedDrawCall> shapes(const std::vector<eng::LoggedDrawCall>& log) {
+  std::vector<eng::LoggedDrawCall> out;
+  for (const auto& c : log)
+    if (c.texture < 0 && !c.vertices.empty()) out.push_back(c);
+  return out;
+}
+bool has_shape(const std::vector<eng::LoggedDrawCall>& log, double left, double top, double right,
+               double bottom, double colour) {
+  for (const auto& c : shapes(log)) {
+    const DrawBox b = draw_box(c);
+    if (std::abs(b.left - left) <= 1 && std::abs(b.top - top) <= 1 &&
+        std::abs(b.right - right) <= 1 && std::abs(b.bottom - bottom) <= 1 &&
+        c.vertices[0].colour == colour)
+      return true;
+  }
+  return false;
+}
+/// The textured draws (texts, sprites) that start inside the list's box.
+int textured_in_box(const std::vector<eng::LoggedDrawCall>& log) {
+  int n = 0;
+  for (const auto& c : log) {
+    if (c.texture < 0) continue;
+    const DrawBox b = draw_box(c);
+    if (b.left >= ListBoxTest::kX - 1 && b.top >= ListBoxTest::kY - 1 &&
+        b.left < ListBoxTest::kX + ListBoxTest::kW && b.top < ListBoxTest::kY + ListBoxTest::kH)
+      ++n;
+  }
+  return n;
+}
+int textured_at(const std::vector<eng::LoggedDrawCall>& log, double left, double top) {
+  int n = 0;
+  for (const auto& c : log) {
+    if (c.texture < 0) continue;
+    const DrawBox b = draw_box(c);
+    if (std::abs(b.left - left) < 0.5 && std::abs(b.top - top) < 0.5) ++n;
+  }
+  return n;
+}
+
+std::vector<std::string> texts(const eng::Value& items) {
+  std::vector<std::string> out;
+  if (const eng::Array* a = items.array())
+    for (const eng::Value& v : *a) out.push_back(v.str());
+  return out;
+}
+
+TEST_F(ListBoxTest, ATextIsWordWrappedIntoItemsWithHashSignsAndLineFeedsAsBreaks) {
+  start_widget_room();
+  eng::draw_set_font(0);
+  const std::string wide(200, 'W');
+  struct Case {
+    std::string text;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"one two", {"one two "}},
+      {"a#b", {"a ", "b "}},
+      {"a\\#b", {"a\\#b "}},
+      {"x", {}},  // one character: the scan never starts
+      {"", {}},
+      {"#a", {"a "}},  // a leading break makes no empty item
+      {"a\n\nb", {"a ", " ", "b "}},
+      {"a\r\nb", {"a ", "b "}},
+      {wide + " b", {"", wide + " ", "b "}},  // too wide: alone, after an empty first item
+  };
+  ui_listbox& l = make_list(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    l.uiMemo = c.text;
+    step();
+    EXPECT_EQ(texts(l.items), c.items);
+    EXPECT_EQ(l.uiMemo, "");
+  }
+
+  // Words go on to the next item where the box's width less 3 pixels would be passed.
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word" + std::to_string(i) + " ";
+  l.uiMemo = text;
+  step();
+  const std::vector<std::string> lines = texts(l.items);
+  ASSERT_GT(lines.size(), 3u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LT(eng::string_width(line) + eng::string_width(" "), kW - 3) << line;
+    joined += line;
+  }
+  EXPECT_EQ(joined, text);
+}
+
+TEST_F(ListBoxTest, ANewTextScrollsToTheTopKeepsTheSelectionAndSetsTheRowHeight) {
+  start_widget_room();
+  ui_listbox& l = make_list(40);
+  l.drawy = -100;
+  l.itemindex = 7;
+  l.uiYscale = 2;
+  l.uiMemo = "alpha beta";
+  step();
+  EXPECT_EQ(l.drawy, 0);
+  EXPECT_EQ(l.itemindex, 7);
+  eng::draw_set_font(0);
+  EXPECT_EQ(l.lineheight, eng::string_height("XgpT") * 2 + 5);
+  // Run by hand, user event 1 takes the text at once.
+  l.uiMemo = "gamma delta";
+  l.event_user(1);
+  EXPECT_EQ(texts(l.items), (std::vector<std::string>{"gamma delta "}));
+  EXPECT_EQ(l.uiMemo, "");
+}
+
+TEST_F(ListBoxTest, TextsOfAnyBytesAndLengthAreWrappedAndDrawnWithoutHarm) {
+  start_widget_room();
+  ui_listbox& l = make_list(5);
+  std::string bytes;
+  unsigned v = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    v = v * 1103515245 + 12345;
+    bytes += static_cast<char>(v >> 16);
+  }
+  for (const std::string& text : {bytes, std::string(300000, 'M'), std::string(100000, '#'),
+                                  std::string("\xff\xfe#\\#\x01\x80 \xc3")}) {
+    l.uiMemo = text;
+    step(2);
+    EXPECT_EQ(l.uiMemo, "");
+    for (const std::string& item : texts(l.items)) EXPECT_TRUE(item.empty() || item.back() == ' ');
+  }
+  // One very long item, set directly, is cut to the box in every frame.
+  l.items = eng::Array{eng::Value(std::string(500000, 'i'))};
+  step(3);
+}
+
+TEST_F(ListBoxTest, NoItemsOrItemsThatAreNoArrayDrawNoRowsAndAClickSelectsZero) {
+  start_draw_log();
+  start_widget_room();
+  obj_TestReceiver& r = make_receiver();
+  for (const eng::Value& none : {eng::Value(eng::Array{}), eng::Value(5.0), eng::Value("text")}) {
+    ui_listbox& l = make_list(0);
+    l.items = none;
+    l.uiEventObject = receiver_object();
+    EXPECT_EQ(textured_in_box(draws_of_a_step()), 0);
+    EXPECT_EQ(l.noscroll, 1);
+    const int before = r.reports;
+    point(kX + 20, kY + 60);
+    press();
+    EXPECT_EQ(r.reports, before) << "a list that fits is never pulled too far";
+    release();
+    EXPECT_EQ(l.itemindex, 0);
+    EXPECT_EQ(r.reports, before + 1) << "one click, one report";
+    eng::window_input::wheel(-1);
+    step();
+    EXPECT_EQ(l.drawy, 0);
+    l.instance_destroy();
+  }
+}
+
+TEST_F(ListBoxTest, AHundredThousandItemsScrollToTheirEndAndDrawOnlyTheRowsInView) {
+  start_draw_log();
+  start_widget_room();
+  const double L = row();
+  ui_listbox& l = make_list(100000);
+  EXPECT_EQ(l.bottomline, kH - 100002 * L);
+  // Flicked on and on, it glides to the end and springs back there.
+  for (int i = 0; i < 2000 && l.drawy > l.bottomline; ++i) {
+    l.drawy -= 5000;  // far on, as a long run of flicks would carry it
+    step();
+  }
+  step(20);
+  EXPECT_EQ(l.drawy, l.bottomline);
+  point(kX + 20, kY + 50);
+  eng::window_input::wheel(-1);
+  step();
+  step(20);
+  EXPECT_EQ(l.drawy, l.bottomline) << "the wheel past the end springs back";
+  drag(kX + 20, kY + 100, kY + 180, 6);
+  EXPECT_EQ(l.drawy, l.bottomline + 80) << "a drag moves it back";
+  l.drawy = l.bottomline;
+  // The last item rests one row above the footer.
+  click_at(kX + 20, kY + kH - 2 * L + 2);
+  EXPECT_EQ(l.itemindex, 99999);
+  const int rows = textured_in_box(draws_of_a_step());
+  EXPECT_LE(rows, static_cast<int>(kH / L) + 2);
+  EXPECT_GE(rows, static_cast<int>(kH / L) - 3);
+}
+
+TEST_F(ListBoxTest, RowsHeaderFooterAndHighlightAreDrawnInTheirOrderAndPlaces) {
+  start_draw_log();
+  start_widget_room();
+  const double L = row();
+  ui_listbox& l = make_list(30);
+  l.itemindex = 1;
+  const std::string font = eng::font_get_name(0);
+  const std::vector<eng::LoggedDrawCall> log = draws_of_a_step();
+  EXPECT_TRUE(has_shape(log, kX, kY, kX + kW, kY + kH, l.uiBackColor)) << "background";
+  EXPECT_TRUE(has_shape(log, kX, kY, kX + kW, kY + L, l.uiBorderBackColor)) << "header bar";
+  EXPECT_TRUE(has_shape(log, kX, kY + kH - L, kX + kW, kY + kH, l.uiBorderBackColor)) << "footer";
+  EXPECT_TRUE(drew_text(log, font, 0, 0, l.uiTextColor, kX + 5, kY + L + 2, "Item 0"));
+  EXPECT_TRUE(drew_text(log, font, 0, 0, l.uiHiliteColor, kX + 5, kY + 2 * L + 2, "Item 1"));
+  EXPECT_TRUE(has_shape(log, kX, kY + 2 * L, kX + kW - 1, kY + 3 * L, l.uiHiliteBackColor))
+      << "the selected row's highlight";
+  EXPECT_TRUE(has_shape(log, kX, kY + 2 * L, kX + kW, kY + 2 * L, l.uiBorderBackColor))
+      << "a separator under item 0";
+  EXPECT_FALSE(has_shape(log, kX, kY + 3 * L, kX + kW, kY + 3 * L, l.uiBorderBackColor))
+      << "none under the selected item";
+  // The last row drawn is the one whose successor would start below H - L.
+  int last = 0;
+  for (int i = 0; i < 30; ++i)
+    if (drew_text(log, font, 0, 0, l.uiTextColor, kX + 5, kY + (i + 1) * L + 2,
+                  "Item " + std::to_string(i)))
+      last = i;
+  EXPECT_EQ(last, static_cast<int>(std::floor((kH - L) / L)) - 1);
+  // The header covers the rows: it comes after them; the footer after the header.
+  std::vector<double> order;
+  for (const auto& c : shapes(log)) order.push_back(draw_box(c).top);
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.back(), kY + kH - L) << "the footer bar last";
+
+  l.uiTextLabel = "Pick";
+  l.uiDrawHeader = 0;
+  const std::vector<eng::LoggedDrawCall> plain = draws_of_a_step();
+  EXPECT_TRUE(drew_text(plain, font, 1, 0, l.uiBorderColor, kX + kW / 2, kY + 2, "Pick"))
+      << "the caption with no header bar";
+  EXPECT_FALSE(has_shape(plain, kX, kY, kX + kW, kY + L, l.uiBorderBackColor));
+  EXPECT_TRUE(drew_text(plain, font, 0, 0, l.uiTextColor, kX + 5, kY + 2, "Item 0"));
+}
+
+TEST_F(ListBoxTest, ArrowsShowWhichWayMoreItemsLieAndPulse) {
+  start_draw_log();
+  start_widget_room();
+  ui_listbox& l = make_list(30);
+  const double ax = kX + kW - 40, up_y = kY + 2, down_y = kY + kH - 30;
+  std::vector<eng::LoggedDrawCall> log = draws_of_a_step();
+  EXPECT_EQ(textured_at(log, ax, up_y), 0);
+  EXPECT_EQ(textured_at(log, ax, down_y), 1);
+  const double pulse = l.curArrowPulse;
+  l.drawy = l.bottomline / 2;
+  log = draws_of_a_step();
+  EXPECT_EQ(textured_at(log, ax, up_y), 1);
+  EXPECT_EQ(textured_at(log, ax, down_y), 1);
+  EXPECT_NE(l.curArrowPulse, pulse);
+  l.drawy = l.bottomline;
+  log = draws_of_a_step();
+  EXPECT_EQ(textured_at(log, ax, up_y), 1);
+  EXPECT_EQ(textured_at(log, ax, down_y), 0);
+  // The swing turns at 1 and at 0.3.
+  std::vector<double> seen;
+  for (int i = 0; i < 40; ++i) {
+    step();
+    seen.push_back(l.curArrowPulse);
+  }
+  EXPECT_LT(*std::max_element(seen.begin(), seen.end()), 1.06);
+  EXPECT_GT(*std::min_element(seen.begin(), seen.end()), 0.24);
+
+  ui_listbox& fits = make_list(3);
+  fits.uiDrawBackColor = 0;
+  log = draws_of([&] { fits.draw(); });
+  EXPECT_TRUE(has_shape(log, kX, kY, kX + kW, kY + row(), fits.uiBorderBackColor));
+  EXPECT_FALSE(has_shape(log, kX, kY, kX + kW, kY + kH, fits.uiBackColor)) << "no background";
+  EXPECT_FALSE(has_shape(log, kX, kY + kH - row(), kX + kW, kY + kH, fits.uiBorderBackColor))
+      << "no footer";
+  EXPECT_EQ(textured_at(log, ax, down_y), 0) << "no arrow";
+  fits.uiDrawSquare = 1;
+  step();
+  fits.uiDrawSquare = 0;
+  step();
+  EXPECT_EQ(fits.uiRadiusX, 0);
+  EXPECT_EQ(fits.uiRadiusY, 0);
+}
+
+TEST_F(ListBoxTest, ADrawScriptDrawsTheRowsTheListWouldAndNothingElseOfThem) {
+  start_draw_log();
+  start_widget_room();
+  const double L = row();
+  struct Call {
+    double id, i, x, y, h;
+  };
+  static std::vector<Call> calls;
+  static const double script = eng::script_register("scr_test_list_row", [](const auto& a) {
+    calls.push_back({a[0].real(), a[1].real(), a[2].real(), a[3].real(), a[4].real()});
+    return eng::Value(0.0);
+  });
+  ui_listbox& l = make_list(30);
+  l.drawy = -2.5 * L;
+  l.itemindex = 3;
+  l.uiCustomDrawScript = script;
+  l.uiScrollArrows = 0;
+  l.uiShowArrows = 1;
+  calls.clear();
+  const std::vector<eng::LoggedDrawCall> log = draws_of([&] { l.draw(); });
+  ASSERT_FALSE(calls.empty());
+  // Item 0 starts at -1.5 L, under the header row; item 1 at -0.5 L, above the box.
+  EXPECT_EQ(calls.front().i, 2);
+  EXPECT_EQ(calls.front().id, l.id);
+  EXPECT_EQ(calls.front().x, kX);
+  EXPECT_DOUBLE_EQ(calls.front().y, kY + 0.5 * L);
+  EXPECT_EQ(calls.front().h, L);
+  for (std::size_t k = 1; k < calls.size(); ++k) EXPECT_EQ(calls[k].i, calls[k - 1].i + 1);
+  EXPECT_LE(calls.back().y + L, kY + kH - L + L);
+  EXPECT_GT(calls.back().y + 2 * L, kY + kH - L) << "the next row would pass the limit";
+  for (const auto& c : log) EXPECT_LT(c.texture, 0) << "no text and no marker of the list's own";
+  EXPECT_FALSE(has_shape(log, kX, calls[0].y, kX + kW - 1, calls[0].y + L, l.uiHiliteBackColor));
+}
+
+TEST_F(ListBoxTest, HiddenOrZoomedOutItDrawsNothingAndLaysNothingOutButMeasuresItsRows) {
+  start_draw_log();
+  start_widget_room();
+  ui_listbox& l = make_list(30);
+  const double bottom = l.bottomline;
+  l.uiVisible = 0;
+  l.uiYscale = 2;
+  l.items = eng::Array{eng::Value("only")};
+  const std::vector<eng::LoggedDrawCall> log = draws_of([&] {
+    eng::draw_set_alpha(0.7);
+    l.draw();
+  });
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(eng::draw_get_alpha(), 0.7);
+  EXPECT_EQ(l.bottomline, bottom);
+  eng::draw_set_font(0);
+  EXPECT_EQ(l.lineheight, eng::string_height("XgpT") * 2 + 5);
+  l.uiYscale = -3;
+  l.draw();
+  EXPECT_GE(l.lineheight, 1) << "a row is never less than a pixel high";
 }
 
 }  // namespace
