@@ -45,9 +45,12 @@ class SurfaceListBase : public Base {
     uiDelayEvent = 1;
     uiMoveToTop = 0;
   }
-  /// The list owns its surface alone; the easing controllers of the base are left to their own
-  /// end.
-  void destroy() override { free_surface(CurSurface); }
+  /// Frees the surface, and takes the widget's easing controllers with it as every widget does,
+  /// so that a pulsing list leaves none running for nobody.
+  void destroy() override {
+    free_surface(CurSurface);
+    this->destroy_eases();
+  }
   void room_end() override { free_surface(CurSurface); }
   /// A waiting uiMemo becomes the items, a rewind request is met, then the content scrolls.
   void step() override {

@@ -14,6 +14,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "game/draw_log_test_support.h"
+#include "widgets/ui_ani_control.h"
 #include "widgets/widget_receiver_test_support.h"
 
 namespace game::test {
@@ -171,6 +172,13 @@ TEST_F(ExtListBoxTest, RowsCutByTheEdgesArePaintedWholeAndTheCopyShowsOnlyTheBox
   EXPECT_DOUBLE_EQ(vmax, (128.0 + kH) / 512);
   EXPECT_EQ(sprite_draws(drawn, 5), 1) << "rows hidden above";
   EXPECT_EQ(sprite_draws(drawn, 4), 1) << "rows hidden below";
+
+  // Scrolled so that row 9 starts one pixel below the box's bottom edge: it is still painted.
+  l.drawy = (kH + 1) - 9 * L;
+  const auto later = draws_of_a_step();
+  const double top = 128 + l.drawy;
+  EXPECT_TRUE(drew_text(later, font, 0, 0, 0, 5, top + 9 * L + 2, "row 9"));
+  EXPECT_FALSE(drew_text(later, font, 0, 0, 0, 5, top + 10 * L + 2, "row 10"));
 }
 
 TEST_F(ExtListBoxTest, ARowFurtherAboveThanTheMarginIsOnlyMeasuredAtAlphaZero) {
@@ -245,9 +253,24 @@ TEST_F(ExtListBoxTest, ItsSurfaceIsMadeAgainWhenLostAndFreedWithTheListOrTheRoom
   step();
   EXPECT_TRUE(eng::surface_exists(l.CurSurface)) << "and a new one made for the next room";
 
+  // A surface that cannot be made leaves the list undrawn for that frame, and the next draw
+  // tries again.
+  eng::gfx_test::lose_surfaces();
+  eng::gfx_test::fail_next_surface_creates(1);
+  step();
+  EXPECT_FALSE(eng::surface_exists(l.CurSurface));
+  step();
+  EXPECT_TRUE(eng::surface_exists(l.CurSurface));
+
   const double third = l.CurSurface;
+  l.uiAnimated = 1;
+  l.uiPulse = 1;
+  step();
+  const eng::ObjectIndex eases = eng::object_index_of<ui_ani_control>();
+  ASSERT_GT(eng::instance_number(eases), 0);
   l.instance_destroy();
   EXPECT_FALSE(eng::surface_exists(third));
+  EXPECT_EQ(eng::instance_number(eases), 0) << "its pulse goes with it";
 }
 
 TEST_F(ExtListBoxTest, HoveringSelectsTheRowUnderThePointerWithoutAReport) {
@@ -266,6 +289,9 @@ TEST_F(ExtListBoxTest, HoveringSelectsTheRowUnderThePointerWithoutAReport) {
   point(kX + 50, kY + L - 1);
   step();
   EXPECT_EQ(l.itemindex, 0);
+  point(kX + 50, kY + L);
+  step();
+  EXPECT_EQ(l.itemindex, 1) << "a row's bottom edge belongs to the next row";
   point(kX + 50, kY + 3 * L + 10);
   l.itemindex = 2;
   step();

@@ -177,6 +177,13 @@ TEST_F(HorzListBoxTest, ItemsCutByTheEdgesArePaintedWholeAndAutoSelectTakesTheFi
   EXPECT_DOUBLE_EQ(umin, 100.0 / 512) << "the box's part starts one item width in";
   EXPECT_DOUBLE_EQ(umax, 400.0 / 512);
   EXPECT_EQ(arrows(drawn), 2);
+
+  // An item whose left edge lies on the box's left edge is not yet right of it.
+  l.drawy = -200;
+  step();
+  EXPECT_EQ(l.itemindex, 3);
+  l.uiEnabled = 0;
+  EXPECT_EQ(arrows(draws_of_a_step()), 0) << "no arrows while disabled";
 }
 
 TEST_F(HorzListBoxTest, ADragScrollsSidewaysAndAFlickGlidesExactlyItsDistance) {
