@@ -538,6 +538,7 @@ TEST_F(ExtListBoxTest, BadRowsAndBadScriptsNeverStopTheList) {
     EXPECT_GE(l.itemindex, 0) << c.what;
     EXPECT_LE(l.itemindex, std::max(c.count - 1, 0)) << c.what;
     EXPECT_TRUE(std::isfinite(l.drawy)) << c.what;
+    EXPECT_TRUE(std::isfinite(l.bottomline)) << c.what << ": the measures stay numbers";
     EXPECT_LE(l.drawy, 0) << c.what;
     l.instance_destroy();
     calls.clear();

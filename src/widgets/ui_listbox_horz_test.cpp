@@ -344,6 +344,7 @@ TEST_F(HorzListBoxTest, BadItemsAndBadScriptsNeverStopTheRow) {
     EXPECT_GE(l.itemindex, 0) << c.what;
     EXPECT_LE(l.itemindex, std::max(c.count - 1, 0)) << c.what;
     EXPECT_TRUE(std::isfinite(l.drawy)) << c.what;
+    EXPECT_TRUE(std::isfinite(l.bottomline)) << c.what << ": the measures stay numbers";
     l.instance_destroy();
   }
 }
