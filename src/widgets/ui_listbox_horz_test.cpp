@@ -184,6 +184,11 @@ TEST_F(HorzListBoxTest, ItemsCutByTheEdgesArePaintedWholeAndAutoSelectTakesTheFi
   EXPECT_EQ(l.itemindex, 3);
   l.uiEnabled = 0;
   EXPECT_EQ(arrows(draws_of_a_step()), 0) << "no arrows while disabled";
+
+  // Item 6 starts at content 600, one pixel right of the box's right edge: still painted.
+  l.drawy = -299;
+  const auto later = draws_of_a_step();
+  EXPECT_TRUE(drew_text(later, font, 1, 0, 0, 600 - 299 + 100 + 2 + 50, ty, "item 6"));
 }
 
 TEST_F(HorzListBoxTest, ADragScrollsSidewaysAndAFlickGlidesExactlyItsDistance) {
