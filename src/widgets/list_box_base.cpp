@@ -299,10 +299,14 @@ double VerticalListBase::box_along() const {
   return sprite_height();
 }
 
-double VerticalListBase::row_height() const {
-  const double h = eng::string_height("XgpT") * uiYscale + 5;
+double list_row_height(double yscale) {
+  const double h = eng::string_height("XgpT") * yscale + 5;
   // A scale of 0 or less (or no number) would leave rows that never move on.
   return h >= 1 ? h : 1;
+}
+
+double VerticalListBase::row_height() const {
+  return list_row_height(uiYscale);
 }
 
 void VerticalListBase::draw_text_row(double i, double left, double top) {

@@ -22,6 +22,10 @@ namespace game {
 /// than 2 characters gives no item.
 eng::Array wrap_into_items(std::string_view text, double width);
 
+/// The row height of a list in the current font at the vertical text scale `yscale`: the height
+/// of "XgpT" scaled, plus 5 pixels; never below 1 pixel, whatever the scale.
+double list_row_height(double yscale);
+
 class ListBoxBase : public ui_defaults {
  public:
   /// The item values, index 0 first; a value that is no array holds no items.

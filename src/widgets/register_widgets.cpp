@@ -5,6 +5,7 @@
 #include "widgets/ui_button.h"
 #include "widgets/ui_button_ani.h"
 #include "widgets/ui_checkbox.h"
+#include "widgets/ui_combobox.h"
 #include "widgets/ui_defaults.h"
 #include "widgets/ui_dialog.h"
 #include "widgets/ui_editbox.h"
@@ -31,6 +32,7 @@ void register_widgets() {
   reg.add<ui_button, ui_defaults>({"ui_button", "spr_ui", "", 0, true, false, false});
   reg.add<ui_editbox, ui_defaults>({"ui_editbox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_checkbox, ui_defaults>({"ui_checkbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_combobox, ui_defaults>({"ui_combobox", "spr_ui", "", 0, true, false, false});
   reg.add<ui_dialog, ui_defaults>({"ui_dialog", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});
