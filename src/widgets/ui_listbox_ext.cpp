@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
-#include "engine/runtime.h"
 #include "engine/scripts.h"
-#include "engine/strings.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "widgets/surface_list_base.h"

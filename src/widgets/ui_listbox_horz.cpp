@@ -8,7 +8,6 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
-#include "engine/runtime.h"
 #include "engine/scripts.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
