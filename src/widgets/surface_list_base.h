@@ -31,9 +31,9 @@ class SurfaceListBase : public Base {
  public:
   /// Entry i: the content position of row i's far edge, as the last draw measured it.
   eng::Value itemspos;
-  double CurSurface = -1;    ///< the list's own surface; -1 none
-  double uiDelayEvent = 1;   ///< steps from a click to its report
-  double uiMoveToTop = 0;    ///< 1: the next step scrolls back to the start
+  double CurSurface = -1;   ///< the list's own surface; -1 none
+  double uiDelayEvent = 1;  ///< steps from a click to its report
+  double uiMoveToTop = 0;   ///< 1: the next step scrolls back to the start
 
   /// Runs the family's create, then starts with one empty row and square corners.
   void create() override {
@@ -70,8 +70,7 @@ class SurfaceListBase : public Base {
   /// Selects the first measured row whose far edge lies beyond content position `c`; rows added
   /// since the last draw have no measured edge yet and are not tested.
   void select_row_beyond(double c) {
-    const double measured =
-        std::min(this->item_count(), eng::array_length_1d(itemspos));
+    const double measured = std::min(this->item_count(), eng::array_length_1d(itemspos));
     for (double i = 0; i < measured; ++i) {
       if (eng::real_gt(eng::real(eng::array_get(itemspos, i)), c)) {
         this->itemindex = i;

@@ -80,8 +80,8 @@ void ui_listbox_ext::draw() {
   // Rows up to maxLineHeight above the box are painted into the surface's top margin, those down
   // to the one that starts just below the box into the bottom one; the copy clips them.
   eng::draw_set_halign(uiAlign);
-  const bool scripted = eng::real_ne(uiCustomDrawScript, -1) &&
-                        eng::script_exists(eng::index_of(uiCustomDrawScript));
+  const bool scripted =
+      eng::real_ne(uiCustomDrawScript, -1) && eng::script_exists(eng::index_of(uiCustomDrawScript));
   keep_itemspos();
   double yy = 0;
   const double dy = -drawy;
@@ -130,8 +130,7 @@ void ui_listbox_ext::draw() {
   eng::draw_set_colour(uiBorderColor);
   eng::draw_set_halign(eng::fa_center);
   if (!uiTextLabel.empty()) {
-    eng::draw_text_transformed(x + eng::div(w, 2), y - lh + 2, uiTextLabel, uiXscale, uiYscale,
-                               0);
+    eng::draw_text_transformed(x + eng::div(w, 2), y - lh + 2, uiTextLabel, uiXscale, uiYscale, 0);
   }
   draw_scroll_arrows();
   eng::draw_set_alpha(backalpha);

@@ -54,9 +54,7 @@ class ExtListBoxTest : public WidgetReportTest {
       return height(static_cast<int>(a[1].real()));
     });
   }
-  static double pos(const ui_listbox_ext& l, int i) {
-    return eng::array_get(l.itemspos, i).real();
-  }
+  static double pos(const ui_listbox_ext& l, int i) { return eng::array_get(l.itemspos, i).real(); }
   /// The copy of the list's surface onto the screen in a step's draws.
   static const eng::LoggedDrawCall* surface_copy(const std::vector<eng::LoggedDrawCall>& log,
                                                  const ui_listbox_ext& l) {
@@ -213,8 +211,8 @@ TEST_F(ExtListBoxTest, AnEmptyListPaintsItsBackgroundHeaderAndLabelButNoArrows) 
   EXPECT_EQ(l.noscroll, 1);
   EXPECT_EQ(l.bottomline, kH);
   EXPECT_EQ(sprite_draws(drawn, 4) + sprite_draws(drawn, 5), 0);
-  EXPECT_TRUE(drew_text(drawn, eng::font_get_name(0), 1, 0, 255, kX + kW / 2, kY - L + 2,
-                        "Settlers"));
+  EXPECT_TRUE(
+      drew_text(drawn, eng::font_get_name(0), 1, 0, 255, kX + kW / 2, kY - L + 2, "Settlers"));
   bool band = false;
   for (const auto& c : drawn) {
     if (c.target == l.CurSurface || c.texture >= 0 || c.vertices.empty()) continue;
@@ -339,7 +337,8 @@ TEST_F(ExtListBoxTest, AClickSelectsTheRowUnderThePressAndReportsItAfterItsDelay
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(combo.reports, 2) << "an instance of the receiving object too";
 
-  // Below the last row (content y 140) the selection stays (a list with none selects row 0) and is reported.
+  // Below the last row (content y 140) the selection stays (a list with none selects row 0) and is
+  // reported.
   click_at(kX + 20, kY + 195);
   step();
   EXPECT_EQ(l.itemindex, 1);
@@ -501,7 +500,7 @@ TEST_F(ExtListBoxTest, BadRowsAndBadScriptsNeverStopTheList) {
   struct Case {
     const char* what;
     int count;
-    eng::Value value;  ///< every row's value
+    eng::Value value;                       ///< every row's value
     std::function<eng::Value(int)> height;  ///< the draw script's answer; none for built-in rows
     bool bad_script = false;                ///< a script index that names no script
   };

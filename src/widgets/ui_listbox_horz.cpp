@@ -124,10 +124,9 @@ void ui_listbox_horz::paint_item(int i, double left) {
 
 double ui_listbox_horz::run_item_script(int i, double left) {
   const double sel = eng::real_eq(itemindex, i) ? 1 : 0;
-  const eng::Value r = eng::script_execute(
-      eng::index_of(uiCustomDrawScript),
-      {id, i, left, 0, sprite_height(), uiItemWidth, eng::array_get(items, i), sel,
-       item_sprite(i)});
+  const eng::Value r = eng::script_execute(eng::index_of(uiCustomDrawScript),
+                                           {id, i, left, 0, sprite_height(), uiItemWidth,
+                                            eng::array_get(items, i), sel, item_sprite(i)});
   // A width that is no finite number moves the row on by nothing.
   return r.is_real() && std::isfinite(r.real()) ? r.real() : 0;
 }
@@ -151,8 +150,8 @@ void ui_listbox_horz::draw() {
   const double surfw = eng::surface_get_width(CurSurface);
   if (eng::is_true(uiDrawSquare)) uiRadiusX = uiRadiusY = 0;
   if (eng::is_true(uiDrawBackColor)) {
-    eng::draw_roundrect_color_ext(0, 0, surfw, bh, uiRadiusX, uiRadiusY, uiBackColor,
-                                  uiBackColor, false);
+    eng::draw_roundrect_color_ext(0, 0, surfw, bh, uiRadiusX, uiRadiusY, uiBackColor, uiBackColor,
+                                  false);
     eng::draw_roundrect_color_ext(0, 0, surfw, bh, uiRadiusX, uiRadiusY, uiBorderBackColor,
                                   uiBorderBackColor, true);
   }
@@ -160,8 +159,8 @@ void ui_listbox_horz::draw() {
   // The surface reaches one item width past either edge of the box, so items cut by an edge are
   // painted whole and the copy clips them.
   eng::draw_set_halign(uiAlign);
-  const bool scripted = eng::real_ne(uiCustomDrawScript, -1) &&
-                        eng::script_exists(eng::index_of(uiCustomDrawScript));
+  const bool scripted =
+      eng::real_ne(uiCustomDrawScript, -1) && eng::script_exists(eng::index_of(uiCustomDrawScript));
   const bool auto_select = eng::is_true(uiAutoSelect);
   keep_itemspos();
   const double xstart = -(drawy + uiLeftMargin);
@@ -213,14 +212,14 @@ void ui_listbox_horz::draw() {
   eng::draw_set_colour(uiBorderColor);
   eng::draw_set_halign(eng::fa_center);
   if (!uiTextLabel.empty()) {
-    eng::draw_text_transformed(x + eng::div(bw, 2), y - eng::string_height("Xypg") + 2,
-                               uiTextLabel, uiXscale, uiYscale, 0);
+    eng::draw_text_transformed(x + eng::div(bw, 2), y - eng::string_height("Xypg") + 2, uiTextLabel,
+                               uiXscale, uiYscale, 0);
   }
   if (eng::real_eq(noscroll, 0) && eng::real_eq(uiScrollArrows, 1) && eng::int64(uiEnabled) > 0) {
     pulse_arrows();
     if (eng::real_lt(drawy, 0)) {
-      eng::draw_sprite_ext(sprite_index, kFrameArrow, x + 30, y + bh - 20, 1, 1, 180,
-                           uiScrollColor, curArrowPulse);
+      eng::draw_sprite_ext(sprite_index, kFrameArrow, x + 30, y + bh - 20, 1, 1, 180, uiScrollColor,
+                           curArrowPulse);
     }
     if (eng::real_gt(drawy, bottomline)) {
       eng::draw_sprite_ext(sprite_index, kFrameArrow, x + bw - 30, y + bh - 52, 1, 1, 0,
