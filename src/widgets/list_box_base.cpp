@@ -154,9 +154,7 @@ void ListBoxBase::end_gesture() {
   const double d = pointer_along() - gesture_origin();
   if (eng::real_lt(eng::abs(d), kClickDistance)) {
     select_at(gesture_origin());
-    const double last = item_count() - 1;
-    if (eng::real_gt(itemindex, last)) itemindex = last;
-    if (eng::real_lt(itemindex, 0)) itemindex = 0;
+    clamp_selection();
     deliver_selection();
     notify_combo();
     soundindex = 1;
@@ -168,6 +166,12 @@ void ListBoxBase::end_gesture() {
   if (eng::real_lt(t, kFlickTime)) flicked = eng::abs((50 - t) + glide().drag_factor * eng::abs(d));
   if (eng::real_lt(d, 0)) flicked = -flicked;
   after_flick();
+}
+
+void ListBoxBase::clamp_selection() {
+  const double last = item_count() - 1;
+  if (eng::real_gt(itemindex, last)) itemindex = last;
+  if (eng::real_lt(itemindex, 0)) itemindex = 0;
 }
 
 void ListBoxBase::notify_combo() const {

@@ -98,6 +98,9 @@ class ListBoxBase : public ui_defaults {
   void pulse_arrows();
   /// Runs user event uiEventNum of the combo box uiComboID, when it exists.
   void notify_combo() const;
+  /// Keeps itemindex inside the items: past the last it is the last, and then below 0 it is 0
+  /// (so a list of no items selects 0).
+  void clamp_selection();
 
  private:
   /// The pointer's room coordinate along the axis.

@@ -16,6 +16,8 @@
 #include "widgets/ui_label.h"
 #include "widgets/ui_label_score.h"
 #include "widgets/ui_listbox.h"
+#include "widgets/ui_listbox_ext.h"
+#include "widgets/ui_listbox_horz.h"
 #include "widgets/ui_panel.h"
 #include "widgets/ui_slider.h"
 #include "widgets/ui_swipe.h"
@@ -45,6 +47,9 @@ void register_widgets() {
   reg.add<ui_image, ui_button_ani>({"ui_image", "spr_ui", "", 0, true, false, false});
   reg.add<ui_panel, ui_defaults>({"ui_panel", "spr_ui", "", 123321, true, false, false});
   reg.add<ui_listbox, ui_defaults>({"ui_listbox", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_listbox_ext, ui_defaults>({"ui_listbox_ext", "spr_ui", "", 0, true, false, false});
+  reg.add<ui_listbox_horz, ui_defaults>(
+      {"ui_listbox_horz", "spr_ui", "", 0, true, false, false});
   reg.add<ui_textani, ui_defaults>({"ui_textani", "spr_ui", "", 0, true, false, false});
   reg.add<ui_swipe, GameObject>({"ui_swipe", "", "", 0, true, false, false});
 }
