@@ -38,12 +38,13 @@ void ui_checkbox::draw() {
   const double w = sprite_width(), h = sprite_height();
   eng::draw_set_font(uiFont);
   eng::draw_set_halign(uiAlign);
-  // Centred on its middle: the whole caption's height times uiYscale, as the box is.
-  eng::draw_set_valign(eng::fa_middle);
+  eng::draw_set_valign(eng::fa_top);
   if (eng::is_true(uiDrawBackColor)) {
     eng::draw_roundrect_color_ext(x, y, x + w, y + h, uiRadiusX, uiRadiusY, uiBackColor,
                                   uiBackColor, false);
   }
+  // Placed by the whole caption's height, before it is cut.
+  const double top = eng::div(h - eng::string_height(uiTextValue) * uiYscale, 2);
   const std::string caption = cut_caption(uiTextValue, uiXscale, w - kBoxRoom);
   const std::int64_t align = eng::int64(uiAlign);
   const double tx = align == 0   ? x + 5
@@ -51,7 +52,8 @@ void ui_checkbox::draw() {
                     : align == 2 ? x + w - kBoxRoom
                                  : x;
   eng::draw_set_colour(uiTextColor);
-  eng::draw_text_transformed(tx, y + eng::div(h, 2), caption, uiXscale, uiYscale, 0);
+  // The anchor is the caption's room; the caption stands 5 pixels inside it.
+  eng::draw_text_transformed(tx + 5, y + top, caption, uiXscale, uiYscale, 0);
   const double box_h = eng::sprite_get_height(sprite_index) * uiYscale;
   eng::draw_sprite(sprite_index, eng::is_true(checked) ? kFrameTicked : kFrameClear,
                    x + w - kBoxInset, y + eng::div(h - box_h, 2));

@@ -56,7 +56,9 @@ TEST_F(CheckBoxTest, ItsCaptionIsCutToTheWidthLessTheBoxAndTheBoxShowsItsState) 
   eng::draw_set_font(0);
   std::string cut = c.uiTextValue;
   while (eng::string_width(cut + "X") > 160) cut.pop_back();
-  EXPECT_TRUE(drew_text(drawn, eng::font_get_name(eng::draw_get_font()), 0, 1, 0, 105, 116, cut));
+  // The caption stands 5 pixels inside its anchor, its top placed by its whole height.
+  const double top = 100 + eng::div(32 - eng::string_height(c.uiTextValue), 2);
+  EXPECT_TRUE(drew_text(drawn, eng::font_get_name(eng::draw_get_font()), 0, 0, 0, 110, top, cut));
   bool box = false;
   for (const auto& d : drawn) {
     if (d.texture != eng::sprite_get_texture(spr, 2)) continue;
@@ -66,18 +68,18 @@ TEST_F(CheckBoxTest, ItsCaptionIsCutToTheWidthLessTheBoxAndTheBoxShowsItsState) 
   }
   EXPECT_TRUE(box) << "frame 2 while ticked";
 
-  // A caption that never fits keeps its first two characters.
+  // A caption that never fits keeps its first character.
   c.uiTextValue = "Abcdef";
   c.uiSetWidth = 41;
-  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 0, 1, 0, 105, 116, "Ab"));
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 0, 0, 0, 110, top, "A"));
   c.uiSetWidth = 200;
 
   // Centred and right-aligned captions stand in the width left of the box.
   c.uiTextValue = "Hi";
   c.uiAlign = 1;
-  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 1, 1, 0, 180, 116, "Hi"));
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 1, 0, 0, 185, top, "Hi"));
   c.uiAlign = 2;
-  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 2, 1, 0, 260, 116, "Hi"));
+  EXPECT_TRUE(drew_text(draws_of_a_step(), eng::font_get_name(0), 2, 0, 0, 265, top, "Hi"));
 }
 
 TEST_F(CheckBoxTest, AnyStateAboveOneHalfIsTickedAndAGatedPressDoesNothing) {
@@ -142,9 +144,10 @@ TEST_F(CheckBoxTest, ItsBackgroundIsDrawnOnlyWhenAskedAndItsBoxFollowsTheTextSca
   const auto want = draws_of([&] {
     eng::draw_set_font(0);
     eng::draw_set_halign(0);
-    eng::draw_set_valign(1);
+    eng::draw_set_valign(0);
     eng::draw_set_colour(0);
-    eng::draw_text_transformed(105, 116, "Hi", 1, 2, 0);
+    eng::draw_text_transformed(110, 100 + eng::div(32 - eng::string_height("Hi") * 2, 2), "Hi", 1,
+                               2, 0);
   });
   ASSERT_FALSE(want.empty());
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
