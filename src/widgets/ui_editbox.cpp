@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "widgets/caption_trim.h"
 #include "widgets/ui_button.h"
+#include "widgets/ui_keyboard.h"
 
 namespace game {
 
@@ -21,18 +22,9 @@ namespace {
 /// Space at the box's left edge before the text and the caret.
 constexpr double kMargin = 5;
 
-/// Asks every on-screen keyboard to show itself. The keyboard is found by its object name and
-/// told through its uiKeyboardShow field (the one a room may set), so the edit box needs nothing
-/// of its class.
+/// Asks every on-screen keyboard to show itself at its next step.
 void call_up_onscreen_keyboard() {
-  const eng::ObjectIndex keyboard = eng::objects().find("ui_keyboard");
-  // Stand-in: the kit has no on-screen keyboard yet; once ui_keyboard is registered with a
-  // uiKeyboardShow field this reaches every keyboard.
-  if (keyboard < 0) return;
-  const eng::ObjectInfo* info = eng::objects().info(keyboard);
-  const auto show = info->fields.find("uiKeyboardShow");
-  if (show == info->fields.end()) return;
-  eng::with(keyboard, [&](eng::Instance& k) { show->second(k, eng::Value(1.0)); });
+  eng::each<ui_keyboard>([](ui_keyboard& k) { k.uiKeyboardShow = 1; });
 }
 
 /// Every widget whose uiTabOrder is `target` takes the focus (user event 0); targets of 0 or

@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "game/draw_log_test_support.h"
 #include "widgets/ui_button.h"
+#include "widgets/ui_keyboard.h"
 #include "widgets/widget_receiver_test_support.h"
 #include "widgets/widget_test_support.h"
 
@@ -597,38 +598,30 @@ TEST_F(EditBoxTest, ABoxWithAnOwnerReportsThePressAndOpensNoDialog) {
   eng::set_prompt_presenter(nullptr);
 }
 
-// A keyboard that only records being called up.
-class obj_TestKeyboard : public GameObject {
- public:
-  double uiKeyboardShow = 0;
-  static void fields(eng::FieldTable<obj_TestKeyboard>& t) {
-    t.field("uiKeyboardShow", &obj_TestKeyboard::uiKeyboardShow);
-  }
-};
-
 TEST_F(EditBoxTest, GainingTheFocusCallsUpTheOnScreenKeyboardOnce) {
-  if (eng::objects().find("ui_keyboard") >= 0) {
-    GTEST_SKIP() << "the kit's own keyboard is registered; its tests cover this";
-  }
-  eng::objects().add<obj_TestKeyboard, GameObject>({"ui_keyboard", "", "", 0, true, false, false});
   start_widget_room();
-  obj_TestKeyboard& k = make<obj_TestKeyboard>(0, 0);
+  ui_keyboard& k = make<ui_keyboard>(0, 0);
   ui_editbox& e = make_box(100, 100);
   ui_editbox& quiet = make_box(100, 200);
   quiet.uiPopupKeyboard = 0;
   step();
   click_at(150, 210);
-  EXPECT_EQ(k.uiKeyboardShow, 0) << "not for a box that does not ask for it";
+  step();
+  EXPECT_EQ(k.uiVisible, 0) << "not for a box that does not ask for it";
   click_at(150, 110);
-  EXPECT_EQ(k.uiKeyboardShow, 1);
-  k.uiKeyboardShow = 0;
+  step();
+  EXPECT_EQ(k.uiVisible, 1);
+  k.uiKeyboardHide = 1;
+  for (int i = 0; i < 30; ++i) step();  // the board fades out before it can open again
+  ASSERT_EQ(k.isHiding, 1);
   type("abc");
-  EXPECT_EQ(k.uiKeyboardShow, 0) << "only on a change of focus";
+  EXPECT_EQ(k.isHiding, 1) << "only on a change of focus";
   e.uiPopupOnly = 1;
   quiet.event_user(0);
   e.event_user(0);
   step();
-  EXPECT_EQ(k.uiKeyboardShow, 1) << "a box fed only by the on-screen keyboard calls it up too";
+  step();
+  EXPECT_EQ(k.isHiding, 0) << "a box fed only by the on-screen keyboard calls it up too";
 }
 
 }  // namespace

@@ -54,11 +54,6 @@ void ui_keyboard::events(eng::EventTable<ui_keyboard>& t) {
   t.user_event(6, &ui_keyboard::report_enter);
 }
 
-void ui_keyboard::fields(eng::FieldTable<ui_keyboard>& t) {
-  t.field("uiKeyboardShow", &ui_keyboard::uiKeyboardShow);
-  t.field("uiKeyboardHide", &ui_keyboard::uiKeyboardHide);
-}
-
 void ui_keyboard::create() {
   ui_defaults::create();
   uiBackColor = 16711680;

@@ -59,8 +59,6 @@ class ui_keyboard : public ui_defaults {
   double uiKeySpriteScale = 0.8;
 
   static void events(eng::EventTable<ui_keyboard>& t);
-  /// The open and close requests, which any instance may make by name.
-  static void fields(eng::FieldTable<ui_keyboard>& t);
 
   void create() override;
   /// Takes its keys with it; the base's easing clean-up is not run.
