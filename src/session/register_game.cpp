@@ -12,6 +12,7 @@ void register_play_test_room();
 void register_lighting_test_room();
 void register_text_effects_test_room();
 void register_widget_gallery_test_room();
+void register_widget_controls_test_room();
 
 void register_game() {
   auto& reg = eng::objects();
@@ -26,6 +27,7 @@ void register_game() {
   register_lighting_test_room();
   register_text_effects_test_room();
   register_widget_gallery_test_room();
+  register_widget_controls_test_room();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/motion.h"
 #include "engine/particles.h"
@@ -11,6 +10,8 @@
 #include "engine/strings.h"
 #include "engine/value.h"
 #include "game/run_record.h"
+#include "session/widget_test_map.h"
+#include "session/widget_controls_test_room.h"
 #include "widgets/ui_bubble.h"
 #include "widgets/ui_button_ani.h"
 #include "widgets/ui_checkbox.h"
@@ -25,29 +26,12 @@
 
 namespace game {
 
+using namespace widget_map;
+
 namespace {
 
 constexpr double kWhite = 16777215, kTeal = 8421376, kDarkGrey = 4210752;
 constexpr double kScoreTarget = 12500;
-
-double asset(const char* name) {
-  return eng::asset_get_index(name);
-}
-
-template <class T>
-T* widget(double id) {
-  return eng::as<T>(static_cast<eng::InstanceId>(id));
-}
-
-/// A widget of kind T at (x, y), sized in pixels at once.
-template <class T>
-T& make(double x, double y, double w, double h) {
-  T& made = *eng::as<T>(eng::instance_create<T>(x, y));
-  made.uiSetWidth = w;
-  made.uiSetHeight = h;
-  made.event_user(11);
-  return made;
-}
 
 ui_label& label(double x, double y, double w, double h, const std::string& text, double anchor) {
   ui_label& l = make<ui_label>(x, y, w, h);
@@ -68,10 +52,6 @@ ui_button_ani& button(double x, double y, const std::string& name, const std::st
   b.uiEventObject = receiver;
   b.uiEventNum = 1;
   return b;
-}
-
-std::string quoted(const std::string& s) {
-  return "\"" + s + "\"";
 }
 
 }  // namespace
@@ -125,6 +105,7 @@ void obj_WidgetGalleryTest::create() {
 
   button(760, 300, "openDialog", "Open dialog", "d", id);
   button(760, 390, "sayHello", "Say hello", "h", id);
+  button(760, 480, "controls", "Controls", std::string(1, '\x01'), id);
 
   // The dialog, hidden until the button asks for it.
   ui_dialog& d = *widget<ui_dialog>(eng::instance_create<ui_dialog>(0, 0));
@@ -237,7 +218,17 @@ void obj_WidgetGalleryTest::widget_clicked() {
   } else if (w->uiControlName == "sayHello") {
     if (eng::instance_exists(bubble)) eng::event_user(bubble, 1);
     say_hello();
+  } else if (w->uiControlName == "controls") {
+    open_controls();
   }
+}
+
+void obj_WidgetGalleryTest::open_controls() {
+  // The second screen replaces this one: its own object makes it and hears its reports.
+  eng::instance_destroy(eng::object_index_of<ui_defaults>());
+  eng::instance_destroy(eng::object_index_of<ui_swipe>());
+  eng::instance_create<obj_WidgetControlsTest>(0, 0);
+  instance_destroy();
 }
 
 void obj_WidgetGalleryTest::swiped() {

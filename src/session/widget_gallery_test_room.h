@@ -2,7 +2,7 @@
 // widget of the kit (a panel holding labels and a score label, an image, buttons, a dialog with
 // its buttons, check box and edit boxes, a speech bubble, text running on a path and typed in a
 // line, and a swipe detector) and is the receiver of their reports, which it writes to the run's
-// summary as `widget.<name> = ...`.
+// summary as `widget.<name> = ...`. Its "Controls" button opens the second screen in its place.
 #pragma once
 
 #include <map>
@@ -38,6 +38,8 @@ class obj_WidgetGalleryTest : public GameObject {
   /// User event 2: a swipe (other: the detector).
   void swiped();
   void say_hello();
+  /// Swaps this screen for the screen of input controls and lists.
+  void open_controls();
 };
 
 void register_widget_gallery_test_room();

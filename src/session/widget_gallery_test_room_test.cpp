@@ -9,29 +9,14 @@
 
 #include "engine/input.h"
 #include "engine/runtime.h"
-#include "game/game_test_support.h"
 #include "game/run_record.h"
 #include "session/summary.h"
+#include "session/widget_map_test_support.h"
 
 namespace game::test {
 namespace {
 
-class WidgetGalleryTest : public GameTest {
- protected:
-  /// Steps the replay on to the end of step `last`.
-  void play_to(int last) {
-    while (played < last) {
-      step();
-      ++played;
-    }
-  }
-  std::string report(const std::string& widget) const {
-    const auto& r = run_record().widget_reports;
-    const auto it = r.find(widget);
-    return it == r.end() ? "(none)" : it->second;
-  }
-  int played = 0;
-};
+using WidgetGalleryTest = WidgetMapTest;
 
 TEST_F(WidgetGalleryTest, TheReplayClicksSwipesAndAnswersTheDialog) {
   ASSERT_TRUE(start_test_room("rm_WidgetGallery"));
