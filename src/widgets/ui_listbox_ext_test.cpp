@@ -71,25 +71,7 @@ class ExtListBoxTest : public WidgetReportTest {
     return count;
   }
 
-  static void press() {
-    eng::window_input::button_down(eng::mb_left);
-    step();
-  }
-  static void release() {
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
-  /// Pressed at (x, y0), moved by `dy` in each of `moves` steps while held, released in the step
-  /// after the last move (the press lasts moves + 1 steps).
-  static void drag(double x, double y0, double dy, int moves) {
-    point(x, y0);
-    press();
-    for (int i = 1; i <= moves; ++i) {
-      point(x, y0 + i * dy);
-      step();
-    }
-    release();
-  }
+
 
   std::vector<RowCall> calls;
 };
@@ -363,7 +345,7 @@ TEST_F(ExtListBoxTest, AClickSelectsTheRowUnderThePressAndReportsItAfterItsDelay
   EXPECT_EQ(r.reports, before + 1);
 
   // A drag of 15 pixels selects nothing and reports nothing.
-  drag(kX + 20, kY + 5, 15, 1);
+  drag_by(kX + 20, kY + 5, 0, 15, 1);
   step(6);
   EXPECT_EQ(l.itemindex, 1);
   EXPECT_EQ(r.reports, before + 1);
@@ -406,7 +388,7 @@ TEST_F(ExtListBoxTest, ADragFlicksTheRowsAndPullingPastAnEndSpringsBack) {
 
   // 100 pixels up in 100 ms: a glide of |(50 - 100) + 3 x 100| = 250, a tenth of it a step,
   // shrinking by a tenth a step until it is 5 or less.
-  drag(kX + 50, kY + 180, -50, 2);
+  drag_by(kX + 50, kY + 180, 0, -50, 2);
   EXPECT_EQ(l.mouse_move, 0);
   EXPECT_NEAR(l.drawy, -100 - 25, 1e-9) << "the release's step glides once";
   step(60);
@@ -422,7 +404,7 @@ TEST_F(ExtListBoxTest, ADragFlicksTheRowsAndPullingPastAnEndSpringsBack) {
   l.uiMoveToTop = 1;
   step();
   EXPECT_EQ(l.drawy, 0);
-  drag(kX + 50, kY + 20, 6, 5);
+  drag_by(kX + 50, kY + 20, 0, 6, 5);
   EXPECT_EQ(l.flicked, 0);
   EXPECT_EQ(l.bandstep, 7);
   EXPECT_EQ(l.drawy, 23);
@@ -530,7 +512,7 @@ TEST_F(ExtListBoxTest, BadRowsAndBadScriptsNeverStopTheList) {
       EXPECT_EQ(pos(l, 0), line_height()) << "built-in rows";
     }
     click_at(kX + 20, kY + 30);
-    drag(kX + 20, kY + 150, -40, 2);
+    drag_by(kX + 20, kY + 150, 0, -40, 2);
     point(kX + 20, kY + 60);
     eng::window_input::wheel(-1);
     step(40);

@@ -37,25 +37,7 @@ class HorzListBoxTest : public WidgetReportTest {
   static double pos(const ui_listbox_horz& l, int i) {
     return eng::array_get(l.itemspos, i).real();
   }
-  static void press() {
-    eng::window_input::button_down(eng::mb_left);
-    step();
-  }
-  static void release() {
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
-  /// Pressed at (x0, y), moved by `dx` in each of `moves` steps while held, released in the step
-  /// after the last move (the press lasts moves + 1 steps).
-  static void drag(double x0, double y, double dx, int moves) {
-    point(x0, y);
-    press();
-    for (int i = 1; i <= moves; ++i) {
-      point(x0 + i * dx, y);
-      step();
-    }
-    release();
-  }
+
   static int arrows(const std::vector<eng::LoggedDrawCall>& log) {
     const double spr = eng::asset_get_index("spr_ui");
     int count = 0;
@@ -197,7 +179,7 @@ TEST_F(HorzListBoxTest, ADragScrollsSidewaysAndAFlickGlidesExactlyItsDistance) {
   step();
   ASSERT_EQ(l.bottomline, -700);
   // 40 pixels left in 100 ms: a glide of |(50 - 100) + 2 x 40| = 30 pixels, which ends exactly.
-  drag(kX + 250, kY + 60, -20, 2);
+  drag_by(kX + 250, kY + 60, -20, 0, 2);
   EXPECT_EQ(l.mouse_move, 0);
   EXPECT_NEAR(l.drawy, -40 - 30 * 0.15, 1e-9) << "the release's step glides once";
   step(40);
@@ -222,7 +204,7 @@ TEST_F(HorzListBoxTest, ADragScrollsSidewaysAndAFlickGlidesExactlyItsDistance) {
   l.uiMoveToTop = 1;
   step();
   EXPECT_EQ(l.drawy, 0);
-  drag(kX + 50, kY + 60, 8, 5);
+  drag_by(kX + 50, kY + 60, 8, 0, 5);
   EXPECT_EQ(l.bandstep, 40 / 6 + 2) << "pulled 40 past the start";
   step(10);
   EXPECT_EQ(l.drawy, 0);
@@ -250,7 +232,7 @@ TEST_F(HorzListBoxTest, WithSnappingADragComesToRestOnAnItemBoundary) {
   for (const Case& c : cases) {
     l.drawy = 0;
     step();
-    drag(kX + 250, kY + 60, c.dx, c.moves);
+    drag_by(kX + 250, kY + 60, c.dx, 0, c.moves);
     step(60);
     // On the boundary to the last bits of the sum of the glide's steps.
     EXPECT_NEAR(l.drawy, c.rest, 1e-9) << c.what;
@@ -342,7 +324,7 @@ TEST_F(HorzListBoxTest, BadItemsAndBadScriptsNeverStopTheRow) {
     step();
     EXPECT_EQ(eng::array_length_1d(l.itemspos), std::max(c.count, 1)) << c.what;
     click_at(kX + 20, kY + 30);
-    drag(kX + 250, kY + 60, -30, 2);
+    drag_by(kX + 250, kY + 60, -30, 0, 2);
     point(kX + 20, kY + 60);
     eng::window_input::wheel(-1);
     step(40);

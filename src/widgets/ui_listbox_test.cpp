@@ -39,14 +39,6 @@ class ListBoxTest : public WidgetReportTest {
     eng::draw_set_font(0);
     return eng::string_height("XgpT") + 5;
   }
-  static void press() {
-    eng::window_input::button_down(eng::mb_left);
-    step();
-  }
-  static void release() {
-    eng::window_input::button_up(eng::mb_left);
-    step();
-  }
   /// Pressed at (x, y0), moved to y1 in the next step while held, released `wait` steps later.
   static void drag(double x, double y0, double y1, int wait = 1) {
     point(x, y0);

@@ -52,6 +52,27 @@ class WidgetTest : public GameTest {
     eng::window_input::button_up(eng::mb_left);
     step();
   }
+  /// The left button down where the pointer is, for one step.
+  static void press() {
+    eng::window_input::button_down(eng::mb_left);
+    step();
+  }
+  /// The left button up where the pointer is, for one step.
+  static void release() {
+    eng::window_input::button_up(eng::mb_left);
+    step();
+  }
+  /// Pressed at (x0, y0), moved by (dx, dy) in each of `moves` steps while held, released in
+  /// the step after the last move (the press lasts moves + 1 steps).
+  static void drag_by(double x0, double y0, double dx, double dy, int moves) {
+    point(x0, y0);
+    press();
+    for (int i = 1; i <= moves; ++i) {
+      point(x0 + i * dx, y0 + i * dy);
+      step();
+    }
+    release();
+  }
   /// A key typed: its character and the key itself in one step, the key up in the next.
   static void type_key(char c, int vk) {
     eng::window_input::text(std::string_view(&c, 1));
