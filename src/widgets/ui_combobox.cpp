@@ -1,12 +1,9 @@
 #include "widgets/ui_combobox.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/assets.h"
-#include "engine/collision.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -58,21 +55,6 @@ void ui_combobox::left_pressed() {
   }
 }
 
-void ui_combobox::set_covered_mouse_handle(double handle) const {
-  // Each widget found is put to sleep, so that the next look finds another, and all wake again
-  // at the end, in the order found.
-  const eng::ObjectIndex widgets = eng::object_index_of<ui_defaults>();
-  std::vector<eng::InstanceId> found;
-  for (;;) {
-    const eng::InstanceId w = eng::collision_rectangle(cx1, cy1, cx2, cy2, widgets, false, true);
-    if (w == eng::noone || std::find(found.begin(), found.end(), w) != found.end()) break;
-    found.push_back(w);
-    eng::set(w, &ui_defaults::uiMouseHandle, handle);
-    eng::instance_deactivate_object(w);
-  }
-  for (const eng::InstanceId w : found) eng::instance_activate_object(w);
-}
-
 void ui_combobox::open_list() {
   eng::draw_set_font(uiFont);
   numitems = eng::array_length_1d(items);
@@ -87,7 +69,7 @@ void ui_combobox::open_list() {
     cy2 = cy1 + numitems * lineheight;
     uiDrawArrowUp = 1;
   }
-  set_covered_mouse_handle(0);
+  set_mouse_handle_within(cx1, cy1, cx2, cy2, 0);
 
   const eng::InstanceId made = eng::instance_create<ui_listbox>(cx1, cy1);
   lookupid = static_cast<double>(made);
@@ -136,7 +118,7 @@ void ui_combobox::take_choice() {
 
 void ui_combobox::close_list() {
   if (eng::real_eq(lookupid, eng::noone)) return;
-  set_covered_mouse_handle(1);
+  set_mouse_handle_within(cx1, cy1, cx2, cy2, 1);
   const auto list = static_cast<eng::InstanceId>(eng::int64(lookupid));
   eng::with(list, [](eng::Instance& i) { i.instance_destroy(); });
   lookupid = eng::noone;

@@ -41,8 +41,6 @@ class ui_combobox : public ui_defaults {
 
  private:
   void open_list();
-  /// Sets uiMouseHandle of every widget meeting the list's rectangle.
-  void set_covered_mouse_handle(double handle) const;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "widgets/ui_defaults.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/audio.h"
@@ -155,6 +157,22 @@ double ui_defaults::set_outside_mouse_handle(double handle) {
     if (eng::real_lt(w.depth, front)) front = w.depth;
   });
   return front;
+}
+
+void ui_defaults::set_mouse_handle_within(double x1, double y1, double x2, double y2,
+                                          double handle) const {
+  // Each widget found is put to sleep so that the next look finds another, and all wake again at
+  // the end; a widget found twice ends the walk, so it cannot run on.
+  const eng::ObjectIndex widgets = eng::object_index_of<ui_defaults>();
+  std::vector<eng::InstanceId> found;
+  for (;;) {
+    const eng::InstanceId w = eng::collision_rectangle(x1, y1, x2, y2, widgets, false, true);
+    if (w == eng::noone || std::find(found.begin(), found.end(), w) != found.end()) break;
+    found.push_back(w);
+    if (w != id) eng::set(w, &ui_defaults::uiMouseHandle, handle);
+    eng::instance_deactivate_object(w);
+  }
+  for (const eng::InstanceId w : found) eng::instance_activate_object(w);
 }
 
 // ---- animations ----

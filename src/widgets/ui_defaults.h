@@ -182,6 +182,10 @@ class ui_defaults : public GameObject {
   /// Lets the mouse reach every widget (1) or only this one and those anchored to it (0), and
   /// returns the front-most depth among the widgets outside it.
   double set_outside_mouse_handle(double handle);
+  /// Sets uiMouseHandle in every other widget whose box meets the rectangle from (x1, y1) to
+  /// (x2, y2): what lays itself over other widgets deafens those under it, since the engine gives
+  /// a press to every instance under the pointer, and hands the mouse back when it goes.
+  void set_mouse_handle_within(double x1, double y1, double x2, double y2, double handle) const;
 
  private:
   void follow_anchor();

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/clock.h"
-#include "engine/collision.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -224,21 +223,6 @@ void ui_keyboard::relabel() {
 
 // ---- opening and closing ----
 
-void ui_keyboard::set_mouse_handle_under(double y1, double y2, double handle) const {
-  // Each found control is put out of reach so the next search finds another.
-  std::vector<eng::InstanceId> found;
-  const eng::ObjectIndex widgets = eng::object_index_of<ui_defaults>();
-  for (;;) {
-    const eng::InstanceId w = eng::collision_rectangle(0, y1, uiGUIWidth, y2, widgets, false, true);
-    if (w == eng::noone) break;
-    found.push_back(w);
-    ui_defaults* d = eng::as<ui_defaults>(w);
-    if (d && w != id) d->uiMouseHandle = handle;
-    eng::instance_deactivate_object(w);
-  }
-  for (const eng::InstanceId w : found) eng::instance_activate_object(w);
-}
-
 void ui_keyboard::open() {
   if (eng::is_true(uiVisible)) return;
   // Lift every control so the focused box ends up clear above the board.
@@ -252,7 +236,7 @@ void ui_keyboard::open() {
       w.uiAniMove = 1;
     });
   }
-  set_mouse_handle_under(boardy + guiSlide, boardy + guiSlide + boardh, 0);
+  set_mouse_handle_within(0, boardy + guiSlide, uiGUIWidth, boardy + guiSlide + boardh, 0);
   uiVisible = 1;
   uiMoveY = boardy;
   uiAniMove = 1;
@@ -277,7 +261,7 @@ void ui_keyboard::close() {
     });
     guiSlide = 0;
   }
-  set_mouse_handle_under(boardy, boardy + boardh, 1);
+  set_mouse_handle_within(0, boardy, uiGUIWidth, boardy + boardh, 1);
   uiMoveY = uiGUIHeight + 10;
   uiAniMove = 1;
   uiFadeOut = 1;

@@ -88,9 +88,6 @@ class ui_keyboard : public ui_defaults {
   ui_editbox* focused_editbox() const;
   /// Sends one key ("back", "enter" or the characters typed) to the focused box.
   static void send(ui_editbox& box, const std::string& key);
-  /// Sets uiMouseHandle of every kit control meeting the band from y1 to y2 across the GUI
-  /// width, the board itself excepted.
-  void set_mouse_handle_under(double y1, double y2, double handle) const;
   /// The settings every key gets: place, size, report to the board, anchoring and no focus.
   void place_key(eng::InstanceId key, double kx, double ky, double w, double h) const;
   /// A special key in the special colours, with its picture when its label is empty.
