@@ -1,16 +1,17 @@
-// A whole night on the survival-size map, headless, with the colony and N data-driven enemies in
-// battalions of ten marching on it from the portal spots' rings, for N = 1,000, 5,000, 10,000 and
-// 30,000; everything is the game's own logic (targeting, the battalions' path planning, skills,
-// hits, the defences, the night's portals and waves). Before the sizes, the same night without the
-// placed enemies gives the colony's own cost. Prints the step time of each size, its draw stage
-// and its cost per enemy beside the 1,000 case's, against the bounds: at 30,000 the game's step
-// (everything but the draw stage) in at most 20 ms, leaving the rest of a 33 ms frame to drawing
-// (the light map's render pass and compositor among it, whose own share is printed too), and a
-// cost per enemy within 1.5 times the 1,000 case's.
+// A whole night on the survival-size maps, headless, with the colony and N data-driven enemies
+// in battalions of ten marching on it from the portal spots' rings: N = 1,000, 5,000, 10,000 and
+// 30,000 on rm_HordeTest and 100,000 on rm_HordeTestLarge; everything is the game's own logic
+// (targeting, the battalions' path planning, skills, hits, the defences, the night's portals and
+// waves). Before the sizes, the same night without the placed enemies gives the colony's own
+// cost. Beside each night, in the same process, runs the plain struct-array horde loop of
+// horde_bench at the same count, so the bounds are ratios that hold from machine to machine: the
+// step at 100,000, drawing and the light map included, within 3.2 times the plain loop's, and its
+// cost per enemy within 1.2 times the 1,000 case's (the other sizes within 1.5). The process's
+// peak memory per enemy at 100,000 is bounded too.
 //
 //   night_bench             the whole night (dusk to dawn) at every size
 //   night_bench STEPS       the first STEPS steps of the night at every size
-//   night_bench STEPS N     one size only, for a profiler:
+//   night_bench STEPS N     one size only, with the time of each stage, for a profiler:
 //                           perf record -g build/release/bench/night_bench 300 30000
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,15 +44,23 @@
 #include "game/globals.h"
 #include "lighting/controllers.h"
 #include "menus/panels/loading_screen.h"
+#include "plain_horde.h"
 #include "session/day_cycle.h"
 #include "session/register_objects.h"
 
 namespace {
 
-constexpr double kStepBoundMs = 20;  // at 30,000 enemies, the step without its draw stage
-constexpr double kFrameMs =
-    1000.0 / 30;                        // a step at the game's 30 steps a second, drawing included
-constexpr double kPerEnemyBound = 1.5;  // per-enemy cost at a size / at 1,000
+constexpr int kMostEnemies = 100000;
+constexpr double kPlainRatioBound = 3.2;  // the step at 100,000, drawing included / the plain loop
+constexpr double kMostPerEnemyBound = 1.2;  // per-enemy cost at 100,000 / at 1,000
+constexpr double kPerEnemyBound = 1.5;      // the same at the other sizes
+constexpr double kBytesPerEnemyBound = 5500;  // the process's peak memory at 100,000, per enemy
+constexpr double kFrameMs = 1000.0 / 30;      // one frame at the game's 30 steps a second
+// The plain loop runs a block of steps before the timed night and after every kPlainEvery of its
+// steps; the median block is its time.
+constexpr int kPlainWarmUpSteps = 60;
+constexpr int kPlainBlock = 5;
+constexpr int kPlainEvery = 150;
 constexpr int kBattalionSize = 10;
 constexpr double kDemonKinds[] = {0, 1, 2, 4,
                                   6};  // shadowstalker, caster, biopulser, soldier, ranger
@@ -69,7 +79,32 @@ struct Night {
   double worst_ms = 0;
   int left_at_end = 0;     // data-driven enemies standing when the timing ends
   std::uint64_t hash = 0;  // the world when the timing ends: a faster build must end the same
+  bool dawn = false;       // the timing ended at dawn, with the whole night
+  double plain_ms_per_step = 0;  // the plain horde loop at the same count
+  double peak_bytes = 0;         // the process's peak resident memory
 };
+
+/// The maps and the world hash each size's whole night ends with; a faster build of the same
+/// game must end every night with the same hash.
+struct Size {
+  const char* name;
+  int enemies;
+  const char* room;
+  std::uint64_t dawn_hash;
+};
+constexpr Size kSizes[] = {
+    {"colony", 0, "rm_HordeTest", 0xb7d1373f7e4a9d29},
+    {"1000", 1000, "rm_HordeTest", 0xb89d3dc23125e2cd},
+    {"5000", 5000, "rm_HordeTest", 0x573b2f8febe6ba86},
+    {"10000", 10000, "rm_HordeTest", 0xc0692da5863a71c6},
+    {"30000", 30000, "rm_HordeTest", 0x964fedde86b2f3e0},
+    {"100000", kMostEnemies, "rm_HordeTestLarge", 0},
+};
+
+/// The map of a size given by hand: the first map up to 30,000, the large one above.
+const char* room_for(int enemies) {
+  return enemies > 30000 ? "rm_HordeTestLarge" : "rm_HordeTest";
+}
 
 // Time spent in each stage of the timed steps (from the end of the stage before to its own end),
 // kept while `g_timing` is on.
@@ -146,17 +181,56 @@ bool start_engine() {
   return true;
 }
 
-/// rm_HordeTest, as a run that starts in it.
-bool enter_room() {
+/// The map, as a run that starts in it.
+bool enter_room(const char* name) {
   game::reset_globals();
   eng::random_set_seed(kSeed);
-  const eng::AssetIndex room = eng::assets().find(eng::AssetKind::Room, "rm_HordeTest");
+  const eng::AssetIndex room = eng::assets().find(eng::AssetKind::Room, name);
   if (room < 0 || !eng::room_start_run(room)) {
-    std::fprintf(stderr, "night_bench: rm_HordeTest could not be started\n");
+    std::fprintf(stderr, "night_bench: %s could not be started\n", name);
     return false;
   }
   return true;
 }
+
+/// The process's peak resident memory in bytes, from the kernel's account of it.
+double peak_resident_bytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) * 1024;
+  return 0;
+}
+
+/// The plain horde loop of horde_bench at the night's count, timed in blocks between the night's
+/// steps, so the two share the machine's state of the moment.
+class PlainBeside {
+ public:
+  explicit PlainBeside(int enemies) : m_on(enemies > 0) {
+    if (!m_on) return;
+    bench::horde::g_room = 8192;
+    bench::horde::g_potential = false;
+    m_horde.setup(enemies);
+    for (int i = 0; i < kPlainWarmUpSteps; ++i) m_horde.step();
+  }
+  void block() {
+    if (!m_on) return;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPlainBlock; ++i) m_horde.step();
+    m_ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+        kPlainBlock);
+  }
+  double median_ms() {
+    if (m_ms.empty()) return 0;
+    std::sort(m_ms.begin(), m_ms.end());
+    return m_ms[m_ms.size() / 2];
+  }
+
+ private:
+  bool m_on;
+  bench::horde::PlainHorde m_horde;
+  std::vector<double> m_ms;
+};
 
 /// `count` enemies in attacking battalions of ten, spread over the portal spots.
 void place_enemies(int count) {
@@ -188,14 +262,17 @@ int enemies_standing() {
   return eng::instance_number(eng::object_index_of<game::obj_GenericEnemy>());
 }
 
-Night run_night(int count, int max_steps) {
+Night run_night(const char* room, int count, int max_steps) {
   Night night;
-  if (!enter_room()) std::exit(2);
+  if (!enter_room(room)) std::exit(2);
   game::scr_timejump(kDuskHour);  // dusk: the portals' pass runs on the next step
   place_enemies(count);
   night.enemies = enemies_standing();
   for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
+  PlainBeside plain(count);
+  plain.block();
   std::vector<double> ms;
+  double plain_cpu_ms = 0;
   const double cpu0 = thread_cpu_ms();
   g_timing = true;
   while (static_cast<int>(ms.size()) < max_steps && !eng::is_true(game::global.Day)) {
@@ -203,10 +280,20 @@ Night run_night(int count, int max_steps) {
     eng::run_step();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (ms.size() % kPlainEvery == 0) {
+      g_timing = false;
+      const double c = thread_cpu_ms();
+      plain.block();
+      plain_cpu_ms += thread_cpu_ms() - c;
+      g_timing = true;
+    }
   }
   g_timing = false;
+  night.dawn = eng::is_true(game::global.Day);
+  if (ms.size() % kPlainEvery != 0) plain.block();
+  night.plain_ms_per_step = plain.median_ms();
   night.steps = static_cast<int>(ms.size());
-  if (!ms.empty()) night.cpu_ms_per_step = (thread_cpu_ms() - cpu0) / ms.size();
+  if (!ms.empty()) night.cpu_ms_per_step = (thread_cpu_ms() - cpu0 - plain_cpu_ms) / ms.size();
   for (double m : ms) night.ms_per_step += m;
   if (!ms.empty()) night.ms_per_step /= ms.size();
   if (!ms.empty()) night.draw_ms_per_step = g_stage_ms[kDrawStage] / ms.size();
@@ -214,6 +301,7 @@ Night run_night(int count, int max_steps) {
   night.worst_ms = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
   night.left_at_end = enemies_standing();
   night.hash = eng::world_hash();
+  night.peak_bytes = peak_resident_bytes();
   return night;
 }
 
@@ -221,14 +309,14 @@ Night run_night(int count, int max_steps) {
 /// run of that size alone does (the engine's reset between rooms keeps no room code, no
 /// timelines and no paths of the game's, and a heap left by the size before would colour its
 /// figures).
-Night run_night_apart(int count, int max_steps) {
+Night run_night_apart(const char* room, int count, int max_steps) {
   int fds[2];
   if (pipe(fds) != 0) std::exit(2);
   const pid_t child = fork();
   if (child < 0) std::exit(2);
   if (child == 0) {
     close(fds[0]);
-    const Night n = run_night(count, max_steps);
+    const Night n = run_night(room, count, max_steps);
     const bool sent = write(fds[1], &n, sizeof n) == static_cast<ssize_t>(sizeof n);
     _exit(sent ? 0 : 2);
   }
@@ -245,11 +333,14 @@ Night run_night_apart(int count, int max_steps) {
   return n;
 }
 
-void print(const char* what, const Night& n) {
-  std::printf("  %-10s %8d %7d %10.3f %10.3f %10.3f %10.3f %10.3f %10d  %016llx\n", what, n.enemies,
-              n.steps, n.ms_per_step, n.cpu_ms_per_step, n.ms_per_step - n.draw_ms_per_step,
-              n.light_ms_per_step, n.worst_ms, n.left_at_end,
-              static_cast<unsigned long long>(n.hash));
+void print(const char* what, const Night& n, std::uint64_t dawn_hash) {
+  const char* check = !n.dawn || dawn_hash == 0 ? "" : n.hash == dawn_hash ? " same" : " CHANGED";
+  std::printf("  %-8s %7d %6d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6.2f %8.0f %7d  %016llx%s\n",
+              what, n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step,
+              n.ms_per_step - n.draw_ms_per_step, n.light_ms_per_step, n.worst_ms,
+              n.plain_ms_per_step, n.plain_ms_per_step > 0 ? n.ms_per_step / n.plain_ms_per_step : 0,
+              n.enemies > 0 ? n.peak_bytes / n.enemies : 0, n.left_at_end,
+              static_cast<unsigned long long>(n.hash), check);
 }
 
 }  // namespace
@@ -260,26 +351,36 @@ int main(int argc, char** argv) {
   install_stage_clock();
   if (argc > 2) {
     const int count = std::max(0, std::atoi(argv[2]));
-    const Night n = run_night(count, max_steps);
+    const Night n = run_night(room_for(count), count, max_steps);
     std::printf(
-        "night on rm_HordeTest, %d enemies: %d steps, %.3f ms a step (processor %.3f, without "
-        "drawing %.3f, light map %.3f, worst %.3f), %d left, world hash %016llx\n",
-        n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step, n.ms_per_step - n.draw_ms_per_step,
-        n.light_ms_per_step, n.worst_ms, n.left_at_end, static_cast<unsigned long long>(n.hash));
+        "night on %s, %d enemies: %d steps, %.3f ms a step (processor %.3f, without drawing %.3f, "
+        "light map %.3f, worst %.3f), %d left, world hash %016llx\n"
+        "plain horde loop at %d: %.3f ms a step (the night %.2f times it); peak memory %.0f MB, "
+        "%.0f bytes an enemy\n",
+        room_for(count), n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step,
+        n.ms_per_step - n.draw_ms_per_step, n.light_ms_per_step, n.worst_ms, n.left_at_end,
+        static_cast<unsigned long long>(n.hash), count, n.plain_ms_per_step,
+        n.plain_ms_per_step > 0 ? n.ms_per_step / n.plain_ms_per_step : 0, n.peak_bytes / 1e6,
+        n.enemies > 0 ? n.peak_bytes / n.enemies : 0);
     print_stages(n.steps);
     return 0;
   }
-  std::printf("night on rm_HordeTest (256 x 256 cells), battalions of %d marching from %s\n",
-              kBattalionSize, "the portal spots");
-  std::printf("  %-10s %8s %7s %10s %10s %10s %10s %10s %10s  %-16s\n", "case", "enemies", "steps",
-              "ms/step", "cpu ms", "no draw", "light map", "worst ms", "left", "world hash");
-  const Night colony = run_night_apart(0, max_steps);
-  print("colony", colony);
+  std::printf(
+      "night on rm_HordeTest (256 x 256 cells) and, at 100,000, rm_HordeTestLarge (512 x 512), "
+      "battalions of %d marching from the portal spots; beside each, the plain horde loop\n",
+      kBattalionSize);
+  std::printf("  %-8s %7s %6s %9s %9s %9s %9s %9s %9s %6s %8s %7s  %-16s\n", "case", "enemies",
+              "steps", "ms/step", "cpu ms", "no draw", "light map", "worst ms", "plain ms",
+              "ratio", "B/enemy", "left", "world hash");
   std::vector<Night> nights;
-  for (int count : {1000, 5000, 10000, 30000}) {
-    nights.push_back(run_night_apart(count, max_steps));
-    print(std::to_string(count).c_str(), nights.back());
+  for (const Size& size : kSizes) {
+    nights.push_back(run_night_apart(size.room, size.enemies, max_steps));
+    print(size.name, nights.back(), size.dawn_hash);
+    std::fflush(stdout);
   }
+  const Night& colony = nights.front();
+  const Night& first = nights[1];
+  const Night& most = nights.back();
   // Per enemy, two ways: the whole step over the enemies placed, on which the bound is, and the
   // step less the colony's own night. The second would leave out what the colony costs whatever
   // the horde, but the colony's night is no baseline for it: with the horde at its walls the
@@ -289,30 +390,35 @@ int main(int argc, char** argv) {
   auto share = [&](const Night& n) {
     return n.enemies > 0 ? std::max(0.0, n.ms_per_step - colony.ms_per_step) / n.enemies : 0;
   };
-  const double base = whole(nights.front());
+  const double base = whole(first);
   std::printf(
       "per enemy: the whole step as a multiple of the 1,000 case's, and the step less the "
       "colony's night, in us\n");
   int over = 0;
-  for (const Night& n : nights) {
+  for (std::size_t i = 1; i < nights.size(); ++i) {
+    const Night& n = nights[i];
+    const double bound = &n == &most ? kMostPerEnemyBound : kPerEnemyBound;
     const double ratio = base > 0 ? whole(n) / base : 0;
-    const bool ok = ratio <= kPerEnemyBound;
+    const bool ok = ratio <= bound;
     over += !ok;
     std::printf("  %6d  %8.3f us %5.2f x (bound %.2f) %-4s   %8.3f us\n", n.enemies,
-                whole(n) * 1000, ratio, kPerEnemyBound, ok ? "ok" : "OVER", share(n) * 1000);
+                whole(n) * 1000, ratio, bound, ok ? "ok" : "OVER", share(n) * 1000);
   }
-  const Night& most = nights.back();
-  const double game_ms = most.ms_per_step - most.draw_ms_per_step;
-  const bool step_ok = game_ms <= kStepBoundMs;
-  const bool frame_ok = most.ms_per_step <= kFrameMs;
-  over += !step_ok + !frame_ok;
-  std::printf("step at 30,000 without drawing: %.3f ms (bound %.1f) %s\n", game_ms, kStepBoundMs,
-              step_ok ? "ok" : "OVER");
+  const double plain_ratio = most.plain_ms_per_step > 0 ? most.ms_per_step / most.plain_ms_per_step : 0;
+  const bool plain_ok = most.plain_ms_per_step > 0 && plain_ratio <= kPlainRatioBound;
+  const double bytes = most.peak_bytes / most.enemies;
+  const bool bytes_ok = bytes <= kBytesPerEnemyBound;
+  over += !plain_ok + !bytes_ok;
   std::printf(
-      "step at 30,000 with its draw stage (%.3f ms, the light map %.3f of it): %.3f ms (one "
-      "frame, %.1f) %s\n",
-      most.draw_ms_per_step, most.light_ms_per_step, most.ms_per_step, kFrameMs,
-      frame_ok ? "ok" : "OVER");
+      "step at 100,000 with its draw stage (%.3f ms, the light map %.3f of it): %.3f ms, %.2f "
+      "times the plain loop's %.3f ms (bound %.1f) %s\n",
+      most.draw_ms_per_step, most.light_ms_per_step, most.ms_per_step, plain_ratio,
+      most.plain_ms_per_step, kPlainRatioBound, plain_ok ? "ok" : "OVER");
+  std::printf("  without drawing %.3f ms; the aim, one frame at 30 steps a second: %.1f ms %s\n",
+              most.ms_per_step - most.draw_ms_per_step, kFrameMs,
+              most.ms_per_step <= kFrameMs ? "(within it)" : "(not yet)");
+  std::printf("peak memory at 100,000: %.0f MB, %.0f bytes an enemy (bound %.0f) %s\n",
+              most.peak_bytes / 1e6, bytes, kBytesPerEnemyBound, bytes_ok ? "ok" : "OVER");
   std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
   return over == 0 ? 0 : 1;
 }

@@ -85,7 +85,16 @@ TEST_P(EveryRoomSaveTest, SavedAtStep600LoadedAndSavedAgainGivesTheSameFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DataRooms, EveryRoomSaveTest, ::testing::ValuesIn(rooms_on_disk()),
+/// Every room but the night benchmark's large survival map: it holds the first survival map's
+/// colony and records on a field four times as wide, and its twenty seconds take minutes under
+/// the sanitizers.
+std::vector<std::string> rooms_to_save() {
+  std::vector<std::string> rooms = rooms_on_disk();
+  std::erase(rooms, "rm_HordeTestLarge");
+  return rooms;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataRooms, EveryRoomSaveTest, ::testing::ValuesIn(rooms_to_save()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

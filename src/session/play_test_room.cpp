@@ -4,8 +4,8 @@
 // two teleporters to one colour (the transporters hold the first), so they carry the commander.
 // Below the barracks stands a battalion of one soldier of each kind, homed at the barracks but
 // outside its recruits' battalion so its places stay free; it, the heroes and the scientist
-// stand guard where they were placed instead of following the commander. The survival-size map
-// holds the same colony and starts it the same way.
+// stand guard where they were placed instead of following the commander. The survival-size maps
+// hold the same colony and start it the same way.
 #include "defences/transporters.h"
 #include "dialogue/dialog_controller.h"
 #include "engine/ds.h"
@@ -24,12 +24,12 @@ namespace game {
 namespace {
 constexpr double kStartingFood = 200;
 
-/// The rooms that hold the colony: the play map, and the survival-size map that sets it in the
-/// middle of a ring of portal spots, where up to eight portals open at dusk.
+/// The rooms that hold the colony: the play map, and the survival-size maps that set it in the
+/// middle of rings of portal spots, where up to eight portals open at dusk.
 constexpr struct {
   const char* name;
   double maxPortals;
-} kColonyRooms[] = {{"rm_PlayTest", -1}, {"rm_HordeTest", 8}};
+} kColonyRooms[] = {{"rm_PlayTest", -1}, {"rm_HordeTest", 8}, {"rm_HordeTestLarge", 8}};
 
 /// The placed soldiers' names and kinds.
 constexpr struct {

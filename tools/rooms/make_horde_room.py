@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Writes data/rooms/rm_HordeTest.json: the survival-size test map.
+"""Writes data/rooms/rm_HordeTest.json and rm_HordeTestLarge.json: the survival-size test maps.
 
 Usage: tools/rooms/make_horde_room.py [--data DIR] [--check]
 
-The room is 256 x 256 cells of 32 pixels. Its middle holds the whole play map (rm_PlayTest: the
+rm_HordeTest is 256 x 256 cells of 32 pixels; rm_HordeTestLarge is 512 x 512, with two more rings
+of portal spots, room for a night of 100,000 enemies at about the spots' crowding of 30,000 on the
+first. The middle of each holds the whole play map (rm_PlayTest: the
 colony with every kind of structure, its settlers, soldiers and heroes, and the ground features
 round it) moved to the centre, without the play map's placed enemies and its scripted trigger,
 with a second farmstead and two more fishers so that the bigger night's losses leave it fed. A
 ring of walls with four gates closes the colony in, portal spots lie on two rings outside it, and
 a Zezeru village with its huts, a resource building and a building site stands in the north-east
-corner. --check writes nothing and fails when the checked-in room differs from what it would write.
+corner. --check writes nothing and fails when a checked-in room differs from what it would write.
 Standard library only.
 """
 
@@ -20,10 +22,25 @@ import sys
 from pathlib import Path
 
 CELL = 32
-CELLS = 256
-SIZE = CELL * CELLS
 PLAY_MAP = 2048
-SHIFT = (SIZE - PLAY_MAP) // 2  # the play map's corner in the big room
+
+
+class Layout:
+    """One map's size and rings: the play map sits in the middle, the ring of walls one cell
+    outside it, and the portal spots on rings of (radius in pixels from the middle, how many,
+    start angle in degrees)."""
+
+    def __init__(self, name, cells, portal_rings):
+        self.name = name
+        self.cells = cells
+        self.size = CELL * cells
+        self.shift = (self.size - PLAY_MAP) // 2  # the play map's corner in the big room
+        self.portal_rings = portal_rings
+
+
+FIRST_RINGS = [(1700, 24, 0), (2800, 32, 5.625)]
+LAYOUTS = [Layout("rm_HordeTest", 256, FIRST_RINGS),
+           Layout("rm_HordeTestLarge", 512, FIRST_RINGS + [(4200, 48, 2.8125), (5600, 64, 1.40625)])]
 
 # Left out of the play map: its enemies and their stationary spawners (the big room's come at
 # night) and the trigger whose line belongs to the play map's own script.
@@ -38,38 +55,35 @@ FARMSTEAD = ([("obj_Granary", 672, 1696)] +
              [("obj_Farmer", 696 + 24 * i, 1812) for i in range(4)] +
              [("obj_Fisherman", 680, 756), ("obj_Fisherman", 704, 756)])
 
-# The wall ring: one cell outside the play map, with a gate of GATE cells in the middle of each side.
-RING_FIRST = SHIFT // CELL - 1
-RING_LAST = (SHIFT + PLAY_MAP) // CELL
+# The wall ring's gates: GATE cells in the middle of each side.
 GATE = 3
 
-# Portal spots: (radius in pixels from the room's middle, how many, start angle in degrees).
-PORTAL_RINGS = [(1700, 24, 0), (2800, 32, 5.625)]
-
-# The Zezeru village, north-east: (object, cell x, cell y).
-ZEZERU = [("obj_ZezeruHut", 214, 30), ("obj_ZezeruHut", 222, 30), ("obj_ZezeruResourceBuilding", 218, 36),
-          ("obj_ZezeruConstructionNode", 226, 36)]
+# The Zezeru village, north-east: (object, cells from the room's east edge, cell y).
+ZEZERU = [("obj_ZezeruHut", 42, 30), ("obj_ZezeruHut", 34, 30), ("obj_ZezeruResourceBuilding", 38, 36),
+          ("obj_ZezeruConstructionNode", 30, 36)]
 
 
-def ring_walls():
-    middle = (RING_FIRST + RING_LAST) // 2
+def ring_walls(layout):
+    first = layout.shift // CELL - 1
+    last = (layout.shift + PLAY_MAP) // CELL
+    middle = (first + last) // 2
     gate = range(middle - GATE // 2, middle + GATE // 2 + 1)
     cells = []
-    for c in range(RING_FIRST, RING_LAST + 1):
-        for edge in (RING_FIRST, RING_LAST):
+    for c in range(first, last + 1):
+        for edge in (first, last):
             if c not in gate:
                 cells.append((c, edge))
-    for r in range(RING_FIRST + 1, RING_LAST):
-        for edge in (RING_FIRST, RING_LAST):
+    for r in range(first + 1, last):
+        for edge in (first, last):
             if r not in gate:
                 cells.append((edge, r))
     return [{"object": "obj_Wall", "x": c * CELL, "y": r * CELL} for c, r in sorted(set(cells))]
 
 
-def portal_spots():
-    mid = SIZE // 2
+def portal_spots(layout):
+    mid = layout.size // 2
     spots = []
-    for radius, count, start in PORTAL_RINGS:
+    for radius, count, start in layout.portal_rings:
         for i in range(count):
             a = math.radians(start + 360 * i / count)
             cx = int((mid + radius * math.cos(a)) // CELL) * CELL
@@ -78,27 +92,28 @@ def portal_spots():
     return spots
 
 
-def build(play_map):
+def build(play_map, layout):
+    shift = layout.shift
     instances = [{"object": "obj_Controller", "x": 0, "y": 0},
-                 {"object": "obj_Player", "x": SIZE // 2, "y": SIZE // 2}]
+                 {"object": "obj_Player", "x": layout.size // 2, "y": layout.size // 2}]
     for inst in play_map["instances"]:
         if inst["object"] in LEFT_OUT:
             continue
         moved = dict(inst)
-        moved["x"] = inst["x"] + SHIFT
-        moved["y"] = inst["y"] + SHIFT
+        moved["x"] = inst["x"] + shift
+        moved["y"] = inst["y"] + shift
         instances.append(moved)
-    instances += [{"object": o, "x": x + SHIFT, "y": y + SHIFT} for o, x, y in FARMSTEAD]
-    instances += ring_walls()
-    instances += portal_spots()
-    instances += [{"object": o, "x": c * CELL, "y": r * CELL} for o, c, r in ZEZERU]
+    instances += [{"object": o, "x": x + shift, "y": y + shift} for o, x, y in FARMSTEAD]
+    instances += ring_walls(layout)
+    instances += portal_spots(layout)
+    instances += [{"object": o, "x": (layout.cells - c) * CELL, "y": r * CELL} for o, c, r in ZEZERU]
     room = {k: v for k, v in play_map.items() if k != "instances"}
-    room["width"] = SIZE
-    room["height"] = SIZE
+    room["width"] = layout.size
+    room["height"] = layout.size
     room["views"] = [dict(v) for v in play_map["views"]]
     for v in room["views"]:
-        v["xview"] = v["xview"] + SHIFT
-        v["yview"] = v["yview"] + SHIFT
+        v["xview"] = v["xview"] + shift
+        v["yview"] = v["yview"] + shift
     room["instances"] = instances
     return room
 
@@ -118,15 +133,16 @@ def main():
     args = ap.parse_args()
     rooms = Path(args.data) / "rooms"
     play_map = json.loads((rooms / "rm_PlayTest.json").read_text())
-    text = dump(build(play_map))
-    out = rooms / "rm_HordeTest.json"
-    if args.check:
-        if not out.exists() or out.read_text() != text:
+    stale = 0
+    for layout in LAYOUTS:
+        text = dump(build(play_map, layout))
+        out = rooms / f"{layout.name}.json"
+        if not args.check:
+            out.write_text(text)
+        elif not out.exists() or out.read_text() != text:
             print(f"{out} is not what tools/rooms/make_horde_room.py makes; run it", file=sys.stderr)
-            return 1
-        return 0
-    out.write_text(text)
-    return 0
+            stale += 1
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
