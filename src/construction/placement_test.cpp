@@ -159,7 +159,7 @@ TEST_F(PlacementTest, ABuildingWaitsWithItsAlarmsKeptAndTheSecondPlacementMeetsT
   obj_Plot* plot = plot_of("obj_LumberCamp");
   ASSERT_NE(plot, nullptr);
   auto* camp = dynamic_cast<GameObject*>(eng::find_instance(plot->buildTarget));
-  ASSERT_TRUE(camp->alarmCnt.is_array());
+  ASSERT_TRUE(camp->alarmCnt.held());
   const double before = camp->alarm[11];
   step(5);
   EXPECT_EQ(camp->alarm[11], before);  // asleep: its alarms stand still

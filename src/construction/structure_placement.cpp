@@ -30,9 +30,7 @@ double cell_centre(double v) {
 
 /// The building's alarms kept in its alarmCnt, as pausing keeps them, before it is put to sleep.
 void keep_alarms(GameObject& building) {
-  building.alarmCnt = eng::array_create(eng::kAlarmCount, -1.0);
-  for (int i = 0; i < eng::kAlarmCount; ++i)
-    eng::array_set(building.alarmCnt, i, static_cast<double>(building.alarm[i]));
+  building.alarmCnt.keep(building);
 }
 
 }  // namespace

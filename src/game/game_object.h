@@ -4,18 +4,45 @@
 // its own.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "engine/instance.h"
-#include "engine/value.h"
 
 namespace game {
 
 struct HudReadings;
 
+/// The twelve alarms a pause keeps, in a block of their own made when first kept: most instances
+/// are never frozen, while a crowd's health bars and info boxes keep theirs from birth.
+class FrozenAlarms {
+ public:
+  bool held() const { return m_steps != nullptr; }
+  /// Keeps every alarm of the instance as it stands.
+  void keep(const eng::Instance& inst) {
+    if (!m_steps) m_steps = std::make_unique<Steps>();
+    for (int i = 0; i < eng::kAlarmCount; ++i) (*m_steps)[i] = inst.alarm[i];
+  }
+  /// Alarm i as kept; -1 (off) when none are held.
+  double operator[](int i) const { return m_steps ? (*m_steps)[i] : -1; }
+  /// Keeps `steps` for alarm i; the others are off when none were held.
+  void set(int i, double steps) {
+    if (!m_steps) {
+      m_steps = std::make_unique<Steps>();
+      m_steps->fill(-1);
+    }
+    (*m_steps)[i] = steps;
+  }
+
+ private:
+  using Steps = std::array<double, eng::kAlarmCount>;
+  std::unique_ptr<Steps> m_steps;
+};
+
 class GameObject : public eng::Instance {
  public:
-  /// The twelve alarms saved by pausing, as an array value; undefined until an instance is frozen
-  /// or declares it.
-  eng::Value alarmCnt;
+  /// The twelve alarms saved by pausing; none until an instance is frozen or declares them.
+  FrozenAlarms alarmCnt;
 
   /// Pausing, after every active instance's alarms are frozen: stops what the engine would keep
   /// moving on its own (a path, a shot's speed, an animation). A family that stops something

@@ -16,20 +16,17 @@ namespace game {
 namespace {
 
 void save_alarms(GameObject& g) {
-  if (!g.alarmCnt.is_array()) g.alarmCnt = eng::array_create(eng::kAlarmCount, -1.0);
-  for (int i = 0; i < eng::kAlarmCount; ++i) {
-    eng::array_set(g.alarmCnt, i, static_cast<double>(g.alarm[i]));
-    g.alarm[i] = -1;
-  }
+  g.alarmCnt.keep(g);
+  for (int i = 0; i < eng::kAlarmCount; ++i) g.alarm[i] = -1;
 }
 
 // A saved alarm that was running comes back over whatever the pause did to it. One that was off
 // when it was saved leaves an alarm set while paused running: writing the "off" back would stop
 // a timer started in the pause (a message posted then, say) for good.
 void restore_alarms(GameObject& g) {
-  if (!g.alarmCnt.is_array()) return;
+  if (!g.alarmCnt.held()) return;
   for (int i = 0; i < eng::kAlarmCount; ++i) {
-    const double saved = eng::array_get(g.alarmCnt, i).real();
+    const double saved = g.alarmCnt[i];
     if (saved > 0 || g.alarm[i] <= 0) g.alarm[i] = saved;
   }
 }

@@ -16,7 +16,7 @@ double pause_game();
 /// Pauses when `paused` is true (above 0.5), else resumes; -1 and nothing done when the game is
 /// already so, else 0.
 double scr_toggle_pause_game(double paused);
-/// Gives the instance its frozen-alarm array from birth: its alarms move into `alarmCnt` and
+/// Gives the instance its frozen alarms from birth: its alarms move into `alarmCnt` and
 /// are switched off. Alarms set after the call run; the next resume writes the array back over
 /// those that were running when declared, and leaves the others as they stand.
 double scr_declare_alarms(GameObject& self);

@@ -52,7 +52,7 @@ TEST_F(PauseTest, PauseThenResumeLeavesEveryFrozenValueAsItWas) {
   step();
   ASSERT_EQ(global.Paused, 1);
   EXPECT_EQ(p.alarm[0], -1);
-  EXPECT_EQ(eng::array_get(p.alarmCnt, 0).real(), 1);
+  EXPECT_EQ(p.alarmCnt[0], 1);
   EXPECT_EQ(shot.speed, 0);
   EXPECT_EQ(shot.ss, 3);
   EXPECT_EQ(soldier.path_speed, 0);

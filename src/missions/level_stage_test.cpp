@@ -60,7 +60,7 @@ TEST_F(StageTest, ARoomWithoutAScriptIsWonInTheFirstStep) {
   EXPECT_EQ(panel().stage, 0);
   EXPECT_EQ(panel().levelComplete, 0) << "stage 0's victory waits for one more stage";
   EXPECT_EQ(panel().nextUnlocked, 1);
-  EXPECT_TRUE(panel().alarmCnt.is_array()) << "the panel's alarms can be frozen by a pause";
+  EXPECT_TRUE(panel().alarmCnt.held()) << "the panel's alarms can be frozen by a pause";
   const eng::InstanceId button = controller().btnContinue;
   EXPECT_EQ(eng::get(button, &obj_Btn::uiControlName, std::string()), "btnContinue");
   step();

@@ -47,9 +47,7 @@ void obj_TutorialPane::create() {
   startX = x;
   startY = y;
   width = 500;
-  alarmCnt = eng::array_create(eng::kAlarmCount, -1.0);
-  for (int i = 0; i < eng::kAlarmCount; ++i)
-    eng::array_set(alarmCnt, i, static_cast<double>(alarm[i]));
+  alarmCnt.keep(*this);
   fadeOutAfter = 4 * eng::room_speed;
   alive = 0;
   fadingIn = 0;
@@ -60,10 +58,10 @@ void obj_TutorialPane::create() {
 }
 
 void obj_TutorialPane::keep_timers(int fired) {
-  if (!eng::is_true(global.Paused) || !alarmCnt.is_array()) return;
+  if (!eng::is_true(global.Paused) || !alarmCnt.held()) return;
   // A frozen timer reads -1 here and keeps its copy; one that runs now is copied as it stands.
   for (int i = 0; i < eng::kAlarmCount; ++i)
-    if (alarm[i] >= 0 || i == fired) eng::array_set(alarmCnt, i, static_cast<double>(alarm[i]));
+    if (alarm[i] >= 0 || i == fired) alarmCnt.set(i, alarm[i]);
 }
 
 void obj_TutorialPane::come_up() {

@@ -43,13 +43,11 @@ void obj_LoadingScreen::create() {
   canExit = 0;
   alarm[0] = 1;
   music = narraration = eng::noone;
-  alarmCnt = eng::array_create(eng::kAlarmCount, -1.0);
-  for (int i = 0; i < eng::kAlarmCount; ++i)
-    eng::array_set(alarmCnt, i, static_cast<double>(alarm[i]));
+  alarmCnt.keep(*this);
   scr_set_loading_screen_bgd();
   if (!g_briefing_shown) {
     alarm[0] = -1;
-    eng::array_set(alarmCnt, 0, -1.0);
+    alarmCnt.set(0, -1);
     isFading = 1;
     image_alpha = 0;
   }
