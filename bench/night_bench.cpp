@@ -93,12 +93,12 @@ struct Size {
   std::uint64_t dawn_hash;
 };
 constexpr Size kSizes[] = {
-    {"colony", 0, "rm_HordeTest", 0xb7d1373f7e4a9d29},
-    {"1000", 1000, "rm_HordeTest", 0xb89d3dc23125e2cd},
-    {"5000", 5000, "rm_HordeTest", 0x573b2f8febe6ba86},
-    {"10000", 10000, "rm_HordeTest", 0xc0692da5863a71c6},
-    {"30000", 30000, "rm_HordeTest", 0x964fedde86b2f3e0},
-    {"100000", kMostEnemies, "rm_HordeTestLarge", 0},
+    {"colony", 0, "rm_HordeTest", 0xcd52b01c07590ece},
+    {"1000", 1000, "rm_HordeTest", 0x135b3639137f44d3},
+    {"5000", 5000, "rm_HordeTest", 0x3cc79c42339d609e},
+    {"10000", 10000, "rm_HordeTest", 0x1e245b289a40e7e7},
+    {"30000", 30000, "rm_HordeTest", 0x320035236774891d},
+    {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
 };
 
 /// The map of a size given by hand: the first map up to 30,000, the large one above.

@@ -326,6 +326,7 @@ void Path::measure() const {
   m_dist.clear();
   m_later.clear();
   m_hint = 0;
+  m_held = kNoCorner;
   const std::size_t n = m_points.size();
   const std::size_t corners = this->corners();
   if (corners == 0) {
@@ -342,7 +343,7 @@ void Path::measure() const {
   }
   // The whole line is walked for its length, but only the first corners' samples are kept: a
   // horde's leader is planned afresh before it has gone much further. The corners after them
-  // keep where they start, and their samples are worked out again, the same, when first read.
+  // keep where they start, and their samples are worked out again, the same, when read.
   const int segments = 1 << m_precision;
   const std::size_t kept = std::min(corners, kKeptCorners);
   m_dist.reserve(kept * (static_cast<std::size_t>(segments) + 1) + 2);
@@ -372,34 +373,66 @@ void Path::measure() const {
   if (corners == kept) m_dist.push_back(m_length);
 }
 
-void Path::reach(double d) const {
-  const std::size_t total = samples();
-  const std::size_t per = (std::size_t{1} << m_precision) + 1;
-  while (m_dist.size() < total && !(m_dist.back() > d)) {
-    const std::size_t j = (m_dist.size() - (m_closed ? 0 : 1)) / per;
-    walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
-    if (j + 1 == corners()) m_dist.push_back(m_length);
-  }
+std::size_t Path::head_samples() const {
+  if (corners() <= kKeptCorners) return samples();
+  return (m_closed ? 0 : 1) + kKeptCorners * ((std::size_t{1} << m_precision) + 1);
+}
+
+void Path::hold_corner(std::size_t j) const {
+  if (m_held == j) return;
+  m_dist.resize(head_samples());
+  walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
+  m_held = static_cast<std::uint32_t>(j);
 }
 
 std::size_t Path::sample_after(double d) const {
-  const std::size_t kept = m_dist.size();
-  std::size_t i = 0;
-  if (m_hint > 0 && m_hint <= kept && m_dist[m_hint - 1] <= d) {
+  const std::size_t head = head_samples();
+  // The stretch of m_dist searched, and the sample index of its first entry.
+  std::size_t from = 0, to = head, first_index = 0;
+  const bool later = head < samples() && d >= m_later.front();
+  std::size_t j = 0;
+  if (later) {
+    // The last corner that starts at or before d: the one held, when d still lies in it.
+    j = m_held;
+    const bool held = j != kNoCorner && m_later[j - kKeptCorners] <= d &&
+                      (j + 1 == corners() || d < m_later[j + 1 - kKeptCorners]);
+    if (!held) {
+      j = kKeptCorners + static_cast<std::size_t>(
+                             std::upper_bound(m_later.begin(), m_later.end(), d) - m_later.begin()) -
+          1;
+      hold_corner(j);
+    }
+    from = head;
+    to = m_dist.size();
+    first_index = (m_closed ? 0 : 1) + j * ((std::size_t{1} << m_precision) + 1);
+  }
+  std::size_t at = from;
+  if (m_hint > first_index && m_hint - first_index <= to - from &&
+      m_dist[from + (m_hint - first_index) - 1] <= d) {
     // Every sample before the hint lies at or before d: the answer is at the hint or after it.
-    i = m_hint;
-    for (int k = 0; k < kHintWalk && i < kept && m_dist[i] <= d; ++k) ++i;
+    at = from + (m_hint - first_index);
+    for (int k = 0; k < kHintWalk && at < to && m_dist[at] <= d; ++k) ++at;
   }
-  // An answer among the samples kept needs neither more of them nor the line's end, which lies
-  // elsewhere in memory: a follower's look-up then reads only round where its last one ended.
-  if (!(i < kept && d < m_dist[i])) {
-    if (!(m_dist.back() > d)) reach(d);
-    i = static_cast<std::size_t>(
-        std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(i), m_dist.end(), d) -
-        m_dist.begin());
-  }
+  if (!(at < to && d < m_dist[at]))
+    at = static_cast<std::size_t>(std::upper_bound(m_dist.begin() + static_cast<std::ptrdiff_t>(at),
+                                                   m_dist.begin() + static_cast<std::ptrdiff_t>(to), d) -
+                                  m_dist.begin());
+  std::size_t i = first_index + (at - from);
+  // Past the held corner: the next corner's first sample lies beyond d; past the last corner,
+  // the line's end does unless d is the whole length.
+  if (later && at == to && j + 1 == corners() && !(m_length > d)) i = samples();
   m_hint = static_cast<std::uint32_t>(i);
   return i;
+}
+
+double Path::distance_of(std::size_t i) const {
+  const std::size_t head = head_samples();
+  if (i < head) return m_dist[i];
+  if (i + 1 == samples()) return m_length;
+  const std::size_t per = (std::size_t{1} << m_precision) + 1, at = i - (m_closed ? 0 : 1);
+  if (at % per == 0) return m_later[at / per - kKeptCorners];
+  // Only ever asked for the corner sample_after held.
+  return m_dist[head + at % per];
 }
 
 void Path::prefetch() const {
@@ -416,8 +449,12 @@ void Path::prefetch() const {
   __builtin_prefetch(&m_points[std::min(at, n - 1)]);
   __builtin_prefetch(&m_points[std::min(at + 2, n - 1)]);
   if (const std::size_t kept = m_dist.size(); kept > 0) {
-    __builtin_prefetch(&m_dist[std::min<std::size_t>(m_hint > 0 ? m_hint - 1 : 0, kept - 1)]);
-    __builtin_prefetch(&m_dist[std::min<std::size_t>(m_hint, kept - 1)]);
+    // Past the first corners the hint lies in the corner held, after them in m_dist.
+    std::size_t hint = m_hint;
+    if (const std::size_t head = head_samples(); hint >= head && m_held != kNoCorner)
+      hint = head + (hint - (m_closed ? 0 : 1)) % ((std::size_t{1} << m_precision) + 1);
+    __builtin_prefetch(&m_dist[std::min<std::size_t>(hint > 0 ? hint - 1 : 0, kept - 1)]);
+    __builtin_prefetch(&m_dist[std::min<std::size_t>(hint, kept - 1)]);
   }
 }
 
@@ -443,11 +480,12 @@ Sample Path::look_up(double pos) const {
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;
   // The first sample lies at 0, never after d.
   const std::size_t i = sample_after(d);
-  if (i == m_dist.size()) return sample(i - 1);
-  const double span = m_dist[i] - m_dist[i - 1];
+  if (i == samples()) return sample(i - 1);
+  const double before = distance_of(i - 1);
+  const double span = distance_of(i) - before;
   if (!(span > 0)) return sample(i - 1);
   const auto [a, b] = samples_to(i);
-  return lerp(a, b, (d - m_dist[i - 1]) / span);
+  return lerp(a, b, (d - before) / span);
 }
 
 std::pair<Sample, Sample> Path::samples_to(std::size_t i) const {

@@ -80,10 +80,16 @@ class alignas(64) Path {
   double walk_corner(std::size_t j, double from, Out&& out) const;
   /// Measures the length and the first corners' samples.
   void measure() const;
-  /// Keeps the samples of further corners until one lies beyond d or all are kept.
-  void reach(double d) const;
-  /// The first sample further along than d (the number of samples when none is).
+  /// Samples the path keeps from its start: the first corners' (all of a short path's).
+  std::size_t head_samples() const;
+  /// Keeps the samples of later corner j, in place of the corner kept before.
+  void hold_corner(std::size_t j) const;
+  /// The first sample further along than d (the number of samples when none is); a later
+  /// corner's samples are held for it when d lies there.
   std::size_t sample_after(double d) const;
+  /// How far along sample i lies: one of the first corners' samples, one of the corner held,
+  /// a later corner's first sample or the line's end.
+  double distance_of(std::size_t i) const;
   /// at(pos) on the line measured.
   Sample look_up(double pos) const;
 
@@ -97,15 +103,19 @@ class alignas(64) Path {
   mutable std::uint32_t m_hint = 0;
   mutable double m_length = 0;
   PointList m_points;
-  /// How far along each sample lies: those of the line's start up to the last corner read.
+  /// How far along each sample lies: those of the first corners, then those of the later corner
+  /// held (the one the last look-up beyond them read), so a long route read from end to end
+  /// keeps one corner's samples, not all of them.
   mutable DistanceList m_dist;
   // The last point read: the planner reads a point's x and then its y, and each member of a
   // battalion its leader's path at one place.
   mutable double m_read_pos = 0;
   mutable Sample m_read;
-  /// Where each corner after those in m_dist starts (its first sample), from the first corner
-  /// not measured when the path was.
+  /// Where each corner after the first ones starts (its first sample).
   mutable DistanceList m_later;
+  /// The later corner whose samples follow the first corners' in m_dist (kNoCorner for none).
+  static constexpr std::uint32_t kNoCorner = ~std::uint32_t{0};
+  mutable std::uint32_t m_held = kNoCorner;
 };
 
 /// The path with this index, or nullptr.
