@@ -220,6 +220,7 @@ std::span<const std::int32_t> Grid::route(int sx, int sy, int gx, int gy, bool d
   static std::vector<std::int32_t> cells, read;
   read.clear();
   if (!search(*this, sx, sy, gx, gy, diagonal, cells, &read)) return {};
+  if (read.size() < kSmallestKept) return cells;
   if (m_keptCells + cells.size() + read.size() > kMaxKeptCells) forget_routes();
   Kept k{key, cells, read, w, h, -1, -1};
   std::sort(k.read.begin(), k.read.end());

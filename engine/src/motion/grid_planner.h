@@ -37,6 +37,10 @@ class Grid {
   /// The column / row holding a room coordinate (outside the grid when out of range).
   int column(double x) const;
   int row(double y) const;
+  /// A route whose search expanded fewer cells is searched for again when asked again, not kept:
+  /// a search that small costs about what keeping it does, and most of a horde's plans are
+  /// members' few steps to their places beside a leader, which are seldom asked twice.
+  static constexpr std::size_t kSmallestKept = 16;
   /// The cells of the route search() gives between two free cells inside the grid, both ends
   /// included; empty when there is none. Valid until the next call or change.
   std::span<const std::int32_t> route(int sx, int sy, int gx, int gy, bool diagonal) const;

@@ -563,9 +563,9 @@ TEST_F(GridTest, KeptRoutesFollowEveryChange) {
 
 // Each plan is kept once under its own start, goal and kind of step, however many are kept and
 // however many were dropped before: asked again, a kept route is found, not searched for and kept
-// a second time, and what is found is the route a fresh search gives. Every other round a wall
-// across the middle row cuts the routes that cross it, so they are dropped and not kept again
-// until it is gone.
+// a second time, and what is found is the route a fresh search gives. Plans whose search expands
+// fewer than kSmallestKept cells are not kept at all. Every other round a wall across the middle
+// row cuts the routes that cross it, so they are dropped and not kept again until it is gone.
 TEST_F(GridTest, EachPlanIsKeptOnce) {
   constexpr int kW = 40, kH = 40, kWallRow = kH / 2;
   const MpGridId g = grid(kW, kH);
@@ -589,7 +589,8 @@ TEST_F(GridTest, EachPlanIsKeptOnce) {
                           [&](const Plan& a, const Plan& b) { return named(a) == named(b); }),
               plans.end());
   std::shuffle(plans.begin(), plans.end(), rng);
-  std::vector<std::int32_t> fresh;
+  std::vector<std::int32_t> fresh, expanded;
+  int small = 0;
   for (int round = 0; round < 6; ++round) {
     const bool walled = round % 2 == 1;
     for (Plan& p : plans) {
@@ -597,13 +598,15 @@ TEST_F(GridTest, EachPlanIsKeptOnce) {
       SCOPED_TRACE(::testing::Message() << "round " << round << " plan " << p.from << " to "
                                         << p.to);
       const auto route = grid->route(p.from % kW, p.from / kW, p.to % kW, p.to / kW, p.diagonal);
+      expanded.clear();
       const bool found = planner::search(*grid, p.from % kW, p.from / kW, p.to % kW, p.to / kW,
-                                         p.diagonal, fresh);
+                                         p.diagonal, fresh, &expanded);
       ASSERT_EQ(!route.empty(), found);
       if (found) {
         ASSERT_EQ(std::vector<std::int32_t>(route.begin(), route.end()), fresh);
       }
-      p.kept = found;
+      p.kept = found && expanded.size() >= planner::Grid::kSmallestKept;
+      small += found && !p.kept;
     }
     // Plans left out keep what they had.
     const auto kept = static_cast<std::size_t>(
@@ -616,6 +619,7 @@ TEST_F(GridTest, EachPlanIsKeptOnce) {
       mp_grid_add_rectangle(g, 0, top, right, bottom);
     }
   }
+  EXPECT_GT(small, 30);  // near plans, searched for each time
 }
 
 // The debug view draws in red and leaves the draw colour as the game set it.
