@@ -340,6 +340,8 @@ class Instance {
   bool m_motion_marked = true;
   /// The pointer is over it, as the input module last found.
   bool m_mouse_over = false;
+  /// It has an entry in the draw order, placed by m_draw_depth (the draw stage's).
+  bool m_draw_keyed = false;
 
  public:
   /// Invisible instances get no draw events; the draw stage walks only the visible ones.
@@ -407,6 +409,13 @@ class Instance {
   double timeline_speed = 1;
   bool timeline_running = false;
   bool timeline_loop = false;
+
+ private:
+  /// The depth its draw order entry was placed by, while m_draw_keyed: read only to find that
+  /// entry when it leaves or moves.
+  double m_draw_depth = 0;
+
+ public:
 
   // ---- computed built-ins ----
   /// Frames of the current sprite (0 without one).

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "audio/audio_module.h"
@@ -41,11 +40,6 @@ struct DrawEntry {
 };
 
 // What an instance's entry was placed by, to find the entry again without reading the order.
-struct DrawKey {
-  double depth;
-  std::uint64_t seq;
-};
-
 bool draws_before(const DrawEntry& a, const DrawEntry& b) {
   if (a.depth > b.depth) return true;
   if (b.depth > a.depth) return false;
@@ -99,8 +93,6 @@ struct FrameState {
   /// Counts changes of visibility and depth: the draw order's list of visible instances holds,
   /// and the depths of those it leaves out stay in order, while it is unchanged.
   std::uint64_t draw_changes = 0;
-  /// The key of every instance with an entry in the order.
-  std::unordered_map<const Instance*, DrawKey> draw_keys;
   /// The first entry nulled since the order was settled (none: kNoHole).
   std::size_t draw_first_hole = kNoHole;
   /// Entries whose depth is not a number: they order nothing by halves, so the order is then
@@ -230,18 +222,19 @@ void motion_stage() {
       3);  // position, motion, mask and animation
 }
 
-// Nulls the entry of an instance that has one (found by its key) and forgets the key.
-void drop_entry(FrameState& s, std::vector<DrawEntry>& all, const Instance* inst) {
-  auto key = s.draw_keys.find(inst);
-  if (key == s.draw_keys.end()) return;
-  const DrawEntry probe{nullptr, key->second.seq, key->second.depth, inst->object_index, false};
+// Nulls the entry of an instance that has one (found by the depth it was placed by) and forgets
+// that it has one.
+void drop_entry(FrameState& s, std::vector<DrawEntry>& all, Instance* inst) {
+  if (!InstanceBook::draw_keyed(*inst)) return;
+  const double depth = InstanceBook::draw_depth(*inst);
+  const DrawEntry probe{nullptr, InstanceBook::seq(*inst), depth, inst->object_index, false};
   auto it = std::lower_bound(all.begin(), all.end(), probe, draws_before);
   // An order with a depth that is not a number is not sorted by halves: look through it.
   if (it == all.end() || it->inst != inst)
     it =
         std::find_if(all.begin(), all.end(), [inst](const DrawEntry& e) { return e.inst == inst; });
-  if (std::isnan(key->second.depth)) --s.draw_nan_entries;
-  s.draw_keys.erase(key);
+  if (std::isnan(depth)) --s.draw_nan_entries;
+  InstanceBook::draw_keyed(*inst) = false;
   if (it == all.end()) return;
   it->inst = nullptr;
   s.draw_first_hole = std::min(s.draw_first_hole, static_cast<std::size_t>(it - all.begin()));
@@ -260,7 +253,8 @@ void settle_pending(FrameState& s, std::vector<DrawEntry>& all) {
     const double depth = inst->depth.get();
     moved.push_back(
         {inst, InstanceBook::seq(*inst), depth, inst->object_index, inst->visible.get()});
-    s.draw_keys[inst] = {depth, InstanceBook::seq(*inst)};
+    InstanceBook::draw_keyed(*inst) = true;
+    InstanceBook::draw_depth(*inst) = depth;
     if (std::isnan(depth)) ++s.draw_nan_entries;
   }
   pending.clear();
@@ -510,12 +504,11 @@ void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool ev
   if (everything) {
     s.draw_pending.clear();
     s.draw_order.reset();
-    s.draw_keys.clear();
     s.draw_first_hole = FrameState::kNoHole;
     s.draw_nan_entries = 0;
     return;
   }
-  std::vector<const Instance*> gone;
+  std::vector<Instance*> gone;
   gone.reserve(dead.size());
   for (const auto& d : dead) gone.push_back(d.get());
   std::sort(gone.begin(), gone.end());
@@ -524,7 +517,7 @@ void instances_freed(const std::vector<std::unique_ptr<Instance>>& dead, bool ev
   // Nothing walks the order between steps: the entries of those freed are nulled, and leave when
   // the order is next settled, before its next walk.
   if (s.draw_order)
-    for (const Instance* inst : gone) drop_entry(s, s.draw_order->all, inst);
+    for (Instance* inst : gone) drop_entry(s, s.draw_order->all, inst);
 }
 void visibility_changed(Instance& inst) {
   fs().draw_pending.push_back(&inst);

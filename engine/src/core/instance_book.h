@@ -27,6 +27,8 @@ struct InstanceBook {
   static auto& mouse_over(auto& i) { return i.m_mouse_over; }
   static auto& path_xstart(auto& i) { return i.m_path_xstart; }
   static auto& path_ystart(auto& i) { return i.m_path_ystart; }
+  static auto& draw_keyed(auto& i) { return i.m_draw_keyed; }
+  static auto& draw_depth(auto& i) { return i.m_draw_depth; }
 };
 
 namespace detail {
