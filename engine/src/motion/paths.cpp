@@ -201,6 +201,8 @@ constexpr int kHintWalk = 8;
 
 }  // namespace
 
+static_assert(sizeof(Path) == 128, "a path's record is two cache lines");
+
 void* Path::operator new(std::size_t size) {
   return slabs::allocate(size);
 }
@@ -327,6 +329,7 @@ void Path::measure() const {
   m_later.clear();
   m_hint = 0;
   m_held = kNoCorner;
+  m_head = 0;
   const std::size_t n = m_points.size();
   const std::size_t corners = this->corners();
   if (corners == 0) {
@@ -339,6 +342,7 @@ void Path::measure() const {
     for (const PathPoint& p : m_points) next(sample_of(p));
     if (m_closed && n > 1) next(sample_of(m_points[0]));
     m_length = m_dist.empty() ? 0 : m_dist.back();
+    m_head = static_cast<std::uint32_t>(m_dist.size());
     return;
   }
   // The whole line is walked for its length, but only the first corners' samples are kept: a
@@ -371,37 +375,42 @@ void Path::measure() const {
   const Sample end = m_closed ? sample(0) : sample_of(m_points.back());
   m_length = d + std::hypot(end.x - last.x, end.y - last.y);
   if (corners == kept) m_dist.push_back(m_length);
-}
-
-std::size_t Path::head_samples() const {
-  if (corners() <= kKeptCorners) return samples();
-  return (m_closed ? 0 : 1) + kKeptCorners * ((std::size_t{1} << m_precision) + 1);
+  m_head = static_cast<std::uint32_t>(m_dist.size());
 }
 
 void Path::hold_corner(std::size_t j) const {
   if (m_held == j) return;
-  m_dist.resize(head_samples());
+  m_dist.resize(m_head);
   walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
   m_held = static_cast<std::uint32_t>(j);
 }
 
-std::size_t Path::sample_after(double d) const {
-  const std::size_t head = head_samples();
+std::size_t Path::sample_after(double d, double& before, double& after) const {
+  // As a search of the whole line would: no sample lies further than a distance that is not a
+  // number.
+  if (std::isnan(d)) return kNoSample;
+  const std::size_t head = m_head;
   // The stretch of m_dist searched, and the sample index of its first entry.
   std::size_t from = 0, to = head, first_index = 0;
-  const bool later = head < samples() && d >= m_later.front();
-  std::size_t j = 0;
-  if (later) {
-    // The last corner that starts at or before d: the one held, when d still lies in it.
-    j = m_held;
-    const bool held = j != kNoCorner && m_later[j - kKeptCorners] <= d &&
-                      (j + 1 == corners() || d < m_later[j + 1 - kKeptCorners]);
-    if (!held) {
-      j = kKeptCorners + static_cast<std::size_t>(
-                             std::upper_bound(m_later.begin(), m_later.end(), d) - m_later.begin()) -
+  // Which stretch, from m_dist alone while d lies before the first corners' last sample or
+  // inside the corner held, as a follower's reads nearly always do: where the later corners
+  // start is read only when d moves on to another.
+  std::size_t j = m_held;
+  bool later = false;
+  if (!m_later.empty() && !(d < m_dist[head - 1])) {
+    if (j != kNoCorner && m_dist[head] <= d && d < m_dist.back()) {
+      later = true;
+    } else if (d >= m_later.front()) {
+      // The last corner that starts at or before d.
+      later = true;
+      j = kKeptCorners +
+          static_cast<std::size_t>(std::upper_bound(m_later.begin(), m_later.end(), d) -
+                                   m_later.begin()) -
           1;
       hold_corner(j);
     }
+  }
+  if (later) {
     from = head;
     to = m_dist.size();
     first_index = (m_closed ? 0 : 1) + j * ((std::size_t{1} << m_precision) + 1);
@@ -418,21 +427,23 @@ std::size_t Path::sample_after(double d) const {
                                                    m_dist.begin() + static_cast<std::ptrdiff_t>(to), d) -
                                   m_dist.begin());
   std::size_t i = first_index + (at - from);
-  // Past the held corner: the next corner's first sample lies beyond d; past the last corner,
-  // the line's end does unless d is the whole length.
-  if (later && at == to && j + 1 == corners() && !(m_length > d)) i = samples();
+  // The first sample always lies at or before d, so there is one before the answer.
+  before = m_dist[at - 1];
+  if (at < to) {
+    after = m_dist[at];
+  } else if (!later) {
+    // Past the first corners: the next corner's first sample (a short path has no more).
+    if (m_later.empty()) return kNoSample;
+    after = m_later.front();
+  } else if (j + 1 < corners()) {
+    after = m_later[j + 1 - kKeptCorners];
+  } else {
+    // Past the last corner, the line's end lies beyond d unless d is the whole length.
+    after = m_length;
+    if (!(m_length > d)) return kNoSample;
+  }
   m_hint = static_cast<std::uint32_t>(i);
   return i;
-}
-
-double Path::distance_of(std::size_t i) const {
-  const std::size_t head = head_samples();
-  if (i < head) return m_dist[i];
-  if (i + 1 == samples()) return m_length;
-  const std::size_t per = (std::size_t{1} << m_precision) + 1, at = i - (m_closed ? 0 : 1);
-  if (at % per == 0) return m_later[at / per - kKeptCorners];
-  // Only ever asked for the corner sample_after held.
-  return m_dist[head + at % per];
 }
 
 void Path::prefetch() const {
@@ -451,8 +462,8 @@ void Path::prefetch() const {
   if (const std::size_t kept = m_dist.size(); kept > 0) {
     // Past the first corners the hint lies in the corner held, after them in m_dist.
     std::size_t hint = m_hint;
-    if (const std::size_t head = head_samples(); hint >= head && m_held != kNoCorner)
-      hint = head + (hint - (m_closed ? 0 : 1)) % ((std::size_t{1} << m_precision) + 1);
+    if (hint >= m_head && m_held != kNoCorner)
+      hint = m_head + (hint - (m_closed ? 0 : 1)) % ((std::size_t{1} << m_precision) + 1);
     __builtin_prefetch(&m_dist[std::min<std::size_t>(hint > 0 ? hint - 1 : 0, kept - 1)]);
     __builtin_prefetch(&m_dist[std::min<std::size_t>(hint, kept - 1)]);
   }
@@ -479,10 +490,10 @@ Sample Path::look_up(double pos) const {
   if (!(m_length > 0)) return sample(0);
   const double d = std::clamp(pos, 0.0, 1.0) * m_length;
   // The first sample lies at 0, never after d.
-  const std::size_t i = sample_after(d);
-  if (i == samples()) return sample(i - 1);
-  const double before = distance_of(i - 1);
-  const double span = distance_of(i) - before;
+  double before = 0, after = 0;
+  const std::size_t i = sample_after(d, before, after);
+  if (i == kNoSample) return sample(samples() - 1);
+  const double span = after - before;
   if (!(span > 0)) return sample(i - 1);
   const auto [a, b] = samples_to(i);
   return lerp(a, b, (d - before) / span);

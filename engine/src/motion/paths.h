@@ -80,16 +80,12 @@ class alignas(64) Path {
   double walk_corner(std::size_t j, double from, Out&& out) const;
   /// Measures the length and the first corners' samples.
   void measure() const;
-  /// Samples the path keeps from its start: the first corners' (all of a short path's).
-  std::size_t head_samples() const;
   /// Keeps the samples of later corner j, in place of the corner kept before.
   void hold_corner(std::size_t j) const;
-  /// The first sample further along than d (the number of samples when none is); a later
-  /// corner's samples are held for it when d lies there.
-  std::size_t sample_after(double d) const;
-  /// How far along sample i lies: one of the first corners' samples, one of the corner held,
-  /// a later corner's first sample or the line's end.
-  double distance_of(std::size_t i) const;
+  /// The first sample further along than d (kNoSample when none is), with how far along it and
+  /// the sample before it lie; a later corner's samples are held for it when d lies there.
+  static constexpr std::size_t kNoSample = ~std::size_t{0};
+  std::size_t sample_after(double d, double& before, double& after) const;
   /// at(pos) on the line measured.
   Sample look_up(double pos) const;
 
@@ -116,6 +112,9 @@ class alignas(64) Path {
   /// The later corner whose samples follow the first corners' in m_dist (kNoCorner for none).
   static constexpr std::uint32_t kNoCorner = ~std::uint32_t{0};
   mutable std::uint32_t m_held = kNoCorner;
+  /// The samples kept from the start (m_dist's before the corner held): the first corners', or
+  /// all of a short path's.
+  mutable std::uint32_t m_head = 0;
 };
 
 /// The path with this index, or nullptr.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -363,14 +364,15 @@ TEST_F(PathTest, CornersOfManyShapesMeasureAsWholeLines) {
 
 // The end of a smooth line is its last point itself, not a blend reaching it: from the last
 // corner's midpoint x = 0.39999999999999997 a blend towards 0.1 lands at 0.10000000000000003.
-// Read after corners far along it and before, both ways.
+// Read after corners far along it and before, both ways; a position that is no number reads the
+// end too, as a search of the whole line finds no sample beyond it.
 TEST_F(PathTest, ALongSmoothLineEndsOnItsLastPoint) {
   const AssetIndex p = path({{0, 0}, {1, 5}, {2, 0}, {3, 5}, {0.7, 5}, {0.1, 0}});
   path_set_kind(p, 1);
   path_set_precision(p, 4);
   for (double before : {0.0, 0.05, 0.5, 0.9}) {
     path_get_x(p, before);  // holds the corner read there
-    for (double end : {1.0, 1.5}) {
+    for (double end : {1.0, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
       EXPECT_EQ(path_get_x(p, end), 0.1) << before << " then " << end;
       EXPECT_EQ(path_get_y(p, end), 0) << before << " then " << end;
     }
