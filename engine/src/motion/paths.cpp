@@ -328,8 +328,6 @@ void Path::measure() const {
   m_dist.clear();
   m_later.clear();
   m_hint = 0;
-  m_held = kNoCorner;
-  m_head = 0;
   const std::size_t n = m_points.size();
   const std::size_t corners = this->corners();
   if (corners == 0) {
@@ -342,7 +340,6 @@ void Path::measure() const {
     for (const PathPoint& p : m_points) next(sample_of(p));
     if (m_closed && n > 1) next(sample_of(m_points[0]));
     m_length = m_dist.empty() ? 0 : m_dist.back();
-    m_head = static_cast<std::uint32_t>(m_dist.size());
     return;
   }
   // The whole line is walked for its length, but only the first corners' samples are kept: a
@@ -375,30 +372,37 @@ void Path::measure() const {
   const Sample end = m_closed ? sample(0) : sample_of(m_points.back());
   m_length = d + std::hypot(end.x - last.x, end.y - last.y);
   if (corners == kept) m_dist.push_back(m_length);
-  m_head = static_cast<std::uint32_t>(m_dist.size());
 }
 
-void Path::hold_corner(std::size_t j) const {
-  if (m_held == j) return;
-  m_dist.resize(m_head);
+std::size_t Path::head_samples() const {
+  if (corners() <= kKeptCorners) return m_dist.size();
+  return (m_closed ? 0 : 1) + kKeptCorners * ((std::size_t{1} << m_precision) + 1);
+}
+
+void Path::hold_corner(std::size_t j, std::size_t head) const {
+  if (m_dist.size() > head && m_dist.back() == static_cast<double>(j)) return;
+  m_dist.resize(head);
   walk_corner(j, m_later[j - kKeptCorners], [this](double v) { m_dist.push_back(v); });
-  m_held = static_cast<std::uint32_t>(j);
+  m_dist.push_back(static_cast<double>(j));
 }
 
 std::size_t Path::sample_after(double d, double& before, double& after) const {
   // As a search of the whole line would: no sample lies further than a distance that is not a
   // number.
   if (std::isnan(d)) return kNoSample;
-  const std::size_t head = m_head;
+  // Whether the path has corners after its first, and the samples it keeps from the start.
+  const bool longer = corners() > kKeptCorners;
+  const std::size_t head = longer ? head_samples() : m_dist.size();
   // The stretch of m_dist searched, and the sample index of its first entry.
   std::size_t from = 0, to = head, first_index = 0;
   // Which stretch, from m_dist alone while d lies before the first corners' last sample or
   // inside the corner held, as a follower's reads nearly always do: where the later corners
   // start is read only when d moves on to another.
-  std::size_t j = m_held;
+  const bool held = m_dist.size() > head;
+  std::size_t j = held ? static_cast<std::size_t>(m_dist.back()) : 0;
   bool later = false;
-  if (!m_later.empty() && !(d < m_dist[head - 1])) {
-    if (j != kNoCorner && m_dist[head] <= d && d < m_dist.back()) {
+  if (longer && !(d < m_dist[head - 1])) {
+    if (held && m_dist[head] <= d && d < m_dist[m_dist.size() - 2]) {
       later = true;
     } else if (d >= m_later.front()) {
       // The last corner that starts at or before d.
@@ -407,12 +411,12 @@ std::size_t Path::sample_after(double d, double& before, double& after) const {
           static_cast<std::size_t>(std::upper_bound(m_later.begin(), m_later.end(), d) -
                                    m_later.begin()) -
           1;
-      hold_corner(j);
+      hold_corner(j, head);
     }
   }
   if (later) {
     from = head;
-    to = m_dist.size();
+    to = m_dist.size() - 1;
     first_index = (m_closed ? 0 : 1) + j * ((std::size_t{1} << m_precision) + 1);
   }
   std::size_t at = from;
@@ -433,7 +437,7 @@ std::size_t Path::sample_after(double d, double& before, double& after) const {
     after = m_dist[at];
   } else if (!later) {
     // Past the first corners: the next corner's first sample (a short path has no more).
-    if (m_later.empty()) return kNoSample;
+    if (!longer) return kNoSample;
     after = m_later.front();
   } else if (j + 1 < corners()) {
     after = m_later[j + 1 - kKeptCorners];
@@ -462,8 +466,8 @@ void Path::prefetch() const {
   if (const std::size_t kept = m_dist.size(); kept > 0) {
     // Past the first corners the hint lies in the corner held, after them in m_dist.
     std::size_t hint = m_hint;
-    if (hint >= m_head && m_held != kNoCorner)
-      hint = m_head + (hint - (m_closed ? 0 : 1)) % ((std::size_t{1} << m_precision) + 1);
+    if (const std::size_t head = head_samples(); hint >= head && kept > head)
+      hint = head + (hint - (m_closed ? 0 : 1)) % ((std::size_t{1} << m_precision) + 1);
     __builtin_prefetch(&m_dist[std::min<std::size_t>(hint > 0 ? hint - 1 : 0, kept - 1)]);
     __builtin_prefetch(&m_dist[std::min<std::size_t>(hint, kept - 1)]);
   }

@@ -80,8 +80,12 @@ class alignas(64) Path {
   double walk_corner(std::size_t j, double from, Out&& out) const;
   /// Measures the length and the first corners' samples.
   void measure() const;
-  /// Keeps the samples of later corner j, in place of the corner kept before.
-  void hold_corner(std::size_t j) const;
+  /// Samples kept from the start, from the record's first line: the first corners' of a path
+  /// with later ones, every sample of a short one.
+  std::size_t head_samples() const;
+  /// Keeps the samples of later corner j after the first `head`, in place of the corner kept
+  /// before, and the corner's number after them.
+  void hold_corner(std::size_t j, std::size_t head) const;
   /// The first sample further along than d (kNoSample when none is), with how far along it and
   /// the sample before it lie; a later corner's samples are held for it when d lies there.
   static constexpr std::size_t kNoSample = ~std::size_t{0};
@@ -100,8 +104,9 @@ class alignas(64) Path {
   mutable double m_length = 0;
   PointList m_points;
   /// How far along each sample lies: those of the first corners, then those of the later corner
-  /// held (the one the last look-up beyond them read), so a long route read from end to end
-  /// keeps one corner's samples, not all of them.
+  /// held (the one the last look-up beyond them read) and that corner's number, so a long route
+  /// read from end to end keeps one corner's samples, not all of them, and a look-up reads only
+  /// the record's first line.
   mutable DistanceList m_dist;
   // The last point read: the planner reads a point's x and then its y, and each member of a
   // battalion its leader's path at one place.
@@ -109,12 +114,6 @@ class alignas(64) Path {
   mutable Sample m_read;
   /// Where each corner after the first ones starts (its first sample).
   mutable DistanceList m_later;
-  /// The later corner whose samples follow the first corners' in m_dist (kNoCorner for none).
-  static constexpr std::uint32_t kNoCorner = ~std::uint32_t{0};
-  mutable std::uint32_t m_held = kNoCorner;
-  /// The samples kept from the start (m_dist's before the corner held): the first corners', or
-  /// all of a short path's.
-  mutable std::uint32_t m_head = 0;
 };
 
 /// The path with this index, or nullptr.
