@@ -334,7 +334,7 @@ Night run_night_apart(const char* room, int count, int max_steps) {
 }
 
 void print(const char* what, const Night& n, std::uint64_t dawn_hash) {
-  const char* check = !n.dawn || dawn_hash == 0 ? "" : n.hash == dawn_hash ? " same" : " CHANGED";
+  const char* check = !n.dawn ? "" : n.hash == dawn_hash ? " same" : " CHANGED";
   std::printf("  %-8s %7d %6d %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6.2f %8.0f %7d  %016llx%s\n",
               what, n.enemies, n.steps, n.ms_per_step, n.cpu_ms_per_step,
               n.ms_per_step - n.draw_ms_per_step, n.light_ms_per_step, n.worst_ms,

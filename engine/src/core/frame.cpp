@@ -39,7 +39,6 @@ struct DrawEntry {
   bool visible;
 };
 
-// What an instance's entry was placed by, to find the entry again without reading the order.
 bool draws_before(const DrawEntry& a, const DrawEntry& b) {
   if (a.depth > b.depth) return true;
   if (b.depth > a.depth) return false;
