@@ -68,11 +68,6 @@ void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
 
 }  // namespace
 
-BroadPhase& broad_phase() {
-  static BroadPhase b;
-  return b;
-}
-
 // ---- the cell table ----
 
 std::size_t CellTable::hash(int cx, int cy) {
@@ -249,6 +244,7 @@ std::size_t CellTable::packed(std::size_t slot, const std::vector<Box>& boxes) c
 
 void BroadPhase::drop_all() {
   m_all.clear();
+  m_all_kept = false;
   m_solid.clear();
   m_tables.clear();
   m_object_tables.clear();
@@ -272,6 +268,13 @@ void BroadPhase::far_changed(ObjectIndex obj, int delta) {
   if (obj >= static_cast<int>(m_far_counts.size())) m_far_counts.resize(obj + 1);
   m_far_counts[obj] += delta;
   for (Family* f : m_families.of(obj)) f->far += delta;
+}
+
+void BroadPhase::keep_all_cells() {
+  std::vector<ObjectIndex> every(static_cast<std::size_t>(objects().size()));
+  for (std::size_t o = 0; o < every.size(); ++o) every[o] = static_cast<ObjectIndex>(o);
+  fill_cells(m_all, every);
+  m_all_kept = true;
 }
 
 CellTable& BroadPhase::family_cells(ObjectIndex obj) {
@@ -319,13 +322,6 @@ const std::vector<std::int32_t>& BroadPhase::family_records(ObjectIndex obj) {
     f.records_stale = false;
   }
   return f.records;
-}
-
-// The creation counter only grows while the world lives; a smaller value means it was cleared.
-void BroadPhase::sync_epoch() {
-  const std::uint64_t seq = world().current_seq();
-  if (seq < m_last_seq) drop_all();
-  m_last_seq = seq;
 }
 
 void BroadPhase::changed(Instance& inst) {
@@ -416,8 +412,7 @@ void BroadPhase::moved(Instance& inst) {
   update(inst);
 }
 
-void BroadPhase::flush() {
-  sync_epoch();
+void BroadPhase::apply_queued() {
   while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
   // memory; fetching ahead hides the misses. An update reads the instance's first line (its
@@ -468,7 +463,6 @@ void BroadPhase::remove(Instance& inst) {
   const std::int32_t record = InstanceBook::broad_record(inst);
   const std::int32_t* c = InstanceBook::broad_cells(inst);
   const bool big = has_marker(inst, kBig);
-  m_all.erase(record, c[0], c[1], c[2], c[3], big);
   if (m_records[record].solid) m_solid.erase(record, c[0], c[1], c[2], c[3], big);
   for_each_table(inst.object_index,
                  [&](CellTable& t) { t.erase(record, c[0], c[1], c[2], c[3], big); });
@@ -572,7 +566,6 @@ void BroadPhase::update(Instance& inst) {
       return;
     }
     if (!big && !was_big && old.solid == entry.solid) {
-      m_all.move(record, cells, x0, x1, y0, y1);
       if (entry.solid) m_solid.move(record, cells, x0, x1, y0, y1);
       for_each_table(inst.object_index,
                      [&](CellTable& t) { t.move(record, cells, x0, x1, y0, y1); });
@@ -585,7 +578,6 @@ void BroadPhase::update(Instance& inst) {
     }
     // The record keeps its number, so records stay in the order instances were listed and a
     // pass over the instances reads them in order.
-    m_all.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     if (old.solid) m_solid.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
     for_each_table(inst.object_index, [&](CellTable& t) {
       t.erase(record, cells[0], cells[1], cells[2], cells[3], was_big);
@@ -599,7 +591,6 @@ void BroadPhase::update(Instance& inst) {
     ++m_counts[inst.object_index];
     family_changed(inst.object_index, 1);
   }
-  m_all.add(record, x0, x1, y0, y1, big);
   if (entry.solid) m_solid.add(record, x0, x1, y0, y1, big);
   for_each_table(inst.object_index, [&](CellTable& t) { t.add(record, x0, x1, y0, y1, big); });
   if (big) {

@@ -19,6 +19,8 @@
 
 #include "collision/mask.h"
 #include "core/instance_book.h"
+#include "core/world.h"
+#include "engine/assets.h"
 #include "engine/instance.h"
 #include "engine/object.h"
 
@@ -177,8 +179,11 @@ class BroadPhase {
   void changed(Instance& inst);
   /// Its mask's shape or size may have changed too.
   void mask_changed(Instance& inst);
-  /// Applies the queued changes.
-  void flush();
+  /// Applies the queued changes. Inline: every query flushes, and mostly finds nothing queued.
+  void flush() {
+    sync_epoch();
+    if (m_held_count > 0 || !m_queue.empty()) apply_queued();
+  }
   /// A pass moved the instance (its position only): a listed instance's record is brought up to
   /// date at once, while the instance is in the cache; anything else is queued as by changed().
   void moved(Instance& inst);
@@ -191,7 +196,7 @@ class BroadPhase {
   template <class F>
   void query(const Box& q, F&& fn) {
     flush();
-    m_all.query(m_records, m_boxes, q, fn);
+    all_cells().query(m_records, m_boxes, q, fn);
   }
   /// The same over the solid instances only.
   template <class F>
@@ -229,6 +234,22 @@ class BroadPhase {
     return InstanceBook::broad_listed(inst) ? &m_records[InstanceBook::broad_record(inst)]
                                             : nullptr;
   }
+  /// Sets `out`, a default mask, to the instance's mask as if it stood at (x, y), from its
+  /// record's kept extent, when that is current and the mask fills its box (as a crowd's mostly
+  /// do): no sprite is read. False, with `out` untouched, otherwise.
+  bool kept_mask_at(const Instance& inst, double x, double y, Mask& out) const {
+    if (!InstanceBook::broad_listed(inst)) return false;
+    const auto r = static_cast<std::size_t>(InstanceBook::broad_record(inst));
+    constexpr std::uint8_t kWant = kExtentCurrent | kExact;
+    if ((m_kinds[r] & kWant) != kWant || m_extents_at != AssetRegistry::sprite_changes())
+      return false;
+    const KeptExtent& k = m_extents[r];
+    MaskExtent e{k.minx, k.maxx, k.miny, k.maxy};
+    e.point = false;  // a point mask's kept edges are zeros, which make the same box
+    out.box = box_at(e, x, y);
+    out.exact = true;
+    return true;
+  }
   /// Instances listed.
   std::int64_t listed() const {
     return static_cast<std::int64_t>(m_records.size() - m_free.size());
@@ -237,9 +258,9 @@ class BroadPhase {
   /// cells, about: the cells and their records, at the average number of records per cell in
   /// use. In whole numbers, as every query of a crowd asks: members <= cells * (1 + listed /
   /// used), the product formed only once members > cells keeps it small.
-  bool fewer_than_cells(std::int64_t members, std::int64_t cells) const {
+  bool fewer_than_cells(std::int64_t members, std::int64_t cells) {
     if (members <= cells) return true;
-    const auto used = static_cast<std::int64_t>(m_all.used_cells());
+    const auto used = static_cast<std::int64_t>(used_cells());
     return used > 0 && members * used <= cells * (used + listed());
   }
   /// Active instances of exactly this object.
@@ -258,7 +279,7 @@ class BroadPhase {
   const Entry& record(std::int32_t r) const { return m_records[r]; }
   const Box& record_box(std::int32_t r) const { return m_boxes[r]; }
   /// Cells in use by the table of every listed instance.
-  std::size_t used_cells() const { return m_all.used_cells(); }
+  std::size_t used_cells() { return all_cells().used_cells(); }
   /// How far (in pixels, per axis) a listed instance's origin may lie outside its box: at least
   /// as much as any mask in use since the world began needs. Infinite after a mask that is not
   /// a number.
@@ -287,7 +308,14 @@ class BroadPhase {
     std::vector<std::int32_t> records;
     bool records_stale = true;
   };
-  void sync_epoch();
+  /// The creation counter only grows while the world lives; a smaller value means it was
+  /// cleared, and everything kept is dropped.
+  void sync_epoch() {
+    const std::uint64_t seq = world().current_seq();
+    if (seq < m_last_seq) drop_all();
+    m_last_seq = seq;
+  }
+  void apply_queued();
   /// obj's family (obj >= 0), made on the first ask; every query of a crowd asks, so the lookup
   /// of one already made is inline.
   Family& family(ObjectIndex obj) {
@@ -304,12 +332,20 @@ class BroadPhase {
   }
   /// An instance of obj came (+1) to have a box past -kFarPixel, or no longer has (-1).
   void far_changed(ObjectIndex obj, int delta);
+  /// The table of every listed instance, kept from the first ask on: a crowd that only ever
+  /// looks for the few instances of other objects (walls, structures) keeps no cell of its own.
+  CellTable& all_cells() {
+    if (!m_all_kept) keep_all_cells();
+    return m_all;
+  }
+  void keep_all_cells();
   CellTable& family_cells(ObjectIndex obj);
   CellTable& object_cells(ObjectIndex key, const std::vector<ObjectIndex>& members);
   void fill_cells(CellTable& table, const std::vector<ObjectIndex>& members) const;
-  /// Calls fn(CellTable&) for each family and object-set table an instance of obj is listed in.
+  /// Calls fn(CellTable&) for each table an instance of obj is listed in but the solid one.
   template <class F>
-  void for_each_table(ObjectIndex obj, F&& fn) const {
+  void for_each_table(ObjectIndex obj, F&& fn) {
+    if (m_all_kept) fn(m_all);
     for (CellTable* t : m_tables.of(obj)) fn(*t);
     for (CellTable* t : m_object_tables.of(obj)) fn(*t);
   }
@@ -384,7 +420,8 @@ class BroadPhase {
   double m_origin_reach = 0;
   std::vector<std::int64_t> m_far_counts;  ///< by object: listed with boxes past -kFarPixel
   std::vector<std::int32_t> m_free;        ///< record numbers to reuse
-  CellTable m_all;                         ///< every listed instance
+  CellTable m_all;                         ///< every listed instance, once m_all_kept
+  bool m_all_kept = false;
   CellTable m_solid;                       ///< the solid ones again, for place_free and its kin
   /// Per object queried by query_family: its family's instances again.
   FamilyCache<CellTable> m_tables;
@@ -404,7 +441,11 @@ class BroadPhase {
   std::uint64_t m_changes = 0;
 };
 
-BroadPhase& broad_phase();
+/// Inline: a crowd's every query reaches it.
+inline BroadPhase& broad_phase() {
+  static BroadPhase b;
+  return b;
+}
 
 // ======================= implementation of the template =======================
 

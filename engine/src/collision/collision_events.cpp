@@ -192,7 +192,7 @@ bool passes_by(const CollisionHandler& handler, const Instance& self, const Inst
 }
 
 Mask mask_of(const Instance& inst) {
-  return collision::mask_at(inst, inst.x, inst.y);
+  return collision::placed_mask(inst, inst.x, inst.y);
 }
 
 class CollisionStage {
@@ -332,15 +332,17 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
 }
 
 // Puts m_pairs, listed in the partners' event order, in the receivers' creation order, keeping
-// each receiver's partners in the order they came: event order throughout. A crowd's receivers
-// lie close together in creation order, so counting them out is linear in the contacts.
+// each receiver's partners in the order they came: event order throughout. Counting them out
+// reads the contacts twice and a count for each creation number in their span once, a few
+// instructions each: cheaper than sorting them until the span is many times their number (a
+// crowd of 30,000 against its walls has a few thousand contacts spread over all of it).
 void CollisionStage::order_by_receiver() {
   if (m_pairs.size() < 2) return;
   const auto [lo, hi] = std::minmax_element(
       m_pairs.begin(), m_pairs.end(),
       [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
   const std::uint64_t first = lo->self_seq, range = hi->self_seq - first + 1;
-  if (range > 4 * m_pairs.size() + 4096) {
+  if (range > 16 * m_pairs.size() + 65536) {
     std::stable_sort(m_pairs.begin(), m_pairs.end(),
                      [](const Contact& a, const Contact& b) { return a.self_seq < b.self_seq; });
     return;

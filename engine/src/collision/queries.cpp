@@ -199,13 +199,13 @@ Span ellipse_row(double cx, double cy, double rx, double ry, int row) {
 // ---- the calling instance's queries ----
 
 bool Instance::place_meeting(double px, double py, InstanceId target) const {
-  const Mask me = collision::mask_at(*this, px, py);
+  const Mask me = collision::placed_mask(*this, px, py);
   return collision::any_hit(collision::resolve(target), me.box, this,
                             [&](const collision::Found& f) { return meets(f, me); });
 }
 
 bool Instance::place_free(double px, double py) const {
-  return !collision::any_solid(collision::mask_at(*this, px, py), this);
+  return !collision::any_solid(collision::placed_mask(*this, px, py), this);
 }
 
 bool Instance::place_empty(double px, double py, InstanceId target) const {
@@ -213,7 +213,7 @@ bool Instance::place_empty(double px, double py, InstanceId target) const {
 }
 
 InstanceId Instance::instance_place(double px, double py, InstanceId target) const {
-  const Mask me = collision::mask_at(*this, px, py);
+  const Mask me = collision::placed_mask(*this, px, py);
   Instance* hit = collision::first_hit(collision::resolve(target), me.box, this,
                                        [&](const collision::Found& f) { return meets(f, me); });
   return hit ? hit->id : noone;

@@ -239,6 +239,63 @@ TEST_F(QueryTest, PlacingTheCallersMask) {
   EXPECT_TRUE(u.place_free(32, 0));
 }
 
+// The caller's own mask, asked at other places, follows every change to its sprite, mask sprite,
+// scale and turn, and to the sprite entry under it; each place is asked twice, as the second ask
+// finds the caller listed with its mask worked out.
+TEST_F(QueryTest, PlacingFollowsEveryChangeToTheCallersMask) {
+  Instance& w = make(wall, 200, 100, cell);  // [200, 231] x [100, 131]
+  w.solid = true;
+  const AssetIndex own = sprite("spr_Own", 32, 32);
+  const AssetIndex wide = sprite("spr_Wide", 64, 8);
+  const AssetIndex disc = sprite("spr_Disc", 128, 128, 0, 0, "ellipse");
+  Instance& u = make(unit, 0, 0, own);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    double in_x, in_y, out_x, out_y;  // a place meeting the wall, and one next to it
+  };
+  const Step steps[] = {
+      {"as made", [] {}, 169, 100, 168, 100},
+      {"a wider sprite", [&] { u.sprite_index = wide; }, 137, 100, 136, 100},
+      {"scaled", [&] { u.image_xscale = 0.5; }, 169, 100, 168, 100},
+      {"a mask sprite",
+       [&] {
+         u.image_xscale = 1;
+         u.mask_index = own;
+       },
+       169, 100, 168, 100},
+      {"the mask's entry replaced",
+       [&] {
+         SpriteInfo small;
+         small.name = "spr_Own";
+         small.width = small.height = 32;
+         small.bbox_right = small.bbox_bottom = 3;
+         assets().add_sprite(std::move(small), own);
+       },
+       197, 100, 196, 100},
+      {"turned a half turn", [&] { u.image_angle = 180; }, 201, 104, 200, 104},
+      {"an ellipse, whose box's corner alone meets the wall",
+       [&] {
+         u.image_angle = 0;
+         u.mask_index = -1;
+         u.sprite_index = disc;
+       },
+       73, 37, 73, -27},
+      {"no sprite: a point", [&] { u.sprite_index = -1; }, 200.5, 100.5, 199.5, 100.5},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.change();
+    for (int ask = 0; ask < 2; ++ask) {
+      EXPECT_FALSE(u.place_free(st.in_x, st.in_y));
+      EXPECT_TRUE(u.place_meeting(st.in_x, st.in_y, wall));
+      EXPECT_EQ(u.instance_place(st.in_x, st.in_y, all), w.id);
+      EXPECT_TRUE(u.place_free(st.out_x, st.out_y));
+      EXPECT_FALSE(u.place_meeting(st.out_x, st.out_y, wall));
+    }
+  }
+}
+
 // The broad phase follows every change of position, sprite, scale and activity; a brute-force
 // scan over every instance must give the same answer for each query.
 TEST_F(QueryTest, BroadPhaseAgreesWithAScanOfEveryInstance) {

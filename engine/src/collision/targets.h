@@ -62,6 +62,13 @@ inline Mask entry_mask(const Entry& e) {
   return m;
 }
 
+/// inst's mask as if it stood at (x, y): the caller's own mask in a query about a place.
+inline Mask placed_mask(const Instance& inst, double x, double y) {
+  Mask m;
+  if (!broad_phase().kept_mask_at(inst, x, y, m)) m = mask_at(inst, x, y);
+  return m;
+}
+
 /// Whether the entry's mask meets m, for an entry the query reported (their boxes overlap): two
 /// masks that fill their boxes meet without a closer look, which is most of a crowd's contacts.
 inline bool entry_meets(const Entry& e, const Mask& m) {
