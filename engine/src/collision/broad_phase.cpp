@@ -476,19 +476,11 @@ void BroadPhase::remove(Instance& inst) {
   family_changed(inst.object_index, -1);
 }
 
-MaskExtent BroadPhase::extent(std::int32_t r, const Instance& inst) {
+MaskExtent BroadPhase::work_out_extent(std::int32_t r, const Instance& inst) {
   const std::uint64_t now = AssetRegistry::sprite_changes();
   if (now != m_extents_at) forget_extents(now);
-  // A current record's extent first: it reads no line of the instance beyond what the move
-  // reads anyway, where the inputs' compare below would read the sprite's line as well.
   std::uint8_t& kind = m_kinds[r];
   KeptExtent& kept = m_extents[r];
-  if (kind & kExtentCurrent) {
-    MaskExtent e{kept.minx, kept.maxx, kept.miny, kept.maxy};
-    e.point = false;
-    e.exact = (kind & kExact) != 0;
-    return e;
-  }
   const double sprite = inst.sprite_index, mask = inst.mask_index;
   const double xscale = inst.image_xscale, yscale = inst.image_yscale;
   const double angle = inst.image_angle;

@@ -238,14 +238,10 @@ class BroadPhase {
   /// record's kept extent, when that is current and the mask fills its box (as a crowd's mostly
   /// do): no sprite is read. False, with `out` untouched, otherwise.
   bool kept_mask_at(const Instance& inst, double x, double y, Mask& out) const {
-    if (!InstanceBook::broad_listed(inst)) return false;
-    const auto r = static_cast<std::size_t>(InstanceBook::broad_record(inst));
-    constexpr std::uint8_t kWant = kExtentCurrent | kExact;
-    if ((m_kinds[r] & kWant) != kWant || m_extents_at != AssetRegistry::sprite_changes())
+    MaskExtent e;
+    if (!InstanceBook::broad_listed(inst) ||
+        !kept_extent(static_cast<std::size_t>(InstanceBook::broad_record(inst)), e) || !e.exact)
       return false;
-    const KeptExtent& k = m_extents[r];
-    MaskExtent e{k.minx, k.maxx, k.miny, k.maxy};
-    e.point = false;  // a point mask's kept edges are zeros, which make the same box
     out.box = box_at(e, x, y);
     out.exact = true;
     return true;
@@ -389,8 +385,24 @@ class BroadPhase {
   static std::uint8_t kind_of(bool solid, bool exact) {
     return static_cast<std::uint8_t>((solid ? kSolid : 0) | (exact ? kExact : 0));
   }
-  /// The record's mask extent, worked out again when it is not current.
-  MaskExtent extent(std::int32_t r, const Instance& inst);
+  /// The record's mask extent, worked out again when it is not current. Inline for a current
+  /// one, which every move of a crowd reads: it reads no line of the instance beyond what the
+  /// move reads anyway, where the inputs' compare would read the sprite's line as well.
+  MaskExtent extent(std::int32_t r, const Instance& inst) {
+    MaskExtent e;
+    return kept_extent(static_cast<std::size_t>(r), e) ? e : work_out_extent(r, inst);
+  }
+  MaskExtent work_out_extent(std::int32_t r, const Instance& inst);
+  /// Sets `e` to the record's kept extent when that is current; false otherwise.
+  bool kept_extent(std::size_t r, MaskExtent& e) const {
+    if (m_extents_at != AssetRegistry::sprite_changes() || !(m_kinds[r] & kExtentCurrent))
+      return false;
+    const KeptExtent& k = m_extents[r];
+    e = {k.minx, k.maxx, k.miny, k.maxy};
+    e.point = false;  // a point mask's kept edges are zeros, which make the same box
+    e.exact = (m_kinds[r] & kExact) != 0;
+    return true;
+  }
   /// The sprite entries changed: no kept extent is current.
   void forget_extents(std::uint64_t now);
 
