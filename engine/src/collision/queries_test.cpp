@@ -29,6 +29,15 @@ class QueryTest : public CollisionTest {
     unit = reg<Unit>("obj_Unit", 3);
     cell = sprite("spr_Cell", 32, 32);
   }
+  // Replaces the 32 x 32 sprite entry at `at` with one whose mask is its top-left 4 x 4 pixels,
+  // as a reload of the sprite would, without writing to any instance.
+  static void shrink_entry(const std::string& name, AssetIndex at) {
+    SpriteInfo small;
+    small.name = name;
+    small.width = small.height = 32;
+    small.bbox_right = small.bbox_bottom = 3;
+    assets().add_sprite(std::move(small), at);
+  }
   ObjectIndex barrier = -1, wall = -1, unit = -1;
   AssetIndex cell = -1;
 };
@@ -264,15 +273,7 @@ TEST_F(QueryTest, PlacingFollowsEveryChangeToTheCallersMask) {
          u.mask_index = own;
        },
        169, 100, 168, 100},
-      {"the mask's entry replaced",
-       [&] {
-         SpriteInfo small;
-         small.name = "spr_Own";
-         small.width = small.height = 32;
-         small.bbox_right = small.bbox_bottom = 3;
-         assets().add_sprite(std::move(small), own);
-       },
-       197, 100, 196, 100},
+      {"the mask's entry replaced", [&] { shrink_entry("spr_Own", own); }, 197, 100, 196, 100},
       {"turned a half turn", [&] { u.image_angle = 180; }, 201, 104, 200, 104},
       {"an ellipse, whose box's corner alone meets the wall",
        [&] {
@@ -666,11 +667,7 @@ TEST_F(QueryTest, BoxesFollowTheMaskAsInstancesMove) {
        132, 133},
       {"the mask's entry replaced, then moved",
        [&] {
-         SpriteInfo small;
-         small.name = "spr_Cell";
-         small.width = small.height = 32;
-         small.bbox_right = small.bbox_bottom = 3;
-         assets().add_sprite(std::move(small), cell);
+         shrink_entry("spr_Cell", cell);
          u.x = 100;
        },
        103, 104},
