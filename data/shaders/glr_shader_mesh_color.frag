@@ -1,6 +1,6 @@
-// Fills the geometry with one flat, opaque colour.
-uniform vec3 uColor;
+// Fills the geometry with one flat colour, alpha included.
+uniform vec4 uColor;
 
 void main() {
-  out_Colour = vec4(uColor, 1.0);
+  out_Colour = uColor;
 }

@@ -53,7 +53,7 @@ void draw_mesh(const GlrState& s, double mesh, eng::AssetIndex mesh_shader,
     eng::shader_set(mesh_shader);
     eng::shader_set_uniform_f(s.GLR_UNIF_MESH_COLOR, eng::colour_get_red(depth) / 255.0,
                               eng::colour_get_green(depth) / 255.0,
-                              eng::colour_get_blue(depth) / 255.0);
+                              eng::colour_get_blue(depth) / 255.0, 1);
     eng::vertex_submit(field(mesh, kFillBuffer), eng::pr_trianglelist, -1);
   } else {
     eng::shader_set(sprite_shader);

@@ -371,5 +371,22 @@ TEST_F(GlrMeshDrawTest, TheMeshIsPlacedByItsMatrixInItsColour) {
   EXPECT_EQ(eng::surface_getpixel_ext(target, 10, 10), 0);
 }
 
+TEST_F(GlrMeshDrawTest, ItsAlphaBlendsTheColourOverWhatIsThere) {
+  const double mesh = glr_mesh_create(0, 0, 1);
+  glr_mesh_submesh_add_box(mesh, 10, 10, 0, 0);
+  glr_mesh_update(mesh);
+  const double target = eng::surface_create(16, 16);
+  eng::surface_set_target(target);
+  eng::draw_clear_alpha(eng::c_white, 1);
+  glr_mesh_draw(mesh, eng::make_colour_rgb(255, 0, 0), 0.5);
+  eng::surface_reset_target();
+  const double pixel = eng::surface_getpixel(target, 5, 5);
+  EXPECT_EQ(eng::colour_get_red(pixel), 255);
+  EXPECT_NEAR(eng::colour_get_green(pixel), 128, 1);
+  EXPECT_NEAR(eng::colour_get_blue(pixel), 128, 1);
+  EXPECT_EQ(eng::surface_getpixel(target, 12, 12), eng::c_white) << "outside the box";
+  eng::surface_free(target);
+}
+
 }  // namespace
 }  // namespace game

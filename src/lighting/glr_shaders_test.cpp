@@ -19,8 +19,8 @@ namespace {
 
 class GlrShadersTest : public test::GameTest {};
 
-// A shadow area's rectangle drawn with the flat-colour shader takes the uniform's colour,
-// opaque, and covers exactly its rectangle.
+// A shadow area's rectangle drawn with the flat-colour shader takes the uniform's colour and
+// alpha, and covers exactly its rectangle.
 TEST_F(GlrShadersTest, MeshColourFillsTheGeometryWithItsUniform) {
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
   start_room({}, 64, 64);
@@ -35,7 +35,7 @@ TEST_F(GlrShadersTest, MeshColourFillsTheGeometryWithItsUniform) {
   eng::surface_set_target(target);
   eng::draw_clear_alpha(eng::c_black, 0);
   eng::shader_set(shader);
-  eng::shader_set_uniform_f(s.GLR_UNIF_MESH_COLOR, 1, 0, 1);
+  eng::shader_set_uniform_f(s.GLR_UNIF_MESH_COLOR, 1, 0, 1, 1);
   eng::d3d_transform_set_translation(2, 3, 0);
   eng::vertex_submit(buf, eng::pr_trianglestrip, -1);
   eng::d3d_transform_set_identity();
