@@ -72,10 +72,11 @@ double scr_regenerate_mesh_destroyable() {
     add_blocks(self.mesh_id_destroyable, "obj_MineableBlock");
     finish_mesh(self, self.mesh_id_destroyable);
   });
-  // Every light holding a library light bakes its static shadows again; the placed lights and
-  // mushrooms hold obj_Light companions, which are visited themselves.
-  eng::each<obj_Light>([](obj_Light& l) {
-    if (eng::ds_exists(l.light, eng::ds_type_list)) glr_light_refresh(l.light);
+  // Every light source holding a library light bakes its static shadows again; the placed
+  // lights and mushrooms hold obj_Light companions, which are visited themselves.
+  eng::each<obj_LightParent>([](obj_LightParent& l) {
+    const double light = l.held_light();
+    if (eng::ds_exists(light, eng::ds_type_list)) glr_light_refresh(light);
   });
   return 0;
 }

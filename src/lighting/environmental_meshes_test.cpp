@@ -22,9 +22,11 @@
 #include "lighting/glr_readback.h"
 #include "lighting/glr_state.h"
 #include "lighting/lights.h"
+#include "lighting/placed_lights.h"
 #include "menus/panels/saved_games_test_support.h"
 #include "save/save_load_controller.h"
 #include "world/barrier.h"
+#include "world/fire.h"
 #include "world/mineable_block.h"
 #include "world/trees.h"
 
@@ -177,6 +179,39 @@ TEST_F(EnvironmentalMeshesTest, ALoadedGameRebuildsTheMineableMesh) {
   step();
   EXPECT_EQ(boxes_of_blocks<obj_MineableBlock>(), saved);
   EXPECT_EQ(boxes_of(meshes().mesh_id_destroyable), saved);
+}
+
+// Mined-out rock drops the baked shadows of every light source that holds a library light of its
+// own (a lamp, a Zezeru light, a fire), and of the companion lamp a placed light shines through.
+TEST_F(EnvironmentalMeshesTest, MinedOutRockDropsTheBakedShadowsOfEveryKindOfLight) {
+  start_play_room_with(kRock);
+  struct Source {
+    const char* kind;
+    double light;
+    double baked = -1;
+  } sources[] = {
+      {"obj_Light", eng::as<obj_Light>(eng::instance_create<obj_Light>(200, 200))->light},
+      {"obj_ZezeruLight",
+       eng::as<obj_ZezeruLight>(eng::instance_create<obj_ZezeruLight>(300, 200))->light},
+      {"obj_FireEmitter",
+       eng::as<obj_FireEmitter>(eng::instance_create<obj_FireEmitter>(400, 200))->light},
+      {"obj_StaticLight",
+       library_light(
+           eng::as<obj_StaticLight>(eng::instance_create<obj_StaticLight>(500, 200))->light)},
+  };
+  step(2);  // past the lamps' first alarm, which drops what was baked at their first size
+  for (Source& source : sources) {
+    ASSERT_TRUE(eng::ds_exists(source.light, eng::ds_type_list)) << source.kind;
+    source.baked = eng::surface_create(8, 8);
+    eng::ds_list_replace(static_cast<eng::DsId>(source.light), glr_light::kStaticSurface,
+                         source.baked);
+  }
+  mine_out(64, 160);
+  step();  // the frame's render bakes them anew
+  for (const Source& source : sources) {
+    EXPECT_FALSE(eng::surface_exists(source.baked)) << source.kind;
+    EXPECT_NE(field(source.light, glr_light::kStaticSurface), source.baked) << source.kind;
+  }
 }
 
 // At night a lamp beside a rock leaves the ground behind the rock at the ambient light; once the

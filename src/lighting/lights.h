@@ -9,7 +9,12 @@
 namespace game {
 
 /// Groups every light source, so that one visit reaches them all.
-class obj_LightParent : public GameObject {};
+class obj_LightParent : public GameObject {
+ public:
+  /// The library light this source holds itself; -1 for one that shines through a companion
+  /// obj_Light, which is a light source of its own.
+  virtual double held_light() const { return -1; }
+};
 
 /// Makes a static library light with the game's standard look where it stands: pale yellow, half
 /// intensity, layer 2, shadow strength 0.6, at scale 2 until its first alarm gives it `fogMod`.
@@ -25,6 +30,7 @@ class obj_Light : public obj_LightParent {
   double shouldPulse = 0;    ///< above 0.5: the light's size pulses with the clock
   double refreshStatic = 0;  ///< 1: a shadow caster went, so the cached shadows are dropped
 
+  double held_light() const override { return light; }
   void create() override;
   void step() override;
   /// Draws nothing: the light is the library's.
@@ -48,6 +54,7 @@ class obj_ZezeruLight : public obj_LightParent {
   double light = -1;  ///< the library light
   double color = 0;
 
+  double held_light() const override { return light; }
   void create() override;
   void draw() override {}
   void destroy() override;

@@ -19,6 +19,7 @@ class obj_FireEmitter : public obj_LightParent {
   eng::AssetIndex sprite = -1;  ///< the light's shape
   double light = -1;            ///< the lighting library's light
 
+  double held_light() const override { return light; }
   void create() override;
   void destroy() override;
   /// The emitters go; the lighting library drops the light itself.
