@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/ds.h"
+#include "engine/tiles.h"
 #include "lighting/glr.h"
+#include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_readback.h"
 #include "lighting/glr_records_test_support.h"
 #include "lighting/glr_state.h"
 
@@ -100,6 +104,26 @@ TEST_F(GlrChecksTest, AWrongIdShowsTheKindsTextAndChangesNothing) {
       {"mesh position read", [](double id) { glr_mesh_get_position(id); }, false, false, true,
        kNotAMesh},
       {"mesh destroyed", [](double id) { glr_mesh_destroy(id); }, false, false, true, kNotAMesh},
+      {"mesh update", [](double id) { glr_mesh_update(id); }, false, false, true, kNotAMesh},
+      {"mesh draw", [](double id) { glr_mesh_draw(id, 255, 0.5); }, false, false, true, kNotAMesh},
+      {"mesh box", [](double id) { glr_mesh_submesh_add_box(id, 4, 4, 0, 0); }, false, false, true,
+       kNotAMesh},
+      // The mesh is checked before the source is.
+      {"mesh box of a sprite that does not exist",
+       [](double id) { glr_mesh_submesh_add_box_from_sprite(id, -1, 0, 0); }, false, false, true,
+       kNotAMesh},
+      {"mesh tiles of an empty layer",
+       [](double id) { glr_mesh_submesh_add_from_tiles(id, 1000, 0, 0); }, false, false, true,
+       kNotAMesh},
+      {"mesh list that does not exist", [](double id) { glr_mesh_submesh_add_list(id, -1, 0, 0); },
+       false, false, true, kNotAMesh},
+      {"mesh circle", [](double id) { glr_mesh_submesh_add_circle(id, 5, 4, 0, 0); }, false, false,
+       true, kNotAMesh},
+      {"mesh JSON points",
+       [](double id) { glr_mesh_submesh_add_json(id, "[[0, 0], [4, 0], [0, 4]]", 0, 0); }, false,
+       false, true, kNotAMesh},
+      {"mesh path that does not exist", [](double id) { glr_mesh_submesh_add_path(id, -1, 0, 0); },
+       false, false, true, kNotAMesh},
   };
   for (const auto& c : calls) {
     const struct {
@@ -148,6 +172,26 @@ TEST_F(GlrChecksTest, AForeignListWithTheRightTagIsNeitherWarnedOfNorWritten) {
     EXPECT_EQ(boxes(), wrong_kind);
     debug_lines.clear();
   }
+}
+
+// A builder that adds many outlines checks its mesh once, as the other calls do; the vertex count
+// reads each registered mesh through the mesh's own checked getter.
+TEST_F(GlrChecksTest, ABuilderOfManyOutlinesAndTheVertexCountCheckEachMeshOnce) {
+  make_entities();
+  const eng::AssetIndex tiles = eng::asset_get_index("bgd_EnvironmentTiles");
+  for (double x : {0, 32, 64}) eng::tile_add(tiles, 0, 0, 32, 32, x, 0, 1000);
+  glr_mesh_submesh_add_from_tiles(light, 1000, 0, 0);
+  EXPECT_EQ(boxes(), std::vector<std::string>{kNotAMesh});
+  glr_mesh_submesh_add_from_tiles(mesh, 1000, 0, 0);
+  glr_mesh_update(mesh);
+  debug_lines.clear();
+  EXPECT_EQ(glr_get_vertex_count(), 12);
+  EXPECT_TRUE(boxes().empty());
+  // A registry entry that names no mesh counts nothing, and says so.
+  eng::ds_list_add(glr_state().GLR_MESH_DYN_LIST, light);
+  EXPECT_EQ(glr_get_vertex_count(), 12);
+  EXPECT_EQ(boxes(), std::vector<std::string>{kNotAMesh});
+  eng::ds_list_delete(glr_state().GLR_MESH_DYN_LIST, 0);
 }
 
 TEST_F(GlrChecksTest, RightIdsAndTheUncheckedCallsShowNothing) {

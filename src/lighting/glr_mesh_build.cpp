@@ -138,7 +138,7 @@ void write_walls(double buf, const std::vector<Coords>& outlines) {
 }  // namespace
 
 void glr_mesh_update(double mesh) {
-  const eng::DsId list = glr_detail::mesh_outlines(mesh);
+  const eng::DsId list = glr_detail::checked_mesh_outlines(mesh);
   if (list < 0) return;
   const GlrState& s = glr_state();
   const auto record = static_cast<eng::DsId>(mesh);
@@ -173,7 +173,7 @@ void glr_mesh_update(double mesh) {
 }
 
 void glr_mesh_draw(double mesh, double colour, double alpha) {
-  if (!glr_detail::is_mesh(mesh)) return;
+  if (!glr_detail::checked(mesh, glr_detail::Entity::Mesh)) return;
   const GlrState& s = glr_state();
   eng::matrix_set(eng::matrix_world, glr_detail::matrix_field(mesh, glr_mesh::kWorldMatrix));
   eng::shader_set(eng::asset_get_index("glr_shader_mesh_color"));

@@ -53,10 +53,11 @@ void glr_mesh_draw(double mesh, double colour, double alpha);
 
 // For the library's files.
 namespace glr_detail {
-/// True when `mesh` names a mesh record.
-bool is_mesh(double mesh);
 /// The mesh's outline list, -1 when `mesh` names no mesh that has one.
 eng::DsId mesh_outlines(double mesh);
+/// The same, after the check every call on a mesh makes first (a box in debug mode when `mesh`
+/// names no mesh).
+eng::DsId checked_mesh_outlines(double mesh);
 }  // namespace glr_detail
 
 }  // namespace game

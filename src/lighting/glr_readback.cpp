@@ -9,7 +9,7 @@
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/surfaces.h"
-#include "lighting/glr_records.h"
+#include "lighting/glr.h"
 #include "lighting/glr_state.h"
 
 namespace game {
@@ -18,18 +18,13 @@ namespace {
 constexpr double kBytesPerPixel = 4;
 constexpr std::uint32_t kColourBits = 0xFFFFFF;  // the pixel word without its alpha byte
 
-// Stand-in: the mesh records do not name their outline's point count yet, nor offer
-// glr_mesh_get_vertex_count; the count stands at this field, 0 until the mesh is built.
-constexpr int kMeshVertexCount = 16;
-
+// Inactive meshes count as well; before start-up there is no list.
 double vertex_count_of(eng::DsId meshes) {
   if (!eng::ds_exists(meshes, eng::ds_type_list)) return 0;
   double count = 0;
   const int n = eng::ds_list_size(meshes);
-  for (int i = 0; i < n; ++i) {
-    const double mesh = eng::ds_list_find_value(meshes, i).real();
-    if (eng::ds_exists(mesh, eng::ds_type_list)) count += glr_detail::field(mesh, kMeshVertexCount);
-  }
+  for (int i = 0; i < n; ++i)
+    count += glr_mesh_get_vertex_count(eng::ds_list_find_value(meshes, i).real());
   return count;
 }
 

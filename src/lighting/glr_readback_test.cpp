@@ -107,10 +107,10 @@ TEST_F(GlrReadbackTest, TheVertexCountAddsUpEveryMesh) {
   EXPECT_EQ(glr_get_vertex_count(), 0) << "before the library starts";
   glr_init(1);
   EXPECT_EQ(glr_get_vertex_count(), 0);
-  // The outline's point count stands at field 16 of a mesh record once the mesh is built.
+  // The outline's point count of a built mesh.
   const auto mesh_of = [](double is_static, double points, double active) {
     const auto mesh = static_cast<eng::DsId>(glr_mesh_create(0, 0, is_static));
-    eng::ds_list_replace(mesh, 16, points);
+    eng::ds_list_replace(mesh, glr_mesh::kVertexCount, points);
     eng::ds_list_replace(mesh, glr_mesh::kActive, active);
   };
   mesh_of(1, 4, 1);

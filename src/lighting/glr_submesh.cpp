@@ -21,14 +21,18 @@ namespace {
 
 constexpr double kMeshKindTag = 2;
 
-/// Appends one outline of these coordinates to the mesh, which owns it from then on.
-void add_outline(double mesh, const std::vector<double>& coords) {
-  const eng::DsId outlines = glr_detail::mesh_outlines(mesh);
+/// Appends one outline of these coordinates to a mesh's outline list (none: -1), which owns it
+/// from then on.
+void add_outline(eng::DsId outlines, const std::vector<double>& coords) {
   if (outlines < 0) return;
   const eng::DsId outline = eng::ds_list_create();
   for (double c : coords) eng::ds_list_add(outline, c);
   eng::ds_list_add(outlines, outline);
   eng::ds_list_mark_as_list(outlines, eng::ds_list_size(outlines) - 1);
+}
+
+void add_box(eng::DsId outlines, double width, double height, double x, double y) {
+  add_outline(outlines, {x, y, x + width, y, x + width, y + height, x, y + height});
 }
 
 /// The points of a decoded JSON text, moved by (x, y); false unless its "default" member is an
@@ -53,37 +57,42 @@ bool json_points(eng::DsId doc, double x, double y, std::vector<double>& coords)
 
 namespace glr_detail {
 
-bool is_mesh(double mesh) {
-  return is_record(mesh, glr_mesh::kFieldCount, kMeshKindTag);
-}
-
 eng::DsId mesh_outlines(double mesh) {
-  if (!is_mesh(mesh)) return -1;
+  if (!is_record(mesh, glr_mesh::kFieldCount, kMeshKindTag)) return -1;
   const eng::Value outlines =
       eng::ds_list_find_value(static_cast<eng::DsId>(mesh), glr_mesh::kSubmeshList);
   return eng::ds_exists(outlines, eng::ds_type_list) ? static_cast<eng::DsId>(outlines.real()) : -1;
 }
 
+eng::DsId checked_mesh_outlines(double mesh) {
+  checked(mesh, Entity::Mesh);
+  return mesh_outlines(mesh);
+}
+
 }  // namespace glr_detail
 
+// Each builder checks its mesh first, as every call on a mesh does, and its source after.
+
 void glr_mesh_submesh_add_box(double mesh, double width, double height, double x, double y) {
-  add_outline(mesh, {x, y, x + width, y, x + width, y + height, x, y + height});
+  add_box(glr_detail::checked_mesh_outlines(mesh), width, height, x, y);
 }
 
 void glr_mesh_submesh_add_box_from_sprite(double mesh, eng::AssetIndex sprite, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   if (!eng::sprite_exists(sprite)) return;
-  glr_mesh_submesh_add_box(mesh, eng::sprite_get_width(sprite), eng::sprite_get_height(sprite),
-                           x - eng::sprite_get_xoffset(sprite),
-                           y - eng::sprite_get_yoffset(sprite));
+  add_box(outlines, eng::sprite_get_width(sprite), eng::sprite_get_height(sprite),
+          x - eng::sprite_get_xoffset(sprite), y - eng::sprite_get_yoffset(sprite));
 }
 
 void glr_mesh_submesh_add_from_tiles(double mesh, double depth, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   for (const eng::TileId tile : eng::tile_get_ids_at_depth(depth))
-    glr_mesh_submesh_add_box(mesh, eng::tile_get_width(tile), eng::tile_get_height(tile),
-                             x + eng::tile_get_x(tile), y + eng::tile_get_y(tile));
+    add_box(outlines, eng::tile_get_width(tile), eng::tile_get_height(tile),
+            x + eng::tile_get_x(tile), y + eng::tile_get_y(tile));
 }
 
 void glr_mesh_submesh_add_list(double mesh, double list, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
   const auto source = static_cast<eng::DsId>(list);
   const int n = eng::ds_list_size(source);
@@ -92,10 +101,11 @@ void glr_mesh_submesh_add_list(double mesh, double list, double x, double y) {
     coords.push_back(x + eng::ds_list_find_value(source, i).real());
     coords.push_back(y + eng::ds_list_find_value(source, i + 1).real());
   }
-  add_outline(mesh, coords);
+  add_outline(outlines, coords);
 }
 
 void glr_mesh_submesh_add_circle(double mesh, double radius, double segments, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   // Below 0 or at infinity the angle would never reach 0; past the limit the list could not hold
   // the points.
   if (!(segments >= 0 && segments <= kGlrMaxCirclePoints)) {
@@ -110,10 +120,11 @@ void glr_mesh_submesh_add_circle(double mesh, double radius, double segments, do
     coords.push_back(x + eng::lengthdir_x(radius, a));
     coords.push_back(y + eng::lengthdir_y(radius, a));
   }
-  add_outline(mesh, coords);
+  add_outline(outlines, coords);
 }
 
 void glr_mesh_submesh_add_json(double mesh, std::string_view text, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   const eng::DsId doc = eng::json_decode(text);
   if (doc < 0) return;  // the decoder has said why
   std::vector<double> coords;
@@ -124,10 +135,11 @@ void glr_mesh_submesh_add_json(double mesh, std::string_view text, double x, dou
     eng::show_debug_message("glr_mesh_submesh_add_json: the text is not an array of [x, y] points");
     return;
   }
-  add_outline(mesh, coords);
+  add_outline(outlines, coords);
 }
 
 void glr_mesh_submesh_add_path(double mesh, eng::AssetIndex path, double x, double y) {
+  const eng::DsId outlines = glr_detail::checked_mesh_outlines(mesh);
   if (!eng::path_exists(path)) return;
   const double n = eng::path_get_number(path);
   std::vector<double> coords;
@@ -135,7 +147,7 @@ void glr_mesh_submesh_add_path(double mesh, eng::AssetIndex path, double x, doub
     coords.push_back(x + eng::path_get_point_x(path, i));
     coords.push_back(y + eng::path_get_point_y(path, i));
   }
-  add_outline(mesh, coords);
+  add_outline(outlines, coords);
 }
 
 }  // namespace game
