@@ -82,7 +82,11 @@ eng::DsId glr_light_create(eng::AssetIndex sprite, double subimage, double x, do
   eng::ds_list_add(light, static_cast<double>(Entity::Light), 1, 0, x, y, 0, kStartDepth, 1, 1,
                    frame.xorigin, frame.yorigin, colour, 0, eng::max(intensity, 0), sprite,
                    subimage, 0, radius, radius);
-  eng::ds_list_add(light, surface(), -1, surface(), surface(), 0, 1, kStartTolerance,
+  // One statement each: the light's image first, then its two shadow-sprite surfaces.
+  const double image = surface();
+  const double shadow_sprites = surface();
+  const double smeared = surface();
+  eng::ds_list_add(light, image, -1, shadow_sprites, smeared, 0, 1, kStartTolerance,
                    image_matrix(frame), 0, 0);
   rebuild_world_matrix(light);
   const GlrState& s = glr_state();

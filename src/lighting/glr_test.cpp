@@ -67,6 +67,10 @@ TEST_F(GlrRecordsTest, ALightsFieldsAtCreation) {
     EXPECT_EQ(eng::surface_get_width(at(light, surface)), 256);
     EXPECT_EQ(eng::surface_get_height(at(light, surface)), 256);
   }
+  // Made in the order of the record: the light's image, then its two shadow-sprite surfaces.
+  EXPECT_LT(at(light, glr_light::kSurface), at(light, glr_light::kShadowSpriteSurface));
+  EXPECT_LT(at(light, glr_light::kShadowSpriteSurface),
+            at(light, glr_light::kShadowSpriteSurface2));
   // The image's unit square lands on the sprite's place about its origin.
   const auto corner = image_point(light, 0, 0);
   EXPECT_NEAR(corner[0], 300 - 128, 1e-9);
