@@ -63,12 +63,14 @@ void Beam::cleanup() {
   free_lights();
 }
 
+// A destroyed beam runs its Destroy and then its Clean Up: the lights go in the first, once.
 void Beam::free_lights() {
-  glr_light_destroy(light);
-  glr_light_destroy(circleLight);
-  // Freed ids name the next lists made; forgetting them keeps a second call harmless.
-  light = -1;
-  circleLight = -1;
+  for (double* each : {&light, &circleLight}) {
+    if (eng::real_eq(*each, -1)) continue;
+    glr_light_destroy(*each);
+    // Freed ids name the next lists made: forgotten, they are never freed again.
+    *each = -1;
+  }
 }
 
 void set_beam_active(eng::InstanceId beam, bool on) {

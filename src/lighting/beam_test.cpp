@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "construction/construction_test_support.h"
 #include "defences/searchlight.h"
 #include "engine/assets.h"
 #include "engine/colour.h"
 #include "engine/ds.h"
+#include "engine/engine.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
@@ -111,6 +114,31 @@ TEST_F(BeamTest, ABeamLeavingWithItsRoomTakesBothLights) {
   eng::room_goto(eng::room);
   step();
   EXPECT_EQ(glr_light_get_count(), 0);
+}
+
+// A beam frees each of its lights once, whether its owner dies, it is destroyed itself or its
+// room ends: in debug mode no call finds an id that is no longer a light.
+TEST_F(BeamTest, InDebugModeABeamFreesItsLightsOnceWhicheverWayItGoes) {
+  eng::EngineOptions options = eng::engine_options();
+  options.debug = true;
+  eng::engine_init(options);
+  start_room(std::vector<eng::PlacedInstance>{});
+  glr_init(1);
+  capture_debug();
+  auto& carrier = make<obj_Flashlight>(100, 100);
+  make<obj_Flashlight>(300, 300).owner = carrier.id;
+  auto& search = make<obj_SearchlightLight>(500, 300);
+  make<obj_Flashlight>(700, 300);
+  ASSERT_EQ(glr_light_get_count(), 8);
+  eng::instance_destroy(search.id);
+  eng::instance_destroy(carrier.id);
+  step();  // the follower sees its owner gone
+  EXPECT_EQ(glr_light_get_count(), 2);
+  eng::room_goto(eng::room);
+  step();
+  EXPECT_EQ(glr_light_get_count(), 0);
+  for (const std::string& line : debug_lines)
+    EXPECT_EQ(line.find("not a light"), std::string::npos) << line;
 }
 
 TEST_F(BeamTest, TheCommandersTorchGoesOnAndOffWithFAndFollowsHimAndTheSoldiersSwitchWithIt) {
