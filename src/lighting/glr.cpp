@@ -58,6 +58,15 @@ void drop_static_image(double light) {
   set_field(light, glr_light::kStaticSurface, -1);
 }
 
+// A static light's cached shadows were cast at its old size: another scale bakes them again.
+void store_scale(double light, double xscale, double yscale) {
+  using namespace glr_light;
+  if (!eng::real_eq(field(light, kXScale), xscale) || !eng::real_eq(field(light, kYScale), yscale))
+    drop_static_image(light);
+  set_field(light, kXScale, xscale);
+  set_field(light, kYScale, yscale);
+}
+
 // The working surfaces go with the light.
 void free_light(double light) {
   for (glr_light::Field surface :
@@ -155,8 +164,7 @@ void glr_light_set_rotation(double light, double rotation) {
 
 void glr_light_set_scaling(double light, double xscale, double yscale) {
   if (!is_light(light)) return;
-  set_field(light, glr_light::kXScale, xscale);
-  set_field(light, glr_light::kYScale, yscale);
+  store_scale(light, xscale, yscale);
   rescale_radius(light);
   rebuild_world_matrix(light);
 }
@@ -167,8 +175,7 @@ void glr_light_set_transform(double light, double x, double y, double xscale, do
   if (!is_light(light)) return;
   set_field(light, kX, x);
   set_field(light, kY, y);
-  set_field(light, kXScale, xscale);
-  set_field(light, kYScale, yscale);
+  store_scale(light, xscale, yscale);
   set_field(light, kRotation, rotation);
   rescale_radius(light);
   rebuild_world_matrix(light);

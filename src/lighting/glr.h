@@ -240,7 +240,8 @@ void glr_light_set_sprite(double light, eng::AssetIndex sprite, double subimage)
 void glr_light_set_position(double light, double x, double y);
 /// Degrees, counter-clockwise on screen.
 void glr_light_set_rotation(double light, double rotation);
-/// The scaled radius takes the larger scale, sign and all.
+/// The scaled radius takes the larger scale, sign and all. A scale other than the light's own
+/// drops its baked shadows, which were cast at the old size; so does glr_light_set_transform.
 void glr_light_set_scaling(double light, double xscale, double yscale);
 void glr_light_set_transform(double light, double x, double y, double xscale, double yscale,
                              double rotation);

@@ -264,6 +264,44 @@ TEST_F(GlrRecordsTest, RefreshAndStaticDropTheBakedShadows) {
   EXPECT_EQ(record_text(light), before);
 }
 
+// Shadows baked at one size lie wrong at another: a new scale drops them, a call that keeps the
+// scale (as every step of a steady light's owner may make) keeps them.
+TEST_F(GlrRecordsTest, ANewScaleDropsTheBakedShadowsAndTheSameScaleKeepsThem) {
+  const struct {
+    const char* what;
+    void (*rescale)(double light, double xscale, double yscale);
+    double xscale, yscale;
+    bool dropped;
+  } cases[] = {
+      {"scaling, wider", [](double l, double xs, double ys) { glr_light_set_scaling(l, xs, ys); },
+       3, 2, true},
+      {"scaling, taller", [](double l, double xs, double ys) { glr_light_set_scaling(l, xs, ys); },
+       2, 3, true},
+      {"scaling, as it was",
+       [](double l, double xs, double ys) { glr_light_set_scaling(l, xs, ys); }, 2, 2, false},
+      {"transform, wider",
+       [](double l, double xs, double ys) { glr_light_set_transform(l, 50, 60, xs, ys, 30); }, 3, 2,
+       true},
+      {"transform, as it was",
+       [](double l, double xs, double ys) { glr_light_set_transform(l, 50, 60, xs, ys, 30); }, 2, 2,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double light = glr_light_create(point_mask(), 0, 100, 100, 0, 1);
+    glr_light_set_static(light, 1);
+    glr_light_set_scaling(light, 2, 2);
+    const double baked = eng::surface_create(16, 16);
+    eng::ds_list_replace(light, glr_light::kStaticSurface, baked);
+    c.rescale(light, c.xscale, c.yscale);
+    EXPECT_EQ(eng::surface_exists(baked), !c.dropped);
+    EXPECT_EQ(at(light, glr_light::kStaticSurface), c.dropped ? -1 : baked);
+    EXPECT_EQ(at(light, glr_light::kXScale), c.xscale);
+    EXPECT_EQ(at(light, glr_light::kYScale), c.yscale);
+    glr_light_destroy(light);
+  }
+}
+
 TEST_F(GlrRecordsTest, DestroyingALightFreesItsSurfacesAndItsPlace) {
   const double light = glr_light_create(point_mask(), 0, 100, 100, 0, 1);
   const double surface = at(light, glr_light::kSurface);
