@@ -238,7 +238,7 @@ TEST_F(EnvironmentalMeshesTest, AtNightTheGroundBehindARockIsDarkUntilItIsMinedO
 
   mine_out(224, 192);
   frame(2);
-  EXPECT_GT(glr_get_illumination(280, 208), behind + 0.3);
+  EXPECT_GT(glr_get_illumination(280, 208), behind + 0.2);
 }
 
 }  // namespace

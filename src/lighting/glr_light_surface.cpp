@@ -1,5 +1,6 @@
 // The light's own surface, which the compositor adds to the light map: its base image and the
 // soft shadows of its shadow sprites.
+#include "engine/colour.h"
 #include "engine/ds.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
@@ -35,6 +36,9 @@ GlrStage glr_light_surface(obj_zovov_controller& self, const GlrLight& light) {
   // A surface made anew holds nothing, whatever the flag says of the one that was lost: left
   // without its image, a light that nothing shadows would stay dark for good.
   if (!holds_base_image || !kept) {
+    // Last frame's shadowed image goes first: drawn over it, the image's soft edge would add up
+    // frame after frame and the light grow brighter.
+    eng::draw_clear_alpha(eng::c_black, 0);
     if (light.is_static)
       eng::draw_surface_stretched(field(light.id, kStaticSurface), 0, 0, light.fp.width,
                                   light.fp.height);

@@ -94,5 +94,29 @@ TEST_F(LampLightSaveTest, ALampLightsItsFootAtNightBeforeASaveAndAfterTheLoad) {
   EXPECT_GT(light_at(lx, ly), light_at(fx, fy) + kLitAbove);
 }
 
+// The lamp's pool is as bright after the load as before the save, and stays so frame after
+// frame: each frame's image of the light replaces the last one instead of adding to it.
+TEST_F(LampLightSaveTest, ALampIsAsBrightAtItsFootAfterTheLoadAsBeforeTheSave) {
+  ASSERT_TRUE(start_room("rm_PlayTest"));
+  step(5);
+  const obj_Player* commander = eng::first<obj_Player>();
+  ASSERT_NE(commander, nullptr);
+  const double lx = eng::floor((commander->x + kLampOffset) / kGrid) * kGrid;
+  const double ly = eng::floor(commander->y / kGrid) * kGrid;
+  eng::instance_create<obj_StreetLamp>(lx, ly);
+  step(5);
+  midnight();
+  eng::gfx_set_frame_pixels(true);
+  const double before = light_at(lx, ly);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(light_at(lx, ly), before, 0.02) << "frame " << 4 * i;
+
+  save_now("lamp.ini");
+  load_now("lamp.ini");
+  step(5);
+  midnight();
+  EXPECT_NEAR(light_at(lx, ly), before, 0.02);
+  EXPECT_NEAR(light_at(lx, ly), before, 0.02) << "a few frames on";
+}
+
 }  // namespace
 }  // namespace game::test
