@@ -13,8 +13,9 @@ namespace game {
 /// current font and times `xscale`, are wider than `width`; the cutting stops after a cut that
 /// leaves fewer than `keep` characters, so a caption shorter than that can lose one more (the
 /// controls keep 2: a caption that never fits ends as its first character, and a one-character
-/// caption that does not fit is emptied). A long caption costs about as much as the part of it
-/// that fits.
+/// caption that does not fit is emptied). A long caption on one line costs about as much as the
+/// part of it that fits; a caption of several lines, which measures its widest line, is cut one
+/// character at a time.
 std::string cut_caption(std::string_view caption, double xscale, double width, int keep = 2);
 
 /// Every "#" written as "\#", so that it shows as itself on one line.
