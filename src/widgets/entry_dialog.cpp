@@ -9,22 +9,16 @@
 
 namespace game {
 
-namespace {
-void set_mouse_handle_everywhere(double handle) {
-  eng::each<ui_defaults>([handle](ui_defaults& w) { w.uiMouseHandle = handle; });
-}
-}  // namespace
-
 void EntryDialogField::ask_entry(ui_defaults& self, const std::string& default_text) {
   // Nothing in the kit reacts to the mouse while the dialog is up.
-  set_mouse_handle_everywhere(0);
+  eng::each<ui_defaults>([this](ui_defaults& w) { muted.mute(w); });
   self.uitextboxmsg = eng::real_eq(uiGetNumber, 0)
                           ? eng::get_string_async(self.uiTextLabel, default_text)
                           : eng::get_integer_async(self.uiTextLabel, default_text);
 }
 
 void EntryDialogField::take_entry_answer(ui_defaults& self, double limit) {
-  set_mouse_handle_everywhere(1);
+  muted.give_back();
   const double asked = eng::ds_map_find_value(eng::async_load, "id").real();
   if (eng::real_eq(asked, self.uitextboxmsg) &&
       eng::ds_map_find_value(eng::async_load, "status").truthy()) {

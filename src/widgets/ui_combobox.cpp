@@ -69,7 +69,7 @@ void ui_combobox::open_list() {
     cy2 = cy1 + numitems * lineheight;
     uiDrawArrowUp = 1;
   }
-  set_mouse_handle_within(cx1, cy1, cx2, cy2, 0);
+  mute_within(cx1, cy1, cx2, cy2, covered);
 
   const eng::InstanceId made = eng::instance_create<ui_listbox>(cx1, cy1);
   lookupid = static_cast<double>(made);
@@ -118,7 +118,7 @@ void ui_combobox::take_choice() {
 
 void ui_combobox::close_list() {
   if (eng::real_eq(lookupid, eng::noone)) return;
-  set_mouse_handle_within(cx1, cy1, cx2, cy2, 1);
+  covered.give_back();
   const auto list = static_cast<eng::InstanceId>(eng::int64(lookupid));
   eng::with(list, [](eng::Instance& i) { i.instance_destroy(); });
   lookupid = eng::noone;

@@ -20,11 +20,13 @@ class ui_combobox : public ui_defaults {
   double numitems = 0;                        ///< the item count at the last opening
   double lineheight = 24;                     ///< the row height at the last opening
   double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;  ///< the list's rectangle at the last opening
+  MutedWidgets covered;                       ///< the controls under the open list
 
   static void events(eng::EventTable<ui_combobox>& t);
 
   void create() override;
-  /// Takes the list with it, and gives the controls under it the mouse back.
+  /// Takes the list and its easing controllers with it, and gives the controls under the list
+  /// the mouse back.
   void destroy() override;
   /// The same at the end of the room, for controls that outlive it.
   void room_end() override;
@@ -36,7 +38,7 @@ class ui_combobox : public ui_defaults {
 
   /// User event 0, run by the list on a click (the list is `other`): takes its item.
   void take_choice();
-  /// Alarm 0: gives the covered controls the mouse back and destroys the list.
+  /// Alarm 0: gives the covered controls back the mouse handling they had and destroys the list.
   void close_list();
 
  private:

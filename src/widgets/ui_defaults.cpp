@@ -159,8 +159,19 @@ double ui_defaults::set_outside_mouse_handle(double handle) {
   return front;
 }
 
-void ui_defaults::set_mouse_handle_within(double x1, double y1, double x2, double y2,
-                                          double handle) const {
+void MutedWidgets::mute(ui_defaults& w) {
+  entries.push_back({w.id, w.uiMouseHandle});
+  w.uiMouseHandle = 0;
+}
+
+void MutedWidgets::give_back() {
+  for (const Entry& e : entries)
+    if (ui_defaults* w = eng::as<ui_defaults>(e.widget)) w->uiMouseHandle = e.handle;
+  entries.clear();
+}
+
+void ui_defaults::mute_within(double x1, double y1, double x2, double y2,
+                              MutedWidgets& muted) const {
   // Each widget found is put to sleep so that the next look finds another, and all wake again at
   // the end; a widget found twice ends the walk, so it cannot run on.
   const eng::ObjectIndex widgets = eng::object_index_of<ui_defaults>();
@@ -169,7 +180,8 @@ void ui_defaults::set_mouse_handle_within(double x1, double y1, double x2, doubl
     const eng::InstanceId w = eng::collision_rectangle(x1, y1, x2, y2, widgets, false, true);
     if (w == eng::noone || std::find(found.begin(), found.end(), w) != found.end()) break;
     found.push_back(w);
-    if (w != id) eng::set(w, &ui_defaults::uiMouseHandle, handle);
+    if (w != id)
+      if (ui_defaults* covered = eng::as<ui_defaults>(w)) muted.mute(*covered);
     eng::instance_deactivate_object(w);
   }
   for (const eng::InstanceId w : found) eng::instance_activate_object(w);

@@ -4,12 +4,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ids.h"
 #include "engine/object.h"
 #include "game/game_object.h"
 
 namespace game {
+
+/// The widgets something laid over them deafened to the mouse, each with the uiMouseHandle it
+/// had before, so that what is given back is what each had: a widget a modal panel or dialog
+/// keeps deaf stays deaf.
+struct MutedWidgets {
+  struct Entry {
+    eng::InstanceId widget;
+    double handle;
+  };
+  std::vector<Entry> entries;
+
+  /// Deafens the widget, keeping what it had.
+  void mute(class ui_defaults& w);
+  /// Each widget still there takes back what it had; the record is emptied.
+  void give_back();
+};
 
 /// The kit's base widget. A creator makes a widget with instance_create (its Create runs inside
 /// that call) and then sets its `ui` variables. Every child runs this class's create and draw
@@ -182,10 +199,10 @@ class ui_defaults : public GameObject {
   /// Lets the mouse reach every widget (1) or only this one and those anchored to it (0), and
   /// returns the front-most depth among the widgets outside it.
   double set_outside_mouse_handle(double handle);
-  /// Sets uiMouseHandle in every other widget whose box meets the rectangle from (x1, y1) to
-  /// (x2, y2): what lays itself over other widgets deafens those under it, since the engine gives
-  /// a press to every instance under the pointer, and hands the mouse back when it goes.
-  void set_mouse_handle_within(double x1, double y1, double x2, double y2, double handle) const;
+  /// Deafens every other widget whose box meets the rectangle from (x1, y1) to (x2, y2), into
+  /// `muted`: what lays itself over other widgets deafens those under it, since the engine gives
+  /// a press to every instance under the pointer, and gives `muted` back when it goes.
+  void mute_within(double x1, double y1, double x2, double y2, MutedWidgets& muted) const;
 
  private:
   void follow_anchor();

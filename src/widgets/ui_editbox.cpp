@@ -81,6 +81,11 @@ void ui_editbox::async_dialog() {
   take_entry_answer(*this, 0);
 }
 
+void ui_editbox::destroy() {
+  end_wait();
+  ui_defaults::destroy();
+}
+
 void ui_editbox::focus() {
   take_focus();
   cursor_pos = eng::string_length(uiTextValue);

@@ -49,6 +49,8 @@ class ui_editbox : public ui_defaults, public EntryDialogField {
   void key_press_any() override;
   void key_release_any() override;
   void async_dialog() override;
+  /// Gives back what a question still waiting switched off.
+  void destroy() override;
   void draw() override;
 
   /// User event 0: takes the focus, the caret at the end of the text.

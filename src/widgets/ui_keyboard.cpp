@@ -236,7 +236,7 @@ void ui_keyboard::open() {
       w.uiAniMove = 1;
     });
   }
-  set_mouse_handle_within(0, boardy + guiSlide, uiGUIWidth, boardy + guiSlide + boardh, 0);
+  mute_within(0, boardy + guiSlide, uiGUIWidth, boardy + guiSlide + boardh, covered);
   uiVisible = 1;
   uiMoveY = boardy;
   uiAniMove = 1;
@@ -261,7 +261,8 @@ void ui_keyboard::close() {
     });
     guiSlide = 0;
   }
-  set_mouse_handle_within(0, boardy, uiGUIWidth, boardy + boardh, 1);
+  // Each control under the board takes back what it had, wherever the lift left it.
+  covered.give_back();
   uiMoveY = uiGUIHeight + 10;
   uiAniMove = 1;
   uiFadeOut = 1;

@@ -45,7 +45,8 @@ class ui_keyboard : public ui_defaults {
   double boardy = 0, boardh = 0;  ///< the open board's top and height
   double butwidth = 0, butheight = 0;
   double isHiding = 0;
-  double guiSlide = 0;  ///< how far the kit's controls are lifted while the board is open
+  double guiSlide = 0;   ///< how far the kit's controls are lifted while the board is open
+  MutedWidgets covered;  ///< the controls under the open board
   double uiKeyBackColor = 12632256, uiKeyBackColor2 = 12632256;
   double uiKeyTextColor = 0;
   double uiKeyDownColor = 65535;

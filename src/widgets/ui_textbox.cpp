@@ -36,6 +36,11 @@ void ui_textbox::async_dialog() {
   take_entry_answer(*this, uiTextLimit);
 }
 
+void ui_textbox::destroy() {
+  end_wait();
+  ui_defaults::destroy();
+}
+
 std::string ui_textbox::fitted_text() const {
   std::string text =
       uiPasswordChar.empty()

@@ -16,6 +16,8 @@ class ui_textbox : public ui_defaults, public EntryDialogField {
   /// Opens the entry dialog, or tells the owner of the press when one is set.
   void left_pressed() override;
   void async_dialog() override;
+  /// Gives back what a question still waiting switched off.
+  void destroy() override;
   void draw() override;
 
  private:
