@@ -49,7 +49,7 @@ class SurfaceListBase : public Base {
   /// so that a pulsing list leaves none running for nobody.
   void destroy() override {
     free_surface(CurSurface);
-    this->destroy_eases();
+    Base::destroy();
   }
   void room_end() override { free_surface(CurSurface); }
   /// A waiting uiMemo becomes the items, a rewind request is met, then the content scrolls.

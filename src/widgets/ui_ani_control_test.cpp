@@ -13,7 +13,12 @@
 #include "engine/math.h"
 #include "engine/particles.h"
 #include "game/draw_log_test_support.h"
+#include "widgets/ui_bubble.h"
+#include "widgets/ui_combobox.h"
 #include "widgets/ui_defaults.h"
+#include "widgets/ui_dialog.h"
+#include "widgets/ui_keyboard.h"
+#include "widgets/ui_listbox_ext.h"
 #include "widgets/widget_test_support.h"
 
 namespace game::test {
@@ -412,6 +417,38 @@ TEST_F(EasingControllerTest, UserEvent2SetsTheEaseOfTheMoveAndThePulseAndLeavesT
 }
 
 // ---- a controller without its widget ----
+
+// Whatever kind of widget goes, its controllers go with it, even one that would repeat for ever.
+TEST_F(EasingControllerTest, EveryKindOfWidgetTakesItsControllersWithIt) {
+  start_widget_room();
+  const struct {
+    const char* kind;
+    ui_defaults& (*make_one)();
+  } kinds[] = {
+      {"ui_defaults", []() -> ui_defaults& { return make<ui_defaults>(100, 100); }},
+      {"ui_dialog", []() -> ui_defaults& { return make<ui_dialog>(100, 100); }},
+      {"ui_combobox", []() -> ui_defaults& { return make<ui_combobox>(100, 100); }},
+      {"ui_keyboard", []() -> ui_defaults& { return make<ui_keyboard>(0, 0); }},
+      {"ui_bubble", []() -> ui_defaults& { return make<ui_bubble>(100, 100); }},
+      {"ui_listbox_ext", []() -> ui_defaults& { return make<ui_listbox_ext>(100, 100); }},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    ui_defaults& w = k.make_one();
+    for (double kind : {ease_kind_pulse, ease_kind_wobble}) {
+      w.EaseKind = kind;
+      w.uiEaseType = 0;
+      w.uiEaseDur = 5;
+      w.event_user(12);
+    }
+    step();
+    ASSERT_EQ(controllers_of(w).size(), 2u);
+    const double gone = w.id;
+    w.instance_destroy();
+    step();
+    for (ui_ani_control* c : all_of<ui_ani_control>()) EXPECT_NE(c->EaseControl, gone);
+  }
+}
 
 TEST_F(EasingControllerTest, AControllerWhoseWidgetHasGoneRunsItsTimeDownAndEnds) {
   start_widget_room();

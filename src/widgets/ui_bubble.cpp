@@ -85,8 +85,7 @@ void ui_bubble::destroy_label() {
 
 void ui_bubble::destroy() {
   destroy_label();
-  // A repeating animation's controller would otherwise run on for ever without its bubble.
-  destroy_eases();
+  ui_defaults::destroy();
 }
 
 void ui_bubble::room_end() {

@@ -39,6 +39,7 @@ void ui_combobox::create() {
 void ui_combobox::destroy() {
   // The controls under the list would otherwise stay deaf to the mouse for good.
   close_list();
+  ui_defaults::destroy();
 }
 
 void ui_combobox::room_end() {

@@ -337,6 +337,7 @@ void ui_dialog::destroy_children() const {
 
 void ui_dialog::destroy() {
   destroy_children();
+  ui_defaults::destroy();
 }
 
 void ui_dialog::room_end() {

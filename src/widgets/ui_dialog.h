@@ -40,7 +40,7 @@ class ui_dialog : public ui_defaults {
   static void events(eng::EventTable<ui_dialog>& t);
 
   void create() override;
-  /// Takes the nine children with it; the base's destroy does not run.
+  /// Takes the nine children and its easing controllers with it.
   void destroy() override;
   void step() override;
   void room_end() override;

@@ -112,6 +112,8 @@ void ui_keyboard::create() {
 
 void ui_keyboard::destroy() {
   destroy_keys();
+  covered.give_back();
+  ui_defaults::destroy();
 }
 
 void ui_keyboard::room_end() {

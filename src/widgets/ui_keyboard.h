@@ -62,7 +62,8 @@ class ui_keyboard : public ui_defaults {
   static void events(eng::EventTable<ui_keyboard>& t);
 
   void create() override;
-  /// Takes its keys with it; the base's easing clean-up is not run.
+  /// Takes its keys and its easing controllers with it, and gives the controls under an open
+  /// board the mouse back.
   void destroy() override;
   void room_end() override;
   void step() override;
