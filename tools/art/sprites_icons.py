@@ -18,6 +18,8 @@ class IconSets:
     def __init__(self, source_dir):
         self.sets = {}
         self.missing = []
+        # The icons asked for from a set that is not installed, since the caller last cleared it.
+        self.not_installed = set()
         for prefix, package in SETS.items():
             path = os.path.join(source_dir, "node_modules", package, "icons.json")
             try:
@@ -54,6 +56,8 @@ class IconSets:
         given; '' when the set or icon is missing."""
         data, icon = self._lookup(ref)
         if icon is None:
+            if data is None:
+                self.not_installed.add(ref)
             return ""
         w = icon.get("width", data.get("width", 16))
         h = icon.get("height", data.get("height", 16))

@@ -5,7 +5,9 @@ Reads data/assets.json and the mapping table tools/art/sprites_table.tsv (each s
 tint, frame recipe and options), draws every frame as SVG and has rsvg-convert write
 OUT_DIR/sprites/<name>.png, frames side by side at the manifest's size. Sprites of the `terrain`
 and `data` families are made elsewhere. A sprite the table leaves out is drawn from its family.
-Without rsvg-convert the game keeps its placeholders: one message, and the build goes on.
+Without rsvg-convert the game keeps its placeholders: one message, and the build goes on. So does
+every sprite that needs an icon set that is not installed: a picture without its icons could be
+empty, where the placeholder is always seen.
 """
 
 import concurrent.futures
@@ -155,9 +157,6 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
               "placeholders; scripts/setup installs it")
         return 0
     icons = IconSets(source)
-    if icons.missing:
-        print(f"sprites: icon sets {', '.join(icons.missing)} are missing (run scripts/setup); "
-              "sprites are drawn from shapes only")
     manifest = read_manifest(source)
     problems = []
     table = read_table(problems=problems)
@@ -167,14 +166,19 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
     if names:
         sprites = {n: s for n, s in sprites.items() if n in names}
     os.makedirs(os.path.join(out_dir, "sprites"), exist_ok=True)
-    jobs, failed = {}, {}
+    jobs, failed, waiting = {}, {}, []
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         for name, sprite in sorted(sprites.items()):
             path = os.path.join(out_dir, "sprites", name + ".png")
+            icons.not_installed.clear()
             try:
                 svg = strip_svg(icons, sprite, row_for(name, sprite, table))
             except Exception as e:  # one faulty recipe costs one sprite, never the build
                 failed[name] = (path, f"{type(e).__name__}: {e}")
+                continue
+            if icons.not_installed:
+                waiting.append(name)
+                drop(path)
                 continue
             jobs[pool.submit(render, rsvg, svg, path)] = (name, path)
         for job in concurrent.futures.as_completed(jobs):
@@ -183,6 +187,10 @@ def make(out_dir, names=None, source=SOURCE, rsvg=None):
     for name, (path, error) in sorted(failed.items()):
         drop(path)
         print(f"sprites: {name} was not drawn ({error}); the game shows a placeholder")
+    if icons.missing:
+        print(f"sprites: the icon sets {', '.join(icons.missing)} are not installed, so "
+              f"{len(waiting)} sprites keep the game's placeholders; scripts/setup installs the "
+              "sets, and the next build draws the sprites from them")
     # A sprite that failed gets the game's placeholder; the build goes on.
     return 0
 

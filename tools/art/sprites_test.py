@@ -146,6 +146,8 @@ class Generator(unittest.TestCase):
         need(self, shutil.which("rsvg-convert"), "rsvg-convert")
         source = os.path.join(self.dir, "src")
         os.makedirs(os.path.join(source, "data"))
+        os.symlink(os.path.join(sprites_make.SOURCE, "node_modules"),
+                   os.path.join(source, "node_modules"))
         sprites = {"spr_Broken": {"w": 8, "h": 8, "xorig": 0, "yorig": 0, "frames": 1,
                                   "family": "prop"},
                    "spr_Fine": {"w": 8, "h": 8, "xorig": 0, "yorig": 0, "frames": 1,
@@ -168,6 +170,41 @@ class Generator(unittest.TestCase):
             sprites_make.RECIPES["prop"] = saved
         self.assertFalse(os.path.exists(stale))
         self.assertTrue(os.path.exists(os.path.join(out, "sprites", "spr_Fine.png")))
+
+    def test_without_the_icon_sets_what_needs_them_keeps_its_placeholder_and_one_message(self):
+        need(self, shutil.which("rsvg-convert"), "rsvg-convert")
+        source = os.path.join(self.dir, "src")  # no node_modules: setup has not run
+        os.makedirs(os.path.join(source, "data"))
+        manifest = sprites_make.read_manifest()
+        # Icon strips drawn from icons alone, a unit's body under its icon head, and a panel of
+        # shapes only.
+        names = ("spr_resourceIcons", "glr_icon_light", "spr_Unlisted0", "spr_Panel")
+        sprites = {n: manifest["sprites"][n] for n in names[:2]}
+        sprites["spr_Unlisted0"] = {"w": 20, "h": 20, "xorig": 0, "yorig": 0, "frames": 2,
+                                    "family": "unit"}
+        sprites["spr_Panel"] = {"w": 20, "h": 20, "xorig": 0, "yorig": 0, "frames": 1,
+                                "family": "ui"}
+        with open(os.path.join(source, "data", "assets.json"), "w") as f:
+            json.dump({"sprites": sprites, "backgrounds": {}}, f)
+        out = os.path.join(self.dir, "out")
+        os.makedirs(os.path.join(out, "sprites"))
+        # Made by an earlier build; it must not stand in for the placeholder.
+        stale = os.path.join(out, "sprites", "glr_icon_light.png")
+        open(stale, "wb").close()
+        run = subprocess.run([sys.executable, "-c",
+                              "import sys; sys.path.insert(0, sys.argv[1]); import sprites_make; "
+                              "sys.exit(sprites_make.make(sys.argv[2], source=sys.argv[3]))",
+                              HERE, out, source], capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        lines = run.stdout.strip().splitlines()
+        self.assertEqual(len(lines), 1, run.stdout)
+        self.assertIn("scripts/setup", lines[0])
+        self.assertIn(" 3 sprites ", lines[0])
+        for name in names[:3]:
+            self.assertFalse(os.path.exists(os.path.join(out, "sprites", name + ".png")), name)
+        w, h, _, rows = read_png(os.path.join(out, "sprites", "spr_Panel.png"))
+        self.assertEqual((w, h), (20, 20))
+        self.assertTrue(any(rows), "the panel is drawn")
 
     def test_without_rsvg_convert_one_message_and_the_build_goes_on(self):
         run = subprocess.run([sys.executable, os.path.join(HERE, "sprites_make.py"), self.dir],
@@ -213,6 +250,7 @@ class BuiltStrips(unittest.TestCase):
     def test_each_strip_has_the_manifests_size_and_frame_count(self):
         need(self, GENERATED, "the generated folder (ctest passes the build's)")
         need(self, shutil.which("rsvg-convert"), "rsvg-convert")
+        need(self, not IconSets(sprites_make.SOURCE).missing, "an icon set")
         table = sprites_make.read_table()
         for name, s in sorted(sprites_make.our_sprites(sprites_make.read_manifest()).items()):
             with self.subTest(sprite=name):
