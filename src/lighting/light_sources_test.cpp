@@ -245,7 +245,10 @@ TEST_F(LightSourcesTest, DestroyingAShadowCasterClearsTheStaticLightsCachedShado
   EXPECT_EQ(eng::as<obj_Light>(lamp)->refreshStatic, 1);
   step();
   EXPECT_EQ(eng::as<obj_Light>(lamp)->refreshStatic, 0);
-  EXPECT_GT(behind(), shaded + 0.1);
+  // Lit again as the ground as far from the lamp on its other side is.
+  const double lit = behind();
+  EXPECT_GT(lit, shaded);
+  EXPECT_NEAR(lit, glr_get_illumination(255, 240), 0.01);
 }
 
 // The light map is laid over the world at depth -1000: a sprite drawn before it is darkened by
