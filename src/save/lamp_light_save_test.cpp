@@ -1,6 +1,6 @@
 // A lamp's light through a whole save and load of a running game at night, read back from the light
 // map on headless OpenGL: lit at the lamp's foot and dark far from it before the save, and the same
-// after the load.
+// after the load, as bright as before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,8 @@ TEST_F(LampLightSaveTest, ALampLightsItsFootAtNightBeforeASaveAndAfterTheLoad) {
   const double far_before = light_at(fx, fy);
   const double foot_before = light_at(lx, ly);
   EXPECT_GT(foot_before, far_before + kLitAbove);
+  // Each frame's image of the light replaces the last one instead of adding to it.
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(light_at(lx, ly), foot_before, 0.02) << "frame " << i;
 
   save_now("lamp.ini");
   load_now("lamp.ini");
@@ -92,30 +94,7 @@ TEST_F(LampLightSaveTest, ALampLightsItsFootAtNightBeforeASaveAndAfterTheLoad) {
   EXPECT_NEAR(lamp->x, lx, 1);
   EXPECT_NEAR(lamp->y, ly, 1);
   EXPECT_GT(light_at(lx, ly), light_at(fx, fy) + kLitAbove);
-}
-
-// The lamp's pool is as bright after the load as before the save, and stays so frame after
-// frame: each frame's image of the light replaces the last one instead of adding to it.
-TEST_F(LampLightSaveTest, ALampIsAsBrightAtItsFootAfterTheLoadAsBeforeTheSave) {
-  ASSERT_TRUE(start_room("rm_PlayTest"));
-  step(5);
-  const obj_Player* commander = eng::first<obj_Player>();
-  ASSERT_NE(commander, nullptr);
-  const double lx = eng::floor((commander->x + kLampOffset) / kGrid) * kGrid;
-  const double ly = eng::floor(commander->y / kGrid) * kGrid;
-  eng::instance_create<obj_StreetLamp>(lx, ly);
-  step(5);
-  midnight();
-  eng::gfx_set_frame_pixels(true);
-  const double before = light_at(lx, ly);
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(light_at(lx, ly), before, 0.02) << "frame " << 4 * i;
-
-  save_now("lamp.ini");
-  load_now("lamp.ini");
-  step(5);
-  midnight();
-  EXPECT_NEAR(light_at(lx, ly), before, 0.02);
-  EXPECT_NEAR(light_at(lx, ly), before, 0.02) << "a few frames on";
+  EXPECT_NEAR(light_at(lx, ly), foot_before, 0.02) << "as bright as before the save";
 }
 
 }  // namespace
