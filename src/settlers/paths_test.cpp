@@ -61,6 +61,40 @@ TEST_F(PathsTest, ASettlerWalksRoundAWallToItsTargetAndStops) {
   EXPECT_EQ(s.y, mid(10));
 }
 
+// A plan made while walking frees the route it replaces once the new one starts; a plan that
+// finds no way leaves the unit on its old route, which is freed once the unit is off it.
+TEST_F(PathsTest, ReplanningOnTheWayFreesTheRoutesItReplaces) {
+  start_commander(mid(2), mid(2),
+                  {at("obj_Miner", mid(5), mid(10)), at("obj_Miner", 60 * kCell, 10 * kCell)});
+  auto miners = all_of<obj_Miner>();
+  obj_PlayerNPC &s = *miners[0], &goal = *miners[1];
+  s.drop_states();
+  scr_find_path(s, goal.id, 16, 16);
+  const int walking = live_paths();
+  for (int i = 0; i < 40; ++i) {
+    step(10);
+    scr_find_path(s, goal.id, 16, 16);
+    ASSERT_EQ(s.path_index, s.path) << "on the new route at once";
+  }
+  EXPECT_EQ(live_paths(), walking);
+  // The way shut round the goal: the plans find nothing and the walk goes on.
+  for (double h = 59; h <= 61; ++h)
+    for (double v = 9; v <= 11; ++v)
+      if (h != 60 || v != 10)
+        eng::instance_create(h * kCell, v * kCell, eng::objects().find("obj_Block"));
+  const double x = s.x;
+  for (int i = 0; i < 20; ++i) {
+    scr_find_path(s, goal.id, 16, 16);
+    EXPECT_EQ(eng::path_get_number(s.path), 0);
+    step(5);
+    EXPECT_LE(live_paths(), walking + 1);
+  }
+  EXPECT_GT(s.x, x) << "still on the old route";
+  step(1200);  // its end reached
+  scr_find_path(s, goal.id, 16, 16);
+  EXPECT_EQ(live_paths(), walking);
+}
+
 TEST_F(PathsTest, AGoalInAFootprintIsReachedThroughItsOneFreedCell) {
   // The camp covers cells 20..22 by 10..12; (16, 16) from its corner is cell (20, 10).
   start_commander(
