@@ -7,14 +7,14 @@ from ground_paint import Canvas, Fbm, hash01, hexrgb, mix, scale
 
 # Where the game takes each ground kind from, as (left, top) in pixels of a 32-pixel grid. The
 # build mode lays these by name, the farm its crop tile, the lake builder water with a dirt rim;
-# the maps lay the railway's track and the bridges' planks, each running across (east-west) or
-# down (north-south).
+# the maps lay roads, a railway's track running down (north-south) and bridges' planks, laid for
+# a way across (east-west) or down.
 LAYOUT = {
     (0, 0): "grass", (32, 0): "water", (64, 0): "dirt",
     (0, 32): "flowers_blue", (32, 32): "flowers_red", (64, 32): "rocks",
     (0, 64): "stone", (32, 64): "dirt_road", (64, 64): "stone_road",
-    (0, 96): "rails_across", (32, 96): "rails_down", (0, 128): "planks_across",
-    (32, 128): "planks_down", (64, 96): "rough_grass", (64, 128): "farmland",
+    (0, 96): "rails_down", (0, 128): "planks_across", (32, 128): "planks_down",
+    (64, 96): "rough_grass", (64, 128): "farmland",
     (0, 224): "path_damage", (32, 224): "path_defense", (64, 224): "path_regen",
 }
 
@@ -175,8 +175,8 @@ def paint_kind(cv, ox, oy, kind, g, variant):
         fill(lambda x, y: g.cobbles(x, y, 8, p["stone"], scale(p["stone"][0], 0.55)))
     elif kind == "farmland":
         fill(g.farmland)
-    elif kind.startswith("rails_"):
-        rails(cv, ox, oy, n, g, kind.endswith("across"))
+    elif kind == "rails_down":
+        rails(cv, ox, oy, n, g)
     elif kind.startswith("planks_"):
         planks(cv, ox, oy, n, g, kind.endswith("across"))
     elif kind.startswith("path_"):
@@ -224,25 +224,18 @@ WOOD = ((96, 64, 38), (140, 98, 60))  # sleepers and planks, dark and light
 STEEL = ((92, 94, 100), (196, 198, 206))  # a rail's side and its worn top
 
 
-def rails(cv, ox, oy, n, g, across):
-    """A railway's track on its gravel bed: sleepers every 8 pixels under two rails 16 apart,
-    running across or down the cell, so a line of cells joins into one track."""
+def rails(cv, ox, oy, n, g):
+    """A railway's track on its gravel bed, running down the cell: sleepers every 8 pixels under
+    two rails 16 apart, so a column of cells joins into one track."""
     gravel = (scale(g.p["stone"][0], 0.8), g.p["stone"][1])
     cv.paint(lambda x, y: g.dirt(x - ox, y - oy, gravel), ox, oy, ox + n, oy + n)
     for k in range(4):  # the sleepers
         a = 2 + 8 * k
-        c = mix(WOOD[0], WOOD[1], 0.3 + 0.4 * hash01(k, 7, 61))
-        if across:
-            cv.rect(ox + a, oy + 3, ox + a + 5, oy + n - 3, c)
-        else:
-            cv.rect(ox + 3, oy + a, ox + n - 3, oy + a + 5, c)
-    for b in (8, 23):  # the two rails, a dark side under a bright top
-        if across:
-            cv.rect(ox, oy + b, ox + n, oy + b + 2, STEEL[0])
-            cv.rect(ox, oy + b, ox + n, oy + b + 1, STEEL[1])
-        else:
-            cv.rect(ox + b, oy, ox + b + 2, oy + n, STEEL[0])
-            cv.rect(ox + b, oy, ox + b + 1, oy + n, STEEL[1])
+        sleeper = mix(WOOD[0], WOOD[1], 0.3 + 0.4 * hash01(k, 7, 61))
+        cv.rect(ox + 3, oy + a, ox + n - 3, oy + a + 5, sleeper)
+    for b in (8, 23):  # the two rails, a dark side beside a bright top
+        cv.rect(ox + b, oy, ox + b + 2, oy + n, STEEL[0])
+        cv.rect(ox + b, oy, ox + b + 1, oy + n, STEEL[1])
 
 
 def planks(cv, ox, oy, n, g, across):

@@ -6,9 +6,9 @@ Usage: tools/rooms/build_room.py [--check] [--src DIR] [--data DIR] [NAME ...]
 A source gives the room's header (room, size, speed, colour, background, view), a legend of one
 character per object or ground, a grid of one character per 32-pixel cell, and a table of the
 configured and one-off instances (OBJECT X Y [key=value ...]) in which the line @grid stands where
-the grid's instances come. A legend character may also lay ground tiles of the room's tile set (its
-first background) under its cell: floor_tile=LEFT,TOP on the floor layer, path_tile=LEFT,TOP on the
-road layer, each the 32-pixel cell cut from (LEFT, TOP); "-" with tiles places no object. Asset names in values become their fixed indices from data/index/*.tsv.
+the grid's instances come. A legend character may also lay a ground tile of the room's tile set (its
+first background) under its cell, on the floor layer: floor_tile=LEFT,TOP, the 32-pixel cell cut
+from (LEFT, TOP); "-" with a tile places no object. Asset names in values become their fixed indices from data/index/*.tsv.
 With no NAME every source is built. --check writes nothing and fails, naming the room and its
 first difference, when a checked-in room is not what its source gives. An error in a source names
 the file and line and stops the tool (exit 1). Standard library only.
@@ -32,9 +32,9 @@ NOONE = -4
 
 # The placed instance's own keys, in the order they are written; every other key is a field.
 OWN_KEYS = ("xscale", "yscale", "angle", "blend", "alpha", "name")
-# A legend's ground tiles, by key, and the depth of the tile layer each goes on (the game's floor
-# and road layers).
-TILE_KEYS = {"floor_tile": 300000, "path_tile": 100000}
+# A legend's ground tile, by key, and the depth of the tile layer it goes on (the game's floor
+# layer, where a room's own ground lies; the road layer above it is construction's).
+TILE_KEYS = {"floor_tile": 300000}
 TILE_PART = re.compile(r"(0|[1-9][0-9]*),(0|[1-9][0-9]*)\Z")
 # Bare words with these prefixes are asset names; a bare word without one must be in the index.
 ASSET_PREFIXES = ("sfx_", "spr_", "obj_", "msc_", "tml_", "bgd_", "rm_")

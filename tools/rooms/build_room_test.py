@@ -151,26 +151,23 @@ class RoomTool(unittest.TestCase):
                 self.assertIn(message, err)
 
     def test_a_legend_lays_ground_tiles_of_the_rooms_tile_set_under_its_cells(self):
-        source = (SOURCE.replace(".  -\n", ".  -\n=  -  path_tile=32,64\n"
-                                 "~  obj_Tree  floor_tile=32,0 path_tile=0,96\n")
+        source = (SOURCE.replace(".  -\n", ".  -\n=  -  floor_tile=32,64\n"
+                                 "~  obj_Tree  floor_tile=32,128\n")
                   .replace("#.T\n.##\n", "=~T\n.=#\n"))
         self.assertEqual(self.run_tool(source=source), (0, ""))
         room = self.built()
-        self.assertEqual(room["tile_layers"], [
-            {"depth": 300000, "tiles": [
-                {"bg": "bgd_Sand", "left": 32, "top": 0, "w": 32, "h": 32, "x": 32, "y": 0}]},
-            {"depth": 100000, "tiles": [
-                {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 0, "y": 0},
-                {"bg": "bgd_Sand", "left": 0, "top": 96, "w": 32, "h": 32, "x": 32, "y": 0},
-                {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 32, "y": 32}]}])
+        self.assertEqual(room["tile_layers"], [{"depth": 300000, "tiles": [
+            {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 0, "y": 0},
+            {"bg": "bgd_Sand", "left": 32, "top": 128, "w": 32, "h": 32, "x": 32, "y": 0},
+            {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 32, "y": 32}]}])
         self.assertEqual([i["object"] for i in room["instances"]][2:4], ["obj_Tree", "obj_Tree"])
-        for bad, message in [("path_tile=32,64", "path_tile=32,60"),
-                             ("path_tile=32,64", "path_tile=32"),
-                             ("path_tile=32,64", "path_tile=32,64 path_tile=0,64")]:
+        for bad, message in [("floor_tile=32,64", "floor_tile=32,60"),
+                             ("floor_tile=32,64", "floor_tile=32"),
+                             ("floor_tile=32,64", "floor_tile=32,64 floor_tile=0,64")]:
             with self.subTest(bad=message):
                 code, err = self.run_tool("rm_Small", source=source.replace(bad, message, 1))
                 self.assertEqual(code, 1)
-                self.assertIn("rm_Small.room:12: path_tile", err)
+                self.assertIn("rm_Small.room:12: floor_tile", err)
 
     def test_errors_name_the_file_and_line(self):
         cases = [  # (what is changed, into what, the line, what the error says)
