@@ -95,6 +95,26 @@ TEST_F(PathsTest, ReplanningOnTheWayFreesTheRoutesItReplaces) {
   EXPECT_EQ(live_paths(), walking);
 }
 
+TEST_F(PathsTest, AUnitGoneWhileItWalksAReplacedRouteTakesBothRoutesWithIt) {
+  start_commander(mid(2), mid(2),
+                  {at("obj_Miner", mid(5), mid(10)), at("obj_Miner", 30 * kCell, 10 * kCell)});
+  auto miners = all_of<obj_Miner>();
+  obj_PlayerNPC &s = *miners[0], &goal = *miners[1];
+  s.drop_states();
+  scr_find_path(s, goal.id, 16, 16);
+  step(30);
+  for (double h = 29; h <= 31; ++h)
+    for (double v = 9; v <= 11; ++v)
+      if (h != 30 || v != 10)
+        eng::instance_create(h * kCell, v * kCell, eng::objects().find("obj_Block"));
+  scr_find_path(s, goal.id, 16, 16);
+  const eng::AssetIndex walked = s.formerPath, planned = s.path;
+  ASSERT_EQ(s.path_index, walked) << "it walks on along the replaced route";
+  eng::instance_destroy(s.id);
+  EXPECT_FALSE(eng::path_exists(walked));
+  EXPECT_FALSE(eng::path_exists(planned));
+}
+
 TEST_F(PathsTest, AGoalInAFootprintIsReachedThroughItsOneFreedCell) {
   // The camp covers cells 20..22 by 10..12; (16, 16) from its corner is cell (20, 10).
   start_commander(

@@ -33,15 +33,16 @@ class SettlerTest : public GameTest {
   static eng::ObjectIndex kind() {
     return eng::object_index_of<State>();
   }
-  /// How many paths exist: paths are numbered upwards and never reused, so every one made so far
-  /// lies below a new one.
-  static int live_paths() {
-    const eng::AssetIndex probe = eng::path_add();
-    eng::path_delete(probe);
-    int live = 0;
-    for (eng::AssetIndex p = 0; p < probe; ++p) live += eng::path_exists(p) ? 1 : 0;
-    return live;
-  }
 };
+
+/// How many paths exist: paths are numbered upwards and never reused, so every one made so far
+/// lies below a new one.
+inline int live_paths() {
+  const eng::AssetIndex probe = eng::path_add();
+  eng::path_delete(probe);
+  int live = 0;
+  for (eng::AssetIndex p = 0; p < probe; ++p) live += eng::path_exists(p) ? 1 : 0;
+  return live;
+}
 
 }  // namespace game::test

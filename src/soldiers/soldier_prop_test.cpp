@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "render/building_collapse.h"
 #include "settlers/danger.h"
+#include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
 
@@ -81,6 +82,19 @@ TEST_F(SoldierPropTest, AMissionsNewHomeIsWalkedToAndHeld) {
   EXPECT_EQ(p.y, p.homeY);
   step(100);
   EXPECT_EQ(p.y, p.homeY) << "and holds it";
+}
+
+TEST_F(SoldierPropTest, OnceGoneItLeavesNoneOfTheRoutesItWalked) {
+  start_commander(100, 100);
+  const int before = live_paths();
+  auto& p = prop(416, 416);
+  p.homeX = 416;
+  p.homeY = 416 + 384;
+  step(60);
+  ASSERT_NE(p.y, 416) << "on its way";
+  eng::instance_destroy(p.id);
+  step();
+  EXPECT_EQ(live_paths(), before);
 }
 
 TEST_F(SoldierPropTest, ItShootsAPlacedEnemyDeadFromItsPost) {
