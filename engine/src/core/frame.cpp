@@ -575,6 +575,8 @@ void game_end() {
 }
 
 void reset_runtime() {
+  // The broad phase keeps pointers to instances until its next query: it lets go of them first.
+  detail::reset_collisions();
   world().clear();
   ds_reset_all();
   detail::reset_input();
