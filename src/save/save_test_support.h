@@ -59,6 +59,13 @@ class SaveRecordTest : public GameTest {
   }
   /// A section's keys and values, one "key=value" line each, sorted: what two saves of the same
   /// instances have in common whatever order the file keeps.
+  // "[" + section + "]" makes GCC 12 warn that the string's own copies may overlap, a known false
+  // positive of that compiler (the top CMakeLists.txt says more); it arises in every test that
+  // includes this header, so it is silenced here.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
   static std::string dump(const eng::IniFile& file, std::string_view section) {
     std::vector<std::string> lines;
     std::istringstream text(eng::IniFile::parse(file.text()).text());
@@ -76,6 +83,9 @@ class SaveRecordTest : public GameTest {
     for (const std::string& l : lines) out += l + "\n";
     return out;
   }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 };
 
 }  // namespace game::test
