@@ -20,6 +20,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "input/input_module.h"
+#include "motion/motion_module.h"
 #include "particles/particles_module.h"
 #include "tiles/tiles_module.h"
 
@@ -582,6 +583,7 @@ void reset_runtime() {
   detail::reset_input();
   detail::reset_audio();
   detail::reset_particles();
+  detail::reset_paths();
   detail::reset_tiles();
   detail::reset_rooms();
   detail::reset_timelines();
