@@ -115,7 +115,7 @@ TEST(HeadlessHost, AReplayPastTheSizeLimitIsRefusedInOneLine) {
   const std::string big = ::testing::TempDir() + "thresked-big-" + std::to_string(getpid());
   std::ofstream(big, std::ios::binary).flush();
   fs::resize_file(big, std::uintmax_t{330} << 20);  // takes no room on the disk
-  for (const std::string input : {std::string("/dev/zero"), std::string("/dev/urandom"), big}) {
+  for (const std::string& input : {std::string("/dev/zero"), std::string("/dev/urandom"), big}) {
     const auto r = app::test::run_thresked("--headless --steps 5 --input " + input, true);
     ASSERT_TRUE(WIFEXITED(r.status)) << input << " stopped the game: " << r.out;
     EXPECT_EQ(WEXITSTATUS(r.status), 2) << input;

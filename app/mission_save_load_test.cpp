@@ -1,12 +1,17 @@
 // Each mission of the first chapter, and a night on a survival map, saved from the pause menu in
 // the middle of a stage (shots in flight, a trigger still waiting), loaded back from the pause
 // menu at once, and played on with the rest of the mission's own replay to its victory: what the
-// save kept is enough to win the mission with the same keys and clicks.
+// save kept is enough to win the mission with the same keys and clicks. A mission with a start
+// save (app/testdata/saves, made and checked by tools/saves/make_mission_saves.py) starts from
+// it, loaded from the debug console: the game made it a few steps before that mid-stage save on
+// its way through the same replay, so the run plays only the rest; the others play their replay
+// from its first step.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -22,9 +27,9 @@ namespace fs = std::filesystem;
 struct Mission {
   const char* room;
   const char* replay;  ///< in data/replays; nullptr for a map played without input but the save
-  int save_at;         ///< the step of the Escape that opens the pause menu
+  int save_at;         ///< the replay's step of the Escape that opens the pause menu
   int escapes;         ///< Escapes before the pause menu opens (what the step shows closes first)
-  int steps;           ///< the steps of the whole run, the save and the load included
+  int steps;           ///< the replay's steps to the end, the save and the load included
   const char* won;     ///< the room the win's continue button leads to; nullptr on a survival map
   std::vector<const char*> held;  ///< sections the save holds entries of: what was under way
 };
@@ -56,28 +61,126 @@ std::string save_and_load_at(int at, int escapes) {
   return out.str();
 }
 
-/// The mission's replay with the save and the load put in before its step `at`, every later step
-/// moved on by the steps they take. Without a replay, the briefing is dismissed as a player does.
-std::string replay_with_save_and_load(const Mission& m) {
+const std::regex& step_line() {
+  static const std::regex r(R"(^@(\d+) (.*)$)");
+  return r;
+}
+
+/// `replay` with `put` before its step `at`, every step from `at` on moved on by `by`.
+std::string put_in_at(const std::string& replay, int at, const std::string& put, int by) {
+  std::istringstream in(replay);
+  std::ostringstream out;
+  bool done = false;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch s;
+    if (std::regex_match(line, s, step_line()) && std::stoi(s[1]) >= at) {
+      if (!done) out << put;
+      done = true;
+      line = "@" + std::to_string(std::stoi(s[1]) + by) + " " + s[2].str();
+    }
+    out << line << "\n";
+  }
+  if (!done) out << put;
+  return out.str();
+}
+
+/// The save a run starts from: made at step `from` of the mission's replay; from 0 for none.
+struct StartSave {
+  int from = 0;
+  fs::path file;
+};
+
+/// The room's row of app/testdata/saves/saves.tsv, if it has one.
+StartSave start_save_of(const std::string& room) {
+  const fs::path dir = fs::path(THRESKED_SOURCE_DIR) / "app" / "testdata" / "saves";
+  std::istringstream rows(app::test::read_whole_file((dir / "saves.tsv").string()));
+  for (std::string row; std::getline(rows, row);) {
+    std::istringstream fields(row);
+    std::string name, replay;
+    int from = 0;
+    if (row.rfind('#', 0) != 0 && std::getline(fields, name, '\t') &&
+        std::getline(fields, replay, '\t') && fields >> from && name == room)
+      return {from, dir / (room + ".ini")};
+  }
+  return {};
+}
+
+/// The step of a run from the start save at which the loaded game plays on as the replay's
+/// step `from` did: the console opens at 20, "load" is entered at 23 and the console closes at 25.
+constexpr int kLoadedAt = 26;
+
+/// How far the replay's steps move in the run: by where the start save puts its step `from`.
+int shift_of(int from) {
+  return from > 0 ? kLoadedAt - from : 0;
+}
+
+/// The input the player holds at the replay's step `from`, pressed again at kLoadedAt: every key
+/// and button down and not yet up, and the pointer where the replay last put it.
+std::string held_at(const std::string& replay, int from) {
+  std::map<std::string, std::string> held;  // "key vk_right" or "button left" -> its press
+  std::string pointer;
+  const std::regex key(R"(^key (down|up) (\S+)$)"), button(R"(^(press|release) (\S+)$)");
+  const std::regex aim(R"(^(?:click (?:left |right |middle )?|pointer )(.+)$)");
+  std::istringstream in(replay);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch s, c;
+    if (!std::regex_match(line, s, step_line()) || std::stoi(s[1]) >= from) continue;
+    const std::string command = s[2];
+    if (std::regex_match(command, c, key)) {
+      if (c[1] == "down")
+        held["key " + c[2].str()] = command;
+      else
+        held.erase("key " + c[2].str());
+    } else if (std::regex_match(command, c, button)) {
+      if (c[1] == "press")
+        held["button " + c[2].str()] = command;
+      else
+        held.erase("button " + c[2].str());
+    }
+    if (std::regex_match(command, c, aim)) pointer = "pointer " + c[1].str();
+  }
+  std::ostringstream out;
+  const std::string at = "@" + std::to_string(kLoadedAt) + " ";
+  if (!pointer.empty()) out << at << pointer << "\n";
+  for (const auto& [what, press] : held) out << at << press << "\n";
+  return out.str();
+}
+
+/// The replay's step lines from its step `from` on, moved so that `from` falls on `to`.
+std::string steps_from(const std::string& replay, int from, int to) {
+  std::istringstream in(replay);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch s;
+    if (std::regex_match(line, s, step_line()) && std::stoi(s[1]) >= from)
+      out << "@" << std::stoi(s[1]) - from + to << " " << s[2].str() << "\n";
+  }
+  return out.str();
+}
+
+/// The mission's replay as the run plays it, with the mid-stage save and load put in before its
+/// step `save_at`, every later step moved on by the steps they take. From a start save (`from`
+/// above 0), the run loads it from the console, the input held at `from` is put back, and the
+/// replay goes on from `from`. Without a replay, the briefing is dismissed as a player does and
+/// nothing else pressed.
+std::string run_replay(const Mission& m, int from) {
   std::string base = "replay 1\nseed 1\n@17 key tap vk_alt\n";
   if (m.replay)
     base = app::test::read_whole_file(
         (fs::path(THRESKED_SOURCE_DIR) / "data" / "replays" / m.replay).string());
-  const std::regex step_line(R"(^@(\d+) (.*)$)");
-  std::istringstream in(base);
-  std::ostringstream out;
-  bool put = false;
-  for (std::string line; std::getline(in, line);) {
-    std::smatch s;
-    if (std::regex_match(line, s, step_line) && std::stoi(s[1]) >= m.save_at) {
-      if (!put) out << save_and_load_at(m.save_at, m.escapes);
-      put = true;
-      line = "@" + std::to_string(std::stoi(s[1]) + kSaveAndLoadSteps) + " " + s[2].str();
-    }
-    out << line << "\n";
+  std::string played = base;
+  if (from > 0) {
+    played.clear();
+    std::istringstream in(base);
+    for (std::string line; std::getline(in, line);)
+      if (!std::regex_match(line, step_line())) played += line + "\n";
+    played +=
+        "@17 key tap vk_alt\n@20 key tap vk_f12\n@22 text \"load\"\n@23 key tap vk_enter\n"
+        "@25 key tap vk_f12\n" +
+        held_at(base, from) + steps_from(base, from, kLoadedAt);
   }
-  if (!put) out << save_and_load_at(m.save_at, m.escapes);
-  return out.str();
+  const int save_at = m.save_at + shift_of(from);
+  return put_in_at(played, save_at, save_and_load_at(save_at, m.escapes), kSaveAndLoadSteps);
 }
 
 bool has_line(const std::string& summary, const std::string& line) {
@@ -91,14 +194,19 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
   const fs::path dir = fs::temp_directory_path() /
                        ("thresked-mission-save-" + std::string(m.room) + "-" +
                         std::to_string(getpid()));
+  const StartSave start = start_save_of(m.room);
+  ASSERT_LT(start.from, m.save_at) << "the start save comes after the mid-stage one";
   fs::remove_all(dir);
-  fs::create_directories(dir / "user");
+  fs::create_directories(dir / "user" / "savegame");
+  if (start.from > 0) fs::copy_file(start.file, dir / "user" / "savegame" / "test_file.ini");
   const fs::path replay = dir / "replay.txt";
-  std::ofstream(replay) << replay_with_save_and_load(m);
+  std::ofstream(replay) << run_replay(m, start.from);
   const std::string user = (dir / "user").string();
   const std::string args = "--room " + std::string(m.room) + " --input " + replay.string() +
                            " --user-dir " + user;
-  const std::string summary = app::test::run_headless(args + " --steps " + std::to_string(m.steps));
+  const int shift = shift_of(start.from);
+  const std::string summary =
+      app::test::run_headless(args + " --steps " + std::to_string(m.steps + shift));
   const std::string campaign = app::test::read_whole_file((dir / "user" / "ThreskedCampaign.ini").string());
   const std::string saved =
       app::test::read_whole_file((dir / "user" / "savegame" / "mission.ini").string());
@@ -107,6 +215,9 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
 
   ASSERT_FALSE(saved.empty()) << "no save was written\n" << log;
   EXPECT_EQ(log.find("is not there"), std::string::npos) << "a click missed its control\n" << log;
+  if (start.from > 0) {
+    EXPECT_NE(log.find("load \"test_file.ini\": loaded"), std::string::npos) << log;
+  }
   EXPECT_NE(log.find("load \"mission.ini\": loaded"), std::string::npos) << log;
   // Mid-stage: what was under way went into the save.
   for (const char* section : m.held)
@@ -124,7 +235,7 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
     ASSERT_TRUE(std::regex_search(summary, dawn,
                                   std::regex(R"(\ndayChange\.\d+ = dawn at step (\d+), .*famine 0)")))
         << summary;
-    EXPECT_GT(std::stoi(dawn[1]), m.save_at);
+    EXPECT_GT(std::stoi(dawn[1]), m.save_at + shift);
   }
 }
 
@@ -133,19 +244,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // At night on the depot's wall, between two shots at the demons; the night's pane and
         // the pause menu take an Escape each.
-        Mission{"rm_P01M01", "first_mission_victory.txt", 3388, 2, 5502, "rm_P01M02",
+        Mission{"rm_P01M01",
+                "first_mission_victory.txt",
+                3388,
+                2,
+                5502,
+                "rm_P01M02",
                 {"obj_Projectile", "obj_Trigger"}},
         // The Zezeru huts under fire, a third soldier in training at the barracks, the
         // mine's triggers still waiting.
-        Mission{"rm_P01M02", "riverwatch_victory.txt", 13402, 1, 14560, "rm_P01M03",
+        Mission{"rm_P01M02",
+                "riverwatch_victory.txt",
+                13402,
+                1,
+                14560,
+                "rm_P01M03",
                 {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
         // The walls of the pass going up, the first soldier in training and the second
         // queued, a shot on its way to a Gunnar.
-        Mission{"rm_P01M03", "the_seige_of_roanoke_victory.txt", 4092, 1, 9760, "rm_P01M04",
+        Mission{"rm_P01M03",
+                "the_seige_of_roanoke_victory.txt",
+                4092,
+                1,
+                9760,
+                "rm_P01M04",
                 {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
-        // The farmer in training at the granary, the refugees' triggers still waiting; the
-        // build panel and the granary's box take an Escape each before the pause menu.
-        Mission{"rm_P01M04", "the_lab_victory.txt", 3800, 3, 7700, "rm_P02M01",
+        // The farmer in training at the granary, the refugees' triggers still waiting. From
+        // its start save the build panel and the granary's box are closed (a save keeps no
+        // panel open), so one Escape opens the pause menu.
+        Mission{"rm_P01M04",
+                "the_lab_victory.txt",
+                3800,
+                1,
+                7700,
+                "rm_P02M01",
                 {"obj_QueuedAction", "obj_Trigger"}},
         // Deep in the Lake's first night, its portal open, the turrets firing.
         Mission{"rm_Lake", nullptr, 9500, 1, 11700, nullptr, {"obj_Projectile"}}),

@@ -1,20 +1,18 @@
 #!/bin/sh
 # A day and a night on the survival-size map, as a person runs it: portals open at dusk, the
 # waves reach the colony, its defences kill some of them, it is fed at dawn, and the dawn's record
-# shows the stock; the same arguments give the same summary. The night is long for the sanitizer
-# build, so the game of the release build plays it (the SurvivalMapNight set-up test builds it
-# first).
-# Usage: night_on_the_horde_map_test.sh <source folder> [room] [steps]
+# shows the stock; the same arguments give the same summary.
+# Usage: night_on_the_horde_map_test.sh <source folder> <game> [room] [steps]
 set -eu
 src=$1
-room=${2:-rm_HordeTest}
-steps=${3:-16000}
+game=$2
+room=${3:-rm_HordeTest}
+steps=${4:-16000}
 cd "$src"
 if ! grep -Eq "[[:space:]]$room\$" data/index/rooms.tsv; then
   echo "skipped: the game has no room $room yet"
   exit 77
 fi
-game=build/release/app/thresked
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$game" --headless --room "$room" --steps "$steps" >"$out/a" 2>/dev/null &

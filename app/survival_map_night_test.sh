@@ -1,15 +1,13 @@
 #!/bin/sh
 # A day and a night on one survival map, as a person starts it: night falls at dusk, the map's
 # portal limit opens its portals (one on the endless maps, none elsewhere), day breaks again with
-# the colony fed and the commander alive. The release build's game plays it (the SurvivalMapNight
-# set-up test builds it first).
-# Usage: survival_map_night_test.sh <source folder> <room> <portals at dusk> [steps]
+# the colony fed and the commander alive.
+# Usage: survival_map_night_test.sh <game> <room> <portals at dusk> [steps]
 set -eu
-src=$1
+game=$1
 room=$2
 portals=$3
 steps=${4:-12000}
-game=$src/build/release/app/thresked
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$game" --headless --room "$room" --steps "$steps" >"$out" 2>/dev/null

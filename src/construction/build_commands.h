@@ -48,9 +48,11 @@ struct BuildCommand {
   BuildCategory category;
   BuildMode mode;
   const char* placed;  ///< the object ("obj_Wall") or tile kind ("tile_Water") it places
-  BuildingFace face;
-  SmallBuildingFace small;
-  GroundTile tile;  ///< a Tile command's
+  // A row of the table leaves out what its command has none of: an Object command's tile, a
+  // Tile command's faces.
+  BuildingFace face{};
+  SmallBuildingFace small{};
+  GroundTile tile{};  ///< a Tile command's
 };
 
 /// Every build command: the build panel's categories in the order they fill its grids, then the

@@ -99,7 +99,9 @@ TEST_F(PlacementTest, AWaterBuildingStandsOnDeepWaterButNotOnWhatElseIsInIt) {
     EXPECT_EQ(scr_check_building_placement(caller, cell(c.col), cell(20), 96, 96, c.water, 1),
               c.result)
         << c.what;
-    if (c.wall) EXPECT_EQ(caller.collideBarrier, wall) << c.what;
+    if (c.wall) {
+      EXPECT_EQ(caller.collideBarrier, wall) << c.what;
+    }
     if (wall != eng::noone) eng::instance_destroy(wall);
   }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/dialog_controller.h"
@@ -18,6 +19,7 @@
 #include "engine/value.h"
 #include "game/draw_log_test_support.h"
 #include "game/game_test_support.h"
+#include "game/sound.h"
 
 namespace game::test {
 
@@ -27,6 +29,11 @@ struct QueuedLine {
   double clip;         ///< a sound, or noone / -1
   bool operator==(const QueuedLine&) const = default;
 };
+
+/// A sound as a queued line's clip holds it.
+inline double clip_of(std::string_view sound) {
+  return sound_asset(sound);
+}
 
 inline std::ostream& operator<<(std::ostream& os, const QueuedLine& l) {
   return os << '"' << l.text << "\" by " << l.speaker.str() << " clip " << l.clip;

@@ -208,8 +208,8 @@ TEST_F(TextboxScriptTest, ABadBoxLoadedLaterClosesTheBoxToo) {
   EXPECT_EQ(debug_lines, std::vector<std::string>{"Text box: \"later.txt\" has no box 5"});
 }
 
-// The bytes allocated while a piece of code runs, counted by the address sanitizer's allocator;
-// nullopt in a build without it.
+// Runs a piece of code and gives the bytes allocated while it ran, counted by the address
+// sanitizer's allocator; nullopt in a build without it, where the code still runs.
 std::atomic<bool> g_counting{false};
 std::atomic<std::size_t> g_allocated{0};
 #if defined(__SANITIZE_ADDRESS__) || THRESKED_HAS_ASAN
@@ -230,7 +230,8 @@ std::optional<std::size_t> bytes_allocated_by(F&& f) {
 }
 #else
 template <class F>
-std::optional<std::size_t> bytes_allocated_by(F&&) {
+std::optional<std::size_t> bytes_allocated_by(F&& f) {
+  f();
   return std::nullopt;
 }
 #endif

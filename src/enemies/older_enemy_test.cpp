@@ -114,7 +114,9 @@ TEST_F(OlderEnemyTest, EachKindSetsItselfUpWithHealthAndExperienceGrowingByTheDa
       EXPECT_EQ(e.battalion, eng::noone);
       EXPECT_GE(e.considerWalls, 0);
       EXPECT_LE(e.considerWalls, 5);
-      if (std::string(k.kind) == "obj_Bomber") EXPECT_EQ(e.considerWalls, 3);
+      if (std::string(k.kind) == "obj_Bomber") {
+        EXPECT_EQ(e.considerWalls, 3);
+      }
       // Target refresh after ten seconds, path probe after five, battalion check after 5 steps.
       EXPECT_EQ(e.alarm[8], 300);
       EXPECT_EQ(e.alarm[4], 150);
@@ -484,10 +486,11 @@ TEST_F(OlderEnemyTest, TheBomberPulsesWhenTheCommandersBoxIsWithin128PixelsEvery
     step();
     EXPECT_EQ(count<obj_BioPulse>(), gap <= 128 ? 1 : 0);
     EXPECT_EQ(b.inRange, gap <= 128 ? 1 : 0);
-    if (gap <= 128) EXPECT_EQ(eng::as<obj_BioPulse>(eng::instance_find(
-                                  eng::object_index_of<obj_BioPulse>(), 0))
-                                  ->maxRadius,
-                              128);
+    if (gap <= 128) {
+      EXPECT_EQ(eng::as<obj_BioPulse>(eng::instance_find(eng::object_index_of<obj_BioPulse>(), 0))
+                    ->maxRadius,
+                128);
+    }
     EXPECT_EQ(b.alarm[1], 90);
   }
 }
@@ -646,7 +649,9 @@ TEST_F(OlderEnemyTest, TheShamanRestoresTheWeakestMemberByHitPointsWhenInReachAn
     EXPECT_EQ(w.hp, c.healedTo);
     EXPECT_EQ(s.alarm[1], c.nextCheck);
     EXPECT_EQ(s.canShoot, c.nextCheck == 60 ? 0 : 1);
-    if (c.nextCheck == 60) EXPECT_EQ(eng::part_particles_count(global.P_System) - particles, 20);
+    if (c.nextCheck == 60) {
+      EXPECT_EQ(eng::part_particles_count(global.P_System) - particles, 20);
+    }
   }
 }
 

@@ -133,7 +133,9 @@ TEST_F(DemonBuildingTest, ASwingAtACollectorsEdgeTakesTwentyAStepAndEndsItAtOnce
     auto& cone = swing_beside(c.x, c.y);
     step();
     EXPECT_EQ(eng::instance_exists(id), k.stands);
-    if (k.stands) EXPECT_EQ(c.hp, 1);
+    if (k.stands) {
+      EXPECT_EQ(c.hp, 1);
+    }
     cone.instance_destroy();
     x += 128;
   }

@@ -273,7 +273,9 @@ TEST_F(PortalControllerTest, AWaveSendsABattalionFromTheFarthestPortalAndMaybeOn
     EXPECT_GT(out_of(0), 0);
     EXPECT_EQ(out_of(0) + out_of(1) + out_of(2),
               eng::instance_number(eng::object_index_of<obj_GenericEnemy>()));
-    if (sent == 2) EXPECT_GT(out_of(1) + out_of(2), 0);
+    if (sent == 2) {
+      EXPECT_GT(out_of(1) + out_of(2), 0);
+    }
     seen[std::min(sent, 2)] = true;
   }
   EXPECT_TRUE(seen[1] && seen[2]);

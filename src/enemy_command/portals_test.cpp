@@ -394,7 +394,9 @@ TEST_F(PortalOnTheHordeMapTest, OpensWithItsAnchorsSendsItsFirstBattalionAndClos
     scr_create_projectile_simple(an->x + 16, an->y + 16, 0, 0, 10, 0, 60);
     step(2);
     EXPECT_FALSE(eng::instance_exists(anchors[i]));
-    if (i + 1 < anchors.size()) EXPECT_EQ(p.hp, 300 - 100 * (i + 1));
+    if (i + 1 < anchors.size()) {
+      EXPECT_EQ(p.hp, 300 - 100 * (i + 1));
+    }
   }
   EXPECT_FALSE(eng::instance_exists(id));
   EXPECT_EQ(eng::get(spot, &obj_PortalNode::port, 0), eng::noone);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/display.h"
 #include "engine/engine.h"
@@ -113,6 +114,28 @@ class GameTest : public ::testing::Test {
     r.height = height;
     r.instances = std::move(placed);
     const eng::AssetIndex idx = eng::room_add(std::move(r));
+    eng::room_start_run(idx);
+    return idx;
+  }
+
+  /// A small lit room: 640 x 480 of `colour`, the lighting controller placed first and `rest`
+  /// after it, views off with view 0 sized as the room, so that the light map covers the room
+  /// exactly. lit_room gives the room, to enter later or to go to; start_lit_room enters it.
+  static constexpr double kLitRoomWidth = 640, kLitRoomHeight = 480;
+  static eng::RoomData lit_room(std::vector<eng::PlacedInstance> rest = {},
+                                double colour = eng::c_black, const std::string& name = "rm_Lit") {
+    eng::RoomData r;
+    r.name = name;
+    r.width = r.views[0].wview = kLitRoomWidth;
+    r.height = r.views[0].hview = kLitRoomHeight;
+    r.colour = colour;
+    r.instances = {at("obj_zovov_controller")};
+    for (auto& p : rest) r.instances.push_back(std::move(p));
+    return r;
+  }
+  static eng::AssetIndex start_lit_room(std::vector<eng::PlacedInstance> rest = {},
+                                        double colour = eng::c_black) {
+    const eng::AssetIndex idx = eng::room_add(lit_room(std::move(rest), colour));
     eng::room_start_run(idx);
     return idx;
   }

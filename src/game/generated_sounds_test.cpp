@@ -56,7 +56,9 @@ TEST_F(GeneratedSounds, EverySoundIsMadeWithAReadableHeaderAndTheManifestsLength
     EXPECT_EQ(file.title, info->name);
     EXPECT_DOUBLE_EQ(eng::audio_sound_length(i), file.length) << "the game reads the file's own";
     // Spoken lines last as long as their words take; everything else keeps the manifest's length.
-    if (!lines.contains(info->name)) EXPECT_NEAR(file.length, info->length, 0.01);
+    if (!lines.contains(info->name)) {
+      EXPECT_NEAR(file.length, info->length, 0.01);
+    }
     ++made;
   }
   EXPECT_GT(made, 280);

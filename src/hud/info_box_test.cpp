@@ -760,9 +760,13 @@ TEST_F(HudDrawing, TheHealthFillCoversTheShareOfHitPointsAndTheHiddenHudDrawsNoP
     EXPECT_EQ(health[0].width, 573) << c.hp << ": the empty track";
     for (std::size_t i = 1; i < health.size(); ++i) {
       EXPECT_EQ(health[i].width, c.fill) << c.hp;
-      if (i == 2) EXPECT_NEAR(health[i].alpha, c.overlayAlpha, 1.0 / 255) << c.hp;
+      if (i == 2) {
+        EXPECT_NEAR(health[i].alpha, c.overlayAlpha, 1.0 / 255) << c.hp;
+      }
     }
-    if (c.hp > 0) EXPECT_EQ(health.size(), 3u) << c.hp;
+    if (c.hp > 0) {
+      EXPECT_EQ(health.size(), 3u) << c.hp;
+    }
   }
   // A box of an owner without full health draws an empty bar, not a broken one.
   wall.startHealth = 0;

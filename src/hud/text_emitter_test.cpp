@@ -124,8 +124,9 @@ TEST_F(TextEmitterTest, ANoticeWithoutTextShowsNullAndDrawsAtItsOwnOpacity) {
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_NEAR(icons[0].alpha, t.alpha, 1.0 / 255);
   for (const auto& c : log)
-    if (c.texture != eng::sprite_get_texture(eng::asset_get_index("spr_resourceIcons"), 9))
+    if (c.texture != eng::sprite_get_texture(eng::asset_get_index("spr_resourceIcons"), 9)) {
       EXPECT_NEAR(draw_box(c).alpha, t.alpha, 1.0 / 255) << "the text fades with the icon";
+    }
   // The drawing leaves full opacity behind, and its font.
   EXPECT_EQ(eng::draw_get_alpha(), 1);
   EXPECT_EQ(eng::draw_get_font(), eng::asset_get_index("fnt_SmallInterface"));

@@ -238,13 +238,7 @@ class BeamLightTest : public GameTest {
 };
 
 TEST_F(BeamLightTest, AtNightTheTorchLightsTheGroundAheadOfItsCarrier) {
-  eng::RoomData r;
-  r.name = "rm_Torch";
-  r.width = r.views[0].wview = 640;
-  r.height = r.views[0].hview = 480;
-  r.colour = eng::c_white;
-  r.instances = {at("obj_zovov_controller")};
-  eng::room_start_run(eng::room_add(std::move(r)));
+  start_lit_room({}, eng::c_white);
   glr_enable_fxaa(0);
   glr_enable_occlusion(0);
   glr_enable_directional(0);

@@ -66,7 +66,9 @@ TEST_F(DemoLightsTest, EachLightIsMadeAsItsObjectStates) {
     EXPECT_EQ(l.depth, m.depth);
     EXPECT_EQ(field(l.light, glr_light::kX), l.x);
     EXPECT_EQ(field(l.light, glr_light::kY), l.y);
-    if (m.sprite) EXPECT_EQ(field(l.light, glr_light::kSprite), eng::asset_get_index(m.sprite));
+    if (m.sprite) {
+      EXPECT_EQ(field(l.light, glr_light::kSprite), eng::asset_get_index(m.sprite));
+    }
     EXPECT_EQ(field(l.light, glr_light::kColour), l.color);
     EXPECT_EQ(eng::colour_get_saturation(l.color), 255);
     EXPECT_EQ(eng::colour_get_value(l.color), 255);

@@ -207,12 +207,7 @@ TEST_F(FlashTest, AFlashAliveAtRoomEndLeavesNoLightInTheNextRoom) {
   eng::instance_create<obj_Flash>(300, 200);
   step();
   ASSERT_FALSE(flashes().empty());
-  eng::RoomData next;
-  next.name = "rm_NextRoom";
-  next.width = 640;
-  next.height = 480;
-  next.instances = {at("obj_zovov_controller")};
-  eng::room_goto(eng::room_add(std::move(next)));
+  eng::room_goto(eng::room_add(lit_room({}, eng::c_black, "rm_NextRoom")));
   step(2);
   ASSERT_EQ(eng::room_get_name(eng::room), "rm_NextRoom");
   EXPECT_TRUE(flashes().empty());

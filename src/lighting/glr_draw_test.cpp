@@ -47,19 +47,8 @@ void expect_rgb_near_at(int line, const Rgba& got, double r, double g, double b)
   EXPECT_NEAR(got.b, b, 1);
 }
 
-constexpr double kRoomW = 640, kRoomH = 480;
-
-/// A room of the lighting controller alone, views off, with view 0 sized as the room so that the
-/// library covers the room exactly. Its colour is the scene the frame lights.
-void start_lit_room(double colour = eng::c_black) {
-  eng::RoomData r;
-  r.name = "rm_Lit";
-  r.width = r.views[0].wview = kRoomW;
-  r.height = r.views[0].hview = kRoomH;
-  r.colour = colour;
-  r.instances = {test::GameTest::at("obj_zovov_controller")};
-  eng::room_start_run(eng::room_add(std::move(r)));
-}
+// The lit room's size, which the light map covers.
+constexpr double kRoomW = test::GameTest::kLitRoomWidth, kRoomH = test::GameTest::kLitRoomHeight;
 
 class GlrDrawTest : public test::GameTest {
  protected:
@@ -192,7 +181,7 @@ class GlrDrawControllerTest : public test::GameTest {};
 
 TEST_F(GlrDrawControllerTest, TheControllersDrawEventLightsTheWorldOfItsRoom) {
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
-  start_lit_room(eng::c_white);
+  start_lit_room({}, eng::c_white);
   step();
   // The library's starting ambient colour, 17 in each channel, through the controller's own
   // switches (smoothing, and occlusion with nothing to occlude).

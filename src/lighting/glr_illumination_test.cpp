@@ -34,13 +34,7 @@ class GlrIlluminationTest : public test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
-    eng::RoomData r;
-    r.name = "rm_Lit";
-    r.width = r.views[0].wview = 640;
-    r.height = r.views[0].hview = 480;
-    r.colour = eng::c_white;
-    r.instances = {at("obj_zovov_controller")};
-    eng::room_start_run(eng::room_add(std::move(r)));
+    start_lit_room({}, eng::c_white);
     // The plain light map, every pixel its own.
     glr_enable_fxaa(0);
     glr_enable_occlusion(0);

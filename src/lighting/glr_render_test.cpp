@@ -21,7 +21,7 @@ namespace {
 class GlrRenderTest : public test::GameTest {
  protected:
   obj_zovov_controller& controller() {
-    start_room({at("obj_zovov_controller")}, 640, 480);
+    start_lit_room();
     return the<obj_zovov_controller>();
   }
   // Where a room point lands in the main projection's clip space.

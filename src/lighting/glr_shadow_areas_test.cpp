@@ -83,7 +83,9 @@ TEST_F(GlrShadowAreasTest, EachSetterAndUpdateChangesOnlyItsOwnPart) {
     EXPECT_EQ(at(area, kY), 20);
     expect_corners(buffer(area), c.w, c.h);
     EXPECT_EQ(buffer(area) != old, c.new_buffer);
-    if (c.new_buffer) EXPECT_TRUE(corners(old).empty()) << "the old buffer is deleted";
+    if (c.new_buffer) {
+      EXPECT_TRUE(corners(old).empty()) << "the old buffer is deleted";
+    }
   }
 }
 

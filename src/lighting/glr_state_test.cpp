@@ -142,7 +142,7 @@ TEST_F(GlrStateTest, ClearingKeepsTheListsSurfacesAndSettings) {
   const double main_surface = s.GLR_MAIN_SURFACE;
   // One record of each kind that owns nothing but its list.
   const eng::AssetIndex frames = eng::asset_get_index("spr_light_mask_point");
-  const double owners_of_nothing[] = {
+  const eng::DsId owners_of_nothing[] = {
       glr_lightsimple_create(frames, 0, 0, 0, 0, 1, 1),
       glr_occlusion_create(frames, 0, 0, 0, 1, 1, 0),
       glr_receiver_create(frames, 0, 0, 0, 1, 1, 0),
@@ -154,7 +154,7 @@ TEST_F(GlrStateTest, ClearingKeepsTheListsSurfacesAndSettings) {
 
   glr_clear_all();
   for (double gone : {light, mesh, area}) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
-  for (double gone : owners_of_nothing) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
+  for (eng::DsId gone : owners_of_nothing) EXPECT_FALSE(eng::ds_exists(gone, eng::ds_type_list));
   EXPECT_EQ(eng::vertex_get_number(buf), 0);
   EXPECT_EQ(s.GLR_LIGHT_LIST, light_list);
   for (eng::DsId list : {s.GLR_LIGHT_LIST, s.GLR_MESH_STC_LIST, s.GLR_MESH_SORTED_LIST,

@@ -31,11 +31,6 @@ namespace {
 
 class LightSourcesTest : public test::GameTest {
  protected:
-  /// A room with the lighting controller and `placed` after it.
-  static void lit_room(std::vector<eng::PlacedInstance> placed = {}) {
-    placed.insert(placed.begin(), at("obj_zovov_controller"));
-    start_room(std::move(placed), 640, 480);
-  }
   static double field(double light, int position) {
     return eng::ds_list_find_value(static_cast<eng::DsId>(light), position).real();
   }
@@ -60,7 +55,7 @@ TEST_F(LightSourcesTest, AStreetLampLightsItsFootAtNightAndLeavesTheFarGroundDar
 // The first step of a light gives it its creator's fogMod; until then it has the size 2 it was
 // made with, whatever the creator set on the library light itself.
 TEST_F(LightSourcesTest, ALightTakesItsSizeOneStepAfterItsCreator) {
-  lit_room({at("obj_GlowMushroom", 200, 200)});
+  start_lit_room({at("obj_GlowMushroom", 200, 200)});
   auto& lamp = *eng::as<obj_Light>(eng::instance_create<obj_Light>(100, 100));
   lamp.fogMod = 0.5;
   const double light = lamp.light;
@@ -86,7 +81,7 @@ TEST_F(LightSourcesTest, ALightTakesItsSizeOneStepAfterItsCreator) {
 }
 
 TEST_F(LightSourcesTest, APulsingLightSwellsByAQuarterOfItsScaleWithTheClock) {
-  lit_room();
+  start_lit_room();
   auto& lamp = *eng::as<obj_Light>(eng::instance_create<obj_Light>(100, 100));
   lamp.shouldPulse = 1;
   lamp.scale = 0.5;
@@ -117,7 +112,7 @@ TEST_F(LightSourcesTest, PlacedLightsFlickerAsStatedAndTheSteadyOneStaysOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.object);
     fresh();
-    lit_room({at(c.object, 64, 96)});
+    start_lit_room({at(c.object, 64, 96)});
     const auto* placed = eng::as<PlacedLight>(eng::instance_find(eng::objects().find(c.object), 0));
     ASSERT_NE(placed, nullptr);
     const auto* companion = eng::as<obj_Light>(placed->light);
@@ -160,7 +155,7 @@ TEST_F(LightSourcesTest, PlacedLightsFlickerAsStatedAndTheSteadyOneStaysOn) {
 }
 
 TEST_F(LightSourcesTest, TheZezeruLightIsCyanAndNeverChanges) {
-  lit_room({at("obj_ZezeruLight", 300, 200)});
+  start_lit_room({at("obj_ZezeruLight", 300, 200)});
   const auto& zl = the<obj_ZezeruLight>();
   const double light = zl.light;
   EXPECT_EQ(glr_light_get_color(light), 11330336);
@@ -178,8 +173,8 @@ TEST_F(LightSourcesTest, TheZezeruLightIsCyanAndNeverChanges) {
 
 // Every owner takes its light with it; at room end the controller's clear takes the rest.
 TEST_F(LightSourcesTest, LightsGoWithTheirOwnersAndWithTheRoom) {
-  lit_room({at("obj_FlickeringLight", 64, 64), at("obj_GlowMushroom", 128, 64),
-            at("obj_ZezeruLight", 192, 64), at("obj_StaticLight", 256, 64)});
+  start_lit_room({at("obj_FlickeringLight", 64, 64), at("obj_GlowMushroom", 128, 64),
+                  at("obj_ZezeruLight", 192, 64), at("obj_StaticLight", 256, 64)});
   step();
   EXPECT_EQ(glr_light_get_count(), 4);
   const eng::InstanceId companion = the<obj_FlickeringLight>().light;
@@ -196,12 +191,7 @@ TEST_F(LightSourcesTest, LightsGoWithTheirOwnersAndWithTheRoom) {
   EXPECT_EQ(glr_light_get_count(), 1);
 
   // The steady light's companion is left to the room's end.
-  eng::RoomData next;
-  next.name = "rm_Next";
-  next.width = 640;
-  next.height = 480;
-  next.instances = {at("obj_zovov_controller")};
-  eng::room_goto(eng::room_add(std::move(next)));
+  eng::room_goto(eng::room_add(lit_room({}, eng::c_black, "rm_Next")));
   step();
   EXPECT_EQ(glr_light_get_count(), 0);
   EXPECT_EQ(eng::first<obj_Light>(), nullptr);
@@ -211,7 +201,7 @@ TEST_F(LightSourcesTest, LightsGoWithTheirOwnersAndWithTheRoom) {
 // drops them at its next step and the frame drawn after it shows none of the caster's.
 TEST_F(LightSourcesTest, DestroyingAShadowCasterClearsTheStaticLightsCachedShadows) {
   if (!gl()) GTEST_SKIP() << eng::gfx_start_error();
-  lit_room();
+  start_lit_room();
   glr_enable_fxaa(0);
   glr_enable_occlusion(0);
   glr_set_ambient_color(eng::make_colour_rgb(20, 20, 20));
@@ -255,13 +245,7 @@ TEST_F(LightSourcesTest, DestroyingAShadowCasterClearsTheStaticLightsCachedShado
 // the night, one drawn after it keeps its own colours.
 TEST_F(LightSourcesTest, OnlyWhatIsDrawnBeforeTheControllerIsDarkened) {
   if (!gl()) GTEST_SKIP() << eng::gfx_start_error();
-  eng::RoomData r;
-  r.name = "rm_Lit";
-  r.width = r.views[0].wview = 640;
-  r.height = r.views[0].hview = 480;
-  r.colour = eng::c_black;
-  r.instances = {at("obj_zovov_controller")};
-  eng::room_start_run(eng::room_add(std::move(r)));
+  start_lit_room();
   glr_enable_fxaa(0);
   glr_enable_occlusion(0);
   glr_set_ambient_color(eng::make_colour_rgb(40, 40, 40));

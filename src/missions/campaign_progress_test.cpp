@@ -77,7 +77,9 @@ TEST_F(CampaignProgressTest, AMissingEmptyOrDamagedFileMeansNoProgressWithOneLin
     EXPECT_EQ(debug_lines.size(), 1u);
     EXPECT_EQ(lines_saying(c.says), 1);
     EXPECT_EQ(fs::exists(file()), c.exists);
-    if (c.exists) EXPECT_EQ(slurp(file()), c.text) << "a failed read never writes";
+    if (c.exists) {
+      EXPECT_EQ(slurp(file()), c.text) << "a failed read never writes";
+    }
   }
 }
 

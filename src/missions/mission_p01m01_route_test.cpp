@@ -174,10 +174,13 @@ class P01M01RouteTest : public ChapterOneTest {
         EXPECT_TRUE(said(w.line.text)) << w.line.text;
         heard_.push_back(w.line);
       }
-      if (w.tutorial) EXPECT_TRUE(pane_shows(w.tutorial)) << w.tutorial;
-      if (w.spawnersLeft >= 0)
+      if (w.tutorial) {
+        EXPECT_TRUE(pane_shows(w.tutorial)) << w.tutorial;
+      }
+      if (w.spawnersLeft >= 0) {
         EXPECT_EQ(eng::instance_number(eng::objects().find("obj_EventBattalionSpawner")),
                   w.spawnersLeft);
+      }
     }
   }
 

@@ -38,13 +38,13 @@ TEST_F(WayIsBlockedTest, StageZeroAsksForEveryHutWithTheCampsLinesAndNoMusicOfIt
   EXPECT_EQ(p.musicTheme, eng::noone);
   EXPECT_EQ(controller().biome, 0);
   const std::vector<QueuedLine> opening = {
-      {"Rukhar: Don’t let them pass!", kNoSpeaker, sound_asset("sfx_P03M03_001")},
+      {"Rukhar: Don’t let them pass!", kNoSpeaker, clip_of("sfx_P03M03_001")},
       {"Kestermole: The desert is just beyond this camp.", eng::Value(std::string("kestermole")),
-       sound_asset("sfx_P03M03_002")},
+       clip_of("sfx_P03M03_002")},
       {"Elswerth: We’re going to need an army if we want to break through.",
-       eng::Value(std::string("elswerth")), sound_asset("sfx_P03M03_003")},
+       eng::Value(std::string("elswerth")), clip_of("sfx_P03M03_003")},
       {"Valrin: I’ll be sending what I can.  But I can’t do this alone.", kNoSpeaker,
-       sound_asset("sfx_P03M03_004")},
+       clip_of("sfx_P03M03_004")},
   };
   EXPECT_EQ(queued_lines(), opening);
   ASSERT_EQ(eng::ds_list_size(p.objList), 1);
@@ -74,7 +74,7 @@ TEST_F(WayIsBlockedTest, TheLastHutToFallWinsWithRukharsLineAfterTheWaitingOnes)
   const auto lines = queued_lines();
   ASSERT_EQ(lines.size(), waiting.size() + 1);
   EXPECT_EQ(lines.back(),
-            (QueuedLine{"Rukhar: Blow the pass! Ugh!", kNoSpeaker, sound_asset("sfx_P03M03_009")}));
+            (QueuedLine{"Rukhar: Blow the pass! Ugh!", kNoSpeaker, clip_of("sfx_P03M03_009")}));
   step(static_cast<int>(eng::room_speed) * 2);
   EXPECT_EQ(panel().stage, 1) << "no stage after the victory";
 }

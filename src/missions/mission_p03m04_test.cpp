@@ -35,11 +35,11 @@ TEST_F(FarOlderTest, StageZeroAsksToMineAcrossWithTheMissionsThemeAndTheCavesLin
   EXPECT_EQ(p.loopMusic, 1);
   const std::vector<QueuedLine> opening = {
       {"Kestermole: Our only choice is to mine through those caves.",
-       eng::Value(std::string("kestermole")), sound_asset("sfx_P03M04_001")},
+       eng::Value(std::string("kestermole")), clip_of("sfx_P03M04_001")},
       {"Elswerth: The demons know we’re here.  We will need to defend the miners.",
-       eng::Value(std::string("elswerth")), sound_asset("sfx_P03M04_002")},
+       eng::Value(std::string("elswerth")), clip_of("sfx_P03M04_002")},
       {"Valrin: These caves are sacred.  Be wary, we don’t know what creatures live in the deep.",
-       kNoSpeaker, sound_asset("sfx_P03M04_003")},
+       kNoSpeaker, clip_of("sfx_P03M04_003")},
   };
   EXPECT_EQ(queued_lines(), opening);
   ASSERT_EQ(eng::ds_list_size(p.objList), 1);
@@ -67,7 +67,7 @@ TEST_F(FarOlderTest, ReachingTheFarStripAnywhereAlongItWinsWithValrinsLineLast) 
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(),
             (QueuedLine{"Valrin: We’ve made it through.  The ruined city is a few days ahead.",
-                        kNoSpeaker, sound_asset("sfx_P03M04_007")}));
+                        kNoSpeaker, clip_of("sfx_P03M04_007")}));
 }
 
 }  // namespace

@@ -36,13 +36,15 @@ void obj_ObjectiveUnit::create() {
   objToActivate = -1;
   isOptional = 0;
   isHidden = 0;
-  desc = hint = eng::noone;
+  desc = eng::noone;
+  hint = eng::noone;
   objectiveId = 0;
   completeMessage = 0;
   mesTitle = mesDesc = "NULL";
   actor = eng::noone;
   audio = -1;
-  warningText = warningActor = eng::noone;
+  warningText = eng::noone;
+  warningActor = eng::noone;
   warningAudio = eng::noone;
   warningTime = eng::room_speed * 10;
   warningCount = 1;

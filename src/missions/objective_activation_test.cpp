@@ -113,9 +113,10 @@ TEST_F(ObjectiveActivationTest, CompletingFromOutsideActivatesTheFollowUpAndQueu
     EXPECT_TRUE(complete(first));
     EXPECT_FALSE(complete(second));
     EXPECT_EQ(queued_lines() - before, c.lines);
-    if (c.lines > 0)
+    if (c.lines > 0) {
       EXPECT_EQ(eng::ds_queue_tail(eng::first<obj_DialogController>()->queue).str(),
                 "Kestermole: The pass is clear.");
+    }
     EXPECT_EQ(second.active, c.second_activated ? 1 : 0);
     eng::instance_destroy(first.id);
     eng::instance_destroy(second.id);

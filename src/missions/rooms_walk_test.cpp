@@ -119,7 +119,7 @@ class WalkGrid {
     while (!open.empty()) {
       const auto [c, r] = open.front();
       open.pop();
-      for (const auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int nc = c + dc, nr = r + dr;
         if (!inside(nc, nr) || seen[index(nc, nr)] || blocked_[index(nc, nr)]) continue;
         seen[index(nc, nr)] = true;
@@ -176,9 +176,10 @@ TEST_P(RoomsWalkTest, LoadsWithEveryObjectAndSettingAndEveryGoalInTheCommandersR
   }
 
   // The ground laid is the climate's own: a snow mission's room lies on snow.
-  if (const auto* controller = eng::first<obj_Controller>())
+  if (const auto* controller = eng::first<obj_Controller>()) {
     EXPECT_EQ(controller->tileIndex, controller->tileset)
         << "the room's ground is not its climate's (" << controller->biome << ")";
+  }
 
   const obj_Player* commander = eng::first<obj_Player>();
   ASSERT_NE(commander, nullptr);

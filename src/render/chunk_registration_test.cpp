@@ -126,10 +126,11 @@ TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
     // The shadow layer draws the caster into each chunk its redraws rebuild that list it.
     const int per_rebuild = c.kind == Kind::Caster ? 20 : 0;
     EXPECT_EQ(static_cast<int>(shadow_copies(log, 0.0625).size()), c.shadow_redraws * per_rebuild);
-    if (c.kind == Kind::Mountain)
+    if (c.kind == Kind::Mountain) {
       EXPECT_EQ(static_cast<int>(shadow_copies(log, 0.0384615384615385).size()),
                 c.shadow_redraws * 20)
           << "each chunk it was appended to is redrawn once";
+    }
   }
 }
 

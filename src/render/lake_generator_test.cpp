@@ -154,7 +154,9 @@ TEST_F(LakeGeneratorTest, TheGrowthRulesFollowTheThreeCellsAbove) {
     EXPECT_NEAR(laid[1], c.one, 40) << name;
     EXPECT_NEAR(laid[2], c.two, 40) << name;
     const eng::TileId top = eng::tile_layer_find(kFloorLayerDepth, x, y);
-    if (top != -1) EXPECT_EQ(eng::tile_get_left(top), kWater) << name;
+    if (top != -1) {
+      EXPECT_EQ(eng::tile_get_left(top), kWater) << name;
+    }
   }
 }
 

@@ -145,7 +145,9 @@ TEST_F(PuddleTest, FailedSurfacesMakeTheLayerCoarserOrDrawDirectly) {
     EXPECT_EQ(layer.puddle_on, c.on);
     EXPECT_EQ(layer.puddle_q, c.q);
     EXPECT_EQ(eng::surface_get_width(layer.puddle_surf), c.width);
-    if (c.on == 0) EXPECT_EQ(layer.puddle_surf, -1);
+    if (c.on == 0) {
+      EXPECT_EQ(layer.puddle_surf, -1);
+    }
     if (c.made_at_last_try) {
       const int next = eng::surface_create(1, 1);
       EXPECT_FALSE(eng::surface_exists(next - 1)) << "no surface is left behind";
@@ -180,7 +182,9 @@ TEST_F(PuddleTest, ADecalGrowsInTheSurfaceToItsCapAndGoes) {
         << "at surface scale, turned by its angle, about (30, 20)";
     EXPECT_NEAR((box.left + box.right) / 2, 30, 1e-6);
     EXPECT_NEAR((box.top + box.bottom) / 2, 20, 1e-6);
-    if (const auto* d = eng::as<obj_PUDDLE>(decal)) EXPECT_DOUBLE_EQ(d->image_xscale, expected);
+    if (const auto* d = eng::as<obj_PUDDLE>(decal)) {
+      EXPECT_DOUBLE_EQ(d->image_xscale, expected);
+    }
   }
   EXPECT_GT(frames, 10) << "it grew over several frames";
   EXPECT_EQ(expected, 0.05) << "its last stamp is at full size";
@@ -224,7 +228,9 @@ TEST_F(PuddleTest, WithoutASurfaceDecalsAreDrawnInTheOppositeHueAndFadeOut) {
     EXPECT_EQ(d.vertices[0].colour, opposite);
     EXPECT_NEAR((draw_box(d).left + draw_box(d).right) / 2, 300, 1e-6);
     if (d.vertices[0].alpha < 0.5) alphas.push_back(d.vertices[0].alpha);
-    if (const auto* p = eng::as<obj_PUDDLE>(decal)) EXPECT_EQ(p->image_blend, kRed);
+    if (const auto* p = eng::as<obj_PUDDLE>(decal)) {
+      EXPECT_EQ(p->image_blend, kRed);
+    }
   }
   EXPECT_GT(frames, 90) << "it comes within the engine's tolerance of its cap only slowly";
   ASSERT_EQ(alphas.size(), 3u) << "drawn at 0.3 and 0.1, then at -0.1 (nothing) as it goes";

@@ -60,7 +60,8 @@ TEST_F(WallPlotTest, EachCodeMatchesWhatStandsAtTheCellsCentre) {
     EXPECT_EQ(activate_plot_prim(self, pattern(kPlotEmpty)), c.empty) << c.name;
     EXPECT_EQ(activate_plot_prim(self, pattern(kPlotWall)), c.wall) << c.name;
     EXPECT_EQ(activate_plot_prim(self, pattern(kPlotTower)), c.tower) << c.name;
-    EXPECT_EQ(activate_plot_prim(self, pattern(kPlotTower + 0.9)), c.tower) << c.name;
+    EXPECT_EQ(activate_plot_prim(self, pattern(static_cast<double>(kPlotTower) + 0.9)), c.tower)
+        << c.name;
   }
 }
 

@@ -179,7 +179,9 @@ TEST_F(WaterShapesTest, TheBoundsAreTakenWhileAWrongKindOrDirectionTakesNothing)
     handed.clear();
     generate_river(2, 1, s.bx, s.by);  // direction 1 moves right
     ASSERT_EQ(!handed.empty(), s.worked) << s.bx << "," << s.by;
-    if (s.worked) EXPECT_EQ(handed[0].x, 96 * s.bx);
+    if (s.worked) {
+      EXPECT_EQ(handed[0].x, 96 * s.bx);
+    }
   }
   handed.clear();
   generate_river(2, 1, 12, 0);  // the block on the bound, then one beyond it: the walk ends

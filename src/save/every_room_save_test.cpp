@@ -78,10 +78,11 @@ TEST_P(EveryRoomSaveTest, SavedAtStep600LoadedAndSavedAgainGivesTheSameFile) {
 
   const auto sections = sections_of(first);
   EXPECT_EQ(sections_of(second), sections);
-  const eng::IniFile a = eng::IniFile::parse(first), b = eng::IniFile::parse(second);
+  auto a = dump_sections(eng::IniFile::parse(first)),
+       b = dump_sections(eng::IniFile::parse(second));
   for (const std::string& s : sections) {
     const std::string skip = changed_by_the_load(GetParam(), s);
-    EXPECT_EQ(without_key(dump(b, s), skip), without_key(dump(a, s), skip)) << "[" << s << "]";
+    EXPECT_EQ(without_key(b[s], skip), without_key(a[s], skip)) << "[" << s << "]";
   }
 }
 

@@ -135,7 +135,9 @@ TEST_F(PlotRecordTest, AKindIndexThatNamesNoObjectGivesAPlotThatBuildsNothing) {
     auto& plot = the<obj_Plot>();
     const eng::Instance* b = building_of(plot);
     EXPECT_EQ(b != nullptr, c.any);
-    if (b) EXPECT_EQ(b->object_index, 0);
+    if (b) {
+      EXPECT_EQ(b->object_index, 0);
+    }
     if (!c.any) {
       EXPECT_EQ(plot.buildTarget, eng::noone);
       ASSERT_FALSE(debug_lines.empty());

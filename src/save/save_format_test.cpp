@@ -81,8 +81,9 @@ TEST_F(SaveFormatTest, EveryKindOfTheStagesHasItsRecordAndASaveWritesExactlyThei
   for (const auto& s : format()) all.insert(s.section);
   for (const std::string& s : all)
     // A second section holds keys only when its owners have entries.
-    if (!s.ends_with("Anchor") && !s.ends_with("Unit"))
+    if (!s.ends_with("Anchor") && !s.ends_with("Unit")) {
       EXPECT_TRUE(written.count(s)) << s << " is not written";
+    }
   for (const std::string& s : written) EXPECT_TRUE(all.count(s)) << s << " is not in the format";
 }
 

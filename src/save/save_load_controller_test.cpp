@@ -64,7 +64,9 @@ TEST_F(SaveLoadTest, ASaveTakesEightStepsFromAPausedGameAndResumesIt) {
   for (int i = 0; i < 8; ++i) {
     step();
     stages.push_back(driver().saveLoadStep);
-    if (i == 0) EXPECT_EQ(global.Paused, 0) << "the first stage resumes the game";
+    if (i == 0) {
+      EXPECT_EQ(global.Paused, 0) << "the first stage resumes the game";
+    }
   }
   EXPECT_EQ(stages, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, -1}));
   EXPECT_EQ(driver().isSaving, 0);
@@ -251,7 +253,9 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
     EXPECT_EQ(eng::room_get_name(eng::room), "rm_P01M01") << c.file;
     EXPECT_EQ(stock("gold"), 55) << c.file;
     EXPECT_EQ(driver().isLoading, 0) << c.file;
-    if (std::string(c.file) != "gone.ini") EXPECT_EQ(read_save(c.file), c.bytes) << c.file;
+    if (std::string(c.file) != "gone.ini") {
+      EXPECT_EQ(read_save(c.file), c.bytes) << c.file;
+    }
   }
 }
 

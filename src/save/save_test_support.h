@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -57,24 +59,33 @@ class SaveRecordTest : public GameTest {
     }
     return p.found;
   }
-  /// A section's keys and values, one "key=value" line each, sorted: what two saves of the same
-  /// instances have in common whatever order the file keeps.
-  static std::string dump(const eng::IniFile& file, std::string_view section) {
-    std::vector<std::string> lines;
-    std::istringstream text(eng::IniFile::parse(file.text()).text());
-    bool inside = false;
+  /// Each section's keys and values, one "key=value" line each, sorted: what two saves of the
+  /// same instances have in common whatever order the file keeps. One pass over the file.
+  static std::map<std::string, std::string, std::less<>> dump_sections(const eng::IniFile& file) {
+    std::map<std::string, std::vector<std::string>, std::less<>> lines;
+    std::istringstream text(file.text());
+    std::vector<std::string>* inside = nullptr;
     for (std::string line; std::getline(text, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (!line.empty() && line.front() == '[') {
-        inside = line == "[" + std::string(section) + "]";
+        inside = line.back() == ']' ? &lines[line.substr(1, line.size() - 2)] : nullptr;
         continue;
       }
-      if (inside && !line.empty()) lines.push_back(line);
+      if (inside && !line.empty()) inside->push_back(line);
     }
-    std::sort(lines.begin(), lines.end());
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
+    std::map<std::string, std::string, std::less<>> out;
+    for (auto& [section, keys] : lines) {
+      std::sort(keys.begin(), keys.end());
+      std::string& joined = out[section];
+      for (const std::string& k : keys) joined += k + "\n";
+    }
     return out;
+  }
+  /// One section's lines as dump_sections gives them; "" for a section the file lacks.
+  static std::string dump(const eng::IniFile& file, std::string_view section) {
+    const auto all = dump_sections(file);
+    const auto it = all.find(section);
+    return it == all.end() ? "" : it->second;
   }
 };
 

@@ -146,7 +146,9 @@ TEST_P(NightDarknessTest, MidnightIsAtMostHalfAsBrightAsNoonAndItsBrightestTenth
   RecordProperty("lit_samples", lit);
   // The lights that stand in the view make pools there: at least one lights its own spot.
   const double centre = brightest_light_centre();
-  if (centre >= 0) EXPECT_GT(centre, median + kBrightMargin) << "the night reads " << median;
+  if (centre >= 0) {
+    EXPECT_GT(centre, median + kBrightMargin) << "the night reads " << median;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataRooms, NightDarknessTest, ::testing::ValuesIn(test::rooms_on_disk()),

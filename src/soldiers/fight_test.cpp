@@ -49,7 +49,7 @@ TEST_F(SoldiersFightTest, ABattalionShootsThePlacedEnemiesDead) {
 
 TEST_F(SoldiersFightTest, ShotsAtAnEnemyAreScaledByItsBattalionsDefenceBonus) {
   start_commander(200, 200);
-  for (const auto [bonus, left] : {std::pair{0.5, 95.0}, std::pair{0.0, 90.0}}) {
+  for (const auto& [bonus, left] : {std::pair{0.5, 95.0}, std::pair{0.0, 90.0}}) {
     // A battalion of its own each time: one with no units in its list goes within a second.
     auto& b = *eng::as<obj_Battalion>(eng::instance_create<obj_Battalion>(0, 0));
     auto& e = *eng::as<obj_GenericEnemy>(eng::instance_create<obj_GenericEnemy>(1000, 1000));

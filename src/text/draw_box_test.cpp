@@ -123,7 +123,9 @@ TEST_F(DrawBoxTest, AFittedBoxStartsAtItsCornerAndPlacesItsTextByTheAlignment) {
                         }
                       }));
       EXPECT_TRUE(same_draws(drawn, want));
-      if (on_panel) EXPECT_EQ(drawn[0].vertices[0].alpha, 1) << "the panel at alpha 1";
+      if (on_panel) {
+        EXPECT_EQ(drawn[0].vertices[0].alpha, 1) << "the panel at alpha 1";
+      }
     }
   }
 }

@@ -64,7 +64,8 @@ int tag_values(int tag) {
 
 // A tag number as an item holds it; a number that names no tag acts as an unknown one.
 int tag_of(double item) {
-  if (!(item >= 0 && item <= kTagBackground) || eng::real_ne(item, std::round(item)))
+  if (!(item >= 0 && item <= static_cast<double>(kTagBackground)) ||
+      eng::real_ne(item, std::round(item)))
     return kTagUnknown;
   return static_cast<int>(std::round(item));
 }

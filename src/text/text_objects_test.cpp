@@ -50,7 +50,9 @@ TEST_F(TextObjectsTest, TheSurfaceIsTheBlockWithAMarginOfFiveAndIsBuiltWhenFirst
     const auto [w, h] = block_of("A short text", width);
     EXPECT_EQ(text_width(text), w + 10);
     EXPECT_EQ(text_height(text), h + 10);
-    if (width > 0) EXPECT_EQ(text_width(text), 210) << "a wrap width is the block's width";
+    if (width > 0) {
+      EXPECT_EQ(text_width(text), 210) << "a wrap width is the block's width";
+    }
     const double surface = text_get_surface(text);
     EXPECT_TRUE(eng::surface_exists(surface));
     EXPECT_EQ(eng::ds_list_find_value(text, 1), eng::Value(surface));

@@ -135,8 +135,9 @@ TEST_F(FishTest, AFishComesBackWithinHalfAMinuteToAMinuteByAWharfAndUpToTwoMinut
     }
     EXPECT_GE(*std::min_element(waits.begin(), waits.end()), c.shortest);
     EXPECT_LE(*std::max_element(waits.begin(), waits.end()), c.longest);
-    if (c.shortest < 900)
+    if (c.shortest < 900) {
       EXPECT_TRUE(std::any_of(waits.begin(), waits.end(), [](double w) { return w < 900; }));
+    }
   }
 }
 

@@ -142,8 +142,12 @@ TEST_F(ObjectTableTest, EveryWorldObjectIsRegisteredAsTheTableStates) {
     EXPECT_EQ(info->solid, row.solid);
     EXPECT_EQ(info->depth, row.depth);
     EXPECT_FALSE(info->persistent);
-    if (*row.sprite) EXPECT_GE(info->sprite, 0) << "no such sprite";
-    if (*row.mask) EXPECT_GE(info->mask, 0) << "no such mask";
+    if (*row.sprite) {
+      EXPECT_GE(info->sprite, 0) << "no such sprite";
+    }
+    if (*row.mask) {
+      EXPECT_GE(info->mask, 0) << "no such mask";
+    }
   }
 }
 

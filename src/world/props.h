@@ -26,7 +26,7 @@ struct PropLight {
 struct PropKind {
   double shadSize;
   double imageSpeed;  ///< the Create's image_speed; -1 leaves the engine's default
-  PropLight light;
+  PropLight light{};  ///< none (At::None) for a kind without a light
   enum class Grid { None, Both, AsWall } grid = Grid::None;
   bool stopsShots = false;
 };

@@ -196,7 +196,9 @@ TEST_F(RockWallTest, EachBlockKeepsOneRandomFrameWhateverItsNeighbours) {
     step(5);
     std::size_t i = 0;
     eng::with(eng::objects().find(kind), [&](eng::Instance& b) {
-      if (b.object_index == eng::objects().find(kind)) EXPECT_EQ(b.image_index, frames[i++]);
+      if (b.object_index == eng::objects().find(kind)) {
+        EXPECT_EQ(b.image_index, frames[i++]);
+      }
     });
   }
 }

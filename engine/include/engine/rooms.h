@@ -48,7 +48,7 @@ struct ViewDef {
   bool visible = false;
   double xview = 0, yview = 0, wview = 1024, hview = 768;
   double xport = 0, yport = 0, wport = 1024, hport = 768;
-  std::string object;
+  std::string object{};  ///< the object the view follows; none when empty
   double hborder = 32, vborder = 32, hspeed = -1, vspeed = -1;
 };
 

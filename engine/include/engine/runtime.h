@@ -188,8 +188,8 @@ bool game_ended();
 /// Asks the game to end at the end of the current stage.
 void game_end();
 
-/// Drops every instance, loaded room, timeline moment and registered room code; keeps registered
-/// objects, assets and the modules' stage hooks. Tests call it between cases.
+/// Drops every instance, loaded room, timeline moment, registered room code and made path; keeps
+/// registered objects, assets and the modules' stage hooks. Tests call it between cases.
 void reset_runtime();
 
 // ======================= implementation of the templates =======================

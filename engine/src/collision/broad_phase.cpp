@@ -257,8 +257,6 @@ void BroadPhase::drop_all() {
   m_held_count = 0;
   m_counts.clear();
   m_families.clear();
-  m_max_id = 0;
-  m_last_seq = 0;
   m_last_extent = {};
   m_origin_reach = 0;
   m_far_counts.clear();
@@ -335,12 +333,8 @@ void BroadPhase::note(Instance& inst, bool hold) {
       InstanceBook::active(inst))
     return;
   if (inst.id < kFirstInstanceId) return;  // not in the world
-  sync_epoch();
   if (is_fresh(inst)) {
     detail::install_collisions();
-    // Ids only grow while the world lives, and every instance is seen first as it enters.
-    if (inst.id <= m_max_id) drop_all();
-    m_max_id = inst.id;
     mark(inst, kUnlisted);
     InstanceBook::broad_dirty(inst) = false;
   }
@@ -396,9 +390,6 @@ void BroadPhase::moved(Instance& inst) {
     changed(inst);
     return;
   }
-  // A listed instance belongs to the world the records were made for (a cleared world frees
-  // every instance, and the first to enter the new one drops the records), so the epoch needs
-  // no check on this path, which every move of a crowd takes.
   ++m_changes;
   // Passes move instances in the order they were listed, which is the records' order: what an
   // update reads and writes of a record a few ahead is fetched now.
@@ -613,6 +604,10 @@ void position_moved(Instance& inst) {
 
 void apply_box_changes() {
   collision::broad_phase().flush_pending();
+}
+
+void reset_collisions() {
+  collision::broad_phase().drop_all();
 }
 
 }  // namespace eng::detail

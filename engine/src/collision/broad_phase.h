@@ -8,9 +8,8 @@
 // It is kept valid incrementally: a write to a position, sprite, mask, scale or angle (and every
 // create, destroy, activation and deactivation) calls detail::bbox_changed, which only queues the
 // instance; the queue is applied before the next query. An instance that dies or is deactivated
-// leaves at once, while its memory is still valid, so nothing here ever points at a freed
-// instance. A cleared world (reset_runtime) is noticed from the instance ids and creation counter
-// starting again, and everything is dropped without being touched.
+// leaves at once, while its memory is still valid, and the runtime reset drops everything,
+// untouched, before it frees the world, so nothing here ever points at a freed instance.
 #pragma once
 
 #include <cstdint>
@@ -181,7 +180,6 @@ class BroadPhase {
   void mask_changed(Instance& inst);
   /// Applies the queued changes. Inline: every query flushes, and mostly finds nothing queued.
   void flush() {
-    sync_epoch();
     if (m_held_count > 0 || !m_queue.empty()) apply_queued();
   }
   /// A pass moved the instance (its position only): a listed instance's record is brought up to
@@ -304,13 +302,6 @@ class BroadPhase {
     std::vector<std::int32_t> records;
     bool records_stale = true;
   };
-  /// The creation counter only grows while the world lives; a smaller value means it was
-  /// cleared, and everything kept is dropped.
-  void sync_epoch() {
-    const std::uint64_t seq = world().current_seq();
-    if (seq < m_last_seq) drop_all();
-    m_last_seq = seq;
-  }
   void apply_queued();
   /// obj's family (obj >= 0), made on the first ask; every query of a crowd asks, so the lookup
   /// of one already made is inline.
@@ -448,8 +439,6 @@ class BroadPhase {
   std::uint32_t m_held_first = 0, m_held_count = 0;
   std::vector<int> m_counts;
   FamilyCache<Family> m_families;
-  InstanceId m_max_id = 0;
-  std::uint64_t m_last_seq = 0;
   std::uint64_t m_changes = 0;
 };
 

@@ -15,5 +15,8 @@ void install_collisions();
 void position_moved(Instance& inst);
 /// Brings the collision broad phase up to date with the boxes changed so far.
 void apply_box_changes();
+/// Forgets every instance the broad phase lists, queues or holds back, touching none of them:
+/// the runtime reset calls it before the world frees them all.
+void reset_collisions();
 
 }  // namespace eng::detail

@@ -755,6 +755,14 @@ TEST_F(QueryTest, SurvivesAClearedWorld) {
   Instance& c = make(wall, 50, 50, cell);
   EXPECT_EQ(collision_point(60, 60, all, false, false), c.id);
   EXPECT_EQ(collision_point(10, 10, all, false, false), noone);
+  // Worlds of one instance each, queued as it entered and not looked at since, then one of none:
+  // what the first query of an empty world finds owes nothing to the worlds before.
+  for (int world = 0; world < 3; ++world) {
+    reset_runtime();
+    instance_create(0, 0, wall);
+  }
+  reset_runtime();
+  EXPECT_EQ(collision_point(10, 10, all, false, false), noone);
 }
 
 // A crowded cell lists hundreds of records: each one taken out or moved away leaves it, wherever

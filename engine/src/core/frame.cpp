@@ -20,6 +20,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "input/input_module.h"
+#include "motion/motion_module.h"
 #include "particles/particles_module.h"
 #include "tiles/tiles_module.h"
 
@@ -575,11 +576,14 @@ void game_end() {
 }
 
 void reset_runtime() {
+  // The broad phase keeps pointers to instances until its next query: it lets go of them first.
+  detail::reset_collisions();
   world().clear();
   ds_reset_all();
   detail::reset_input();
   detail::reset_audio();
   detail::reset_particles();
+  detail::reset_paths();
   detail::reset_tiles();
   detail::reset_rooms();
   detail::reset_timelines();

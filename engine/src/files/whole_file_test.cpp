@@ -120,7 +120,7 @@ TEST_F(OversizedFiles, EveryReaderRefusesAFilePastTheLimitAndNamesIt) {
 
   // Replays: a huge file and a device that never ends.
   sparse(root / "big.replay", kPast);
-  for (const std::string path : {(root / "big.replay").string(), std::string("/dev/zero")}) {
+  for (const std::string& path : {(root / "big.replay").string(), std::string("/dev/zero")}) {
     const std::string error = replay_open(path);
     EXPECT_TRUE(holds(error, "cannot read replay " + path) && holds(error, kRefusal)) << error;
     EXPECT_FALSE(replay_active()) << path;

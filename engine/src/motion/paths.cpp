@@ -13,6 +13,7 @@
 #include "core/slabs.h"
 #include "engine/assets.h"
 #include "engine/motion.h"
+#include "motion/motion_module.h"
 
 namespace eng {
 
@@ -68,6 +69,13 @@ class Store {
     if (--page->live == 0 && i / kPage != (m_next - 1) / kPage) page.reset();
   }
   std::uint64_t frees() const { return m_frees; }
+  /// Frees every path, which counts as a free, and hands out indices from the first again.
+  void clear() {
+    m_pages.clear();
+    m_next = 0;
+    m_spare.clear();
+    ++m_frees;
+  }
 
  private:
   static constexpr std::size_t kPage = 256;
@@ -620,5 +628,11 @@ bool path_get_closed(AssetIndex path) {
   const paths::Path* p = paths::find(path);
   return p && p->closed();
 }
+
+namespace detail {
+void reset_paths() {
+  paths::store().clear();
+}
+}  // namespace detail
 
 }  // namespace eng

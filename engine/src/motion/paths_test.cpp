@@ -11,6 +11,7 @@
 
 #include "collision/collision_test_support.h"
 #include "engine/motion.h"
+#include "motion/paths.h"
 
 namespace eng::test {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(PathTest, PointsLengthAndPositions) {
   EXPECT_EQ(path_get_x(-1, 0), -1);
   EXPECT_EQ(path_get_number(12345), -1);
   EXPECT_NE(path_add(), p);  // indices are never reused
+}
+
+// A fresh program has made no path: the runtime reset frees every one, and the next made takes
+// the first index again. What a path found before the reset was is known to be gone.
+TEST_F(PathTest, TheRuntimeResetFreesEveryMadePath) {
+  const AssetIndex first = path({{0, 0}, {10, 0}});
+  const AssetIndex second = path({{0, 0}, {0, 10}});
+  const std::uint64_t frees = paths::frees();
+  reset_runtime();
+  EXPECT_NE(paths::frees(), frees);
+  EXPECT_FALSE(path_exists(first));
+  EXPECT_FALSE(path_exists(second));
+  EXPECT_EQ(path_add(), first);
 }
 
 // A horde makes and frees paths by the thousand: the ones kept stay as they were, freed ones

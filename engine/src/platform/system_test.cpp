@@ -38,7 +38,9 @@ TEST(SystemTest, OnlyWebAddressesAreHandedOnAndHeadlessRunsOnlyLogThem) {
   for (auto& c : cases) {
     last.clear();
     EXPECT_EQ(url_open(c.url), c.handed) << c.url;
-    if (c.handed) EXPECT_EQ(last, std::string("url_open: ") + c.url);
+    if (c.handed) {
+      EXPECT_EQ(last, std::string("url_open: ") + c.url);
+    }
   }
   set_debug_sink(nullptr);
 }

@@ -81,8 +81,12 @@ TEST_F(ConstructionCommandTest, EveryBuildCommandPlacesSomethingTheGameKnows) {
       EXPECT_TRUE(std::string_view(c.placed).starts_with("obj_"));
       EXPECT_GE(eng::objects().find(c.placed), 0) << "no such object";
       EXPECT_GE(eng::asset_get_index(c.face.sprite), 0);
-      if (c.face.over) EXPECT_GE(eng::asset_get_index(c.face.over), 0);
-      if (c.small.sprite) EXPECT_GE(eng::asset_get_index(c.small.sprite), 0);
+      if (c.face.over) {
+        EXPECT_GE(eng::asset_get_index(c.face.over), 0);
+      }
+      if (c.small.sprite) {
+        EXPECT_GE(eng::asset_get_index(c.small.sprite), 0);
+      }
       EXPECT_EQ(large->look, c.face.look);
       EXPECT_EQ(small != nullptr, c.small.sprite != nullptr);
     } else {
@@ -92,7 +96,9 @@ TEST_F(ConstructionCommandTest, EveryBuildCommandPlacesSomethingTheGameKnows) {
       EXPECT_EQ(left, c.tile.left);
       EXPECT_EQ(top, c.tile.top);
       EXPECT_TRUE(c.tile.depth == kFloorLayerDepth || c.tile.depth == kPathLayerDepth);
-      if (c.tile.face_of) EXPECT_NE(find_build_command_placing(c.tile.face_of), nullptr);
+      if (c.tile.face_of) {
+        EXPECT_NE(find_build_command_placing(c.tile.face_of), nullptr);
+      }
       EXPECT_EQ(large->look, FaceLook::Tile);
       EXPECT_EQ(small != nullptr, c.tile.small_face);
     }

@@ -37,7 +37,9 @@ TEST_F(StructureCommandTest, TheLastOrderBeforeTheMapClickIsTheOneGiven) {
     click_at(1200, 700);
     EXPECT_EQ(controller().cursorMode, 0) << "the map click gave the order";
     EXPECT_EQ(soldier.homeX == 1200, c.homeMoves);
-    if (!c.homeMoves) EXPECT_EQ(soldier.homeX, homeX);
+    if (!c.homeMoves) {
+      EXPECT_EQ(soldier.homeX, homeX);
+    }
   }
 }
 
