@@ -10,6 +10,7 @@
 #include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/math.h"
+#include "engine/runtime.h"
 #include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
@@ -241,6 +242,7 @@ bool surface_set_target(double surface) {
   }
   gfx::flush();
   m().target_stack.push_back(gfx::frame_for_surface(static_cast<int>(surface), *s));
+  observe_draw({DrawMark::Kind::Target, Event::draw, -1, 0, surface_get_target()});
   return true;
 }
 
@@ -252,6 +254,7 @@ bool surface_reset_target() {
   }
   gfx::flush();
   stack.pop_back();
+  observe_draw({DrawMark::Kind::Target, Event::draw, -1, 0, surface_get_target()});
   return true;
 }
 
