@@ -112,6 +112,18 @@ Value buffer_peek(double buffer, double offset, double type);
 /// Writes a value; nothing outside the buffer.
 void buffer_poke(double buffer, double offset, double type, double value);
 
+// ---- kept drawing ----------------------------------------------------------------------------
+
+/// For surfaces the game draws anew every frame (the light map and what it is made from): what is
+/// drawn into surfaces from gfx_keep_begin() to gfx_keep_end() is held back and worked out, and a
+/// surface whose drawing would leave it as it already is keeps what it holds instead of being drawn
+/// again. Nothing the game can read changes: its calls, ids and every value read back are as
+/// without it; a read of pixels, or drawing that reads or draws into such a surface, first brings it
+/// up to date. A span may be reopened later in the frame (its drawing is settled together), and
+/// every span is settled when the frame ends. Kept only with pixels and frame caching on.
+void gfx_keep_begin();
+void gfx_keep_end();
+
 // ---- test hooks
 // ----------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
 #include "gfx/gfx_module.h"
+#include "gfx/kept_drawing.h"
 #include "platform/platform.h"
 
 namespace eng::gfx {
@@ -130,6 +131,8 @@ void begin_gui() {
 
 void end_frame() {
   flush();
+  // What the frame held back is drawn before the next begins (the screen needs nothing of it).
+  if (m().kept) kept_settle(*m().kept);
   m().frame_finished = m().frame_pixels;
 }
 

@@ -20,6 +20,7 @@ namespace eng::gfx {
 
 class PlatformWindow;
 class HeadlessContext;
+class KeptBackend;
 
 /// The vertex the engine's own draws use (layout batch_layout()).
 struct Vertex {
@@ -131,6 +132,8 @@ struct Module {
   std::unique_ptr<HeadlessContext> context;
   std::unique_ptr<PlatformWindow> window;
   std::unique_ptr<Backend> backend;
+  /// The kept-drawing backend in front of a backend with pixels (part of `backend`), else null.
+  KeptBackend* kept = nullptr;
   BackendKind kind = BackendKind::Null;
   std::string start_error;
   bool logging = false;
@@ -140,6 +143,14 @@ struct Module {
   DisplayState display;
 
   std::vector<TextureEntry> textures;  ///< index = id; 0 is never used
+  /// Textures the engine keeps for itself (the pictures of view caches), outside the ids the game
+  /// is handed, so that a run with pixels hands out the same ids as one without. Id -2 - index.
+  std::vector<TextureEntry> private_textures;
+  /// Lives from one start of the module to the next: an engine part that keeps a texture of its
+  /// own holds a weak reference, which tells it the texture is gone (even once the module is).
+  std::shared_ptr<const int> life;
+  /// Pictures kept between frames may be used (the switch of gfx_set_frame_caching).
+  bool caching = true;
   std::vector<SurfaceEntry> surfaces;  ///< index = id; 0 is the application surface
   std::vector<TargetFrame> target_stack;
   TargetFrame base;             ///< the frame's own target, under the stack
@@ -205,6 +216,9 @@ void release_module();
 
 // ---- textures (textures.cpp) ----
 TextureId texture_add(int width, int height, const std::uint8_t* rgba, bool target);
+/// A target texture the engine keeps for itself: an id of its own (below -1) the game never sees.
+TextureId texture_add_private(int width, int height);
+/// Frees a texture of either kind.
 void texture_release(TextureId id);
 const TextureEntry* texture_at(TextureId id);
 /// The frame's texture, made on first use from data/sprites/<name>.png or a placeholder.
