@@ -14,6 +14,8 @@
 //   frame_bench          every case: 60 frames to settle, then 10 turns of 30 frames each way
 //   frame_bench quick    3 turns of 10 frames (a check that it runs)
 //   frame_bench CASE     one case (rm_P01M01, lake_noon, lake_midnight, riverwatch_night)
+//   frame_bench uncached ...   with frame caching off: every layer drawn afresh every frame,
+//                              the frame as it cost before the game kept any of it
 //
 // It exits with 1 when a room's frame costs more than 10 full-screen passes' worth.
 #include <sys/wait.h>
@@ -53,6 +55,7 @@
 namespace {
 
 constexpr double kPassesBound = 10;
+bool g_uncached = false;  // frame caching off (`uncached`)
 constexpr int kSettleFrames = 60;
 constexpr int kShareFrames = 30;
 constexpr int kDisplayW = 1920, kDisplayH = 1080;
@@ -156,6 +159,7 @@ bool start(const Case& c) {
     std::fprintf(stderr, "frame_bench: no headless OpenGL: %s\n", eng::gfx_start_error().c_str());
     return false;
   }
+  eng::gfx_set_frame_caching(!g_uncached);
   eng::audio_init(false);
   std::string why;
   if (!game::start_program(eng::assets().find(eng::AssetKind::Room, c.room), why)) {
@@ -348,13 +352,22 @@ Result run_case_apart(const Case& c, int turns, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
-  const char* only = argc > 1 && !quick ? argv[1] : nullptr;
+  bool quick = false;
+  const char* only = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "quick") == 0) {
+      quick = true;
+    } else if (std::strcmp(argv[i], "uncached") == 0) {
+      g_uncached = true;
+    } else {
+      only = argv[i];
+    }
+  }
   const int turns = quick ? 3 : 10, frames = quick ? 10 : 30;
   std::printf(
       "the frame at %d x %d on headless OpenGL, default settings; the reference: one full-screen "
-      "textured quad blended over a full-screen surface (%d turns of %d frames each)\n",
-      kDisplayW, kDisplayH, turns, frames);
+      "textured quad blended over a full-screen surface (%d turns of %d frames each)%s\n",
+      kDisplayW, kDisplayH, turns, frames, g_uncached ? "; frame caching off" : "");
   std::printf("  %-18s %9s %9s %8s %7s ", "case", "ms/frame", "ref ms", "passes", "");
   for (const char* s : kStageNames) std::printf(" %9s", s);
   std::printf("\n");

@@ -46,6 +46,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.private_textures.clear();
   mod.life = std::make_shared<const int>(0);
   mod.surfaces.clear();
+  mod.unlisted_surfaces.clear();
   mod.target_stack.clear();
   mod.sprite_frames.clear();
   mod.sprite_frames_checked.clear();
@@ -71,6 +72,9 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
   mod.white = texture_add(1, 1, kWhite, false);
   mod.default_program = compile_default_program();
+  mod.overlaid_program = mod.backend->has_pixels() ? compile_default_program(true) : 0;
+  mod.overlay = {};
+  mod.overlay_in_present = false;
   int sw, sh;
   screen_size(sw, sh);
   mod.screen = texture_add(sw, sh, nullptr, true);

@@ -61,6 +61,7 @@ struct ShaderEntry {
   int program = 0;
   std::vector<UniformSlot> uniforms;  ///< declared in the sources (samplers included)
   std::vector<std::string> samplers;  ///< sampler i reads stage i + 1
+  bool takes_overlay = false;  ///< its fragment stage passes the world's texel to eng_overlay
   std::string vertex_source, fragment_source;
 };
 
@@ -89,6 +90,9 @@ struct ByteBuffer {
   bool alive = false;
   std::vector<std::uint8_t> bytes;
 };
+
+/// Where the ids of unlisted surfaces start (surface_create_unlisted).
+inline constexpr double kUnlistedSurfaceBase = 1 << 30;
 
 /// A drawing target: a texture, and the view, projection and viewport that go with it.
 struct TargetFrame {
@@ -152,6 +156,8 @@ struct Module {
   /// Pictures kept between frames may be used (the switch of gfx_set_frame_caching).
   bool caching = true;
   std::vector<SurfaceEntry> surfaces;  ///< index = id; 0 is the application surface
+  /// Surfaces made by surface_create_unlisted: index = id - kUnlistedSurfaceBase.
+  std::vector<SurfaceEntry> unlisted_surfaces;
   std::vector<TargetFrame> target_stack;
   TargetFrame base;             ///< the frame's own target, under the stack
   TextureId screen = -1;        ///< what the window shows
@@ -176,6 +182,19 @@ struct Module {
   std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
 
   int default_program = 0;
+  int overlaid_program = 0;  ///< the engine's own present that lays the world overlay
+
+  /// The world overlay waiting to be laid over the application surface (gfx_overlay_world), with
+  /// the state it was asked in.
+  struct WorldOverlay {
+    bool pending = false;
+    TextureId multiply = -1, over = -1;
+    bool alpha_test = false;
+    double alpha_ref = 0;
+    std::array<bool, 4> colour_mask{true, true, true, true};
+  } overlay;
+  /// The draw being made is the present, laying the overlay (snapshot binds its pictures).
+  bool overlay_in_present = false;
   std::vector<ShaderEntry> shaders;  ///< index = shader asset index
   std::vector<UniformHandle> uniform_handles;
 
@@ -270,8 +289,9 @@ void size_application_surface(int width, int height);
 
 // ---- shaders (shaders.cpp) ----
 void load_shaders();
-/// The engine's own program, for draws while no shader is set; 0 when it did not compile.
-int compile_default_program();
+/// The engine's own program, for draws while no shader is set (`overlaid`: for a present that lays
+/// the world overlay); 0 when it did not compile.
+int compile_default_program(bool overlaid = false);
 /// The complete sources a backend compiles: prelude, the game's source, epilogue.
 std::string full_vertex_source(const std::string& body);
 std::string full_fragment_source(const std::string& body);
@@ -289,6 +309,9 @@ std::array<float, 16> to_floats(const Matrix& mat);
 
 // ---- the frame (frame_draw.cpp) ----
 void install_frame_hooks();
+/// A draw, clear, copy, read or free is about to touch `texture`: a world overlay waiting over
+/// the application surface is laid first when the texture is that surface or one of its pictures.
+void overlay_before(TextureId texture);
 /// The window or virtual screen size the screen target has.
 void screen_size(int& w, int& h);
 PictureRect picture_rect();

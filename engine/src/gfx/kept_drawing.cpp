@@ -255,6 +255,7 @@ class KeptBackend final : public Backend {
     h.value(c.alpha_ref);
     h.value(c.cull);
     h.value(c.colour_mask);
+    h.value(c.overlaid);
   }
 
   // `whole`: the op sets every pixel of its target, so what it held before does not matter.

@@ -254,6 +254,8 @@ void texture_release(TextureId id) {
   TextureEntry* e = entry_of(id);
   if (!e) return;
   flush();  // a batch may still use it
+  overlay_before(id);
+  e = entry_of(id);
   // Stages keep the id; a freed id binds nothing.
   m().backend->free_texture(e->handle);
   *e = TextureEntry{};
@@ -343,6 +345,7 @@ void texture_update(int texture, int x, int y, int width, int height, const std:
       y + height > t->height)
     return;
   flush();
+  overlay_before(texture);
   m().backend->update_texture(t->handle, x, y, width, height, rgba);
   m().textures[texture].page = -1;  // its copy in the atlas no longer matches
 }
