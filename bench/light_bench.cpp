@@ -12,8 +12,8 @@
 //   light_bench          7 turns of 30 frames each way, for each scene
 //   light_bench quick    3 turns of 5 frames (a check that it runs)
 //
-// It exits with 1 when the lit frame as the game starts it costs more than 2 times the unlit one,
-// or more than 1.3 times with nothing moving.
+// It exits with 1 when the lit frame as the game starts it costs more than 1.5 times the unlit one,
+// or more than 1.1 times with nothing moving.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,7 +42,7 @@ namespace {
 
 constexpr double kWidth = 1920, kHeight = 1080;
 constexpr int kLights = 64, kMovingLights = 16, kMeshes = 300;
-constexpr double kMovingBound = 2.0, kStillBound = 1.3;
+constexpr double kMovingBound = 1.5, kStillBound = 1.1;
 constexpr int kWarmUpFrames = 10;
 constexpr double kFloorDepth = 300000;
 constexpr double kNight = 0.05;  // a day fraction just after midnight

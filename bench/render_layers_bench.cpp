@@ -8,7 +8,7 @@
 //   render_layers_bench          7 turns of 60 frames each way
 //   render_layers_bench quick    3 turns of 10 frames (a check that it runs)
 //
-// It exits with 1 when the frame with the layers costs more than 1.5 times the frame without.
+// It exits with 1 when the frame with the layers costs more than 1.3 times the frame without.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +36,7 @@ constexpr double kRoomSize = 4096;
 constexpr int kScouts = 200;
 constexpr int kTrees = 1500;
 constexpr int kBlocks = 300;
-constexpr double kBound = 1.5;
+constexpr double kBound = 1.3;
 constexpr int kWarmUpFrames = 60;
 constexpr double kFloorDepth = 300000;
 

@@ -5,8 +5,10 @@
 
 #include "engine/assets.h"
 #include "engine/colour.h"
+#include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/rooms.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
 #include "lighting/glr_light_map.h"
@@ -114,12 +116,22 @@ bool draw_occluders(const GlrState& s, const GlrView& view) {
   return !eng::is_true(s.GLR_OCCLUSION_ENABLED) || glr_light_map_occluders(view);
 }
 
+/// How the light map and its occlusion reach the view: laid over it (multiplied in, and blended),
+/// or drawn as they would be laid into surfaces of their own that hold nothing else.
+enum class Lay { OverTheView, IntoOwnSurface };
+
 /// Multiplies the light map over the view, blurred, smoothed or plain; the blur wins when both
 /// are on. False when the blur surface cannot be made.
-bool composite(GlrState& s, const GlrView& view, FrameKeeper& frame) {
+bool composite(GlrState& s, const GlrView& view, FrameKeeper& frame, Lay lay) {
   // The whole pixel towards 0, so a view at -37.6 takes the map at -37.
   const double xx = std::trunc(view.left), yy = std::trunc(view.top);
-  const auto multiply = [] { eng::draw_set_blend_mode_ext(eng::bm_zero, eng::bm_src_colour); };
+  const auto multiply = [lay] {
+    if (lay == Lay::OverTheView) {
+      eng::draw_set_blend_mode_ext(eng::bm_zero, eng::bm_src_colour);
+    } else {
+      eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_zero);
+    }
+  };
   const auto draw_map = [&](double surface) {
     if (eng::surface_exists(s.GLR_MAIN_SURFACE))
       eng::draw_surface_stretched(surface, xx, yy, map_width(s), map_height(s));
@@ -151,10 +163,14 @@ bool composite(GlrState& s, const GlrView& view, FrameKeeper& frame) {
   return true;
 }
 
+bool occlusion_drawn(const GlrState& s) {
+  return eng::int64(s.GLR_OCCLUSION_ENABLED) > 0 && eng::surface_exists(s.GLR_DEPTH_SURFACE);
+}
+
 /// Darkens the scene just outside every shape of the depth surface, at the view's exact corner.
-void ambient_occlusion(const GlrState& s, const GlrView& view) {
-  if (!(eng::int64(s.GLR_OCCLUSION_ENABLED) > 0 && eng::surface_exists(s.GLR_DEPTH_SURFACE)))
-    return;
+void ambient_occlusion(const GlrState& s, const GlrView& view, Lay lay) {
+  if (!occlusion_drawn(s)) return;
+  if (lay == Lay::IntoOwnSurface) eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_zero);
   // Samples beyond the surface's edge must read the edge, not the far side.
   eng::texture_set_repeat(false);
   eng::shader_set(shader("glr_shader_ambient_occlusion"));
@@ -163,6 +179,64 @@ void ambient_occlusion(const GlrState& s, const GlrView& view) {
                               map_height(s));
   eng::shader_reset();
   eng::texture_set_repeat(true);
+  eng::draw_set_blend_mode(eng::bm_normal);
+}
+
+/// `surface` made again, unlisted, when it is missing or not `width` x `height`; false when it
+/// cannot be made.
+bool overlay_surface_ready(double& surface, double width, double height) {
+  if (eng::surface_exists(surface) && eng::surface_get_width(surface) == width &&
+      eng::surface_get_height(surface) == height)
+    return true;
+  eng::surface_free(surface);
+  surface = eng::surface_create_unlisted(width, height);
+  return eng::surface_exists(surface);
+}
+
+/// Where the frame keeps what it drew before, the light map as laid over the view and its
+/// occlusion are drawn into surfaces of the frame's size (kept drawing, so drawn again only when
+/// they would come out otherwise) and the engine lays them over the world: in the present itself
+/// when nothing is drawn into the world after them. The picture is the same as laying them here.
+/// False where this frame cannot (frame caching off, no pixels, a view that does not fill the
+/// application surface unturned, drawing into another surface): then they are laid here.
+bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame) {
+  const double w = eng::surface_get_width(eng::application_surface);
+  const double h = eng::surface_get_height(eng::application_surface);
+  if (!eng::gfx_frame_caching() || eng::gfx_backend() == eng::BackendKind::Null ||
+      eng::surface_get_target() != -1 || !eng::view_enabled || eng::view_current != 0 ||
+      !eng::real_eq(eng::view_angle[0], 0) || !eng::real_eq(eng::view_xport[0], 0) ||
+      !eng::real_eq(eng::view_yport[0], 0) || !eng::real_eq(eng::view_wport[0], w) ||
+      !eng::real_eq(eng::view_hport[0], h))
+    return false;
+  const bool occlusion = occlusion_drawn(s);
+  if (!overlay_surface_ready(s.overlay_light, w, h) ||
+      (occlusion && !overlay_surface_ready(s.overlay_occlusion, w, h)))
+    return false;
+  // The view's own matrices in the overlay surfaces: a pixel of theirs is the world's under it.
+  const eng::Matrix view_matrix = eng::matrix_get(eng::matrix_view);
+  const eng::Matrix projection = eng::matrix_get(eng::matrix_projection);
+  const auto draw_into = [&](double surface, double clear, double alpha, auto&& draw) {
+    frame.set_target(surface);
+    eng::matrix_set(eng::matrix_view, view_matrix);
+    eng::matrix_set(eng::matrix_projection, projection);
+    eng::draw_clear_alpha(clear, alpha);
+    const bool drawn = draw();
+    frame.reset_target();
+    return drawn;
+  };
+  {
+    const GlrKeptDrawing kept;
+    // Where the map does not reach, the world stays as it is: white, and transparent.
+    if (!draw_into(s.overlay_light, eng::c_white, 1,
+                   [&] { return composite(s, view, frame, Lay::IntoOwnSurface); }))
+      return true;  // the frame stops, as it would have laying it
+    if (occlusion) draw_into(s.overlay_occlusion, eng::c_black, 0, [&] {
+      ambient_occlusion(s, view, Lay::IntoOwnSurface);
+      return true;
+    });
+  }
+  eng::gfx_overlay_world(s.overlay_light, occlusion ? s.overlay_occlusion : -1);
+  return true;
 }
 
 }  // namespace
@@ -172,9 +246,13 @@ double glr_draw(double /*x*/, double /*y*/) {
   if (!s.initialised) return 0;
   const GlrView view = glr_view();
   FrameKeeper frame;
-  if (!build_light_map(s, view, frame) || !draw_occluders(s, view) || !composite(s, view, frame))
-    return 0;
-  ambient_occlusion(s, view);
+  {
+    const GlrKeptDrawing kept;
+    if (!build_light_map(s, view, frame) || !draw_occluders(s, view)) return 0;
+  }
+  if (overlay_the_world(s, view, frame)) return 0;
+  if (!composite(s, view, frame, Lay::OverTheView)) return 0;
+  ambient_occlusion(s, view, Lay::OverTheView);
   return 0;
 }
 

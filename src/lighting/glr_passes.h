@@ -6,6 +6,7 @@
 
 #include "engine/ids.h"
 #include "engine/shaders.h"
+#include "engine/surfaces.h"
 #include "lighting/controllers.h"
 #include "lighting/glr_light_footprint.h"
 
@@ -42,6 +43,16 @@ class GlrViewStateKeeper {
  private:
   eng::Matrix m_view, m_projection;
   bool m_culling;
+};
+
+/// The library's drawing into its own surfaces, while the object lives, is kept drawing
+/// (surfaces.h): a surface whose drawing comes out as it did the last time keeps what it holds.
+class GlrKeptDrawing {
+ public:
+  GlrKeptDrawing() { eng::gfx_keep_begin(); }
+  ~GlrKeptDrawing() { eng::gfx_keep_end(); }
+  GlrKeptDrawing(const GlrKeptDrawing&) = delete;
+  GlrKeptDrawing& operator=(const GlrKeptDrawing&) = delete;
 };
 
 /// What both render passes open with, once the library is started: the light map's surface, made

@@ -71,6 +71,7 @@ double glr_render(obj_zovov_controller& self) {
   GlrState& s = glr_state();
   if (!s.initialised) return 0;
   const GlrViewStateKeeper keeper;
+  const GlrKeptDrawing kept;
   // The shadow shaders read a negated texture coordinate as one minus it.
   eng::texture_set_repeat(true);
   const GlrView view = glr_view();

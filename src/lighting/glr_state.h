@@ -63,6 +63,9 @@ struct GlrState {
   eng::DsId GLR_OCCLUSION_LIST = -1, GLR_OCCLUSION_LIST_INST = -1;
   /// One 4-byte pixel per main-surface pixel, for reading the light map back.
   double GLR_ILLUM_BUFFER = -1;
+  /// Where the frame keeps them (glr_draw): the light map as laid over the view, and the ambient
+  /// occlusion, each at the frame's size, laid over the world by the engine. Unlisted surfaces.
+  double overlay_light = -1, overlay_occlusion = -1;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,

@@ -57,9 +57,14 @@ void scr_generate_chunk_forest(double ci, double cj) {
     const double s = layer.chunkSize;
     for (double xx = 0; thick >= 0 && xx < s; xx += kForestStep) {
       for (double yy = 0; yy < s; yy += kForestStep) {
-        if (eng::collision_point(ci * s + xx, cj * s + yy, thick, false, false) != eng::noone)
-          eng::draw_sprite_ext(spruce, 0, xx - kSpruceShift, yy - kSpruceShift, 1, 1, 0,
-                               eng::c_white, 1);
+        if (eng::collision_point(ci * s + xx, cj * s + yy, thick, false, false) == eng::noone)
+          continue;
+        const double x = xx - kSpruceShift, y = yy - kSpruceShift;
+        eng::draw_sprite_ext(spruce, 0, x, y, 1, 1, 0, eng::c_white, 1);
+        const double left = x - eng::sprite_get_xoffset(spruce);
+        const double top = y - eng::sprite_get_yoffset(spruce);
+        layer.mark_drawn(left, top, left + eng::sprite_get_width(spruce),
+                         top + eng::sprite_get_height(spruce));
       }
     }
     eng::draw_set_blend_mode(eng::bm_normal);

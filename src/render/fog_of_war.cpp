@@ -86,6 +86,9 @@ void scr_FOW_Init(double depth, double tileSize, double width, double height, do
       eng::tile_set_alpha(t, alpha);
     }
   }
+  // The fog changes a few cells at a time: the frame draws it from a picture of the view, drawn
+  // again only where a tile thinned or went and where the view moves on.
+  eng::tile_layer_compose(depth, true);
 }
 
 void obj_FoWController::create() {

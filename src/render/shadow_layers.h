@@ -2,10 +2,12 @@
 // forest, each kept in cached surfaces of square chunks and drawn from them every frame.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/ids.h"
 #include "engine/object.h"
+#include "engine/view_cache.h"
 #include "game/game_object.h"
 
 namespace game {
@@ -40,7 +42,9 @@ class ChunkLayer : public GameObject {
 
   /// Alarm 1 to five steps, the chunk count of the room, an empty list and no surface per chunk.
   void create() override;
-  /// Every chunk that covers the room: its surface drawn, or built when it has none.
+  /// Every chunk that covers the room: its surface drawn, or built when it has none. While the
+  /// frame may use it, the chunks are drawn from a picture of the view instead, in which a chunk
+  /// is drawn again only when it gets a new surface or the view brings it in.
   void draw() override;
   /// Frees every list and surface of the grids.
   void room_end() override;
@@ -69,6 +73,9 @@ class ChunkLayer : public GameObject {
   /// Builds the surface of chunk (i, j) with the listed casters' shadow copies. A chunk whose
   /// surface cannot be created is left without one, to be tried again by the next draw.
   void rebuild_shadow(const ShadowCopies& copies);
+  /// Something was drawn into chunk (i, j)'s new surface over [x0, x1) x [y0, y1), in the chunk's
+  /// own pixels: the frame draws those of its cells, where the rest stays clear.
+  void mark_drawn(double x0, double y0, double x1, double y1);
   /// The shadow this layer's rebuild draws.
   virtual ShadowCopies shadow_copies() const = 0;
 
@@ -80,6 +87,17 @@ class ChunkLayer : public GameObject {
 
  private:
   void free_chunks();
+  /// The chunks that overlap the view drawn from the picture of the view.
+  void draw_picture();
+  std::size_t chunk_slot(double ci, double cj) const;
+
+  /// The chunks as the view shows them, kept between frames (see draw()).
+  std::unique_ptr<eng::ViewCache> m_picture;
+  /// Per chunk (chunk_slot), which of its 32-pixel cells (row by row) its surface holds anything
+  /// in: the others are clear and are not drawn.
+  std::vector<std::vector<bool>> m_drawn;
+  /// Per chunk, whether this frame's draw built it: shown from the next frame on.
+  std::vector<bool> m_built_now;
 };
 
 /// The shadows under the world, and the day phase the daylight reads.

@@ -60,6 +60,17 @@ double screen_getpixel_ext(double x, double y);
 /// counts as finished. Every value the game reads back stays as with them on, and the game's own
 /// surfaces are drawn as ever (a copy taken from the application surface is then out of date).
 void gfx_set_frame_pixels(bool on);
+/// What did not change since the last frame is not drawn again (on, the default): pictures kept
+/// between frames stand in for it (view caches, composed tile layers, kept drawing). Off, every
+/// frame draws everything anew, which shows the same picture; the switch is there to check that.
+void gfx_set_frame_caching(bool on);
+bool gfx_frame_caching();
+
+namespace gfx_test {
+/// The last finished frame as the screen shows it, RGBA with rows from the top and alpha as drawn;
+/// empty (and 0 x 0) without pixels or when the last step drew no frame.
+std::vector<unsigned char> screen_pixels(int& width, int& height);
+}  // namespace gfx_test
 
 // ---- the window (windowed runs) -----------------------------------------------------------------
 

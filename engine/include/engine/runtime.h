@@ -169,6 +169,30 @@ struct DepthDrawer {
 int add_depth_drawer(DepthDrawer d);
 void remove_depth_drawer(int handle);
 
+/// A point the draw stage reaches, for a profiler that times its parts (what a frame spends on
+/// each kind of drawing). Nothing in the game reads these.
+struct DrawMark {
+  enum class Kind : std::uint8_t {
+    Instance,   ///< an instance's draw event starts (for Draw, its own or the engine's drawing)
+    Tiles,      ///< a tile layer at `depth` starts drawing
+    Particles,  ///< a particle system at `depth` starts drawing
+    Target,     ///< drawing goes into surface `surface` from here, or (-1) back to the pass's own
+    Present,    ///< the finished world is laid onto the screen
+    Gui,        ///< the GUI layer's events begin
+    End,        ///< the frame's drawing is over
+  };
+  Kind kind = Kind::Instance;
+  Event event = Event::draw;  ///< Instance: the event
+  ObjectIndex object = -1;    ///< Instance: the instance's object
+  double depth = 0;           ///< Tiles, Particles: the layer's depth
+  int surface = -1;           ///< Target: the surface now drawn into
+};
+/// Called at every point of the draw stage while set; one observer, replaced by the next (an
+/// empty one ends it). Kept, like the stage observer, across reset_runtime.
+void set_draw_observer(std::function<void(const DrawMark&)> fn);
+/// Tells the draw observer, if there is one; for the engine's drawing module.
+void observe_draw(const DrawMark& mark);
+
 /// Hooks the drawing module provides to the draw stage.
 struct DrawHooks {
   std::function<void()> begin_frame;         ///< before pre-draw

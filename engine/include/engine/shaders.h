@@ -10,7 +10,12 @@
 //             which are the engine's row-vector matrices, so `u_WorldViewProjection *
 //             vec4(in_Position, 1.0)` is the clip position; uniform sampler2D u_BaseTexture
 //             (stage 0, the texture of the draw: white for untextured draws);
-//   fragment: out vec4 out_Colour, the fragment's colour.
+//   fragment: out vec4 out_Colour, the fragment's colour; vec4 eng_overlay(vec4 texel, vec2 uv),
+//             which a shader the world may be presented through passes the application
+//             surface's texel to: where the present lays the world overlay (gfx_overlay_world in
+//             surfaces.h), it gives the texel with the overlay laid on it, read at uv, and
+//             elsewhere the texel as it is. Such a shader declares at most five samplers of its
+//             own: stages 6 and 7 hold the overlay's pictures.
 // The engine adds the alpha test after the fragment stage and turns clip space so that clip y = +1
 // is row 0 of every target; a shader never does either. Every other sampler gets its own stage
 // from 1 up, in declaration order (shader_get_sampler_index, texture_set_stage). While a shader is

@@ -23,6 +23,12 @@ inline constexpr int application_surface = 0;
 /// Each side is truncated; below 1 or above 8192 is refused. Returns the new id, or -1 with a
 /// debug message. Works in any event.
 int surface_create(double width, double height);
+/// A surface for a picture the game keeps for itself between frames, where it leaves the game's
+/// other ids alone: its id comes from a count of its own (from 2^30 up, never reused) and its
+/// texture has no texture id, so a run that makes one hands out every other surface and texture id
+/// as a run without it. Otherwise a surface like any other (it is lost with the others); -1 when
+/// it cannot be made.
+double surface_create_unlisted(double width, double height);
 /// Frees a surface; anything that names no live surface (another kind of value included) does
 /// nothing. The application surface cannot be freed.
 void surface_free(const Value& surface);
@@ -111,6 +117,30 @@ void buffer_get_surface(double buffer, double surface, double mode, double offse
 Value buffer_peek(double buffer, double offset, double type);
 /// Writes a value; nothing outside the buffer.
 void buffer_poke(double buffer, double offset, double type, double value);
+
+// ---- kept drawing ----------------------------------------------------------------------------
+
+/// For surfaces the game draws anew every frame (the light map and what it is made from): what is
+/// drawn into surfaces from gfx_keep_begin() to gfx_keep_end() is held back and worked out, and a
+/// surface whose drawing would leave it as it already is keeps what it holds instead of being drawn
+/// again. Nothing the game can read changes: its calls, ids and every value read back are as
+/// without it; a read of pixels, or drawing that reads or draws into such a surface, first brings it
+/// up to date. A span may be reopened later in the frame (its drawing is settled together), and
+/// every span is settled when the frame ends. Kept only with pixels and frame caching on.
+void gfx_keep_begin();
+void gfx_keep_end();
+
+/// Lays two surfaces of the application surface's size over the world drawn so far, pixel for
+/// pixel: `multiply` multiplied in (as bm_zero, bm_src_colour), then `over` blended normally over
+/// that, each as it is now (-1, or a surface of another size: that one is left out). The engine
+/// lays them as late as it can: before anything more is drawn into the world or read from it, or,
+/// when nothing is, in the present that shows the world on the screen, where they cost no pass of
+/// their own. There, each channel is rounded once where the two passes would round after each, so
+/// it can come out one level apart; and only when the present reads the application surface texel
+/// for texel, the overlay asked for no alpha test and no colour mask, and the shader in force
+/// passes the world's texel through eng_overlay() (shaders.h), as the engine's own does. Asking
+/// again before they were laid lays the first pair first. Nothing to do without pixels.
+void gfx_overlay_world(double multiply, double over);
 
 // ---- test hooks
 // ----------------------------------------------------------------------------------

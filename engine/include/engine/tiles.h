@@ -37,6 +37,14 @@ TileId tile_layer_find(double depth, double x, double y);
 /// Deletes every tile of a layer, or of a layer covering one point.
 void tile_layer_delete(double depth);
 void tile_layer_delete_at(double depth, double x, double y);
+/// A layer drawn from a picture of the view kept between frames (a view cache, view_cache.h), in
+/// which only the cells whose tile changed, or that the view brings in, are drawn again: for a
+/// layer that covers the view and changes a few cells at a time (the fog of war). It is drawn so
+/// while every tile of it covers one 32-pixel cell exactly (unscaled, at a cell's corner, one a
+/// cell) and frame caching is on; otherwise, and without pixels, tile by tile as any layer. The
+/// picture is drawn through the shader current at the layer's turn, under the view cache's rule
+/// for shaders. Off drops the picture. The setting goes with the layer.
+void tile_layer_compose(double depth, bool on);
 /// A hidden layer keeps its tiles (and they are still found) but draws nothing.
 void tile_layer_hide(double depth);
 void tile_layer_show(double depth);

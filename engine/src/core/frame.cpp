@@ -76,6 +76,7 @@ struct DrawOrder {
 struct FrameState {
   std::array<std::vector<std::function<void()>>, static_cast<int>(Stage::Count)> hooks;
   std::function<void(Stage)> stage_observer;
+  std::function<void(const DrawMark&)> draw_observer;
   std::vector<std::pair<int, DepthDrawer>> drawers;
   int next_drawer = 1;
   DrawHooks draw_hooks;
@@ -373,9 +374,19 @@ void draw_pass(const DrawOrder& order, Event e) {
   walk_shown(
       order, want,
       [e](Instance& inst, const DrawEntry& d) {
-        if (entry_valid(d) && inst.visible) dispatch(inst, e);
+        if (!entry_valid(d) || !inst.visible) return;
+        if (fs().draw_observer) observe_draw({DrawMark::Kind::Instance, e, d.obj});
+        dispatch(inst, e);
       },
       1, listed_pass(e));
+}
+
+void draw_drawer(const DepthDrawer& d) {
+  if (fs().draw_observer) {
+    const auto kind = d.order == 0 ? DrawMark::Kind::Tiles : DrawMark::Kind::Particles;
+    observe_draw({kind, Event::draw, -1, d.depth()});
+  }
+  d.draw();
 }
 
 // The Draw event, with tile layers and particle systems interleaved by depth. An instance whose
@@ -405,8 +416,9 @@ void draw_main(const DrawOrder& order) {
         // Until a depth or visibility changes, every entry's depth is its instance's (the order
         // was settled before the walk): the instance's own line with it stays unread.
         const double depth = changes == order.shown_at ? d.depth : inst.depth.get();
-        while (k < drawers.size() && drawers[k]->depth() >= depth) drawers[k++]->draw();
+        while (k < drawers.size() && drawers[k]->depth() >= depth) draw_drawer(*drawers[k++]);
         if (!inst.visible) return;
+        if (fs().draw_observer) observe_draw({DrawMark::Kind::Instance, Event::draw, d.obj});
         if (d.obj < static_cast<int>(defines.size()) && defines[d.obj]) {
           dispatch(inst, Event::draw);
         } else if (inst.sprite_index >= 0) {
@@ -415,7 +427,7 @@ void draw_main(const DrawOrder& order) {
         }
       },
       3);  // what a sprite's draw reads: position, sprite and frame, scales and angle
-  while (k < drawers.size()) drawers[k++]->draw();
+  while (k < drawers.size()) draw_drawer(*drawers[k++]);
 }
 
 void draw_stage() {
@@ -453,11 +465,14 @@ void draw_stage() {
     draw_view(-1);
   }
   draw_pass(order, Event::post_draw);
+  observe_draw({DrawMark::Kind::Present});
   if (s.draw_hooks.begin_gui) s.draw_hooks.begin_gui();
+  observe_draw({DrawMark::Kind::Gui});
   draw_pass(order, Event::draw_gui_begin);
   draw_pass(order, Event::draw_gui);
   draw_pass(order, Event::draw_gui_end);
   if (s.draw_hooks.end_frame) s.draw_hooks.end_frame();
+  observe_draw({DrawMark::Kind::End});
 }
 
 // Runs one stage; false when the stage asked for a room change or the end of the game, which
@@ -533,6 +548,14 @@ void set_stage_observer(std::function<void(Stage)> fn) {
   fs().stage_observer = std::move(fn);
 }
 
+void set_draw_observer(std::function<void(const DrawMark&)> fn) {
+  fs().draw_observer = std::move(fn);
+}
+
+void observe_draw(const DrawMark& mark) {
+  if (fs().draw_observer) fs().draw_observer(mark);
+}
+
 int add_depth_drawer(DepthDrawer d) {
   const int h = fs().next_drawer++;
   fs().drawers.emplace_back(h, std::move(d));
@@ -588,16 +611,18 @@ void reset_runtime() {
   detail::reset_rooms();
   detail::reset_timelines();
   clock_control::reset();
-  // Stage hooks, the stage observer and draw hooks are the modules' wiring and stay; everything
-  // else starts again.
+  // Stage hooks, the observers and draw hooks are the modules' wiring and stay; everything else
+  // starts again.
   FrameState& s = fs();
   auto hooks = std::move(s.hooks);
   auto observer = std::move(s.stage_observer);
+  auto draw_observer = std::move(s.draw_observer);
   auto draw_hooks = std::move(s.draw_hooks);
   const int next_drawer = s.next_drawer;  // a stale handle must never name a new drawer
   s = FrameState{};
   s.hooks = std::move(hooks);
   s.stage_observer = std::move(observer);
+  s.draw_observer = std::move(draw_observer);
   s.draw_hooks = std::move(draw_hooks);
   s.next_drawer = next_drawer;
 }

@@ -17,6 +17,8 @@ namespace eng::gfx {
 
 /// Texture stages a draw can bind: stage 0 is the base texture.
 inline constexpr int kStageCount = 8;
+/// The stages of the world overlay's two pictures in the draw that lays them (see shaders.h).
+inline constexpr int kOverlayMultiplyStage = 6, kOverlayOverStage = 7;
 
 /// Primitive kinds, numbered as the pr_ constants.
 enum class Prim : int {
@@ -95,6 +97,9 @@ struct DrawCall {
   float alpha_ref = 0;  ///< 0-255: a fragment is kept when its alpha x 255 rounds above it
   bool cull = false;
   std::array<bool, 4> colour_mask{true, true, true, true};
+  /// The world overlay is laid in this draw (the present): the program's eng_overlay() reads its
+  /// two pictures from stages 6 and 7.
+  bool overlaid = false;
 
   // The ids the game knows, for the draw log.
   int target_surface = -1;  ///< -1: the screen

@@ -82,6 +82,13 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   call.alpha_ref = static_cast<float>(st.alpha_ref);
   call.cull = st.cull;
   call.colour_mask = st.colour_mask;
+  if (mod.overlay_in_present) {
+    call.overlaid = true;
+    call.stages[kOverlayMultiplyStage] = stage_binding(kOverlayMultiplyStage, mod.overlay.multiply);
+    call.stages[kOverlayOverStage] = stage_binding(kOverlayOverStage, mod.overlay.over);
+    call.stages[kOverlayMultiplyStage].linear = call.stages[kOverlayOverStage].linear = false;
+    if (!current_shader()) call.program = mod.overlaid_program;
+  }
   call.target_surface = target.surface;
   call.texture_id = texture_at(texture) ? texture : -1;
   call.shader_index = st.shader;
@@ -113,10 +120,32 @@ Vertex make_vertex(double x, double y, double u, double v, double colour, double
           static_cast<float>(v)};
 }
 
+// A waiting world overlay goes down before a draw that reads or draws into the world.
+void overlay_before_draw(TextureId texture) {
+  Module& mod = m();
+  if (!mod.overlay.pending) return;
+  overlay_before(current_target().texture);
+  overlay_before(texture);
+  for (int s = 1; s < kStageCount; ++s) overlay_before(mod.state.stage_texture[s]);
+}
+
 void flush() {
   Module& mod = m();
   // Taking the snapshot may make a scratch texture, which must not flush again.
   if (mod.batch.empty() || !mod.backend || mod.flushing) return;
+  if (mod.overlay.pending && !mod.overlay_in_present) {
+    // Laying it draws through this module: the batch waits aside.
+    std::vector<Vertex> waiting = std::move(mod.batch);
+    const Prim prim = mod.batch_prim;
+    const TextureId texture = mod.batch_texture;
+    const int page = mod.batch_page;
+    mod.batch.clear();
+    overlay_before_draw(texture);
+    mod.batch = std::move(waiting);
+    mod.batch_prim = prim;
+    mod.batch_texture = texture;
+    mod.batch_page = page;
+  }
   if (!target_takes_pixels()) {
     mod.batch.clear();
     return;
@@ -162,6 +191,7 @@ void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, con
   Module& mod = m();
   if (count <= 0 || !mod.backend) return;
   flush();
+  overlay_before_draw(texture);
   if (!target_takes_pixels()) return;
   DrawCall call = snapshot(prim, texture);
   call.layout = &layout;
@@ -171,9 +201,33 @@ void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, con
   mod.backend->draw(call);
 }
 
+// Whether a quad lies wholly outside the target's clip area, with a margin of a hundredth of it
+// so that rounding cannot cut off a pixel it covers: such a quad leaves nothing and is not sent.
+// Only while frame caching is on, and with pixels (a draw log keeps every draw).
+bool out_of_sight(const std::array<double, 8>& c) {
+  const Module& mod = m();
+  if (!mod.caching || mod.logging) return false;
+  const TargetFrame& t = current_target();
+  const Matrix mvp = matrix_multiply(matrix_multiply(mod.state.world, t.view), t.projection);
+  constexpr double kEdge = 1.01;
+  bool left = true, right = true, above = true, below = true;
+  for (int i = 0; i < 4; ++i) {
+    const double x = c[i * 2], y = c[i * 2 + 1];
+    const double w = x * mvp[3] + y * mvp[7] + mvp[15];
+    if (!(w > 0)) return false;  // a projection this module does not make: sent as it is
+    const double cx = (x * mvp[0] + y * mvp[4] + mvp[12]) / w;
+    const double cy = (x * mvp[1] + y * mvp[5] + mvp[13]) / w;
+    left = left && cx < -kEdge;
+    right = right && cx > kEdge;
+    above = above && cy > kEdge;
+    below = below && cy < -kEdge;
+  }
+  return left || right || above || below;
+}
+
 void quad(TextureId texture, const std::array<double, 8>& c, double u0, double v0, double u1,
           double v1, const std::array<double, 4>& colours, double alpha) {
-  if (draws_leave_nothing()) return;
+  if (draws_leave_nothing() || out_of_sight(c)) return;
   const Vertex tl = make_vertex(c[0], c[1], u0, v0, colours[0], alpha);
   const Vertex tr = make_vertex(c[2], c[3], u1, v0, colours[1], alpha);
   const Vertex br = make_vertex(c[4], c[5], u1, v1, colours[2], alpha);

@@ -11,6 +11,7 @@
 #include "engine/surfaces.h"
 #include "files/paths.h"
 #include "gfx/gfx_module.h"
+#include "gfx/kept_drawing.h"
 #include "platform/platform.h"
 
 namespace eng {
@@ -35,12 +36,17 @@ Module& start_module() {
 
 void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   Module& mod = m();
+  mod.kept = nullptr;
+  if (backend && backend->has_pixels()) backend = make_kept_backend(std::move(backend), mod.kept);
   mod.backend = std::move(backend);
   mod.kind = kind;
   mod.state = DrawState{};
   mod.state.world = identity();
   mod.textures.assign(1, TextureEntry{});
+  mod.private_textures.clear();
+  mod.life = std::make_shared<const int>(0);
   mod.surfaces.clear();
+  mod.unlisted_surfaces.clear();
   mod.target_stack.clear();
   mod.sprite_frames.clear();
   mod.sprite_frames_checked.clear();
@@ -66,6 +72,9 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
   mod.white = texture_add(1, 1, kWhite, false);
   mod.default_program = compile_default_program();
+  mod.overlaid_program = mod.backend->has_pixels() ? compile_default_program(true) : 0;
+  mod.overlay = {};
+  mod.overlay_in_present = false;
   int sw, sh;
   screen_size(sw, sh);
   mod.screen = texture_add(sw, sh, nullptr, true);
@@ -85,6 +94,9 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
 void release_module() {
   Module& mod = module_storage();
   mod.batch.clear();
+  mod.private_textures.clear();
+  mod.life.reset();
+  mod.kept = nullptr;
   // The backend's objects go while their context is current. A headless context stays for the
   // next start on it (tests start and stop often, and making one costs the most) and for good.
   mod.backend.reset();
@@ -187,6 +199,18 @@ bool save_screenshot(const std::string& path, std::string& why) {
   return gfx::save_png(path, w, h, px.data(), why);
 }
 
+namespace gfx_test {
+std::vector<unsigned char> screen_pixels(int& width, int& height) {
+  std::string why;
+  const gfx::TextureEntry* s = finished_screen(why);
+  width = s ? s->width : 0;
+  height = s ? s->height : 0;
+  if (!s) return {};
+  const auto px = gfx::read_target(m().screen, 0, 0, width, height);
+  return {px.begin(), px.end()};
+}
+}  // namespace gfx_test
+
 double screen_getpixel_ext(double x, double y) {
   std::string why;
   const gfx::TextureEntry* s = finished_screen(why);
@@ -203,6 +227,26 @@ bool save_screenshot(const std::string& path) {
 void gfx_set_frame_pixels(bool on) {
   gfx::flush();
   m().frame_pixels = on;
+}
+
+void gfx_set_frame_caching(bool on) {
+  gfx::flush();
+  if (!on && m().kept) gfx::kept_settle(*m().kept);
+  m().caching = on;
+}
+
+void gfx_keep_begin() {
+  gfx::flush();
+  if (m().caching && m().kept) gfx::kept_begin(*m().kept);
+}
+
+void gfx_keep_end() {
+  gfx::flush();
+  if (m().kept) gfx::kept_end(*m().kept);
+}
+
+bool gfx_frame_caching() {
+  return m().caching;
 }
 
 bool screen_save(const std::string& filename) {

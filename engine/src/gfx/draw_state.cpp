@@ -152,6 +152,7 @@ double draw_get_alpha_test_ref_value() {
 
 void draw_clear_alpha(double colour, double alpha) {
   gfx::flush();
+  gfx::overlay_before(gfx::current_target().texture);
   const gfx::TextureEntry* t = gfx::texture_at(gfx::current_target().texture);
   if (!t || !gfx::target_takes_pixels()) return;
   const std::uint32_t bits = colour_bits(colour);

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "engine/colour.h"
+#include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
 #include "gfx/gfx_module.h"
+#include "gfx/kept_drawing.h"
 #include "platform/platform.h"
 
 namespace eng::gfx {
@@ -88,6 +90,61 @@ void size_screen() {
   mod.screen = texture_add(w, h, nullptr, true);
 }
 
+// The world overlay as two passes over the application surface, in the state it was asked in.
+void lay_overlay() {
+  Module& mod = m();
+  const Module::WorldOverlay o = mod.overlay;
+  mod.overlay.pending = false;
+  const SurfaceEntry& a = app();
+  const double w = a.width, h = a.height;
+  TargetFrame frame;
+  frame.texture = a.texture;
+  frame.surface = application_surface;
+  frame.view = ortho_view(0, 0, w, h, 0);
+  frame.projection = ortho_projection(w, h);
+  frame.viewport = {0, 0, a.width, a.height};
+  const DrawState saved = mod.state;
+  mod.target_stack.push_back(frame);
+  mod.state.world = identity();
+  mod.state.shader = -1;
+  mod.state.blend = true;
+  mod.state.alpha_test = o.alpha_test;
+  mod.state.alpha_ref = o.alpha_ref;
+  mod.state.colour_mask = o.colour_mask;
+  mod.state.cull = false;
+  mod.state.linear[0] = false;
+  const std::array<double, 8> all{0, 0, w, 0, w, h, 0, h};
+  const std::array<double, 4> white{c_white, c_white, c_white, c_white};
+  if (texture_at(o.multiply)) {
+    mod.state.blend_src = bm_zero;
+    mod.state.blend_dst = bm_src_colour;
+    quad(o.multiply, all, 0, 0, 1, 1, white, 1);
+    flush();
+  }
+  if (texture_at(o.over)) {
+    mod.state.blend_src = bm_src_alpha;
+    mod.state.blend_dst = bm_inv_src_alpha;
+    quad(o.over, all, 0, 0, 1, 1, white, 1);
+    flush();
+  }
+  mod.target_stack.pop_back();
+  mod.state = saved;
+}
+
+// Whether the present can lay the waiting overlay itself: it reads the application surface texel
+// for texel (nearest), nothing in the overlay's state would drop or mask a pixel, and the shader
+// in force takes the overlay (the engine's own does) with its stages free.
+bool present_lays_overlay() {
+  const Module& mod = m();
+  const Module::WorldOverlay& o = mod.overlay;
+  if (!o.pending || mod.state.linear[0] || o.alpha_test ||
+      o.colour_mask != std::array<bool, 4>{true, true, true, true})
+    return false;
+  const ShaderEntry* sh = current_shader();
+  if (!sh) return mod.overlaid_program != 0;
+  return sh->takes_overlay && sh->samplers.size() < static_cast<std::size_t>(kOverlayMultiplyStage);
+}
+
 // The application surface onto the screen: blending, the alpha test and culling off, white at
 // alpha 1, through the shader in force.
 void present_world() {
@@ -99,6 +156,7 @@ void present_world() {
   set_base_target(mod.screen, -1, ortho_view(0, 0, sw, sh, 0), ortho_projection(sw, sh),
                   {0, 0, sw, sh});
   draw_clear(c_black);  // the letterbox bars
+  mod.overlay_in_present = present_lays_overlay();
   DrawState saved = mod.state;
   mod.state.world = identity();
   mod.state.blend = false;
@@ -111,6 +169,8 @@ void present_world() {
         r.top + r.height},
        0, 0, 1, 1, {c_white, c_white, c_white, c_white}, 1);
   flush();
+  if (mod.overlay_in_present) mod.overlay.pending = false;
+  mod.overlay_in_present = false;
   saved.shader = mod.state.shader;
   mod.state = std::move(saved);
 }
@@ -130,10 +190,19 @@ void begin_gui() {
 
 void end_frame() {
   flush();
+  // What the frame held back is drawn before the next begins (the screen needs nothing of it).
+  if (m().kept) kept_settle(*m().kept);
   m().frame_finished = m().frame_pixels;
 }
 
 }  // namespace
+
+void overlay_before(TextureId texture) {
+  const Module& mod = m();
+  if (!mod.overlay.pending || mod.overlay_in_present || texture == -1) return;
+  if (texture == app().texture || texture == mod.overlay.multiply || texture == mod.overlay.over)
+    lay_overlay();
+}
 
 void screen_size(int& w, int& h) {
   const Module& mod = m();
@@ -194,3 +263,27 @@ void install_frame_hooks() {
 }
 
 }  // namespace eng::gfx
+
+namespace eng {
+
+void gfx_overlay_world(double multiply, double over) {
+  gfx::Module& mod = gfx::m();
+  gfx::flush();
+  if (mod.overlay.pending) gfx::lay_overlay();
+  if (!mod.backend || !mod.backend->has_pixels() || !mod.frame_pixels) return;
+  const double w = surface_get_width(application_surface);
+  const double h = surface_get_height(application_surface);
+  const auto picture = [&](double surface) -> TextureId {
+    if (!surface_exists(surface)) return -1;
+    if (surface_get_width(surface) == w && surface_get_height(surface) == h)
+      return surface_get_texture(surface);
+    show_debug_message("gfx_overlay_world: surface " + string(surface) +
+                       " is not the size of the application surface");
+    return -1;
+  };
+  const TextureId m = picture(multiply), o = picture(over);
+  if (m == -1 && o == -1) return;
+  mod.overlay = {true, m, o, mod.state.alpha_test, mod.state.alpha_ref, mod.state.colour_mask};
+}
+
+}  // namespace eng

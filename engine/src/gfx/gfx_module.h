@@ -20,6 +20,7 @@ namespace eng::gfx {
 
 class PlatformWindow;
 class HeadlessContext;
+class KeptBackend;
 
 /// The vertex the engine's own draws use (layout batch_layout()).
 struct Vertex {
@@ -60,6 +61,7 @@ struct ShaderEntry {
   int program = 0;
   std::vector<UniformSlot> uniforms;  ///< declared in the sources (samplers included)
   std::vector<std::string> samplers;  ///< sampler i reads stage i + 1
+  bool takes_overlay = false;  ///< its fragment stage passes the world's texel to eng_overlay
   std::string vertex_source, fragment_source;
 };
 
@@ -88,6 +90,9 @@ struct ByteBuffer {
   bool alive = false;
   std::vector<std::uint8_t> bytes;
 };
+
+/// Where the ids of unlisted surfaces start (surface_create_unlisted).
+inline constexpr double kUnlistedSurfaceBase = 1 << 30;
 
 /// A drawing target: a texture, and the view, projection and viewport that go with it.
 struct TargetFrame {
@@ -131,6 +136,8 @@ struct Module {
   std::unique_ptr<HeadlessContext> context;
   std::unique_ptr<PlatformWindow> window;
   std::unique_ptr<Backend> backend;
+  /// The kept-drawing backend in front of a backend with pixels (part of `backend`), else null.
+  KeptBackend* kept = nullptr;
   BackendKind kind = BackendKind::Null;
   std::string start_error;
   bool logging = false;
@@ -140,7 +147,17 @@ struct Module {
   DisplayState display;
 
   std::vector<TextureEntry> textures;  ///< index = id; 0 is never used
+  /// Textures the engine keeps for itself (the pictures of view caches), outside the ids the game
+  /// is handed, so that a run with pixels hands out the same ids as one without. Id -2 - index.
+  std::vector<TextureEntry> private_textures;
+  /// Lives from one start of the module to the next: an engine part that keeps a texture of its
+  /// own holds a weak reference, which tells it the texture is gone (even once the module is).
+  std::shared_ptr<const int> life;
+  /// Pictures kept between frames may be used (the switch of gfx_set_frame_caching).
+  bool caching = true;
   std::vector<SurfaceEntry> surfaces;  ///< index = id; 0 is the application surface
+  /// Surfaces made by surface_create_unlisted: index = id - kUnlistedSurfaceBase.
+  std::vector<SurfaceEntry> unlisted_surfaces;
   std::vector<TargetFrame> target_stack;
   TargetFrame base;             ///< the frame's own target, under the stack
   TextureId screen = -1;        ///< what the window shows
@@ -165,6 +182,19 @@ struct Module {
   std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
 
   int default_program = 0;
+  int overlaid_program = 0;  ///< the engine's own present that lays the world overlay
+
+  /// The world overlay waiting to be laid over the application surface (gfx_overlay_world), with
+  /// the state it was asked in.
+  struct WorldOverlay {
+    bool pending = false;
+    TextureId multiply = -1, over = -1;
+    bool alpha_test = false;
+    double alpha_ref = 0;
+    std::array<bool, 4> colour_mask{true, true, true, true};
+  } overlay;
+  /// The draw being made is the present, laying the overlay (snapshot binds its pictures).
+  bool overlay_in_present = false;
   std::vector<ShaderEntry> shaders;  ///< index = shader asset index
   std::vector<UniformHandle> uniform_handles;
 
@@ -205,6 +235,9 @@ void release_module();
 
 // ---- textures (textures.cpp) ----
 TextureId texture_add(int width, int height, const std::uint8_t* rgba, bool target);
+/// A target texture the engine keeps for itself: an id of its own (below -1) the game never sees.
+TextureId texture_add_private(int width, int height);
+/// Frees a texture of either kind.
 void texture_release(TextureId id);
 const TextureEntry* texture_at(TextureId id);
 /// The frame's texture, made on first use from data/sprites/<name>.png or a placeholder.
@@ -256,8 +289,9 @@ void size_application_surface(int width, int height);
 
 // ---- shaders (shaders.cpp) ----
 void load_shaders();
-/// The engine's own program, for draws while no shader is set; 0 when it did not compile.
-int compile_default_program();
+/// The engine's own program, for draws while no shader is set (`overlaid`: for a present that lays
+/// the world overlay); 0 when it did not compile.
+int compile_default_program(bool overlaid = false);
 /// The complete sources a backend compiles: prelude, the game's source, epilogue.
 std::string full_vertex_source(const std::string& body);
 std::string full_fragment_source(const std::string& body);
@@ -275,6 +309,9 @@ std::array<float, 16> to_floats(const Matrix& mat);
 
 // ---- the frame (frame_draw.cpp) ----
 void install_frame_hooks();
+/// A draw, clear, copy, read or free is about to touch `texture`: a world overlay waiting over
+/// the application surface is laid first when the texture is that surface or one of its pictures.
+void overlay_before(TextureId texture);
 /// The window or virtual screen size the screen target has.
 void screen_size(int& w, int& h);
 PictureRect picture_rect();

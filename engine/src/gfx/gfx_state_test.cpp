@@ -143,6 +143,28 @@ TEST_F(GfxStateTest, SurfaceIdsRiseAndAreNeverReused) {
   EXPECT_TRUE(surface_exists(application_surface));
 }
 
+TEST_F(GfxStateTest, AnUnlistedSurfaceLeavesTheOtherIdsAsTheyWouldBe) {
+  const int first = surface_create(4, 4);
+  const TextureId first_texture = surface_get_texture(first);
+  surface_free(first);
+  // As a run with pixels makes one for a picture it keeps and a run without does not.
+  const double kept = surface_create_unlisted(64, 32);
+  const int next = surface_create(4, 4);
+  EXPECT_EQ(next, first + 1);
+  EXPECT_EQ(surface_get_texture(next), first_texture + 1);
+  EXPECT_GE(kept, 1 << 30);
+  EXPECT_EQ(surface_get_width(kept), 64);
+  EXPECT_TRUE(surface_set_target(kept));
+  EXPECT_EQ(surface_get_target(), kept);
+  surface_reset_target();
+  EXPECT_TRUE(surface_resize(kept, 16, 16));
+  EXPECT_EQ(surface_get_height(kept), 16);
+  EXPECT_EQ(surface_create(4, 4), next + 1);
+  EXPECT_GT(surface_create_unlisted(8, 8), kept) << "never reused";
+  gfx_test::lose_surfaces();
+  EXPECT_FALSE(surface_exists(kept));
+}
+
 TEST_F(GfxStateTest, HooksLoseSurfacesAndFailCreations) {
   const int a = surface_create(8, 8), b = surface_create(8, 8);
   surface_set_target(b);

@@ -115,6 +115,46 @@ TEST_F(RenderTest, SpriteLandsByOriginScaleAndRotation) {
   }
 }
 
+// With frame caching on, a sprite wholly outside the target is not sent; one that reaches a
+// pixel row or column inside it, through its own place or the world matrix, still shows there.
+TEST_F(RenderTest, ASpriteAtTheTargetsEdgeShowsWhatItCoversAndOneOutsideShowsNothing) {
+  struct Edge {
+    const char* what;
+    double x, y, world_x, world_y;
+    int lit;  // pixels of the 8 x 8 target it lights
+  };
+  const Edge edges[] = {
+      {"half over the left edge", 0, 4, 0, 0, 2},
+      {"half over the right edge", 8, 4, 0, 0, 2},
+      {"half over the top edge", 4, 0, 0, 0, 2},
+      {"half over the bottom edge", 4, 8, 0, 0, 2},
+      {"just off the left edge", -1, 4, 0, 0, 0},
+      {"just off the bottom edge", 4, 9, 0, 0, 0},
+      {"far off to the right", 40, 4, 0, 0, 0},
+      {"placed off the target, moved half onto it by the world matrix", -20, 4, 20, 0, 2},
+      {"placed on the target, moved off it by the world matrix", 4, 4, 0, -5, 0},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.what);
+    std::vector<Rgba> seen[2];
+    for (bool caching : {true, false}) {
+      gfx_set_frame_caching(caching);
+      const int s = target(8, 8);
+      matrix_set(matrix_world, matrix_build(e.world_x, e.world_y, 0, 0, 0, 0, 1, 1, 1));
+      draw_sprite_ext(0, 0, e.x, e.y, 1, 1, 0, c_white, 1);
+      matrix_set(matrix_world, matrix_build_identity());
+      surface_reset_target();
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) seen[caching].push_back(pixel(s, x, y));
+      surface_free(s);
+    }
+    gfx_set_frame_caching(true);
+    EXPECT_EQ(std::count_if(seen[1].begin(), seen[1].end(), [](Rgba p) { return p.a > 0; }),
+              e.lit);
+    EXPECT_TRUE(seen[1] == seen[0]);
+  }
+}
+
 TEST_F(RenderTest, AlphaAppliesToColourAndAlphaAlike) {
   const int s = target(4, 4);
   draw_sprite_ext(0, 0, 1, 1, 1, 1, 0, c_white, 0.5);
@@ -585,6 +625,80 @@ TEST_F(RenderTest, InstancesDrawByDepthThroughTheFrame) {
   each<obj_Front>([](obj_Front& i) { i.depth = 20; });
   run_step();
   EXPECT_EQ(pixel(application_surface, 6, 6), kRed);
+}
+
+// Asks for the world overlay in its Draw: a multiply picture of (128, 255, 64) and blue at half
+// alpha over it.
+class obj_Overlaid : public Instance {
+ public:
+  static inline double multiply = -1, over = -1;
+  void draw() override {
+    const double w = surface_get_width(application_surface);
+    const double h = surface_get_height(application_surface);
+    for (double* s : {&multiply, &over})
+      if (!surface_exists(*s)) *s = surface_create(w, h);
+    surface_set_target(multiply);
+    draw_clear_alpha(make_colour_rgb(128, 255, 64), 1);
+    surface_reset_target();
+    surface_set_target(over);
+    draw_clear_alpha(c_blue, 0.5);
+    surface_reset_target();
+    gfx_overlay_world(multiply, over);
+  }
+};
+
+// Drawn after it: a white pixel at the world's corner, when asked.
+class obj_OnTop : public Instance {
+ public:
+  static inline bool on = false;
+  void draw() override {
+    if (!on) return;
+    draw_set_colour(c_white);
+    draw_rectangle(0, 0, 0, 0, false);
+  }
+};
+
+// The overlay comes out as its two passes would, laid where the world is next touched or in the
+// present, and once: what is drawn after it lies over it, and the screen shows the world as the
+// application surface then holds it.
+TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
+  gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
+  obj_Overlaid::multiply = obj_Overlaid::over = -1;
+  ObjectDef under, top;
+  under.depth = 10;
+  top.depth = -10;
+  reg<obj_Overlaid>("obj_Overlaid", 0, under);
+  reg<obj_OnTop>("obj_OnTop", 1, top);
+  start_room({at("obj_Overlaid"), at("obj_OnTop")});
+  room_width = room_height = 16;
+  background_showcolour = true;
+  background_colour = make_colour_rgb(200, 100, 50);
+  // (200, 100, 50) times the multiply picture, then half blue over that.
+  const double a = 128 / 255.0;
+  const Rgba laid{static_cast<int>(std::lround(200 * 128 / 255.0 * (1 - a))),
+                  static_cast<int>(std::lround(100 * (1 - a))),
+                  static_cast<int>(std::lround(std::round(50 * 64 / 255.0) * (1 - a) + 255 * a)),
+                  255};
+  const auto rgb = [](Rgba c) { return Rgba{c.r, c.g, c.b, 255}; };
+  for (bool drawn_after : {false, true}) {
+    SCOPED_TRACE(drawn_after ? "something drawn into the world after it" : "nothing after it");
+    obj_OnTop::on = drawn_after;
+    run_step();
+    int w = 0, h = 0;
+    const std::vector<unsigned char> px = gfx_test::screen_pixels(w, h);
+    ASSERT_EQ(w, 16);
+    const auto screen = [&](int x, int y) {
+      const unsigned char* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+      return Rgba{p[0], p[1], p[2], 255};
+    };
+    EXPECT_TRUE(near(screen(5, 5), laid));
+    EXPECT_EQ(screen(0, 0), drawn_after ? kWhite : screen(5, 5));
+    if (drawn_after) {
+      // Laid into the world before the white pixel, and not laid again in the present.
+      EXPECT_TRUE(near(rgb(pixel(application_surface, 5, 5)), laid));
+      EXPECT_EQ(rgb(pixel(application_surface, 5, 5)), screen(5, 5));
+    }
+  }
 }
 
 TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {

@@ -52,6 +52,18 @@ void main() {
 constexpr const char* kFragmentPrelude = R"(uniform bool eng_AlphaTest;
 uniform float eng_AlphaRef;
 out vec4 out_Colour;
+// The world overlay (gfx_overlay_world), laid in the present of the world through a shader that
+// takes the world's texel through eng_overlay: the texel times the multiply picture, then the
+// over picture blended normally over that, both read where the texel is.
+uniform bool eng_Overlaid;
+uniform sampler2D eng_OverlayMultiply;
+uniform sampler2D eng_OverlayOver;
+vec4 eng_overlay(vec4 c, vec2 uv) {
+  if (!eng_Overlaid) return c;
+  vec4 x = c * texture(eng_OverlayMultiply, uv);
+  vec4 o = texture(eng_OverlayOver, uv);
+  return x * (1.0 - o.a) + o * o.a;
+}
 #define main eng_shader_main
 #line 1
 )";
@@ -159,6 +171,14 @@ void main() {
 }
 )";
 
+// The engine's own shader for a present that lays the world overlay.
+constexpr const char* kOverlaidFragment = R"(in vec4 v_colour;
+in vec2 v_uv;
+void main() {
+  out_Colour = eng_overlay(texture(u_BaseTexture, v_uv), v_uv) * v_colour;
+}
+)";
+
 void compile(ShaderEntry& e, const std::string& name) {
   Module& mod = m();
   e.compiled = false;
@@ -223,6 +243,7 @@ ShaderEntry* shader_entry(double shader, std::vector<std::string>* missing = nul
     return &e;
   }
   e.loaded = true;
+  e.takes_overlay = strip_comments(e.fragment_source).find("eng_overlay(") != std::string::npos;
   parse_uniforms(e.vertex_source, e.uniforms);
   parse_uniforms(e.fragment_source, e.uniforms);
   // Samplers take stages 1 up in the order the sources declare them.
@@ -319,10 +340,11 @@ void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out) {
   }
 }
 
-int compile_default_program() {
+int compile_default_program(bool overlaid) {
   std::string log;
-  const int p = m().backend->compile_program(full_vertex_source(kDefaultVertex),
-                                             full_fragment_source(kDefaultFragment), log);
+  const int p = m().backend->compile_program(
+      full_vertex_source(kDefaultVertex),
+      full_fragment_source(overlaid ? kOverlaidFragment : kDefaultFragment), log);
   if (!p) show_debug_message("shaders: the engine's own shader did not compile:\n" + log);
   return p;
 }

@@ -10,6 +10,7 @@
 #include "engine/colour.h"
 #include "engine/debug.h"
 #include "engine/math.h"
+#include "engine/runtime.h"
 #include "files/paths.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
@@ -24,9 +25,12 @@ constexpr int kMaxSurfaceSide = 8192;
 
 SurfaceEntry* surface_at(double id) {
   Module& mod = m();
-  if (!std::isfinite(id) || id < 0 || id >= static_cast<double>(mod.surfaces.size()))
-    return nullptr;
-  SurfaceEntry& s = mod.surfaces[static_cast<std::size_t>(id)];
+  if (!std::isfinite(id) || id < 0) return nullptr;
+  const bool unlisted = id >= kUnlistedSurfaceBase;
+  std::vector<SurfaceEntry>& list = unlisted ? mod.unlisted_surfaces : mod.surfaces;
+  const double i = unlisted ? id - kUnlistedSurfaceBase : id;
+  if (i >= static_cast<double>(list.size())) return nullptr;
+  SurfaceEntry& s = list[static_cast<std::size_t>(i)];
   return s.alive ? &s : nullptr;
 }
 
@@ -46,8 +50,9 @@ bool surface_size(const char* fn, double w, double h, int& iw, int& ih) {
   return true;
 }
 
-// A target texture, or -1 when the backend (or a test) refuses it.
-TextureId new_target(const char* fn, int w, int h) {
+// A target texture (one of the engine's own for an unlisted surface), or -1 when the backend (or
+// a test) refuses it.
+TextureId new_target(const char* fn, int w, int h, bool unlisted = false) {
   Module& mod = m();
   if (mod.fail_surface_creates > 0 && mod.pass_surface_creates > 0) {
     --mod.pass_surface_creates;
@@ -56,8 +61,8 @@ TextureId new_target(const char* fn, int w, int h) {
     show_debug_message(std::string(fn) + ": the surface could not be created");
     return -1;
   }
-  const TextureId t = texture_add(w, h, nullptr, true);
-  if (t < 0) show_debug_message(std::string(fn) + ": the surface could not be created");
+  const TextureId t = unlisted ? texture_add_private(w, h) : texture_add(w, h, nullptr, true);
+  if (t == -1) show_debug_message(std::string(fn) + ": the surface could not be created");
   return t;
 }
 
@@ -122,6 +127,10 @@ void lose_all_surfaces() {
     texture_release(s.texture);
     s = SurfaceEntry{};
   }
+  for (SurfaceEntry& s : mod.unlisted_surfaces) {
+    if (s.alive) texture_release(s.texture);
+    s = SurfaceEntry{};
+  }
   // A target that was lost cannot stay current.
   auto& stack = mod.target_stack;
   stack.erase(std::remove_if(stack.begin(), stack.end(),
@@ -149,6 +158,7 @@ std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, in
   const TextureEntry* t = texture_at(texture);
   if (!t || w <= 0 || h <= 0) return px;
   flush();
+  overlay_before(texture);
   m().backend->read_pixels(t->handle, x, y, w, h, px.data());
   return px;
 }
@@ -173,6 +183,16 @@ int surface_create(double width, double height) {
   if (t < 0) return -1;
   m().surfaces.push_back({t, w, h, true});
   return static_cast<int>(m().surfaces.size() - 1);
+}
+
+double surface_create_unlisted(double width, double height) {
+  int w, h;
+  if (!gfx::surface_size("surface_create_unlisted", width, height, w, h)) return -1;
+  const TextureId t = gfx::new_target("surface_create_unlisted", w, h, true);
+  if (t == -1) return -1;
+  auto& list = m().unlisted_surfaces;
+  list.push_back({t, w, h, true});
+  return gfx::kUnlistedSurfaceBase + static_cast<double>(list.size() - 1);
 }
 
 void surface_free(const Value& surface) {
@@ -212,8 +232,9 @@ bool surface_resize(double surface, double width, double height) {
   }
   if (id == application_surface) gfx::pin_application_surface(true);
   if (s->width == w && s->height == h) return true;
-  const TextureId t = gfx::new_target("surface_resize", w, h);
-  if (t < 0) return false;
+  const TextureId t =
+      gfx::new_target("surface_resize", w, h, surface >= gfx::kUnlistedSurfaceBase);
+  if (t == -1) return false;
   s = gfx::surface_at(surface);  // the texture table may have moved
   gfx::texture_release(s->texture);
   *s = {t, w, h, true};
@@ -241,6 +262,7 @@ bool surface_set_target(double surface) {
   }
   gfx::flush();
   m().target_stack.push_back(gfx::frame_for_surface(static_cast<int>(surface), *s));
+  observe_draw({DrawMark::Kind::Target, Event::draw, -1, 0, surface_get_target()});
   return true;
 }
 
@@ -252,6 +274,7 @@ bool surface_reset_target() {
   }
   gfx::flush();
   stack.pop_back();
+  observe_draw({DrawMark::Kind::Target, Event::draw, -1, 0, surface_get_target()});
   return true;
 }
 
@@ -290,6 +313,8 @@ void surface_copy_part(double dest, double x, double y, double src, double xs, d
   h = std::min({h, s->height - sy, d->height - dy});
   if (w <= 0 || h <= 0) return;
   gfx::flush();
+  gfx::overlay_before(s->texture);
+  gfx::overlay_before(d->texture);
   const gfx::TextureEntry* st = gfx::texture_at(s->texture);
   const gfx::TextureEntry* dt = gfx::texture_at(d->texture);
   m().backend->copy_texture(st->handle, sx, sy, w, h, dt->handle, dx, dy);

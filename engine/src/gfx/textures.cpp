@@ -222,20 +222,47 @@ TextureId texture_add(int width, int height, const std::uint8_t* rgba, bool targ
   return static_cast<TextureId>(mod.textures.size() - 1);
 }
 
-void texture_release(TextureId id) {
+TextureId texture_add_private(int width, int height) {
   Module& mod = m();
-  if (id <= 0 || id >= static_cast<int>(mod.textures.size()) || !mod.textures[id].alive) return;
-  flush();  // a batch may still use it
-  // Stages keep the id; a freed id binds nothing.
-  mod.backend->free_texture(mod.textures[id].handle);
-  mod.textures[id] = TextureEntry{};
+  if (!mod.backend || width < 1 || height < 1) return -1;
+  const int handle = mod.backend->create_texture(width, height, nullptr, true);
+  if (handle == 0) return -1;
+  auto& list = mod.private_textures;
+  auto free =
+      std::find_if(list.begin(), list.end(), [](const TextureEntry& e) { return !e.alive; });
+  if (free == list.end()) free = list.insert(list.end(), TextureEntry{});
+  *free = {handle, width, height, true, true};
+  return static_cast<TextureId>(-2 - (free - list.begin()));
 }
 
-const TextureEntry* texture_at(TextureId id) {
-  const Module& mod = m();
+namespace {
+TextureEntry* entry_of(TextureId id) {
+  Module& mod = m();
+  if (id <= -2) {
+    const std::size_t i = static_cast<std::size_t>(-2 - id);
+    return i < mod.private_textures.size() && mod.private_textures[i].alive
+               ? &mod.private_textures[i]
+               : nullptr;
+  }
   if (id <= 0 || id >= static_cast<int>(mod.textures.size()) || !mod.textures[id].alive)
     return nullptr;
   return &mod.textures[id];
+}
+}  // namespace
+
+void texture_release(TextureId id) {
+  TextureEntry* e = entry_of(id);
+  if (!e) return;
+  flush();  // a batch may still use it
+  overlay_before(id);
+  e = entry_of(id);
+  // Stages keep the id; a freed id binds nothing.
+  m().backend->free_texture(e->handle);
+  *e = TextureEntry{};
+}
+
+const TextureEntry* texture_at(TextureId id) {
+  return entry_of(id);
 }
 
 int sprite_frame_of(int sprite, double subimage) {
@@ -318,6 +345,7 @@ void texture_update(int texture, int x, int y, int width, int height, const std:
       y + height > t->height)
     return;
   flush();
+  overlay_before(texture);
   m().backend->update_texture(t->handle, x, y, width, height, rgba);
   m().textures[texture].page = -1;  // its copy in the atlas no longer matches
 }

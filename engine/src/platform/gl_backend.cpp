@@ -274,8 +274,11 @@ class GlBackend final : public Backend {
     prog.wvp = glGetUniformLocation(p, "u_WorldViewProjection");
     prog.alpha_test = glGetUniformLocation(p, "eng_AlphaTest");
     prog.alpha_ref = glGetUniformLocation(p, "eng_AlphaRef");
+    prog.overlaid = glGetUniformLocation(p, "eng_Overlaid");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "u_BaseTexture"), 0);
+    glUniform1i(glGetUniformLocation(p, "eng_OverlayMultiply"), kOverlayMultiplyStage);
+    glUniform1i(glGetUniformLocation(p, "eng_OverlayOver"), kOverlayOverStage);
     m_program = p;
     m_programs[++m_next] = prog;
     return m_next;
@@ -373,10 +376,10 @@ class GlBackend final : public Backend {
   struct Program {
     GLuint id = 0;
     GLint world = -1, view = -1, projection = -1, world_view = -1, wvp = -1;
-    GLint alpha_test = -1, alpha_ref = -1;
+    GLint alpha_test = -1, alpha_ref = -1, overlaid = -1;
     std::array<std::array<float, 16>, 5> sent{};
     bool any_sent = false;
-    int sent_alpha_test = -1;
+    int sent_alpha_test = -1, sent_overlaid = -1;
     float sent_alpha_ref = -1;
   };
 
@@ -471,6 +474,11 @@ class GlBackend final : public Backend {
     if (p.alpha_ref >= 0 && p.sent_alpha_ref != call.alpha_ref) {
       glUniform1f(p.alpha_ref, call.alpha_ref);
       p.sent_alpha_ref = call.alpha_ref;
+    }
+    const int overlaid = call.overlaid ? 1 : 0;
+    if (p.overlaid >= 0 && p.sent_overlaid != overlaid) {
+      glUniform1i(p.overlaid, overlaid);
+      p.sent_overlaid = overlaid;
     }
     if (!call.uniforms) return;
     for (const UniformSlot& u : *call.uniforms) {

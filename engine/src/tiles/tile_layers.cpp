@@ -18,6 +18,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "engine/view_cache.h"
 #include "gfx/texture_quads.h"
 #include "tiles/tiles_module.h"
 
@@ -134,6 +135,14 @@ class CellIndex {
     m_free.push_back(list);
   }
 
+  /// Whether some cell lists two tiles or more.
+  bool shares_cells() const {
+    if (m_lists.size() > m_free.size()) return true;
+    for (const auto& [key, ids] : m_outside)
+      if (ids.size() > 1) return true;
+    return false;
+  }
+
   /// Lists nothing; the grid keeps its size.
   void clear() {
     std::fill(m_grid.begin(), m_grid.end(), kNone);
@@ -199,6 +208,11 @@ struct Layer {
   bool dirty = true;
   std::vector<gfx::QuadVertex> quads;
   std::vector<Run> runs;
+  /// Set by tile_layer_compose: the layer's picture of the view, kept between frames.
+  std::unique_ptr<ViewCache> composed;
+  /// Since the last rebuild: every tile drawn covers one cell exactly, alone, so the layer can be
+  /// drawn from its picture.
+  bool one_tile_a_cell = false;
 };
 
 struct TileState {
@@ -258,6 +272,11 @@ void unindex_tile(Layer& l, TileId id, const Tile& t) {
     return;
   }
   each_cell(span_of(t), [&](long long cx, long long cy) { l.cells.remove(cx, cy, id); });
+}
+
+// A tile's area changed in its layer's picture, if the layer keeps one.
+void touch(const Layer& l, const Tile& t) {
+  if (l.composed) l.composed->invalidate(t.x0(), t.y0(), t.x1(), t.y1());
 }
 
 void draw_layer(Layer& l);
@@ -325,6 +344,7 @@ void join_layer(TileId id, Tile& t, double depth) {
   ++l.live;
   index_tile(l, id, t);
   l.dirty = true;
+  touch(l, t);
 }
 
 void leave_layer(TileId id, Tile& t) {
@@ -333,6 +353,7 @@ void leave_layer(TileId id, Tile& t) {
   unindex_tile(*l, id, t);
   --l->live;
   l->dirty = true;
+  touch(*l, t);
   if (l->order.size() > 2 * l->live + 64) {
     t.seq = 0;  // its own entry goes too
     compact(*l);
@@ -354,11 +375,15 @@ void reshape(TileId id, F change) {
   Tile* t = find_tile(id);
   if (!t) return;
   Layer* l = find_layer(t->depth);
-  if (l) unindex_tile(*l, id, *t);
+  if (l) {
+    unindex_tile(*l, id, *t);
+    touch(*l, *t);
+  }
   change(*t);
   if (l) {
     index_tile(*l, id, *t);
     l->dirty = true;
+    touch(*l, *t);
   }
 }
 
@@ -368,16 +393,23 @@ void restyle(TileId id, F change) {
   Tile* t = find_tile(id);
   if (!t) return;
   change(*t);
-  if (Layer* l = find_layer(t->depth)) l->dirty = true;
+  if (Layer* l = find_layer(t->depth)) {
+    l->dirty = true;
+    touch(*l, *t);
+  }
 }
 
 void rebuild(Layer& l) {
   l.quads.clear();
   l.runs.clear();
   if (l.order.size() > 2 * l.live + 64) compact(l);
+  l.one_tile_a_cell = l.large.empty() && !l.cells.shares_cells();
   each_in_layer(l, [&](TileId, Tile& t) {
     t.quad = -1;
     if (!t.visible || t.alpha <= 0) return;
+    if (t.width != kCell || t.height != kCell || t.xscale != 1 || t.yscale != 1 ||
+        std::fmod(t.x, kCell) != 0 || std::fmod(t.y, kCell) != 0)
+      l.one_tile_a_cell = false;
     const double bw = background_get_width(t.background);
     const double bh = background_get_height(t.background);
     if (bw <= 0 || bh <= 0) return;
@@ -424,8 +456,45 @@ bool outside(const gfx::QuadVertex* q, const Shown& s) {
          std::max(q[0].y, q[2].y) <= s.top || std::min(q[0].y, q[2].y) >= s.bottom;
 }
 
+// The layer from its picture of the view: the cells whose tile changed drawn into it again, then
+// the cells that hold a tile drawn from it.
+void draw_composed(Layer& l) {
+  l.composed->refresh([&l](const ViewCache::Area& a) {
+    std::vector<std::pair<AssetIndex, std::vector<gfx::QuadVertex>>> by_background;
+    for (long long cy = cell_of(a.top); cy < cell_of(a.bottom); ++cy) {
+      for (long long cx = cell_of(a.left); cx < cell_of(a.right); ++cx) {
+        for (TileId id : l.cells.find(cx, cy)) {
+          const Tile* t = find_tile(id);
+          if (!t || t->quad < 0) continue;
+          auto it = std::find_if(by_background.begin(), by_background.end(),
+                                 [t](const auto& b) { return b.first == t->background; });
+          if (it == by_background.end()) it = by_background.insert(it, {t->background, {}});
+          const gfx::QuadVertex* q = l.quads.data() + static_cast<std::ptrdiff_t>(t->quad) * 4;
+          it->second.insert(it->second.end(), q, q + 4);
+        }
+      }
+    }
+    for (const auto& [background, quads] : by_background)
+      gfx::draw_quads(background_get_texture(background), quads.data(),
+                      static_cast<int>(quads.size() / 4));
+  });
+  l.composed->draw(
+      [&l](std::int64_t cx, std::int64_t cy) {
+        for (TileId id : l.cells.find(cx, cy)) {
+          const Tile* t = find_tile(id);
+          if (t && t->quad >= 0) return true;
+        }
+        return false;
+      },
+      c_white, 1);
+}
+
 void draw_layer(Layer& l) {
   if (l.dirty) rebuild(l);
+  if (l.composed && l.one_tile_a_cell && !gfx::draws_leave_nothing() && l.composed->begin()) {
+    draw_composed(l);
+    return;
+  }
   const Shown shown = shown_by_view();
   // Where the draw leaves nothing only the backgrounds' textures are made, as a seen draw would.
   const bool unseen = gfx::draws_leave_nothing();
@@ -573,6 +642,15 @@ void tile_layer_delete_at(double depth, double x, double y) {
     tile_delete(id);
 }
 
+void tile_layer_compose(double depth, bool on) {
+  Layer& l = layer_at(depth);
+  if (!on) {
+    l.composed.reset();
+  } else if (!l.composed) {
+    l.composed = std::make_unique<ViewCache>(kCell);
+  }
+}
+
 void tile_layer_hide(double depth) {
   if (Layer* l = find_layer(depth)) l->visible = false;
 }
@@ -592,6 +670,7 @@ void tile_layer_shift(double depth, double dx, double dy) {
     index_tile(*l, id, t);
   });
   l->dirty = true;
+  if (l->composed) l->composed->invalidate_all();
 }
 
 void tile_layer_depth(double depth, double new_depth) {
@@ -610,8 +689,9 @@ void tile_set_alpha(TileId tile, double alpha) {
   Layer* l = t ? find_layer(t->depth) : nullptr;
   if (l && !l->dirty && t->quad >= 0 && a > 0) {
     t->alpha = a;
-    for (int c = 0; c < 4; ++c) l->quads[static_cast<std::size_t>(t->quad) * 4 + c].alpha =
-        static_cast<float>(a);
+    for (int c = 0; c < 4; ++c)
+      l->quads[static_cast<std::size_t>(t->quad) * 4 + c].alpha = static_cast<float>(a);
+    touch(*l, *t);
     return;
   }
   restyle(tile, [&](Tile& tt) { tt.alpha = a; });

@@ -1,0 +1,356 @@
+// Kept drawing: the recording backend and how a record is settled (see kept_drawing.h).
+#include "gfx/kept_drawing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace eng::gfx {
+
+namespace {
+
+// One 64-bit name, mixed from words and bytes.
+class Hasher {
+ public:
+  explicit Hasher(std::uint64_t seed = 0x9e3779b97f4a7c15ull) : m_h(seed) {}
+  void word(std::uint64_t v) {
+    m_h ^= v + 0x9e3779b97f4a7c15ull + (m_h << 6) + (m_h >> 2);
+    m_h *= 0xff51afd7ed558ccdull;
+    m_h ^= m_h >> 33;
+  }
+  void bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p + i, 8);
+      word(v);
+    }
+    std::uint64_t tail = n;
+    for (; i < n; ++i) tail = (tail << 8) | p[i];
+    word(tail);
+  }
+  template <class T>
+  void value(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  std::uint64_t done() const { return m_h; }
+
+ private:
+  std::uint64_t m_h;
+};
+
+}  // namespace
+
+class KeptBackend final : public Backend {
+ public:
+  explicit KeptBackend(std::unique_ptr<Backend> real) : m_real(std::move(real)) {}
+
+  // ---- spans and settling ----
+  void begin() { ++m_open; }
+  void end() {
+    if (m_open > 0) --m_open;
+  }
+  void settle();
+  KeptCounts counts() const { return m_counts; }
+
+  // ---- the backend ----
+  const char* name() const override { return m_real->name(); }
+  bool has_pixels() const override { return m_real->has_pixels(); }
+
+  int create_texture(int width, int height, const std::uint8_t* rgba, bool target) override {
+    const int t = m_real->create_texture(width, height, rgba, target);
+    if (t != 0) m_held[t] = fresh();
+    return t;
+  }
+  void update_texture(int texture, int x, int y, int width, int height,
+                      const std::uint8_t* rgba) override {
+    settle_if_touched(texture);
+    m_real->update_texture(texture, x, y, width, height, rgba);
+    m_held[texture] = fresh();
+  }
+  void free_texture(int texture) override {
+    settle_if_touched(texture);
+    m_real->free_texture(texture);
+    m_held.erase(texture);
+  }
+  void copy_texture(int src, int sx, int sy, int width, int height, int dst, int dx,
+                    int dy) override {
+    if (recording()) {
+      Op op;
+      op.kind = Op::Kind::Copy;
+      op.target = dst;
+      op.copy = {src, sx, sy, width, height, dx, dy};
+      Hasher h(3);
+      h.value(op.copy);
+      read(op, src, h);
+      record(std::move(op), h.done(), false);
+      return;
+    }
+    settle_if_touched(src);
+    settle_if_touched(dst);
+    m_real->copy_texture(src, sx, sy, width, height, dst, dx, dy);
+    m_held[dst] = fresh();
+  }
+
+  int create_buffer(const void* data, std::size_t bytes) override {
+    const int b = m_real->create_buffer(data, bytes);
+    if (b != 0) m_buffers[b] = fresh();
+    return b;
+  }
+  void free_buffer(int buffer) override {
+    if (m_touched_buffers.count(buffer)) settle();
+    m_real->free_buffer(buffer);
+    m_buffers.erase(buffer);
+  }
+  int compile_program(const std::string& vertex, const std::string& fragment,
+                      std::string& log) override {
+    return m_real->compile_program(vertex, fragment, log);
+  }
+  int uniform_location(int program, const std::string& name) override {
+    return m_real->uniform_location(program, name);
+  }
+  void free_program(int program) override {
+    settle();
+    m_real->free_program(program);
+  }
+
+  void clear(int target, int width, int height, const std::array<float, 4>& rgba) override {
+    Hasher h(5);
+    h.value(width);
+    h.value(height);
+    h.value(rgba);
+    if (recording()) {
+      Op op;
+      op.kind = Op::Kind::Clear;
+      op.target = target;
+      op.width = width;
+      op.height = height;
+      op.rgba = rgba;
+      record(std::move(op), h.done(), true);
+      return;
+    }
+    settle_if_touched(target);
+    m_real->clear(target, width, height, rgba);
+    m_held[target] = h.done();
+  }
+  void read_pixels(int target, int x, int y, int width, int height, std::uint8_t* out) override {
+    settle_if_touched(target);
+    m_real->read_pixels(target, x, y, width, height, out);
+  }
+  void draw(const DrawCall& call) override {
+    if (recording()) {
+      Op op;
+      op.kind = Op::Kind::Draw;
+      op.target = call.target;
+      op.call = call;
+      op.layout = *call.layout;
+      if (call.vertices) {
+        const auto* p = static_cast<const unsigned char*>(call.vertices);
+        op.vertices.assign(p, p + static_cast<std::size_t>(call.vertex_count) * op.layout.stride);
+      }
+      if (call.uniforms) {
+        op.uniforms = *call.uniforms;
+        op.has_uniforms = true;
+      }
+      Hasher h(7);
+      name_call(op, h);
+      record(std::move(op), h.done(), false);
+      return;
+    }
+    bool touched = m_touched.count(call.target) > 0;
+    for (const StageBinding& s : call.stages) touched = touched || m_touched.count(s.texture) > 0;
+    touched = touched || (call.buffer != 0 && m_touched_buffers.count(call.buffer) > 0);
+    if (touched) settle();
+    m_real->draw(call);
+    m_held[call.target] = fresh();
+  }
+  void present(int target, int width, int height, int window_width, int window_height) override {
+    settle();
+    m_real->present(target, width, height, window_width, window_height);
+  }
+
+ private:
+  struct CopyArgs {
+    int src, sx, sy, width, height, dx, dy;
+  };
+  struct Op {
+    enum class Kind { Draw, Clear, Copy } kind = Kind::Draw;
+    int target = 0;
+    DrawCall call;
+    VertexLayout layout;
+    std::vector<unsigned char> vertices;
+    std::vector<UniformSlot> uniforms;
+    bool has_uniforms = false;
+    int width = 0, height = 0;
+    std::array<float, 4> rgba{};
+    CopyArgs copy{};
+    /// The textures it reads, each with the name of what it reads there.
+    std::vector<std::pair<int, std::uint64_t>> reads;
+  };
+
+  bool recording() const { return m_open > 0; }
+
+  std::uint64_t fresh() { return 0x8000000000000000ull | ++m_fresh; }
+
+  // What a texture holds now, as the record so far leaves it.
+  std::uint64_t now(int texture) {
+    if (auto it = m_logical.find(texture); it != m_logical.end()) return it->second;
+    if (auto it = m_held.find(texture); it != m_held.end()) return it->second;
+    return m_held[texture] = fresh();
+  }
+
+  void read(Op& op, int texture, Hasher& h) {
+    const std::uint64_t n = texture == 0 ? 0 : now(texture);
+    h.value(texture);
+    h.word(n);
+    if (texture != 0) op.reads.emplace_back(texture, n);
+  }
+
+  // Everything the backend's draw depends on; pointers only through what they point at.
+  void name_call(Op& op, Hasher& h) {
+    const DrawCall& c = op.call;
+    h.value(c.target);
+    h.value(c.target_width);
+    h.value(c.target_height);
+    h.value(c.viewport);
+    h.value(static_cast<int>(c.prim));
+    h.value(op.layout.stride);
+    for (const VertexAttr& a : op.layout.attrs) {
+      h.value(a.usage);
+      h.value(a.type);
+      h.value(a.offset);
+      h.value(a.custom);
+    }
+    h.value(c.vertex_count);
+    if (!op.vertices.empty()) h.bytes(op.vertices.data(), op.vertices.size());
+    if (c.buffer != 0) {
+      auto it = m_buffers.find(c.buffer);
+      h.word(it != m_buffers.end() ? it->second : fresh());
+      m_touched_buffers.insert(c.buffer);
+    }
+    for (const StageBinding& s : c.stages) {
+      read(op, s.texture, h);
+      h.value(s.repeat);
+      h.value(s.linear);
+    }
+    h.value(c.program);
+    for (const UniformSlot& u : op.uniforms) {
+      h.value(u.location);
+      h.value(u.kind);
+      h.value(u.set);
+      if (!u.values.empty()) h.bytes(u.values.data(), u.values.size() * sizeof(float));
+    }
+    h.value(c.world);
+    h.value(c.view);
+    h.value(c.projection);
+    h.value(c.world_view);
+    h.value(c.world_view_projection);
+    h.value(c.blend);
+    h.value(c.blend_src);
+    h.value(c.blend_dst);
+    h.value(c.alpha_test);
+    h.value(c.alpha_ref);
+    h.value(c.cull);
+    h.value(c.colour_mask);
+    h.value(c.overlaid);
+  }
+
+  // `whole`: the op sets every pixel of its target, so what it held before does not matter.
+  void record(Op op, std::uint64_t name, bool whole) {
+    Hasher h(11);
+    if (!whole) h.word(now(op.target));
+    h.word(name);
+    m_logical[op.target] = h.done();
+    m_touched.insert(op.target);
+    for (const auto& r : op.reads) m_touched.insert(r.first);
+    m_ops.push_back(std::move(op));
+  }
+
+  void settle_if_touched(int texture) {
+    if (m_touched.count(texture)) settle();
+  }
+
+  void run(Op& op) {
+    switch (op.kind) {
+      case Op::Kind::Clear:
+        m_real->clear(op.target, op.width, op.height, op.rgba);
+        break;
+      case Op::Kind::Copy:
+        m_real->copy_texture(op.copy.src, op.copy.sx, op.copy.sy, op.copy.width, op.copy.height,
+                             op.target, op.copy.dx, op.copy.dy);
+        break;
+      case Op::Kind::Draw:
+        op.call.layout = &op.layout;
+        op.call.vertices = op.vertices.empty() ? nullptr : op.vertices.data();
+        op.call.uniforms = op.has_uniforms ? &op.uniforms : nullptr;
+        m_real->draw(op.call);
+        break;
+    }
+  }
+
+  std::unique_ptr<Backend> m_real;
+  int m_open = 0;
+  std::uint64_t m_fresh = 0;
+  /// What each texture holds on the real backend, by name.
+  std::unordered_map<int, std::uint64_t> m_held;
+  /// Each buffer's name: buffers keep their data, so one per buffer made.
+  std::unordered_map<int, std::uint64_t> m_buffers;
+  /// The record: its ops, the names it leaves its targets with, what it reads or draws into.
+  std::vector<Op> m_ops;
+  std::unordered_map<int, std::uint64_t> m_logical;
+  std::unordered_set<int> m_touched, m_touched_buffers;
+  KeptCounts m_counts;
+};
+
+void KeptBackend::settle() {
+  if (m_ops.empty()) return;
+  // A target is drawn when it would come out other than it is; then each texture a drawn op reads
+  // at another state than it holds (a target the record drew into, read half way) is drawn too.
+  std::unordered_set<int> drawn;
+  for (const auto& [t, name] : m_logical)
+    if (m_held[t] != name) drawn.insert(t);
+  for (bool more = true; more;) {
+    more = false;
+    for (const Op& op : m_ops) {
+      if (!drawn.count(op.target)) continue;
+      for (const auto& [t, name] : op.reads) {
+        if (drawn.count(t) || m_logical.count(t) == 0 || m_held[t] == name) continue;
+        drawn.insert(t);
+        more = true;
+      }
+    }
+  }
+  for (Op& op : m_ops)
+    if (drawn.count(op.target)) run(op);
+  for (const auto& [t, name] : m_logical) m_held[t] = name;
+  m_counts.drawn += static_cast<int>(drawn.size());
+  m_counts.kept += static_cast<int>(m_logical.size() - drawn.size());
+  m_ops.clear();
+  m_logical.clear();
+  m_touched.clear();
+  m_touched_buffers.clear();
+}
+
+std::unique_ptr<Backend> make_kept_backend(std::unique_ptr<Backend> real, KeptBackend*& control) {
+  auto k = std::make_unique<KeptBackend>(std::move(real));
+  control = k.get();
+  return k;
+}
+
+void kept_begin(KeptBackend& k) {
+  k.begin();
+}
+void kept_end(KeptBackend& k) {
+  k.end();
+}
+void kept_settle(KeptBackend& k) {
+  k.settle();
+}
+KeptCounts kept_counts(const KeptBackend& k) {
+  return k.counts();
+}
+
+}  // namespace eng::gfx

@@ -1,0 +1,39 @@
+// Kept drawing: a backend in front of the real one that holds back what is drawn into surfaces
+// inside kept spans (gfx_keep_begin ... gfx_keep_end) and, when that drawing is settled, leaves out
+// the drawing of every surface that would come out as it already is.
+//
+// Each texture's content has a name: a hash of how it was made (a clear, then each draw into it
+// with everything the draw reads, the names of the textures it samples included), or a fresh
+// number where that is not known (uploaded pixels, drawing outside kept spans). A kept span only
+// records its draws, clears and copies and works out the names they give. The record is settled
+// when something else is about to read or draw into a texture it touches, when pixels are read,
+// and when the frame is shown: each texture whose new name differs from what it holds is drawn
+// (all its recorded draws, in order), as is each texture a drawn one read at another state than it
+// holds; the others keep what they hold, which is what the recorded draws would make of them.
+#pragma once
+
+#include <memory>
+
+#include "gfx/backend.h"
+
+namespace eng::gfx {
+
+class KeptBackend;
+
+/// Wraps `real` (a backend with pixels); `control` receives the wrapper, owned by the result.
+std::unique_ptr<Backend> make_kept_backend(std::unique_ptr<Backend> real, KeptBackend*& control);
+
+/// Opens a kept span: the draws from here are recorded (spans do not nest: a second open only
+/// counts).
+void kept_begin(KeptBackend& k);
+/// Closes it; the record waits to be settled.
+void kept_end(KeptBackend& k);
+/// Settles the record now.
+void kept_settle(KeptBackend& k);
+/// Counts, for tests: textures drawn at settling, and textures left as they were.
+struct KeptCounts {
+  int drawn = 0, kept = 0;
+};
+KeptCounts kept_counts(const KeptBackend& k);
+
+}  // namespace eng::gfx

@@ -1,0 +1,165 @@
+// Kept drawing on headless OpenGL: a surface drawn the same way frame after frame is drawn once,
+// and whatever would make it come out otherwise (a draw of its own, a surface it reads drawn anew,
+// a surface read half way, a surface drawn onto what it held) has it drawn again, so the pixels
+// are always those of the drawing itself.
+#include "gfx/kept_drawing.h"
+
+#include "engine/colour.h"
+#include "engine/shaders.h"
+#include "gfx/gfx_test_support.h"
+
+namespace eng::test {
+namespace {
+
+class KeptDrawingTest : public GlGfxTest {
+ protected:
+  void SetUp() override {
+    GlGfxTest::SetUp();
+    if (IsSkipped()) return;
+    a = surface_create(4, 4);
+    b = surface_create(4, 4);
+  }
+
+  gfx::KeptCounts counts() const { return gfx::kept_counts(*gfx::m().kept); }
+
+  /// One frame's kept drawing: surface a cleared blue with a rectangle of `colour` over its left
+  /// half, then surface b cleared red with a laid over it at half alpha.
+  void frame(double colour) {
+    gfx_keep_begin();
+    surface_set_target(a);
+    draw_clear_alpha(c_blue, 1);
+    draw_set_colour(colour);
+    draw_rectangle(0, 0, 1, 3, false);
+    surface_reset_target();
+    surface_set_target(b);
+    draw_clear_alpha(c_red, 1);
+    draw_surface_ext(a, 0, 0, 1, 1, 0, c_white, 0.5);
+    surface_reset_target();
+    gfx_keep_end();
+  }
+
+  double a = -1, b = -1;
+};
+
+TEST_F(KeptDrawingTest, ASurfaceDrawnTheSameWayAgainKeepsWhatItHolds) {
+  frame(c_lime);
+  // Lime, and blue, at half over red (alpha too is blended: a half over opaque gives three
+  // quarters).
+  EXPECT_EQ(pixel(b, 0, 0), (Rgba{127, 128, 0, 191}));
+  EXPECT_EQ(pixel(b, 3, 0), (Rgba{127, 0, 128, 191}));
+  const gfx::KeptCounts first = counts();
+  frame(c_lime);
+  EXPECT_EQ(pixel(b, 0, 0), (Rgba{127, 128, 0, 191}));
+  EXPECT_EQ(counts().drawn, first.drawn) << "nothing drawn again";
+  EXPECT_EQ(counts().kept, first.kept + 2);
+  // A new colour in a: a is drawn again, and so is b, which reads it.
+  frame(c_white);
+  EXPECT_EQ(pixel(a, 0, 0), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(pixel(b, 0, 0), (Rgba{255, 128, 128, 191}));
+  EXPECT_EQ(counts().drawn, first.drawn + 2);
+}
+
+TEST_F(KeptDrawingTest, WhatWouldComeOutOtherwiseIsDrawnAgain) {
+  struct Case {
+    const char* what;
+    void (*between)(double a, double b);  // after one kept frame, before the next
+    Rgba b_left;                          // surface b's left half after the next
+  };
+  const Case cases[] = {
+      {"a drawn into outside the spans (it is drawn anew)",
+       [](double a, double) {
+         surface_set_target(a);
+         draw_clear_alpha(c_black, 1);
+         surface_reset_target();
+       },
+       {127, 128, 0, 191}},
+      {"b drawn into outside the spans",
+       [](double, double b) {
+         surface_set_target(b);
+         draw_clear_alpha(c_black, 1);
+         surface_reset_target();
+       },
+       {127, 128, 0, 191}},
+      {"the surfaces lost and made again",
+       [](double, double) { gfx_test::lose_surfaces(); },
+       {127, 128, 0, 191}},
+  };
+  for (const Case& c : cases) {
+    frame(c_lime);
+    c.between(a, b);
+    if (!surface_exists(a)) a = surface_create(4, 4), b = surface_create(4, 4);
+    frame(c_lime);
+    EXPECT_EQ(pixel(b, 0, 0), c.b_left) << c.what;
+  }
+}
+
+TEST_F(KeptDrawingTest, WhatASurfaceReadsIsTakenAsItIsWhenReadAndWhatReadsItSeesItDrawn) {
+  // c is drawn outside the spans, each time in another colour; b, kept, lays c over red; d,
+  // outside the spans again, copies b at once, before anything else settles the kept drawing.
+  const double c = surface_create(4, 4), d = surface_create(4, 4);
+  struct Turn {
+    double colour;
+    Rgba b;
+  };
+  const Turn turns[] = {{c_lime, {127, 128, 0, 191}},
+                        {c_white, {255, 128, 128, 191}},
+                        {c_white, {255, 128, 128, 191}},
+                        {c_lime, {127, 128, 0, 191}}};
+  for (const Turn& t : turns) {
+    surface_set_target(c);
+    draw_clear_alpha(t.colour, 1);
+    surface_reset_target();
+    gfx_keep_begin();
+    surface_set_target(b);
+    draw_clear_alpha(c_red, 1);
+    draw_surface_ext(c, 0, 0, 1, 1, 0, c_white, 0.5);
+    surface_reset_target();
+    gfx_keep_end();
+    surface_set_target(d);
+    draw_clear_alpha(c_black, 0);
+    draw_set_blend_mode_ext(bm_one, bm_zero);
+    draw_surface(b, 0, 0);
+    draw_set_blend_mode(bm_normal);
+    surface_reset_target();
+    EXPECT_EQ(pixel(d, 1, 1), t.b);
+    EXPECT_EQ(pixel(b, 1, 1), t.b);
+  }
+}
+
+TEST_F(KeptDrawingTest, ASurfaceReadHalfWayOrDrawnOntoWhatItHeldIsAlwaysDrawn) {
+  // Drawn onto what it holds: each frame's draw adds to the last one's.
+  const double sum = surface_create(2, 2);
+  for (int f = 1; f <= 3; ++f) {
+    gfx_keep_begin();
+    surface_set_target(sum);
+    draw_set_blend_mode(bm_add);
+    draw_set_colour(make_colour_rgb(40, 0, 0));
+    draw_rectangle(0, 0, 1, 1, false);
+    draw_set_blend_mode(bm_normal);
+    surface_reset_target();
+    gfx_keep_end();
+    EXPECT_EQ(pixel(sum, 0, 0).r, 40 * f) << "frame " << f;
+  }
+  // Read half way: b reads a between two drawings of a. From the second frame on a's drawing is
+  // the same, so a would keep what it ends with, but b's own is not, and b must see a as it was
+  // in between.
+  for (int f = 0; f < 3; ++f) {
+    gfx_keep_begin();
+    surface_set_target(a);
+    draw_clear_alpha(c_lime, 1);
+    surface_reset_target();
+    surface_set_target(b);
+    draw_clear_alpha(f % 2 ? c_white : c_black, 1);
+    draw_surface(a, 0, 0);
+    surface_reset_target();
+    surface_set_target(a);
+    draw_clear_alpha(c_blue, 1);
+    surface_reset_target();
+    gfx_keep_end();
+    EXPECT_EQ(pixel(b, 0, 0), (Rgba{0, 255, 0, 255})) << "frame " << f;
+    EXPECT_EQ(pixel(a, 0, 0), (Rgba{0, 0, 255, 255})) << "frame " << f;
+  }
+}
+
+}  // namespace
+}  // namespace eng::test
