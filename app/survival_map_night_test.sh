@@ -3,16 +3,23 @@
 # portal limit opens its portals (one on the endless maps, none elsewhere), day breaks again with
 # the colony fed and the commander alive. The release build's game plays it (the SurvivalMapNight
 # set-up test builds it first).
-# Usage: survival_map_night_test.sh <source folder> <room> <portals at dusk> [steps]
+# A map whose waves would find the commander where he starts is played with its night replay
+# (data/replays), in which he walks out of their way before dusk, as a player would.
+# Usage: survival_map_night_test.sh <source folder> <room> <portals at dusk> [replay] [steps]
 set -eu
 src=$1
 room=$2
 portals=$3
-steps=${4:-12000}
+replay=${4:-}
+steps=${5:-12000}
 game=$src/build/release/app/thresked
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-"$game" --headless --room "$room" --steps "$steps" >"$out" 2>/dev/null
+user=$(mktemp -d)
+trap 'rm -rf "$out" "$user"' EXIT
+input=
+[ -n "$replay" ] && input="--input $src/data/replays/$replay"
+# shellcheck disable=SC2086 # no replay, no argument
+"$game" --headless --room "$room" --steps "$steps" --user-dir "$user" $input >"$out" 2>/dev/null
 grep -v '^instances\.' "$out"
 
 fail() {
