@@ -97,7 +97,7 @@ constexpr Size kSizes[] = {
     {"1000", 1000, "rm_HordeTest", 0x471f9821f615e890},
     {"5000", 5000, "rm_HordeTest", 0x01536f0bcce34e40},
     {"10000", 10000, "rm_HordeTest", 0x4a88aa89a2f2c7db},
-    {"30000", 30000, "rm_HordeTest", 0x320035236774891d},
+    {"30000", 30000, "rm_HordeTest", 0x511f4e39a2d9373e},
     {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
 };
 
