@@ -167,19 +167,22 @@ TEST(HeadlessHost, DebugModeIsOffUnlessAskedFor) {
 
 namespace {
 
-// Two days of the test map: dusk at 20:00 and dawn at 06:00 by the top bar's clock (one clock
-// minute every 8 steps, counted once the briefing lets the game run at step 18), and at each dawn
-// the colony of one eats 60 food.
+// Two days of the test map, the commander standing at his start and shooting the Zezeru that
+// come at him from the hut beside it: dusk at 20:00 and dawn at 06:00 by the top bar's clock (one
+// clock minute every 8 steps, counted once the briefing lets the game run at step 18), and at
+// each dawn the colony of one eats 60 food.
 TEST(HeadlessHost, TwoDaysShowBothDuskAndDawnWithTheFoodUpkeep) {
-  const std::string out = run("--room rm_PlayTest --steps 23100");
+  const std::string out =
+      run("--room rm_PlayTest --input data/replays/play_map_two_days.txt --steps 23100");
   EXPECT_NE(out.find("dayChange.1 = dusk at step 6738\n"), std::string::npos) << out;
   // The colony's twenty heads, its army of eight among them, eat 60 each at dawn, out of what its
   // settlers gathered.
-  EXPECT_NE(out.find("dayChange.2 = dawn at step 11538, food 1482 -> 282, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.2 = dawn at step 11538, food 1362 -> 162, famine 0\n"),
             std::string::npos);
   EXPECT_NE(out.find("dayChange.3 = dusk at step 18258\n"), std::string::npos);
-  EXPECT_NE(out.find("dayChange.4 = dawn at step 23058, food 1287 -> 87, famine 0\n"),
+  EXPECT_NE(out.find("dayChange.4 = dawn at step 23058, food 1474 -> 274, famine 0\n"),
             std::string::npos);
+  EXPECT_NE(out.find("gameOver = 0\n"), std::string::npos) << "the commander lived";
   EXPECT_NE(out.find("Level = 2\n"), std::string::npos);
 }
 

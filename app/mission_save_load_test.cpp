@@ -260,11 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                 14560,
                 "rm_P01M03",
                 {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
-        // The walls of the pass going up, the first soldier in training and the second
-        // queued, a shot on its way to a Gunnar.
+        // In the Zezeru camp below the eastern hut, the autoturrets placed through the pass
+        // firing, a shot on its way to a Gunnar, the recruit buttons' queues kept.
         Mission{"rm_P01M03",
                 "the_seige_of_roanoke_victory.txt",
-                4092,
+                7800,
                 1,
                 9760,
                 "rm_P01M04",
@@ -279,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                 7700,
                 "rm_P02M01",
                 {"obj_QueuedAction", "obj_Trigger"}},
-        // Deep in the Lake's first night, its portal open, the turrets firing.
-        Mission{"rm_Lake", nullptr, 9500, 1, 11700, nullptr, {"obj_Projectile"}}),
+        // Deep in the Lake's first night, its portal open, the turrets firing, the commander
+        // out of the waves' way.
+        Mission{"rm_Lake", "lake_night.txt", 9500, 1, 11700, nullptr, {"obj_Projectile"}}),
     [](const auto& info) { return std::string(info.param.room).substr(3); });
 
 }  // namespace

@@ -5,7 +5,11 @@ not black, not one colour, and the test map's grass over much of it. The grab is
 real_window.png beside the build for a person to look at. A second run opens the main menu and
 compares its window with the headless picture of the menu scaled to the window's size, so a
 picture drawn at the settings' size into a smaller window (cut off, off centre) fails; that grab
-is kept beside the first as real_window_menu.png.
+is kept beside the first as real_window_menu.png. Then the main menu opens on screens of
+1280 x 720, 1920 x 1080 and 2560 x 1440, full screen and with --windowed, on an X server with no
+window manager: a windowed window lies wholly on the screen, a full-screen one covers it, and the
+screen itself shows the whole picture, the logo at its top left and the footer along its bottom.
+Each screen's grab is kept as real_window_<width>x<height>[_windowed].png.
 
     app/real_window_test.py THRESKED_EXE SOURCE_DIR OUT_PNG
 
@@ -41,7 +45,8 @@ def read_xwd(data):
         raise ValueError(f"an xwd picture of {bits_per_pixel} bits with masks "
                          f"{red_mask:x} {green_mask:x} {blue_mask:x} is not read here")
     pixels = data[header_size + ncolors * 12:]
-    step = bytes_per_line // w if w else 4
+    # A grab of the whole screen may come packed, three bytes a pixel, in rows padded longer.
+    step = bits_per_pixel // 8
     if len(pixels) < bytes_per_line * h:
         raise ValueError("the xwd picture is cut short")
     lsb = byte_order == 0
@@ -131,24 +136,65 @@ def logo_pixels(picture, box):
     return n
 
 
+def footer_pixels(picture, box):
+    """How many pixels of the footer's white lettering lie in box (fractions as logo_pixels)."""
+    w, h, rgb = picture
+    left, top, right, bottom = box
+    n = 0
+    for y in range(int(top * h), int(bottom * h)):
+        for x in range(int(left * w), int(right * w)):
+            r, g, b = rgb(x, y)
+            if r > 200 and g > 200 and b > 200:
+                n += 1
+    return n
+
+
+def crop(picture, x0, y0, w, h):
+    """The part of a picture that a rectangle of it covers, as a picture of its own."""
+    _, _, rgb = picture
+    return w, h, lambda x, y: rgb(x0 + x, y0 + y)
+
+
+def window_geometry(env):
+    """The game window's place on the screen, (x, y, width, height), or None before it shows."""
+    done = subprocess.run(["xwininfo", "-name", WINDOW], env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        return None
+    fields = {}
+    for line in done.stdout.splitlines():
+        key, _, value = line.strip().partition(":")
+        fields[key] = value.strip()
+    try:
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+    except (KeyError, ValueError):
+        return None
+
+
 def missing_tools():
-    return [t for t in ("Xvfb", "xwd") if shutil.which(t) is None]
+    return [t for t in ("Xvfb", "xwd", "xwininfo") if shutil.which(t) is None]
 
 
 class RealWindow(unittest.TestCase):
     def setUp(self):
         self.user_dir = tempfile.TemporaryDirectory()
         self.addCleanup(self.user_dir.cleanup)
+        self.env = self.start_screen(1920, 1080)
+
+    def start_screen(self, width, height):
+        """A virtual X server of one screen of that size, with no window manager; the
+        environment that reaches it."""
         # -displayfd: the server picks a free display and writes its number, so runs side by
         # side never meet.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, self.xvfb)
-        line = self.xvfb.stdout.readline().decode().strip()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten",
+             "tcp"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop, xvfb)
+        line = xvfb.stdout.readline().decode().strip()
         self.assertTrue(line.isdigit(), "Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + line)
-        self.env.pop("WAYLAND_DISPLAY", None)
+        env = dict(os.environ, DISPLAY=":" + line)
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
 
     @staticmethod
     def stop(proc):
@@ -160,19 +206,24 @@ class RealWindow(unittest.TestCase):
                 proc.kill()
                 proc.wait()
 
-    def grab(self, game, ready=lambda picture: not is_black(picture)):
-        """The window's picture, once it has shown for a few seconds and is ready.
+    def grab(self, game, ready=lambda picture: not is_black(picture), env=None, root=False):
+        """The window's picture (with `root`, the whole screen's), once the window has shown
+        for a few seconds and is ready.
 
         On a loaded machine the first frame can come well after the window maps, and the play
         shows only once the briefing has faded, so the window is grabbed again until `ready`
         holds or the minute is up; the last picture is returned either way."""
+        env = env or self.env
+        target = ["-root"] if root else ["-name", WINDOW]
         deadline = time.monotonic() + 60
         shown = None
         picture = None
         while time.monotonic() < deadline:
             self.assertIsNone(game.poll(), "the game ended before its window could be grabbed")
-            done = subprocess.run(["xwd", "-silent", "-name", WINDOW], env=self.env,
-                                  capture_output=True)
+            if root and window_geometry(env) is None:
+                time.sleep(0.5)
+                continue
+            done = subprocess.run(["xwd", "-silent"] + target, env=env, capture_output=True)
             if done.returncode == 0 and done.stdout:
                 if shown is None:
                     shown = time.monotonic()
@@ -194,7 +245,7 @@ class RealWindow(unittest.TestCase):
         picture = self.grab(game, lambda p: grass_share(samples_of(p)) > 0.3)
         w, h, rgb = picture
         save_png(OUT_PNG, w, h, rgb)
-        self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
+        self.assertEqual((w, h), (1920, 1080), "the full-screen game covers the 1920 x 1080 screen")
 
         samples = samples_of(picture)
         counts = {}
@@ -206,16 +257,16 @@ class RealWindow(unittest.TestCase):
         self.assertGreater(grass_share(samples), 0.3, "the test map's grass is not on the screen")
 
     def test_the_main_menu_fills_the_window_as_the_headless_picture(self):
-        # The menu sizes its room to the desktop (1920 x 1080 here) and the window to the same;
-        # with no window manager the window stays 1280 x 720, and the picture must be scaled in.
-        game = subprocess.Popen([EXE, "--user-dir", self.user_dir.name], cwd=SOURCE,
-                                env=self.env, stdout=subprocess.DEVNULL,
+        # The menu sizes its room to the desktop (1920 x 1080 here) and the window to the same,
+        # windowed; the picture is drawn at the room's size and scaled to the window.
+        game = subprocess.Popen([EXE, "--windowed", "--user-dir", self.user_dir.name],
+                                cwd=SOURCE, env=self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         self.addCleanup(self.stop, game)
         window = self.grab(game)
         w, h, rgb = window
         save_png(OUT_PNG.replace(".png", "_menu.png"), w, h, rgb)
-        self.assertEqual((w, h), (1280, 720), "the game opens a 1280 x 720 window")
+        self.assertEqual((w, h), (1920, 1080), "the menu's window takes the screen's size")
 
         with tempfile.TemporaryDirectory() as other_user, tempfile.TemporaryDirectory() as out:
             shot = os.path.join(out, "menu.png")
@@ -238,6 +289,41 @@ class RealWindow(unittest.TestCase):
                         f"the window differs from the headless menu in {len(far)} of "
                         f"{cols * rows} blocks (row, column): "
                         f"{[(i // cols, i % cols) for i in far][:12]}")
+
+    def test_the_window_and_the_whole_picture_are_on_every_screen(self):
+        for width, height in ((1280, 720), (1920, 1080), (2560, 1440)):
+            for windowed in (True, False):
+                with self.subTest(screen=f"{width}x{height}", windowed=windowed):
+                    self.check_menu_on_screen(width, height, windowed)
+
+    def check_menu_on_screen(self, width, height, windowed):
+        env = self.start_screen(width, height)
+        with tempfile.TemporaryDirectory() as user:
+            game = subprocess.Popen([EXE, "--user-dir", user] + (["--windowed"] if windowed else []),
+                                    cwd=SOURCE, env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+            try:
+                screen = self.grab(game, env=env, root=True)
+                place = window_geometry(env)
+            finally:
+                self.stop(game)
+        name = f"_{width}x{height}" + ("_windowed" if windowed else "") + ".png"
+        save_png(OUT_PNG.replace(".png", name), *screen)
+        self.assertIsNotNone(place, "the window went before it could be measured")
+        x, y, w, h = place
+        if windowed:
+            self.assertTrue(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+                            f"the window {w} x {h} at +{x}+{y} does not lie on the screen")
+        else:
+            self.assertEqual(place, (0, 0, width, height), "full screen does not cover the screen")
+        # What the screen shows of the window: the logo at the picture's top left, the footer
+        # along its bottom, each where the headless menu has it.
+        picture = crop(screen, x, y, min(w, width - x), min(h, height - y))
+        self.assertFalse(is_black(picture), "the screen shows no picture")
+        self.assertGreater(logo_pixels(picture, (0.0, 0.02, 0.25, 0.25)), 100,
+                           "the screen shows no logo")
+        self.assertGreater(footer_pixels(picture, (0.2, 0.95, 0.8, 1.0)), 100,
+                           "the screen shows no footer")
 
 
 if __name__ == "__main__":

@@ -2,15 +2,28 @@
 # A day and a night on one survival map, as a person starts it: night falls at dusk, the map's
 # portal limit opens its portals (one on the endless maps, none elsewhere), day breaks again with
 # the colony fed and the commander alive.
-# Usage: survival_map_night_test.sh <game> <room> <portals at dusk> [steps]
+# A map whose waves would find the commander where he starts is played with its night replay
+# (data/replays), in which he walks out of their way before dusk, as a player would.
+# Usage: survival_map_night_test.sh <game> <source folder> <room> <portals at dusk> [replay] [steps]
+# (a replay named by its file in data/replays, or by a path from /)
 set -eu
 game=$1
-room=$2
-portals=$3
-steps=${4:-12000}
+src=$2
+room=$3
+portals=$4
+replay=${5:-}
+steps=${6:-12000}
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-"$game" --headless --room "$room" --steps "$steps" >"$out" 2>/dev/null
+user=$(mktemp -d)
+trap 'rm -rf "$out" "$user"' EXIT
+input=
+case $replay in
+"") ;;
+/*) input="--input $replay" ;;
+*) input="--input $src/data/replays/$replay" ;;
+esac
+# shellcheck disable=SC2086 # no replay, no argument
+"$game" --headless --room "$room" --steps "$steps" --user-dir "$user" $input >"$out" 2>/dev/null
 grep -v '^instances\.' "$out"
 
 fail() {

@@ -80,9 +80,8 @@ constexpr BuildCommand kCommands[] = {
      {}, {}, {kGrassland, 64, 224, kPath}},
     {"btnBuildDirtRoad", "Dirt Road", kTown, kTile, "tile_DirtRoad", {}, {},
      {kBiome, 32, 64, kPath, true}},
-    // The stone road's buttons show the stone's cell, and the stone's the road's.
     {"btnBuildStoneRoad", "Stone Road", kTown, kTile, "tile_StoneRoad", {}, {},
-     {kBiome, 0, 64, kPath, true, "tile_Stone"}},
+     {kBiome, 0, 64, kPath, true}},
     {"btnBuildGrass", "Grass", kTown, kTile, "tile_Grass", {}, {}, {kBiome, 0, 0, kFloor, true}},
     {"btnBuildWater", "Water", kTown, kTile, "tile_Water", {}, {}, {kBiome, 32, 0, kFloor, true}},
     {"btnBuildDirt", "Dirt", kTown, kTile, "tile_Dirt", {}, {}, {kBiome, 64, 0, kFloor, true}},
@@ -96,26 +95,18 @@ constexpr BuildCommand kCommands[] = {
     {"btnBuildTransporter", "", kUnlisted, kObject, "obj_Transporter",
      {kStretched, "spr_Transporter"}},
     {"btnBuildRocks", "", kUnlisted, kTile, "tile_Rocks", {}, {}, {kBiome, 64, 32, kFloor, true}},
-    {"btnBuildStone", "", kUnlisted, kTile, "tile_Stone", {}, {},
-     {kBiome, 64, 64, kFloor, true, "tile_StoneRoad"}},
+    {"btnBuildStone", "", kUnlisted, kTile, "tile_Stone", {}, {}, {kBiome, 64, 64, kFloor, true}},
     {"btnBuildRoughGrass", "", kUnlisted, kTile, "tile_RoughGrass", {}, {},
      {kBiome, 64, 96, kFloor, true}},
     {"btnBuildFarmland", "", kUnlisted, kTile, "tile_Farmland", {}, {},
      {kBiome, 64, 128, kFloor, true}},
 };
 
-/// The cell a tile command's buttons show.
-const GroundTile& face_cell(const BuildCommand& c) {
-  const BuildCommand* shown = c.tile.face_of ? find_build_command_placing(c.tile.face_of) : &c;
-  return shown->tile;
-}
-
 FaceRow large_face(const BuildCommand& c) {
   if (c.mode == BuildMode::Object)
     return {c.command, c.face.look, c.face.sprite, c.face.frame, 0, 0, c.face.over};
-  const GroundTile& cell = face_cell(c);
-  return {c.command, FaceLook::Tile, c.tile.biome ? nullptr : "bgd_EnvironmentTiles", 0, cell.left,
-          cell.top};
+  return {c.command, FaceLook::Tile, c.tile.biome ? nullptr : "bgd_EnvironmentTiles", 0,
+          c.tile.left, c.tile.top};
 }
 
 bool has_small_face(const BuildCommand& c) {
@@ -125,9 +116,8 @@ bool has_small_face(const BuildCommand& c) {
 FaceRow small_face(const BuildCommand& c) {
   if (c.mode == BuildMode::Object)
     return {c.command, FaceLook::Stretched, c.small.sprite, c.small.frame};
-  const GroundTile& cell = face_cell(c);
   return {c.command, FaceLook::ShrunkTile, c.tile.biome ? nullptr : "bgd_EnvironmentTiles", 0,
-          cell.left, cell.top};
+          c.tile.left, c.tile.top};
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ struct GroundTile {
   bool biome = true;  ///< from the biome's tile set; else always from the grassland's
   double left = 0, top = 0;
   double depth = 0;               ///< the floor or the path layer
-  bool small_face = false;        ///< shown, shrunk, on a small square button too
-  const char* face_of = nullptr;  ///< the kind whose cell the buttons show, when not its own
+  bool small_face = false;  ///< shown, shrunk, on a small square button too
 };
 
 /// One build command.

@@ -78,6 +78,19 @@ TEST_F(BarracksTest, ItsBattalionIsMadeWithItAndItsTurretSleeps) {
   EXPECT_EQ(eng::find_active(b.turret)->y, 848);
 }
 
+// The turret stands on the roof, drawn over the barracks: a click on it opens the turret's box,
+// a click on the roof beside it the barracks'.
+TEST_F(BarracksTest, AClickOnItsTurretSelectsTheTurretAndBesideItTheBarracks) {
+  auto& b = barracks();
+  scr_perform_structure_upgrade(b.id);
+  step();
+  const eng::Instance& turret = *eng::find_active(b.turret);
+  click_at(turret.x, turret.y);
+  EXPECT_EQ(eng::first<obj_Controller>()->infoBoxTarget, turret.id);
+  click_at(b.bbox_left() + 4, b.bbox_bottom() - 4);
+  EXPECT_EQ(eng::first<obj_Controller>()->infoBoxTarget, b.id);
+}
+
 TEST_F(BarracksTest, SoldiersBoughtThroughTheQueueJoinItsBattalionUntilItIsFull) {
   auto& b = barracks();
   obj_Btn& button = recruit_button(b);

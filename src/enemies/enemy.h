@@ -120,9 +120,6 @@ class obj_GenericEnemy : public obj_EnemyTargetable, public Combatant, public En
   void touched_structure(obj_Structure& structure);
 };
 
-/// The instance a target variable names: an id, or an object (the commander's) standing for its
-/// first instance; nullptr when there is none.
-eng::Instance* target_instance(eng::InstanceId target);
 /// Lowers the `targetedBy` of a target that still exists (a structure, the commander, an enemy).
 void scr_release_target(eng::InstanceId target);
 

@@ -16,11 +16,6 @@
 
 namespace game {
 
-const eng::Instance* enemy_target_instance(eng::InstanceId target) {
-  if (target == eng::noone) return nullptr;
-  return eng::find_active(target >= eng::kFirstInstanceId ? target : eng::instance_find(target, 0));
-}
-
 namespace enemy_movement_detail {
 namespace {
 constexpr double kCell = 32;       // pixels
@@ -276,7 +271,7 @@ void find_path(eng::Instance& self, eng::MpGridId grid, double considerWalls,
   for (const char* blocker : {"obj_RockWall", "obj_WallEnemy", "obj_LootCrate", "obj_DeepWater"})
     eng::mp_grid_add_instances(grid, object(blocker), false);
   if (eng::real_eq(considerWalls, 0)) eng::mp_grid_add_instances(grid, object("obj_Wall"), false);
-  const eng::Instance* goal = enemy_target_instance(target);
+  const eng::Instance* goal = eng::find_target(target);
   if (!goal) return;
   const eng::AssetIndex fresh = eng::path_add();
   if (!eng::mp_grid_path(grid, fresh, self.x, self.y, goal->x, goal->y, true)) {
@@ -289,7 +284,7 @@ void find_path(eng::Instance& self, eng::MpGridId grid, double considerWalls,
 }
 
 bool target_reachable(const eng::Instance& self, eng::InstanceId target) {
-  const eng::Instance* goal = enemy_target_instance(target);
+  const eng::Instance* goal = eng::find_target(target);
   if (!goal) return false;
   // The probe's grid and scratch path are still made and thrown away, so the grids and paths
   // made after them keep their numbers; the answer comes from the scenery's regions. A room too

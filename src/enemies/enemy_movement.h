@@ -12,10 +12,6 @@
 
 namespace game {
 
-/// The instance an enemy's target names: an id, or the commander's object index for him; nullptr
-/// when it does not exist.
-const eng::Instance* enemy_target_instance(eng::InstanceId target);
-
 namespace enemy_movement_detail {
 /// Whether the unit may walk this step: nothing it attacks or the commander within 8 pixels,
 /// not rooted, not posted where it stands.

@@ -78,13 +78,8 @@ double* targeted_by_of(eng::Instance& inst) {
 
 }  // namespace
 
-eng::Instance* target_instance(eng::InstanceId target) {
-  if (target == eng::noone) return nullptr;
-  return eng::find_active(target >= eng::kFirstInstanceId ? target : eng::instance_find(target, 0));
-}
-
 void scr_release_target(eng::InstanceId target) {
-  if (eng::Instance* t = target_instance(target))
+  if (eng::Instance* t = eng::find_target(target))
     if (double* n = targeted_by_of(*t)) *n -= 1;
 }
 
@@ -303,7 +298,7 @@ void obj_GenericEnemy::touched_structure(obj_Structure& structure) {
   if (nearest != target) {
     scr_release_target(target);
     target = nearest;
-    if (eng::Instance* t = target_instance(target))
+    if (eng::Instance* t = eng::find_target(target))
       if (double* n = targeted_by_of(*t)) *n += 1;
   }
   if (auto* worn = eng::as<obj_Structure>(target)) worn->hp -= 1;

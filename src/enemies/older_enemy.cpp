@@ -245,7 +245,7 @@ void obj_Enemy::rank_target() {
 }
 
 void obj_Enemy::release_target() {
-  const eng::Instance* t = target_instance(target);
+  const eng::Instance* t = eng::find_target(target);
   if (dynamic_cast<const obj_Player*>(t) || dynamic_cast<const obj_Structure*>(t))
     scr_release_target(target);
 }
@@ -316,7 +316,7 @@ void obj_Enemy::shooter_step(const ShooterRules& rules) {
     } else {
       walk();
       // It aims at the middle of the target's sprite.
-      const eng::Instance* t = target_instance(target);
+      const eng::Instance* t = eng::find_target(target);
       const double aimX = t ? t->x + eng::sprite_get_width(t->sprite_index) / 2.0 : 0;
       const double aimY = t ? t->y + eng::sprite_get_height(t->sprite_index) / 2.0 : 0;
       if (eng::collision_circle(x, y, kShotReach, target, false, false) != eng::noone &&

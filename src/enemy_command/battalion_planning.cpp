@@ -100,7 +100,7 @@ void remember_route(const obj_Battalion& b, obj_GenericEnemy& leader, const eng:
 void plan_attacking_leader(obj_Battalion& b, obj_GenericEnemy& leader, double speed,
                            double gridVersion) {
   if (!eng::instance_exists(leader.target)) leader.target = scr_rank_targets_en(leader);
-  const eng::Instance* target = enemy_target_instance(leader.target);
+  const eng::Instance* target = eng::find_target(leader.target);
   if (!target) return;
   if (eng::is_true(leader.isStationary)) {
     const double r = leader.stationaryRadius;

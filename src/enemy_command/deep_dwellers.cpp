@@ -324,7 +324,7 @@ void obj_DeepDwellerGrowth::spread() {
 
 // Ties go against the commander, and between a unit and a structure to the structure; with
 // neither on the map no distance inside the room reaches theirs. The commander is kept by his
-// instance, which the melee skill needs to reach him.
+// object, which stands for his one instance.
 void obj_DeepDwellerGrowth::scan_targets() {
   const double cx = x + sprite_width() / 2, cy = y + sprite_height() / 2;
   const double far = eng::room_width + eng::room_height;
@@ -340,7 +340,7 @@ void obj_DeepDwellerGrowth::scan_targets() {
   if (const auto* s = eng::as<eng::Instance>(structure))
     dS = eng::point_distance(cx, cy, s->x + s->sprite_width() / 2, s->y + s->sprite_height() / 2);
   if (player && eng::real_lt(dP, dN) && eng::real_lt(dP, dS))
-    target = player->id;
+    target = eng::object_index_of<obj_Player>();
   else if (eng::real_lt(dN, dS))
     target = unit;
   else

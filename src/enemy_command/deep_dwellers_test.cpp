@@ -416,7 +416,8 @@ TEST_F(DeepDwellerTest, AGrowthPicksTheNearestPreyWithTiesGoingAgainstTheCommand
     EXPECT_EQ(g.target, eng::noone);
     g.alarm[2] = 1;
     step();
-    EXPECT_EQ(g.target, c.commander ? eng::first<obj_Player>()->id : wall);
+    // The commander by his object, which stands for his one instance.
+    EXPECT_EQ(g.target, c.commander ? eng::object_index_of<obj_Player>() : wall);
     EXPECT_EQ(g.alarm[2], 120);
   }
 }
@@ -427,7 +428,7 @@ TEST_F(DeepDwellerTest, AGrowthStrikesPreyWithinItsReachOnceASecondAndTheRollDod
   EXPECT_EQ(g.alarm[0], 90);
   g.alarm[2] = 1;
   step();
-  ASSERT_EQ(g.target, eng::first<obj_Player>()->id);
+  ASSERT_EQ(g.target, eng::object_index_of<obj_Player>());
   auto& skill = *eng::as<obj_Skill>(g.skill0);
   EXPECT_EQ(skill.range, 64);
   EXPECT_EQ(skill.recharge, 15);

@@ -92,12 +92,12 @@ void obj_AutoTurretEnemy::step() {
 // The target only decides whether to fire: the shot always flies at the commander.
 void obj_AutoTurretEnemy::firing_check() {
   const eng::InstanceId prey = nearer_prey(*this);
-  const eng::Instance* t = target_instance(prey);
+  const eng::Instance* t = eng::find_target(prey);
   if (t && eng::real_lt(distance_to_object(prey), range) &&
       !line_blocked(x, y, t->x, t->y, {"obj_RockWall"})) {
     const double mx = x + eng::lengthdir_x(kMuzzle, towerDir);
     const double my = y + eng::lengthdir_y(kMuzzle, towerDir);
-    if (const eng::Instance* c = target_instance(commander())) {
+    if (const eng::Instance* c = eng::find_target(commander())) {
       scr_create_projectile_adv(mx, my, kDemonFaction, kDemonShotSpeed,
                                 eng::room_speed * kDemonShotLife,
                                 eng::point_direction(mx, my, c->x, c->y), kDemonShotDamage,
@@ -117,7 +117,7 @@ void obj_AutoTurretEnemy::hit(obj_Projectile& shot) {
 }
 
 void obj_AutoTurretEnemy::draw() {
-  const eng::Instance* c = target_instance(commander());
+  const eng::Instance* c = eng::find_target(commander());
   if (c && eng::real_lt(distance_to_object(commander()), kGunReach))
     towerDir = eng::point_direction(x, y, c->x, c->y);
   draw_self();
@@ -158,7 +158,7 @@ void obj_ZezeruTurret::destroy() {
 // The line runs from the turret's corner, the shot from its centre.
 void obj_ZezeruTurret::firing_check() {
   nearest = nearer_prey(*this);
-  const eng::Instance* n = target_instance(nearest);
+  const eng::Instance* n = eng::find_target(nearest);
   if (n && eng::real_lt(distance_to_object(nearest), range) &&
       !line_blocked(x, y, n->x, n->y, {"obj_RockWall", "obj_ZezeruHut"})) {
     target = nearest;

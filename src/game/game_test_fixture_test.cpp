@@ -2,6 +2,8 @@
 // random sequence, the summary's tallies), the next starts as a new program does.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -40,6 +42,17 @@ TEST_F(FreshProgramTest, TheNextStartsOnTheFirstSeedWithNothingNoted) {
   const std::string out = summary();
   for (const char* left : {"kills.", "lost.", "roundsSpent.", "dialog."})
     EXPECT_EQ(out.find(left), std::string::npos) << left << " in\n" << out;
+}
+
+// A test's files go with it: the temporary folder holds no user folder of this process after it.
+TEST_F(FreshProgramTest, ItsUserFolderGoesWhenItEnds) {
+  const std::filesystem::path dir = user_dir();
+  std::ofstream(dir / "settings.ini") << "[setting]\n";
+  ASSERT_TRUE(std::filesystem::exists(dir / "settings.ini"));
+  TearDown();
+  EXPECT_FALSE(std::filesystem::exists(dir));
+  SetUp();
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "the next test starts with an empty one";
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ class GameTest : public ::testing::Test {
   void TearDown() override {
     eng::set_debug_sink(nullptr);
     reset_all();
+    // The next test makes the folder again; the last leaves none behind.
+    std::error_code ec;
+    std::filesystem::remove_all(user_dir(), ec);
     g_briefing_shown = true;
   }
 
@@ -175,7 +178,7 @@ class GameTest : public ::testing::Test {
   }
 
   /// The user directory of the test: emptied before each test, so no settings or saves of the
-  /// machine's user (or of an earlier test) are read.
+  /// machine's user (or of an earlier test) are read, and removed after it.
   static std::string user_dir() {
     static const std::string dir = (std::filesystem::temp_directory_path() /
                                     ("thresked-game-test-" + std::to_string(::getpid())))

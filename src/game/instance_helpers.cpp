@@ -169,7 +169,7 @@ double scr_gradually_turn(eng::InstanceId inst, eng::InstanceId target, double t
   const double s = turn_speed * kTurnPerMicrosecond;
   double a = eng::clamp(accuracy, 0.05, 0.95);
   eng::Instance* self = eng::find_active(inst);
-  const eng::Instance* to = eng::find_active(target);
+  const eng::Instance* to = eng::find_target(target);
   if (!self || !to) return -1;
   a = eng::abs(a - 1);
   const double dir = eng::point_direction(self->x, self->y, to->x, to->y);

@@ -54,9 +54,24 @@ std::optional<double> as_number(const std::string& text) {
   return v;
 }
 
-void report(const Option& o, const std::string& problem, double used) {
+/// Characters of a bad value a debug line quotes: enough to recognise it, however long it is.
+constexpr std::size_t kQuotedLength = 40;
+
+/// The value in quotes, cut to its first characters (never inside a UTF-8 sequence) when long.
+std::string quoted(const std::string& text) {
+  if (text.size() <= kQuotedLength) return "\"" + text + "\"";
+  std::size_t cut = kQuotedLength;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + text.substr(0, cut) + "...\" (" + std::to_string(text.size()) + " characters)";
+}
+
+/// One debug line, and the value used written in place of the one that could not be: the file
+/// then says what the game uses, and the next read of it finds nothing to report.
+double use_instead(const Option& o, const std::string& problem, double used) {
   eng::show_debug_message(std::string(kSettingsFile) + ": \"" + std::string(o.key) + "\" " +
                           problem + ", using " + eng::string(used));
+  eng::ini_write_real(kSettingsSection, o.key, used);
+  return used;
 }
 
 }  // namespace
@@ -68,20 +83,13 @@ double scr_read_setting(std::string_view key) {
   if (!o) return 0;
   double def = o->def;
   if (def == kDisplaySize) def = scr_find_closest_res(key == "r_width" ? 1 : 0);
-  if (!eng::ini_key_exists(kSettingsSection, key)) {
-    report(*o, "is missing", def);
-    return def;
-  }
+  if (!eng::ini_key_exists(kSettingsSection, key)) return use_instead(*o, "is missing", def);
   const std::string text = eng::ini_read_string(kSettingsSection, key, "");
   const std::optional<double> v = as_number(text);
-  if (!v) {
-    report(*o, "is not a number (\"" + text + "\")", def);
-    return def;
-  }
+  if (!v) return use_instead(*o, "is not a number (" + quoted(text) + ")", def);
   if (eng::real_ge(*v, o->lo) && eng::real_le(*v, o->hi)) return *v;
-  const double used = o->out == OutOfRange::Clamp ? eng::clamp(*v, o->lo, o->hi) : def;
-  report(*o, eng::string(*v) + " is out of range", used);
-  return used;
+  return use_instead(*o, quoted(text) + " is out of range",
+                     o->out == OutOfRange::Clamp ? eng::clamp(*v, o->lo, o->hi) : def);
 }
 
 double scr_find_closest_res(double which) {

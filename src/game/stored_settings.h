@@ -24,9 +24,10 @@ inline constexpr std::array<Resolution, 4> kResolutions{{
 }};
 
 /// Reads one option from the open "settings.ini". A missing key, a value that is not a number
-/// and a value outside the option's range each give one debug line; a level out of range is kept
-/// to its range, any other option falls back to its default ("r_width" and "r_height": the size
-/// scr_find_closest_res picks). An unknown key reads 0.
+/// and a value outside the option's range each give one debug line (quoting at most the first
+/// forty characters of the value) and the value used is written in its place; a level out of
+/// range is kept to its range, any other option falls back to its default ("r_width" and
+/// "r_height": the size scr_find_closest_res picks). An unknown key reads 0.
 double scr_read_setting(std::string_view key);
 
 /// The window height (which not above 0.5) or width (which above 0.5) that suits the display:

@@ -21,12 +21,12 @@ namespace {
 
 constexpr double kRowStep = 100;       ///< pixels from one box's top to the next older one's
 constexpr double kBoxHeight = 96;      ///< pixels
-constexpr double kBarHeight = 16;      ///< the heading's bar, pixels
 constexpr double kCloseSize = 16;      ///< the close button as drawn, pixels
 constexpr double kLifeSeconds = 30;    ///< before the fade begins
 constexpr double kFadePerTick = 0.05;  ///< of the box's opacity, every half second
-constexpr double kTextInset = 4;       ///< pixels from the panel's left edge and the bar's top
-constexpr double kBodyTop = 20;        ///< the body text's top below the box's top, pixels
+constexpr double kBarPad = 2;          ///< pixels of the bar above and below the heading
+constexpr double kTextInset = 12;      ///< pixels from the panel's sides to its texts
+constexpr double kBodyGap = 4;         ///< pixels from the bar to the body text
 constexpr double kLineSpacing = 16;    ///< pixels from one body line to the next
 
 double gui_width() {
@@ -123,15 +123,17 @@ void obj_MessageBox::draw_gui() {
   eng::draw_set_alpha(image_alpha);
   eng::draw_sprite_stretched(eng::asset_get_index("spr_ObjectiveBox"), 0, startX, startY, width,
                              height);
-  eng::draw_set_colour(eng::c_black);
-  eng::draw_rectangle(startX, startY, startX + width, startY + kBarHeight, false);
+  // The bar is as tall as the heading's line, so the heading stands on it and not on the border.
   eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+  const double bar = eng::string_height("A") + 2 * kBarPad;
+  eng::draw_set_colour(eng::c_black);
+  eng::draw_rectangle(startX, startY, startX + width, startY + bar, false);
   eng::draw_set_colour(eng::c_white);
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);
-  eng::draw_text(startX + kTextInset, startY + kTextInset, header);
+  eng::draw_text(startX + kTextInset, startY + kBarPad, header);
   // Nothing is clipped: a long text runs on below the panel.
-  eng::draw_text_ext(startX + kTextInset, startY + kBodyTop, text, kLineSpacing,
+  eng::draw_text_ext(startX + kTextInset, startY + bar + kBodyGap, text, kLineSpacing,
                      width - 2 * kTextInset);
   eng::draw_set_alpha(1);
 }

@@ -217,20 +217,32 @@ TEST_F(MessageStackTest, ABoxDrawsItsPanelBarAndTextsAtItsOwnOpacity) {
   EXPECT_EQ(panel[0].top, b.startY);
   EXPECT_EQ(panel[0].right, b.startX + b.width);
   EXPECT_EQ(panel[0].bottom, b.startY + 96);
+  // The bar holds the heading's line with two pixels above and below; the body starts four
+  // below it. Both texts stand 12 pixels in from the panel's sides, inside its border.
+  eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+  const double bar_height = eng::string_height("A") + 4;
   bool bar = false;
   for (const auto& c : log) {
     const Box r = box(c);
     if (c.texture < 0 && !c.vertices.empty() && c.vertices[0].colour == eng::c_black &&
         r.left == b.startX && r.top == b.startY && std::abs(r.right - (b.startX + b.width)) <= 1 &&
-        std::abs(r.bottom - (b.startY + 16)) <= 1)
+        std::abs(r.bottom - (b.startY + bar_height)) <= 1)
       bar = true;
     EXPECT_NEAR(r.alpha, 0.85, 1.0 / 255) << "everything at the box's opacity";
   }
   EXPECT_TRUE(bar) << "the heading's black bar";
-  EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white, b.startX + 4,
-                        b.startY + 4, "Depot", eng::fa_top));
-  EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white, b.startX + 4,
-                        b.startY + 20, "Hold the line.", eng::fa_top));
+  EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white, b.startX + 12,
+                        b.startY + 2, "Depot", eng::fa_top));
+  EXPECT_TRUE(drew_text(log, "fnt_Interface", eng::fa_left, eng::c_white, b.startX + 12,
+                        b.startY + bar_height + 4, "Hold the line.", eng::fa_top));
+  // The heading's letters lie on the bar, clear of the panel's border below it.
+  const Log heading = draws_of([&] {
+    eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
+    eng::draw_set_halign(eng::fa_left);
+    eng::draw_set_valign(eng::fa_top);
+    eng::draw_text(b.startX + 12, b.startY + 2, "Depot");
+  });
+  for (const auto& c : heading) EXPECT_LE(box(c).bottom, b.startY + bar_height);
   EXPECT_EQ(eng::draw_get_alpha(), 1);
   EXPECT_EQ(eng::draw_get_colour(), eng::c_white);
   EXPECT_EQ(eng::draw_get_font(), eng::asset_get_index("fnt_Interface"));
@@ -261,8 +273,11 @@ TEST_F(MessageStackTest, EmptyTextsStillShowTheBoxAndALongTextWrapsAndRunsOnBelo
   EXPECT_GT(lowest, b.startY + b.height) << "not cut at the panel's edge";
   // Its lines stand 16 pixels apart.
   eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
-  EXPECT_NEAR(lowest, b.startY + 20 + eng::string_height_ext(long_text, 16, b.width - 8), 6);
-  EXPECT_LE(rightmost, b.startX + b.width - 4) << "wrapped inside the panel";
+  EXPECT_NEAR(lowest,
+              b.startY + eng::string_height("A") + 8 +
+                  eng::string_height_ext(long_text, 16, b.width - 24),
+              6);
+  EXPECT_LE(rightmost, b.startX + b.width - 12) << "wrapped inside the panel's border";
 }
 
 TEST_F(MessageStackTest, AHiddenHudHidesTheBoxesButTheirTimeRunsOn) {

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr double kFrameUnmarked = 3, kFrameMarked = 4, kFrameLockedMark = 5;
-constexpr double kEntrySpacing = 1.2;  ///< entry heights from one stacked entry to the next
 constexpr double kHeadCaptionShift = 16;
 constexpr double kVeilAlpha = 0.5;
 
@@ -195,7 +194,7 @@ double scr_add_option_radio(RadioEntry& self, const eng::Value& purpose, const s
                             double missNumber, const eng::Value& /*ignored*/, bool selected) {
   return add_option(self, purpose, text, missNumber, selected, [&](RadioEntry& e, double k) {
     e.x = self.x;
-    e.y = self.y + k * kEntrySpacing * eng::sprite_get_height(e.sprite_index);
+    e.y = self.y + k * kRadioEntrySpacing * eng::sprite_get_height(e.sprite_index);
   });
 }
 
@@ -213,7 +212,7 @@ double scr_add_option_radio_savegame(RadioEntry& self, const eng::Value& purpose
                                      const eng::Value& /*ignored*/, bool selected) {
   return add_option(self, purpose, text, missNumber, selected, [&](RadioEntry& e, double k) {
     e.startX = self.startX;
-    e.startY = self.startY + k * kEntrySpacing * eng::sprite_get_height(e.sprite_index);
+    e.startY = self.startY + k * kRadioEntrySpacing * eng::sprite_get_height(e.sprite_index);
   });
 }
 
@@ -253,7 +252,7 @@ void scr_show_radio_menu_partial(eng::InstanceId head, double from, double to) {
     const eng::InstanceId id = list[static_cast<std::size_t>(i)];
     eng::instance_activate_object(id);
     if (RadioEntry* e = entry(id))
-      e->startY = h->startY + kEntrySpacing * eng::sprite_get_height(e->sprite_index) * row;
+      e->startY = h->startY + kRadioEntrySpacing * eng::sprite_get_height(e->sprite_index) * row;
     ++row;
   }
 }

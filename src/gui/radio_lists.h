@@ -13,6 +13,9 @@
 
 namespace game {
 
+/// Entry heights from one stacked entry of a list to the next.
+inline constexpr double kRadioEntrySpacing = 1.2;
+
 /// What the three radio lists share. Every new instance starts as a head (`purpose` "top"); an
 /// adding script turns it into an entry in the step it is made. The head is never drawn and keeps
 /// the choice: the chosen entry's `purpose` in `state` and its caption in `text`. One step after

@@ -47,7 +47,10 @@ class ScrollArrowTest : public GuiTest {
   }
 };
 
-TEST_F(ScrollArrowTest, ThePanelsPutTheirArrowsInTheCornersOfTheirPictures) {
+// Beside the picture's right edge, at the top and the bottom of the picture as it is drawn: as
+// tall as the panel's window of entries (39 pixels, 1.2 of them apart) and a margin of 13 pixels
+// above and below.
+TEST_F(ScrollArrowTest, ThePanelsPutTheirArrowsBesideTheCornersOfTheirPictures) {
   start_gui_room();
   struct Case {
     ScrollingRadioMenu* panel;
@@ -57,13 +60,14 @@ TEST_F(ScrollArrowTest, ThePanelsPutTheirArrowsInTheCornersOfTheirPictures) {
       *eng::as<ScrollingRadioMenu>(eng::instance_create<obj_ScrollingRadioMenuPanel>(40, 60));
   auto& load = *eng::as<ScrollingRadioMenu>(
       eng::instance_create<obj_ScrollingRadioMenuPanelLoadgame>(40, 60));
-  for (const Case& c : {Case{&save, 60 + 229}, Case{&load, 60 + 344}}) {
+  for (const Case& c : {Case{&save, 60 + 4 * 46.8 + 39 + 26 - 23},
+                        Case{&load, 60 + 5 * 46.8 + 39 + 26 - 23}}) {
     const obj_Btn& up = arrow(c.panel->btnScrollUp);
     const obj_Btn& down = arrow(c.panel->btnScrollDown);
-    EXPECT_EQ(up.startX, 40 + 288);
+    EXPECT_EQ(up.startX, 40 + 314 + 4);
     EXPECT_EQ(up.startY, 60);
-    EXPECT_EQ(down.startX, 40 + 288);
-    EXPECT_EQ(down.startY, c.downTop);
+    EXPECT_EQ(down.startX, 40 + 314 + 4);
+    EXPECT_NEAR(down.startY, c.downTop, 1e-9);
     EXPECT_EQ(up.uiControlName, "btnRadioMenuScrollUp");
     EXPECT_EQ(down.uiControlName, "btnRadioMenuScrollDown");
     EXPECT_EQ(up.master, c.panel->id);

@@ -154,8 +154,9 @@ void obj_TopPanel::draw_gui() {
 }
 
 std::string clock_text(double hour, double tens, double units) {
-  return eng::string(std::fmod(hour, 12)) + ":" + eng::string(tens) + eng::string(units) +
-         (eng::real_ge(hour, 12) ? " PM" : " AM");
+  const double dial = std::fmod(hour, 12);
+  return eng::string(eng::real_eq(dial, 0) ? 12 : dial) + ":" + eng::string(tens) +
+         eng::string(units) + (eng::real_ge(std::fmod(hour, 24), 12) ? " PM" : " AM");
 }
 
 double scr_disable_clock() {

@@ -43,8 +43,8 @@ class obj_TopPanel : public GameObject, public FlashlightSwitch {
   void tick_minute();
 };
 
-/// The clock's reading, "6:00 AM": the hour on a twelve-hour dial that starts at 0, so noon's
-/// half hour reads "0:30 PM".
+/// The clock's reading, "6:00 AM": the hour on a twelve-hour dial, so noon's half hour reads
+/// "12:30 PM" and the half hour after midnight (hour 24) "12:30 AM".
 std::string clock_text(double hour, double tens, double units);
 
 /// Stops the day clock where it stands: the time of day holds for the rest of the room.

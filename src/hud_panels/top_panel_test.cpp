@@ -68,14 +68,15 @@ class TopPanelTest : public FaceTest {
   }
 };
 
-TEST_F(TopPanelTest, TheClockReadsItsHourOnATwelveHourDialThatStartsAtNought) {
+TEST_F(TopPanelTest, TheClockReadsItsHourOnATwelveHourDial) {
   const struct {
     double hour, tens, units;
     const char* text;
   } cases[] = {
-      {6, 0, 0, "6:00 AM"},   {13, 4, 5, "1:45 PM"},  {12, 3, 0, "0:30 PM"},
-      {24, 3, 0, "0:30 PM"},  {1, 0, 0, "1:00 AM"},   {11, 5, 9, "11:59 AM"},
-      {20, 0, 0, "8:00 PM"},  {23, 0, 7, "11:07 PM"},
+      {6, 0, 0, "6:00 AM"},   {13, 4, 5, "1:45 PM"},  {12, 0, 1, "12:01 PM"},
+      {24, 0, 1, "12:01 AM"}, {1, 0, 0, "1:00 AM"},   {11, 5, 9, "11:59 AM"},
+      {20, 0, 0, "8:00 PM"},  {23, 0, 7, "11:07 PM"}, {12, 3, 0, "12:30 PM"},
+      {24, 5, 9, "12:59 AM"}, {25, 0, 0, "1:00 AM"},
   };
   for (const auto& c : cases) EXPECT_EQ(clock_text(c.hour, c.tens, c.units), c.text);
 }

@@ -62,18 +62,6 @@ const char* complaint(FileState state) {
   return nullptr;
 }
 
-/// The first of ThreskedCampaign.ini.damaged, .damaged.1, .damaged.2 ... that names no file, so
-/// a damaged file kept before is never renamed over; "" when every one is taken.
-std::string free_damaged_name() {
-  constexpr int kMostKept = 10000;
-  if (!eng::file_exists(kCampaignDamagedFile)) return kCampaignDamagedFile;
-  for (int n = 1; n < kMostKept; ++n) {
-    const std::string name = std::string(kCampaignDamagedFile) + "." + std::to_string(n);
-    if (!eng::file_exists(name)) return name;
-  }
-  return "";
-}
-
 }  // namespace
 
 CampaignProgress campaign_read() {
@@ -97,8 +85,8 @@ bool campaign_unlock(const std::string& room) {
     return false;
   }
   if (state == FileState::Damaged) {
-    const std::string kept = free_damaged_name();
-    if (kept.empty() || !eng::file_rename(kCampaignFile, kept)) {
+    std::string kept;
+    if (!eng::file_keep_aside(kCampaignFile, kept)) {
       eng::show_debug_message(
           "Campaign progress: the damaged progress file cannot be kept aside; " + room +
           " is not recorded over it");

@@ -5,6 +5,7 @@
 #include "engine/colour.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
+#include "engine/text.h"
 #include "engine/value.h"
 #include "missions/objective.h"
 #include "missions/objective_conditions.h"
@@ -39,10 +40,19 @@ double scr_draw_objective_box(obj_ObjectivePanel& panel, double target, double c
   if (!complete && eng::is_true(o.isHidden)) return -1;
   const ObjectiveLine line{complete ? 3.0 : 2.0, objective_line_text(label, target, current, o),
                            panel.xx, panel.yy};
-  eng::draw_sprite(eng::asset_get_index("spr_Tasks"), line.frame, line.x - 24, line.y - 8);
-  draw_text_outline(line.x, line.y, line.text, eng::c_white, eng::c_teal);
+  // A text too long for the panel wraps at its edge; the line's box grows under the rows it adds.
+  const double sep = panel.inc * kPanelRowShare, width = objective_panel_text_right() - line.x;
+  const double added =
+      eng::string_height_ext(line.text, sep, width) - eng::string_height_ext("A", sep, width);
+  const eng::AssetIndex box = eng::asset_get_index("spr_Tasks");
+  if (added > 0)
+    eng::draw_sprite_stretched(box, line.frame, line.x - 24, line.y - 8,
+                               eng::sprite_get_width(box), eng::sprite_get_height(box) + added);
+  else
+    eng::draw_sprite(box, line.frame, line.x - 24, line.y - 8);
+  draw_text_outline_ext(line.x, line.y, line.text, sep, width, eng::c_white, eng::c_teal);
   drawn.push_back(line);
-  panel.yy += panel.inc;
+  panel.yy += panel.inc + added;
   return 0;
 }
 

@@ -19,12 +19,19 @@ namespace game {
 
 namespace {
 
+/// From the panel's left edge to its text column, and from the texts' end to the view's edge.
+constexpr double kTextMargin = 10;
+
 double count_of(const char* object) {
   const eng::ObjectIndex kind = eng::objects().find(object);
   return kind < 0 ? 0 : eng::instance_number(kind);
 }
 
 }  // namespace
+
+double objective_panel_text_right() {
+  return eng::view_wview[0] - kTextMargin;
+}
 
 void obj_ObjectivePanel::create() {
   title = "UNDEF";
@@ -80,7 +87,8 @@ void obj_ObjectivePanel::draw_gui() {
   eng::draw_set_halign(eng::fa_left);
   eng::draw_set_valign(eng::fa_top);
   eng::draw_set_font(eng::asset_get_index("fnt_Interface"));
-  xx = eng::view_wview[0] - eng::sprite_get_width(eng::asset_get_index("spr_MissionPanel")) + 10;
+  xx = eng::view_wview[0] - eng::sprite_get_width(eng::asset_get_index("spr_MissionPanel")) +
+       kTextMargin;
   yy = y;
   inc = eng::sprite_get_height(eng::asset_get_index("spr_Tasks"));
   if (!title.empty()) {
@@ -88,7 +96,7 @@ void obj_ObjectivePanel::draw_gui() {
     yy += inc;
   }
   if (!desc.empty()) {
-    const double sep = inc * 0.75, width = 246;
+    const double sep = inc * kPanelRowShare, width = objective_panel_text_right() - xx;
     draw_text_outline_ext(xx, yy, desc, sep, width, eng::c_white, eng::c_teal);
     yy += eng::string_height_ext(desc, sep, width) + inc * 1.5;
   }

@@ -58,4 +58,10 @@ class obj_ObjectivePanel : public GameObject, public MissionTally {
   bool all_objectives_complete() const;
 };
 
+/// Where the panel's texts end, in GUI pixels: as far from the view's right edge as its text
+/// column starts from the panel's left edge. The description and the objective lines wrap there.
+double objective_panel_text_right();
+/// The rows of a wrapped text of the panel stand this share of a line height (`inc`) apart.
+inline constexpr double kPanelRowShare = 0.75;
+
 }  // namespace game

@@ -43,10 +43,8 @@ bool read_checked(std::string_view path, std::string_view file, eng::IniFile& ou
   if (!problems.empty()) {
     for (const std::string& line : problems.found)
       eng::show_debug_message("load " + quoted + ": " + line);
-    why = quoted + " is not a saved game the game can load: " + problems.found.front() +
-          (problems.found.size() > 1
-               ? " (and " + std::to_string(problems.found.size() - 1) + " more faults)."
-               : ".");
+    // The player is told what matters; what is wrong, fault by fault, is in the log above.
+    why = quoted + " cannot be loaded: the file is damaged (debug.log says where).";
     return false;
   }
   out = std::move(parsed);

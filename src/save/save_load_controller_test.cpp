@@ -226,12 +226,13 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
     std::string bytes;
     const char* told;
   };
+  // The box tells the player the file is damaged; the log says what is wrong with it.
   const std::vector<Case> cases = {
       {"gone.ini", "", "\"gone.ini\" was not found."},
-      {"half.ini", good.substr(0, good.size() / 2), "\"half.ini\" is not a saved game"},
-      {"cut.ini", good.substr(0, good.size() - 3), "\"cut.ini\" is not a saved game"},
+      {"half.ini", good.substr(0, good.size() / 2), "it names no map"},
+      {"cut.ini", good.substr(0, good.size() - 3), "of its lines cannot be read"},
       {"lastline.ini", good.substr(0, good.rfind("name=")), "it names no map"},
-      {"garbage.ini", std::string("\x01\x02 not a save \xff", 15), "is not a saved game"},
+      {"garbage.ini", std::string("\x01\x02 not a save \xff", 15), "it names no map"},
       {"foreign.ini", "[Settings]\r\nfullscreen=\"1\"\r\n", "it names no map"},
       {"empty.ini", "", "it names no map"},
       {"unknown.ini", replaced("map", "name", "rm_NoSuchMap"),
@@ -244,12 +245,23 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
   for (const Case& c : cases)
     if (std::string(c.file) != "gone.ini") put_save(c.file, c.bytes);
   set_stock("gold", 55);
+  capture_debug();
   for (const Case& c : cases) {
+    debug_lines.clear();
     scr_start_load(eng::Value(c.file));
     step(2);
-    EXPECT_NE(last_message().find(c.told), std::string::npos) << c.file << ": " << last_message();
-    EXPECT_EQ(last_message().rfind("Not loaded: \"" + std::string(c.file) + "\"", 0), 0u)
-        << last_message();
+    const std::string quoted = "\"" + std::string(c.file) + "\"";
+    if (std::string(c.file) == "gone.ini") {
+      EXPECT_EQ(last_message(), "Not loaded: " + std::string(c.told));
+    } else {
+      EXPECT_EQ(last_message(),
+                "Not loaded: " + quoted + " cannot be loaded: the file is damaged (debug.log says where).");
+      bool logged = false;
+      for (const std::string& line : debug_lines)
+        logged |= line.rfind("load " + quoted + ": ", 0) == 0 &&
+                  line.find(c.told) != std::string::npos;
+      EXPECT_TRUE(logged) << c.file << ": the log does not say " << c.told;
+    }
     EXPECT_EQ(eng::room_get_name(eng::room), "rm_P01M01") << c.file;
     EXPECT_EQ(stock("gold"), 55) << c.file;
     EXPECT_EQ(driver().isLoading, 0) << c.file;

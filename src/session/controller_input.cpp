@@ -40,6 +40,22 @@ eng::InstanceId under_mouse(const char* object) {
   return obj < 0 ? eng::noone : eng::instance_position(eng::mouse_x(), eng::mouse_y(), obj);
 }
 
+/// Of the kind's instances under the pointer, the one drawn on top (the lowest depth, the later
+/// made of equal ones): a click on a barracks' roof turret selects the turret, not the barracks.
+eng::InstanceId topmost_under_mouse(const char* object) {
+  if (under_mouse(object) == eng::noone) return eng::noone;
+  eng::InstanceId top = eng::noone;
+  double top_depth = 0;
+  eng::with(eng::objects().find(object), [&](eng::Instance& i) {
+    if (eng::instance_position(eng::mouse_x(), eng::mouse_y(), i.id) == eng::noone) return;
+    if (top == eng::noone || i.depth <= top_depth) {
+      top = i.id;
+      top_depth = i.depth;
+    }
+  });
+  return top;
+}
+
 }  // namespace
 
 template <int Weapon>
@@ -72,7 +88,7 @@ void obj_Controller::global_left_released() {
     if (infoBoxTarget != eng::noone) show_info_box(false);
     infoBoxTarget = eng::noone;
     for (const char* kind : kSelectable) {
-      infoBoxTarget = under_mouse(kind);
+      infoBoxTarget = topmost_under_mouse(kind);
       if (infoBoxTarget != eng::noone) break;
     }
     if (infoBoxTarget != eng::noone) show_info_box(true);

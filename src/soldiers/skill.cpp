@@ -54,7 +54,7 @@ bool rock_between(double x1, double y1, double x2, double y2) {
 }
 
 void melee(const Master& m) {
-  eng::Instance* target = eng::find_active(m.fields.target);
+  eng::Instance* target = eng::find_target(m.fields.target);
   if (!target) return;
   if (target->object_index != eng::object_index_of<obj_Player>()) {
     if (double* hp = hp_of(*target)) *hp -= boosted_attack(m);
@@ -66,7 +66,7 @@ void melee(const Master& m) {
 }
 
 void shot(const Master& m, const obj_Skill& skill) {
-  const eng::Instance* target = eng::find_active(m.fields.target);
+  const eng::Instance* target = eng::find_target(m.fields.target);
   if (!target) return;
   double ax = target->x, ay = target->y;
   if (!(origin_at_center_of(*target) > 0.5)) {
@@ -113,7 +113,7 @@ void heal(const Master& m) {
   eng::ds_priority_destroy(f.batQueue);
   f.batQueue = -1;
 
-  eng::Instance* target = eng::find_active(f.target);
+  eng::Instance* target = eng::find_target(f.target);
   const double* own_hp = hp_of(m.self);
   if (!target || !own_hp || !(*own_hp > 0)) return;
   if (rock_between(m.self.x, m.self.y, target->x, target->y)) return;

@@ -210,13 +210,18 @@ TEST_F(SkillTest, MeleeHitsTheTargetOrTheCommanderUnlessHeRolls) {
   use(s);
   EXPECT_EQ(wall.hp, 43);
 
-  hitter.target = me().id;
-  const double health = global.Health;
-  use(s);
-  EXPECT_EQ(global.Health, health - 7);
-  controller().playerMode = 9;
-  use(s);
-  EXPECT_EQ(global.Health, health - 7);
+  // The commander named by his instance or, as the enemies' ranking names him, by his object.
+  for (const eng::InstanceId commander : {me().id, eng::object_index_of<obj_Player>()}) {
+    SCOPED_TRACE(commander);
+    hitter.target = commander;
+    controller().playerMode = 0;
+    const double health = global.Health;
+    use(s);
+    EXPECT_EQ(global.Health, health - 7);
+    controller().playerMode = 9;
+    use(s);
+    EXPECT_EQ(global.Health, health - 7);
+  }
 }
 
 TEST_F(SkillTest, HealRestoresTheMostWoundedOfTheBattalion) {

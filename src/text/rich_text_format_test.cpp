@@ -335,6 +335,33 @@ TEST_F(RichTextFormatTest, KeywordsConstantsAndUserTags) {
   EXPECT_EQ(parse("[v:9|").lines[0].items, "\"\",3,9,\"\"") << "a missing terminator reads on";
 }
 
+// One text gets a thousand expansions of its user tags; a tag after them stays as written.
+TEST_F(RichTextFormatTest, AThousandUserTagsExpandAndTheNextStaysAsWritten) {
+  int calls = 0;
+  usertag_add("{x}", 0, "", eng::script_register("scr_test_x_tag", [&](const auto&) {
+                ++calls;
+                return eng::Value("y");
+              }));
+  usertag_enable(1);
+  const struct {
+    int tags;
+    std::string items;
+  } cases[] = {
+      {1000, "\"" + std::string(1000, 'y') + "\""},
+      {1001, "\"" + std::string(1000, 'y') + "{x}\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tags);
+    std::string text;
+    for (int k = 0; k < c.tags; ++k) text += "{x}";
+    calls = 0;
+    const Record r = parse(text);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].items, c.items);
+    EXPECT_EQ(calls, 1000);
+  }
+}
+
 TEST_F(RichTextFormatTest, FieldReaders) {
   EXPECT_EQ(ts_next("ab|cd", 1), 4);
   EXPECT_EQ(ts_next("abcd", 2), 5);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "widgets/ui_button_ani.h"
@@ -258,6 +259,30 @@ TEST_F(KeyboardOpenTest, ItsKeysTypeIntoTheBoxWithAOneShotShiftCapsLockAndSymbol
   EXPECT_EQ(kb.curState, 2);
   press(key(kb.shift_key));
   EXPECT_EQ(kb.curState, 0) << "shift in the symbols goes to lower case";
+}
+
+// Caps lock takes two shift taps within half a second: 0.4 s apart they lock it, 0.6 s apart the
+// second tap only ends the first's one-shot shift.
+TEST_F(KeyboardOpenTest, TwoShiftTapsLockCapsOnlyWithinHalfASecond) {
+  const struct {
+    int steps_apart;  ///< at 30 steps a second
+    double cap_lock, state;
+  } cases[] = {{12, 1, 1}, {18, 0, 0}};
+  open_for_box();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps_apart);
+    ui_keyboard& kb = *kb_;
+    kb.cap_lock = 0;
+    kb.curState = 0;
+    step(30);  // well apart from any earlier tap
+    press(key(kb.shift_key));
+    const double first = eng::get_timer();
+    step(c.steps_apart - 3);  // a press takes three steps
+    press(key(kb.shift_key));
+    ASSERT_NEAR(eng::get_timer() - first, c.steps_apart * 1e6 / 30, 1);
+    EXPECT_EQ(kb.cap_lock, c.cap_lock);
+    EXPECT_EQ(kb.curState, c.state);
+  }
 }
 
 TEST_F(KeyboardOpenTest, EnterIsReportedAndTheHideKeyClosesTheBoard) {

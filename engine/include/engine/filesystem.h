@@ -63,6 +63,11 @@ bool file_copy(std::string_view source, std::string_view dest);
 /// Renames a file of the user directory, replacing `new_name`; the folder is flushed to disk
 /// after, so the new name survives a power cut. False, with a debug line, on failure.
 bool file_rename(std::string_view old_name, std::string_view new_name);
+/// Keeps the user directory's file aside, under the first of NAME.damaged, NAME.damaged.1,
+/// NAME.damaged.2 ... that names nothing yet, in the file's own folder (a configuration file's
+/// too), so a file kept before is never renamed over; `kept` gets the name it took. False, with a
+/// debug line, when there is no such file or it cannot be renamed.
+bool file_keep_aside(std::string_view name, std::string& kept);
 /// The whole of a readable file (user, then data directory), or nullopt when there is none or it
 /// cannot be read; `why` then says why in a few words.
 std::optional<std::string> file_read_whole(std::string_view name, std::string& why);

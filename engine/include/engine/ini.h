@@ -87,6 +87,9 @@ class IniFile {
 /// empty file when it does not. A file already open is closed first, written back if changed.
 /// A refused name reports and leaves no file open. A user's file that exists but cannot be read
 /// reads as empty, with a debug line, and is never written over: ini_close then writes nothing.
+/// A user's file with damaged lines is kept aside by the first ini_close that writes over it,
+/// as NAME.damaged (or the first free of NAME.damaged.1, .2 ...), with a debug line; when it
+/// cannot be kept, nothing is written.
 void ini_open(std::string_view name);
 /// Opens INI text that belongs to no file; ini_close writes nothing for it.
 void ini_open_from_string(std::string_view text);

@@ -102,6 +102,16 @@ inline Instance* find_active(InstanceId id) {
   return detail::usable(i) ? i : nullptr;
 }
 
+/// The one instance a target names wherever a single instance is read through "an object or an
+/// id": an id's own active instance, or an object's earliest-created active instance (so an
+/// object with a single instance, such as the commander, stands for it); `self`, `other` and
+/// `all` as instance_find gives them. nullptr for `noone`, a dead or deactivated id and an object
+/// with no active instance.
+inline Instance* find_target(InstanceId target) {
+  if (target >= kFirstInstanceId) return find_active(target);
+  return target == noone ? nullptr : find_active(instance_find(target, 0));
+}
+
 /// Snapshot of the active instances a target names, in creation order (an id: that one).
 std::vector<Instance*> collect(InstanceId target);
 
@@ -308,23 +318,15 @@ void each(F&& body) {
   });
 }
 
-namespace detail {
-/// What a read through target reaches: the instance by id, else the earliest of the object.
-template <class T>
-T* read_target(InstanceId target) {
-  return as<T>(target >= kFirstInstanceId ? target : instance_find(target, 0));
-}
-}  // namespace detail
-
 template <class T, class M>
 M get(InstanceId target, M T::*member, M def) {
-  T* t = detail::read_target<T>(target);
+  T* t = detail::cast<T>(find_target(target));
   return t ? t->*member : def;
 }
 
 template <class T, void (*Hook)(Instance&), int Slot>
 bool get(InstanceId target, FlagProperty<Hook, Slot> T::*member, bool def) {
-  T* t = detail::read_target<T>(target);
+  T* t = detail::cast<T>(find_target(target));
   return t ? (t->*member).get() : def;
 }
 

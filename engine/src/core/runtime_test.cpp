@@ -419,6 +419,27 @@ TEST_F(RuntimeTest, ReadsAndWritesThroughIdsObjectsAndDeadIds) {
   EXPECT_EQ(n, 3);
 }
 
+// A target read as one instance: an id names itself, an object its earliest active instance
+// (a deactivated or destroyed one is passed over), and nothing names no instance.
+TEST_F(RuntimeTest, ATargetNamesItsIdsInstanceOrItsObjectsEarliestActiveOne) {
+  const InstanceId a = instance_create<Plain>(0, 0);
+  const InstanceId b = instance_create<PlainChild>(0, 0);
+  const ObjectIndex plain = object_index_of<Plain>();
+  EXPECT_EQ(find_target(b), find_active(b));
+  EXPECT_EQ(find_target(plain), find_active(a));
+  EXPECT_EQ(find_target(object_index_of<PlainChild>()), find_active(b));
+  instance_deactivate_object(a);
+  EXPECT_EQ(find_target(plain), find_active(b));
+  EXPECT_EQ(find_target(a), nullptr);
+  instance_activate_object(a);
+  eng::instance_destroy(a);
+  EXPECT_EQ(find_target(plain), find_active(b));
+  EXPECT_EQ(find_target(a), nullptr);
+  eng::instance_destroy(b);
+  EXPECT_EQ(find_target(plain), nullptr);
+  EXPECT_EQ(find_target(noone), nullptr);
+}
+
 // A group of fields that objects of unrelated families share, placed before or after their
 // instance part.
 struct Armour {

@@ -116,6 +116,24 @@ bool file_rename(std::string_view old_name, std::string_view new_name) {
   return true;
 }
 
+bool file_keep_aside(std::string_view name, std::string& kept) {
+  const auto from = files::write_path(name, "file_keep_aside");
+  if (!from) return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(*from, ec)) {
+    show_debug_message("file_keep_aside: no file \"" + std::string(name) + "\"");
+    return false;
+  }
+  std::string why;
+  const std::optional<std::string> suffix = files::keep_aside(*from, why);
+  if (!suffix) {
+    show_debug_message("file_keep_aside: " + why);
+    return false;
+  }
+  kept = std::string(name) + *suffix;
+  return true;
+}
+
 std::optional<std::string> file_read_whole(std::string_view name, std::string& why) {
   const auto path = files::find_readable(name, "file_read_whole");
   if (!path) {

@@ -272,6 +272,7 @@ struct OpenIni {
   IniFile file;
   std::string name;
   std::optional<files::fs::path> target;  ///< none for ini_open_from_string
+  bool damaged_own = false;  ///< the user's own file had damaged lines: kept aside before a write
 };
 
 std::optional<OpenIni>& open_ini() {
@@ -295,11 +296,13 @@ void ini_open(std::string_view name) {
   if (!target) return;
   std::string text;
   std::optional<files::fs::path> write_to = target;
+  bool own = false;
   // An included default (data directory) is read when the user has no copy of the file yet.
   if (const auto source = files::find_readable(name, "ini_open")) {
+    own = *source == *target;
     if (std::optional<std::string> bytes = files::read_whole_file(*source)) {
       text = std::move(*bytes);
-    } else if (*source == *target) {
+    } else if (own) {
       // The user's own file: what it holds is unknown, so writing over it could lose it all.
       show_debug_message("ini_open: cannot read " + source->string() +
                          "; it reads as empty and is left as it is");
@@ -309,11 +312,12 @@ void ini_open(std::string_view name) {
     }
   }
   IniFile file = IniFile::parse(text);
-  if (file.damaged_lines() > 0) {
+  const bool damaged = file.damaged_lines() > 0;
+  if (damaged) {
     show_debug_message("ini_open: " + std::to_string(file.damaged_lines()) +
                        " damaged line(s) skipped in \"" + std::string(name) + "\"");
   }
-  open_ini() = OpenIni{std::move(file), std::string(name), write_to};
+  open_ini() = OpenIni{std::move(file), std::string(name), write_to, damaged && own};
 }
 
 void ini_open_from_string(std::string_view text) {
@@ -326,7 +330,20 @@ std::string ini_close() {
   OpenIni o = std::move(*open_ini());
   open_ini().reset();
   std::string text = o.file.text();
-  if (o.target && o.file.changed()) files::write_whole_file(*o.target, text, "ini_close");
+  if (!o.target || !o.file.changed()) return text;
+  // What the damaged lines held is not in the new text: the old file is kept rather than lost.
+  if (o.damaged_own) {
+    std::string why;
+    const std::optional<std::string> suffix = files::keep_aside(*o.target, why);
+    if (!suffix) {
+      show_debug_message("ini_close: \"" + o.name + "\" is damaged and cannot be kept aside (" +
+                         why + "); it is left as it is");
+      return text;
+    }
+    show_debug_message("ini_close: the damaged \"" + o.name + "\" is kept as \"" + o.name +
+                       *suffix + "\"");
+  }
+  files::write_whole_file(*o.target, text, "ini_close");
   return text;
 }
 

@@ -353,6 +353,37 @@ TEST_F(IniOpenFile, DamagedAndUnwritableFilesReportAndNeverStopTheGame) {
   EXPECT_TRUE(fs::is_directory(user("folder.ini")));
 }
 
+// What damaged lines held is not in the text a write makes, so the old file is kept beside the
+// new one (a configuration file in its own folder too), each time under a name not yet taken;
+// a file that is only read stays where it is.
+TEST_F(IniOpenFile, AFileWithDamagedLinesIsKeptAsideBeforeAWriteReplacesIt) {
+  set_config_files({"settings.ini"});
+  const fs::path config = root / "config";
+  fs::create_directories(config);
+  const std::string damaged = "[setting]\n\x89PNG junk\naudio=\"2\"\n";
+  put(config / "settings.ini", damaged);
+  ini_open("settings.ini");
+  EXPECT_EQ(ini_read_real("setting", "audio", 0), 2);
+  ini_close();
+  EXPECT_FALSE(fs::exists(config / "settings.ini.damaged")) << "only read";
+
+  const fs::path kept[] = {config / "settings.ini.damaged", config / "settings.ini.damaged.1"};
+  for (const fs::path& name : kept) {
+    put(config / "settings.ini", damaged);
+    messages.clear();
+    ini_open("settings.ini");
+    ini_write_real("setting", "music", 1);
+    ini_close();
+    EXPECT_EQ(slurp(name), damaged);
+    EXPECT_EQ(slurp(config / "settings.ini"),
+              "[setting]\r\nmusic=\"1.000000\"\r\naudio=\"2\"\r\n");
+    EXPECT_TRUE(reported("the damaged \"settings.ini\" is kept as \"settings.ini.damaged"));
+  }
+  EXPECT_EQ(slurp(kept[0]), damaged) << "an earlier copy is never renamed over";
+  EXPECT_FALSE(fs::exists(user("settings.ini.damaged")));
+  set_config_files({});
+}
+
 TEST_F(IniOpenFile, ARefusedNameOpensNothing) {
   ini_open("../outside.ini");
   EXPECT_EQ(ini_current(), nullptr);

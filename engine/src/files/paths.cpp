@@ -279,6 +279,26 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
   return true;
 }
 
+std::optional<std::string> keep_aside(const fs::path& file, std::string& why) {
+  constexpr int kMostKept = 10000;
+  std::error_code ec;
+  for (int n = 0; n < kMostKept; ++n) {
+    const std::string suffix = ".damaged" + (n > 0 ? "." + std::to_string(n) : std::string());
+    fs::path to = file;
+    to += suffix;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;
+    fs::rename(file, to, ec);
+    if (ec) {
+      why = "cannot rename " + file.string() + " (" + ec.message() + ")";
+      return std::nullopt;
+    }
+    sync_folder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    return suffix;
+  }
+  why = "every name to keep " + file.string() + " aside under is taken";
+  return std::nullopt;
+}
+
 void sync_folder(const fs::path& folder) {
 #if defined(__unix__) || defined(__APPLE__)
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);

@@ -46,6 +46,11 @@ bool write_whole_file(const fs::path& target, std::string_view bytes, std::strin
 /// The same, saying what failed in `why` (naming the file) instead of the debug output.
 bool write_whole_file(const fs::path& target, std::string_view bytes, std::string& why);
 
+/// Renames `file` to the first of FILE.damaged, FILE.damaged.1, FILE.damaged.2 ... beside it that
+/// names nothing yet, so a file kept aside before is never renamed over, and gives the suffix it
+/// took. nullopt, with `why` saying what failed, when the rename fails or every name is taken.
+std::optional<std::string> keep_aside(const fs::path& file, std::string& why);
+
 /// Flushes a folder's entries to disk (a rename into it then survives a power cut); does nothing
 /// where the system cannot.
 void sync_folder(const fs::path& folder);

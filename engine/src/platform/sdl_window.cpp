@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(THRESKED_WITH_X11)
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -137,9 +139,31 @@ int mouse_button(Uint8 b) {
   return mb_none;
 }
 
+/// The part of the display a window may take (the desktop less its panels), for the display
+/// `index`; the whole display where the system says nothing of panels.
+SDL_Rect usable_area(int index) {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(index, &r) != 0 || r.w <= 0 || r.h <= 0)
+    SDL_GetDisplayBounds(index, &r);
+  return r;
+}
+
+/// A window of at most the usable area, in the middle of it.
+SDL_Rect fitted(int width, int height, const SDL_Rect& area) {
+  SDL_Rect r{0, 0, width, height};
+  if (area.w > 0 && area.h > 0) {
+    r.w = std::clamp(width, 1, area.w);
+    r.h = std::clamp(height, 1, area.h);
+    r.x = area.x + (area.w - r.w) / 2;
+    r.y = area.y + (area.h - r.h) / 2;
+  }
+  return r;
+}
+
 class SdlWindow final : public PlatformWindow {
  public:
-  SdlWindow(SDL_Window* w, SDL_GLContext c) : m_window(w), m_context(c) {
+  SdlWindow(SDL_Window* w, SDL_GLContext c, int width, int height)
+      : m_window(w), m_context(c), m_asked_w(width), m_asked_h(height) {
     SDL_StartTextInput();
     read_size();
   }
@@ -205,13 +229,33 @@ class SdlWindow final : public PlatformWindow {
     }
   }
 
+  // A full-screen window keeps the size asked for until it is windowed again.
   void set_size(int width, int height) override {
-    SDL_SetWindowSize(m_window, width, height);
+    m_asked_w = width;
+    m_asked_h = height;
+    if (!m_covering && !(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN)) place_windowed();
     read_size();
   }
 
+  // Where no window manager runs (a bare X server), nobody grants a full-screen request: the
+  // window then covers the display itself, without a border, and goes back to its windowed place
+  // after.
   void set_fullscreen(bool full) override {
-    SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full && !window_manager_runs()) {
+      m_covering = true;
+      SDL_Rect d{0, 0, 0, 0};
+      SDL_GetDisplayBounds(display_index(), &d);
+      SDL_SetWindowBordered(m_window, SDL_FALSE);
+      SDL_SetWindowSize(m_window, d.w, d.h);
+      SDL_SetWindowPosition(m_window, d.x, d.y);
+    } else if (!full && m_covering) {
+      m_covering = false;
+      SDL_SetWindowBordered(m_window, SDL_TRUE);
+      place_windowed();
+    } else {
+      SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      if (!full) place_windowed();
+    }
     read_size();
   }
 
@@ -220,10 +264,48 @@ class SdlWindow final : public PlatformWindow {
   }
 
   void center() override {
-    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (m_covering || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    const SDL_Rect r = fitted(w, h, usable_area(display_index()));
+    SDL_SetWindowPosition(m_window, r.x, r.y);
   }
 
  private:
+  int display_index() const { return std::max(SDL_GetWindowDisplayIndex(m_window), 0); }
+
+  /// The size asked for, kept to the usable area of the window's display and centred on it, so
+  /// the whole picture is on the screen.
+  void place_windowed() {
+    const SDL_Rect r = fitted(m_asked_w, m_asked_h, usable_area(display_index()));
+    SDL_SetWindowSize(m_window, r.w, r.h);
+    SDL_SetWindowPosition(m_window, r.x, r.y);
+  }
+
+  /// Whether a window manager looks after the window. Only a bare X server is known to have
+  /// none; everywhere else the system's own full screen is used.
+  bool window_manager_runs() {
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(THRESKED_WITH_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* x = info.info.x11.display;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &items, &left, &data) == Success &&
+                       type == XA_WINDOW && items == 1;
+    if (data) XFree(data);
+    return found;
+#else
+    return true;
+#endif
+  }
+
   // The size the picture is drawn at, read once per step and after every change the game asks
   // for. On X the server's own size is taken: without a window manager nobody confirms a resize
   // or full screen, and SDL goes on believing the size it asked for while the window keeps its
@@ -260,6 +342,8 @@ class SdlWindow final : public PlatformWindow {
   SDL_Window* m_window;
   SDL_GLContext m_context;
   int m_width = 1, m_height = 1;
+  int m_asked_w, m_asked_h;  ///< the windowed size the game asked for
+  bool m_covering = false;   ///< full screen as a borderless window over the display
   bool m_points_are_pixels = false;
   bool m_open = true;
 };
@@ -295,8 +379,8 @@ std::unique_ptr<PlatformWindow> open_window(int width, int height, bool fullscre
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* w = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, flags);
+  const SDL_Rect place = fitted(width, height, usable_area(0));
+  SDL_Window* w = SDL_CreateWindow(caption.c_str(), place.x, place.y, place.w, place.h, flags);
   if (!w) {
     error = std::string("the window could not be opened (") + SDL_GetError() + ")";
     return nullptr;
@@ -309,7 +393,7 @@ std::unique_ptr<PlatformWindow> open_window(int width, int height, bool fullscre
   }
   // The main loop paces the steps itself.
   SDL_GL_SetSwapInterval(0);
-  return std::make_unique<SdlWindow>(w, c);
+  return std::make_unique<SdlWindow>(w, c, width, height);
 }
 
 }  // namespace eng::gfx

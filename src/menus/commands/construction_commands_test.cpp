@@ -96,11 +96,14 @@ TEST_F(ConstructionCommandTest, EveryBuildCommandPlacesSomethingTheGameKnows) {
       EXPECT_EQ(left, c.tile.left);
       EXPECT_EQ(top, c.tile.top);
       EXPECT_TRUE(c.tile.depth == kFloorLayerDepth || c.tile.depth == kPathLayerDepth);
-      if (c.tile.face_of) {
-        EXPECT_NE(find_build_command_placing(c.tile.face_of), nullptr);
-      }
       EXPECT_EQ(large->look, FaceLook::Tile);
       EXPECT_EQ(small != nullptr, c.tile.small_face);
+      // Each button shows the cell its command lays.
+      for (const FaceRow* face : {large, small}) {
+        if (!face) continue;
+        EXPECT_EQ(face->left, left);
+        EXPECT_EQ(face->top, top);
+      }
     }
   }
   std::size_t listed = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/assets.h"
@@ -54,6 +55,20 @@ TEST_F(StartUpTest, AChosenRoomSeesWhatTheMenuSetUpBeforeItsFirstStep) {
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(eng::step_count(), 0u) << "no step of the menu ran";
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_MenuController")), 0);
+}
+
+// With no settings yet, each option the program reads on its way from the menu into a mission
+// and through its first steps is told missing once: the default used is written in its place.
+TEST_F(StartUpTest, AFreshUserFolderTellsEachMissingSettingOnce) {
+  capture_debug();
+  std::string error;
+  ASSERT_TRUE(start_program(eng::assets().find(eng::AssetKind::Room, "rm_P01M01"), error)) << error;
+  step(30);
+  std::map<std::string, int> told;
+  for (const std::string& line : debug_lines)
+    if (line.find("\" is missing, using") != std::string::npos) ++told[line];
+  EXPECT_GE(told.size(), 8u) << "the menu and the mission read most of the options";
+  for (const auto& [line, times] : told) EXPECT_EQ(times, 1) << line;
 }
 
 // A move to a map whose file cannot be read, as the player makes it: the Start button of the

@@ -21,22 +21,18 @@
 namespace game {
 namespace {
 
-/// The save panel's scrolling list stands this far above its first entry.
-constexpr double kSaveScrollerRise = 10;
-/// The load panel's, taller, stands this far above.
-constexpr double kLoadScrollerRise = 40;
-
 /// A fresh list of the save folder's names for the panel, the old one destroyed; then a new, empty
 /// list head in place of the old list, with the panel's scrolling list made if it has none.
 template <class Scroller, class Panel>
-obj_RadioButtonSavegame& new_list(Panel& p, eng::InstanceId& head, double scroller_rise) {
+obj_RadioButtonSavegame& new_list(Panel& p, eng::InstanceId& head) {
   saved_games::drop_names(p.filelist);
   p.filelist = scr_get_list_of_savegames();
   if (head != eng::noone) scr_destroy_radio_menu(head);
   const saved_games::Layout l = saved_games::layout();
   head = eng::instance_create<obj_RadioButtonSavegame>(l.listX, l.headY);
   if (p.scrollingRadioMenuPanel == eng::noone)
-    p.scrollingRadioMenuPanel = eng::instance_create<Scroller>(l.listX, l.headY - scroller_rise);
+    p.scrollingRadioMenuPanel =
+        eng::instance_create<Scroller>(l.listX, l.headY - ScrollingRadioMenu::kListMargin);
   return *eng::as<obj_RadioButtonSavegame>(head);
 }
 
@@ -62,7 +58,7 @@ double window_start(double wanted, double entries, double shown) {
 /// The load panel's list built again from the save folder, none chosen; its scrolling list keeps
 /// its window as far as the new list reaches.
 void build_load_list(obj_LoadgamePanel& p) {
-  auto& head = new_list<obj_ScrollingRadioMenuPanelLoadgame>(p, p.selLoadGame, kLoadScrollerRise);
+  auto& head = new_list<obj_ScrollingRadioMenuPanelLoadgame>(p, p.selLoadGame);
   auto* scroller = eng::as<ScrollingRadioMenu>(p.scrollingRadioMenuPanel);
   scroller->radioMenu = head.id;
   head.text = "None";
@@ -85,7 +81,7 @@ void leave_closed(double settings_active, double (*toggle)()) {
 
 double scr_refresh_save_game_list() {
   eng::each<obj_SavegamePanel>([](obj_SavegamePanel& p) {
-    auto& head = new_list<obj_ScrollingRadioMenuPanel>(p, p.selSaveGame, kSaveScrollerRise);
+    auto& head = new_list<obj_ScrollingRadioMenuPanel>(p, p.selSaveGame);
     auto* scroller = eng::as<ScrollingRadioMenu>(p.scrollingRadioMenuPanel);
     scroller->radioMenu = head.id;
     head.text = "New Save";

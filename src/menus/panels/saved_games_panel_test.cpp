@@ -79,7 +79,7 @@ TEST_F(SavedGamesPanelTest, ThePanelsStandOnTheViewsMiddle) {
   EXPECT_EQ(head(s.selSaveGame).startX, w / 2 - 157);
   EXPECT_EQ(head(s.selSaveGame).startY, top + 152);
   const auto& save_scroller = *eng::as<ScrollingRadioMenu>(s.scrollingRadioMenuPanel);
-  EXPECT_EQ(save_scroller.startY, top + 142);
+  EXPECT_EQ(save_scroller.startY, top + 139);
   EXPECT_EQ(save_scroller.numberOfButtonsToShow, 5);
   start_draw_log();
   EXPECT_TRUE(drew_rect(draws_of_a_step(), s.panelX, s.panelY, 398, 607)) << "the backdrop";
@@ -88,7 +88,7 @@ TEST_F(SavedGamesPanelTest, ThePanelsStandOnTheViewsMiddle) {
   scr_toggle_load_menu();
   const auto& l = load_panel();
   const auto& scroller = *eng::as<ScrollingRadioMenu>(l.scrollingRadioMenuPanel);
-  EXPECT_EQ(scroller.startY, top + 112);
+  EXPECT_EQ(scroller.startY, top + 139);
   EXPECT_EQ(scroller.numberOfButtonsToShow, 6);
   EXPECT_EQ(head(l.selLoadGame).startY, top + 152);
   EXPECT_EQ(eng::as<obj_Btn>(l.btnLoadAndClosePanel)->startY, top + 607 - 50 - 56);
@@ -195,6 +195,59 @@ TEST_F(SavedGamesPanelTest, PageDownShowsNewSaveHoweverManySavesThereAre) {
     EXPECT_TRUE(eng::instance_exists(head(list).optionArray[1])) << "the oldest save";
     EXPECT_FALSE(eng::instance_exists(head(list).optionArray[last]));
   }
+}
+
+// With more saves than either list shows, every shown row lies inside its list's frame, the
+// frame's margins above the first row and below the last are alike (no empty slot), and no row
+// covers an arrow, wherever the window has been scrolled to.
+TEST_F(SavedGamesPanelTest, BothListsShowTheirRowsInsideTheirFramesClearOfTheArrows) {
+  for (int k = 0; k < 9; ++k) put_save("old" + std::to_string(k) + ".ini");
+  start_play_room();
+  struct Box {
+    double left, top, right, bottom;
+  };
+  const auto box_of = [](const eng::Instance& i, double x, double y) {
+    return Box{x, y, x + i.sprite_width(), y + i.sprite_height()};
+  };
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const auto check = [&](eng::InstanceId scroller_id, eng::InstanceId list, std::size_t shown) {
+    const auto& scroller = *eng::as<ScrollingRadioMenu>(scroller_id);
+    const Box frame{scroller.startX, scroller.startY, scroller.startX + 314,
+                    scroller.startY + scroller.frame_height()};
+    std::vector<Box> rows;
+    for (std::size_t k = 1; k < head(list).optionArray.size(); ++k)
+      if (eng::instance_exists(head(list).optionArray[k])) {
+        const auto& e = entry(list, k);
+        rows.push_back(box_of(e, e.startX, e.startY));
+      }
+    ASSERT_EQ(rows.size(), shown);
+    for (const Box& r : rows) {
+      EXPECT_GE(r.left, frame.left);
+      EXPECT_LE(r.right, frame.right);
+      EXPECT_GE(r.top, frame.top);
+      EXPECT_LE(r.bottom, frame.bottom);
+      for (eng::InstanceId a : {scroller.btnScrollUp, scroller.btnScrollDown}) {
+        const auto& arrow = *eng::as<obj_Btn>(a);
+        EXPECT_FALSE(overlap(r, box_of(arrow, arrow.startX, arrow.startY))) << "a row covers an arrow";
+      }
+    }
+    EXPECT_NEAR(rows.front().top - frame.top, frame.bottom - rows.back().bottom, 1);
+  };
+  press(eng::vk_pagedown);
+  auto& save_scroller = *eng::as<ScrollingRadioMenu>(save_panel().scrollingRadioMenuPanel);
+  check(save_panel().scrollingRadioMenuPanel, save_panel().selSaveGame, 5);
+  click(*eng::as<obj_Btn>(save_scroller.btnScrollUp));
+  check(save_panel().scrollingRadioMenuPanel, save_panel().selSaveGame, 5);
+  press(eng::vk_pagedown);
+
+  scr_toggle_load_menu();
+  step();
+  auto& load_scroller = *eng::as<ScrollingRadioMenu>(load_panel().scrollingRadioMenuPanel);
+  check(load_panel().scrollingRadioMenuPanel, load_panel().selLoadGame, 6);
+  click(*eng::as<obj_Btn>(load_scroller.btnScrollDown));
+  check(load_panel().scrollingRadioMenuPanel, load_panel().selLoadGame, 6);
 }
 
 // A game saved through Page Down, the name typed and the Save button, is in the load panel as

@@ -16,6 +16,11 @@
 namespace game {
 namespace {
 
+/// The saved games' entries (obj_RadioButtonSavegame) are drawn with this sprite.
+constexpr const char* kEntrySprite = "spr_NewSaveInputBox";
+/// Pixels between the picture's right edge and its arrows.
+constexpr double kArrowGap = 4;
+
 constexpr FaceRow kScrollFaces[] = {
     {"btnRadioMenuScrollDown", FaceLook::Caption, "D"},
     {"btnRadioMenuScrollUp", FaceLook::Caption, "U"},
@@ -43,15 +48,18 @@ void ScrollingRadioMenu::create() {
   startY = y;
   settingsActive = 1;
   radioMenu = eng::noone;
-  const eng::AssetIndex pic = eng::asset_get_index(picture_);
-  const eng::AssetIndex arrow = eng::asset_get_index("spr_BtnUpArrow");
-  const double left = startX + eng::sprite_get_width(pic) - eng::sprite_get_width(arrow);
-  btnScrollUp = make_arrow(left, y, "btnRadioMenuScrollUp", id);
-  btnScrollDown =
-      make_arrow(left, startY + eng::sprite_get_height(pic) - eng::sprite_get_height(arrow),
-                 "btnRadioMenuScrollDown", id);
   numberOfButtonsToShow = shown_;
   minButtonIndex = 0;
+  const double left = startX + eng::sprite_get_width(eng::asset_get_index(picture_)) + kArrowGap;
+  btnScrollUp = make_arrow(left, y, "btnRadioMenuScrollUp", id);
+  btnScrollDown = make_arrow(
+      left, startY + frame_height() - eng::sprite_get_height(eng::asset_get_index("spr_BtnUpArrow")),
+      "btnRadioMenuScrollDown", id);
+}
+
+double ScrollingRadioMenu::frame_height() const {
+  const double entry = eng::sprite_get_height(eng::asset_get_index(kEntrySprite));
+  return (numberOfButtonsToShow - 1) * kRadioEntrySpacing * entry + entry + 2 * kListMargin;
 }
 
 void ScrollingRadioMenu::step() {
@@ -61,8 +69,9 @@ void ScrollingRadioMenu::step() {
 }
 
 void ScrollingRadioMenu::draw_gui() {
-  if (eng::is_true(settingsActive))
-    eng::draw_sprite(eng::asset_get_index(picture_), 0, startX, startY);
+  if (!eng::is_true(settingsActive)) return;
+  const eng::AssetIndex pic = eng::asset_get_index(picture_);
+  eng::draw_sprite_stretched(pic, 0, startX, startY, eng::sprite_get_width(pic), frame_height());
 }
 
 double scr_radio_menu_scroll_down(eng::InstanceId panel) {

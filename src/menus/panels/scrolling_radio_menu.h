@@ -9,15 +9,24 @@ namespace game {
 
 /// Shows a window of `numberOfButtonsToShow` entries of the list `radioMenu`, starting after
 /// entry `minButtonIndex`, over its picture at its GUI place; its two arrows move the window.
-/// The save and load panels' list builders make it and give it its list.
+/// The picture is drawn as tall as the window's entries with a margin above and below, the first
+/// entry `kListMargin` below its top, and the arrows stand beside its right edge, at its top and
+/// bottom, so no entry covers them. The save and load panels' list builders make it and give it
+/// its list.
 class ScrollingRadioMenu : public GameObject {
  public:
+  /// Pixels from the picture's top to the first entry, and from the last entry to its bottom.
+  static constexpr double kListMargin = 13;
+
   double startX = 0, startY = 0;
   double settingsActive = 1;  ///< 1 while shown
   eng::InstanceId radioMenu = eng::noone;
   double minButtonIndex = 0;
   double numberOfButtonsToShow = 5;
   eng::InstanceId btnScrollUp = eng::noone, btnScrollDown = eng::noone;
+
+  /// The picture's height as drawn: the window's entries and the two margins.
+  double frame_height() const;
 
   void create() override;
   /// While shown it stands under its GUI place.

@@ -133,14 +133,14 @@ TEST_F(SettingsTest, ADamagedFileReadsItsGoodKeysAndDefaultsOrClampsTheRest) {
   } rows[] = {
       {"audio", 2, nullptr},
       {"music", 1, "\"music\" is not a number (\"yes\"), using 1"},
-      {"lighting", 5, "\"lighting\" 9 is out of range, using 5"},
+      {"lighting", 5, "\"lighting\" \"9\" is out of range, using 5"},
       {"fxaa", 1, "\"fxaa\" is"},  // an empty value: missing or not a number
-      {"directional", 0, "\"directional\" -3 is out of range, using 0"},
+      {"directional", 0, "\"directional\" \"-3\" is out of range, using 0"},
       {"occlusion", 3, "\"occlusion\" is not a number (\"4x\")"},
-      {"brightness", 100, "\"brightness\" 150 is out of range, using 100"},
+      {"brightness", 100, "\"brightness\" \"150\" is out of range, using 100"},
       {"fullscreen", 1, "\"fullscreen\" is missing, using 1"},
-      {"resolution", 0, "\"resolution\" 7 is out of range, using 0"},
-      {"r_width", 1920, "\"r_width\" 0 is out of range, using 1920"},
+      {"resolution", 0, "\"resolution\" \"7\" is out of range, using 0"},
+      {"r_width", 1920, "\"r_width\" \"0\" is out of range, using 1920"},
       {"r_height", 1080, "\"r_height\" is not a number"},
   };
   for (const auto& r : rows) {
@@ -155,12 +155,69 @@ TEST_F(SettingsTest, ADamagedFileReadsItsGoodKeysAndDefaultsOrClampsTheRest) {
     }
   }
   eng::ini_close();
+  // What was used stands in the file in place of what could not be, so the next read is quiet.
+  for (const auto& r : rows) EXPECT_EQ(stored(r.key), r.value) << r.key;
+  debug_lines.clear();
+  eng::ini_open("settings.ini");
+  for (const auto& r : rows) scr_read_setting(r.key);
+  eng::ini_close();
+  EXPECT_TRUE(debug_lines.empty()) << debug_lines.front();
 
   // A play room starts on it without trouble, and its apply writes sound values back.
   start_room(play_room());
   EXPECT_EQ(row(panel().settingLighting).currentValue, 5);
   EXPECT_EQ(stored("lighting"), 5);
   EXPECT_EQ(stored("music"), 1);
+}
+
+// A line quotes a bad value's first characters only, and numbers as the file wrote them.
+TEST_F(SettingsTest, AHugeOrEndlessValueIsQuotedShort) {
+  const std::string endless(10 << 20, 'x');
+  put_file("[setting]\nfullscreen=\"1e308\"\nmusic=\"" + endless + "\"\naudio=\"-1e308\"\n");
+  capture_debug();
+  eng::ini_open("settings.ini");
+  EXPECT_EQ(scr_read_setting("fullscreen"), 1);
+  EXPECT_EQ(scr_read_setting("music"), 1);
+  EXPECT_EQ(scr_read_setting("audio"), 0);
+  eng::ini_close();
+  ASSERT_EQ(debug_lines.size(), 3u);
+  EXPECT_EQ(debug_lines[0], "settings.ini: \"fullscreen\" \"1e308\" is out of range, using 1");
+  EXPECT_EQ(debug_lines[1].rfind("settings.ini: \"music\" is not a number (\"xxxx", 0), 0u)
+      << debug_lines[1].substr(0, 100);
+  EXPECT_LT(debug_lines[1].size(), 120u) << "the whole value is quoted";
+  EXPECT_NE(debug_lines[1].find("(10485760 characters)"), std::string::npos);
+  EXPECT_EQ(debug_lines[2], "settings.ini: \"audio\" \"-1e308\" is out of range, using 0");
+  EXPECT_EQ(stored("fullscreen"), 1) << "the clamped value is written back";
+  EXPECT_EQ(stored("audio"), 0);
+  EXPECT_LT(file_text().size(), 1000u) << "the endless value is gone from the file";
+}
+
+// A file the reader cannot make out is kept beside the new one, as settings.ini.damaged and then
+// settings.ini.damaged.1, before the game writes its defaults over it.
+TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten) {
+  const std::string junk[] = {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18),
+                              std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)};
+  const std::filesystem::path kept[] = {file().string() + ".damaged",
+                                        file().string() + ".damaged.1"};
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n);
+    // The second time, a file kept by an earlier run already has the first name.
+    if (n == 1) std::ofstream(kept[0], std::ios::binary) << "kept before";
+    put_file(junk[n]);
+    capture_debug();
+    start_room(play_room());  // the game controller applies and writes the settings
+    EXPECT_EQ(read(kept[n]), junk[n]);
+    EXPECT_TRUE(logged("the damaged \"settings.ini\" is kept as \"settings.ini.damaged"));
+    EXPECT_EQ(stored("audio"), 5) << "a new file with the defaults";
+    if (n == 1) EXPECT_EQ(read(kept[0]), "kept before");
+    fresh();
+  }
 }
 
 TEST_F(SettingsTest, ChangedRowsAreAppliedWrittenAndReadByTheNextRoom) {
