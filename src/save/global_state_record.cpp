@@ -87,9 +87,14 @@ void set_map_entry(const char* entry, double v) {
         [](double v) { set_map_entry<obj_Player, &obj_Player::weaponMap>(entry, v); }, 0 \
   }
 
-/// Every value after "map", in the order written. The reader gives them back in this order too.
-const std::array<GlobalRow, 28>& rows() {
-  static const std::array<GlobalRow, 28> r = {
+/// Every value after the map's name and difficulty, in the order written. The reader gives them
+/// back in this order too.
+const std::array<GlobalRow, 29>& rows() {
+  static const std::array<GlobalRow, 29> r = {
+      // The dawns the colony has seen: the night's attacks grow with it, and the days a mission
+      // asks to hold count it. A file saved before it was kept starts the count as a map does.
+      GlobalRow{"map", "level", [] { return global.Level; }, [](double v) { global.Level = v; },
+                0},
       STOCK("gold"),
       STOCK("wood"),
       STOCK("food"),
