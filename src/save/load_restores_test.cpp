@@ -10,6 +10,9 @@
 #include "defences/wall.h"
 #include "dialogue/dialog_controller.h"
 #include "economy/farm.h"
+#include "enemies/battalion.h"
+#include "enemies/enemy.h"
+#include "enemies/spawning.h"
 #include "enemy_command/portals.h"
 #include "enemy_command/zezeru_buildings.h"
 #include "engine/ini.h"
@@ -38,8 +41,9 @@ using LoadRestoresTest = SaveDriverTest;
 
 // A load takes away what the room holds and makes the saved game again; what the Destroy events
 // of what it takes away set off must not change the game it restores: an explosive shot's and a
-// barrel's blasts hurt nothing, a crate leaves no drop, a fallen hut counts nothing, and the
-// shots it makes again are no shots fired.
+// barrel's blasts hurt nothing, a crate leaves no drop, a fallen hut counts nothing and a falling
+// enemy pays nothing, even while the load still runs, and the shots it makes again are no shots
+// fired.
 TEST_F(LoadRestoresTest, WhatTheLoadTakesAwayChangesNothingItRestores) {
   start_play_room();
   auto& wall = *eng::as<obj_Wall>(eng::instance_create<obj_Wall>(256, 256));
@@ -57,7 +61,18 @@ TEST_F(LoadRestoresTest, WhatTheLoadTakesAwayChangesNothingItRestores) {
   const std::map<std::string, double> made = run_record().projectiles_made;
   const double huts_fallen = mission_tally()->barracksDestroyed;
   ASSERT_TRUE(save_whole("colony.ini"));
-  ASSERT_TRUE(load_whole("colony.ini"));
+  // Killed after the save, still falling when the load takes it away: it pays nothing then.
+  const eng::InstanceId band = eng::instance_create<obj_Battalion>(900, 900);
+  auto& falling = *eng::as<obj_GenericEnemy>(scr_spawn_enemy(900, 900, band, 1));
+  falling.goldGive = 25;
+  falling.hp = 0;
+  ASSERT_EQ(scr_start_load(eng::Value("colony.ini")), 0);
+  step(3);  // the global state, the environment and the buildings
+  EXPECT_EQ(mission_tally()->barracksDestroyed, huts_fallen) << "while the load runs";
+  step();  // the actors
+  EXPECT_EQ(stock("gold"), gold) << "while the load runs";
+  step(4);
+  ASSERT_EQ(driver().isLoading, 0);
   step(5);
   EXPECT_EQ(eng::first<obj_Wall>()->hp, wall_hp);
   EXPECT_EQ(eng::first<obj_ZezeruHut>()->hp, hut_hp);
