@@ -13,6 +13,8 @@
 #include "enemies/battalion.h"
 #include "enemies/enemy.h"
 #include "enemies/spawning.h"
+#include "enemy_command/deep_dwellers.h"
+#include "enemy_command/enemy_walls.h"
 #include "enemy_command/portals.h"
 #include "enemy_command/zezeru_buildings.h"
 #include "engine/ini.h"
@@ -28,6 +30,7 @@
 #include "player/explosion.h"
 #include "player/projectile.h"
 #include "save/save_driver_test_support.h"
+#include "save/save_keys.h"
 #include "soldiers/battalion.h"
 #include "soldiers/soldiers.h"
 #include "world/caches.h"
@@ -84,6 +87,49 @@ TEST_F(LoadRestoresTest, WhatTheLoadTakesAwayChangesNothingItRestores) {
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Projectile>()), 1) << "the saved shot";
 }
 
+// A reader's clean-up, kind by kind: what each Destroy sets off beyond its instance goes again,
+// so nothing of it reaches the game the load then restores.
+TEST_F(LoadRestoresTest, AReadersCleanUpUndoesWhatTheDestroyEventsSetOff) {
+  start_play_room();
+  auto& wall = *eng::as<obj_Wall>(eng::instance_create<obj_Wall>(256, 256));
+  auto& zezeru = *eng::as<obj_ZezeruWall>(eng::instance_create<obj_ZezeruWall>(640, 256));
+  step();
+  const double wall_hp = wall.hp, zezeru_hp = zezeru.hp;
+  const double gold = stock("gold");
+  const double huts_fallen = mission_tally()->barracksDestroyed;
+  const auto take_away = [](eng::ObjectIndex kind) {
+    save::destroy_kind(kind);
+    step(2);  // a blast left standing would strike in these steps
+  };
+  // An enemy's explosive shot beside the colony's wall, a barrel beside the Zezeru wall.
+  auto& shot = *eng::as<obj_Projectile>(eng::instance_create<obj_Projectile>(298, 270));
+  shot.faction = 1;
+  shot.explodes = 1;
+  shot.speed = 0;
+  take_away(eng::object_index_of<obj_Projectile>());
+  eng::instance_create<obj_Barrel>(608, 256);
+  take_away(eng::object_index_of<obj_Barrel>());
+  EXPECT_EQ(wall.hp, wall_hp);
+  EXPECT_EQ(zezeru.hp, zezeru_hp);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_EnemyExplosion>()), 0);
+  // A crate breaks open, a growth cut down pays its bounty, a hut falls, a prison frees its man.
+  eng::instance_create<obj_LootCrate>(256, 640);
+  take_away(eng::object_index_of<obj_LootCrate>());
+  auto& growth =
+      *eng::as<obj_DeepDwellerGrowth>(eng::instance_create<obj_DeepDwellerGrowth>(900, 900));
+  growth.goldGive = 40;
+  growth.hp = 0;
+  save::destroy_kind(eng::object_index_of<obj_DeepDwellerGrowth>());
+  eng::instance_create<obj_ZezeruHut>(1200, 256);
+  take_away(eng::object_index_of<obj_ZezeruHut>());
+  eng::instance_create<obj_ZezeruPrison>(1200, 640);
+  take_away(eng::object_index_of<obj_ZezeruPrison>());
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Drop>()), 0);
+  EXPECT_EQ(stock("gold"), gold);
+  EXPECT_EQ(mission_tally()->barracksDestroyed, huts_fallen);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_PlayerSoldier>()), 0);
+}
+
 // A farm lays its field's ground tiles when it is made; the load makes the farm again and lays
 // the ground as saved. However often the game is loaded, each cell holds what it held.
 TEST_F(LoadRestoresTest, AFarmsGroundHoldsItsTilesOnceHoweverOftenItIsLoaded) {
@@ -120,6 +166,24 @@ TEST_F(LoadRestoresTest, AnAnchorPlacedDuringALoadFellsNoTree) {
     eng::instance_destroy(eng::object_index_of<obj_DemonPortalAnchor>());
     eng::instance_destroy(tree);
   }
+}
+
+// A line queued as a load starts is the game before the load's: it waits while the load runs and
+// goes with its end, never said.
+TEST_F(LoadRestoresTest, ALineQueuedAsALoadStartsIsNeverSaid) {
+  start_play_room();
+  step(40);  // the dialogue's first look has come and gone
+  ASSERT_TRUE(save_whole("colony.ini"));
+  const std::size_t said = run_record().dialog_lines.size();
+  scr_queue_dialog("Scientist: Wait for me!", eng::Value("scientist"), eng::noone);
+  ASSERT_EQ(scr_start_load(eng::Value("colony.ini")), 0);
+  for (int i = 0; i < 8; ++i) {
+    step();
+    EXPECT_EQ(run_record().dialog_lines.size(), said) << "said during the load's step " << i;
+  }
+  ASSERT_EQ(driver().isLoading, 0);
+  step(60);
+  EXPECT_EQ(run_record().dialog_lines.size(), said) << "said after the load";
 }
 
 // Loaded from another map, the first mission's map opens as it always does, saying its first

@@ -200,6 +200,17 @@ TEST_F(ObjectivePanelRecordTest, PlacesFollowTheListAndEmptyListsHoldOnlyTheirCo
   EXPECT_EQ(got[1], nullptr);
   EXPECT_EQ(got[11]->objectiveId, 11);
 
+  // Places after the last live objective are not counted: a list whose objectives have all gone
+  // saves no place, and so no count larger than its keys could hold.
+  eng::instance_destroy(listed(panel().objList)[11]->id);
+  file = save();
+  EXPECT_EQ(file.read_real(kMain, "count", -1), 11);
+  for (obj_ObjectiveUnit* o : listed(panel().objList))
+    if (o) eng::instance_destroy(o->id);
+  file = save();
+  EXPECT_EQ(file.read_real(kMain, "count", -1), 0);
+  EXPECT_TRUE(check_kinds(file, {kPanel}).empty());
+
   // Emptied lists, saved over the same file, leave nothing of the longer ones.
   eng::ds_list_clear(panel().objList);
   save_kinds(file, {kPanel});
