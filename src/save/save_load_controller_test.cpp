@@ -16,6 +16,7 @@
 #include "game/pause.h"
 #include "game/pointer_test_support.h"
 #include "gui/message_stack.h"
+#include "hud_panels/top_panel.h"
 #include "menus/panels/pause_menu.h"
 #include "menus/panels/saved_games_test_support.h"
 #include "player/player.h"
@@ -151,6 +152,11 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   global.Health = 77;
   global.difficulty = 2;
   global.Level = 3;  // the nights' attacks and the days to hold count the dawns
+  global.Day = 0;  // night, at twenty to ten by the clock
+  auto& clock = *eng::first<obj_TopPanel>();
+  clock.cntMinutes = 21;
+  clock.cntTens = 4;
+  clock.cntSeconds = 2;
   eng::ds_map_replace(player.weaponMap, "shotgun", 12);
   ASSERT_TRUE(save_whole("colony.ini"));
   set_stock("gold", 0);
@@ -160,6 +166,9 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   global.Health = 10;
   global.difficulty = 0;
   global.Level = 0;
+  global.Day = 1;
+  clock.cntMinutes = 8;
+  clock.cntTens = clock.cntSeconds = 0;
   eng::ds_map_replace(player.weaponMap, "shotgun", 0);
   scr_toggle_pause_game(1);
   ASSERT_EQ(scr_start_load(eng::Value("colony.ini")), 0);
@@ -177,6 +186,10 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   EXPECT_EQ(global.Health, 77);
   EXPECT_EQ(global.difficulty, 2);
   EXPECT_EQ(global.Level, 3);
+  EXPECT_EQ(global.Day, 0);
+  EXPECT_EQ(clock.cntMinutes, 21);
+  EXPECT_EQ(clock.cntTens, 4);
+  EXPECT_EQ(clock.cntSeconds, 2) << "the mission's clock stands still";
   EXPECT_EQ(eng::ds_map_find_value(player.weaponMap, "shotgun").real(), 12);
   EXPECT_EQ(global.Paused, 0);
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
