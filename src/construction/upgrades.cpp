@@ -53,8 +53,8 @@ void queue_upgrade(eng::InstanceId control, eng::InstanceId structure, double is
 void scr_perform_structure_upgrade(eng::InstanceId structure) {
   auto* s = eng::as<obj_Structure>(structure);
   if (!s) return;
-  // A kind with no upgrade of its own that still takes an order (a mission's wider town hall)
-  // keeps its level, but its price still doubles and its tooltip shows it.
+  // A kind with no upgrade of its own keeps its level; below its last level its price still
+  // doubles. No such kind sells an upgrade, so only room code reaches it here.
   s->upgrade();
   finish_upgrade(*s);
 }

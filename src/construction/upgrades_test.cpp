@@ -127,14 +127,44 @@ TEST_F(UpgradeTest, EachKindTakesItsOwnScriptAndStrengthToItsLastLevel) {
   EXPECT_EQ(granary.image_index, 1);
   EXPECT_EQ(hall.sprite_index, eng::asset_get_index("spr_TownHallUpgraded"));
   EXPECT_EQ(hall.desc, "Improved and armed town hall");
-  // The shelter's step is the town hall's alone: the wider hall keeps its level and strength,
-  // and only its price doubles.
+  // The shelter's step is the town hall's alone: the wider hall keeps its level and strength.
   auto& wide = make<obj_TownHallRiverwatch>(1600, 320);
   scr_perform_structure_upgrade(wide.id);
   EXPECT_EQ(wide.level, 1);
   EXPECT_EQ(wide.hp, 1000);
   EXPECT_EQ(wide.sprite_index, eng::asset_get_index("spr_TownHallRiverwatch"));
-  EXPECT_EQ(wide.upgradeGoldCost, 400);
+}
+
+// Whatever sells an upgrade has one: every kind of structure whose box shows the upgrade button
+// rises a level when the upgrade is made, and the wider town hall, which has none, sells none
+// and takes no order for one.
+TEST_F(UpgradeTest, EveryKindThatSellsAnUpgradeRisesALevelWithIt) {
+  start_building(10000, 10000);
+  const auto& reg = eng::objects();
+  const eng::ObjectIndex structure = eng::object_index_of<obj_Structure>();
+  int selling = 0;
+  // The hubs' parent shows its children's button, but no room places it and nothing builds it.
+  const eng::ObjectIndex hub_parent = eng::object_index_of<obj_PlayerResourceHub>();
+  for (eng::ObjectIndex kind = 0; kind < reg.size(); ++kind) {
+    if (!reg.info(kind) || !reg.is_same_or_child(kind, structure) || kind == hub_parent) continue;
+    SCOPED_TRACE(eng::object_get_name(kind));
+    auto* s = eng::as<obj_Structure>(eng::instance_create(640, 320, kind));
+    if (!s) continue;  // gone at once
+    const auto* box = eng::as<obj_SelectedInfoBox>(s->infoBox);
+    if (box && scr_info_box_button(box->btnUpgrade)) {
+      ++selling;
+      EXPECT_LT(s->level, s->maxLevel) << "a button with nothing left to sell";
+      const double level = s->level;
+      scr_perform_structure_upgrade(s->id);
+      EXPECT_EQ(s->level, level + 1) << "sold, and nothing happens";
+    }
+    eng::instance_destroy(s->id);
+  }
+  EXPECT_GT(selling, 0);
+  auto& wide = make<obj_TownHallRiverwatch>(1600, 320);
+  press_button("btnUpgradeStructure", wide.infoBox);
+  EXPECT_EQ(stock("gold"), 10000);
+  EXPECT_EQ(stock("wood"), 10000);
 }
 
 TEST_F(UpgradeTest, AKindWithNoUpgradeOfItsOwnKeepsItsLevelButItsPriceDoubles) {

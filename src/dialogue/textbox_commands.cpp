@@ -301,11 +301,6 @@ TextboxCommand textbox_cmd_parse(const std::string& command) {
   return c;
 }
 
-bool textbox_cmd_known(const obj_textbox& box, const std::string& command) {
-  const TextboxCommand c = textbox_cmd_parse(command);
-  return c.has_colon && find_command(box, c.name);
-}
-
 double textbox_cmd_execute(obj_textbox& box, const std::string& command) {
   const TextboxCommand c = textbox_cmd_parse(command);
   if (!c.has_colon) return 0;

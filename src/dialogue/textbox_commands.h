@@ -18,9 +18,6 @@ struct TextboxCommand {
 };
 TextboxCommand textbox_cmd_parse(const std::string& command);
 
-/// True when the text has a ":" and its name is one of the box's commands.
-bool textbox_cmd_known(const obj_textbox& box, const std::string& command);
-
 /// Carries out one command (the text between its brackets) on the box: 1 when it was carried
 /// out; 0 when it has no ":", its name or its speed, voice or question keyword is not known, a
 /// slot, part or option number lies outside the box's arrays, or it asks for the one-option

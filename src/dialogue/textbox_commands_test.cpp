@@ -358,8 +358,6 @@ TEST_F(TextboxCommandsTest, TheBoxsOwnCommandNamesAreTheOnesItKnows) {
   EXPECT_EQ(textbox_cmd_execute(*b, "S:R"), 0);
   EXPECT_EQ(textbox_cmd_execute(*b, "SPEED:R"), 1);
   EXPECT_EQ(b->text_draw_speed, 12);
-  EXPECT_TRUE(textbox_cmd_known(*b, "SPEED:x"));
-  EXPECT_FALSE(textbox_cmd_known(*b, "S:R"));
 }
 
 }  // namespace

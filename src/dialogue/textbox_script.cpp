@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/textbox_commands.h"
 #include "engine/debug.h"
 #include "engine/ds.h"
 #include "engine/filesystem.h"
@@ -35,15 +34,14 @@ enum class PageEnd {
   Clean,       ///< every "[" found its "]"
   StrayClose,  ///< a "]" before the next "[", or with none after it
   Unclosed,    ///< a "[" with no "]" after it
-  Stopped,     ///< the caller stopped at a command
 };
 
 /// Walks the page's commands in order, in one pass: a command runs from the first "[" to the
 /// first "]" of what is left once the commands before it are cut out, as cutting them out one by
 /// one from the front finds them, but without copying the page for each.
 /// `command(text, before)` gets a command without its brackets and the number of characters kept
-/// before it, and returns false to stop there. `kept`, when given, receives the page with the
-/// commands cut out; from where the walk ends, the rest is kept as it stands.
+/// before it. `kept`, when given, receives the page with the commands cut out; from where the walk
+/// ends, the rest is kept as it stands.
 template <class OnCommand>
 PageEnd walk_commands(const std::string& page, std::string* kept, OnCommand&& command) {
   std::size_t from = 0;
@@ -68,11 +66,7 @@ PageEnd walk_commands(const std::string& page, std::string* kept, OnCommand&& co
       return end;
     }
     keep(open);
-    if (!command(page.substr(open + 1, close - open - 1), kept_chars)) {
-      from = open;
-      keep(page.size());
-      return PageEnd::Stopped;
-    }
+    command(page.substr(open + 1, close - open - 1), kept_chars);
     from = close + 1;
   }
 }
@@ -130,7 +124,7 @@ bool textbox_loadbox(obj_textbox& box, const std::string& file, double pointer) 
     return false;
   }
   for (std::size_t page = 0; page < pages.size(); ++page) {
-    const std::string fault = textbox_page_fault(box, pages[page]);
+    const std::string fault = textbox_page_fault(pages[page]);
     if (!fault.empty()) {
       textbox_fail(box, where + ", page " + std::to_string(page) + ": " + fault);
       return false;
@@ -161,7 +155,7 @@ bool textbox_loadbox(obj_textbox& box, const std::string& file, double pointer) 
 
 std::string textbox_cmd_delete(std::string text) {
   std::string kept;
-  walk_commands(text, &kept, [](const std::string&, double) { return true; });
+  walk_commands(text, &kept, [](const std::string&, double) {});
   return kept;
 }
 
@@ -169,24 +163,15 @@ void textbox_cmd_load(obj_textbox& box, std::string text) {
   walk_commands(text, nullptr, [&](const std::string& command, double before) {
     eng::ds_queue_enqueue(box.cmd_data_queue, command);
     eng::ds_queue_enqueue(box.cmd_pos_queue, before);
-    return true;
   });
 }
 
-std::string textbox_page_fault(const obj_textbox& box, const std::string& page) {
-  std::string unknown;
-  const PageEnd end = walk_commands(page, nullptr, [&](const std::string& command, double) {
-    if (textbox_cmd_known(box, command)) return true;
-    unknown = command;
-    return false;
-  });
-  switch (end) {
+std::string textbox_page_fault(const std::string& page) {
+  switch (walk_commands(page, nullptr, [](const std::string&, double) {})) {
     case PageEnd::StrayClose:
       return "a \"]\" without its \"[\"";
     case PageEnd::Unclosed:
       return "a \"[\" that is never closed";
-    case PageEnd::Stopped:
-      return "unknown command " + quoted("[" + unknown + "]");
     case PageEnd::Clean:
       break;
   }

@@ -3,8 +3,9 @@
 // queues each page's commands with the number of shown characters before them.
 //
 // A script the box cannot play (a file that cannot be read, a box it does not have, an empty box,
-// a page whose brackets do not pair, a command the box does not know) gives one log line and
-// closes the box.
+// a page whose brackets do not pair) gives one log line and closes the box. A command the box does
+// not know, or one without a ":", is cut out of its page like any other and does nothing when the
+// typing reaches it.
 #pragma once
 
 #include <string>
@@ -32,9 +33,8 @@ std::string textbox_cmd_delete(std::string text);
 /// `cmd_pos_queue`.
 void textbox_cmd_load(obj_textbox& box, std::string text);
 
-/// What keeps the box from playing the page ("" when nothing does): unpaired brackets or a command
-/// whose name the box does not know.
-std::string textbox_page_fault(const obj_textbox& box, const std::string& page);
+/// What keeps the box from playing the page ("" when nothing does): brackets that do not pair.
+std::string textbox_page_fault(const std::string& page);
 
 /// Logs one line about the box's script and closes the box.
 void textbox_fail(obj_textbox& box, const std::string& why);

@@ -88,8 +88,10 @@ TEST_F(TextboxScriptTest, OnlyTheEndCommandWithItsColonEndsABox) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(pages(*last), (std::vector<std::string>{"four", "five"}))
       << "the last box ends with the file";
-  capture_debug();
-  EXPECT_EQ(open("ends", 0), nullptr) << "[E] is no command the box knows";
+  const obj_textbox* first = open("ends", 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pages(*first), (std::vector<std::string>{"one  two", "three"}))
+      << "[E] is only cut out of its page";
 }
 
 TEST_F(TextboxScriptTest, APageShowsItsTextAndQueuesItsCommandsAtTheirPositions) {
@@ -145,12 +147,6 @@ TEST_F(TextboxScriptTest, AScriptItCannotPlayGivesOneLineAndClosesTheBox) {
       {"empty file", "", 0, "Text box: box 0 of \"bad.txt\" holds no pages"},
       {"truncated in a command", "Hello.\nHi [S:", 0,
        "Text box: box 0 of \"bad.txt\", page 1: a \"[\" that is never closed"},
-      {"unknown command", "Fine.\nHi [Z:1] there[E:]", 0,
-       "Text box: box 0 of \"bad.txt\", page 1: unknown command \"[Z:1]\""},
-      {"command without a colon", "Hi [S] there[E:]", 0,
-       "Text box: box 0 of \"bad.txt\", page 0: unknown command \"[S]\""},
-      {"lower-case name", "[n:Guard]Hi[E:]", 0,
-       "Text box: box 0 of \"bad.txt\", page 0: unknown command \"[n:Guard]\""},
       {"closing bracket first", "Hi ] [S:N][E:]", 0,
        "Text box: box 0 of \"bad.txt\", page 0: a \"]\" without its \"[\""},
       {"stray closing bracket", "[S:N]Hi]\n", 0,
@@ -166,6 +162,38 @@ TEST_F(TextboxScriptTest, AScriptItCannotPlayGivesOneLineAndClosesTheBox) {
     const eng::InstanceId id = textbox_create(missing ? "missing" : "bad", c.pointer, 0);
     EXPECT_FALSE(eng::instance_exists(id)) << c.what;
     EXPECT_EQ(debug_lines, std::vector<std::string>{c.line}) << c.what;
+  }
+}
+
+// A command the box does not know, or one without a colon, is cut out of its page like any other
+// and does nothing when the typing reaches it: the box plays on.
+TEST_F(TextboxScriptTest, ACommandItDoesNotKnowIsCutOutAndDoesNothing) {
+  const struct {
+    const char* what;
+    std::string page, shown;
+  } cases[] = {
+      {"unknown name", "Hi [Z:1]there[E:]", "Hi there"},
+      {"no colon", "Hi [S]there[E:]", "Hi there"},
+      {"lower-case name", "[n:Guard]Hi there[E:]", "Hi there"},
+  };
+  plain_box()->instance_destroy();  // the font is measured once, outside the lines counted
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_script("odd.txt", c.page + "\n");
+    capture_debug();
+    obj_textbox* box = open("odd");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->edited_text[0], c.shown);
+    const double speed = box->text_draw_speed;
+    const std::string name = box->textbox_name_text;
+    type_out(*box);
+    ASSERT_TRUE(eng::instance_exists(box->id));
+    EXPECT_TRUE(box->textbox_arrow_draw) << "the page is typed to its end";
+    EXPECT_EQ(box->output_text, c.shown);
+    EXPECT_EQ(box->text_draw_speed, speed);
+    EXPECT_EQ(box->textbox_name_text, name);
+    EXPECT_TRUE(debug_lines.empty()) << debug_lines.front();
+    box->instance_destroy();
   }
 }
 

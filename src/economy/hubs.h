@@ -137,11 +137,11 @@ class obj_TownHall : public obj_PlayerStructure {
   void light_up();  ///< alarm 0
   void remove_owned();
 };
-/// A mission's wider town hall, twice as strong.
+/// A mission's wider town hall, twice as strong. It has no upgrade: its box offers none, and room
+/// code that raises it leaves its level, strength and sleeping towers as they are.
 class obj_TownHallRiverwatch : public obj_TownHall {
  public:
   void create() override;
-  /// None of its own: its level stays and its towers sleep on.
   void upgrade() override {}
 };
 

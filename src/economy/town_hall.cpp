@@ -89,6 +89,9 @@ void obj_TownHall::remove_owned() {
 void obj_TownHallRiverwatch::create() {
   obj_TownHall::create();
   startHealth = hp = 1000;
+  // It has no upgrade of its own, so its box sells none.
+  maxLevel = level;
+  scr_spawn_common_infobox_buttons(*this, infoBox, false, false, false, true);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "game/controller.h"
 #include "game/music.h"
 #include "game/sound.h"
+#include "missions/objective.h"
+#include "missions/objective_panel.h"
 #include "player/explosion.h"
 #include "player/player.h"
 #include "soldiers/soldiers.h"
@@ -82,14 +84,12 @@ void open_portals(std::initializer_list<Point> at) {
   for (Point p : at) create_named("obj_MobSpawner", p);
 }
 
-// Stand-in: the objective panel's `cutsceneSoldier` array; the cutscene that makes its four
-// soldier props keeps their ids here, as nothing but the cutscene itself reads them.
-std::array<eng::InstanceId, 4> cutsceneSoldier{eng::noone, eng::noone, eng::noone, eng::noone};
-
-/// Four soldier props into cutsceneSoldier, in order.
+/// As the objective panel: four soldier props into its `cutsceneSoldier`, in order.
 void cutscene_soldiers(const std::array<Point, 4>& at) {
-  for (size_t i = 0; i < at.size(); ++i)
-    cutsceneSoldier[i] = eng::instance_create<obj_PlayerSoldierProp>(at[i].x, at[i].y);
+  eng::each<obj_ObjectivePanel>([&](obj_ObjectivePanel& panel) {
+    for (size_t i = 0; i < at.size(); ++i)
+      panel.cutsceneSoldier[i] = eng::instance_create<obj_PlayerSoldierProp>(at[i].x, at[i].y);
+  });
 }
 
 void face(eng::InstanceId unit, double angle) {
@@ -97,6 +97,12 @@ void face(eng::InstanceId unit, double angle) {
     u->direction = angle;
     u->image_angle = angle;
   }
+}
+
+void face_cutscene_soldiers(double angle) {
+  eng::each<obj_ObjectivePanel>([&](obj_ObjectivePanel& panel) {
+    for (eng::InstanceId s : panel.cutsceneSoldier) face(s, angle);
+  });
 }
 
 void register_moments(const char* name, std::initializer_list<Moment> moments) {
@@ -223,8 +229,11 @@ constexpr double kFacingWest = -180;
 void the_rout() {
   move_commander({1056, 160});
   cutscene_soldiers({{{1280, 32}, {1280, 96}, {1280, 160}, {1280, 224}}});
-  for (eng::InstanceId s : cutsceneSoldier) face(s, kFacingWest);
-  face(eng::instance_create<obj_Kestermole>(1184, 160), kFacingWest);
+  face_cutscene_soldiers(kFacingWest);
+  const eng::InstanceId kestermole = eng::instance_create<obj_Kestermole>(1184, 160);
+  // The timeline's holder keeps him.
+  if (auto* holder = eng::as<obj_ObjectiveUnit>(eng::self_id())) holder->kestermole = kestermole;
+  face(kestermole, kFacingWest);
   reveal_fog({{960, 192}, {1120, 192}, {1344, 192}});
   cutscene(true);
 }
@@ -271,12 +280,14 @@ void blow_the_barricade() {
 
 void advance() {
   constexpr std::array<Point, 4> posts{{{800, 640}, {1088, 640}, {768, 640}, {1120, 640}}};
-  for (size_t i = 0; i < posts.size(); ++i) {
-    if (auto* s = eng::as<obj_PlayerSoldierProp>(cutsceneSoldier[i])) {
-      s->homeX = posts[i].x;
-      s->homeY = posts[i].y;
+  eng::each<obj_ObjectivePanel>([&](const obj_ObjectivePanel& panel) {
+    for (size_t i = 0; i < posts.size(); ++i) {
+      if (auto* s = eng::as<obj_PlayerSoldierProp>(panel.cutsceneSoldier[i])) {
+        s->homeX = posts[i].x;
+        s->homeY = posts[i].y;
+      }
     }
-  }
+  });
 }
 
 void the_counter_attack() {

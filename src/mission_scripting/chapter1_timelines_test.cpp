@@ -18,6 +18,7 @@
 #include "game/sound.h"
 #include "hud_panels/top_panel.h"
 #include "missions/objective.h"
+#include "missions/objective_panel.h"
 #include "player/explosion.h"
 #include "player/player_test_support.h"
 #include "session/day_cycle.h"
@@ -317,19 +318,22 @@ TEST_F(Chapter1TimelineTest, TheGateAssaultSendsItsBattalionsWhereTheSoldiersCal
 
 TEST_F(Chapter1TimelineTest, TheRoutLinesUpFourSoldiersAndKestermoleFacingWestAndPraisesThrice) {
   start();
-  holder("tml_P01M03");
+  const obj_ObjectiveUnit& scene = holder("tml_P01M03");
   run_past(30);
   const auto props = all_of<obj_PlayerSoldierProp>();
   ASSERT_EQ(props.size(), 4u);
+  const auto& panel = *eng::first<obj_ObjectivePanel>();
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(props[i]->x, 1280);
     EXPECT_EQ(props[i]->y, 32 + 64 * static_cast<double>(i));
     EXPECT_EQ(props[i]->direction, -180) << "facing west";
     EXPECT_EQ(props[i]->image_angle, -180);
+    EXPECT_EQ(panel.cutsceneSoldier[i], props[i]->id) << "the panel keeps them in order";
   }
   const auto* kestermole = eng::first<obj_Kestermole>();
   ASSERT_NE(kestermole, nullptr);
   EXPECT_EQ(kestermole->x, 1184);
+  EXPECT_EQ(scene.kestermole, kestermole->id) << "the timeline's holder keeps him";
   run_past(60);
   const Line praise = unmarked("Kestermole: They're in a rout! Good work West.", nullptr);
   EXPECT_EQ(queued(), (std::vector<Line>{praise, praise, praise}));

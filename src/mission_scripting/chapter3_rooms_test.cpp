@@ -288,7 +288,7 @@ TEST_F(WayIsBlockedRoomTest, TheCampsGuardsHutsAndWallsStandAsPlaced) {
     EXPECT_NE(placed_at<obj_ZezeruHut>(h[0], h[1]), nullptr) << h[0] << "," << h[1];
   EXPECT_EQ(panel().barracksCount, 10) << "the objective asks for all ten";
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruTurret")), 24);
-  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruWall")), 167);
+  EXPECT_EQ(eng::instance_number(eng::objects().find("obj_WallEnemy")), 167);
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_ZezeruBanner")), 8);
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_PortalDisabler")), 8);
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Wall")), 30);

@@ -80,6 +80,8 @@ class obj_ObjectiveUnit : public obj_Btn {
   double objType = 0, partsComplete = 1, isVictoryObjective = 1, maxMoment = 0;
   double upgradedSoldierCount = 0;
 
+  eng::InstanceId kestermole = eng::noone;  ///< the hero a cutscene it runs brings on
+
   void create() override;
   /// Runs the objective's timeline while the game is not paused (the timeline kinds).
   void step() override;

@@ -2,6 +2,7 @@
 // holds the current objectives and the counters the objectives compare (its mission tally).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/ids.h"
@@ -32,6 +33,9 @@ class obj_ObjectivePanel : public GameObject, public MissionTally {
   eng::InstanceId objective = eng::noone, objective2 = eng::noone;
   std::string tutText;
   double tutLen = 0;
+
+  /// The four soldier props a cutscene lines up, for its later moments to move.
+  std::array<eng::InstanceId, 4> cutsceneSoldier{eng::noone, eng::noone, eng::noone, eng::noone};
 
   // Counts taken at room start (a stage may take the wall and tower counts again).
   double wallsMod = 0, towersMod = 0;

@@ -24,16 +24,32 @@ bool is_friendly(const obj_Barrier& b) {
   return dynamic_cast<const obj_PlayerNPC*>(&b) != nullptr;
 }
 
-/// A new path in `path`. The route it replaces is never followed again, so it is freed now.
-eng::AssetIndex fresh_path(obj_PlayerNPC& self) {
-  if (self.path != eng::noone && eng::path_exists(self.path) && self.path_index != self.path)
-    eng::path_delete(self.path);
-  self.path = eng::path_add();
-  return self.path;
+void free_path(eng::AssetIndex path) {
+  if (path != eng::noone && eng::path_exists(path)) eng::path_delete(path);
 }
 
-void start_route(obj_PlayerNPC& self) {
-  self.path_start(self.path, self.moveSpeed, kStopAtEnd, false);
+/// Frees `old`, the route a new plan has just replaced in `path`, unless the unit still walks it
+/// for want of a new route: it then waits in `formerPath` until the unit has left it.
+void retire_path(obj_PlayerNPC& self, eng::AssetIndex old) {
+  if (self.formerPath != eng::noone && self.path_index != self.formerPath) {
+    free_path(self.formerPath);
+    self.formerPath = eng::noone;
+  }
+  if (old == eng::noone || !eng::path_exists(old)) return;
+  if (self.path_index == old)
+    self.formerPath = old;
+  else
+    eng::path_delete(old);
+}
+
+/// A new route in a new `path`: planned by `plan`, which says whether one was found, and then
+/// started; the route it replaces is freed once the unit no longer follows it.
+template <class Plan>
+void replan(obj_PlayerNPC& self, Plan&& plan) {
+  const eng::AssetIndex old = self.path;
+  self.path = eng::path_add();
+  if (plan(self.path)) self.path_start(self.path, self.moveSpeed, kStopAtEnd, false);
+  retire_path(self, old);
 }
 
 }  // namespace
@@ -48,8 +64,9 @@ double scr_find_path(obj_PlayerNPC& self, eng::InstanceId target, double dx, dou
   });
   eng::mp_grid_clear_cell(self.blockGrid, cell(gx), cell(gy));
   eng::mp_grid_clear_cell(self.blockGrid, cell(self.x), cell(self.y));
-  fresh_path(self);
-  if (eng::mp_grid_path(self.blockGrid, self.path, self.x, self.y, gx, gy, true)) start_route(self);
+  replan(self, [&](eng::AssetIndex path) {
+    return eng::mp_grid_path(self.blockGrid, path, self.x, self.y, gx, gy, true);
+  });
   return 0;
 }
 
@@ -71,12 +88,13 @@ double scr_check_for_path_to_obj(obj_PlayerNPC& self, eng::InstanceId target,
 }
 
 eng::AssetIndex scr_find_path_coords(obj_PlayerNPC& self, double gx, double gy) {
-  fresh_path(self);
   const auto* ai = eng::first<obj_PSoldierAIController>();
-  if (ai && eng::mp_grid_path(ai->blockgridWalls, self.path, self.x, self.y, gx, gy, true)) {
-    start_route(self);
-    if (eng::path_get_length(self.path) > 0) self.sprite_index = self.spriteWalk;
-  }
+  bool found = false;
+  replan(self, [&](eng::AssetIndex path) {
+    found = ai && eng::mp_grid_path(ai->blockgridWalls, path, self.x, self.y, gx, gy, true);
+    return found;
+  });
+  if (found && eng::path_get_length(self.path) > 0) self.sprite_index = self.spriteWalk;
   return self.path;
 }
 

@@ -3,6 +3,7 @@
 #include "settlers/paths.h"
 
 #include <cmath>
+#include <utility>
 
 #include "economy/hubs.h"
 #include "engine/motion.h"
@@ -37,6 +38,25 @@ class PathsTest : public SettlerTest {
         return true;
     return false;
   }
+  /// A miner at cell (5, 10) walking east to another standing at column `goal_col`; the walker
+  /// first, then its goal.
+  static std::pair<obj_PlayerNPC*, obj_PlayerNPC*> walking_to(double goal_col) {
+    start_commander(
+        mid(2), mid(2),
+        {at("obj_Miner", mid(5), mid(10)), at("obj_Miner", goal_col * kCell, 10 * kCell)});
+    auto miners = all_of<obj_Miner>();
+    miners[0]->drop_states();
+    scr_find_path(*miners[0], miners[1]->id, 16, 16);
+    return {miners[0], miners[1]};
+  }
+  /// Rock on the eight cells round cell (h, v), so that no route reaches it.
+  static void shut_round(double h, double v) {
+    for (double dh = -1; dh <= 1; ++dh)
+      for (double dv = -1; dv <= 1; ++dv)
+        if (dh != 0 || dv != 0)
+          eng::instance_create((h + dh) * kCell, (v + dv) * kCell,
+                               eng::objects().find("obj_Block"));
+  }
   static std::vector<eng::PlacedInstance> with(std::vector<eng::PlacedInstance> a,
                                                std::vector<eng::PlacedInstance> b) {
     for (auto& p : b) a.push_back(std::move(p));
@@ -59,6 +79,45 @@ TEST_F(PathsTest, ASettlerWalksRoundAWallToItsTargetAndStops) {
   step(300);
   EXPECT_EQ(s.x, mid(20));
   EXPECT_EQ(s.y, mid(10));
+}
+
+// A plan made while walking frees the route it replaces once the new one starts; a plan that
+// finds no way leaves the unit on its old route, which is freed once the unit is off it.
+TEST_F(PathsTest, ReplanningOnTheWayFreesTheRoutesItReplaces) {
+  auto [walker, goal] = walking_to(60);
+  obj_PlayerNPC& s = *walker;
+  const int walking = live_paths();
+  for (int i = 0; i < 40; ++i) {
+    step(10);
+    scr_find_path(s, goal->id, 16, 16);
+    ASSERT_EQ(s.path_index, s.path) << "on the new route at once";
+  }
+  EXPECT_EQ(live_paths(), walking);
+  shut_round(60, 10);  // the plans now find nothing, and the walk goes on
+  const double x = s.x;
+  for (int i = 0; i < 20; ++i) {
+    scr_find_path(s, goal->id, 16, 16);
+    EXPECT_EQ(eng::path_get_number(s.path), 0);
+    step(5);
+    EXPECT_LE(live_paths(), walking + 1);
+  }
+  EXPECT_GT(s.x, x) << "still on the old route";
+  step(1200);  // its end reached
+  scr_find_path(s, goal->id, 16, 16);
+  EXPECT_EQ(live_paths(), walking);
+}
+
+TEST_F(PathsTest, AUnitGoneWhileItWalksAReplacedRouteTakesBothRoutesWithIt) {
+  auto [walker, goal] = walking_to(30);
+  obj_PlayerNPC& s = *walker;
+  step(30);
+  shut_round(30, 10);
+  scr_find_path(s, goal->id, 16, 16);
+  const eng::AssetIndex walked = s.formerPath, planned = s.path;
+  ASSERT_EQ(s.path_index, walked) << "it walks on along the replaced route";
+  eng::instance_destroy(s.id);
+  EXPECT_FALSE(eng::path_exists(walked));
+  EXPECT_FALSE(eng::path_exists(planned));
 }
 
 TEST_F(PathsTest, AGoalInAFootprintIsReachedThroughItsOneFreedCell) {

@@ -137,7 +137,7 @@ void obj_PlayerNPC::destroy() {
   obj_PlayerBuilding::destroy();
   // Its death spatter goes onto every puddle layer, and nowhere without one.
   eng::each<obj_PuddleController>([&](obj_PuddleController&) { spill_blood(*this, 0.25, 1.0); });
-  if (path != eng::noone && eng::path_exists(path)) eng::path_delete(path);
+  free_routes();
   eng::ds_list_destroy(commandSoundsList);
   eng::audio_emitter_free(audioEmitter);
   eng::path_delete(walkoutPath);
@@ -145,6 +145,13 @@ void obj_PlayerNPC::destroy() {
   scr_remove_from_hub(id);
   for (eng::InstanceId s : {state, stateAny})
     if (s != eng::noone && eng::instance_exists(s)) eng::instance_destroy(s);
+}
+
+void obj_PlayerNPC::free_routes() {
+  for (eng::AssetIndex* route : {&path, &formerPath}) {
+    if (*route != eng::noone && eng::path_exists(*route)) eng::path_delete(*route);
+    *route = eng::noone;
+  }
 }
 
 void obj_PlayerNPC::note_position() {

@@ -26,7 +26,9 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   double moveSpeed = 2;   ///< the path speed now
   double tx = 0, ty = 0;  ///< the tileset corner of the last ground tile looked at under it
   double xpToLevel = 0;
-  eng::AssetIndex path = eng::noone;  ///< the path being followed, owned
+  eng::AssetIndex path = eng::noone;  ///< the newest route planned, owned
+  /// A route the newest plan replaced but the unit still walks, for want of a new one; owned.
+  eng::AssetIndex formerPath = eng::noone;
   // Gathering: a stroke every gatherTime steps (alarm 5) pays gatherMod times the node's yield
   // into the loads carried home.
   double gatherMod = 0.5;
@@ -88,6 +90,8 @@ class obj_PlayerNPC : public obj_PlayerBuilding, public FowRevealer, public Comb
   void draw_body();
   /// Children that are not workers (soldiers, heroes, the scientist) drop both states.
   void drop_states();
+  /// Frees its planned routes, the newest and a replaced one it still walks.
+  void free_routes();
 };
 
 /// True for the friendly units of the object tree. The level's soldier props share the soldiers'

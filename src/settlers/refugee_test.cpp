@@ -65,6 +65,18 @@ TEST_F(RefugeeTest, ARefugeeWalksToItsGatheringPointAndIsSavedThereOutsideThePop
   EXPECT_TRUE(lines().empty());
 }
 
+// A refugee plans its way again every few steps of a long walk; each plan frees the last.
+TEST_F(RefugeeTest, ALongWalkKeepsOneRouteAtATime) {
+  start();
+  eng::instance_create<obj_Refugee>(kPointX - 1000, kPointY + 700);
+  step(20);
+  const int walking = live_paths();
+  for (int i = 0; i < 30; ++i) {
+    step(20);
+    EXPECT_EQ(live_paths(), walking) << "after " << 20 * (i + 2) << " steps";
+  }
+}
+
 TEST_F(RefugeeTest, EveryTenthArrivalIsPraisedAndTheFifthAndTenthDeathsLamented) {
   start();
   panel().refugeesSaved = 9;

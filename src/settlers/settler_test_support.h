@@ -2,6 +2,7 @@
 // recruitment makes them (after the room has started, so they walk out), and their states.
 #pragma once
 
+#include "engine/motion.h"
 #include "engine/runtime.h"
 #include "settlers/player_npc.h"
 #include "settlers/states.h"
@@ -33,5 +34,15 @@ class SettlerTest : public GameTest {
     return eng::object_index_of<State>();
   }
 };
+
+/// How many paths exist: paths are numbered upwards and never reused, so every one made so far
+/// lies below a new one.
+inline int live_paths() {
+  const eng::AssetIndex probe = eng::path_add();
+  eng::path_delete(probe);
+  int live = 0;
+  for (eng::AssetIndex p = 0; p < probe; ++p) live += eng::path_exists(p) ? 1 : 0;
+  return live;
+}
 
 }  // namespace game::test

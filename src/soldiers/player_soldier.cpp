@@ -1,5 +1,7 @@
 // The soldier family's shared life (skills, health, walk home and death) and the player's
 // soldier, who also finds itself a barracks and offers its upgrades in its info box.
+#include <algorithm>
+
 #include "dialogue/dialog_controller.h"
 #include "economy/hubs.h"
 #include "engine/collision.h"
@@ -34,8 +36,9 @@ namespace {
 constexpr double kBarracksDoor = 64;      // pixels below a barracks' spawn point
 constexpr double kHomeSearchEvery = 120;  // steps, whatever the room speed
 constexpr double kFacingReach = 256;      // pixels within which it turns to its target
-// Each regeneration bonus shortens the delay by a fifth of the unit's own: a soldier's 150 steps
-// become 120 or 90, a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
+// Each regeneration bonus shortens the delay by a second, or by a fifth of the unit's own where
+// that is less: a soldier's 150 steps become 120 or 90, a soldier prop's 300 become 270 or 240,
+// and a hero's 30 become 24 or 18, so a bonus never stops a hero healing.
 constexpr double kRegenBonusShare = 0.2;
 constexpr double kScientistIdle = 9999;  // seconds before his skill driver first runs
 
@@ -114,11 +117,12 @@ void FightingUnit::fire_skills() { scr_skill_driver(*this, spriteWalk, true); }
 
 void FightingUnit::regenerate() {
   if (hp < startHealth) hp += 1;
+  const double bonus = std::min<double>(eng::room_speed, regenRate * kRegenBonusShare);
   double delay = regenRate;
   if (eng::get(eng::object_index_of<obj_PlayerUpgradesController>(),
                &obj_PlayerUpgradesController::hasRegenBoost1) > 0.5)
-    delay -= regenRate * kRegenBonusShare;
-  if (scr_is_over_healing_path(*this)) delay -= regenRate * kRegenBonusShare;
+    delay -= bonus;
+  if (scr_is_over_healing_path(*this)) delay -= bonus;
   alarm[3] = delay;
 }
 

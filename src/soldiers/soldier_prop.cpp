@@ -49,6 +49,7 @@ void obj_PlayerSoldierProp::destroy() {
   for (eng::InstanceId part : {healthBar, infoBox})
     if (eng::instance_exists(part)) eng::instance_destroy(part);
   destroy_skills(*this);
+  free_routes();  // its walks home
 }
 
 void obj_PlayerSoldierProp::draw() {

@@ -2,11 +2,16 @@
 // and are hit, repaired and demolished like buildings.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "construction/repair.h"
 #include "construction/rubble.h"
 #include "enemies/enemy.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/runtime.h"
+#include "engine/tiles.h"
+#include "game/layer_depths.h"
 #include "hud/info_box.h"
 #include "hud/target_marker.h"
 #include "hud_panels/top_panel.h"
@@ -15,6 +20,7 @@
 #include "player/player.h"
 #include "render/building_collapse.h"
 #include "settlers/danger.h"
+#include "settlers/settler_test_support.h"
 #include "soldiers/soldiers.h"
 #include "world/world_test_support.h"
 
@@ -78,6 +84,19 @@ TEST_F(SoldierPropTest, AMissionsNewHomeIsWalkedToAndHeld) {
   EXPECT_EQ(p.y, p.homeY) << "and holds it";
 }
 
+TEST_F(SoldierPropTest, OnceGoneItLeavesNoneOfTheRoutesItWalked) {
+  start_commander(100, 100);
+  const int before = live_paths();
+  auto& p = prop(416, 416);
+  p.homeX = 416;
+  p.homeY = 416 + 384;
+  step(60);
+  ASSERT_NE(p.y, 416) << "on its way";
+  eng::instance_destroy(p.id);
+  step();
+  EXPECT_EQ(live_paths(), before);
+}
+
 TEST_F(SoldierPropTest, ItShootsAPlacedEnemyDeadFromItsPost) {
   start_commander(100, 100);
   auto& p = prop(1000, 1000);
@@ -89,18 +108,45 @@ TEST_F(SoldierPropTest, ItShootsAPlacedEnemyDeadFromItsPost) {
   EXPECT_EQ(p.x, 1000) << "it holds its post";
 }
 
-TEST_F(SoldierPropTest, RegeneratesEveryTenSecondsOrSoonerWithTheUpgrade) {
-  start_commander(100, 100);
-  auto& p = prop(600, 600);
-  p.hp = 100;
-  p.alarm[3] = 1;
-  step();
-  EXPECT_EQ(p.hp, 101);
-  EXPECT_EQ(p.alarm[3], 300);
-  eng::first<obj_PlayerUpgradesController>()->hasRegenBoost1 = 1;
-  p.alarm[3] = 1;
-  step();
-  EXPECT_EQ(p.alarm[3], 240);
+// A second off for the bought upgrade and another on the healing path, as for a soldier.
+TEST_F(SoldierPropTest, RegeneratesEveryTenSecondsOrASecondSoonerForEachBonus) {
+  const struct {
+    bool upgrade, healing_path;
+    double delay;
+  } cases[] = {{false, false, 300}, {true, false, 270}, {false, true, 270}, {true, true, 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.upgrade) + " " + std::to_string(c.healing_path));
+    start_commander(100, 100);
+    auto& p = prop(608, 608);
+    if (c.healing_path)
+      eng::tile_add(eng::asset_get_index("bgd_EnvironmentTiles"), 64, 224, 32, 32, 608, 608,
+                    kPathLayerDepth);
+    eng::first<obj_PlayerUpgradesController>()->hasRegenBoost1 = c.upgrade ? 1 : 0;
+    p.hp = 100;
+    p.alarm[3] = 1;
+    step();
+    EXPECT_EQ(p.hp, 101);
+    EXPECT_EQ(p.alarm[3], c.delay);
+    fresh();
+  }
+}
+
+// A right click on it is the commander's hand repair, as on any building: within reach he sets
+// to work, too far he says so.
+TEST_F(SoldierPropTest, ARightClickWithinReachStartsItsRepairAndTooFarIsRefused) {
+  for (const bool near : {true, false}) {
+    SCOPED_TRACE(near ? "within reach" : "too far");
+    const obj_Player& commander = start_commander(400, 400);
+    auto& p = prop(near ? 440 : 520, 400);
+    p.hp = 100;
+    step();
+    right_click(p.id);
+    EXPECT_EQ(p.beingThresked, near ? 1 : 0);
+    EXPECT_EQ(controller().playerMode, near ? 8 : 0);
+    EXPECT_EQ(commander.target == p.id, near);
+    EXPECT_EQ(playing("sfx_TooFar"), !near);
+    fresh();
+  }
 }
 
 TEST_F(SoldierPropTest, SelectedItTakesNoOrderButIsDamagedAndRepairedLikeABuilding) {

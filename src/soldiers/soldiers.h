@@ -120,13 +120,15 @@ class obj_PlayerSoldierProp : public FightingUnit {
   void create() override;
   /// The structure parent's work, then the soldier's targeting, contact wounds and death.
   void step() override;
-  /// Only its bar, box and skills go: no rubble, dust or alarm voice.
+  /// Only its bar, box, skills and routes go: no rubble, dust or alarm voice.
   void destroy() override;
   void draw() override;
   void path_ended() override { image_speed = 0; }
   void room_start() override { obj_Structure::room_start(); }
   void mouse_enter() override { obj_Structure::mouse_enter(); }
   void mouse_leave() override { obj_Structure::mouse_leave(); }
+  /// Repaired by hand like any building: the commander within reach starts work on it.
+  void right_released() override { obj_Structure::right_released(); }
   static void events(eng::EventTable<obj_PlayerSoldierProp>& t) { fighting_unit_events(t); }
   /// What a room may set on the level's soldier: its weight as a target, its health and its hit.
   static void fields(eng::FieldTable<obj_PlayerSoldierProp>& t);

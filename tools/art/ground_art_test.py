@@ -114,7 +114,7 @@ class GeneratedGround(unittest.TestCase):
         # neighbouring columns inside it, so a field of one kind shows no grid.
         for name, bg in self.tilesets():
             pic, n = Picture(self.path("backgrounds", name)), bg["tile_w"]
-            for kind in ("grass", "water"):
+            for kind in ("grass", "water", "planks_across"):
                 x0, y0 = next(c for c, k in LAYOUT.items() if k == kind)
                 inside = sum(column_step(pic, x0, y0, n, a, a + 1) for a in range(n - 1)) / (n - 1)
                 with self.subTest(tileset=name, kind=kind):

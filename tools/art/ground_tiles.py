@@ -6,11 +6,14 @@ import math
 from ground_paint import Canvas, Fbm, hash01, hexrgb, mix, scale
 
 # Where the game takes each ground kind from, as (left, top) in pixels of a 32-pixel grid. The
-# build mode lays these by name, the farm its crop tile, the lake builder water with a dirt rim.
+# build mode lays these by name, the farm its crop tile, the lake builder water with a dirt rim;
+# the maps lay roads, a railway's track running down (north-south) and bridges' planks, laid for
+# a way across (east-west) or down.
 LAYOUT = {
     (0, 0): "grass", (32, 0): "water", (64, 0): "dirt",
     (0, 32): "flowers_blue", (32, 32): "flowers_red", (64, 32): "rocks",
     (0, 64): "stone", (32, 64): "dirt_road", (64, 64): "stone_road",
+    (0, 96): "rails_down", (0, 128): "planks_across", (32, 128): "planks_down",
     (64, 96): "rough_grass", (64, 128): "farmland",
     (0, 224): "path_damage", (32, 224): "path_defense", (64, 224): "path_regen",
 }
@@ -172,6 +175,10 @@ def paint_kind(cv, ox, oy, kind, g, variant):
         fill(lambda x, y: g.cobbles(x, y, 8, p["stone"], scale(p["stone"][0], 0.55)))
     elif kind == "farmland":
         fill(g.farmland)
+    elif kind == "rails_down":
+        rails(cv, ox, oy, n, g)
+    elif kind.startswith("planks_"):
+        planks(cv, ox, oy, n, g, kind.endswith("across"))
     elif kind.startswith("path_"):
         fill(lambda x, y: g.cobbles(x, y, 8, p["stone"], scale(p["stone"][0], 0.55)))
         boost_mark(cv, ox, oy, n, kind[5:])
@@ -211,6 +218,37 @@ def scatter_tufts(cv, ox, oy, n, colour, seed):
         for dx in (-3, -1, 1, 3):
             cv.line(tx, ty + 3, tx + dx, ty - 3, colour, 1.0, 0.9)
             cv.set(tx + dx, ty - 3, tip)
+
+
+WOOD = ((96, 64, 38), (140, 98, 60))  # sleepers and planks, dark and light
+STEEL = ((92, 94, 100), (196, 198, 206))  # a rail's side and its worn top
+
+
+def rails(cv, ox, oy, n, g):
+    """A railway's track on its gravel bed, running down the cell: sleepers every 8 pixels under
+    two rails 16 apart, so a column of cells joins into one track."""
+    gravel = (scale(g.p["stone"][0], 0.8), g.p["stone"][1])
+    cv.paint(lambda x, y: g.dirt(x - ox, y - oy, gravel), ox, oy, ox + n, oy + n)
+    for k in range(4):  # the sleepers
+        a = 2 + 8 * k
+        sleeper = mix(WOOD[0], WOOD[1], 0.3 + 0.4 * hash01(k, 7, 61))
+        cv.rect(ox + 3, oy + a, ox + n - 3, oy + a + 5, sleeper)
+    for b in (8, 23):  # the two rails, a dark side beside a bright top
+        cv.rect(ox + b, oy, ox + b + 2, oy + n, STEEL[0])
+        cv.rect(ox + b, oy, ox + b + 1, oy + n, STEEL[1])
+
+
+def planks(cv, ox, oy, n, g, across):
+    """A bridge's deck: boards laid across the way, 4 pixels each with a dark seam, the way running
+    across or down the cell."""
+    def board(x, y):
+        along, over = (x, y) if across else (y, x)
+        k = along // 4
+        if along % 4 == 3:
+            return scale(WOOD[0], 0.6)
+        c = mix(WOOD[0], WOOD[1], 0.35 + 0.4 * hash01(k, 3, 71))
+        return mix(c, WOOD[1], 0.25 * g.fine.at(over, along))
+    cv.paint(lambda x, y: board(x - ox, y - oy), ox, oy, ox + n, oy + n)
 
 
 def boost_mark(cv, ox, oy, n, kind):

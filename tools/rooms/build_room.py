@@ -4,9 +4,11 @@
 Usage: tools/rooms/build_room.py [--check] [--src DIR] [--data DIR] [NAME ...]
 
 A source gives the room's header (room, size, speed, colour, background, view), a legend of one
-character per object, a grid of one character per 32-pixel cell, and a table of the configured
-and one-off instances (OBJECT X Y [key=value ...]) in which the line @grid stands where the grid's
-instances come. Asset names in values become their fixed indices from data/index/*.tsv.
+character per object or ground, a grid of one character per 32-pixel cell, and a table of the
+configured and one-off instances (OBJECT X Y [key=value ...]) in which the line @grid stands where
+the grid's instances come. A legend character may also lay a ground tile of the room's tile set (its
+first background) under its cell, on the floor layer: floor_tile=LEFT,TOP, the 32-pixel cell cut
+from (LEFT, TOP); "-" with a tile places no object. Asset names in values become their fixed indices from data/index/*.tsv.
 With no NAME every source is built. --check writes nothing and fails, naming the room and its
 first difference, when a checked-in room is not what its source gives. An error in a source names
 the file and line and stops the tool (exit 1). Standard library only.
@@ -30,6 +32,10 @@ NOONE = -4
 
 # The placed instance's own keys, in the order they are written; every other key is a field.
 OWN_KEYS = ("xscale", "yscale", "angle", "blend", "alpha", "name")
+# A legend's ground tile, by key, and the depth of the tile layer it goes on (the game's floor
+# layer, where a room's own ground lies; the road layer above it is construction's).
+TILE_KEYS = {"floor_tile": 300000}
+TILE_PART = re.compile(r"(0|[1-9][0-9]*),(0|[1-9][0-9]*)\Z")
 # Bare words with these prefixes are asset names; a bare word without one must be in the index.
 ASSET_PREFIXES = ("sfx_", "spr_", "obj_", "msc_", "tml_", "bgd_", "rm_")
 
@@ -142,6 +148,22 @@ class Builder:
             (own if key in OWN_KEYS else fields)[key] = self.value(text)
         return own, fields
 
+    def tiles(self, words):
+        """The legend's tile keys (LEFT,TOP each) apart from its other words."""
+        tiles, rest = {}, []
+        for word in words:
+            key, eq, text = word.partition("=")
+            if key not in TILE_KEYS:
+                rest.append(word)
+                continue
+            m = TILE_PART.match(text)
+            if not m or int(m.group(1)) % CELL or int(m.group(2)) % CELL:
+                self.fail(f"{key} is LEFT,TOP of a 32-pixel cell of the tile set, not {text!r}")
+            if key in tiles:
+                self.fail(f"{key} is set twice")
+            tiles[key] = (int(m.group(1)), int(m.group(2)))
+        return tiles, rest
+
     def instance(self, obj, x, y, own, fields):
         inst = {"object": obj, "x": x, "y": y}
         for key in OWN_KEYS:
@@ -159,6 +181,7 @@ def build(path, index, objects):
     header = {}
     backgrounds, views = [], []
     legend = {}
+    ground = {}  # legend character -> {tile key: (left, top)}
     grid = []
     grid_line = None
     table = []  # placed instances and the "@grid" marker, in order
@@ -188,6 +211,9 @@ def build(path, index, objects):
                 b.fail(f"legend character {char!r} names no object")
             if char in legend:
                 b.fail(f"legend character {char!r} is given twice")
+            tiles, words = b.tiles(words)
+            if tiles:
+                ground[char] = tiles
             if words[0] == "-":
                 if len(words) > 1:
                     b.fail(f"legend character {char!r} places nothing and takes no settings")
@@ -269,6 +295,7 @@ def build(path, index, objects):
         b.line = grid_line
         b.fail(f"the grid has {len(grid)} rows; a room {height} high has {rows}")
     placed = []
+    layers = {key: [] for key in TILE_KEYS}
     for r, (number, row) in enumerate(grid):
         b.line = number
         if len(row) != columns:
@@ -278,6 +305,8 @@ def build(path, index, objects):
                 b.fail(f"character {char!r} in column {c + 1} is not in the legend")
             if legend[char] is not None:
                 placed.append(b.instance(legend[char][0], c * CELL, r * CELL, *legend[char][1:]))
+            for key, (left, top) in ground.get(char, {}).items():
+                layers[key].append((left, top, c * CELL, r * CELL))
     instances = []
     for item, number in table:
         if item == "@grid":
@@ -314,6 +343,16 @@ def build(path, index, objects):
         room["backgrounds"] = []
     else:
         room["backgrounds"] = backgrounds or [DEFAULT_BACKGROUND]
+    if any(layers.values()):
+        if not room["backgrounds"]:
+            b.line = len(lines)
+            b.fail("ground tiles need the room's tile set: a room without a background has none")
+        tileset = room["backgrounds"][0]
+        room["tile_layers"] = [
+            {"depth": TILE_KEYS[key], "tiles": [
+                {"bg": tileset, "left": left, "top": top, "w": CELL, "h": CELL, "x": x, "y": y}
+                for left, top, x, y in layers[key]]}
+            for key in TILE_KEYS if layers[key]]
     room["instances"] = instances
     return room
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the room tool: what a small source gives (placement order with @grid, scales, asset
-names as indices, noone, the game's texts kept as written), the errors a damaged source gets (each
-naming its file and line), and --check failing on a room that drifted from its source.
+names as indices, noone, the game's texts kept as written, ground tiles), the errors a damaged
+source gets (each naming its file and line), and --check failing on a room that drifted from its
+source.
 
     tools/rooms/build_room_test.py
 """
@@ -115,6 +116,8 @@ class RoomTool(unittest.TestCase):
         self.assertIn("Don’t go  there…", (self.root / "data" / "rooms" / "rm_Small.json")
                       .read_text(encoding="utf-8"))
 
+        self.assertNotIn("tile_layers", room)  # no legend lays ground
+
     def test_defaults_and_grid_last_without_marker(self):
         source = (SOURCE.replace("speed 60                 # a faster room\n", "")
                   .replace("background bgd_Sand\n", "")
@@ -146,6 +149,25 @@ class RoomTool(unittest.TestCase):
                 code, err = self.run_tool("rm_Small", source=bad)
                 self.assertEqual(code, 1)
                 self.assertIn(message, err)
+
+    def test_a_legend_lays_ground_tiles_of_the_rooms_tile_set_under_its_cells(self):
+        source = (SOURCE.replace(".  -\n", ".  -\n=  -  floor_tile=32,64\n"
+                                 "~  obj_Tree  floor_tile=32,128\n")
+                  .replace("#.T\n.##\n", "=~T\n.=#\n"))
+        self.assertEqual(self.run_tool(source=source), (0, ""))
+        room = self.built()
+        self.assertEqual(room["tile_layers"], [{"depth": 300000, "tiles": [
+            {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 0, "y": 0},
+            {"bg": "bgd_Sand", "left": 32, "top": 128, "w": 32, "h": 32, "x": 32, "y": 0},
+            {"bg": "bgd_Sand", "left": 32, "top": 64, "w": 32, "h": 32, "x": 32, "y": 32}]}])
+        self.assertEqual([i["object"] for i in room["instances"]][2:4], ["obj_Tree", "obj_Tree"])
+        for bad, message in [("floor_tile=32,64", "floor_tile=32,60"),
+                             ("floor_tile=32,64", "floor_tile=32"),
+                             ("floor_tile=32,64", "floor_tile=32,64 floor_tile=0,64")]:
+            with self.subTest(bad=message):
+                code, err = self.run_tool("rm_Small", source=source.replace(bad, message, 1))
+                self.assertEqual(code, 1)
+                self.assertIn("rm_Small.room:12: floor_tile", err)
 
     def test_errors_name_the_file_and_line(self):
         cases = [  # (what is changed, into what, the line, what the error says)
