@@ -58,10 +58,11 @@ std::string load_replay(const SavedGame& g) {
 constexpr int kLoadedBy = 40;
 
 /// The summary's lines that show the game the load made: not what the run kept of itself (what
-/// it said, spent and fired, its hash and its steps).
+/// it said, spent and fired, its hash and its steps), nor the dust of what the load took away,
+/// which settles within seconds and follows every change to how a building falls.
 std::string game_lines(const std::string& summary) {
   static const std::regex run_lines(
-      R"(^(steps|hash|portalsOpened|dialog\.|roundsSpent\.|projectilesMade\.|kills\.|lost\.|dayChange\.).*)");
+      R"(^(steps|hash|portalsOpened|dialog\.|roundsSpent\.|projectilesMade\.|kills\.|lost\.|dayChange\.|instances\.obj_PSystemBuildingCollapse ).*)");
   std::istringstream in(summary);
   std::string out;
   for (std::string line; std::getline(in, line);)
