@@ -16,6 +16,7 @@
 #include "engine/text.h"
 #include "game/globals.h"
 #include "game/run_record.h"
+#include "game/save_load_flags.h"
 #include "game/sound.h"
 #include "text/outlined_text.h"
 
@@ -58,7 +59,9 @@ void obj_DialogController::create() {
 
 void obj_DialogController::line_cycle() {
   const double poll = eng::round(eng::room_speed / 4);
-  if (std::trunc(global.Paused) > 0 || (is_clip(audio) && eng::audio_is_playing(audio))) {
+  // While a load runs, the lines wait: it ends by dropping what was queued before it.
+  if (std::trunc(global.Paused) > 0 || load_running() ||
+      (is_clip(audio) && eng::audio_is_playing(audio))) {
     alarm[0] = poll;
     return;
   }
@@ -113,6 +116,17 @@ void obj_DialogController::room_end() {
 
 void obj_DialogController::events(eng::EventTable<obj_DialogController>& t) {
   t.alarm(0, &obj_DialogController::line_cycle);
+}
+
+void scr_clear_dialog() {
+  eng::each<obj_DialogController>([](obj_DialogController& d) {
+    eng::ds_queue_clear(d.queue);
+    eng::ds_queue_clear(d.charQueue);
+    eng::ds_queue_clear(d.audioQueue);
+    if (is_clip(d.audio)) eng::audio_stop_sound(d.audio);
+    d.audio = eng::noone;
+    d.text = kNoLine;
+  });
 }
 
 void scr_queue_dialog(const std::string& text, const eng::Value& speaker, eng::AssetIndex sound) {

@@ -43,5 +43,8 @@ class obj_DialogController : public GameObject, public DialogVoice {
 /// text (the speaker's name, a colon and the words), the speaker key (a key of charMap, or noone)
 /// and the clip (a sound, or noone / -1 for none).
 void scr_queue_dialog(const std::string& text, const eng::Value& speaker, eng::AssetIndex sound);
+/// Drops every waiting line and the one showing, whose clip stops: a load ends with this, as
+/// nothing said before it belongs to the game it restores.
+void scr_clear_dialog();
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/tiles.h"
 #include "game/controller.h"
 #include "game/globals.h"
+#include "game/save_load_flags.h"
 #include "game/stock.h"
 #include "hud/selectable.h"
 #include "hud/text_emitter.h"
@@ -64,7 +65,8 @@ void obj_Farm::create() {
   alarm[1] = emitRate;
   startHealth = hp = 1;
   scr_update_healthbar(*this, x + sprite_width() / 2, y, sprite_width(), sprite_height());
-  lay_crop_tiles();
+  // A load lays the ground as it was saved, the field's tiles with it.
+  if (!load_running()) lay_crop_tiles();
   title = "Farm";
   desc = "Sustainable food source";
 }

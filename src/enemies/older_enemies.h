@@ -78,6 +78,9 @@ class obj_Enemy : public GameObject, public Combatant, public InfoBoxOwner, publ
   void pause_thaw() override;
   static void events(eng::EventTable<obj_Enemy>& t);
   double* hit_points() override { return &hp; }
+  /// Its battalion has gone from under it (a load took the battalions away): it belongs to none
+  /// and looks for one again at its next step, as it did when it was made.
+  void battalion_gone();
   double full_health() const override { return startHealth; }
   double side() const override { return faction; }
   /// Its hit points against startHealth, and its title.

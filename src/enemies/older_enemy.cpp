@@ -189,6 +189,11 @@ void obj_Enemy::join_battalion() {
   }
 }
 
+void obj_Enemy::battalion_gone() {
+  battalion = eng::noone;
+  alarm[7] = 1;
+}
+
 void obj_Enemy::probe_path() {
   if (eng::instance_exists(target) && scr_check_for_path_to_player(*this)) {
     pathToPlayer = 1;

@@ -15,6 +15,7 @@
 #include "game/globals.h"
 #include "game/instance_helpers.h"
 #include "game/mission_tally.h"
+#include "game/save_load_flags.h"
 #include "game/sound.h"
 #include "hud/selectable.h"
 #include "lighting/glr.h"
@@ -203,6 +204,8 @@ void obj_DemonPortalAnchor::create() {
   move_snap(kCell, kCell);
   scr_update_healthbar(*this, x + kCell / 2, y, kCell, kCell);
   scr_modify_enemy_grid(*this, x, y, 1, 0);
+  // A load puts back the trees as saved: an anchor it places fells none of them.
+  if (load_running()) return;
   const eng::ObjectIndex thick = eng::objects().find("obj_TreeThick");
   if (eng::instance_exists(thick) &&
       eng::collision_point(x, y, thick, false, true) != eng::noone)

@@ -17,6 +17,14 @@ RunRecord& record() {
   return r;
 }
 
+int& holds() {
+  static int n = 0;
+  return n;
+}
+bool held() {
+  return holds() > 0;
+}
+
 std::map<std::string, double> colony_stock() {
   std::map<std::string, double> stock;
   const obj_Controller* ctrl = eng::first<obj_Controller>();
@@ -33,29 +41,41 @@ const RunRecord& run_record() {
   return record();
 }
 
+TalliesHeld::TalliesHeld() {
+  ++holds();
+}
+TalliesHeld::~TalliesHeld() {
+  --holds();
+}
+
 void reset_run_record() {
   record() = {};
 }
 
 void note_round_spent(const std::string& weapon_key) {
+  if (held()) return;
   record().rounds_spent[weapon_key] += 1;
 }
 
 void note_projectile_made(const std::string& object) {
+  if (held()) return;
   record().projectiles_made[object] += 1;
 }
 
 void note_kill(const std::string& object) {
+  if (held()) return;
   record().kills[object] += 1;
   record().since_dawn.kills += 1;
 }
 
 void note_loss(const std::string& object, bool unit) {
+  if (held()) return;
   record().losses[object] += 1;
   (unit ? record().since_dawn.units_lost : record().since_dawn.structures_lost) += 1;
 }
 
 void note_portal_opened() {
+  if (held()) return;
   RunRecord& r = record();
   r.portals_opened += 1;
   // A portal opened before the first dusk (a mission's, the debug console's) is in the total only.

@@ -46,6 +46,16 @@ const RunRecord& run_record();
 /// started has none.
 void reset_run_record();
 
+/// While one lives, the rounds, projectiles, kills, losses and portals are not counted: a load's
+/// readers take away and make again what the saved game holds, which is nothing the run did.
+class TalliesHeld {
+ public:
+  TalliesHeld();
+  ~TalliesHeld();
+  TalliesHeld(const TalliesHeld&) = delete;
+  TalliesHeld& operator=(const TalliesHeld&) = delete;
+};
+
 /// Remembers a turn of the day: the step, and at dawn the food in store before and after the
 /// colony ate.
 void note_day_change(bool dawn, double food_before, double food_after);

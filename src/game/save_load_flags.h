@@ -11,5 +11,8 @@ struct SaveLoadFlags {
 
 /// The flags of the save driver (its earliest active instance); nullptr in a room without one.
 const SaveLoadFlags* save_load_flags();
+/// True while a load runs: what it puts back it puts back as saved, and what the saved game holds
+/// already (the ground tiles, the trees, what was said) the world does not make again meanwhile.
+bool load_running();
 
 }  // namespace game

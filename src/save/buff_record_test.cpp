@@ -82,7 +82,10 @@ TEST_F(BuffRecordTest, ReloadingOverTheSameBuffsCountsNoBonusTwice) {
   EXPECT_EQ(bat.attackBonus, 2);
 }
 
-TEST_F(BuffRecordTest, ABuffOfADestroyedBattalionIsLeftOutButUsesUpItsIndex) {
+// A buff whose battalion has gone is left out and the next buff takes its index, so the count
+// is what the section's keys hold; a file saved when a left-out buff still used up its index,
+// with no keys at it, loads the others all the same.
+TEST_F(BuffRecordTest, ABuffOfADestroyedBattalionIsLeftOutAndTheNextTakesItsIndex) {
   start_room(play_room());
   obj_Battalion& a = battalion_at(kNearX, kNearY);
   obj_Battalion& gone = battalion_at(800, 800);
@@ -92,16 +95,26 @@ TEST_F(BuffRecordTest, ABuffOfADestroyedBattalionIsLeftOutButUsesUpItsIndex) {
   buff_on(c, c, 3, 1, 60);
   eng::instance_destroy(gone.id);
   const eng::IniFile file = save_kinds({kBuff});
-  EXPECT_EQ(file.read_real(kBuff, "count", 0), 3);
-  EXPECT_TRUE(file.key_exists(kBuff, "x0"));
-  EXPECT_FALSE(file.key_exists(kBuff, "x1"));
-  EXPECT_FALSE(file.key_exists(kBuff, "type1"));
-  EXPECT_TRUE(file.key_exists(kBuff, "x2"));
+  EXPECT_EQ(file.read_real(kBuff, "count", 0), 2);
+  EXPECT_EQ(file.read_real(kBuff, "type0", -1), 0);
+  EXPECT_EQ(file.read_real(kBuff, "type1", -1), 3);
+  EXPECT_FALSE(file.key_exists(kBuff, "x2"));
 
   load_kinds(file, {kBuff});
-  const std::vector<obj_Buff*> after = all_of<obj_Buff>();
-  ASSERT_EQ(after.size(), 2u) << "the index without keys is passed over";
+  std::vector<obj_Buff*> after = all_of<obj_Buff>();
+  ASSERT_EQ(after.size(), 2u);
   EXPECT_EQ(after[0]->batallion, a.id);
+  EXPECT_EQ(after[1]->batallion, c.id);
+
+  eng::IniFile older;
+  for (const char* key : {"x", "y", "alarm0", "type", "mag", "batallionX", "batallionY"}) {
+    older.write_string(kBuff, std::string(key) + "0", *file.find(kBuff, std::string(key) + "0"));
+    older.write_string(kBuff, std::string(key) + "2", *file.find(kBuff, std::string(key) + "1"));
+  }
+  older.write_real(kBuff, "count", 3);
+  load_kinds(older, {kBuff});
+  after = all_of<obj_Buff>();
+  ASSERT_EQ(after.size(), 2u) << "the index without keys is passed over";
   EXPECT_EQ(after[1]->batallion, c.id);
 }
 

@@ -45,7 +45,8 @@ const std::array<Row<Portal>, 6>& portal_rows() {
       place_x<Portal>(),
       place_y<Portal>(),
       real<Portal, &Portal::hp>("hp"),
-      real<Portal, &Portal::startHealth>("startHealth"),
+      // Its cloud of particles follows hp / startHealth.
+      divisor<Portal, &Portal::startHealth, "startHealth">(),
       alarm<Portal, 3>("alarm3", -1),
       // How many anchor entries follow, not the portal's own anchorCount.
       Row<Portal>{
@@ -134,7 +135,10 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
                               ") had no room for an anchor and is not restored");
       continue;
     }
-    remove_fresh_anchors(*p);
+    {
+      const CleanUp clean_up;
+      remove_fresh_anchors(*p);
+    }
     // After the fresh anchors went, so the saved health wins over the one they left.
     read_rows_after<Portal>(file, section, i, *p, v, portal_rows());
     const int n = anchor_count(file, section, i);
@@ -157,10 +161,10 @@ void check_anchor_count(const eng::IniFile& file, std::string_view section, int 
 void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) {
   const std::string section = section_of(kind);
   const std::string anchors = anchor_section(kind);
-  check_count(file, section, problems);
+  if (!check_count(file, section, problems)) return;
   const int count = read_count(file, section);
-  // The anchors of every portal share one section, which may hold no more than any section; the
-  // total is known before a single anchor is looked at.
+  // The anchors of every portal share one section, which may hold no more than any section, nor
+  // more than its keys could; the total is known before a single anchor is looked at.
   long long anchors_in_all = 0;
   for (int i = 0; i < count; ++i) {
     for (const Row<Portal>& row : portal_rows())
@@ -172,6 +176,7 @@ void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) 
     problems.add("[" + anchors + "] holds more than " + std::to_string(kMaxCount) + " anchors");
     return;
   }
+  if (!check_entries(file, anchors, static_cast<double>(anchors_in_all), problems)) return;
   for (int i = 0; i < count; ++i)
     for (int j = 0, n = anchor_count(file, section, i); j < n; ++j)
       for (const Row<Anchor>& row : anchor_rows())

@@ -2,6 +2,7 @@
 // exactly its own saved anchors, in their order, linked to it; the anchors its Create placed go.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,20 @@ TEST_F(DemonPortalRecordTest, MissingKeysAndNoAnchorsGiveAnEmptyPortal) {
   EXPECT_EQ(p.alarm[3], -1) << "no battalion is pending";
   EXPECT_EQ(eng::ds_list_size(p.anchorList), 0);
   EXPECT_EQ(count("obj_DemonPortalAnchor"), 0);
+}
+
+// Its cloud of particles follows hp over its full health: a file with a full health of 0 would
+// make that infinite, so the portal keeps its own.
+TEST_F(DemonPortalRecordTest, AFullHealthNotAboveZeroKeepsThePortalsOwn) {
+  start();
+  const double own = portal_at(1200, 1200).startHealth;
+  ASSERT_GT(own, 0);
+  eng::IniFile f = one_portal(150, -1, {{544, 640, 60}});
+  f.write_real(kPortals, "startHealth0", 0);
+  load_kinds(f, {kPortals});
+  const obj_MobSpawner& p = the<obj_MobSpawner>();
+  EXPECT_EQ(p.startHealth, own);
+  EXPECT_TRUE(std::isfinite(p.hp / p.startHealth));
 }
 
 TEST_F(DemonPortalRecordTest, ASaveWithoutPortalsRemovesEveryPortalWithItsAnchors) {

@@ -8,6 +8,7 @@
 
 #include "enemies/battalion.h"
 #include "enemies/enemy.h"
+#include "enemies/older_enemies.h"
 #include "enemies/spawning.h"
 #include "engine/ds.h"
 #include "engine/object.h"
@@ -124,14 +125,25 @@ eng::InstanceId read_unit(const eng::IniFile& file, const std::string& units, in
   return unit->id;
 }
 
+/// The enemies of the older kinds are not saved and stay, but the battalions they were in went
+/// with the clean-up: each looks for one again.
+void rejoin_older_enemies() {
+  eng::each<obj_Enemy>([](obj_Enemy& e) {
+    if (e.battalion != eng::noone && !eng::as<obj_Battalion>(e.battalion)) e.battalion_gone();
+  });
+}
+
 void read(const eng::IniFile& file, eng::ObjectIndex kind) {
   const std::string section = section_of(kind);
   const std::string units = unit_section_of(kind);
   const int count = read_count(file, section);
   // Every data-driven enemy goes, Zezeru builders too, as none is kept outside a battalion's
   // record; each leaves its battalion, which ends a battalion it leaves empty.
-  eng::instance_destroy(eng::object_index_of<obj_GenericEnemy>());
-  destroy_kind(kind);
+  {
+    const CleanUp clean_up;
+    eng::instance_destroy(eng::object_index_of<obj_GenericEnemy>());
+    destroy_kind(kind);
+  }
   for (int i = 0; i < count; ++i) {
     Values<obj_Battalion> v = read_rows_before<obj_Battalion>(file, section, i, kBattalionRows);
     auto* battalion = eng::as<obj_Battalion>(eng::instance_create(v.real("x"), v.real("y"), kind));
@@ -151,6 +163,7 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
         if (eng::instance_exists(unit)) eng::ds_list_add(b->unitList, unit);
     }
   }
+  rejoin_older_enemies();
 }
 
 /// The pattern's checks of the battalions, each battalion's size and all of them together (before
@@ -158,7 +171,7 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
 void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) {
   const std::string section = section_of(kind);
   const std::string units = unit_section_of(kind);
-  check_kind<obj_Battalion>(file, section, kBattalionRows, problems);
+  if (!check_kind<obj_Battalion>(file, section, kBattalionRows, problems)) return;
   const int count = read_count(file, section);
   std::vector<int> sizes(static_cast<std::size_t>(count), 0);
   double all_units = 0;
@@ -176,6 +189,7 @@ void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) 
     problems.add("[" + section + "] holds more units than a save may hold");
     return;
   }
+  if (!check_entries(file, units, all_units, problems)) return;
   for (int i = 0; i < count; ++i)
     for (int j = 0; j < sizes[static_cast<std::size_t>(i)]; ++j)
       for (const Row<obj_GenericEnemy>& row : kUnitRows)

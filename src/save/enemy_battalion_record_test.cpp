@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "enemies/battalion.h"
+#include "enemies/battalion_membership.h"
 #include "enemies/enemy.h"
+#include "enemies/older_enemies.h"
 #include "enemies/spawning.h"
 #include "engine/ds.h"
 #include "engine/ini.h"
@@ -338,7 +340,10 @@ TEST_F(EnemyBattalionRecordTest, TheCheckRefusesASizeThatIsNoNumberOfUnitsAndABa
     std::vector<std::string> problems;
   };
   const Case cases[] = {
-      {"count=1\nbattalionSize0=2\n", {}},
+      {"count=1\nbattalionSize0=2\n[obj_BattalionUnit]\nx0_0=1\nx0_1=2\n", {}},
+      // Two units said to follow, with no keys of theirs: never two default enemies at (0, 0).
+      {"count=1\nbattalionSize0=2\n",
+       {"[obj_BattalionUnit] is said to hold 2 entries, more than its 0 keys can hold"}},
       {"count=1\nbattalionSize0=2.5\n",
        {"[obj_Battalion] battalionSize0 is not a number of units"}},
       {"count=1\nbattalionSize0=-1\n", {"[obj_Battalion] battalionSize0 is not a number of units"}},
@@ -355,6 +360,25 @@ TEST_F(EnemyBattalionRecordTest, TheCheckRefusesASizeThatIsNoNumberOfUnitsAndABa
   EXPECT_EQ(check_kinds(bad_unit, {kBattalions}),
             (std::vector<std::string>{"[obj_BattalionUnit] hp0_1 \"lots\" is not a number"}))
       << "a unit past the battalion's size is never read";
+}
+
+// An enemy of the older kinds is no unit the record keeps, so it stays through the load; the
+// battalion it was in does not. It forgets that one, and joins a battalion again at its next step.
+TEST_F(EnemyBattalionRecordTest, AnOlderEnemyJoinsABattalionAgainAfterTheLoad) {
+  start();
+  const eng::InstanceId bat = make({300, 300, false, true, false, 1, 0, 0, 0, 0,
+                                    {{300, 300, 4, 2, 40}}});
+  const eng::InstanceId older = eng::instance_create(310, 310, eng::objects().find("obj_Soldier"));
+  scr_add_to_battalion(older, bat);
+  auto* enemy = eng::as<obj_Enemy>(older);
+  ASSERT_EQ(enemy->battalion, bat);
+  load(save());
+  ASSERT_FALSE(eng::instance_exists(bat)) << "the load made the battalion afresh";
+  EXPECT_EQ(enemy->battalion, eng::noone);
+  step();
+  ASSERT_NE(eng::as<obj_Battalion>(enemy->battalion), nullptr);
+  const auto& members = *eng::as<obj_Battalion>(enemy->battalion);
+  EXPECT_GE(eng::ds_list_find_index(members.unitList, static_cast<double>(older)), 0);
 }
 
 TEST_F(EnemyBattalionRecordTest, ThePlayMapsPostedEnemiesComeBackAsTheyStood) {

@@ -17,7 +17,8 @@ struct FixedRecord {
 };
 
 /// "map", "resources", "player", "zezeruController", "portalController", "shadowLayer",
-/// "playerUpgrades". Its reader does not read "map" / "name": the driver has compared it first.
+/// "playerUpgrades", "clock". Its reader does not read "map" / "name": the driver has compared it
+/// first.
 FixedRecord global_state_record();
 /// "tiles": the floor and dirt tile layers.
 FixedRecord tile_record();

@@ -10,6 +10,7 @@
 #include "game/controller.h"
 #include "game/difficulty_controller.h"
 #include "game/globals.h"
+#include "hud_panels/top_panel.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
 #include "save/fixed_records.h"
@@ -51,7 +52,7 @@ GlobalRow member(std::string_view section, std::string_view key, double def = 0,
 }
 /// Alarm n of singleton T.
 template <class T, int N>
-GlobalRow alarm(std::string_view section, std::string_view key) {
+GlobalRow alarm(std::string_view section, std::string_view key, bool current = false) {
   return {section,
           key,
           [] {
@@ -62,7 +63,12 @@ GlobalRow alarm(std::string_view section, std::string_view key) {
             if (T* t = one<T>()) t->alarm[N] = v;
           },
           0,
-          false};
+          current};
+}
+/// A global number; a missing key leaves the running game's.
+template <double Globals::*M>
+GlobalRow global_value(std::string_view section, std::string_view key) {
+  return {section, key, [] { return global.*M; }, [](double v) { global.*M = v; }, 0, true};
 }
 
 /// An entry of a map that singleton T holds.
@@ -87,9 +93,21 @@ void set_map_entry(const char* entry, double v) {
         [](double v) { set_map_entry<obj_Player, &obj_Player::weaponMap>(entry, v); }, 0 \
   }
 
-/// Every value after "map", in the order written. The reader gives them back in this order too.
-const std::array<GlobalRow, 28>& rows() {
-  static const std::array<GlobalRow, 28> r = {
+/// Every value after the map's name and difficulty, in the order written. The reader gives them
+/// back in this order too.
+const std::array<GlobalRow, 35>& rows() {
+  static const std::array<GlobalRow, 35> r = {
+      // The dawns the colony has seen: the night's attacks grow with it, and the days a mission
+      // asks to hold count it.
+      global_value<&Globals::Level>("map", "level"),
+      // Day or night, and the clock that turns one into the other: the portals open at dusk,
+      // the colony eats at dawn. A file saved before they were kept leaves them as they run.
+      global_value<&Globals::Day>("clock", "day"),
+      member<obj_TopPanel, &obj_TopPanel::cntMinutes>("clock", "hour", 0, true),
+      member<obj_TopPanel, &obj_TopPanel::cntTens>("clock", "tens", 0, true),
+      member<obj_TopPanel, &obj_TopPanel::cntSeconds>("clock", "units", 0, true),
+      member<obj_TopPanel, &obj_TopPanel::active>("clock", "running", 0, true),
+      alarm<obj_TopPanel, 0>("clock", "alarm0", true),
       STOCK("gold"),
       STOCK("wood"),
       STOCK("food"),
@@ -135,9 +153,9 @@ const std::array<GlobalRow, 28>& rows() {
 #undef STOCK
 #undef AMMO
 
-constexpr std::array<std::string_view, 7> kSections = {
-    "map",         "resources",     "player", "zezeruController", "portalController",
-    "shadowLayer", "playerUpgrades"};
+constexpr std::array<std::string_view, 8> kSections = {
+    "map",         "resources",      "player", "zezeruController", "portalController",
+    "shadowLayer", "playerUpgrades", "clock"};
 
 void write(eng::IniFile& f) {
   for (std::string_view s : kSections) f.section_delete(s);

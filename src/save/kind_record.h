@@ -35,6 +35,30 @@ KindRecord per_kind() {
   };
 }
 
+/// Tells, on the debug output, that the file holds no section of `kind`, saved before the kind was
+/// kept, so the room's instances of it stay as they stand.
+void tell_kind_kept(eng::ObjectIndex kind);
+
+/// The record `R` gives, for a kind that saves of this version keep and older ones did not: a file
+/// without the kind's section is no damaged file, and loading it keeps the room's instances of
+/// the kind as a load of it always did, with one debug line.
+template <KindRecord (*R)()>
+KindRecord added_later() {
+  return {
+      R().write,
+      [](const eng::IniFile& f, eng::ObjectIndex k) {
+        if (f.section_exists(section_of(k)))
+          R().read(f, k);
+        else
+          tell_kind_kept(k);
+      },
+      [](const eng::IniFile& f, eng::ObjectIndex k, Problems& p) {
+        if (f.section_exists(section_of(k))) R().check(f, k, p);
+      },
+      R().keys,
+  };
+}
+
 /// Finds the record a family binds to `kind` in its table of (kind name, record) pairs; a name
 /// the family does not hold is a fault of the stage tables, told on the debug output, and gives
 /// an empty record, which the stages pass over.

@@ -1,30 +1,13 @@
-// The mineable block record: plain and gold rock by place, spent flag, stone left, per stroke and
-// at the start, the gold it pays when it breaks, and its crack frame. A rock's silver look and
-// soft rock are not kept: a load leaves the room's soft rock as it stands.
+// The mineable block record: plain, soft and gold rock by place, spent flag, stone left, per
+// stroke and at the start, the gold it pays when it breaks, and its crack frame. A rock's silver
+// look is not kept.
 #include <array>
 
-#include "engine/debug.h"
-#include "engine/math.h"
 #include "save/records.h"
 #include "world/mineable_block.h"
 
 namespace game::save {
 namespace {
-
-/// The full rock's stone, by which the crack frame divides the stone left: a value not above 0,
-/// which no division could take (a missing key reads 0), keeps the rock's own from its Create.
-Row<obj_MineableBlock> stone_start_row() {
-  Row<obj_MineableBlock> r = real<obj_MineableBlock, &obj_MineableBlock::stoneStart>("stoneStart");
-  r.set = [](obj_MineableBlock& rock, const eng::Value& v) {
-    if (eng::real_gt(v.real(), 0)) {
-      rock.stoneStart = v.real();
-      return;
-    }
-    eng::show_debug_message("save: a rock's stoneStart of " + eng::string(v) +
-                            " is no full rock; it keeps its own");
-  };
-  return r;
-}
 
 const Record<obj_MineableBlock>& rock() {
   static const std::array rows = {
@@ -33,7 +16,8 @@ const Record<obj_MineableBlock>& rock() {
       real<obj_MineableBlock, &obj_MineableBlock::isThresked>("isThresked"),
       real<obj_MineableBlock, &obj_MineableBlock::stoneBank>("stoneBank"),
       real<obj_MineableBlock, &obj_MineableBlock::stoneGive>("stoneGive"),
-      stone_start_row(),
+      // The stone left is divided by it for the crack frame.
+      divisor<obj_MineableBlock, &obj_MineableBlock::stoneStart, "stoneStart">(),
       real<obj_MineableBlock, &obj_MineableBlock::goldGive>("goldGive"),
       real<obj_MineableBlock, &obj_MineableBlock::image_index>("imageIndex"),
   };
@@ -57,6 +41,7 @@ KindRecord rock_kind() {
 
 const std::array kKinds = {
     NamedRecord{"obj_MineableBlock", rock_kind()},
+    NamedRecord{"obj_MineableBlockSoft", added_later<rock_kind>()},
     NamedRecord{"obj_MineableBlockGold", rock_kind()},
 };
 

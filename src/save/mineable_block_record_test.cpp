@@ -1,6 +1,7 @@
-// The mineable block record: plain and gold rock saved and read back whole, each kind in its own
-// section, rock mined out before the save staying gone, the crack frame and the silver look after
-// a load, the rock the commander was mining, and what missing keys give.
+// The mineable block record: plain, soft and gold rock saved and read back whole, each kind in its
+// own section, rock mined out before the save staying gone (a cave-in mined open stays open), the
+// crack frame and the silver look after a load, the rock the commander was mining, and what
+// missing keys give.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,10 +51,10 @@ class MineableBlockRecordTest : public SaveRecordTest {
     return out;
   }
   static void save_rock(eng::IniFile& file) {
-    save_kinds(file, {"obj_MineableBlock", "obj_MineableBlockGold"});
+    save_kinds(file, {"obj_MineableBlock", "obj_MineableBlockSoft", "obj_MineableBlockGold"});
   }
   static void load_rock(const eng::IniFile& file) {
-    load_kinds(file, {"obj_MineableBlock", "obj_MineableBlockGold"});
+    load_kinds(file, {"obj_MineableBlock", "obj_MineableBlockSoft", "obj_MineableBlockGold"});
   }
 };
 
@@ -63,6 +64,7 @@ TEST_F(MineableBlockRecordTest, EveryRockKindComesBackAsItWasSaved) {
     void (*set_up)();
   } cases[] = {
       {"obj_MineableBlock", worn_and_whole<obj_MineableBlock>},
+      {"obj_MineableBlockSoft", worn_and_whole<obj_MineableBlockSoft>},
       {"obj_MineableBlockGold", worn_and_whole<obj_MineableBlockGold>},
   };
   for (const auto& c : cases) {
@@ -109,17 +111,19 @@ TEST_F(MineableBlockRecordTest, RockMinedOutBeforeTheSaveStaysGoneAndEachKindKee
   const std::vector<eng::PlacedInstance> placed = {
       at("obj_MineableBlock", 64, 64), at("obj_MineableBlock", 96, 64),
       at("obj_MineableBlockGold", 128, 64), at("obj_MineableBlockGold", 160, 64),
-      at("obj_MineableBlockSoft", 192, 64)};
+      at("obj_MineableBlockSoft", 192, 64), at("obj_MineableBlockSoft", 224, 64)};
   start_room(play_room(placed));
   step();
   rocks_of("obj_MineableBlock")[1]->instance_destroy();
   rocks_of("obj_MineableBlockGold")[0]->instance_destroy();
+  rocks_of("obj_MineableBlockSoft")[0]->instance_destroy();  // the cave-in mined open
   eng::IniFile file;
   save_rock(file);
   EXPECT_EQ(file.read_real("obj_MineableBlock", "count", -1), 1) << "its children are not in it";
+  EXPECT_EQ(file.read_real("obj_MineableBlockSoft", "count", -1), 1);
   EXPECT_EQ(file.read_real("obj_MineableBlockGold", "count", -1), 1);
 
-  // The map started afresh holds every rock it places, soft rock too.
+  // The map started afresh holds every rock it places.
   fresh();
   start_room(play_room(placed));
   step();
@@ -128,7 +132,18 @@ TEST_F(MineableBlockRecordTest, RockMinedOutBeforeTheSaveStaysGoneAndEachKindKee
   EXPECT_EQ(rocks_of("obj_MineableBlock")[0]->x, 64);
   ASSERT_EQ(rocks_of("obj_MineableBlockGold").size(), 1u);
   EXPECT_EQ(rocks_of("obj_MineableBlockGold")[0]->x, 160);
-  EXPECT_EQ(rocks_of("obj_MineableBlockSoft").size(), 1u) << "not saved, and left as it stands";
+  ASSERT_EQ(rocks_of("obj_MineableBlockSoft").size(), 1u) << "the cave-in stays open";
+  EXPECT_EQ(rocks_of("obj_MineableBlockSoft")[0]->x, 224);
+
+  // A file saved before soft rock was kept holds no section of it: no damaged file, and the
+  // room's soft rock stands as it is.
+  file.section_delete("obj_MineableBlockSoft");
+  EXPECT_TRUE(check_kinds(file, {"obj_MineableBlockSoft"}).empty());
+  fresh();
+  start_room(play_room(placed));
+  step();
+  load_rock(file);
+  EXPECT_EQ(rocks_of("obj_MineableBlockSoft").size(), 2u);
 }
 
 TEST_F(MineableBlockRecordTest, ARestoredRockShowsItsCrackAndItsKindsOwnLook) {
@@ -190,7 +205,7 @@ TEST_F(MineableBlockRecordTest, MissingKeysReadZeroButAFullRockKeepsItsOwnStone)
   EXPECT_EQ(rocks[2]->stoneStart, 40);
   bool told = false;
   for (const std::string& line : debug_lines)
-    told |= line.find("no full rock") != std::string::npos;
+    told |= line.find("stoneStart of 0 is not above 0") != std::string::npos;
   EXPECT_TRUE(told);
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -216,26 +217,53 @@ const T* listed(eng::DsId list, int i) {
   return eng::as<T>(static_cast<eng::InstanceId>(id));
 }
 
-/// A list's section: each objective's keys at its place, "count" the list's size. A place that
-/// holds no live objective of the kind writes nothing but is counted, so the places after it
-/// keep theirs.
+/// The objectives the mission scripts keep in hand from one stage to the next (`objective`,
+/// `objective2`): stored as their place in the main list, -1 for one in no place of it; a load
+/// gives them the objectives made afresh at those places, never an objective it took away.
+constexpr std::array<std::pair<std::string_view, eng::InstanceId Panel::*>, 2> kInHand = {{
+    {"objective", &Panel::objective},
+    {"objective2", &Panel::objective2},
+}};
+
+double place_in_main_list(const Panel& panel, eng::InstanceId objective) {
+  if (!eng::ds_exists(panel.objList, eng::ds_type_list) || objective == eng::noone) return -1;
+  return eng::ds_list_find_index(panel.objList, static_cast<double>(objective));
+}
+
+eng::InstanceId objective_at(const Panel& panel, double place) {
+  if (!(place >= 0 && place < list_size(panel.objList)) || std::floor(place) != place)
+    return eng::noone;
+  const Objective* o = listed<Objective>(panel.objList, static_cast<int>(place));
+  return o ? o->id : eng::noone;
+}
+
+/// A list's section: each objective's keys at its place, "count" the places up to the last live
+/// objective. A place before it that holds no live objective of the kind writes nothing but is
+/// counted, so the places after it keep theirs.
 template <class T>
 void write_list(eng::IniFile& file, std::string_view section, eng::DsId list,
                 std::span<const Row<T>> rows) {
   file.section_delete(section);
-  int i = 0;
-  for (; i < list_size(list); ++i)
-    if (const T* o = listed<T>(list, i)) write_rows<T>(file, section, i, *o, rows);
-  file.write_real(section, "count", i);
+  int count = 0;
+  for (int i = 0; i < list_size(list); ++i) {
+    if (const T* o = listed<T>(list, i)) {
+      write_rows<T>(file, section, i, *o, rows);
+      count = i + 1;
+    }
+  }
+  file.write_real(section, "count", count);
 }
 
 void write(eng::IniFile& file, eng::ObjectIndex kind) {
   const std::string section = section_of(kind);
   file.section_delete(section);
   const Panel* panel = eng::first<Panel>();
-  if (panel)
+  if (panel) {
     for (const Row<Panel>& row : panel_rows())
       write_value(file, section, row.key, row.kind, row.get(*panel));
+    for (const auto& [key, member] : kInHand)
+      file.write_real(section, key, place_in_main_list(*panel, panel->*member));
+  }
   const eng::DsId main = panel ? panel->objList : -1;
   const eng::DsId bonus = panel ? panel->objListOptional : -1;
   write_list<Objective>(file, section_of(eng::object_index_of<Objective>()), main, main_rows());
@@ -295,14 +323,19 @@ void read(const eng::IniFile& file, eng::ObjectIndex kind) {
       row.set(p, read_value(file, section, row.key, row.kind, row.get(p)));
     leave_plots_to_recount(p);
   });
+  std::array<double, kInHand.size()> places{};
+  for (std::size_t k = 0; k < kInHand.size(); ++k)
+    places[k] = read_value(file, section, kInHand[k].first, ValueKind::Real, -1.0).real();
   read_list<Objective>(file, panel->objList, main_rows());
   read_list<Bonus>(file, panel->objListOptional, bonus_rows());
+  for (std::size_t k = 0; k < kInHand.size(); ++k)
+    panel->*kInHand[k].second = objective_at(*panel, places[k]);
 }
 
 template <class T>
 void check_list(const eng::IniFile& file, std::span<const Row<T>> rows, Problems& problems) {
   const std::string section = section_of(eng::object_index_of<T>());
-  check_count(file, section, problems);
+  if (!check_count(file, section, problems)) return;
   const int count = read_count(file, section);
   for (int i = 0; i < count; ++i)
     for (const Row<T>& row : rows)
@@ -313,6 +346,7 @@ void check(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) 
   const std::string section = section_of(kind);
   for (const Row<Panel>& row : panel_rows())
     if (row.kind == ValueKind::Real) check_real(file, section, row.key, problems);
+  for (const auto& [key, member] : kInHand) check_real(file, section, key, problems);
   check_list<Objective>(file, main_rows(), problems);
   check_list<Bonus>(file, bonus_rows(), problems);
 }
@@ -325,7 +359,9 @@ SectionKeys list_keys(std::span<const Row<T>> rows) {
 }
 
 std::vector<SectionKeys> keys(eng::ObjectIndex kind) {
-  return {{section_of(kind), key_names<Panel>(panel_rows())},
+  std::vector<std::string> panel = key_names<Panel>(panel_rows());
+  for (const auto& [key, member] : kInHand) panel.emplace_back(key);
+  return {{section_of(kind), std::move(panel)},
           list_keys<Objective>(main_rows()),
           list_keys<Bonus>(bonus_rows())};
 }

@@ -200,17 +200,56 @@ TEST_F(ObjectivePanelRecordTest, PlacesFollowTheListAndEmptyListsHoldOnlyTheirCo
   EXPECT_EQ(got[1], nullptr);
   EXPECT_EQ(got[11]->objectiveId, 11);
 
+  // Places after the last live objective are not counted: a list whose objectives have all gone
+  // saves no place, and so no count larger than its keys could hold.
+  eng::instance_destroy(listed(panel().objList)[11]->id);
+  file = save();
+  EXPECT_EQ(file.read_real(kMain, "count", -1), 11);
+  for (obj_ObjectiveUnit* o : listed(panel().objList))
+    if (o) eng::instance_destroy(o->id);
+  file = save();
+  EXPECT_EQ(file.read_real(kMain, "count", -1), 0);
+  EXPECT_TRUE(check_kinds(file, {kPanel}).empty());
+
   // Emptied lists, saved over the same file, leave nothing of the longer ones.
   eng::ds_list_clear(panel().objList);
   save_kinds(file, {kPanel});
   EXPECT_EQ(dump(file, kMain), "count=\"0.000000\"\n");
   EXPECT_EQ(dump(file, kBonus), "count=\"0.000000\"\n");
   const std::string panel_keys = dump(file, kPanel);
-  EXPECT_EQ(std::count(panel_keys.begin(), panel_keys.end(), '\n'), 17);
+  EXPECT_EQ(std::count(panel_keys.begin(), panel_keys.end(), '\n'), 19);
   EXPECT_EQ(panel_keys.find("count"), std::string::npos);
   load(file);
   EXPECT_TRUE(all_of<obj_ObjectiveUnit>().empty());
   EXPECT_EQ(eng::ds_list_size(panel().objList), 0);
+}
+
+// Riverwatch's mines stage lists the two soldiers of the stage before, which the mission keeps in
+// hand as `objective`: saved in that stage, it names the soldiers' objective made afresh by the
+// load, so the next stage lists it ticked, never a destroyed one or one of another stage.
+TEST_F(ObjectivePanelRecordTest, TheObjectiveAMissionKeepsInHandNamesTheOneMadeAfresh) {
+  ASSERT_TRUE(start_room("rm_P01M02"));
+  step(40);
+  panel().stage = 7;
+  scr_level_stage(panel(), 7);  // the barracks and the two soldiers
+  listed(panel().objList).at(1)->complete = 1;
+  const eng::IniFile saved = save();
+  fresh();
+  ASSERT_TRUE(start_room("rm_P01M02"));
+  step(40);
+  load(saved);
+  const auto* soldiers = eng::as<obj_ObjectiveUnit>(panel().objective);
+  ASSERT_NE(soldiers, nullptr);
+  EXPECT_EQ(soldiers->minSoldiers, 2);
+  EXPECT_EQ(soldiers, listed(panel().objList).at(1));
+  panel().stage = 8;
+  scr_level_stage(panel(), 8);  // the mines
+  const auto now = listed(panel().objList);
+  ASSERT_EQ(now.size(), 2u);
+  ASSERT_NE(now[0], nullptr) << "a destroyed objective on the list";
+  EXPECT_EQ(now[0]->minSoldiers, 2);
+  EXPECT_EQ(now[0]->complete, 1);
+  EXPECT_EQ(now[1]->type, kObjHuts);
 }
 
 TEST_F(ObjectivePanelRecordTest, AMissingKeyLeavesThePanelsValueOrTheNewObjectivesOwn) {

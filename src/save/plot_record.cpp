@@ -64,7 +64,8 @@ const Record<obj_Plot>& plot() {
                                   place_y<obj_Plot>(),
                                   real<obj_Plot, &obj_Plot::buildTime>("buildTime"),
                                   real<obj_Plot, &obj_Plot::initBuildTime>("initBuildTime"),
-                                  real<obj_Plot, &obj_Plot::maxTime>("maxTime"),
+                                  // The progress bar divides the work done by it.
+                                  divisor<obj_Plot, &obj_Plot::maxTime, "maxTime">(),
                                   building_kind(),
                                   plot_sprite()};
   static const Record<obj_Plot> rec{rows, nullptr, &hold_new_building};

@@ -2,6 +2,7 @@
 // waiting under it, and the work neither restarted nor scaled again after the load.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,16 @@ TEST_F(PlotRecordTest, APlotWithNoWorkLeftReleasesItsBuildingInTheNextStep) {
     EXPECT_NE(eng::find_active(building), nullptr);
     EXPECT_EQ(all_of<obj_Wall>().size(), 1u);
   }
+}
+
+// The plot's bar shows the work done over its whole build time: a file with a whole time of 0
+// would make that infinite, so the plot keeps its own.
+TEST_F(PlotRecordTest, AWholeBuildTimeNotAboveZeroKeepsThePlotsOwn) {
+  start_room(play_room());
+  load_kinds(one_plot(eng::objects().find("obj_Wall"), 10, 0), {"obj_Plot"});
+  const obj_Plot& plot = the<obj_Plot>();
+  EXPECT_GT(plot.maxTime, 0);
+  EXPECT_TRUE(std::isfinite((plot.maxTime - plot.buildTime) / plot.maxTime));
 }
 
 TEST_F(PlotRecordTest, AKindIndexThatNamesNoObjectGivesAPlotThatBuildsNothing) {

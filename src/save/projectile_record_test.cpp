@@ -74,7 +74,9 @@ TEST_F(ProjectileRecordTest, ShotsComeBackAsTheyFlewAndFlyOn) {
   EXPECT_EQ(eng::as<obj_Projectile>(plain), nullptr);
 }
 
-TEST_F(ProjectileRecordTest, NoShotSavedRemovesTheShotsInFlightAndExplosiveOnesBurst) {
+// The shots the load takes away go without a blast: an explosive one would burst into the game
+// the load restores.
+TEST_F(ProjectileRecordTest, NoShotSavedRemovesTheShotsInFlightWithoutABlast) {
   start_room(play_room());
   const eng::IniFile file = save_kinds({kShot});
   EXPECT_EQ(dump(file, kShot), "count=\"0.000000\"\n");
@@ -83,8 +85,7 @@ TEST_F(ProjectileRecordTest, NoShotSavedRemovesTheShotsInFlightAndExplosiveOnesB
   ASSERT_TRUE(all_of<obj_EnemyExplosion>().empty());
   load_kinds(file, {kShot});
   EXPECT_TRUE(shots().empty());
-  ASSERT_EQ(all_of<obj_EnemyExplosion>().size(), 1u);
-  EXPECT_EQ(all_of<obj_EnemyExplosion>()[0]->x, 500);
+  EXPECT_TRUE(all_of<obj_EnemyExplosion>().empty());
 }
 
 TEST_F(ProjectileRecordTest, TheOtherShotKindsAreNeitherSavedNorRemoved) {

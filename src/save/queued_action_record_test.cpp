@@ -131,8 +131,8 @@ TEST_F(QueuedActionRecordTest, QueuesWithoutAMasterAreLeftOutAndTheOthersStay) {
   queue_for(drop, "btnC", 10, 1, 1);
   queue_for(wall, "btnD", 10, 1, 1);
   const eng::IniFile file = save_queues();
-  EXPECT_EQ(file.read_real(kQueue, "count", 0), 4);
-  EXPECT_FALSE(file.key_exists(kQueue, "x1")) << "a queue with no master";
+  EXPECT_EQ(file.read_real(kQueue, "count", 0), 3) << "a queue with no master is left out";
+  EXPECT_EQ(file.read_string(kQueue, "uiControlName1", ""), "btnC") << "the next takes its index";
 
   // In a room without pickups the third queue has no master to go to.
   fresh();

@@ -45,9 +45,6 @@ KindRecord trigger_record(std::string_view kind);
 KindRecord trigger_disable_ai_record(std::string_view kind);
 KindRecord objective_panel_record(std::string_view kind);
 KindRecord zezeru_spawner_record(std::string_view kind);
-
-// Complete, though no stage calls it: the queues' masters are the buildings' info boxes, which
-// the buildings stage makes again.
 KindRecord queued_action_record(std::string_view kind);
 
 }  // namespace game::save

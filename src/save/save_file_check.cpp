@@ -13,6 +13,10 @@ namespace game::save {
 Problems check_save(const eng::IniFile& file, int damaged_lines) {
   Problems p;
   if (damaged_lines > 0) p.add(std::to_string(damaged_lines) + " of its lines cannot be read");
+  // The game writes each section once and each key once in it: a second copy is no save of its.
+  for (const eng::IniFile::Repeat& r : file.repeats())
+    p.add(r.key.empty() ? "the section [" + r.section + "] is given twice"
+                        : "[" + r.section + "] " + r.key + " is given twice");
   // The map's name is the first line the game writes and so the last of the file: a file cut
   // short loses it.
   const std::string* map = file.find("map", "name");
@@ -32,7 +36,7 @@ bool read_checked(std::string_view path, std::string_view file, eng::IniFile& ou
                   std::string& why) {
   const std::string quoted = "\"" + std::string(file) + "\"";
   std::string reason;
-  const auto text = eng::file_read_whole(path, reason);
+  const auto text = eng::file_read_whole(path, reason, kMaxSaveBytes);
   if (!text) {
     why = quoted + " was not found.";
     if (reason != "there is no such file") why = quoted + " cannot be read: " + reason + ".";

@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "engine/debug.h"
+#include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "game/controller.h"
+#include "missions/objective_panel.h"
 
 namespace game::save {
 
@@ -30,7 +33,47 @@ std::vector<eng::Instance*> instances_of(eng::ObjectIndex kind) {
   return out;
 }
 
+namespace {
+
+/// What a fallen building leaves that a load lets stand.
+bool may_stay(const eng::Instance& made) {
+  for (const char* kind : {"obj_PSystemBuildingCollapse", "obj_Rubble"}) {
+    const eng::ObjectIndex k = eng::objects().find(kind);
+    if (k >= 0 && eng::objects().is_same_or_child(made.object_index, k)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CleanUp::CleanUp() : m_first_new(eng::instance_next_id()) {
+  if (const obj_Controller* c = eng::first<obj_Controller>();
+      c && eng::ds_exists(c->itemMap, eng::ds_type_map)) {
+    m_stock = eng::ds_map_create();
+    eng::ds_map_copy(m_stock, c->itemMap);
+  }
+  eng::each<obj_ObjectivePanel>([&](obj_ObjectivePanel& p) {
+    m_tallies.emplace_back(p.id, static_cast<const MissionTally&>(p));
+  });
+}
+
+CleanUp::~CleanUp() {
+  // Newest first, so what an instance made goes before its maker, which may take it along.
+  for (eng::InstanceId id = eng::instance_next_id() - 1; id >= m_first_new; --id) {
+    const eng::Instance* made = eng::find_instance(id);
+    if (made && !may_stay(*made)) eng::instance_destroy(id);
+  }
+  if (m_stock >= 0) {
+    if (obj_Controller* c = eng::first<obj_Controller>(); c && eng::ds_exists(c->itemMap, eng::ds_type_map))
+      eng::ds_map_copy(c->itemMap, m_stock);
+    eng::ds_map_destroy(m_stock);
+  }
+  for (const auto& [panel, tally] : m_tallies)
+    if (auto* p = eng::as<obj_ObjectivePanel>(panel)) static_cast<MissionTally&>(*p) = tally;
+}
+
 void destroy_kind(eng::ObjectIndex kind) {
+  const CleanUp clean_up;
   for (eng::Instance* inst : instances_of(kind))
     if (eng::find_active(inst->id)) eng::instance_destroy(inst->id);
 }
@@ -80,15 +123,33 @@ bool is_number_text(std::string_view text) {
   return end == s.c_str() + s.size() && std::isfinite(x);
 }
 
-void check_count(const eng::IniFile& file, std::string_view section, Problems& problems) {
+bool check_count(const eng::IniFile& file, std::string_view section, Problems& problems) {
   const std::string* text = file.find(section, "count");
   if (!text) {
     problems.add("the section [" + std::string(section) + "] or its count is missing");
-    return;
+    return false;
   }
   const double n = is_number_text(*text) ? std::strtod(text->c_str(), nullptr) : -1;
-  if (!(n >= 0 && n <= kMaxCount && std::floor(n) == n))
+  if (!(n >= 0 && n <= kMaxCount && std::floor(n) == n)) {
     problems.add("[" + std::string(section) + "] count \"" + *text + "\" is not a count");
+    return false;
+  }
+  const std::size_t keys = file.key_count(section) - 1;
+  if (n > static_cast<double>(keys)) {
+    problems.add("[" + std::string(section) + "] count " + *text + " is more than its " +
+                 std::to_string(keys) + " other keys can hold");
+    return false;
+  }
+  return true;
+}
+
+bool check_entries(const eng::IniFile& file, std::string_view section, double entries,
+                   Problems& problems) {
+  const std::size_t keys = file.key_count(section);
+  if (entries <= static_cast<double>(keys)) return true;
+  problems.add("[" + std::string(section) + "] is said to hold " + eng::string(entries) +
+               " entries, more than its " + std::to_string(keys) + " keys can hold");
+  return false;
 }
 
 void check_real(const eng::IniFile& file, std::string_view section, std::string_view key,

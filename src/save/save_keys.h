@@ -4,12 +4,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ids.h"
 #include "engine/ini.h"
 #include "engine/instance.h"
 #include "engine/value.h"
+#include "game/mission_tally.h"
 
 namespace game::save {
 
@@ -20,7 +22,8 @@ enum class ValueKind {
   StringOrNoone,  ///< text, or `noone`: "-4", "noone" and -4 all read back as the number -4
 };
 
-/// The most instances one section may hold; a larger "count" marks the file as damaged.
+/// The most instances one section may hold; a larger "count" marks the file as damaged, as does
+/// one larger than the section's keys could hold (every saved instance writes keys of its own).
 inline constexpr int kMaxCount = 1000000;
 
 /// The section of a kind: its object's name.
@@ -33,8 +36,26 @@ std::string key_at(std::string_view key, int i, int j);
 /// The active instances whose kind is exactly `kind`, oldest first: a writer's list. Instances of
 /// descendant kinds and deactivated instances are not in it.
 std::vector<eng::Instance*> instances_of(eng::ObjectIndex kind);
-/// A reader's clean-up: destroys every active instance of exactly `kind`, oldest first; each runs
-/// its Destroy event at once.
+/// A reader's clean-up, as a scope: what the Destroy events of the instances it takes away set off
+/// beyond those instances is undone when the scope ends, so that the game the load restores stays
+/// as it was saved. The instances they made go again (the dust and the rubble of a fallen building
+/// aside, which may stay: the load's last stage clears the rubble), and the colony's stock and
+/// the mission's counters are as they were: no blast of a shot or a barrel damages what the load
+/// put back, no crate leaves a drop, no rock or unit pays, no fallen hut or tent counts.
+class CleanUp {
+ public:
+  CleanUp();
+  ~CleanUp();
+  CleanUp(const CleanUp&) = delete;
+  CleanUp& operator=(const CleanUp&) = delete;
+
+ private:
+  eng::InstanceId m_first_new;
+  eng::DsId m_stock = -1;
+  std::vector<std::pair<eng::InstanceId, MissionTally>> m_tallies;
+};
+/// Destroys every active instance of exactly `kind`, oldest first, as one clean-up; each runs its
+/// Destroy event at once.
 void destroy_kind(eng::ObjectIndex kind);
 
 /// Reads a value the way `kind` stores it. A key that is missing gives `def` and one debug line
@@ -56,8 +77,14 @@ struct Problems {
 };
 /// True when `text` is a whole, finite number as a real is stored.
 bool is_number_text(std::string_view text);
-/// Notes a section that is missing or whose "count" is not a whole number in range.
-void check_count(const eng::IniFile& file, std::string_view section, Problems& problems);
+/// Notes a section that is missing or whose "count" is not a whole number in range, or more than
+/// the section's other keys could hold. False when it noted one: the section's entries are not
+/// looked at.
+bool check_count(const eng::IniFile& file, std::string_view section, Problems& problems);
+/// Notes a second section (a portal's anchors, a battalion's units) that its owners' counts say
+/// holds more entries than its keys could: `entries` in all.
+bool check_entries(const eng::IniFile& file, std::string_view section, double entries,
+                   Problems& problems);
 /// Notes a stored real that is present but not a finite number.
 void check_real(const eng::IniFile& file, std::string_view section, std::string_view key,
                 Problems& problems);

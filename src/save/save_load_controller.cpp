@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "dialogue/dialog_controller.h"
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/ds.h"
@@ -16,9 +17,11 @@
 #include "game/controller.h"
 #include "game/globals.h"
 #include "game/pause.h"
+#include "game/run_record.h"
 #include "gui/message_stack.h"
 #include "lighting/environmental_meshes.h"
 #include "menus/panels/save_lists.h"
+#include "missions/tutorial_pane.h"
 #include "render/shadow_layers.h"
 #include "save/fixed_records.h"
 #include "save/save_file_check.h"
@@ -144,6 +147,14 @@ bool write_stage_of_save(const std::string& file, int stage) {
   return true;
 }
 
+/// How every save ends, saved or not: the lists are built again from the folder, which leaves the
+/// save panel closed, and the game runs.
+void end_save() {
+  scr_refresh_save_game_list();
+  scr_update_load_game_list();
+  scr_toggle_pause_game(0);
+}
+
 /// The unfinished save becomes the save.
 bool finish_save(const std::string& file) {
   if (eng::file_rename(unfinished_path_of(file), path_of(file))) {
@@ -167,9 +178,11 @@ bool load_target_map(const std::string& file, const eng::IniFile& ini) {
   return true;
 }
 
-/// Stage 0: the whole file read and checked, the game resumed, then the saved map or the global
-/// state. False when the load ends here.
+/// Stage 0: the game resumed, the whole file read and checked, then the saved map or the global
+/// state. False when the load ends here; a file refused leaves the game running as it was, with
+/// the message.
 bool load_init(const std::string& file) {
+  scr_toggle_pause_game(0);
   LoadUnderWay l{file, {}, 0};
   std::string why;
   if (!save_name_refusal(file).empty()) {
@@ -181,7 +194,6 @@ bool load_init(const std::string& file) {
     tell("Not loaded", why);
     return false;
   }
-  if (eng::is_true(global.Paused)) pause_game();
   if (load_target_map(file, l.ini)) return false;
   save::global_state_record().read(l.ini);
   l.populationBesideSettlers = population() - counted_settlers();
@@ -190,10 +202,14 @@ bool load_init(const std::string& file) {
 }
 
 /// The last stage: every piece of rubble goes, the chunk layers build their caches again and the
-/// occlusion mesh is rebuilt one step later, once the load has ended.
+/// occlusion mesh is rebuilt one step later, once the load has ended. Nothing said or shown
+/// before the load plays on: the lines still to come and the tutorial panes go (those a map
+/// entered for the load queued at its opening too), as the saved game keeps neither.
 void finish_load() {
   if (const eng::ObjectIndex rubble = eng::objects().find("obj_Rubble"); rubble >= 0)
     eng::instance_destroy(rubble);
+  scr_clear_dialog();
+  eng::instance_destroy(eng::object_index_of<obj_TutorialPane>());
   eng::each<obj_MountainLayer>([](obj_MountainLayer& l) { l.hasGenerated = 1; });
   eng::each<obj_ShadowLayer>([](obj_ShadowLayer& l) { l.hasGenerated = 1; });
   eng::each<obj_ShadowLayerTop>([](obj_ShadowLayerTop& l) { l.hasGenerated = 1; });
@@ -239,18 +255,21 @@ double scr_save_game(const std::string& file, double stage) {
   if (s == 0) {
     if (const std::string why = save_name_refusal(file); !why.empty()) {
       tell("Not saved", why);
+      end_save();
       return -1;
     }
     // The records read the running alarms, never the -1 that pausing leaves in them.
     scr_toggle_pause_game(0);
     eng::file_delete(unfinished_path_of(file));
   }
-  if (!write_stage_of_save(file, s)) return -1;
+  // A stage that fails ends the save as its last stage would: the panel closes over the game.
+  if (!write_stage_of_save(file, s)) {
+    end_save();
+    return -1;
+  }
   if (s == 6) {
     finish_save(file);
-    scr_refresh_save_game_list();
-    scr_update_load_game_list();
-    scr_toggle_pause_game(0);
+    end_save();
   }
   return s + 1;
 }
@@ -263,6 +282,7 @@ double scr_load_game(const std::string& file, double stage) {
     eng::show_debug_message("load \"" + file + "\": no load of it is under way");
     return -1;
   }
+  const TalliesHeld restoring_is_no_play;
   switch (s) {
     case 4:
       save::tile_record().read(l->ini);

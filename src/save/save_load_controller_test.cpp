@@ -8,52 +8,26 @@
 #include <vector>
 
 #include "engine/ds.h"
+#include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "game/controller_test_support.h"
 #include "game/globals.h"
 #include "game/pause.h"
+#include "game/pointer_test_support.h"
 #include "gui/message_stack.h"
+#include "hud_panels/top_panel.h"
+#include "menus/panels/pause_menu.h"
 #include "menus/panels/saved_games_test_support.h"
 #include "player/player.h"
 #include "render/shadow_layers.h"
+#include "save/save_driver_test_support.h"
 #include "save/save_file_check.h"
 
 namespace game::test {
 namespace {
 
-class SaveLoadTest : public SavedGamesTest {
- protected:
-  static std::string last_message() {
-    std::string out;
-    eng::each<obj_MessageBox>([&](obj_MessageBox& b) { out = b.header + ": " + b.text; });
-    return out;
-  }
-  static std::vector<std::string> files_in_save_folder() {
-    std::vector<std::string> out;
-    if (!std::filesystem::exists(save_path(""))) return out;
-    for (const auto& e : std::filesystem::directory_iterator(save_path("")))
-      out.push_back(e.path().filename().string());
-    return out;
-  }
-  /// A mission map of data/rooms, with its panels made and closed.
-  static void start_map(const std::string& name) {
-    ASSERT_TRUE(start_room(name)) << name;
-    step();
-  }
-  static obj_SaveLoadController& driver() { return *eng::first<obj_SaveLoadController>(); }
-  /// Starts a save and steps until it has ended; false when it never does.
-  static bool save_whole(const std::string& file) {
-    if (scr_start_save(file) != 0) return false;
-    for (int i = 0; i < 8; ++i) step();
-    return driver().isSaving == 0;
-  }
-  static bool load_whole(const std::string& file) {
-    if (scr_start_load(eng::Value(file)) != 0) return false;
-    for (int i = 0; i < 8; ++i) step();
-    return driver().isLoading == 0;
-  }
-};
+using SaveLoadTest = SaveDriverTest;
 
 TEST_F(SaveLoadTest, ASaveTakesEightStepsFromAPausedGameAndResumesIt) {
   start_map("rm_P01M01");
@@ -122,6 +96,51 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSaveAndIsTold) {
   EXPECT_EQ(global.Paused, 0) << "the game goes on all the same";
 }
 
+// From the pause menu, a load the file check refuses and a save whose stage fails both end in
+// the running game with the message on screen and nothing of the menus left: the next Escape
+// shows the menu over a paused game again.
+TEST_F(SaveLoadTest, ARefusedLoadOrAFailedSaveFromThePauseMenuEndsInTheRunningGame) {
+  const auto menus_shown = [] {
+    return eng::first<obj_PauseMenuPanel>()->settingsActive != 0 ||
+           save_panel().settingsActive != 0 || load_panel().settingsActive != 0;
+  };
+  const auto escape = [] {
+    tap(eng::vk_escape);
+    step();
+  };
+  const auto menu_button = [](eng::InstanceId obj_PauseMenuPanel::*b) -> const obj_Btn& {
+    return *eng::as<obj_Btn>(eng::first<obj_PauseMenuPanel>()->*b);
+  };
+  for (const bool loading : {true, false}) {
+    SCOPED_TRACE(loading ? "a damaged file loaded" : "a save that cannot be written");
+    fresh();
+    start_play_room();
+    ASSERT_TRUE(save_whole("colony.ini"));
+    escape();
+    ASSERT_TRUE(eng::is_true(global.Paused));
+    if (loading) {
+      put_save("colony.ini", "[map]\r\nname=\"rm_P01M01\"\r\n[map]\r\n");
+      click(menu_button(&obj_PauseMenuPanel::btnOpenLoadPanel));
+      click(entry(load_panel().selLoadGame, 1));
+      click(*eng::as<obj_Btn>(load_panel().btnLoadAndClosePanel));
+    } else {
+      std::filesystem::create_directories(save_path(".colony.ini.part"));
+      click(menu_button(&obj_PauseMenuPanel::btnOpenSavePanel));
+      click(entry(save_panel().selSaveGame, 1));  // types its name
+      click(*eng::as<obj_Btn>(save_panel().btnSaveAndClosePanel));
+    }
+    step(2);
+    EXPECT_EQ(driver().isLoading + driver().isSaving, 0);
+    EXPECT_EQ(last_message().rfind(loading ? "Not loaded: " : "Not saved: ", 0), 0u)
+        << last_message();
+    EXPECT_EQ(global.Paused, 0);
+    EXPECT_FALSE(menus_shown());
+    escape();
+    EXPECT_NE(eng::first<obj_PauseMenuPanel>()->settingsActive, 0);
+    EXPECT_EQ(global.Paused, 1);
+  }
+}
+
 TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   start_map("rm_P01M01");
   auto& player = *eng::first<obj_Player>();
@@ -134,6 +153,12 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   player.maxHealth = 150;
   global.Health = 77;
   global.difficulty = 2;
+  global.Level = 3;  // the nights' attacks and the days to hold count the dawns
+  global.Day = 0;  // night, at twenty to ten by the clock
+  auto& clock = *eng::first<obj_TopPanel>();
+  clock.cntMinutes = 21;
+  clock.cntTens = 4;
+  clock.cntSeconds = 2;
   eng::ds_map_replace(player.weaponMap, "shotgun", 12);
   ASSERT_TRUE(save_whole("colony.ini"));
   set_stock("gold", 0);
@@ -142,6 +167,10 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   player.maxHealth = 100;
   global.Health = 10;
   global.difficulty = 0;
+  global.Level = 0;
+  global.Day = 1;
+  clock.cntMinutes = 8;
+  clock.cntTens = clock.cntSeconds = 0;
   eng::ds_map_replace(player.weaponMap, "shotgun", 0);
   scr_toggle_pause_game(1);
   ASSERT_EQ(scr_start_load(eng::Value("colony.ini")), 0);
@@ -158,6 +187,11 @@ TEST_F(SaveLoadTest, ALoadInTheRunningRoomRestoresTheGlobalStateInEightSteps) {
   EXPECT_EQ(player.maxHealth, 150);
   EXPECT_EQ(global.Health, 77);
   EXPECT_EQ(global.difficulty, 2);
+  EXPECT_EQ(global.Level, 3);
+  EXPECT_EQ(global.Day, 0);
+  EXPECT_EQ(clock.cntMinutes, 21);
+  EXPECT_EQ(clock.cntTens, 4);
+  EXPECT_EQ(clock.cntSeconds, 2) << "the mission's clock stands still";
   EXPECT_EQ(eng::ds_map_find_value(player.weaponMap, "shotgun").real(), 12);
   EXPECT_EQ(global.Paused, 0);
   EXPECT_EQ(eng::instance_number(eng::objects().find("obj_Rubble")), 0);
@@ -221,6 +255,13 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
     s.replace(from, s.find('"', from) - from, to);
     return s;
   };
+  // A file with lines put in under a section's header.
+  const auto with_lines = [](std::string s, const std::string& section, const std::string& line) {
+    const auto in = s.find("[" + section + "]\r\n");
+    EXPECT_NE(in, std::string::npos) << section;
+    if (in != std::string::npos) s.insert(in + section.size() + 4, line + "\r\n");
+    return s;
+  };
   struct Case {
     const char* file;
     std::string bytes;
@@ -241,6 +282,21 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
        "[obj_Wall] count \"1e12\" is not a count"},
       {"notnumber.ini", replaced("resources", "gold", "lots"),
        "[resources] gold \"lots\" is not a number"},
+      // A count no more than a count could be, but more than the section's keys could hold: a
+      // million walls at (0, 0) are never made.
+      {"million.ini", replaced("obj_Wall", "count", "1000000"),
+       "[obj_Wall] count 1000000 is more than its"},
+      {"anchors.ini",
+       with_lines(replaced("obj_MobSpawner", "count", "1"), "obj_MobSpawner",
+                  "x0=\"64\"\r\ny0=\"64\"\r\nanchorCount0=\"1000\""),
+       "[obj_MobSpawnerAnchor] is said to hold 1000 entries, more than its 0 keys"},
+      {"twicesection.ini", good + "[obj_Wall]\r\ncount=\"0\"\r\n",
+       "the section [obj_Wall] is given twice"},
+      {"twicekey.ini", with_lines(good, "resources", "gold=\"99999\""),
+       "[resources] gold is given twice"},
+      // Larger than any save the game writes could be: refused before a byte is parsed.
+      {"huge.ini", good + ";" + std::string(save::kMaxSaveBytes, 'x') + "\r\n",
+       "cannot be read: it holds more than 64 MB"},
   };
   for (const Case& c : cases)
     if (std::string(c.file) != "gone.ini") put_save(c.file, c.bytes);

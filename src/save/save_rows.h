@@ -11,12 +11,16 @@
 // and gives the instance the row values in table order, so saved values win over its Create.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/debug.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
 #include "save/save_keys.h"
 
@@ -69,6 +73,28 @@ Row<T> text(std::string_view key, std::string def) {
   Row<T> r = text<T, M>(key);
   r.def = eng::Value(std::move(def));
   r.own_default = false;
+  return r;
+}
+/// A key's text as a template argument.
+template <std::size_t N>
+struct KeyText {
+  constexpr KeyText(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  char chars[N];
+};
+/// A real member the instance divides by (a full rock's stone, a full health, a whole build
+/// time): a saved value not above 0, which nothing can be divided by (a missing key reads 0),
+/// keeps the instance's own from its Create, with a debug line.
+template <class T, auto M, KeyText K>
+Row<T> divisor() {
+  Row<T> r = real<T, M>(K.chars);
+  r.set = [](T& t, const eng::Value& v) {
+    if (eng::real_gt(v.real(), 0)) {
+      t.*M = v.real();
+      return;
+    }
+    eng::show_debug_message("save: a saved " + std::string(K.chars) + " of " + eng::string(v) +
+                            " is not above 0, which the game divides by; its own is kept");
+  };
   return r;
 }
 /// Alarm n, as the engine holds it (-1 when stopped).
@@ -141,7 +167,7 @@ struct Record {
   T* (*create)(eng::ObjectIndex kind, const Values<T>& v) = nullptr;
   /// The reader's steps after the values are given (links, activation, ...).
   void (*finish)(T& inst, const Values<T>& v) = nullptr;
-  /// A writer that leaves an instance out; its index is still used up.
+  /// A writer that leaves an instance out; the next one written takes its index.
   bool (*skip)(const T& inst) = nullptr;
 };
 
@@ -182,7 +208,8 @@ void write_kind(eng::IniFile& file, eng::ObjectIndex kind, const Record<T>& rec)
   int i = 0;
   for (eng::Instance* inst : instances_of(kind)) {
     const T& t = static_cast<const T&>(*inst);
-    if (!rec.skip || !rec.skip(t)) write_rows(file, section, i, t, rec.rows);
+    if (rec.skip && rec.skip(t)) continue;
+    write_rows(file, section, i, t, rec.rows);
     ++i;
   }
   file.write_real(section, "count", i);
@@ -194,7 +221,8 @@ void read_kind(const eng::IniFile& file, eng::ObjectIndex kind, const Record<T>&
   const int count = read_count(file, section);
   destroy_kind(kind);
   for (int i = 0; i < count; ++i) {
-    // An index the writer left out has no keys at all.
+    // An index with no keys at all: an instance left out by a writer that still used up its
+    // index (files saved before a left-out instance gave its index to the next).
     if (rec.skip && !rec.rows.empty() && !file.key_exists(section, key_at(rec.rows[0].key, i)))
       continue;
     Values<T> v = read_rows_before(file, section, i, rec.rows);
@@ -210,15 +238,17 @@ void read_kind(const eng::IniFile& file, eng::ObjectIndex kind, const Record<T>&
   }
 }
 
-/// Notes every real of the saved instances that is not a number, and a bad "count".
+/// Notes every real of the saved instances that is not a number, and a bad "count". False when
+/// the count is bad: no entry was looked at.
 template <class T>
-void check_kind(const eng::IniFile& file, std::string_view section, std::span<const Row<T>> rows,
+bool check_kind(const eng::IniFile& file, std::string_view section, std::span<const Row<T>> rows,
                 Problems& problems) {
-  check_count(file, section, problems);
+  if (!check_count(file, section, problems)) return false;
   const int count = read_count(file, section);
   for (int i = 0; i < count; ++i)
     for (const Row<T>& row : rows)
       if (row.kind == ValueKind::Real) check_real(file, section, key_at(row.key, i), problems);
+  return true;
 }
 
 /// A section's key names in the order written, "count" last, as the file format lists them.

@@ -4,6 +4,7 @@
 #include "save/save_rows.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "defences/stronghold_walls.h"
@@ -113,11 +114,23 @@ TEST_F(SaveRowsTest, TheEleventhInstanceIsKeyedTenAndACountThatIsNoCountIsNoted)
   save::write_kind(file, kind("obj_Wall"), wall_record());
   EXPECT_EQ(file.read_real("obj_Wall", "hp10", -1), 10);
   EXPECT_EQ(save::read_count(file, "obj_Wall"), 11);
-  for (const char* bad : {"-1", "2.5", "1e9", "eleven", "nan"}) {
+  // Eleven walls of four keys each: a count of 45 is more than those keys could hold.
+  for (const char* bad : {"-1", "2.5", "1e9", "eleven", "nan", "45", "1000000"}) {
     file.write_string("obj_Wall", "count", bad);
     save::Problems p;
-    save::check_count(file, "obj_Wall", p);
+    EXPECT_FALSE(save::check_count(file, "obj_Wall", p)) << bad;
     EXPECT_FALSE(p.empty()) << bad;
+  }
+  {
+    file.write_string("obj_Wall", "count", "45");
+    save::Problems p;
+    save::check_count(file, "obj_Wall", p);
+    EXPECT_EQ(p.found.at(0), "[obj_Wall] count 45 is more than its 44 other keys can hold");
+  }
+  for (const char* good : {"0", "11", "44"}) {
+    file.write_string("obj_Wall", "count", good);
+    save::Problems p;
+    EXPECT_TRUE(save::check_count(file, "obj_Wall", p)) << good;
   }
   save::Problems p;
   file.write_string("obj_Wall", "count", "11");
@@ -125,6 +138,41 @@ TEST_F(SaveRowsTest, TheEleventhInstanceIsKeyedTenAndACountThatIsNoCountIsNoted)
   save::check_kind<obj_Wall>(file, "obj_Wall", wall_record().rows, p);
   ASSERT_EQ(p.found.size(), 1u);
   EXPECT_EQ(p.found[0], "[obj_Wall] hp4 \"four\" is not a number");
+}
+
+// A value the game divides by (here a wall's full health) comes back only when it is above 0; a
+// 0, a negative value or a missing key leaves the new instance's own, with a debug line.
+TEST_F(SaveRowsTest, ADivisorNotAboveZeroKeepsTheInstancesOwn) {
+  static const std::array rows = {
+      save::place_x<obj_Wall>(), save::place_y<obj_Wall>(),
+      save::divisor<obj_Wall, &obj_Wall::startHealth, "startHealth">()};
+  static const Record<obj_Wall> rec{rows};
+  start_room(play_room());
+  step();
+  const double own = wall(64, 1).startHealth;
+  ASSERT_GT(own, 0);
+  const struct {
+    const char* text;  ///< nullptr: no key
+    double back;
+  } cases[] = {{"7", 7}, {"0", own}, {"-3", own}, {nullptr, own}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "missing");
+    eng::IniFile file;
+    file.write_real("obj_Wall", "x0", 64);
+    if (c.text) file.write_string("obj_Wall", "startHealth0", c.text);
+    file.write_real("obj_Wall", "count", 1);
+    capture_debug();
+    save::read_kind(file, kind("obj_Wall"), rec);
+    ASSERT_EQ(healths().size(), 1u);
+    EXPECT_EQ(save::instances_of(kind("obj_Wall"))[0]->x, 64);
+    EXPECT_EQ(dynamic_cast<obj_Wall&>(*save::instances_of(kind("obj_Wall"))[0]).startHealth,
+              c.back);
+    if (c.back != 7) {
+      bool told = false;
+      for (const std::string& l : debug_lines) told |= l.find("its own is kept") != std::string::npos;
+      EXPECT_TRUE(told);
+    }
+  }
 }
 
 }  // namespace

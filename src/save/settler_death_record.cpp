@@ -50,8 +50,8 @@ void check_sprites(const eng::IniFile& file, std::string_view section, Problems&
 KindRecord corpse_record() {
   KindRecord r = per_kind<C, corpse>();
   r.check = [](const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) {
-    check_kind<C>(file, section_of(kind), corpse().rows, problems);
-    check_sprites(file, section_of(kind), problems);
+    if (check_kind<C>(file, section_of(kind), corpse().rows, problems))
+      check_sprites(file, section_of(kind), problems);
   };
   return r;
 }

@@ -1,11 +1,14 @@
 // The soldier record: the recruited soldiers and the level's own, a section each, with their kind
 // and the place of the barracks a recruit lived in. A recruit joins a barracks near its old one,
 // and with it that barracks' battalion, in the order the soldiers are read, so the first leads.
+// The scientist a mission's commander escorts has a section of his own: where he stands, his
+// health, his spot and whether he still follows.
 #include <array>
 
 #include "engine/runtime.h"
 #include "save/records.h"
 #include "save/worker_record.h"
+#include "soldiers/battalion.h"
 #include "soldiers/soldiers.h"
 
 namespace game::save {
@@ -49,9 +52,37 @@ const Record<FightingUnit>& soldier() {
   return rec;
 }
 
+/// Whether the scientist still follows the commander: his Create puts him among the followers,
+/// and the mission lets him go.
+Row<FightingUnit> following_row() {
+  Row<FightingUnit> r = real<FightingUnit, &FightingUnit::follow>("follow");
+  r.set = [](FightingUnit& unit, const eng::Value& v) { scr_follow_player(unit, v.real()); };
+  return r;
+}
+
+const Record<FightingUnit>& scientist() {
+  using S = FightingUnit;
+  static const std::array rows = {
+      place_x<S>(),
+      place_y<S>(),
+      real<S, &S::hp>("hp"),
+      // The spot he walks back to once he no longer follows.
+      real<S, &S::homeX>("spotX"),
+      real<S, &S::homeY>("spotY"),
+      following_row(),
+  };
+  static const Record<S> rec{rows, nullptr, [](S& s, const Values<S>&) { stop_walk_out(s); }};
+  return rec;
+}
+
+KindRecord scientist_kind() {
+  return per_kind<FightingUnit, scientist>();
+}
+
 const std::array kKinds = {
     NamedRecord{"obj_PlayerSoldier", per_kind<FightingUnit, soldier>()},
     NamedRecord{"obj_PlayerSoldierProp", per_kind<FightingUnit, soldier>()},
+    NamedRecord{"obj_Scientist", added_later<scientist_kind>()},
 };
 
 }  // namespace

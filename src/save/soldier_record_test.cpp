@@ -215,17 +215,48 @@ TEST_F(SoldierRecordTest, TheCleanUpTakesTheOldSoldiersOutOfTheBattalionAndTheFo
   const auto all = soldiers();
   ASSERT_EQ(all.size(), 1u);
   EXPECT_EQ(units_of(b), std::vector{all[0]->id});
-  // The commander drops the ids of the fallen from his list as he walks on.
-  std::vector<eng::InstanceId> following;
-  for (eng::InstanceId id : ids(me().followers))
-    if (eng::instance_exists(id)) following.push_back(id);
-  EXPECT_EQ(following, (std::vector{hero.id, all[0]->id})) << "a hero follows from its making";
+  // Each soldier the clean-up took away left the commander's followers as it went: no dead id
+  // stays there.
+  EXPECT_EQ(ids(me().followers), (std::vector{hero.id, all[0]->id}))
+      << "a hero follows from its making";
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_Skill>()),
             skills_of(*all[0]) + skills_of(prop) + skills_of(hero))
       << "the old soldiers' skills went with them";
   EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_NPCDeath>()), 0) << "no bodies";
   EXPECT_TRUE(eng::instance_exists(prop.id)) << "the level's soldiers have their own section";
   EXPECT_TRUE(eng::instance_exists(hero.id)) << "and so has each hero";
+}
+
+// The scientist the first mission's commander escorts comes back where he stood, with his health,
+// his spot and whether he still follows; a file saved before he was kept is no damaged file and
+// leaves the room's scientist where the room put him.
+TEST_F(SoldierRecordTest, TheScientistComesBackWhereHeStoodFollowingOrNot) {
+  start_room(room({}));
+  auto& kept = make<obj_Scientist>(500, 600);
+  kept.hp = 7;
+  scr_follow_player(kept, 0);
+  kept.homeX = 1088;
+  kept.homeY = 64;
+  const eng::IniFile file = save_kinds({"obj_Scientist"});
+  fresh();
+  start_room(room({at("obj_Scientist", 352, 1152)}));
+  load_kinds(file, {"obj_Scientist"});
+  ASSERT_EQ(soldiers<obj_Scientist>().size(), 1u);
+  const obj_Scientist& back = *soldiers<obj_Scientist>()[0];
+  EXPECT_EQ(back.x, 500);
+  EXPECT_EQ(back.y, 600);
+  EXPECT_EQ(back.hp, 7);
+  EXPECT_EQ(back.follow, 0);
+  EXPECT_EQ(back.homeX, 1088);
+  EXPECT_EQ(back.homeY, 64);
+  EXPECT_EQ(eng::ds_list_find_index(me().followers, back.id), -1);
+  EXPECT_TRUE(ids(me().followers).empty()) << "nor the one the load took away";
+
+  const eng::IniFile older;
+  EXPECT_TRUE(check_kinds(older, {"obj_Scientist"}).empty());
+  load_kinds(older, {"obj_Scientist"});
+  ASSERT_EQ(soldiers<obj_Scientist>().size(), 1u);
+  EXPECT_EQ(soldiers<obj_Scientist>()[0]->x, 500);
 }
 
 TEST_F(SoldierRecordTest, MissingKeysGiveTheBasicKindAndNoCountClearsTheKind) {

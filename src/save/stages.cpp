@@ -40,6 +40,8 @@ constexpr std::array kEnvironment = {
     StageRow{"obj_Fish", food_node_record},
     StageRow{"obj_BerryBush", food_node_record},
     StageRow{"obj_MineableBlock", mineable_block_record},
+    // After the plain rock, as the gold: a cave-in mined open stays open.
+    StageRow{"obj_MineableBlockSoft", mineable_block_record},
     StageRow{"obj_MineableBlockGold", mineable_block_record},
     StageRow{"obj_LootCrate", loot_crate_record},
     StageRow{"obj_LootCrateLarge", loot_crate_record},
@@ -110,6 +112,7 @@ constexpr std::array kActors = {
     StageRow{"obj_Refugee", common_building_record},
     StageRow{"obj_Kestermole", common_building_record},
     StageRow{"obj_Elswerth", common_building_record},
+    StageRow{"obj_Scientist", soldier_record},
     StageRow{"obj_NPCDeath", settler_death_record},
     StageRow{"obj_Battalion", enemy_battalion_record},
     StageRow{"obj_AmbientBeetle", ambient_creature_record},

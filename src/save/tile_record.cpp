@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
 #include "engine/debug.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
+#include "engine/runtime.h"
 #include "game/layer_depths.h"
 #include "save/fixed_records.h"
 #include "save/grid_text.h"
@@ -99,6 +101,12 @@ void write(eng::IniFile& f) {
   floor.backgrounds.write(f, kSection, kFloor.background_key);
 }
 
+/// The ground tile a deep dwellers' spreading noted at its spot went with the old ground: it
+/// notes the tile laid there now.
+void refind_spreading_tile(GrowthSpreading& s) {
+  if (s.tile >= 0) s.tile = eng::tile_layer_find(kFloorLayerDepth, s.spawnX, s.spawnY);
+}
+
 void read(const eng::IniFile& f) {
   const int w = cells(eng::room_width), h = cells(eng::room_height);
   // One tile per layer and cell goes: where two cover a corner, the other stays.
@@ -122,6 +130,8 @@ void read(const eng::IniFile& f) {
       }
     }
   }
+  eng::each<obj_DeepDwellerTree>(refind_spreading_tile);
+  eng::each<obj_DeepDwellerGrowth>(refind_spreading_tile);
 }
 
 /// Notes the first cell of a layer whose tile the reader could not lay as saved: a code below 0

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "enemy_command/deep_dwellers.h"
 #include "engine/assets.h"
+#include "engine/runtime.h"
 #include "engine/ds.h"
 #include "engine/rooms.h"
 #include "engine/tiles.h"
@@ -190,6 +192,24 @@ TEST_F(TileRecordTest, OfTwoTilesOnOneCornerTheNearerIsKeptAndOnlyItIsCleared) {
   EXPECT_NE(laid, near) << "a fresh tile, with a new id";
   EXPECT_EQ(eng::tile_get_x(laid), 32);
   EXPECT_EQ(eng::tile_get_left(laid), 64);
+}
+
+// A deep dwellers' growth notes the ground tile at the spot it last tried; the load lays the
+// ground afresh, and the growth then notes the tile laid there, not the one that went.
+TEST_F(TileRecordTest, TheDeepDwellersSpreadingNotesTheTileLaidAtItsSpot) {
+  start_room(play_room());
+  auto& growth =
+      *eng::as<obj_DeepDwellerGrowth>(eng::instance_create<obj_DeepDwellerGrowth>(640, 640));
+  growth.spawnX = 704;
+  growth.spawnY = 672;
+  growth.tile = eng::tile_add(ground(), 32, 32, 32, 32, 704, 672, kDirt);
+  const eng::TileId before = growth.tile;
+  load_tiles(save_tiles());
+  EXPECT_FALSE(eng::tile_exists(before));
+  ASSERT_TRUE(eng::tile_exists(growth.tile));
+  EXPECT_EQ(eng::tile_get_x(growth.tile), 704);
+  EXPECT_EQ(eng::tile_get_y(growth.tile), 672);
+  EXPECT_EQ(eng::tile_get_left(growth.tile), 32);
 }
 
 TEST_F(TileRecordTest, AMissingGridLeavesItsLayerBare) {

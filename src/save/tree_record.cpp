@@ -54,7 +54,7 @@ const Record<obj_TreeParent>& tree() {
 /// The pattern's checks, and a regrowth time that no alarm can hold.
 void check_trees(const eng::IniFile& file, eng::ObjectIndex kind, Problems& problems) {
   const std::string section = section_of(kind);
-  check_kind<obj_TreeParent>(file, section, tree().rows, problems);
+  if (!check_kind<obj_TreeParent>(file, section, tree().rows, problems)) return;
   const int count = read_count(file, section);
   for (int i = 0; i < count; ++i) {
     const std::string key = key_at("alarm0", i);

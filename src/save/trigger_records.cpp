@@ -1,7 +1,7 @@
 // The trigger and AI-disable trigger records: a trigger's rectangle, action, texts, sounds, stage
-// window, script and re-check timer; an AI-disable trigger's rectangle, state and refresh time.
-// What a trigger's room gave it besides (a pane's text and picture, the resources it gives, its
-// debug drawing) and an AI-disable trigger's first look come from their Creates.
+// window, script, re-check timer and its pane's text and picture; an AI-disable trigger's
+// rectangle, state and refresh time. What a trigger's room gave it besides (the resources it
+// gives, its debug drawing) and an AI-disable trigger's first look come from their Creates.
 #include <array>
 #include <cmath>
 #include <string>
@@ -51,6 +51,23 @@ Row<obj_Trigger> sound(std::string_view key) {
   return r;
 }
 
+/// A "tutorial" pane's picture by its sprite index; one that names no sprite gives none.
+Row<obj_Trigger> picture() {
+  Row<obj_Trigger> r = real<obj_Trigger, &obj_Trigger::image>("image", eng::noone);
+  r.set = [](obj_Trigger& t, const eng::Value& v) {
+    const double s = v.real();
+    const bool none = s == eng::noone || s == -1;
+    if (none || (s >= 0 && s < eng::assets().count(eng::AssetKind::Sprite) && std::floor(s) == s)) {
+      t.image = none ? eng::noone : static_cast<eng::AssetIndex>(s);
+      return;
+    }
+    eng::show_debug_message("save: a trigger's picture " + eng::string(v) +
+                            " names no sprite; its pane shows none");
+    t.image = eng::noone;
+  };
+  return r;
+}
+
 /// Kept all the same: firing then runs no script, and says so.
 void finish_trigger(obj_Trigger& t, const Values<obj_Trigger>&) {
   const std::string* script = t.scriptToCall.string_ptr();
@@ -85,6 +102,9 @@ const Record<obj_Trigger>& trigger() {
       text_or_noone<&obj_Trigger::scriptToCall>("scriptToCall"),
       real<obj_Trigger, &obj_Trigger::shouldCheck>("shouldCheck"),
       recheck_timer(),
+      // What a "tutorial" pane shows: the room gave it, and no Create does.
+      text<obj_Trigger, &obj_Trigger::text>("text"),
+      picture(),
   };
   static const Record<obj_Trigger> rec{rows, nullptr, &finish_trigger};
   return rec;

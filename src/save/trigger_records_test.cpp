@@ -9,6 +9,7 @@
 
 #include "dialogue/dialog_controller.h"
 #include "enemy_command/zezeru_controller.h"
+#include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/ini.h"
 #include "engine/runtime.h"
@@ -173,11 +174,12 @@ TEST_F(TriggerRecordTest, TheKeysAreTheRecordsAndNooneComesBackAsANumber) {
   const eng::IniFile f = save_both();
   EXPECT_EQ(dump(f, "obj_Trigger"),
             "actor0=\"-4\"\nalarm00=\"30.000000\"\naudio0=\"-4.000000\"\ncount=\"1.000000\"\n"
-            "maxStage0=\"999.000000\"\nmessageHead0=\"\"\nmessageText0=\"\"\n"
+            "image0=\"-4.000000\"\nmaxStage0=\"999.000000\"\nmessageHead0=\"\"\n"
+            "messageText0=\"\"\n"
             "minStage0=\"0.000000\"\nobjectiveIdToEnable0=\"-1.000000\"\n"
             "scriptToCall0=\"-4\"\nshouldCheck0=\"0.000000\"\nsong0=\"-4.000000\"\n"
-            "type0=\"-4\"\nx0=\"640.000000\"\nx_scale0=\"1.000000\"\ny0=\"640.000000\"\n"
-            "y_scale0=\"1.000000\"\n");
+            "text0=\"\"\ntype0=\"-4\"\nx0=\"640.000000\"\nx_scale0=\"1.000000\"\n"
+            "y0=\"640.000000\"\ny_scale0=\"1.000000\"\n");
   EXPECT_EQ(dump(f, "obj_TriggerDisableAI"),
             "count=\"1.000000\"\ndisablesDemons0=\"0.000000\"\ndisablesZezeru0=\"1.000000\"\n"
             "isConsumed0=\"0.000000\"\nrefreshTime0=\"150.000000\"\nx0=\"300.000000\"\n"
@@ -305,12 +307,14 @@ TEST_F(TriggerRecordTest, AScriptKeptByNameRunsAndAnUnknownOneIsToldAndRunsNothi
   EXPECT_EQ(g_script_runs, 1);
 }
 
-// The pane's text and picture are the room's, not the save's: the pane comes up empty.
-TEST_F(TriggerRecordTest, ATutorialTriggerFiresWithoutItsPanesText) {
+// The pane's text and picture were the room's; the save keeps them, so the restored trigger's
+// pane shows them.
+TEST_F(TriggerRecordTest, ATutorialTriggerFiresWithItsPanesTextAndPicture) {
   start();
   auto& t = trigger();
   t.type = "tutorial";
   t.text = "Left click to fire your gun.";
+  t.image = eng::asset_get_index("spr_MouseGraphicRight");
   const eng::IniFile f = save_both();
   fresh();
   start();
@@ -320,8 +324,8 @@ TEST_F(TriggerRecordTest, ATutorialTriggerFiresWithoutItsPanesText) {
   step();
   EXPECT_EQ(eng::first<obj_Trigger>(), nullptr);
   ASSERT_NE(eng::first<obj_TutorialPane>(), nullptr);
-  EXPECT_EQ(eng::first<obj_TutorialPane>()->text, "");
-  EXPECT_EQ(eng::first<obj_TutorialPane>()->image, eng::noone);
+  EXPECT_EQ(eng::first<obj_TutorialPane>()->text, "Left click to fire your gun.");
+  EXPECT_EQ(eng::first<obj_TutorialPane>()->image, eng::asset_get_index("spr_MouseGraphicRight"));
 }
 
 TEST_F(TriggerRecordTest, MissingKeysGiveTheirDefaults) {

@@ -9,13 +9,11 @@
 #include "game/console_state.h"
 #include "game/controller.h"
 #include "game/instance_helpers.h"
-#include "game/pause.h"
 #include "hud/info_box.h"
 #include "hud/info_box_owner.h"
 #include "hud/target_marker.h"
 #include "hud_panels/build_panel.h"
 #include "menus/panels/pause_menu.h"
-#include "menus/panels/save_panel.h"
 #include "missions/tutorial_pane.h"
 #include "player/weapons.h"
 #include "settlers/garrison.h"
@@ -113,7 +111,7 @@ void obj_Controller::toggle_garrison() {
 }
 
 void obj_Controller::toggle_save_panel() {
-  scr_toggle_save_menu();
+  scr_page_down_save_panel();
 }
 
 void obj_Controller::escape() {
@@ -126,8 +124,7 @@ void obj_Controller::escape() {
     show_info_box(false);
     infoBoxTarget = eng::noone;
   } else {
-    scr_toggle_pause_menu();
-    pause_game();
+    scr_escape_to_pause_menu();
   }
 }
 

@@ -130,6 +130,9 @@ double scr_follow_player(obj_PlayerNPC& unit, double on) {
   } else if (switch_on != eng::is_true(self->follow)) {
     set_following(unit.id, *self, switch_on);
   }
+  // A unit that has already left its battalion (one going, in its Destroy) is no longer among
+  // the members: it leaves the followers all the same, so none of them is a dead id.
+  if (!switch_on) set_following(unit.id, *self, false);
   return 0;
 }
 

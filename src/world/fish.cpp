@@ -52,9 +52,7 @@ void obj_Fish::check_placement() {
     instance_destroy();
     return;
   }
-  const SaveLoadFlags* save = save_load_flags();
-  const bool loading = save && eng::is_true(save->isLoading);
-  if (!loading && eng::tile_layer_find(kFloorLayerDepth, x + kHalfCell, y + kHalfCell) < 0)
+  if (!load_running() && eng::tile_layer_find(kFloorLayerDepth, x + kHalfCell, y + kHalfCell) < 0)
     instance_destroy();
 }
 

@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
 """Makes the saves the mission tests start from: app/testdata/saves/<room>.ini for each row of
-app/testdata/saves/saves.tsv, by the game itself.
+app/testdata/saves/saves.tsv, by the game itself, and beside each the summary it loads to.
 
-Usage: tools/saves/make_mission_saves.py [--game EXE] [--check]
+Usage: tools/saves/make_mission_saves.py [--game EXE] [--check] [ROOM ...]
 
 Each row names a room, the replay that plays it (in data/replays; "-" for none: the briefing is
 dismissed at step 17 and nothing else is pressed) and a step. The game plays the replay headless
 up to that step, then saves from its debug console ("save" writes the save folder's
 test_file.ini), and that file becomes <room>.ini. Run it again when the save format or the game
-before those steps changes. --check writes nothing and fails when a checked-in save differs from
-what the game now makes. The game is build/release/app/thresked unless --game names another.
-Standard library only.
+before those steps changes; with ROOMs, only their rows are made. Then the checked-in saves'
+test, run by the app_tests beside the game with THRESKED_MAKE_SUMMARIES set, loads every save
+from a pause menu and writes <room>.summary, the summary it loads to. --check writes nothing and
+fails when a checked-in save differs from what the game now makes. The game is
+build/release/app/thresked unless --game names another. Standard library only.
 """
 
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -71,10 +74,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default=str(ROOT / "build" / "release" / "app" / "thresked"))
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("rooms", nargs="*")
     args = parser.parse_args()
     stale = []
     with tempfile.TemporaryDirectory() as work, ThreadPoolExecutor() as games:
-        table = rows()
+        table = [r for r in rows() if not args.rooms or r[0] in args.rooms]
         saves = games.map(lambda r: make(Path(args.game), *r, Path(work)), table)
         for (room, _, step), made in zip(table, saves):
             target = SAVES / f"{room}.ini"
@@ -84,6 +88,13 @@ def main():
             else:
                 target.write_bytes(made)
                 print(f"{target.relative_to(ROOT)}: step {step}, {len(made)} bytes")
+    if not args.check:
+        tests = Path(args.game).parent / "app_tests"
+        made = subprocess.run([str(tests), "--gtest_filter=*CheckedInSaveTest*"],
+                              env={**os.environ, "THRESKED_MAKE_SUMMARIES": "1"},
+                              stdout=subprocess.DEVNULL)
+        if made.returncode != 0:
+            sys.exit(f"{tests}: the saves' summaries were not made")
     if stale:
         print("not what the game now makes: " + ", ".join(stale) +
               " (run tools/saves/make_mission_saves.py)")

@@ -7,6 +7,7 @@
 // throws.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -69,8 +70,12 @@ bool file_rename(std::string_view old_name, std::string_view new_name);
 /// debug line, when there is no such file or it cannot be renamed.
 bool file_keep_aside(std::string_view name, std::string& kept);
 /// The whole of a readable file (user, then data directory), or nullopt when there is none or it
-/// cannot be read; `why` then says why in a few words.
+/// cannot be read (one larger than the engine reads of any file included); `why` then says why
+/// in a few words.
 std::optional<std::string> file_read_whole(std::string_view name, std::string& why);
+/// The same for a file that may hold no more than `limit` bytes: a larger one is refused unread.
+std::optional<std::string> file_read_whole(std::string_view name, std::string& why,
+                                           std::uintmax_t limit);
 /// Writes the whole file in the user directory through a temporary file that is flushed to disk
 /// and renamed over it (missing folders are created), so the file is always either the old one
 /// or the new one. False, with `why` saying what failed, when any step fails.

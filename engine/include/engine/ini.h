@@ -26,14 +26,23 @@ std::string ini_real_text(double x);
 
 class IniFile {
  public:
+  /// A section, or a key of a section, that the text gives more than once.
+  struct Repeat {
+    std::string section;
+    std::string key;  ///< "" for the section itself
+  };
+
   /// Reads INI text; damaged lines are skipped and counted. Of a key given twice in one section
-  /// (or a section given twice), the first in the text wins, as it is the newest.
+  /// (or a section given twice), the first in the text wins, as it is the newest; each repeat is
+  /// noted.
   static IniFile parse(std::string_view text);
   /// The file in the written text form (see the top of this header).
   std::string text() const;
 
   bool section_exists(std::string_view section) const;
   bool key_exists(std::string_view section, std::string_view key) const;
+  /// The keys the section holds (0 when it is absent).
+  std::size_t key_count(std::string_view section) const;
   /// The stored text of the key, or nullptr when the section or the key is absent.
   const std::string* find(std::string_view section, std::string_view key) const;
 
@@ -56,6 +65,8 @@ class IniFile {
   bool changed() const { return m_changed; }
   /// Lines parse() skipped as damaged.
   int damaged_lines() const { return m_damaged; }
+  /// The sections and keys parse() found more than once, in the order of the text.
+  const std::vector<Repeat>& repeats() const { return m_repeats; }
 
  private:
   struct Key {
@@ -77,6 +88,7 @@ class IniFile {
   std::map<std::string, std::size_t, std::less<>> m_index;
   bool m_changed = false;
   int m_damaged = 0;
+  std::vector<Repeat> m_repeats;
 };
 
 // ---- the open file ----------------------------------------------------------------------------

@@ -60,6 +60,9 @@ InstanceId instance_nearest(double x, double y, InstanceId target);
 InstanceId instance_furthest(double x, double y, InstanceId target);
 /// Live instances in the pool, active or not.
 int instance_count();
+/// The id the next instance made will take: every instance made after the call has an id at
+/// least this (ids are never reused).
+InstanceId instance_next_id();
 
 // ---- activation ----
 void instance_deactivate_object(InstanceId target);

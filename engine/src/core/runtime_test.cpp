@@ -99,12 +99,14 @@ class RuntimeTest : public EngineTest {
 };
 
 TEST_F(RuntimeTest, IdsCountFromTheFirstInstanceIdAndAreNeverReused) {
+  EXPECT_EQ(instance_next_id(), kFirstInstanceId);
   const InstanceId a = instance_create<Plain>(0, 0);
   const InstanceId b = instance_create<Plain>(0, 0);
   EXPECT_EQ(a, kFirstInstanceId);
   EXPECT_EQ(b, kFirstInstanceId + 1);
   instance_destroy(a);
   run_step();
+  EXPECT_EQ(instance_next_id(), kFirstInstanceId + 2);
   EXPECT_EQ(instance_create<Plain>(0, 0), kFirstInstanceId + 2);
   EXPECT_EQ(instance_create(0, 0, 999), noone);
   // A destroyed instance, once freed at the end of its step, is found by no id; nor is an id never

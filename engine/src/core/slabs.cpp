@@ -30,9 +30,11 @@ struct SizeClass {
   char* end = nullptr;
 };
 
+// Never destroyed: a world kept in a static gives its instances back while the program exits,
+// after statics made later than it (this list among them) are gone.
 std::vector<SizeClass>& classes() {
-  static std::vector<SizeClass> c;
-  return c;
+  static auto* c = new std::vector<SizeClass>;
+  return *c;
 }
 
 // A block the kernel may back with huge pages, cut into slabs.

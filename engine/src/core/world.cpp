@@ -405,6 +405,10 @@ int instance_count() {
   return world().active_count();
 }
 
+InstanceId instance_next_id() {
+  return world().next_id();
+}
+
 std::vector<Instance*> collect(InstanceId target) {
   return world().collect(target);
 }

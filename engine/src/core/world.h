@@ -108,6 +108,7 @@ class World {
   int live_count() const { return static_cast<int>(m_pool.size()); }
   /// Live instances that are active.
   int active_count() const { return m_active_count; }
+  InstanceId next_id() const { return m_next_id; }
   void clear();
 
  private:

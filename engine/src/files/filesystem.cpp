@@ -1,6 +1,7 @@
 // The file-system built-ins: player-typed names, files and folders, and the file search.
 #include "engine/filesystem.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -135,12 +136,17 @@ bool file_keep_aside(std::string_view name, std::string& kept) {
 }
 
 std::optional<std::string> file_read_whole(std::string_view name, std::string& why) {
+  return file_read_whole(name, why, files::kMaxFileBytes);
+}
+
+std::optional<std::string> file_read_whole(std::string_view name, std::string& why,
+                                           std::uintmax_t limit) {
   const auto path = files::find_readable(name, "file_read_whole");
   if (!path) {
     why = "there is no such file";
     return std::nullopt;
   }
-  return files::read_whole_file(*path, why);
+  return files::read_whole_file(*path, why, std::min(limit, files::kMaxFileBytes));
 }
 
 bool file_write_whole(std::string_view name, std::string_view bytes, std::string& why) {

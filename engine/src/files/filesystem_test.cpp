@@ -105,6 +105,10 @@ TEST_F(FileSystemTest, WholeFilesAreWrittenInPlaceOfTheOldAndReadBackAsTheyAre) 
       << "no temporary file is left";
   EXPECT_FALSE(file_read_whole("savegame/none.ini", why));
   EXPECT_EQ(why, "there is no such file");
+  // A limit of its own: a file just within it is read, one byte more is refused unread.
+  EXPECT_EQ(file_read_whole("savegame/a.ini", why, 3), "new");
+  EXPECT_FALSE(file_read_whole("savegame/a.ini", why, 2));
+  EXPECT_EQ(why, "it holds more than 2 bytes, which no file of the game does");
   EXPECT_FALSE(file_write_whole("../outside.ini", "x", why));
   fs::create_directories(user("savegame/dir.ini"));
   EXPECT_FALSE(file_write_whole("savegame/dir.ini", "x", why)) << "a folder is not written over";

@@ -123,6 +123,7 @@ IniFile IniFile::parse(std::string_view text) {
       if (f.m_index.count(name)) {
         // The first copy of a section is the one written last; merge the rest into it.
         current = &f.m_sections[f.m_index.find(name)->second];
+        f.m_repeats.push_back({std::string(name), ""});
       } else {
         f.m_index.emplace(std::string(name), f.m_sections.size());
         f.m_sections.push_back(Section{std::string(name), {}, {}});
@@ -139,7 +140,11 @@ IniFile IniFile::parse(std::string_view text) {
       ++f.m_damaged;
       continue;
     }
-    if (!current || current->index.count(key)) continue;  // a key before any section; a repeat
+    if (!current) continue;  // a key before any section
+    if (current->index.count(key)) {
+      f.m_repeats.push_back({current->name, std::string(key)});
+      continue;
+    }
     current->index.emplace(std::string(key), current->keys.size());
     current->keys.push_back(Key{std::string(key), std::move(*value)});
   }
@@ -189,6 +194,11 @@ IniFile::Section& IniFile::section_for_write(std::string_view name) {
 
 bool IniFile::section_exists(std::string_view section_name) const {
   return section(section_name) != nullptr;
+}
+
+std::size_t IniFile::key_count(std::string_view section_name) const {
+  const Section* s = section(section_name);
+  return s ? s->keys.size() : 0;
 }
 
 bool IniFile::key_exists(std::string_view section_name, std::string_view key) const {

@@ -119,6 +119,7 @@ TEST(IniText, ReadingAndWritingBackGivesTheSameTextAndKeepsTheOrder) {
   IniFile back = IniFile::parse(text);
   EXPECT_EQ(back.text(), text);
   EXPECT_FALSE(back.changed());
+  EXPECT_TRUE(back.repeats().empty());
   // A key added after the reload goes to the top of its section, as in the original session.
   back.write_real("obj_FireEmitter", "z", 1);
   f.write_real("obj_FireEmitter", "z", 1);
@@ -146,6 +147,15 @@ TEST(IniText, HandEditedFilesAreRead) {
   EXPECT_EQ(f.read_real("setting", "music", -1), 1);
   EXPECT_EQ(f.read_real("setting", "brightness", 50), 0);
   EXPECT_EQ(f.read_real("setting", "fxaa", -1), 2);
+  // Each repeat is noted in the order of the text, a key by its section.
+  ASSERT_EQ(f.repeats().size(), 2u);
+  EXPECT_EQ(f.repeats()[0].section, "setting");
+  EXPECT_EQ(f.repeats()[0].key, "audio");
+  EXPECT_EQ(f.repeats()[1].section, "setting");
+  EXPECT_EQ(f.repeats()[1].key, "");
+  EXPECT_EQ(f.key_count("setting"), 4u);
+  EXPECT_EQ(f.key_count("other"), 2u);
+  EXPECT_EQ(f.key_count("none"), 0u);
   EXPECT_EQ(f.read_string("other", "path", ""), "C:\\dir\\");
   EXPECT_TRUE(f.key_exists("other", "empty"));
   EXPECT_EQ(f.read_string("other", "empty", "x"), "");

@@ -1,7 +1,6 @@
 // The pause menu's panels and the saved-game lists.
 #include "engine/debug.h"
 #include "engine/runtime.h"
-#include "game/pause.h"
 #include "gui/button.h"
 #include "gui/message_stack.h"
 #include "menus/commands/command_index.h"
@@ -20,9 +19,8 @@ eng::InstanceId master_of(eng::InstanceId control) {
   return eng::get(control, &obj_Btn::master, eng::noone);
 }
 
-void close_pause_menu(const std::string&, eng::InstanceId) {
-  scr_toggle_pause_menu();
-  scr_toggle_pause_game(0);
+void back_to_play(const std::string&, eng::InstanceId) {
+  scr_back_to_play();
 }
 
 // The pause menu and the panel it leads to trade places, either way; the game stays paused.
@@ -41,17 +39,6 @@ void swap_with_load_panel(const std::string&, eng::InstanceId) {
   scr_toggle_load_menu();
 }
 
-// Back from the save or load panel goes straight to the game.
-void close_save_panel(const std::string&, eng::InstanceId) {
-  scr_toggle_save_menu();
-  scr_toggle_pause_game(0);
-}
-
-void close_load_panel(const std::string&, eng::InstanceId) {
-  scr_toggle_load_menu();
-  scr_toggle_pause_game(0);
-}
-
 // The panel stays open: the save's last stage closes it and resumes the game.
 void save(const std::string&, eng::InstanceId) {
   const std::string name = scr_get_savegame_file_name();
@@ -63,12 +50,14 @@ void save(const std::string&, eng::InstanceId) {
   scr_start_save(name);
 }
 
-// The panel closes whether or not a game was chosen; the load itself may change rooms.
+// The panel closes whether or not a game was chosen; the load itself may change rooms, and its
+// first stage resumes the game. With no game chosen no load starts, so play resumes here.
 void load(const std::string&, eng::InstanceId) {
   const eng::Value name = scr_get_loadgame_file_name();
   eng::show_debug_message(name);
-  scr_start_load(name);
+  const double started = scr_start_load(name);
   scr_toggle_load_menu();
+  if (started < 0) scr_back_to_play();
 }
 
 void scroll_down(const std::string&, eng::InstanceId sender) {
@@ -80,15 +69,16 @@ void scroll_up(const std::string&, eng::InstanceId sender) {
 }
 
 constexpr CommandEntry kCommands[] = {
-    {"btnClosePauseMenu", close_pause_menu},
+    {"btnClosePauseMenu", back_to_play},
     {"btnOpenMissionPanel", swap_with_mission_panel},
     {"btnCloseMissionPanel", swap_with_mission_panel},
     {"btnOpenSaveScreen", swap_with_save_panel},
     {"btnOpenSavePanel", swap_with_save_panel},
     {"btnOpenLoadScreen", swap_with_load_panel},
     {"btnOpenLoadPanel", swap_with_load_panel},
-    {"btnCloseSavePanel", close_save_panel},
-    {"btnCloseLoadPanel", close_load_panel},
+    // Back from the save or load panel goes straight to the game.
+    {"btnCloseSavePanel", back_to_play},
+    {"btnCloseLoadPanel", back_to_play},
     {"btnSaveAndCloseSavePanel", save},
     {"btnLoadAndCloseLoadPanel", load},
     {"btnRadioMenuScrollDown", scroll_down},

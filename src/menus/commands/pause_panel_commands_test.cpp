@@ -97,8 +97,9 @@ TEST_F(PausePanelCommandsTest, SaveStartsTheSaveUnderThePanelsName) {
   EXPECT_FALSE(paused()) << "the save's first stage resumes the game";
 }
 
-// "Load" with no game chosen starts no load, but the panel still closes and the pause is kept.
-TEST_F(PausePanelCommandsTest, LoadWithNothingChosenOnlyClosesThePanel) {
+// "Load" with no game chosen starts no load: the panel closes and play resumes, never a paused
+// game with no menu.
+TEST_F(PausePanelCommandsTest, LoadWithNothingChosenClosesThePanelAndResumes) {
   start_play_room();
   capture_debug();
   obj_Btn& load = make_button<obj_BtnDorvelShort>(1500, 800, "btnLoadAndCloseLoadPanel");
@@ -109,7 +110,7 @@ TEST_F(PausePanelCommandsTest, LoadWithNothingChosenOnlyClosesThePanel) {
   EXPECT_NE(std::find(debug_lines.begin(), debug_lines.end(), "-1"), debug_lines.end());
   EXPECT_EQ(load_shown(), 0);
   EXPECT_FALSE(menu_shown());
-  EXPECT_TRUE(paused());
+  EXPECT_FALSE(paused());
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ void apply(const std::string&, eng::InstanceId) {
   scr_apply_settings();
 }
 
+// Closing the settings panel applies its rows; a pause menu the action bar showed with it goes
+// too, as play resumes.
 void apply_and_close(const std::string&, eng::InstanceId) {
-  scr_apply_settings();
-  scr_toggle_settings();
-  scr_toggle_pause_game(0);
+  scr_back_to_play();
 }
 
 // The pause menu steps back first (it may close another panel instead), then the settings panel

@@ -10,9 +10,11 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "game/pause.h"
 #include "gui/button.h"
 #include "gui/panel_buttons.h"
 #include "menus/panels/load_panel.h"
+#include "menus/panels/mission_panel.h"
 #include "menus/panels/panel_backdrop.h"
 #include "menus/panels/save_panel.h"
 #include "menus/settings/settings_file.h"
@@ -104,6 +106,44 @@ double scr_toggle_pause_menu() {
     return true;
   });
   return result;
+}
+
+bool menus_shown() {
+  return shown(eng::first<obj_PauseMenuPanel>()) || shown(eng::first<obj_MissionPanel>()) ||
+         shown(eng::first<obj_SavegamePanel>()) || shown(eng::first<obj_LoadgamePanel>()) ||
+         shown(eng::first<obj_SettingsPanel>());
+}
+
+void close_menus() {
+  // One of the save, load and settings panels a turn (at most all three), then the mission
+  // panel, then the menu itself.
+  for (int panels = 0; panels < 3 && close_open_panel(); ++panels) {
+  }
+  if (shown(eng::first<obj_MissionPanel>())) scr_toggle_mission_panel();
+  if (shown(eng::first<obj_PauseMenuPanel>())) scr_toggle_pause_menu();
+}
+
+void scr_back_to_play() {
+  close_menus();
+  scr_toggle_pause_game(0);
+}
+
+void scr_escape_to_pause_menu() {
+  if (menus_shown()) {
+    scr_back_to_play();
+    return;
+  }
+  scr_toggle_pause_menu();
+  scr_toggle_pause_game(1);
+}
+
+void scr_page_down_save_panel() {
+  if (shown(eng::first<obj_SavegamePanel>())) {
+    scr_back_to_play();
+    return;
+  }
+  close_menus();
+  scr_toggle_save_menu();
 }
 
 }  // namespace game

@@ -32,4 +32,24 @@ class obj_PauseMenuPanel : public obj_GuiElement {
 /// with it, and returns 0. It never pauses or resumes the game.
 double scr_toggle_pause_menu();
 
+// The one rule of the menus and the pause: the pause menu shows only over a paused game, and
+// every way out of it and of the panels it leads to (Escape, a "Back" that leads to play, a load
+// that starts or is refused, a save that fails) ends in the running game with nothing of them
+// left on screen. Only the save panel that Page Down opens shows over a running game, and going
+// out of it leaves the game running.
+
+/// True while the pause menu or a panel it leads to (mission, save, load, settings) shows.
+bool menus_shown();
+/// Closes whatever of the pause menu and its panels shows (the settings applied first); the pause
+/// is left as it is.
+void close_menus();
+/// Back to play: closes whatever of the menus shows, then resumes the game.
+void scr_back_to_play();
+/// Escape in play: with any of the menus shown, back to play; else the pause menu shows and the
+/// game pauses.
+void scr_escape_to_pause_menu();
+/// Page Down: with the save panel shown, back to play; else the save panel opens in place of
+/// whatever of the menus shows, the pause left as it is (Page Down in play pauses nothing).
+void scr_page_down_save_panel();
+
 }  // namespace game

@@ -126,18 +126,64 @@ TEST_F(PauseMenuTest, ClosesAnOpenPanelInsteadOfOpening) {
   }
 }
 
-// The mission panel is not closed by the menu: Escape over it shows the menu beside it and lets
-// the game run.
-TEST_F(PauseMenuTest, EscapeOverTheMissionPanelShowsTheMenuAndRuns) {
-  start_play_room();
-  escape();
-  click(button(menu().btnOpenMissionPanel));
-  ASSERT_TRUE(mission_shown());
-  ASSERT_TRUE(paused());
-  escape();
-  EXPECT_TRUE(menu_shown());
-  EXPECT_TRUE(mission_shown());
-  EXPECT_FALSE(paused());
+// One rule for the menus and the pause: the pause menu shows only over a paused game, and every
+// way out of the menu and the panels it leads to ends in the running game with nothing of them
+// on screen, from where the next Escape shows the menu over a paused game again.
+TEST_F(PauseMenuTest, EveryWayOutOfTheMenusEndsInTheRunningGameWithNothingShown) {
+  struct Way {
+    const char* name;
+    void (*into)();  ///< from play
+    bool paused;     ///< in the menus, before the way out
+    void (*out)();
+  };
+  const Way ways[] = {
+      {"Page Down, then Escape", [] { page_down(); }, false, [] { escape(); }},
+      {"Page Down twice", [] { page_down(); }, false, [] { page_down(); }},
+      {"the menu's Save, then Escape",
+       [] {
+         escape();
+         click(button(menu().btnOpenSavePanel));
+       },
+       true, [] { escape(); }},
+      {"the menu's Save, then Page Down",
+       [] {
+         escape();
+         click(button(menu().btnOpenSavePanel));
+       },
+       true, [] { page_down(); }},
+      {"Page Down over the menu, then Back",
+       [] {
+         escape();
+         page_down();
+         EXPECT_FALSE(menu_shown()) << "the save panel takes the menu's place";
+       },
+       true, [] { give("btnCloseSavePanel"); }},
+      {"Mission, then Escape",
+       [] {
+         escape();
+         click(button(menu().btnOpenMissionPanel));
+       },
+       true, [] { escape(); }},
+      {"the action bar's settings, then OK", [] { give("btnToggleSettings"); }, true,
+       [] { give("btnApplySettingsExit"); }},
+      {"the action bar's settings, then Escape", [] { give("btnToggleSettings"); }, true,
+       [] { escape(); }},
+      {"the menu, then Resume", [] { escape(); }, true, [] { click(button(menu().btnResume)); }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    fresh_play_room();
+    w.into();
+    ASSERT_TRUE(any_menu_shown());
+    EXPECT_EQ(paused(), w.paused);
+    EXPECT_TRUE(!menu_shown() || paused()) << "the menu over a running game";
+    w.out();
+    EXPECT_FALSE(any_menu_shown());
+    EXPECT_FALSE(paused());
+    escape();
+    EXPECT_TRUE(menu_shown());
+    EXPECT_TRUE(paused());
+  }
 }
 
 }  // namespace

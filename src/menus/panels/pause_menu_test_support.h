@@ -10,6 +10,7 @@
 #include "game/globals.h"
 #include "game/pointer_test_support.h"
 #include "gui/gui_test_support.h"
+#include "gui/panel_buttons.h"
 #include "menus/panels/load_panel.h"
 #include "menus/panels/mission_panel.h"
 #include "menus/panels/pause_menu.h"
@@ -37,9 +38,25 @@ class PauseMenuTest : public GuiTest {
   static bool mission_shown() { return eng::is_true(mission().settingsActive); }
 
   /// Escape let go in play, as the controller takes it; two steps.
-  void escape() {
+  static void escape() {
     tap(eng::vk_escape);
     step();
+  }
+  /// Page Down let go in play; two steps.
+  static void page_down() {
+    tap(eng::vk_pagedown);
+    step();
+  }
+  /// A command given by a click on a button of our own that carries it.
+  static void give(const std::string& command) {
+    click(make_button<obj_BtnDorvelShort>(1500, 900, command));
+  }
+  /// Whether anything of the pause menu and its panels shows.
+  static bool any_menu_shown() {
+    return menu_shown() || mission_shown() ||
+           eng::is_true(eng::first<obj_SavegamePanel>()->settingsActive) ||
+           eng::is_true(eng::first<obj_LoadgamePanel>()->settingsActive) ||
+           eng::is_true(eng::first<obj_SettingsPanel>()->settingsActive);
   }
 };
 
