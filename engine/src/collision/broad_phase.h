@@ -193,9 +193,8 @@ class BroadPhase {
       changed(inst);
       return;
     }
-    // A listed instance belongs to the world the records were made for (a cleared world frees
-    // every instance, and the first to enter the new one drops the records), so the epoch needs
-    // no check on this path, which every move of a crowd takes.
+    // A listed instance belongs to the world its record was made for: this path, which every
+    // move of a crowd takes, checks nothing more.
     ++m_changes;
     // Passes move instances in the order they were listed, which is the records' order: what an
     // update reads and writes of a record a few ahead is fetched now.
