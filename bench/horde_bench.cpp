@@ -275,10 +275,25 @@ int run_engine_only(char** argv) {
   return 0;
 }
 
+// `horde_bench plain towards|potential N ROOM STEPS`: only the plain loop's side of one case, to
+// set beside the engine's under a profiler.
+int run_plain_only(char** argv) {
+  g_potential = std::strcmp(argv[2], "potential") == 0;
+  g_room = std::atof(argv[4]);
+  PlainHorde plain;
+  plain.setup(std::atoi(argv[3]));
+  const int steps = std::atoi(argv[5]);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) plain.step();
+  std::printf("%.3f ms a step\n", seconds_since(t0) * 1000 / steps);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 6 && std::strcmp(argv[1], "engine") == 0) return run_engine_only(argv);
+  if (argc == 6 && std::strcmp(argv[1], "plain") == 0) return run_plain_only(argv);
   bool horde = true, grid = true, draw = true;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -384,25 +384,6 @@ void BroadPhase::apply_held_back() {
   }
 }
 
-void BroadPhase::moved(Instance& inst) {
-  if (!InstanceBook::broad_listed(inst) || InstanceBook::broad_dirty(inst) ||
-      !InstanceBook::alive(inst) || !InstanceBook::active(inst)) {
-    changed(inst);
-    return;
-  }
-  ++m_changes;
-  // Passes move instances in the order they were listed, which is the records' order: what an
-  // update reads and writes of a record a few ahead is fetched now.
-  constexpr std::size_t kAhead = 8;
-  if (const auto ahead = static_cast<std::size_t>(InstanceBook::broad_record(inst)) + kAhead;
-      ahead < m_records.size()) {
-    __builtin_prefetch(&m_records[ahead]);
-    __builtin_prefetch(&m_boxes[ahead]);
-    __builtin_prefetch(&m_extents[ahead]);
-  }
-  update(inst);
-}
-
 void BroadPhase::apply_queued() {
   while (m_held_count > 0) apply_held_back();
   // The queue follows the order of the writes, which is mostly the order instances sit in
@@ -501,7 +482,7 @@ void BroadPhase::mask_changed(Instance& inst) {
   note(inst, true);
 }
 
-void BroadPhase::update(Instance& inst) {
+void BroadPhase::relist(Instance& inst) {
   std::int32_t* cells = InstanceBook::broad_cells(inst);
   const bool listed = InstanceBook::broad_listed(inst);
   std::int32_t record = InstanceBook::broad_record(inst);
@@ -510,28 +491,9 @@ void BroadPhase::update(Instance& inst) {
     InstanceBook::broad_record(inst) = record;
   }
   const MaskExtent ext = extent(record, inst);
-  if (listed) {
-    // Nearly every move of a crowd stays within the same cells: only the box and the change
-    // count are new (the instance, its object, creation place and mask are what they were).
-    // The cells listed are the old box's, read from the packed boxes the move writes anyway.
-    const Box box = box_at(ext, inst.x, inst.y);
-    Box& b = m_boxes[record];
-    if (b.l >> kCellShift == box.l >> kCellShift && b.r >> kCellShift == box.r >> kCellShift &&
-        b.t >> kCellShift == box.t >> kCellShift && b.b >> kCellShift == box.b >> kCellShift &&
-        m_kinds[record] == (kind_of(inst.solid, ext.exact) | kExtentCurrent)) {
-      Entry& old = m_records[record];
-      old.box.l = box.l;
-      old.box.t = box.t;
-      old.box.r = box.r;
-      old.box.b = box.b;
-      old.updated_at = m_changes;
-      b.l = box.l;
-      b.t = box.t;
-      b.r = box.r;
-      b.b = box.b;
-      return;
-    }
-  }
+  // A kept extent just worked out again may leave the box in its cells too.
+  if (listed && move_in_cells(record, box_at(ext, inst.x, inst.y), kind_of(inst.solid, ext.exact)))
+    return;
   const Entry entry{&inst,      box_at(ext, inst.x, inst.y), inst.object_index, ext.exact,
                     inst.solid, InstanceBook::seq(inst),     m_changes};
   const int x0 = entry.box.l >> kCellShift, x1 = entry.box.r >> kCellShift;
@@ -596,14 +558,6 @@ void bbox_changed(Instance& inst) {
 
 void mask_changed(Instance& inst) {
   collision::broad_phase().mask_changed(inst);
-}
-
-void position_moved(Instance& inst) {
-  collision::broad_phase().moved(inst);
-}
-
-void apply_box_changes() {
-  collision::broad_phase().flush_pending();
 }
 
 void reset_collisions() {

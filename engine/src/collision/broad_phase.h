@@ -184,7 +184,27 @@ class BroadPhase {
   }
   /// A pass moved the instance (its position only): a listed instance's record is brought up to
   /// date at once, while the instance is in the cache; anything else is queued as by changed().
-  void moved(Instance& inst);
+  /// Inline, as the motion stage moves a whole crowd.
+  void moved(Instance& inst) {
+    if (!InstanceBook::broad_listed(inst) || InstanceBook::broad_dirty(inst) ||
+        !InstanceBook::alive(inst) || !InstanceBook::active(inst)) {
+      changed(inst);
+      return;
+    }
+    // A listed instance belongs to the world its record was made for: this path, which every
+    // move of a crowd takes, checks nothing more.
+    ++m_changes;
+    // Passes move instances in the order they were listed, which is the records' order: what an
+    // update reads and writes of a record a few ahead is fetched now.
+    constexpr std::size_t kAhead = 8;
+    if (const auto ahead = static_cast<std::size_t>(InstanceBook::broad_record(inst)) + kAhead;
+        ahead < m_records.size()) {
+      __builtin_prefetch(&m_records[ahead]);
+      __builtin_prefetch(&m_boxes[ahead]);
+      __builtin_prefetch(&m_extents[ahead]);
+    }
+    update(inst);
+  }
   /// Applies the queued changes, if any.
   void flush_pending() {
     if (m_held_count > 0 || !m_queue.empty()) flush();
@@ -347,7 +367,43 @@ class BroadPhase {
   void apply_held_back();
   std::int32_t new_record(const Entry& e);
   void remove(Instance& inst);
-  void update(Instance& inst);
+  /// Brings the record of an instance that is alive and active up to date, listing it if it is
+  /// not. Inline for a listed instance whose box stays in its cells with its kept extent current
+  /// (nearly every move of a crowd); the rest is relist().
+  void update(Instance& inst) {
+    if (InstanceBook::broad_listed(inst)) {
+      const std::int32_t r = InstanceBook::broad_record(inst);
+      MaskExtent e;
+      if (kept_extent(static_cast<std::size_t>(r), e) &&
+          move_in_cells(r, box_at(e, inst.x, inst.y), kind_of(inst.solid, e.exact)))
+        return;
+    }
+    relist(inst);
+  }
+  void relist(Instance& inst);
+  /// Writes a listed record's new box when it lies in the same cells as the old one and the
+  /// record's flags are still `kind` (its solid and exact flags, with a current kept extent):
+  /// only the box and the change count are new, as the instance, its object, creation place and
+  /// mask are what they were. False, with nothing written, otherwise. The cells listed are the
+  /// old box's, read from the packed boxes the move writes anyway.
+  bool move_in_cells(std::int32_t r, const Box& box, std::uint8_t kind) {
+    Box& b = m_boxes[r];
+    // Two edges lie in the same cell exactly when they differ only in the bits within a cell.
+    const auto apart = static_cast<std::uint32_t>((b.l ^ box.l) | (b.t ^ box.t) |
+                                                  (b.r ^ box.r) | (b.b ^ box.b));
+    if ((apart >> kCellShift) != 0 || m_kinds[r] != (kind | kExtentCurrent)) return false;
+    Entry& old = m_records[r];
+    old.box.l = box.l;
+    old.box.t = box.t;
+    old.box.r = box.r;
+    old.box.b = box.b;
+    old.updated_at = m_changes;
+    b.l = box.l;
+    b.t = box.t;
+    b.r = box.r;
+    b.b = box.b;
+    return true;
+  }
 
   /// Field by field: the entry is built just before, and a copy of it whole would read back
   /// stores still on their way (a stall on every move).

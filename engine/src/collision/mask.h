@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/instance.h"
 
@@ -122,16 +125,41 @@ inline int ceil_pixel(double v) {
   return i + (i < v);
 }
 
+#if defined(__SSE2__)
+// floor_pixel of both lanes, in the low two lanes: held within the limits (the maximum gives its
+// second operand, the low limit, for NaN), truncated, and one taken off where truncating went up.
+inline __m128i floor_pixels(__m128d v) {
+  constexpr double kLimit = 1 << 29;
+  v = _mm_min_pd(_mm_max_pd(v, _mm_set1_pd(-kLimit)), _mm_set1_pd(kLimit));
+  const __m128i i = _mm_cvttpd_epi32(v);
+  const __m128i up = _mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(i), v));
+  return _mm_add_epi32(i, _mm_shuffle_epi32(up, _MM_SHUFFLE(3, 3, 2, 0)));
+}
+#endif
+
 inline Box box_at(const MaskExtent& e, double x, double y) {
   if (e.point) {
     const int px = floor_pixel(x), py = floor_pixel(y);
     return {px, py, px, py};
   }
   Box b;
+#if defined(__SSE2__)
+  // The four edges two at a time, without a branch: every move of a crowd works one out.
+  int edges[4];
+  _mm_storeu_si128(
+      reinterpret_cast<__m128i*>(edges),
+      _mm_unpacklo_epi64(floor_pixels(_mm_add_pd(_mm_set1_pd(x), _mm_set_pd(e.maxx, e.minx))),
+                         floor_pixels(_mm_add_pd(_mm_set1_pd(y), _mm_set_pd(e.maxy, e.miny)))));
+  b.l = edges[0];
+  b.t = edges[2];
+  b.r = std::max(b.l, edges[1] - 1);
+  b.b = std::max(b.t, edges[3] - 1);
+#else
   b.l = floor_pixel(x + e.minx);
   b.t = floor_pixel(y + e.miny);
   b.r = std::max(b.l, floor_pixel(x + e.maxx) - 1);
   b.b = std::max(b.t, floor_pixel(y + e.maxy) - 1);
+#endif
   return b;
 }
 

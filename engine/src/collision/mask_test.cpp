@@ -39,6 +39,40 @@ TEST(PixelRounding, FloorAndCeilOnBothSidesOfZeroAndAtTheLimits) {
   }
 }
 
+// A mask's box at a position has the edges of the position plus the mask's extent, each rounded
+// down and clamped as above, the right and bottom edges one pixel in from their ends (and never
+// left of or above the left and top): for positions either side of zero, fractions, whole values
+// and what no room reaches.
+TEST(PixelRounding, BoxEdgesAtAnyPosition) {
+  const double limit = 1 << 29;
+  const auto edge = [&](double v) {
+    const double r = std::floor(v);
+    if (!(r > -limit)) return -(1 << 29);
+    return r > limit ? 1 << 29 : static_cast<int>(r);
+  };
+  const collision::MaskExtent extents[] = {
+      {-8, 8, -8, 8, false, true},           // a 16 x 16 enemy about its centre
+      {0, 32, 0, 32, false, true},           // a wall from its corner
+      {-0.5, 0.25, 3.75, 4.0, false, true},  // edges inside one pixel
+      {5, 5, -2, -2, false, true},           // no width: the right edge stays on the left
+  };
+  const double positions[] = {0.0,          -0.0,        0.5,     -0.5,   7.999999999,
+                              -7.000000001, 100.25,      -100.25, limit,  -limit,
+                              limit + 10,   -limit - 10, 1e300,   -1e300, std::nan("")};
+  for (const collision::MaskExtent& e : extents) {
+    for (double x : positions) {
+      for (double y : {3.5, -2.25, x}) {
+        SCOPED_TRACE(testing::Message() << e.minx << " " << e.miny << " at " << x << ", " << y);
+        const collision::Box b = collision::box_at(e, x, y);
+        EXPECT_EQ(b.l, edge(x + e.minx));
+        EXPECT_EQ(b.t, edge(y + e.miny));
+        EXPECT_EQ(b.r, std::max(b.l, edge(x + e.maxx) - 1));
+        EXPECT_EQ(b.b, std::max(b.t, edge(y + e.maxy) - 1));
+      }
+    }
+  }
+}
+
 struct BoxCase {
   const char* what;
   int w, h;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collision/collision_module.h"
+#include "core/instance_book.h"
 #include "engine/instance.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -41,6 +43,19 @@ double dy_of(double dir, double len) {
 
 bool free_at(const Instance& inst, double x, double y, bool checkall) {
   return checkall ? inst.place_empty(x, y, all) : inst.place_free(x, y);
+}
+
+// Moves the instance to a place a query has just found free. Each coordinate is written as an
+// assignment would write it (only when it differs), and the box follows at once, as after the
+// motion stage's moves: the query has just applied what was queued, and a crowd stepping
+// towards its goals would otherwise queue every move for the next one's query to apply.
+void move_to_free(Instance& inst, double nx, double ny) {
+  bool moved = false;
+  if (nx != inst.x) inst.x.set_quiet(nx), moved = true;
+  if (ny != inst.y) inst.y.set_quiet(ny), moved = true;
+  if (!moved) return;
+  detail::mark_moving(inst);
+  detail::position_moved(inst);
 }
 
 double wrap_degrees(double d) {
@@ -147,8 +162,7 @@ bool Instance::mp_linear_step(double px, double py, double stepsize, bool checka
     ny = y + (py - y) / dist * stepsize;
   }
   if (!free_at(*this, nx, ny, checkall)) return false;
-  x = nx;
-  y = ny;
+  move_to_free(*this, nx, ny);
   return arrives;
 }
 
@@ -159,8 +173,7 @@ bool Instance::mp_potential_step(double px, double py, double stepsize, bool che
   const double step = std::abs(stepsize);
   if (stepsize > 0 && point_distance(x, y, px, py) <= step) {
     if (!free_at(*this, px, py, checkall)) return false;
-    x = px;
-    y = py;
+    move_to_free(*this, px, py);
     return true;
   }
   const PotentialSettings& s = potential();
@@ -183,8 +196,7 @@ bool Instance::mp_potential_step(double px, double py, double stepsize, bool che
         const double dir = goal_dir + side * k * s.rotstep;
         const double c = std::cos(dir * kDegToRad), sn = std::sin(dir * kDegToRad);
         if (!free_for(c, sn, lookahead)) continue;
-        x = x + step * c;
-        y = y + -step * sn;
+        move_to_free(*this, x + step * c, y + -step * sn);
         direction = wrap_degrees(dir);
         return false;
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "collision/collision_test_support.h"
 #include "engine/random.h"
@@ -101,6 +102,50 @@ TEST_F(MotionTest, LinearStep) {
   EXPECT_EQ(other.y, 34);
   EXPECT_FALSE(other.mp_linear_step(0, 0, 4, false));  // without it only solid ones
   EXPECT_EQ(other.y, 30);
+}
+
+// Each way of stepping towards a goal leaves the stepper's box where it went, for the next query
+// at once, and leaves it marked as moved, so the step that follows starts from there.
+TEST_F(MotionTest, AStepTowardsAGoalMovesTheBoxAtOnce) {
+  struct Case {
+    const char* what;
+    bool (Instance::*step)(double, double, double, bool);
+    double goal, stepsize;
+    bool along_y;  // else along x
+  };
+  const Case cases[] = {
+      {"linear, part way", &Instance::mp_linear_step, 200, 40, false},
+      {"linear, arriving", &Instance::mp_linear_step, 40, 50, false},
+      {"linear, part way down", &Instance::mp_linear_step, 200, 40, true},
+      {"potential, part way", &Instance::mp_potential_step, 200, 40, false},
+      {"potential, arriving", &Instance::mp_potential_step, 40, 50, false},
+      {"potential, arriving down", &Instance::mp_potential_step, 40, 50, true},
+  };
+  double lane = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lane += 100;
+    // From (lane, lane), `d` pixels along the case's axis.
+    auto at = [&](double d) {
+      return c.along_y ? std::pair{lane, lane + d} : std::pair{lane + d, lane};
+    };
+    Instance& u = make(unit, lane, lane, cell);
+    Instance& probe = make(unit, 2000, 2000, cell);
+    u.image_speed = 0;
+    run_step();  // still and not animated: the motion stage has nothing more to do for it
+    const auto [gx, gy] = at(c.goal);
+    (u.*c.step)(gx, gy, c.stepsize, false);
+    const auto [x, y] = at(40);
+    EXPECT_NEAR(u.x, x, 1e-9);
+    EXPECT_NEAR(u.y, y, 1e-9);
+    const auto [ahead_x, ahead_y] = at(60);
+    const auto [behind_x, behind_y] = at(-20);
+    EXPECT_TRUE(probe.place_meeting(ahead_x, ahead_y, u.id));
+    EXPECT_FALSE(probe.place_meeting(behind_x, behind_y, u.id));
+    run_step();
+    EXPECT_EQ(u.xprevious, u.x);
+    EXPECT_EQ(u.yprevious, u.y);
+  }
 }
 
 // A negative step moves straight away from the goal, turning aside from solid instances.
