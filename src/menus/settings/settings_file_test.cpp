@@ -215,7 +215,9 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideBeforeTheDefaultsAreWritten) {
     EXPECT_EQ(read(kept[n]), junk[n]);
     EXPECT_TRUE(logged("the damaged \"settings.ini\" is kept as \"settings.ini.damaged"));
     EXPECT_EQ(stored("audio"), 5) << "a new file with the defaults";
-    if (n == 1) EXPECT_EQ(read(kept[0]), "kept before");
+    if (n == 1) {
+      EXPECT_EQ(read(kept[0]), "kept before");
+    }
     fresh();
   }
 }
