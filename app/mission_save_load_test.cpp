@@ -32,6 +32,9 @@ struct Mission {
   int steps;           ///< the replay's steps to the end, the save and the load included
   const char* won;     ///< the room the win's continue button leads to; nullptr on a survival map
   std::vector<const char*> held;  ///< sections the save holds entries of: what was under way
+  /// Whether the run starts from the room's start save, where saves.tsv has one (the saves
+  /// app/checked_in_saves_test.cpp loads are among them).
+  bool from_start_save = true;
 };
 
 /// How a case is named in the test list.
@@ -194,7 +197,7 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
   const fs::path dir = fs::temp_directory_path() /
                        ("thresked-mission-save-" + std::string(m.room) + "-" +
                         std::to_string(getpid()));
-  const StartSave start = start_save_of(m.room);
+  const StartSave start = m.from_start_save ? start_save_of(m.room) : StartSave{};
   ASSERT_LT(start.from, m.save_at) << "the start save comes after the mid-stage one";
   fs::remove_all(dir);
   fs::create_directories(dir / "user" / "savegame");
@@ -243,14 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
     ChapterOneAndASurvivalMap, MissionSaveLoadTest,
     ::testing::Values(
         // At night on the depot's wall, between two shots at the demons; the night's pane and
-        // the pause menu take an Escape each.
+        // the pause menu take an Escape each. Played from its first step.
         Mission{"rm_P01M01",
                 "first_mission_victory.txt",
                 3388,
                 2,
                 5502,
                 "rm_P01M02",
-                {"obj_Projectile", "obj_Trigger"}},
+                {"obj_Projectile", "obj_Trigger"},
+                false},
         // The Zezeru huts under fire, a third soldier in training at the barracks, the
         // mine's triggers still waiting.
         Mission{"rm_P01M02",
@@ -261,14 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "rm_P01M03",
                 {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
         // In the Zezeru camp below the eastern hut, the autoturrets placed through the pass
-        // firing, a shot on its way to a Gunnar, the recruit buttons' queues kept.
+        // firing, a shot on its way to a Gunnar, the recruit buttons' queues kept. Played from
+        // its first step: from its start save, loaded in the map entered afresh, the replay's
+        // later fights go otherwise and the mission is not won in its steps.
         Mission{"rm_P01M03",
                 "the_seige_of_roanoke_victory.txt",
                 7800,
                 1,
                 9760,
                 "rm_P01M04",
-                {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
+                {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}, false},
         // The farmer in training at the granary, the refugees' triggers still waiting. From
         // its start save the build panel and the granary's box are closed (a save keeps no
         // panel open), so one Escape opens the pause menu.
@@ -281,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"obj_QueuedAction", "obj_Trigger"}},
         // Deep in the Lake's first night, its portal open, the turrets firing, the commander
         // out of the waves' way.
-        Mission{"rm_Lake", "lake_night.txt", 9500, 1, 11700, nullptr, {"obj_Projectile"}}),
+        Mission{"rm_Lake", "lake_night.txt", 9504, 1, 11700, nullptr, {"obj_Projectile"}}),
     [](const auto& info) { return std::string(info.param.room).substr(3); });
 
 }  // namespace

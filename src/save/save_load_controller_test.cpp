@@ -267,7 +267,8 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
     std::string bytes;
     const char* told;
   };
-  // The box tells the player the file is damaged; the log says what is wrong with it.
+  // The box tells the player the file is damaged; the log says what is wrong with it. A file the
+  // game cannot read at all (not there, or larger than any save) is told in the box itself.
   const std::vector<Case> cases = {
       {"gone.ini", "", "\"gone.ini\" was not found."},
       {"half.ini", good.substr(0, good.size() / 2), "it names no map"},
@@ -296,7 +297,7 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
        "[resources] gold is given twice"},
       // Larger than any save the game writes could be: refused before a byte is parsed.
       {"huge.ini", good + ";" + std::string(save::kMaxSaveBytes, 'x') + "\r\n",
-       "cannot be read: it holds more than 64 MB"},
+       "\"huge.ini\" cannot be read: it holds more than 64 MB, which no file of the game does."},
   };
   for (const Case& c : cases)
     if (std::string(c.file) != "gone.ini") put_save(c.file, c.bytes);
@@ -307,7 +308,7 @@ TEST_F(SaveLoadTest, AMissingTruncatedDamagedOrForeignFileIsRefusedAndChangesNot
     scr_start_load(eng::Value(c.file));
     step(2);
     const std::string quoted = "\"" + std::string(c.file) + "\"";
-    if (std::string(c.file) == "gone.ini") {
+    if (std::string(c.file) == "gone.ini" || std::string(c.file) == "huge.ini") {
       EXPECT_EQ(last_message(), "Not loaded: " + std::string(c.told));
     } else {
       EXPECT_EQ(last_message(),

@@ -217,6 +217,10 @@ struct Side {
       // Its own report of the case would only repeat this one's.
       if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDOUT_FILENO);
       setenv(kSideVariable, side.c_str(), 1);
+      // Run as one part of a sharded whole run, the program would keep only its shard's share of
+      // the filter, which may not hold this case.
+      unsetenv("GTEST_TOTAL_SHARDS");
+      unsetenv("GTEST_SHARD_INDEX");
       execl("/proc/self/exe", "game_tests", filter.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }

@@ -155,11 +155,13 @@ TEST_F(BattalionTest, FollowingIsSwitchedForTheWholeBattalion) {
   EXPECT_EQ(units[0]->follow, 1);
   EXPECT_EQ(units[1]->follow, 1);
 
-  // A unit that has left the list switches off those still in it, not itself.
+  // A unit that has left the list (one going, in its Destroy) switches off those still in it and
+  // leaves the followers itself, so none of them is a dead id.
   eng::ds_list_delete(b.unitList, 1);
   scr_follow_player(*units[1], 0);
   EXPECT_EQ(units[0]->follow, 0);
-  EXPECT_EQ(units[1]->follow, 1);
+  EXPECT_EQ(units[1]->follow, 0);
+  EXPECT_EQ(times_followed(units[1]->id), 0);
 }
 
 TEST_F(BattalionTest, FollowingAUnitWithoutABattalion) {
