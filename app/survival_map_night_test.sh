@@ -6,6 +6,7 @@
 # A map whose waves would find the commander where he starts is played with its night replay
 # (data/replays), in which he walks out of their way before dusk, as a player would.
 # Usage: survival_map_night_test.sh <source folder> <room> <portals at dusk> [replay] [steps]
+# (a replay named by its file in data/replays, or by a path from /)
 set -eu
 src=$1
 room=$2
@@ -17,7 +18,11 @@ out=$(mktemp)
 user=$(mktemp -d)
 trap 'rm -rf "$out" "$user"' EXIT
 input=
-[ -n "$replay" ] && input="--input $src/data/replays/$replay"
+case $replay in
+"") ;;
+/*) input="--input $replay" ;;
+*) input="--input $src/data/replays/$replay" ;;
+esac
 # shellcheck disable=SC2086 # no replay, no argument
 "$game" --headless --room "$room" --steps "$steps" --user-dir "$user" $input >"$out" 2>/dev/null
 grep -v '^instances\.' "$out"

@@ -1,0 +1,82 @@
+#!/bin/sh
+# A mission won, or a survival map held through its first night, by its replay of a player's keys
+# and clicks, played by the release build's game (the SurvivalMapNight set-up test builds it).
+# A mission's run must end in the room the win's continue button opens, with the progress file
+# recording it; a survival map's must see dusk and dawn with the colony standing and fed.
+# With a shift, the replay is played as a player who hesitates: from the first quiet moment (no
+# key or button held) at or after that fraction of its length, every later input comes 10 steps
+# late. A replay that wins only by its exact timing fails here.
+# Usage: mission_victory_test.sh <source folder> <room> <replay> <steps> <next room | dawn:PORTALS>
+#                                [shift, in percent of the replay's length]
+set -eu
+src=$1
+room=$2
+replay=$src/data/replays/$3
+steps=$4
+expect=$5
+shift_at=${6:-}
+game=$src/build/release/app/thresked
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $1" >&2
+  exit 1
+}
+[ -f "$replay" ] || fail "there is no replay $replay"
+[ -x "$game" ] || fail "there is no release game $game"
+
+played=$replay
+if [ -n "$shift_at" ]; then
+  played=$work/shifted.txt
+  # Two passes: the first finds the replay's last step, the second holds back everything from
+  # the first step at or past the fraction where nothing is held down.
+  last=$(sed -n 's/^@\([0-9]*\) .*/\1/p' "$replay" | tail -n 1)
+  awk -v from=$((last * shift_at / 100)) '
+    function quiet() { for (k in held) return 0; return 1 }
+    /^@[0-9]+ / {
+      n = substr($1, 2) + 0
+      if (!late && n >= from && n != prev && quiet()) { late = 1; at = n }
+      prev = n
+      if ($2 == "key" && $3 == "down") held["k" $4] = 1
+      if ($2 == "key" && $3 == "up") delete held["k" $4]
+      if ($2 == "press") held["b" $3] = 1
+      if ($2 == "release") delete held["b" $3]
+      if (late) { $1 = "@" (n + 10) }
+    }
+    { print }
+    END { if (!late) exit 3; print "# held back 10 steps from step " at }
+  ' "$replay" >"$played" || fail "no quiet step at or after $shift_at% of the replay"
+  echo "$(tail -n 1 "$played" | sed 's/^# //')"
+  steps=$((steps + 10))
+fi
+
+case $expect in
+dawn:*)
+  # The night's own checks: dusk, the portals it opens, dawn with the colony fed and standing.
+  sh "$src/app/survival_map_night_test.sh" "$src" "$room" "${expect#dawn:}" "$played" "$steps"
+  exit
+  ;;
+esac
+
+user=$work/user
+mkdir "$user"
+"$game" --headless --room "$room" --steps "$steps" --user-dir "$user" --input "$played" \
+  >"$work/out" 2>/dev/null || fail "the game stopped with an error"
+grep -v '^instances\.' "$work/out"
+grep -q '^hash = ' "$work/out" || fail "the run did not finish"
+if grep -q 'is not there' "$user/debug.log"; then
+  grep 'is not there' "$user/debug.log" >&2
+  fail "a click missed its control"
+fi
+grep -q '^gameOver = 0$' "$work/out" || fail "the mission was lost"
+grep -q "^room = $expect\$" "$work/out" || fail "the run did not end in $expect"
+# The progress file: the mission's win opened the next one.
+tr -d '\r' <"$user/ThreskedCampaign.ini" >"$work/campaign" 2>/dev/null ||
+  fail "no progress file was written"
+awk -v next_room="$expect" '
+  /^\[/ { in_missions = ($0 == "[missions]") }
+  in_missions && index($0, next_room "=") == 1 { found = 1 }
+  END { exit !found }
+' "$work/campaign" || fail "the progress file does not record $expect: $(cat "$work/campaign")"
+echo "$room: won, the progress file records $expect"
