@@ -3,10 +3,12 @@
 # and clicks, played by the release build's game (the SurvivalMapNight set-up test builds it).
 # A mission's run must end in the room the win's continue button opens, with the progress file
 # recording it; a survival map's must see dusk and dawn with the colony standing and fed.
-# With a shift, the replay is played as a player who hesitates: from the first quiet moment (no
-# key or button held) at or after that fraction of its length, every later input comes 10 steps
-# late. A replay that wins only by its exact timing fails here.
-# Usage: mission_victory_test.sh <source folder> <room> <replay> <steps> <next room | dawn:PORTALS>
+# With a shift, the replay is played as a player who hesitates: from his first quiet moment (a
+# step at which he starts something with no key or button held down) at or past that fraction of
+# the way from his first input after the briefing to his last, every later input comes 10 steps
+# late.
+# A replay that wins only by its exact timing fails here.
+# Usage: mission_victory_test.sh <source folder> <room> <replay> <steps> <next room | dawn=PORTALS>
 #                                [shift, in percent of the replay's length]
 set -eu
 src=$1
@@ -29,32 +31,42 @@ fail() {
 played=$replay
 if [ -n "$shift_at" ]; then
   played=$work/shifted.txt
-  # Two passes: the first finds the replay's last step, the second holds back everything from
-  # the first step at or past the fraction where nothing is held down.
-  last=$(sed -n 's/^@\([0-9]*\) .*/\1/p' "$replay" | tail -n 1)
-  awk -v from=$((last * shift_at / 100)) '
-    function quiet() { for (k in held) return 0; return 1 }
+  # Two passes over the replay: the first lists the quiet moments after the briefing's key, the
+  # second holds back everything from the chosen one on.
+  awk -v percent="$shift_at" '
+    function quiet(k) { for (k in held) return 0; return 1 }
     /^@[0-9]+ / {
       n = substr($1, 2) + 0
-      if (!late && n >= from && n != prev && quiet()) { late = 1; at = n }
+      if (n != prev) {
+        if (NR == FNR && ++lines > 1 && quiet()) moments[++count] = n
+        last = n
+        if (NR != FNR && !late && n == from) late = 1
+      }
       prev = n
       if ($2 == "key" && $3 == "down") held["k" $4] = 1
       if ($2 == "key" && $3 == "up") delete held["k" $4]
       if ($2 == "press") held["b" $3] = 1
       if ($2 == "release") delete held["b" $3]
-      if (late) { $1 = "@" (n + 10) }
+      if (late) $1 = "@" (n + 10)
     }
-    { print }
-    END { if (!late) exit 3; print "# held back 10 steps from step " at }
-  ' "$replay" >"$played" || fail "no quiet step at or after $shift_at% of the replay"
+    NR != FNR { print }
+    NR != FNR && FNR == 1 {
+      if (count == 0) exit 3
+      at = moments[1] + int((last - moments[1]) * percent / 100)
+      for (i = count; i >= 1 && moments[i] >= at; --i) from = moments[i]
+      for (k in held) delete held[k]
+      prev = -1
+    }
+    END { if (!late) exit 3; print "# held back 10 steps from step " from }
+  ' "$replay" "$replay" >"$played" || fail "the replay has no quiet moment to hold back from"
   echo "$(tail -n 1 "$played" | sed 's/^# //')"
   steps=$((steps + 10))
 fi
 
 case $expect in
-dawn:*)
+dawn=*)
   # The night's own checks: dusk, the portals it opens, dawn with the colony fed and standing.
-  sh "$src/app/survival_map_night_test.sh" "$src" "$room" "${expect#dawn:}" "$played" "$steps"
+  sh "$src/app/survival_map_night_test.sh" "$src" "$room" "${expect#dawn=}" "$played" "$steps"
   exit
   ;;
 esac
