@@ -65,8 +65,12 @@ fi
 
 case $expect in
 dawn=*)
-  # The night's own checks: dusk, the portals it opens, dawn with the colony fed and standing.
-  sh "$src/app/survival_map_night_test.sh" "$src" "$room" "${expect#dawn=}" "$played" "$steps"
+  # The night's own checks: dusk, the portals it opens, dawn with the colony fed; and the colony
+  # the player built up still stands: its town shelter did not fall.
+  sh "$src/app/survival_map_night_test.sh" "$src" "$room" "${expect#dawn=}" "$played" "$steps" \
+    >"$work/out" || { cat "$work/out"; exit 1; }
+  cat "$work/out"
+  ! grep -q '^lost\.obj_TownHall = ' "$work/out" || fail "the town shelter fell in the night"
   exit
   ;;
 esac
