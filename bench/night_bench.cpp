@@ -93,10 +93,10 @@ struct Size {
   std::uint64_t dawn_hash;
 };
 constexpr Size kSizes[] = {
-    {"colony", 0, "rm_HordeTest", 0xcd52b01c07590ece},
-    {"1000", 1000, "rm_HordeTest", 0x135b3639137f44d3},
-    {"5000", 5000, "rm_HordeTest", 0x3cc79c42339d609e},
-    {"10000", 10000, "rm_HordeTest", 0x1e245b289a40e7e7},
+    {"colony", 0, "rm_HordeTest", 0x71119569ce8fe607},
+    {"1000", 1000, "rm_HordeTest", 0x471f9821f615e890},
+    {"5000", 5000, "rm_HordeTest", 0x01536f0bcce34e40},
+    {"10000", 10000, "rm_HordeTest", 0x4a88aa89a2f2c7db},
     {"30000", 30000, "rm_HordeTest", 0x320035236774891d},
     {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
 };
