@@ -31,6 +31,10 @@ fail() {
   exit 1
 }
 grep -q "^room = $room\$" "$out" || fail "the run did not start in $room"
+if grep -q 'is not there' "$user/debug.log" 2>/dev/null; then
+  grep 'is not there' "$user/debug.log" >&2
+  fail "a click of the replay missed its control"
+fi
 grep -q '^hash = ' "$out" || fail "the run did not finish"
 # The first turn of the day is the dusk, the second the dawn after it.
 grep -Eq '^dayChange\.1 = dusk at step [0-9]+$' "$out" || fail "no dusk"
