@@ -48,6 +48,18 @@ void tell(const std::string& header, const std::string& text) {
   scr_add_message(header, text);
 }
 
+/// The save under way: the sections its stages have written so far. They are kept in memory and
+/// written once, by its last stage, to the unfinished file that then becomes the save: a stage
+/// reads nothing back and the file on disk is whole or not there.
+struct SaveUnderWay {
+  std::string file;
+  eng::IniFile ini;
+};
+std::optional<SaveUnderWay>& save_under_way() {
+  static std::optional<SaveUnderWay> s;
+  return s;
+}
+
 /// The load under way: the file as stage 0 read and checked it, which the later stages read
 /// instead of the file on disk, and the part of the stock's population that is not the settlers.
 struct LoadUnderWay {
@@ -91,7 +103,6 @@ void abandon_running_save() {
     if (!eng::is_true(c.isSaving)) return;
     const int s = stage_number(c.saveLoadStep);
     if (s >= 1 && s <= 6) {
-      eng::file_delete(unfinished_path_of(c.filename));
       tell("Not saved", "The save of \"" + c.filename +
                             "\" was stopped before it finished; the file is as it was.");
     }
@@ -100,6 +111,7 @@ void abandon_running_save() {
 
 void start(const std::string& file, double saving) {
   abandon_running_save();
+  save_under_way().reset();
   load_under_way().reset();
   eng::each<obj_SaveLoadController>([&](obj_SaveLoadController& c) {
     c.saveLoadStep = 0;
@@ -111,19 +123,16 @@ void start(const std::string& file, double saving) {
 
 // ---- saving -----------------------------------------------------------------------------------
 
-/// Writes one stage's sections into the unfinished save; false, told, when it cannot.
+/// Adds one stage's sections to the save under way; the last stage writes it all to the
+/// unfinished file. False, told, when it cannot.
 bool write_stage_of_save(const std::string& file, int stage) {
-  const std::string part = unfinished_path_of(file);
-  std::string why;
-  eng::IniFile ini;
-  if (stage > 0) {
-    const auto text = eng::file_read_whole(part, why);
-    if (!text) {
-      tell("Not saved", "\"" + file + "\" could not be written: " + why + ".");
-      return false;
-    }
-    ini = eng::IniFile::parse(*text);
+  auto& under_way = save_under_way();
+  if (stage == 0) under_way = SaveUnderWay{file, {}};
+  if (!under_way || under_way->file != file) {
+    tell("Not saved", "\"" + file + "\" could not be written: its save was not under way.");
+    return false;
   }
+  eng::IniFile& ini = under_way->ini;
   switch (stage) {
     case 0:
       save::global_state_record().write(ini);
@@ -138,7 +147,12 @@ bool write_stage_of_save(const std::string& file, int stage) {
       save::write_stage(ini, save::dispatching_stage(stage));
       break;
   }
-  if (!eng::file_write_whole(part, ini.text(), why)) {
+  if (stage < 6) return true;
+  const std::string part = unfinished_path_of(file);
+  std::string why;
+  const bool written = eng::file_write_whole(part, ini.text(), why);
+  under_way.reset();
+  if (!written) {
     eng::file_delete(part);
     tell("Not saved", "\"" + file + "\" could not be written.");
     eng::show_debug_message(why);

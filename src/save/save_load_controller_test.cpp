@@ -89,6 +89,8 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldSaveAndIsTold) {
   std::filesystem::create_directories(save_path(".colony.ini.part"));  // the write cannot go there
   scr_toggle_pause_game(1);
   ASSERT_EQ(scr_start_save("colony.ini"), 0);
+  step(6);
+  EXPECT_EQ(driver().isSaving, 1) << "the stages write nothing before the last";
   step(2);
   EXPECT_EQ(read_save("colony.ini"), old);
   EXPECT_EQ(last_message(), "Not saved: \"colony.ini\" could not be written.");
@@ -129,7 +131,7 @@ TEST_F(SaveLoadTest, ARefusedLoadOrAFailedSaveFromThePauseMenuEndsInTheRunningGa
       click(entry(save_panel().selSaveGame, 1));  // types its name
       click(*eng::as<obj_Btn>(save_panel().btnSaveAndClosePanel));
     }
-    step(2);
+    step(8);  // a save writes its file at its last stage
     EXPECT_EQ(driver().isLoading + driver().isSaving, 0);
     EXPECT_EQ(last_message().rfind(loading ? "Not loaded: " : "Not saved: ", 0), 0u)
         << last_message();
