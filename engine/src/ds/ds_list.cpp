@@ -5,6 +5,7 @@
 #include "ds/store.h"
 #include "ds/text.h"
 #include "engine/debug.h"
+#include "engine/math.h"
 
 namespace eng {
 
@@ -111,6 +112,16 @@ void ds_list_delete(DsId id, double pos) {
 int ds_list_find_index(DsId id, const Value& value) {
   List* l = list_of(id, __func__);
   if (!l) return -1;
+  // Most searches are for an id or a number in a long list of them: compared here in one
+  // loop, as the general comparison would compare them.
+  if (value.is_real()) {
+    const double x = value.real();
+    for (std::size_t i = 0; i < l->entries.size(); ++i) {
+      const Value& e = l->entries[i].value;
+      if (e.is_real() && real_eq(e.real(), x)) return static_cast<int>(i);
+    }
+    return -1;
+  }
   for (std::size_t i = 0; i < l->entries.size(); ++i) {
     if (l->entries[i].value == value) return static_cast<int>(i);
   }
