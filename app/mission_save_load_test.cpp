@@ -245,16 +245,16 @@ TEST_P(MissionSaveLoadTest, SavedAndLoadedMidStageTheMissionIsStillWonWithItsOwn
 INSTANTIATE_TEST_SUITE_P(
     ChapterOneAndASurvivalMap, MissionSaveLoadTest,
     ::testing::Values(
-        // At night on the depot's wall, between two shots at the demons; the night's pane and
-        // the pause menu take an Escape each. Played from its first step.
+        // At night on the depot's wall, a shot on its way to the demons. From its start save
+        // the build panel is closed (a save keeps no panel open), and the box of what the
+        // replay's clicks at the wall picked takes the first Escape, the pause menu the second.
         Mission{"rm_P01M01",
                 "first_mission_victory.txt",
-                3388,
+                3404,
                 2,
                 5502,
                 "rm_P01M02",
-                {"obj_Projectile", "obj_Trigger"},
-                false},
+                {"obj_Projectile", "obj_Trigger"}},
         // The Zezeru huts under fire, a third soldier in training at the barracks, the
         // mine's triggers still waiting.
         Mission{"rm_P01M02",
@@ -265,16 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "rm_P01M03",
                 {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
         // In the Zezeru camp below the eastern hut, the autoturrets placed through the pass
-        // firing, a shot on its way to a Gunnar, the recruit buttons' queues kept. Played from
-        // its first step: from its start save, loaded in the map entered afresh, the replay's
-        // later fights go otherwise and the mission is not won in its steps.
+        // firing, shots on their way to the Gunnars, the recruit buttons' queues kept. The fight
+        // after it turns on a step or two: the replay wins with the save a few steps either
+        // side of this one, and loses with it at some steps, from the start save as from the
+        // first step.
         Mission{"rm_P01M03",
                 "the_seige_of_roanoke_victory.txt",
-                7800,
+                7811,
                 1,
                 9760,
                 "rm_P01M04",
-                {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}, false},
+                {"obj_Projectile", "obj_QueuedAction", "obj_Trigger"}},
         // The farmer in training at the granary, the refugees' triggers still waiting. From
         // its start save the build panel and the granary's box are closed (a save keeps no
         // panel open), so one Escape opens the pause menu.

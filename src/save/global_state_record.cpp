@@ -95,8 +95,8 @@ void set_map_entry(const char* entry, double v) {
 
 /// Every value after the map's name and difficulty, in the order written. The reader gives them
 /// back in this order too.
-const std::array<GlobalRow, 35>& rows() {
-  static const std::array<GlobalRow, 35> r = {
+const std::array<GlobalRow, 37>& rows() {
+  static const std::array<GlobalRow, 37> r = {
       // The dawns the colony has seen: the night's attacks grow with it, and the days a mission
       // asks to hold count it.
       global_value<&Globals::Level>("map", "level"),
@@ -146,6 +146,11 @@ const std::array<GlobalRow, 35>& rows() {
           "playerUpgrades", "hasSpeedBoost1"),
       member<obj_PlayerUpgradesController, &obj_PlayerUpgradesController::hasRegenBoost1>(
           "playerUpgrades", "hasRegenBoost1"),
+      // A cutscene under way: the HUD hidden and the commander's input taken away until its
+      // timeline, which the objectives keep, gives both back at its end. A file saved before
+      // they were kept shows the HUD and gives the commander his input, as out of a cutscene.
+      member<obj_Controller, &obj_Controller::hideGUI>("controller", "hideGUI"),
+      member<obj_Controller, &obj_Controller::cutsceneActive>("controller", "cutsceneActive"),
   };
   return r;
 }
@@ -153,9 +158,9 @@ const std::array<GlobalRow, 35>& rows() {
 #undef STOCK
 #undef AMMO
 
-constexpr std::array<std::string_view, 8> kSections = {
+constexpr std::array<std::string_view, 9> kSections = {
     "map",         "resources",      "player", "zezeruController", "portalController",
-    "shadowLayer", "playerUpgrades", "clock"};
+    "shadowLayer", "playerUpgrades", "clock",  "controller"};
 
 void write(eng::IniFile& f) {
   for (std::string_view s : kSections) f.section_delete(s);

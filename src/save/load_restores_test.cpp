@@ -20,6 +20,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/tiles.h"
+#include "game/controller.h"
 #include "game/controller_test_support.h"
 #include "game/globals.h"
 #include "game/layer_depths.h"
@@ -169,6 +170,36 @@ TEST_F(LoadRestoresTest, ALineQueuedAsALoadStartsIsNeverSaid) {
   ASSERT_EQ(driver().isLoading, 0);
   step(60);
   EXPECT_EQ(run_record().dialog_lines.size(), said) << "said after the load";
+}
+
+// Saved in a cutscene, the game loads into one: the HUD stays hidden and the commander without
+// his input until the cutscene's timeline gives them back, whatever the running game showed; a
+// save out of a cutscene ends one the running game was in. A file saved before the two were kept
+// loads as out of a cutscene.
+TEST_F(LoadRestoresTest, ALoadKeepsTheCutsceneItWasSavedIn) {
+  start_play_room();
+  step();
+  auto& c = *eng::first<obj_Controller>();
+  const struct {
+    double saved, running;
+    bool older_file;
+    double loaded;
+  } cases[] = {{1, 0, false, 1}, {0, 1, false, 0}, {1, 1, true, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << "saved " << k.saved << ", running " << k.running
+                                    << (k.older_file ? ", older file" : ""));
+    c.hideGUI = c.cutsceneActive = k.saved;
+    ASSERT_TRUE(save_whole("scene.ini"));
+    if (k.older_file) {
+      eng::IniFile file = eng::IniFile::parse(read_save("scene.ini"));
+      file.section_delete("controller");
+      put_save("scene.ini", file.text());
+    }
+    c.hideGUI = c.cutsceneActive = k.running;
+    ASSERT_TRUE(load_whole("scene.ini")) << last_message();
+    EXPECT_EQ(c.hideGUI, k.loaded);
+    EXPECT_EQ(c.cutsceneActive, k.loaded);
+  }
 }
 
 // Loaded from another map, the first mission's map opens as it always does, saying its first
