@@ -122,31 +122,23 @@ def block_means(picture, cols, rows):
     return out
 
 
-def logo_pixels(picture, box):
-    """How many pixels of the menu logo's orange lettering lie in box (fractions of the picture:
+def pixels_in(picture, box, wanted):
+    """How many pixels for which wanted(r, g, b) holds lie in box (fractions of the picture:
     left, top, right, bottom)."""
     w, h, rgb = picture
     left, top, right, bottom = box
-    n = 0
-    for y in range(int(top * h), int(bottom * h)):
-        for x in range(int(left * w), int(right * w)):
-            r, g, b = rgb(x, y)
-            if r > 150 and r > g + 30 and g > b + 30:
-                n += 1
-    return n
+    return sum(1 for y in range(int(top * h), int(bottom * h))
+               for x in range(int(left * w), int(right * w)) if wanted(*rgb(x, y)))
+
+
+def logo_pixels(picture, box):
+    """How many pixels of the menu logo's orange lettering lie in box."""
+    return pixels_in(picture, box, lambda r, g, b: r > 150 and r > g + 30 and g > b + 30)
 
 
 def footer_pixels(picture, box):
-    """How many pixels of the footer's white lettering lie in box (fractions as logo_pixels)."""
-    w, h, rgb = picture
-    left, top, right, bottom = box
-    n = 0
-    for y in range(int(top * h), int(bottom * h)):
-        for x in range(int(left * w), int(right * w)):
-            r, g, b = rgb(x, y)
-            if r > 200 and g > 200 and b > 200:
-                n += 1
-    return n
+    """How many pixels of the footer's white lettering lie in box."""
+    return pixels_in(picture, box, lambda r, g, b: r > 200 and g > 200 and b > 200)
 
 
 def crop(picture, x0, y0, w, h):
