@@ -2,14 +2,17 @@
 # A mission won, or a survival map held through its first night, by its replay of a player's keys
 # and clicks, played by the optimised game.
 # A mission's run must end in the room the win's continue button opens, with the progress file
-# recording it; a survival map's must see dusk and dawn with the colony standing and fed.
+# recording it; a survival map's must see dusk and dawn with the colony standing and fed. The
+# campaign's last mission unlocks nothing: its continue button leads to the main menu, and the
+# progress file the player had before it is left as it was.
 # With a shift, the replay is played as a player who hesitates: from his first quiet moment (a
 # step at which he starts something with no key or button held down) at or past that fraction of
 # the way from his first input after the briefing to his last, every later input comes 10 steps
 # late.
 # A replay that wins only by its exact timing fails here.
 # Usage: mission_victory_test.sh <game> <source folder> <room> <replay> <steps>
-#                                <next room | dawn=PORTALS> [shift, in percent of the replay's length]
+#                                <next room | end=MENU ROOM | dawn=PORTALS>
+#                                [shift, in percent of the replay's length]
 set -eu
 game=$1
 src=$2
@@ -77,6 +80,20 @@ esac
 
 user=$work/user
 mkdir "$user"
+final=
+case $expect in
+end=*)
+  # The last mission: the player comes to it with the whole campaign open.
+  expect=${expect#end=}
+  final=1
+  printf '[missions]\r\n' >"$user/ThreskedCampaign.ini"
+  for m in P01M02 P01M03 P01M04 P02M01 P02M02 P02M03 P02M04 P03M01 P03M02 P03M03 P03M04 \
+    P04M01 P04M02 P04M03 P05M01 P05M02 P05M03 P05M04; do
+    printf 'rm_%s="1.000000"\r\n' "$m" >>"$user/ThreskedCampaign.ini"
+  done
+  cp "$user/ThreskedCampaign.ini" "$work/campaign.before"
+  ;;
+esac
 "$game" --headless --room "$room" --steps "$steps" --user-dir "$user" --input "$played" \
   >"$work/out" 2>/dev/null || fail "the game stopped with an error"
 grep -v '^instances\.' "$work/out"
@@ -85,8 +102,19 @@ if grep -q 'is not there' "$user/debug.log"; then
   grep 'is not there' "$user/debug.log" >&2
   fail "a click missed its control"
 fi
-grep -q '^gameOver = 0$' "$work/out" || fail "the mission was lost"
+if [ -n "$final" ]; then
+  # The main menu has no game controller to tell; a lost game would have stayed in the room.
+  ! grep -q '^gameOver = [^0]' "$work/out" || fail "the mission was lost"
+else
+  grep -q '^gameOver = 0$' "$work/out" || fail "the mission was lost"
+fi
 grep -q "^room = $expect\$" "$work/out" || fail "the run did not end in $expect"
+if [ -n "$final" ]; then
+  cmp -s "$work/campaign.before" "$user/ThreskedCampaign.ini" ||
+    fail "the last mission's win changed the progress file: $(cat "$user/ThreskedCampaign.ini")"
+  echo "$room: won, the continue button led to $expect and the progress file is as it was"
+  exit
+fi
 # The progress file: the mission's win opened the next one.
 tr -d '\r' <"$user/ThreskedCampaign.ini" >"$work/campaign" 2>/dev/null ||
   fail "no progress file was written"
