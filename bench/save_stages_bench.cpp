@@ -62,17 +62,18 @@ struct Figures {
   long bytes = 0;
 };
 
-bool saving() {
+/// Whether a save (or a load, by `flag`) is under way.
+bool under_way(double game::SaveLoadFlags::*flag) {
   bool any = false;
   eng::each<game::obj_SaveLoadController>(
-      [&](game::obj_SaveLoadController& c) { any |= eng::is_true(c.isSaving); });
+      [&](game::obj_SaveLoadController& c) { any |= eng::is_true(c.*flag); });
   return any;
 }
+bool saving() {
+  return under_way(&game::SaveLoadFlags::isSaving);
+}
 bool loading() {
-  bool any = false;
-  eng::each<game::obj_SaveLoadController>(
-      [&](game::obj_SaveLoadController& c) { any |= eng::is_true(c.isLoading); });
-  return any;
+  return under_way(&game::SaveLoadFlags::isLoading);
 }
 
 /// Each step's worst while `busy` holds, from the step that starts it; its steps counted.
