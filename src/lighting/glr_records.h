@@ -131,13 +131,15 @@ inline void destroy_list(double record) {
   eng::ds_list_destroy(static_cast<eng::DsId>(record));
 }
 
-/// Takes a record of `kind` out of `registry` (its first entry there, if any) and frees it with
-/// `free`, as destroy_records does; nothing when `id` names no record of the kind.
+/// Takes a record of `kind` out of `registry` (its entry there, if any: a registry lists a record
+/// once, when it is made) and frees it with `free`, as destroy_records does; nothing when `id`
+/// names no record of the kind.
 template <class Free>
 void destroy_record(eng::DsId registry, const RecordKind& kind, double id, Free free) {
   if (!kind.holds(id)) return;
   if (eng::ds_exists(registry, eng::ds_type_list)) {
-    const int index = eng::ds_list_find_index(registry, id);
+    // The newest records stand at the end, and they go first when many go at once.
+    const int index = eng::ds_list_find_last_index(registry, id);
     if (index >= 0) eng::ds_list_delete(registry, index);
   }
   free(id);

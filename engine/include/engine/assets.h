@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ids.h"
+#include "engine/text_hash.h"
 
 namespace eng {
 
@@ -112,13 +113,9 @@ class AssetRegistry {
  private:
   // Names are looked up by the game every frame, so each kind keeps, beside its table, the
   // lowest index of every name (gaps, the empty name, too).
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   struct Names {
     std::vector<std::string> by_index;
-    std::unordered_map<std::string, AssetIndex, NameHash, std::equal_to<>> lowest;
+    TextMap<AssetIndex> lowest;
     AssetIndex lowest_of(std::string_view name) const;
     void set(AssetIndex index, std::string name);
   };

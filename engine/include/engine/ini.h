@@ -11,11 +11,11 @@
 // skipped, so its keys read as missing. Section and key names are case-sensitive.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/text_hash.h"
 #include "engine/value.h"
 
 namespace eng {
@@ -76,7 +76,7 @@ class IniFile {
   struct Section {
     std::string name;
     std::vector<Key> keys;  ///< oldest first; written newest first
-    std::map<std::string, std::size_t, std::less<>> index;
+    TextMap<std::size_t> index;
   };
 
   const Section* section(std::string_view name) const;
@@ -85,7 +85,7 @@ class IniFile {
   void reindex();
 
   std::vector<Section> m_sections;  ///< oldest first; written newest first
-  std::map<std::string, std::size_t, std::less<>> m_index;
+  TextMap<std::size_t> m_index;
   bool m_changed = false;
   int m_damaged = 0;
   std::vector<Repeat> m_repeats;

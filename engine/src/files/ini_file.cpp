@@ -120,9 +120,9 @@ IniFile IniFile::parse(std::string_view text) {
         skipping = true;
         continue;
       }
-      if (f.m_index.count(name)) {
+      if (const auto seen = f.m_index.find(name); seen != f.m_index.end()) {
         // The first copy of a section is the one written last; merge the rest into it.
-        current = &f.m_sections[f.m_index.find(name)->second];
+        current = &f.m_sections[seen->second];
         f.m_repeats.push_back({std::string(name), ""});
       } else {
         f.m_index.emplace(std::string(name), f.m_sections.size());
@@ -148,14 +148,14 @@ IniFile IniFile::parse(std::string_view text) {
     current->index.emplace(std::string(key), current->keys.size());
     current->keys.push_back(Key{std::string(key), std::move(*value)});
   }
-  // The text lists the newest first; keep them oldest first, as writes add them.
-  std::reverse(f.m_sections.begin(), f.m_sections.end());
-  for (Section& s : f.m_sections) {
-    std::reverse(s.keys.begin(), s.keys.end());
-    s.index.clear();
-    for (std::size_t i = 0; i < s.keys.size(); ++i) s.index.emplace(s.keys[i].name, i);
-  }
-  f.reindex();
+  // The text lists the newest first; keep them oldest first, as writes add them. An entry at i
+  // of n moves to n - 1 - i, and so does its place in the index.
+  const auto reverse_places = [](auto& items, TextMap<std::size_t>& index) {
+    std::reverse(items.begin(), items.end());
+    for (auto& [name, place] : index) place = items.size() - 1 - place;
+  };
+  reverse_places(f.m_sections, f.m_index);
+  for (Section& s : f.m_sections) reverse_places(s.keys, s.index);
   return f;
 }
 
