@@ -84,18 +84,19 @@ void destroy_kind(eng::ObjectIndex kind) {
 
 eng::Value read_value(const eng::IniFile& file, std::string_view section, std::string_view key,
                       ValueKind kind, const eng::Value& def) {
-  if (!file.key_exists(section, key)) {
+  const std::string* stored = file.find(section, key);
+  if (!stored) {
     eng::show_debug_message("save: [" + std::string(section) + "] " + std::string(key) +
                             " is missing; its default is used");
     return def;
   }
   switch (kind) {
     case ValueKind::Real:
-      return file.read_real(section, key, def.real());
+      return eng::real(*stored);
     case ValueKind::String:
-      return file.read_string(section, key, def);
+      return *stored;
     case ValueKind::StringOrNoone: {
-      const std::string text = file.read_string(section, key, def);
+      const std::string& text = *stored;
       if (text == "noone" ||
           (is_number_text(text) && eng::real_eq(std::strtod(text.c_str(), nullptr), eng::noone)))
         return eng::Value(static_cast<double>(eng::noone));
