@@ -135,8 +135,16 @@ void region_point(const Emitter& e, double& x, double& y) {
   }
 }
 
+/// The system is one of the type's holders from now on.
+void note_holder(System& s, PartTypeId type) {
+  if (s.id == 0 || type <= 0) return;
+  if (store().holders[type].insert(s.id).second) s.held.push_back(type);
+}
+
 void note_kind(System& s, PartTypeId type) {
-  if (std::find(s.kinds.begin(), s.kinds.end(), type) == s.kinds.end()) s.kinds.push_back(type);
+  if (std::find(s.kinds.begin(), s.kinds.end(), type) != s.kinds.end()) return;
+  s.kinds.push_back(type);
+  note_holder(s, type);
 }
 
 void emit(System& s, const Emitter& e, PartTypeId type, double number) {
@@ -406,7 +414,9 @@ void reset_particles() {
 PartSystemId part_system_create() {
   Store& st = store();
   const PartSystemId id = st.next_system++;
-  attach_drawer(st.systems[id]);
+  System& s = st.systems[id];
+  s.id = id;
+  attach_drawer(s);
   return id;
 }
 
@@ -414,7 +424,10 @@ void part_system_destroy(PartSystemId ps) {
   System* s = system_or_null(ps);
   if (!s) return;
   remove_depth_drawer(s->drawer);
-  store().systems.erase(ps);
+  Store& st = store();
+  for (const PartTypeId type : s->held)
+    if (const auto h = st.holders.find(type); h != st.holders.end()) h->second.erase(ps);
+  st.systems.erase(ps);
 }
 
 bool part_system_exists(PartSystemId ps) {
@@ -487,11 +500,17 @@ PartTypeId part_type_create() {
 void part_type_destroy(PartTypeId type) {
   Store& st = store();
   if (!st.types.erase(type)) return;
-  for (auto& [id, s] : st.systems) {
-    std::erase_if(s.particles, [&](const Particle& p) { return p.type == type; });
-    for (auto& [eid, e] : s.emitters)
+  const auto holders = st.holders.find(type);
+  if (holders == st.holders.end()) return;
+  for (const PartSystemId id : holders->second) {
+    System* s = system_or_null(id);
+    if (!s) continue;
+    std::erase_if(s->particles, [&](const Particle& p) { return p.type == type; });
+    for (auto& [eid, e] : s->emitters)
       if (e.stream_type == type) e.stream_type = 0;
+    std::erase(s->held, type);
   }
+  st.holders.erase(holders);
 }
 
 bool part_type_exists(PartTypeId type) {
@@ -715,6 +734,7 @@ void part_emitter_stream(PartSystemId ps, PartEmitterId emitter, PartTypeId type
   if (!e) return;
   e->stream_type = type_or_null(type) ? type : 0;
   e->stream_number = number;
+  if (e->stream_type != 0) note_holder(*system_or_null(ps), type);
 }
 
 }  // namespace eng

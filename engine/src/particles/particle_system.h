@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/particles.h"
@@ -81,6 +83,7 @@ struct Emitter {
 };
 
 struct System {
+  PartSystemId id = 0;  ///< 0 for the engine's effect systems, which no game type reaches
   double depth = 0;
   double x = 0, y = 0;
   bool automatic_update = true, automatic_draw = true;
@@ -93,11 +96,16 @@ struct System {
   std::vector<PartTypeId> kinds;
   std::map<PartEmitterId, Emitter> emitters;
   int drawer = 0;  ///< the frame's depth drawer
+  /// Every game type it has held or streamed, for the holders of each (Store::holders).
+  std::vector<PartTypeId> held;
 };
 
 struct Store {
   std::map<PartSystemId, System> systems;
   std::map<PartTypeId, ParticleType> types;
+  /// The systems that have held particles of a type or stream it: a type destroyed looks for
+  /// its particles there, not in every system (a room can hold hundreds of systems).
+  std::unordered_map<PartTypeId, std::unordered_set<PartSystemId>> holders;
   PartSystemId next_system = 1;
   PartTypeId next_type = 1;
   PartEmitterId next_emitter = 1;

@@ -505,7 +505,10 @@ TEST_F(ParticlesTest, RoomTeardownLeavesNothing) {
 
   part_type_destroy(rubble);
   EXPECT_EQ(part_particles_count(main), 4) << "a destroyed type takes its particles with it";
+  EXPECT_EQ(part_particles_count(envir), 0) << "from every system that holds them";
   part_type_destroy(steam);
+  steps(1);
+  EXPECT_EQ(part_particles_count(main), 0) << "and an emitter stops streaming it";
   part_emitter_destroy_all(main);
   part_emitter_destroy_all(envir);
   part_system_destroy(main);
