@@ -138,8 +138,7 @@ template <class Free>
 void destroy_record(eng::DsId registry, const RecordKind& kind, double id, Free free) {
   if (!kind.holds(id)) return;
   if (eng::ds_exists(registry, eng::ds_type_list)) {
-    // The newest records stand at the end, and they go first when many go at once.
-    const int index = eng::ds_list_find_last_index(registry, id);
+    const int index = eng::ds_list_find_index(registry, id);
     if (index >= 0) eng::ds_list_delete(registry, index);
   }
   free(id);

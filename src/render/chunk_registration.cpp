@@ -51,11 +51,10 @@ bool add_once(eng::DsId list, eng::InstanceId id) {
   return true;
 }
 
-/// A list holds an id once (add_once), so its last place is its only one; the newest are looked
-/// for from the end, where they stand.
+/// A list holds an id once (add_once): one search finds it.
 void remove_from(eng::DsId list, eng::InstanceId id) {
   if (list < 0) return;
-  if (const int i = eng::ds_list_find_last_index(list, id); i >= 0) eng::ds_list_delete(list, i);
+  if (const int i = eng::ds_list_find_index(list, id); i >= 0) eng::ds_list_delete(list, i);
 }
 
 /// Runs body(instance) as the instance, when it is active.

@@ -74,12 +74,8 @@ CleanUp::~CleanUp() {
 
 void destroy_kind(eng::ObjectIndex kind) {
   const CleanUp clean_up;
-  // Newest first: the lists an instance joined at its creation (its occluder, its chunks) then
-  // lose their last entry each time, found from their end, rather than their first, which moves
-  // every other entry up a place.
-  const std::vector<eng::Instance*> all = instances_of(kind);
-  for (auto it = all.rbegin(); it != all.rend(); ++it)
-    if (eng::find_active((*it)->id)) eng::instance_destroy((*it)->id);
+  for (eng::Instance* inst : instances_of(kind))
+    if (eng::find_active(inst->id)) eng::instance_destroy(inst->id);
 }
 
 eng::Value read_value(const eng::IniFile& file, std::string_view section, std::string_view key,

@@ -107,9 +107,6 @@ void ds_list_set(DsId list, double pos, const Value& value);
 void ds_list_delete(DsId list, double pos);
 /// First position holding a value equal to `value` (reals within kEpsilon), or -1.
 int ds_list_find_index(DsId list, const Value& value);
-/// The index of the last entry equal to `value`, or -1: for a list whose newest entries are
-/// looked for most.
-int ds_list_find_last_index(DsId list, const Value& value);
 /// The entry at `pos`, or undefined outside the list.
 Value ds_list_find_value(DsId list, double pos);
 /// Stable sort: reals by value, then strings by bytes, then anything else; descending reverses

@@ -109,37 +109,23 @@ void ds_list_delete(DsId id, double pos) {
   if (l && in_range(*l, i)) l->entries.erase(l->entries.begin() + i);
 }
 
-namespace {
-
-/// The index of the first entry equal to `value`, searching from the front or from the back.
-int find_entry(const List& l, const Value& value, bool from_back) {
-  const long long n = static_cast<long long>(l.entries.size());
-  const long long first = from_back ? n - 1 : 0, step = from_back ? -1 : 1;
+int ds_list_find_index(DsId id, const Value& value) {
+  List* l = list_of(id, __func__);
+  if (!l) return -1;
   // Most searches are for an id or a number in a long list of them: compared here in one
   // loop, as the general comparison would compare them.
   if (value.is_real()) {
     const double x = value.real();
-    for (long long i = first; i >= 0 && i < n; i += step) {
-      const Value& e = l.entries[i].value;
+    for (std::size_t i = 0; i < l->entries.size(); ++i) {
+      const Value& e = l->entries[i].value;
       if (e.is_real() && real_eq(e.real(), x)) return static_cast<int>(i);
     }
     return -1;
   }
-  for (long long i = first; i >= 0 && i < n; i += step)
-    if (l.entries[i].value == value) return static_cast<int>(i);
+  for (std::size_t i = 0; i < l->entries.size(); ++i) {
+    if (l->entries[i].value == value) return static_cast<int>(i);
+  }
   return -1;
-}
-
-}  // namespace
-
-int ds_list_find_index(DsId id, const Value& value) {
-  const List* l = list_of(id, __func__);
-  return l ? find_entry(*l, value, false) : -1;
-}
-
-int ds_list_find_last_index(DsId id, const Value& value) {
-  const List* l = list_of(id, __func__);
-  return l ? find_entry(*l, value, true) : -1;
 }
 
 Value ds_list_find_value(DsId id, double pos) {

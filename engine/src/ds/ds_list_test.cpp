@@ -16,9 +16,6 @@ TEST_F(DsList, AddIsVariadicAndKeepsArgumentOrder) {
   ds_list_add(l, "a", 2.5, Value(), 100005);  // duplicates allowed
   EXPECT_EQ(list_text(l), enc({100005, 100003, "a", 2.5, Value(), 100005}));
   EXPECT_EQ(ds_list_find_index(l, 100005), 0);  // the first of equal entries
-  EXPECT_EQ(ds_list_find_last_index(l, 100005), 5);  // and the last
-  EXPECT_EQ(ds_list_find_last_index(l, "a"), 2);
-  EXPECT_EQ(ds_list_find_last_index(l, 7), -1);
 }
 
 // One table over the position-taking calls, starting from [10, 11, 12] each time.
@@ -69,8 +66,6 @@ TEST_F(DsList, ReadsOutsideGiveUndefinedAndSearchesUseTheTolerance) {
   EXPECT_EQ(ds_list_find_index(l, 1.0 + 1e-9), -1);
   EXPECT_EQ(ds_list_find_index(l, "1"), 1);
   EXPECT_EQ(ds_list_find_index(l, Value()), -1);
-  EXPECT_EQ(ds_list_find_last_index(l, 0.1 + 0.2), 2);
-  EXPECT_EQ(ds_list_find_last_index(l, 1.0 + 1e-9), -1);
   EXPECT_TRUE(take_lines().empty());
 }
 
