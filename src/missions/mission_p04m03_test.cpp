@@ -40,6 +40,18 @@ TEST_F(AscensionTest, ThePortalBuiltOnItsPlotWinsWithTheCallThroughIt) {
   EXPECT_EQ(eng::ds_list_size(panel().objListOptional), 1) << "the bonus objective stays";
 }
 
+// A plot the demons wipe out takes its portal along: the portal is not built, and nothing is won.
+TEST_F(AscensionTest, APlotWipedOutBeforeItIsDoneWinsNothing) {
+  ASSERT_NE(plot(), nullptr);
+  step(static_cast<int>(eng::room_speed) + 1);
+  eng::instance_destroy(plot()->id);
+  step(static_cast<int>(eng::room_speed) + 1);
+  EXPECT_EQ(eng::instance_number(eng::object_index_of<obj_AscensionPortal>()), 0);
+  EXPECT_EQ(stage(), 0);
+  EXPECT_FALSE(won());
+  EXPECT_FALSE(campaign_read().is_open("rm_P05M01"));
+}
+
 TEST_F(AscensionTest, TheDaysUntilTheAssaultCompleteAtTheFourthDawnAndPayNothing) {
   step(static_cast<int>(eng::room_speed) + 1);
   for (int i = 0; i < 3; ++i) next_dawn();

@@ -7,6 +7,7 @@
 #include "construction/upgrades.h"
 #include "engine/ds.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/timeline.h"
@@ -40,6 +41,12 @@ double panel_value(double obj_ObjectivePanel::*counter) {
 double share_built(const obj_PlotPortal& plot) {
   // A plot that has not started its work yet has no build time to divide by: nothing is built.
   return plot.initBuildTime > 0 ? (plot.initBuildTime - plot.buildTime) / plot.initBuildTime : 0;
+}
+
+// The portal its plot became.
+bool portal_stands() {
+  const eng::ObjectIndex portal = eng::objects().find("obj_AscensionPortal");
+  return portal >= 0 && eng::instance_number(portal) > 0;
 }
 
 }  // namespace
@@ -135,9 +142,10 @@ std::vector<ObjectiveCondition> objective_conditions(obj_ObjectiveUnit& o, Condi
     }
     case kObjRebuildPortal: {
       // Judged against 100, the share never holds: the objective waits for the plot to become
-      // the portal and go.
+      // the portal and go. A plot wiped out before it was done takes its portal along, and
+      // nothing is built then.
       const auto* plot = eng::first<obj_PlotPortal>();
-      const double built = plot ? share_built(*plot) : 1;
+      const double built = plot ? share_built(*plot) : portal_stands() ? 1 : 0;
       return {{100, show || !plot ? built * 100 : built, "Ascension Portal"}};
     }
     case kObjEndless:

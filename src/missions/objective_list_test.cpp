@@ -111,7 +111,10 @@ TEST_F(ObjectiveListTest, EachKindDrawsOneLinePerConditionItUses) {
          eng::ds_map_set(eng::first<obj_Player>()->weaponMap, "assaultRifle", -1.0);
        },
        {"Assault rifle ammo : 0/5", "Medkits : 0/1"}},
-      {"rebuild the portal, no plot", kObjRebuildPortal, [](auto&) {}, {"Ascension Portal: 100%"}},
+      {"rebuild the portal, no plot and no portal", kObjRebuildPortal, [](auto&) {},
+       {"Ascension Portal: 0%"}},
+      {"rebuild the portal, built", kObjRebuildPortal, [](auto&) { make("obj_AscensionPortal"); },
+       {"Ascension Portal: 100%"}},
       {"rebuild the portal, a quarter built", kObjRebuildPortal,
        [](auto&) {
          make("obj_PlotPortal");

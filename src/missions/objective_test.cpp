@@ -86,7 +86,10 @@ TEST_F(ObjectiveTest, EachKindHoldsOnlyOnceItsConditionIsMet) {
       {"supplies", kObjSupplies, [](auto& o) { o.minHealthPack = 2; set_stock("medkits", 1); },
        [](auto&) { set_stock("medkits", 2); }},
       {"rebuild portal", kObjRebuildPortal, [](auto&) { make("obj_PlotPortal"); },
-       [](auto&) { eng::instance_destroy(eng::instance_find(eng::objects().find("obj_PlotPortal"), 0)); }},
+       [](auto&) {  // the plot done: it goes and its portal stands
+         eng::instance_destroy(eng::instance_find(eng::objects().find("obj_PlotPortal"), 0));
+         make("obj_AscensionPortal");
+       }},
       {"oxygen towers", kObjOxygenTowers, [&p](auto&) { p.oxygenTowersCount = 2; },
        [&p](auto&) { p.oxygenTowersDestroyed = 2; }},
   };
