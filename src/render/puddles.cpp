@@ -1,11 +1,14 @@
 // Blood puddles: decals grow, are stamped into a reduced copy of the room and go, so the blood
-// stays on the ground for the whole room at the cost of one surface draw a frame.
+// stays on the ground for the whole room at the cost of one surface draw a frame (of the part
+// stamped so far).
 #include "render/puddles.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets.h"
 #include "engine/colour.h"
+#include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -30,9 +33,34 @@ constexpr double kOppositeHue = 128;
 /// More decals than this from one call would only stall the frame; callers make a handful.
 constexpr double kMaxDecalsPerCall = 1000;
 
+/// Pixels round a stamp's box taken as stamped too: a texel read by filtering at the edge.
+constexpr double kStampMargin = 2;
+
+/// Adds a decal's stamp at (x, y) in the surface to the layer's stamped part: the circle its
+/// sprite, scaled about its origin and turned any way, stays within.
+void mark_stamped(PuddleLayer& self, const obj_PUDDLE& d, double x, double y) {
+  const double w = eng::sprite_get_width(d.sprite_index);
+  const double h = eng::sprite_get_height(d.sprite_index);
+  const double ox = eng::sprite_get_xoffset(d.sprite_index);
+  const double oy = eng::sprite_get_yoffset(d.sprite_index);
+  const double reach = std::hypot(std::max(ox, w - ox), std::max(oy, h - oy)) *
+                           std::max(std::abs(d.image_xscale), std::abs(d.image_yscale)) +
+                       kStampMargin;
+  const double left = x - reach, top = y - reach, right = x + reach, bottom = y + reach;
+  if (!(self.stamped_right > self.stamped_left)) {
+    self.stamped_left = left, self.stamped_top = top;
+    self.stamped_right = right, self.stamped_bottom = bottom;
+    return;
+  }
+  self.stamped_left = std::min(self.stamped_left, left);
+  self.stamped_top = std::min(self.stamped_top, top);
+  self.stamped_right = std::max(self.stamped_right, right);
+  self.stamped_bottom = std::max(self.stamped_bottom, bottom);
+}
+
 /// The stamps of a surface: each decal grows, is drawn into the surface at its new size and goes
 /// once it has reached its final size, its last stamp staying behind.
-void stamp_decals(double q) {
+void stamp_decals(PuddleLayer& self, double q) {
   eng::each<obj_PUDDLE>([&](obj_PUDDLE& d) {
     const double full = d.max_s / q;
     if (eng::real_lt(d.image_xscale, full - kFullGrown / q)) {
@@ -45,6 +73,7 @@ void stamp_decals(double q) {
     }
     eng::draw_sprite_ext(d.sprite_index, d.image_index, d.x / q, d.y / q, d.image_xscale,
                          d.image_yscale, d.image_angle, d.image_blend, d.image_alpha);
+    mark_stamped(self, d, d.x / q, d.y / q);
     if (eng::real_ge(d.image_xscale, full)) d.instance_destroy();
   });
 }
@@ -73,11 +102,31 @@ void draw_decals_directly() {
   });
 }
 
-/// Makes `surface` the target and wipes it to transparent black.
-void wipe(double surface) {
-  eng::surface_set_target(surface);
+/// Makes the layer's surface the target and wipes it to transparent black.
+void wipe(PuddleLayer& self) {
+  eng::surface_set_target(self.puddle_surf);
   eng::draw_clear_alpha(0, 0);
   eng::surface_reset_target();
+  self.stamped_left = self.stamped_top = self.stamped_right = self.stamped_bottom = 0;
+}
+
+/// The surface over the room, scaled up by the divisor. With frame caching on, only its stamped
+/// part is drawn (none while nothing is stamped): the clear rest leaves the picture as it is.
+void draw_surface_over_room(const PuddleLayer& self) {
+  const double q = self.puddle_q;
+  if (!eng::gfx_frame_caching()) {
+    eng::draw_surface_ext(self.puddle_surf, 0, 0, q, q, 0, eng::c_white, 1);
+    return;
+  }
+  const double left = std::max(0.0, std::floor(self.stamped_left));
+  const double top = std::max(0.0, std::floor(self.stamped_top));
+  const double right =
+      std::min(eng::surface_get_width(self.puddle_surf), std::ceil(self.stamped_right));
+  const double bottom =
+      std::min(eng::surface_get_height(self.puddle_surf), std::ceil(self.stamped_bottom));
+  if (!(right > left && bottom > top)) return;
+  eng::draw_surface_part_ext(self.puddle_surf, left, top, right - left, bottom - top, left * q,
+                             top * q, q, q, eng::c_white, 1);
 }
 
 }  // namespace
@@ -100,7 +149,7 @@ void scr_PUDDLE_Init(PuddleLayer& self, double on, double quality) {
     ++retries;
   }
   if (eng::surface_exists(self.puddle_surf) && retries < kSurfaceRetries) {
-    wipe(self.puddle_surf);
+    wipe(self);
     return;
   }
   // Direct mode for good; a surface that the last try did make is not kept.
@@ -143,7 +192,7 @@ void scr_PUDDLE_Draw(PuddleLayer& self) {
   if (eng::surface_exists(self.puddle_surf) && eng::is_true(self.puddle_on)) {
     eng::draw_set_blend_mode_ext(eng::bm_inv_dest_alpha, eng::bm_inv_src_colour);
     if (eng::surface_set_target(self.puddle_surf)) {
-      stamp_decals(q);
+      stamp_decals(self, q);
       eng::surface_reset_target();
     }
   } else {
@@ -154,7 +203,7 @@ void scr_PUDDLE_Draw(PuddleLayer& self) {
 
   if (!eng::is_true(self.puddle_on)) return;
   if (eng::surface_exists(self.puddle_surf)) {
-    eng::draw_surface_ext(self.puddle_surf, 0, 0, self.puddle_q, self.puddle_q, 0, eng::c_white, 1);
+    draw_surface_over_room(self);
   } else {
     // Lost with the graphics device: the puddles so far are gone, new ones go into a new surface.
     scr_PUDDLE_Init(self, self.puddle_on, self.puddle_q);
@@ -164,7 +213,7 @@ void scr_PUDDLE_Draw(PuddleLayer& self) {
 void scr_PUDDLE_Clear(PuddleLayer& self) {
   const bool has_surface = eng::surface_exists(self.puddle_surf);
   if (!eng::is_true(self.puddle_on) && !has_surface) return;
-  if (has_surface) wipe(self.puddle_surf);
+  if (has_surface) wipe(self);
   eng::each<obj_PUDDLE>([](obj_PUDDLE& d) { d.instance_destroy(); });
 }
 

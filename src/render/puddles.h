@@ -13,6 +13,9 @@ class PuddleLayer : public GameObject {
   double puddle_on = 0;     ///< 1: decals are stamped into the surface; 0: drawn directly
   double puddle_q = 1;      ///< divisor of the surface against the room, 1 to 10
   double puddle_surf = -1;  ///< the puddle surface, or -1
+  /// The part of the surface stamped since it was last wiped (surface pixels; empty while
+  /// right <= left): the rest of it is clear and, drawn over the room, would change nothing.
+  double stamped_left = 0, stamped_top = 0, stamped_right = 0, stamped_bottom = 0;
 
   void draw() override;
   void room_end() override;

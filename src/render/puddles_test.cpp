@@ -16,6 +16,7 @@
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "engine/display.h"
 #include "engine/surfaces.h"
 #include "game/draw_log_test_support.h"
 #include "game/game_test_support.h"
@@ -188,17 +189,54 @@ TEST_F(PuddleTest, ADecalGrowsInTheSurfaceToItsCapAndGoes) {
   }
   EXPECT_GT(frames, 10) << "it grew over several frames";
   EXPECT_EQ(expected, 0.05) << "its last stamp is at full size";
-  // Every frame ends with the surface drawn over the room, scaled up by the divisor.
-  const auto over_room = std::find_if(last.begin(), last.end(), [&](const auto& c) {
-    return c.target == eng::application_surface && c.texture == eng::surface_get_texture(surface);
-  });
-  ASSERT_NE(over_room, last.end());
-  const DrawBox room_box = draw_box(*over_room);
+  // Every frame ends with the surface drawn over the room, scaled up by the divisor: with frame
+  // caching on only its stamped part (the decal's last stamp at (300, 200) in the room, about
+  // 23 pixels each way), the clear rest changing nothing; with it off the whole of it.
+  const auto over_room = [&](const std::vector<eng::LoggedDrawCall>& log) {
+    return std::find_if(log.begin(), log.end(), [&](const auto& c) {
+      return c.target == eng::application_surface &&
+             c.texture == eng::surface_get_texture(surface);
+    });
+  };
+  ASSERT_NE(over_room(last), last.end());
+  const DrawBox part = draw_box(*over_room(last));
+  EXPECT_LE(part.left, 300 - 23);
+  EXPECT_GE(part.left, 300 - 60);
+  EXPECT_GE(part.right, 300 + 23);
+  EXPECT_LE(part.right, 300 + 60);
+  EXPECT_LE(part.top, 200 - 23);
+  EXPECT_GE(part.top, 200 - 60);
+  EXPECT_GE(part.bottom, 200 + 23);
+  EXPECT_LE(part.bottom, 200 + 60);
+  EXPECT_FALSE(eng::draw_get_alpha_test());
+  EXPECT_EQ(eng::draw_get_blend_src(), eng::bm_src_alpha) << "normal blending again";
+  eng::gfx_set_frame_caching(false);
+  const std::vector<eng::LoggedDrawCall> uncached = draws_of_a_step();
+  eng::gfx_set_frame_caching(true);
+  ASSERT_NE(over_room(uncached), uncached.end());
+  const DrawBox room_box = draw_box(*over_room(uncached));
   EXPECT_EQ(room_box.left, 0);
   EXPECT_EQ(room_box.right, 4090);
   EXPECT_EQ(room_box.bottom, 2040);
-  EXPECT_FALSE(eng::draw_get_alpha_test());
-  EXPECT_EQ(eng::draw_get_blend_src(), eng::bm_src_alpha) << "normal blending again";
+}
+
+TEST_F(PuddleTest, ASurfaceWithNothingStampedIsNotDrawnAndAWipeEmptiesItAgain) {
+  start_draw_log();
+  start_puddle_room("obj_PUDDLE_Control");
+  obj_PUDDLE_Control& layer = the<obj_PUDDLE_Control>();
+  const auto surface_draws = [&] {
+    int n = 0;
+    for (const auto& c : draws_of_a_step())
+      n += c.target == eng::application_surface &&
+           c.texture == eng::surface_get_texture(layer.puddle_surf);
+    return n;
+  };
+  EXPECT_EQ(surface_draws(), 0) << "nothing stamped yet";
+  one_decal(0.5, 0.49);
+  EXPECT_EQ(surface_draws(), 1);
+  EXPECT_EQ(surface_draws(), 1) << "its stamp stays after the decal went";
+  layer.clear_puddles();
+  EXPECT_EQ(surface_draws(), 0) << "wiped";
 }
 
 TEST_F(PuddleTest, ADecalAlreadyAtItsCapIsStampedOnceAndGoes) {

@@ -2,8 +2,9 @@
 // batcher draws frames of one page as one batch, whatever frame each draw names. The game keeps
 // one texture per frame with UV 0 to 1 across it (shaders and the texture built-ins rely on
 // that); only the batcher maps those UVs into the page, and only for draws whose result the page
-// gives exactly: no shader, no repeat, UVs inside the frame. Each copy has a border of its own edge
-// pixels, so filtering at a frame's edge reads what a frame texture clamped at its edge would.
+// gives exactly: no shader or one that reads the frame only at its own UVs, no repeat, UVs inside
+// the frame. Each copy has a border of its own edge pixels, so filtering at a frame's edge reads
+// what a frame texture clamped at its edge would.
 #include <algorithm>
 #include <cstring>
 
@@ -85,7 +86,8 @@ int atlas_page_for(TextureId texture, const Vertex* vertices, int count) {
   const TextureEntry* t = texture_at(texture);
   if (!t || t->page < 0) return -1;
   const Module& mod = m();
-  if (mod.state.repeat[0] || current_shader()) return -1;
+  if (mod.state.repeat[0]) return -1;
+  if (const ShaderEntry* sh = current_shader(); sh && !sh->reads_frame_as_given) return -1;
   for (int i = 0; i < count; ++i) {
     const float u = vertices[i].u, v = vertices[i].v;
     if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1)) return -1;

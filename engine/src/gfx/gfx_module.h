@@ -62,6 +62,10 @@ struct ShaderEntry {
   std::vector<UniformSlot> uniforms;  ///< declared in the sources (samplers included)
   std::vector<std::string> samplers;  ///< sampler i reads stage i + 1
   bool takes_overlay = false;  ///< its fragment stage passes the world's texel to eng_overlay
+  /// It reads its base texture only as texture(u_BaseTexture, v_uv), v_uv being the vertex's
+  /// texture coordinate handed on unchanged and used for nothing else: a frame read from the
+  /// sprite atlas gives it the texels the frame's own texture would.
+  bool reads_frame_as_given = false;
   std::string vertex_source, fragment_source;
 };
 

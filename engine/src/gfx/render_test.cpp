@@ -462,6 +462,9 @@ TEST_F(RenderTest, AtlasFramesBatchTogetherAndKeepTheirOwnEdges) {
   data.shader("sh_Uv", kPassVertex, R"(in vec2 v_uv;
 void main() { out_Colour = vec4(v_uv, 0.0, 1.0); }
 )");
+  data.shader("sh_Swap", kPassVertex, R"(in vec2 v_uv;
+void main() { out_Colour = texture( u_BaseTexture , v_uv ).grba; }
+)");
   data.load();
   const int red = 2, green = 3;
   {
@@ -487,6 +490,21 @@ void main() { out_Colour = vec4(v_uv, 0.0, 1.0); }
     surface_reset_target();
     EXPECT_TRUE(near(pixel(s, 0, 0), {64, 64, 0, 255}, 2));
     EXPECT_TRUE(near(pixel(s, 1, 1), {191, 191, 0, 255}, 2));
+    surface_free(s);
+  }
+  {
+    SCOPED_TRACE("a shader that reads the frame only at its own UVs still batches from the atlas");
+    const int s = target(16, 8);
+    shader_set(1);
+    draw_sprite_ext(red, 0, 0, 0, 4, 4, 0, c_white, 1);
+    draw_sprite_ext(green, 0, 8, 0, 4, 4, 0, c_white, 1);
+    EXPECT_EQ(gfx::m().batch.size(), 12u);
+    shader_reset();
+    surface_reset_target();
+    // The red and green channels swapped.
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x)
+        ASSERT_EQ(pixel(s, x, y), x < 8 ? kGreen : kRed) << x << "," << y;
     surface_free(s);
   }
   {

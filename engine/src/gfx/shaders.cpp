@@ -2,6 +2,7 @@
 // uniforms and samplers their sources declare (the handles the game gets), and the current shader.
 #include "engine/shaders.h"
 
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -98,6 +99,37 @@ std::string strip_comments(const std::string& s) {
     }
   }
   return out;
+}
+
+// The source without comments and without any white space, for matching whole statements.
+std::string squeezed(const std::string& source) {
+  std::string out;
+  for (char c : strip_comments(source))
+    if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+// Whether the fragment stage reads the base texture only as texture(u_BaseTexture, v_uv) and
+// uses v_uv for nothing else, and the vertex stage hands on in_TextureCoord as v_uv and nothing
+// more: such a shader sees the same texels wherever the frame lies in a texture. A name that
+// merely begins the same (v_uv2) counts against it, which only errs on the safe side.
+bool reads_frame_as_given(const std::string& vertex_source, const std::string& fragment_source) {
+  const std::string v = squeezed(vertex_source), f = squeezed(fragment_source);
+  const std::string hand_on = "v_uv=in_TextureCoord;";
+  if (occurrences(v, hand_on) != 1 || occurrences(v, "in_TextureCoord") != 1 ||
+      occurrences(v, "v_uv") != 1 + occurrences(v, "outvec2v_uv;"))
+    return false;
+  const int reads = occurrences(f, "texture(u_BaseTexture,v_uv)") +
+                    occurrences(f, "texture2D(u_BaseTexture,v_uv)");
+  return occurrences(f, "u_BaseTexture") == reads &&
+         occurrences(f, "v_uv") == reads + occurrences(f, "invec2v_uv;");
 }
 
 bool uniform_type(const std::string& type, UniformKind& kind, int& components) {
@@ -244,6 +276,7 @@ ShaderEntry* shader_entry(double shader, std::vector<std::string>* missing = nul
   }
   e.loaded = true;
   e.takes_overlay = strip_comments(e.fragment_source).find("eng_overlay(") != std::string::npos;
+  e.reads_frame_as_given = reads_frame_as_given(e.vertex_source, e.fragment_source);
   parse_uniforms(e.vertex_source, e.uniforms);
   parse_uniforms(e.fragment_source, e.uniforms);
   // Samplers take stages 1 up in the order the sources declare them.

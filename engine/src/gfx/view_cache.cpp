@@ -54,6 +54,51 @@ std::uint64_t shader_key() {
   return h;
 }
 
+struct Rect {
+  std::int64_t c0, c1, r0, r1;
+};
+
+// The cells of columns c0..c1 and rows r0..r1 that `in` picks, as rectangles: runs along each row,
+// cut where the ring of `columns` wraps, then runs of equal extent in the rows below joined into
+// one (cut where the ring of `rows` wraps).
+template <class In>
+std::vector<Rect> rectangles(std::int64_t c0, std::int64_t c1, std::int64_t r0, std::int64_t r1,
+                             int columns, int rows, In in) {
+  std::vector<Rect> rects;
+  std::vector<Rect> open;  // the rectangles the row above ended with
+  std::vector<Rect> row, next;
+  for (std::int64_t r = r0; r <= r1; ++r) {
+    row.clear();
+    for (std::int64_t c = c0; c <= c1;) {
+      if (!in(c, r)) {
+        ++c;
+        continue;
+      }
+      const std::int64_t start = c++;
+      while (c <= c1 && in(c, r) && ring(c, columns) != 0) ++c;
+      row.push_back({start, c - 1, r, r});
+    }
+    next.clear();
+    for (Rect& run : row) {
+      auto above = std::find_if(open.begin(), open.end(), [&](const Rect& o) {
+        return o.c0 == run.c0 && o.c1 == run.c1 && ring(r, rows) != 0;
+      });
+      if (above != open.end()) {
+        above->r1 = r;
+        next.push_back(*above);
+        above->c0 = 1, above->c1 = 0;  // taken
+      } else {
+        next.push_back(run);
+      }
+    }
+    for (const Rect& o : open)
+      if (o.c0 <= o.c1) rects.push_back(o);
+    std::swap(open, next);
+  }
+  rects.insert(rects.end(), open.begin(), open.end());
+  return rects;
+}
+
 }  // namespace
 
 ViewCache::ViewCache(double cell, int margin) : m_cell(cell > 0 ? cell : 32), m_margin(margin) {}
@@ -149,60 +194,28 @@ void ViewCache::refresh(const std::function<void(const Area&)>& paint) {
     const Slot& s = slot_of(c, r);
     return !(s.valid && s.column == c && s.row == r);
   };
-  // Runs of stale cells along each row, cut where the ring wraps, then runs of equal extent in
-  // the rows below joined into rectangles (also cut where the ring wraps).
-  struct Rect {
-    std::int64_t c0, c1, r0, r1;
-  };
-  std::vector<Rect> rects;
-  std::vector<Rect> open;  // the rectangles the row above ended with
-  for (std::int64_t r = m_r0; r <= m_r1; ++r) {
-    std::vector<Rect> row;
-    for (std::int64_t c = m_c0; c <= m_c1;) {
-      if (!stale(c, r)) {
-        ++c;
-        continue;
-      }
-      const std::int64_t start = c++;
-      while (c <= m_c1 && stale(c, r) && ring(c, m_columns) != 0) ++c;
-      row.push_back({start, c - 1, r, r});
-    }
-    std::vector<Rect> next;
-    for (Rect& run : row) {
-      auto above = std::find_if(open.begin(), open.end(), [&](const Rect& o) {
-        return o.c0 == run.c0 && o.c1 == run.c1 && ring(r, m_rows) != 0;
-      });
-      if (above != open.end()) {
-        above->r1 = r;
-        next.push_back(*above);
-        above->c0 = 1, above->c1 = 0;  // taken
-      } else {
-        next.push_back(run);
-      }
-    }
-    for (const Rect& o : open)
-      if (o.c0 <= o.c1) rects.push_back(o);
-    open = std::move(next);
-  }
-  rects.insert(rects.end(), open.begin(), open.end());
+  const std::vector<Rect> rects = rectangles(m_c0, m_c1, m_r0, m_r1, m_columns, m_rows, stale);
   if (rects.empty()) return;
 
   gfx::Module& mod = m();
   gfx::flush();
   const gfx::DrawState saved = mod.state;
   const int w = static_cast<int>(m_cell);
+  // One target for every rectangle, its view and viewport set for each in turn: the picture is
+  // bound once, so the rasteriser does not take the frame's drawing up and back for each one.
+  gfx::TargetFrame picture;
+  picture.texture = m_texture;
+  picture.surface = -2;
+  mod.target_stack.push_back(picture);
   for (const Rect& rc : rects) {
     const double left = rc.c0 * m_cell, top = rc.r0 * m_cell;
     const int cols = static_cast<int>(rc.c1 - rc.c0 + 1),
               rows = static_cast<int>(rc.r1 - rc.r0 + 1);
     const double width = cols * m_cell, height = rows * m_cell;
-    gfx::TargetFrame frame;
-    frame.texture = m_texture;
-    frame.surface = -2;
+    gfx::TargetFrame& frame = mod.target_stack.back();
     frame.view = gfx::ortho_view(left, top, width, height, 0);
     frame.projection = gfx::ortho_projection(width, height);
     frame.viewport = {ring(rc.c0, m_columns) * w, ring(rc.r0, m_rows) * w, cols * w, rows * w};
-    mod.target_stack.push_back(frame);
     mod.state.world = gfx::identity();
     mod.state.blend = true;
     mod.state.blend_src = bm_one;
@@ -218,10 +231,10 @@ void ViewCache::refresh(const std::function<void(const Area&)>& paint) {
     mod.state.shader = saved.shader;
     paint({left, top, left + width, top + height});
     gfx::flush();
-    mod.target_stack.pop_back();
     for (std::int64_t r = rc.r0; r <= rc.r1; ++r)
       for (std::int64_t c = rc.c0; c <= rc.c1; ++c) slot_of(c, r) = {c, r, true};
   }
+  mod.target_stack.pop_back();
   mod.state = saved;
 }
 
@@ -237,22 +250,15 @@ void ViewCache::draw(const std::function<bool(std::int64_t column, std::int64_t 
     const Slot& s = slot_of(c, r);
     return s.valid && s.column == c && s.row == r && shown(c, r);
   };
-  for (std::int64_t r = m_w0; r <= m_w1; ++r) {
-    const double top = r * m_cell, bottom = top + m_cell;
-    const double v0 = ring(r, m_rows) * m_cell / th, v1 = v0 + m_cell / th;
-    for (std::int64_t c = m_v0; c <= m_v1;) {
-      if (!ready(c, r)) {
-        ++c;
-        continue;
-      }
-      const std::int64_t start = c++;
-      while (c <= m_v1 && ready(c, r) && ring(c, m_columns) != 0) ++c;
-      const double left = start * m_cell, right = c * m_cell;
-      const double u0 = ring(start, m_columns) * m_cell / tw;
-      const double u1 = u0 + (right - left) / tw;
-      gfx::quad(m_texture, {left, top, right, top, right, bottom, left, bottom}, u0, v0, u1, v1,
-                {colour, colour, colour, colour}, alpha);
-    }
+  // Whole rectangles of cells, not a strip a row: the rasteriser fills the insides of large
+  // triangles fastest.
+  for (const Rect& rc : rectangles(m_v0, m_v1, m_w0, m_w1, m_columns, m_rows, ready)) {
+    const double left = rc.c0 * m_cell, right = (rc.c1 + 1) * m_cell;
+    const double top = rc.r0 * m_cell, bottom = (rc.r1 + 1) * m_cell;
+    const double u0 = ring(rc.c0, m_columns) * m_cell / tw, u1 = u0 + (right - left) / tw;
+    const double v0 = ring(rc.r0, m_rows) * m_cell / th, v1 = v0 + (bottom - top) / th;
+    gfx::quad(m_texture, {left, top, right, top, right, bottom, left, bottom}, u0, v0, u1, v1,
+              {colour, colour, colour, colour}, alpha);
   }
   gfx::flush();
   mod.state.shader = shader;

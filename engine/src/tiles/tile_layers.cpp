@@ -29,6 +29,8 @@ namespace tiles {
 namespace {
 
 constexpr double kCell = 32;
+/// The alpha of a quad whose tile is no longer drawn, until the layer is rebuilt.
+constexpr float kDroppedQuad = -1;
 // A tile over more cells than this is kept in its layer's list of large tiles instead, which every
 // search looks through: a room-sized backdrop tile need not fill thousands of cells.
 constexpr long long kMaxCellsPerTile = 1024;
@@ -213,6 +215,8 @@ struct Layer {
   /// Since the last rebuild: every tile drawn covers one cell exactly, alone, so the layer can be
   /// drawn from its picture.
   bool one_tile_a_cell = false;
+  /// Quads of tiles gone or faded out since the last rebuild (their alpha is kDroppedQuad).
+  int dropped = 0;
 };
 
 struct TileState {
@@ -347,12 +351,26 @@ void join_layer(TileId id, Tile& t, double depth) {
   touch(l, t);
 }
 
+// A tile that stops being drawn while its layer's quads are current has its own quad there marked
+// as dropped (the draw leaves it out), so a layer whose tiles go one by one (the fog of war) is
+// not rebuilt whole for each of them. The next rebuild leaves the quad out.
+void drop_quad(Layer& l, Tile& t) {
+  if (t.quad < 0) return;
+  gfx::QuadVertex* q = l.quads.data() + static_cast<std::ptrdiff_t>(t.quad) * 4;
+  for (int c = 0; c < 4; ++c) q[c].alpha = kDroppedQuad;
+  ++l.dropped;
+  t.quad = -1;
+}
+
 void leave_layer(TileId id, Tile& t) {
   Layer* l = find_layer(t.depth);
   if (!l) return;
   unindex_tile(*l, id, t);
   --l->live;
-  l->dirty = true;
+  if (l->dirty || t.quad < 0)
+    l->dirty = true;
+  else
+    drop_quad(*l, t);
   touch(*l, t);
   if (l->order.size() > 2 * l->live + 64) {
     t.seq = 0;  // its own entry goes too
@@ -402,6 +420,7 @@ void restyle(TileId id, F change) {
 void rebuild(Layer& l) {
   l.quads.clear();
   l.runs.clear();
+  l.dropped = 0;
   if (l.order.size() > 2 * l.live + 64) compact(l);
   l.one_tile_a_cell = l.large.empty() && !l.cells.shares_cells();
   each_in_layer(l, [&](TileId, Tile& t) {
@@ -503,14 +522,15 @@ void draw_layer(Layer& l) {
     const TextureId tex = background_get_texture(r.background);
     if (tex < 0 || unseen) continue;
     const gfx::QuadVertex* first = l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4;
-    if (!shown.culls) {
+    if (!shown.culls && l.dropped == 0) {
       gfx::draw_quads(tex, first, r.count);
       continue;
     }
     in_view.clear();
     for (const gfx::QuadVertex* q = first; q != first + static_cast<std::ptrdiff_t>(r.count) * 4;
          q += 4)
-      if (!outside(q, shown)) in_view.insert(in_view.end(), q, q + 4);
+      if (q->alpha != kDroppedQuad && !(shown.culls && outside(q, shown)))
+        in_view.insert(in_view.end(), q, q + 4);
     gfx::draw_quads(tex, in_view.data(), static_cast<int>(in_view.size() / 4));
   }
 }
@@ -683,14 +703,19 @@ void tile_layer_depth(double depth, double new_depth) {
 
 void tile_set_alpha(TileId tile, double alpha) {
   const double a = std::clamp(alpha, 0.0, 1.0);
-  // A tile that stays seen changes only its own corners in the layer's cache, so a layer whose
-  // tiles fade one by one (the fog of war) is not rebuilt whole for each of them.
+  // A tile drawn since the layer's last rebuild changes only its own corners in the layer's cache
+  // (or loses its quad when it fades out), so a layer whose tiles fade one by one (the fog of
+  // war) is not rebuilt whole for each of them.
   Tile* t = find_tile(tile);
   Layer* l = t ? find_layer(t->depth) : nullptr;
-  if (l && !l->dirty && t->quad >= 0 && a > 0) {
+  if (l && !l->dirty && t->quad >= 0) {
     t->alpha = a;
-    for (int c = 0; c < 4; ++c)
-      l->quads[static_cast<std::size_t>(t->quad) * 4 + c].alpha = static_cast<float>(a);
+    if (a > 0) {
+      for (int c = 0; c < 4; ++c)
+        l->quads[static_cast<std::size_t>(t->quad) * 4 + c].alpha = static_cast<float>(a);
+    } else {
+      drop_quad(*l, *t);
+    }
     touch(*l, *t);
     return;
   }
