@@ -11,9 +11,16 @@
 //
 //   light_bench          7 turns of 30 frames each way, for each scene
 //   light_bench quick    3 turns of 5 frames (a check that it runs)
+//   light_bench stages   where the lit frame's time goes, by the surface drawn into (the lights'
+//                        own images, the light map, the depth surface, the frame's overlays, the
+//                        view), with frame caching off so each draw is made where it is sent; in
+//                        the bench thread's processor time, so on a busy machine run it as
+//                        LP_NUM_THREADS=0 light_bench stages, the rasteriser in that thread
 //
 // It exits with 1 when the lit frame as the game starts it costs more than 1.5 times the unlit one,
 // or more than 1.1 times with nothing moving.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -220,6 +227,99 @@ Passes time_passes(const Scene& scene, bool moving, Filters f, int frames, int& 
   return {g_render_ms / frames, g_draw_ms / frames};
 }
 
+/// Where the lit frame's time goes: the rasteriser is waited for at every change of the surface
+/// drawn into, and the time since goes to the kind of surface that ended.
+enum Target { kLightImages, kLightMap, kDepth, kOverlays, kView, kPresent, kTargetCount };
+constexpr const char* kTargetNames[kTargetCount] = {
+    "the lights' own images", "the light map", "the depth surface", "the frame's overlays",
+    "the view (world, and what is laid over it)", "the present and the GUI"};
+
+/// The bench thread's processor time in milliseconds.
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class TargetClock {
+ public:
+  void start() {
+    eng::set_draw_observer([this](const eng::DrawMark& m) { mark(m); });
+  }
+  void stop() { eng::set_draw_observer(nullptr); }
+  const double* ms() const { return m_ms; }
+
+ private:
+  static Target target_of(const eng::DrawMark& m) {
+    using K = eng::DrawMark::Kind;
+    if (m.kind == K::Present || m.kind == K::Gui || m.kind == K::End) return kPresent;
+    const double t = eng::surface_get_target();
+    const game::GlrState& s = game::glr_state();
+    if (t == -1) return kView;
+    if (t == s.GLR_MAIN_SURFACE || t == s.GLR_BLUR_SURFACE || t == s.GLR_DIRECTIONAL_SURFACE)
+      return kLightMap;
+    if (t == s.GLR_DEPTH_SURFACE) return kDepth;
+    if (t == s.overlay_light || t == s.overlay_occlusion) return kOverlays;
+    return kLightImages;
+  }
+  void mark(const eng::DrawMark& m) {
+    const Target next = target_of(m);
+    if (next == m_target && m.kind != eng::DrawMark::Kind::End) return;
+    eng::gfx_flush();
+    g_sink += eng::screen_getpixel_ext(0, 0);
+    const double now = thread_ms();
+    if (m_started) m_ms[m_target] += now - m_t;
+    m_started = m.kind != eng::DrawMark::Kind::End;
+    m_t = now;
+    m_target = next;
+  }
+  bool m_started = false;
+  Target m_target = kView;
+  double m_t = 0;
+  double m_ms[kTargetCount] = {};
+};
+
+/// The lit frame as the game starts it and the unlit one, frame caching off, by surface.
+void run_stages(const char* title, bool moving, int frames) {
+  const Scene scene = enter_room(!moving);
+  int frame = 0;
+  // The frame as the game draws it first, caching on, whole.
+  double whole[2] = {};
+  for (const bool lit : {true, false}) {
+    if (lit)
+      set_lit(kAsTheGameStarts);
+    else
+      set_library(false);
+    time_frames(scene, moving, kWarmUpFrames, frame);
+    const double t0 = thread_ms();
+    time_frames(scene, moving, frames, frame);
+    whole[lit ? 0 : 1] = (thread_ms() - t0) / frames;
+  }
+  std::printf("%s, the bench thread's ms a frame over %d frames\n", title, frames);
+  std::printf("  as the game draws it: lit %.3f, unlit %.3f, lit / unlit %.2f\n", whole[0],
+              whole[1], whole[1] > 0 ? whole[0] / whole[1] : 0);
+  eng::gfx_set_frame_caching(false);
+  std::printf("  frame caching off, by the surface drawn into:\n");
+  for (const bool lit : {true, false}) {
+    if (lit)
+      set_lit(kAsTheGameStarts);
+    else
+      set_library(false);
+    time_frames(scene, moving, kWarmUpFrames, frame);
+    TargetClock clock;
+    clock.start();
+    const double t0 = thread_ms();
+    time_frames(scene, moving, frames, frame);
+    const double all = (thread_ms() - t0) / frames;
+    clock.stop();
+    std::printf("    %s: %.3f\n", lit ? "lit" : "unlit", all);
+    for (int t = 0; t < kTargetCount; ++t)
+      if (clock.ms()[t] > 0)
+        std::printf("      %-44s %8.3f\n", kTargetNames[t], clock.ms()[t] / frames);
+  }
+  eng::gfx_set_frame_caching(true);
+}
+
 bool print_ratio(const char* what, double on, double off, double bound) {
   const double ratio = off > 0 ? on / off : 0;
   const bool ok = ratio <= bound;
@@ -271,6 +371,12 @@ int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
   const int turns = quick ? 3 : 7, frames = quick ? 5 : 30;
   if (!start()) return 2;
+  if (argc > 1 && std::strcmp(argv[1], "stages") == 0) {
+    run_stages("lights moving", true, 30);
+    run_stages("nothing moving", false, 30);
+    eng::gfx_start(eng::BackendKind::Null);
+    return 0;
+  }
   std::printf(
       "a %.0f x %.0f night frame on headless OpenGL: %d lights (%d moving with mesh shadows, "
       "the rest static), %d shadow meshes\n",

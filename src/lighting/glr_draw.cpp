@@ -5,14 +5,17 @@
 
 #include "engine/assets.h"
 #include "engine/colour.h"
+#include "engine/ds.h"
 #include "engine/display.h"
 #include "engine/gfx.h"
 #include "engine/math.h"
 #include "engine/rooms.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
+#include "lighting/glr.h"
 #include "lighting/glr_light_map.h"
 #include "lighting/glr_passes.h"
+#include "lighting/glr_records.h"
 #include "lighting/glr_state.h"
 
 namespace game {
@@ -91,9 +94,74 @@ void draw_receiver_mask(const GlrState& s) {
   eng::shader_reset();
 }
 
+/// `surface` made again, unlisted, when it is missing or not `width` x `height`; false when it
+/// cannot be made.
+bool overlay_surface_ready(double& surface, double width, double height) {
+  if (eng::surface_exists(surface) && eng::surface_get_width(surface) == width &&
+      eng::surface_get_height(surface) == height)
+    return true;
+  eng::surface_free(surface);
+  surface = eng::surface_create_unlisted(width, height);
+  return eng::surface_exists(surface);
+}
+
+/// Whether a static light is on and in view.
+bool static_light_shown(const GlrState& s) {
+  for (int i = 0; i < eng::ds_list_size(s.GLR_LIGHT_LIST); ++i) {
+    const double light = eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real();
+    using namespace glr_light;
+    using glr_detail::field;
+    if (eng::is_true(field(light, kStatic)) && eng::is_true(field(light, kActive)) &&
+        !eng::is_true(field(light, kCulled)))
+      return true;
+  }
+  return false;
+}
+
+/// Where the frame keeps what it drew before and the view stands where it stood, the static lights
+/// are added up into a surface of their own, which then stays as it is while they do: a frame
+/// where only the other lights change adds that sum in one draw instead of every static light
+/// again. (While the view moves every light moves in the map, and the sum would only be one draw
+/// more.) Adding light is adding whole levels that stop at full, so a light's share lands the same
+/// in the sum as in the map, and the sum adds to the map what the lights would have added one by
+/// one. Without kept drawing the sum would be drawn again every frame; then, or when it cannot be
+/// made, each light is added to the map. False when a light's lost image cannot be made again.
+bool add_static_lights_apart(GlrState& s, const GlrView& view, FrameKeeper& frame, bool& apart) {
+  const bool view_still =
+      eng::real_eq(view.left, s.last_view_left) && eng::real_eq(view.top, s.last_view_top);
+  s.last_view_left = view.left;
+  s.last_view_top = view.top;
+  apart = view_still && eng::gfx_frame_caching() && eng::gfx_backend() != eng::BackendKind::Null &&
+          static_light_shown(s) &&
+          overlay_surface_ready(s.static_lights, eng::surface_get_width(s.GLR_MAIN_SURFACE),
+                                eng::surface_get_height(s.GLR_MAIN_SURFACE));
+  if (!apart) return true;
+  frame.set_target(s.static_lights);
+  eng::draw_clear_alpha(eng::c_black, 0);
+  glr_light_map_projection(map_width(s), map_height(s));
+  eng::draw_set_blend_mode(eng::bm_add);
+  const bool complete = glr_light_map_lights(view, -1, GlrLights::kStatic);
+  eng::draw_set_blend_mode(eng::bm_normal);
+  frame.reset_target();
+  return complete;
+}
+
+/// The static lights' sum added into the light map, texel for texel.
+void add_static_sum(const GlrState& s) {
+  glr_light_map_projection(eng::surface_get_width(s.GLR_MAIN_SURFACE),
+                           eng::surface_get_height(s.GLR_MAIN_SURFACE));
+  eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_one);
+  const bool linear = eng::texture_get_interpolation();
+  eng::texture_set_interpolation(false);
+  eng::draw_surface(s.static_lights, 0, 0);
+  eng::texture_set_interpolation(linear);
+}
+
 /// The light map, from the ambient colour up. False when a surface cannot be made.
 bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame) {
   if (!ensure_main_sized(s, s.GLR_MAIN_SURFACE)) return false;
+  bool apart = false;
+  if (!add_static_lights_apart(s, view, frame, apart)) return false;
   frame.set_target(s.GLR_MAIN_SURFACE);
   eng::draw_clear(s.GLR_AMBIENT_COLOR);
   if (!draw_directional_shadows(s)) return false;
@@ -102,8 +170,13 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame) {
   // From here on the map is addressed in room pixels from the view's corner.
   glr_light_map_projection(map_width(s), map_height(s));
   glr_light_map_shadow_areas(view);
+  if (apart) {
+    add_static_sum(s);
+    glr_light_map_projection(map_width(s), map_height(s));
+  }
   eng::draw_set_blend_mode(eng::bm_add);
-  if (!glr_light_map_lights(view, -1)) return false;
+  if (!glr_light_map_lights(view, -1, apart ? GlrLights::kNotStatic : GlrLights::kAll))
+    return false;
   glr_light_map_simple_lights(view, {});
   frame.reset_target();
   eng::draw_set_blend_mode(eng::bm_normal);
@@ -180,17 +253,6 @@ void ambient_occlusion(const GlrState& s, const GlrView& view, Lay lay) {
   eng::shader_reset();
   eng::texture_set_repeat(true);
   eng::draw_set_blend_mode(eng::bm_normal);
-}
-
-/// `surface` made again, unlisted, when it is missing or not `width` x `height`; false when it
-/// cannot be made.
-bool overlay_surface_ready(double& surface, double width, double height) {
-  if (eng::surface_exists(surface) && eng::surface_get_width(surface) == width &&
-      eng::surface_get_height(surface) == height)
-    return true;
-  eng::surface_free(surface);
-  surface = eng::surface_create_unlisted(width, height);
-  return eng::surface_exists(surface);
 }
 
 /// Where the frame keeps what it drew before, the light map as laid over the view and its

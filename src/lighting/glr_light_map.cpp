@@ -64,7 +64,7 @@ void glr_light_map_shadow_areas(const GlrView& view) {
   eng::d3d_transform_set_identity();
 }
 
-bool glr_light_map_lights(const GlrView& view, double intensity_uniform) {
+bool glr_light_map_lights(const GlrView& view, double intensity_uniform, GlrLights which) {
   const GlrState& s = glr_state();
   const eng::DsId list = s.GLR_LIGHT_LIST;
   const eng::Matrix from_view_corner =
@@ -74,6 +74,9 @@ bool glr_light_map_lights(const GlrView& view, double intensity_uniform) {
     const double light = entry(list, i);
     using namespace glr_light;
     if (!eng::is_true(field(light, kActive)) || eng::is_true(field(light, kCulled))) continue;
+    if (which != GlrLights::kAll &&
+        eng::is_true(field(light, kStatic)) != (which == GlrLights::kStatic))
+      continue;
     const auto sprite = static_cast<eng::AssetIndex>(eng::int64(field(light, kSprite)));
     // A light of no sprite has no image to make; it must not hold back every other light.
     if (!eng::sprite_exists(sprite)) continue;

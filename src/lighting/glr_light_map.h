@@ -22,13 +22,17 @@ void glr_light_map_projection(double width, double height);
 /// world transform the identity.
 void glr_light_map_shadow_areas(const GlrView& view);
 
-/// Adds into the current target every light of GLR_LIGHT_LIST that is on, not culled and of a
-/// sprite that exists: its image (lightSurface, made again at its sprite's size when lost) laid
+/// Which of the lights a call draws: every one, only the static ones, or all but those.
+enum class GlrLights { kAll, kStatic, kNotStatic };
+
+/// Adds into the current target every light of GLR_LIGHT_LIST of the kind `which` that is on, not
+/// culled and of a sprite that exists: its image (lightSurface, made again at its sprite's size when lost) laid
 /// over its footprint by its world matrix, from the view's corner, with the current shader and
 /// blending. With `intensity_uniform` other than -1, that uniform of the current shader takes each
 /// light's intensity before its draw. False when a lost image cannot be made again: the frame
 /// stops. Leaves the world transform the identity either way.
-bool glr_light_map_lights(const GlrView& view, double intensity_uniform);
+bool glr_light_map_lights(const GlrView& view, double intensity_uniform,
+                          GlrLights which = GlrLights::kAll);
 
 /// How the two compositors differ over simple lights.
 struct GlrSimpleLightDraw {

@@ -66,6 +66,11 @@ struct GlrState {
   /// Where the frame keeps them (glr_draw): the light map as laid over the view, and the ambient
   /// occlusion, each at the frame's size, laid over the world by the engine. Unlisted surfaces.
   double overlay_light = -1, overlay_occlusion = -1;
+  /// Where the frame keeps what it drew (glr_draw): the static lights' images added up, at the
+  /// light map's size, which the light map adds in one draw. An unlisted surface.
+  double static_lights = -1;
+  /// Where the view's corner stood at the last light map, for glr_draw.
+  double last_view_left = 0, last_view_top = 0;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
