@@ -98,6 +98,23 @@ TEST_F(StageTest, StagesFollowTheirObjectivesOnceAStepAndTheWinRecordsTheNextMis
   EXPECT_TRUE(campaign_read().is_open("rm_P01M02"));
 }
 
+// A commander who fell ends the game: with its objectives held, the mission goes to no further
+// stage, is not won and opens nothing.
+TEST_F(StageTest, AGameThatIsOverGoesToNoFurtherStageAndIsNotWon) {
+  g_stages_run.clear();
+  register_mission_script("scr_level_rm_P01M01", two_stage_mission);
+  start_mission("rm_P01M01");
+  set_stock("gold", 200);
+  step(static_cast<int>(eng::room_speed));
+  ASSERT_EQ(panel().stage, 1);
+  controller().gameOver = 1;
+  step(3 * static_cast<int>(eng::room_speed));
+  EXPECT_EQ(panel().stage, 1);
+  EXPECT_EQ(panel().levelComplete, 0);
+  EXPECT_EQ(g_stages_run, (std::vector<double>{0, 1}));
+  EXPECT_FALSE(campaign_read().is_open("rm_P01M02"));
+}
+
 TEST_F(StageTest, EveryCampaignMissionTakesTheLastStagesObjectivesOffTheList) {
   scr_setup_story();
   std::vector<std::string> rooms;

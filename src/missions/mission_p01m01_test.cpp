@@ -131,7 +131,7 @@ TEST_F(P01M01Test, PlaysFromTheRoadToTheMorningAfterAndOpensRiverwatch) {
   expect_within_a_judgement(step_to_stage(4, 400), 310);
   ASSERT_EQ(stage(), 4);
   EXPECT_TRUE(said("Supply Depot Guard: Keep your weapons raised!"));
-  expect_within_a_judgement(step_to_stage(5, 2100), 67.5 * 30);
+  expect_within_a_judgement(step_to_stage_standing(5, 2100), 67.5 * 30);
   ASSERT_EQ(stage(), 5);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(

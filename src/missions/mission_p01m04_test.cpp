@@ -77,7 +77,7 @@ TEST_F(P01M04Test, PlaysFromTheCityToTheBattleInTheNorthAndOpensChapterTwo) {
   // quarter second.
   expect_within_a_judgement(step_to_stage(6, 600), 430);
   ASSERT_EQ(stage(), 6);
-  expect_within_a_judgement(step_to_stage(7, 2700), 84.5 * 30);
+  expect_within_a_judgement(step_to_stage_standing(7, 2700), 84.5 * 30);
   ASSERT_EQ(stage(), 7);
   EXPECT_EQ(panel().levelComplete, 1);
   EXPECT_TRUE(campaign_read().is_open("rm_P02M01"));

@@ -12,6 +12,7 @@
 #include "game/controller.h"
 #include "game/controller_test_support.h"
 #include "game/game_test_support.h"
+#include "game/globals.h"
 #include "missions/level_stage.h"
 #include "missions/objective.h"
 #include "missions/objective_panel.h"
@@ -36,6 +37,19 @@ inline std::vector<obj_ObjectiveUnit*> objectives() {
 inline int step_to_stage(double next, int limit) {
   int taken = 0;
   while (stage() < next && taken < limit) {
+    GameTest::step();
+    ++taken;
+  }
+  return taken;
+}
+
+/// As step_to_stage, with the commander kept standing through a fight he is left idle in: his
+/// health is put back to full before each step, as a fighting player's medkits would. A fallen
+/// commander ends the game, and a game that is over goes to no further stage.
+inline int step_to_stage_standing(double next, int limit) {
+  int taken = 0;
+  while (stage() < next && taken < limit) {
+    global.Health = 100;
     GameTest::step();
     ++taken;
   }

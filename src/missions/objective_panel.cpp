@@ -117,7 +117,10 @@ void obj_ObjectivePanel::draw_gui() {
     yy += inc;
     draw_list(objListOptional);
   }
-  if (all_objectives_complete() && !(levelComplete > 0.5)) {
+  // A game that is over goes no further: a commander who fell wins nothing afterwards.
+  const obj_Controller* controller = eng::first<obj_Controller>();
+  const bool over = controller && controller->gameOver > 0.5;
+  if (all_objectives_complete() && !(levelComplete > 0.5) && !over) {
     stage += 1;
     scr_level_stage(*this, stage);
   }
