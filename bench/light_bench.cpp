@@ -285,12 +285,16 @@ void run_stages(const char* title, bool moving, int frames) {
   int frame = 0;
   // The frame as the game draws it first, caching on, whole.
   double whole[2] = {};
-  for (const bool lit : {true, false}) {
+  // Lit as the game starts it or unlit, then warmed up.
+  const auto prepare = [&](bool lit) {
     if (lit)
       set_lit(kAsTheGameStarts);
     else
       set_library(false);
     time_frames(scene, moving, kWarmUpFrames, frame);
+  };
+  for (const bool lit : {true, false}) {
+    prepare(lit);
     const double t0 = thread_ms();
     time_frames(scene, moving, frames, frame);
     whole[lit ? 0 : 1] = (thread_ms() - t0) / frames;
@@ -301,11 +305,7 @@ void run_stages(const char* title, bool moving, int frames) {
   eng::gfx_set_frame_caching(false);
   std::printf("  frame caching off, by the surface drawn into:\n");
   for (const bool lit : {true, false}) {
-    if (lit)
-      set_lit(kAsTheGameStarts);
-    else
-      set_library(false);
-    time_frames(scene, moving, kWarmUpFrames, frame);
+    prepare(lit);
     TargetClock clock;
     clock.start();
     const double t0 = thread_ms();
