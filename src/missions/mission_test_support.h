@@ -33,27 +33,29 @@ inline std::vector<obj_ObjectiveUnit*> objectives() {
   return out;
 }
 
-/// Steps until the stage is `next` (at most `limit` steps); the steps it took.
-inline int step_to_stage(double next, int limit) {
+/// Steps until the stage is `next` (at most `limit` steps), running `before_step` before each;
+/// the steps it took.
+template <class BeforeStep>
+int step_to_stage_with(double next, int limit, BeforeStep before_step) {
   int taken = 0;
   while (stage() < next && taken < limit) {
+    before_step();
     GameTest::step();
     ++taken;
   }
   return taken;
 }
 
+/// Steps until the stage is `next` (at most `limit` steps); the steps it took.
+inline int step_to_stage(double next, int limit) {
+  return step_to_stage_with(next, limit, [] {});
+}
+
 /// As step_to_stage, with the commander kept standing through a fight he is left idle in: his
 /// health is put back to full before each step, as a fighting player's medkits would. A fallen
 /// commander ends the game, and a game that is over goes to no further stage.
 inline int step_to_stage_standing(double next, int limit) {
-  int taken = 0;
-  while (stage() < next && taken < limit) {
-    global.Health = 100;
-    GameTest::step();
-    ++taken;
-  }
-  return taken;
+  return step_to_stage_with(next, limit, [] { global.Health = 100; });
 }
 
 class MissionTest : public GameTest {
