@@ -45,7 +45,8 @@ class Chapter1RoomsTest : public GameTest {
   }
   /// One Gunnar holding each of these posts: the middle of the spawner's cell placed there.
   static void expect_gunnars_at(const std::vector<std::pair<double, double>>& posts) {
-    for (auto [x, y] : posts) {
+    for (const auto& post : posts) {
+      const double x = post.first, y = post.second;
       int found = 0;
       eng::each<obj_GenericEnemy>([&](obj_GenericEnemy& e) {
         found += e.unitType == 10 && e.stationaryX == x + 16 && e.stationaryY == y + 16;

@@ -118,8 +118,10 @@ TEST_F(ConsoleTest, KillmeEndsTheGameLikeAnyOtherDeath) {
 TEST_F(ConsoleTest, SpawnCommandsRaiseABattalionOfTheirFactionAtThePointGiven) {
   start_commander(600, 600);
   f12();
-  for (const auto& [line, faction] : {std::pair{"spawn_demons,900,700", 1.0},
-                                      std::pair{"spawn_zezeru,1200,700", 2.0}}) {
+  for (const auto& spawn : {std::pair{"spawn_demons,900,700", 1.0},
+                            std::pair{"spawn_zezeru,1200,700", 2.0}}) {
+    const char* line = spawn.first;
+    const double faction = spawn.second;
     SCOPED_TRACE(line);
     const int before = eng::instance_number(eng::object_index_of<obj_GenericEnemy>());
     enter(line);

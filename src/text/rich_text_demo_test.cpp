@@ -104,7 +104,8 @@ TEST_F(RichTextDemoTest, TheColourCyclingScriptDrawsInItsHueAndPutsTheColourBack
   ASSERT_GT(eng::current_time(), 0);
   // The hue is the time in hundredths of seconds plus x mod 256.
   const struct { double x, hue_of_x; } cases[] = {{40, 40}, {300, 44}, {-20, -20}};
-  for (const auto [x, hue_of_x] : cases) {
+  for (const auto& c : cases) {
+    const double x = c.x;
     SCOPED_TRACE(x);
     eng::draw_set_colour(eng::c_teal);
     eng::Value result;
@@ -113,7 +114,7 @@ TEST_F(RichTextDemoTest, TheColourCyclingScriptDrawsInItsHueAndPutsTheColourBack
     });
     EXPECT_EQ(result, eng::Value(0));
     EXPECT_EQ(eng::draw_get_colour(), eng::c_teal);
-    const double hue = eng::current_time() / 10 + hue_of_x;
+    const double hue = eng::current_time() / 10 + c.hue_of_x;
     EXPECT_TRUE(drew_text(drawn, "fnt_Interface", eng::fa_left, eng::fa_top,
                           eng::make_colour_hsv(hue, 200, 200), x, 70, "Q"));
   }
