@@ -251,7 +251,9 @@ void ViewCache::draw(const std::function<bool(std::int64_t column, std::int64_t 
     return s.valid && s.column == c && s.row == r && shown(c, r);
   };
   // Whole rectangles of cells, not a strip a row: the rasteriser fills the insides of large
-  // triangles fastest.
+  // triangles fastest. One that a later draw of the view covers wholly is left out by the quad's
+  // own check (gfx/cover.h); the rest are drawn whole, never cut where the cover ends, since a
+  // rectangle cut in two may take a texel on either side of a seam it straddles otherwise.
   for (const Rect& rc : rectangles(m_v0, m_v1, m_w0, m_w1, m_columns, m_rows, ready)) {
     const double left = rc.c0 * m_cell, right = (rc.c1 + 1) * m_cell;
     const double top = rc.r0 * m_cell, bottom = (rc.r1 + 1) * m_cell;
