@@ -33,6 +33,11 @@ std::function<void()>& source() {
   return s;
 }
 
+// How far from a room pixel's edge a pixel's centre must fall for the texel it takes not to hang
+// on the rounding of the rectangle it is drawn in: far more than the rasteriser's sub-pixel steps
+// (a 256th) and its interpolation's error.
+constexpr double kEdgeMargin = 1.0 / 32;
+
 // More cells than a cover holds: a rectangle reaching past this is not covered.
 constexpr double kMostCells = 1 << 20;
 
@@ -113,6 +118,19 @@ bool covered(double x0, double y0, double x1, double y1) {
       if (!row[col]) return false;
   }
   return true;
+}
+
+bool cover_cuts_exactly() {
+  const Cover& c = cover();
+  const int v = c.view;
+  if (!c.on || v < 0 || v >= kViewCount) return false;
+  if (view_wview[v] != c.viewport.w || view_hview[v] != c.viewport.h) return false;
+  // A pixel's centre lies half a pixel on from the view's corner.
+  const auto clear_of_edges = [](double corner) {
+    const double in = corner + 0.5 - std::floor(corner + 0.5);
+    return in >= kEdgeMargin && in <= 1 - kEdgeMargin;
+  };
+  return clear_of_edges(view_xview[v]) && clear_of_edges(view_yview[v]);
 }
 
 bool quad_covered(const std::array<double, 8>& c) {

@@ -48,6 +48,11 @@ bool cover_applies();
 /// After cover_applies(): whether the room rectangle [x0, x1) x [y0, y1) lies wholly inside
 /// covered cells.
 bool covered(double x0, double y0, double x1, double y1);
+/// Whether a picture drawn now texel for pixel may be drawn in other rectangles than it would be
+/// without the cover, with the same pixels: the view maps one room pixel to one pixel of the
+/// application surface, and no pixel's centre falls near the edge of a room pixel, where a
+/// rectangle cut otherwise could take the texel on the other side.
+bool cover_cuts_exactly();
 /// Whether a quad with these corners (x, y pairs) drawn now would be overwritten unseen: the cover
 /// applies and its bounding box lies wholly inside covered cells (a turned quad's box taken a
 /// pixel wider, so that rounding at its slanted edges cannot reach past it).

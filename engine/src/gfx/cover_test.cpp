@@ -1,7 +1,8 @@
 // A covering tile layer on headless OpenGL: what the view's Draw event draws into the application
 // surface before it, wholly inside cells one of its opaque tiles lays over, is left out, and
-// nothing else; the picture is the same with the cover on and off; a read of the application
-// surface before the covering layer's turn ends the leaving out and says so.
+// nothing else; the picture is the same with the cover on and off, wherever the view stands; a
+// read of the application surface before the covering layer's turn ends the leaving out and says
+// so.
 #include "gfx/cover.h"
 
 #include <cmath>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kCell = 32;
 constexpr int kViewW = 480, kViewH = 256;
-constexpr double kViewX = 100.5, kViewY = 40.25;  // a view between cells
 constexpr double kFloor = 10, kPicture = 5, kSprites = 0, kReader = -5, kCover = -10;
 constexpr int kRoomColour = 0x402010;
 
@@ -96,27 +96,28 @@ class CoverTest : public GlGfxTest {
     reg<obj_Reader>("obj_Reader", 1, def);
   }
 
-  void enter() {
+  /// `dense`: glass on two of every three cells everywhere, over the cases' columns too.
+  void enter(bool dense = false) {
     RoomData r;
     r.name = "rm_Cover";
     r.width = r.height = 2048;
     r.colour = kRoomColour;
     r.views_enabled = true;
     r.views[0].visible = true;
-    r.views[0].xview = kViewX;
-    r.views[0].yview = kViewY;
     r.views[0].wview = r.views[0].wport = kViewW;
     r.views[0].hview = r.views[0].hport = kViewH;
     room_start_run(room_add(r));
     // The floor: an opaque tile a cell. Over it a composed layer of glass: on two of every three
-    // cells beside the cases' columns (and a column apart from them), on the two last columns' cells of rows 3 to 5 (one
-    // rectangle of the picture, wholly covered), and across columns 6 and 7 of row 2 (one
-    // rectangle, half covered).
-    const auto glass_at = [](int cx, int cy) {
+    // cells beside the cases' columns (a column apart on the right); in them, on the two last
+    // columns' cells of rows 3 to 5 (one rectangle of the picture, wholly covered), across
+    // columns 6 and 7 of row 2 and columns 0 to 3 of row 6 (rectangles partly covered).
+    const auto glass_at = [dense](int cx, int cy) {
       const int i = cx - kFirstColumn;
-      if (i == -1 || i == 10) return false;
+      if (dense) return (cx + 2 * cy) % 3 != 0;
+      if (i == 10) return false;
       if (i < 0 || i > 9) return (cx + 2 * cy) % 3 != 0;
-      return (i >= 8 && cy >= 3 && cy <= 5) || ((i == 6 || i == 7) && cy == 2);
+      return (i >= 8 && cy >= 3 && cy <= 5) || ((i == 6 || i == 7) && cy == 2) ||
+             (i <= 3 && cy == 6);
     };
     for (int cx = 0; cx < 20; ++cx)
       for (int cy = 0; cy < 12; ++cy) {
@@ -127,6 +128,21 @@ class CoverTest : public GlGfxTest {
     tile_layer_compose(kPicture, true);
     instance_create(0, 0, 0);
     instance_create(0, 0, 1);
+  }
+
+  /// The pixels that differ between the frame drawn with the covering layer's cover on and off.
+  int pixels_the_cover_changes() {
+    tile_layer_cover(kCover, true);
+    // The first frame makes every texture and the picture; the pictures are the second frame's.
+    run_step();
+    run_step();
+    const std::vector<Rgba> covered = picture();
+    tile_layer_cover(kCover, false);
+    run_step();
+    const std::vector<Rgba> plain = picture();
+    int differ = 0;
+    for (std::size_t i = 0; i < covered.size(); ++i) differ += !(covered[i] == plain[i]);
+    return differ;
   }
 
   std::vector<Rgba> picture() {
@@ -184,55 +200,77 @@ const Column kColumns[] = {
      true},
 };
 
+// Where the view stands: its pixels' centres on the edges of room pixels, where a picture's
+// rectangle is drawn whole even where a part of it is covered (cut in two, it could take the texel
+// on the other side of an edge), or clear of them, where it is cut to what is not covered.
+struct View {
+  const char* what;
+  double x, y;
+  bool cuts;
+};
+const View kViews[] = {
+    {"pixel centres on room pixels' edges across", 100.5, 40.25, false},
+    {"pixel centres on room pixels' edges down", 100.25, 40.5, false},
+    {"pixel centres a quarter of a pixel off their edges", 100.25, 40.25, true},
+    {"a view on whole pixels", 100, 40, true},
+};
+
 TEST_F(CoverTest, WhatOpaqueTilesLayOverIsLeftOutAndThePictureStaysTheSame) {
   enter();
   for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
     kColumns[i].lay((kFirstColumn + i) * kCell);
-  tile_layer_cover(kCover, true);
-  // The first frame makes every texture; the pictures are the second frame's.
-  run_step();
-  run_step();
-  const std::vector<Rgba> covered = picture();
-  tile_layer_cover(kCover, false);
-  run_step();
-  const std::vector<Rgba> plain = picture();
-  int differ = 0;
-  for (std::size_t i = 0; i < covered.size(); ++i) differ += !(covered[i] == plain[i]);
-  EXPECT_EQ(differ, 0);
-
-  // What the frame holds just before the covering layer: the room's colour where everything was
-  // left out, else the floor, the glass and the sprites. A read of the application surface ends
-  // the leaving out, with a line saying so.
-  tile_layer_cover(kCover, true);
-  std::vector<std::string> lines;
-  set_debug_sink([&](const std::string& line) { lines.push_back(line); });
-  obj_Reader::copy = surface_create(kViewW, kViewH);
-  run_step();
-  set_debug_sink(nullptr);
   const Rgba room{kRoomColour & 0xFF, (kRoomColour >> 8) & 0xFF, (kRoomColour >> 16) & 0xFF, 255};
-  // The pixels of the application surface whose centres lie in cell (column, row).
-  const auto bare_pixels = [&](int column, int row) {
-    const int x0 = static_cast<int>(std::ceil(column * kCell - kViewX - 0.5));
-    const int y0 = static_cast<int>(std::ceil(row * kCell - kViewY - 0.5));
-    int bare = 0;
-    for (int y = y0; y < y0 + 32; ++y)
-      for (int x = x0; x < x0 + 32; ++x) bare += pixel(obj_Reader::copy, x, y) == room;
-    return bare;
-  };
-  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-    const Column& c = kColumns[i];
-    for (int row = 3; row <= 5; ++row)
-      EXPECT_EQ(bare_pixels(kFirstColumn + i, row), c.left_out ? 32 * 32 : 0)
-          << c.what << ", row " << row;
+  for (const View& v : kViews) {
+    view_xview[0] = v.x;
+    view_yview[0] = v.y;
+    EXPECT_EQ(pixels_the_cover_changes(), 0) << v.what;
+
+    // What the frame holds just before the covering layer: the room's colour where everything
+    // was left out, else the floor, the glass and the sprites. A read of the application surface
+    // ends the leaving out, with a line saying so.
+    tile_layer_cover(kCover, true);
+    std::vector<std::string> lines;
+    set_debug_sink([&](const std::string& line) { lines.push_back(line); });
+    obj_Reader::copy = surface_create(kViewW, kViewH);
+    run_step();
+    set_debug_sink(nullptr);
+    // The pixels of the application surface whose centres lie in cell (column, row) that show
+    // the room's colour.
+    const auto bare_pixels = [&](int column, int row) {
+      const int x0 = static_cast<int>(std::ceil(column * kCell - v.x - 0.5));
+      const int y0 = static_cast<int>(std::ceil(row * kCell - v.y - 0.5));
+      int bare = 0;
+      for (int y = y0; y < y0 + 32; ++y)
+        for (int x = x0; x < x0 + 32; ++x) bare += pixel(obj_Reader::copy, x, y) == room;
+      return bare;
+    };
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+      const Column& c = kColumns[i];
+      for (int row = 3; row <= 5; ++row)
+        EXPECT_EQ(bare_pixels(kFirstColumn + i, row), c.left_out ? 32 * 32 : 0)
+            << v.what << ": " << c.what << ", row " << row;
+    }
+    // A sprite across a covered cell and an open one is drawn in both; so is a rectangle of a
+    // picture, unless it is cut.
+    EXPECT_EQ(bare_pixels(kFirstColumn + 6, 6), 32 * 32 - 10 * 20) << v.what;
+    EXPECT_EQ(bare_pixels(kFirstColumn + 6, 2), v.cuts ? 32 * 32 : 0) << v.what;
+    ASSERT_EQ(lines.size(), 1u) << v.what;
+    EXPECT_NE(lines[0].find("application surface was read"), std::string::npos) << lines[0];
+    surface_free(obj_Reader::copy);
+    obj_Reader::copy = -1;
   }
-  // What lies across a covered cell and an open one is drawn in both: a sprite, and a rectangle of
-  // a picture.
-  EXPECT_EQ(bare_pixels(kFirstColumn + 6, 6), 32 * 32 - 10 * 20);
-  EXPECT_EQ(bare_pixels(kFirstColumn + 6, 2), 0);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("application surface was read"), std::string::npos) << lines[0];
-  surface_free(obj_Reader::copy);
-  obj_Reader::copy = -1;
+}
+
+// Glass on most cells, so that the picture's rectangles run long over covered cells and open ones.
+TEST_F(CoverTest, APictureCutToWhatIsNotCoveredShowsTheSameWhereverTheViewStands) {
+  enter(true);
+  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
+    kColumns[i].lay((kFirstColumn + i) * kCell);
+  for (const View& v : kViews) {
+    view_xview[0] = v.x;
+    view_yview[0] = v.y;
+    EXPECT_EQ(pixels_the_cover_changes(), 0) << v.what;
+  }
 }
 
 }  // namespace
