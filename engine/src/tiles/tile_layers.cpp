@@ -499,11 +499,13 @@ bool covered(const gfx::QuadVertex* q) {
 }
 
 // Whether the tile is drawn over the whole of cell (cx, cy) wholly opaque: shown, at full alpha,
-// from a background whose every texel is opaque.
-bool opaque_over(const Tile& t, long long cx, long long cy) {
+// from a background whose every texel is opaque (`opaque` answers for a background, and keeps
+// what it found for the next cell).
+template <class Opaque>
+bool opaque_over(const Tile& t, long long cx, long long cy, Opaque& opaque) {
   return t.visible && t.alpha >= 1 && t.quad >= 0 && t.x0() <= cx * kCell &&
          t.x1() >= (cx + 1) * kCell && t.y0() <= cy * kCell && t.y1() >= (cy + 1) * kCell &&
-         gfx::background_opaque(t.background);
+         opaque(t.background);
 }
 
 // When a view's Draw event starts: the covering layer drawn first gives the cells of the view
@@ -528,11 +530,17 @@ void give_cover() {
   cells.rows = static_cast<int>(r1 - cells.r0);
   cells.covered.assign(static_cast<std::size_t>(cells.columns) * cells.rows, 0);
   bool any = false;
+  std::vector<std::pair<AssetIndex, bool>> backgrounds;
+  auto opaque = [&backgrounds](AssetIndex b) {
+    for (const auto& [index, is] : backgrounds)
+      if (index == b) return is;
+    return backgrounds.emplace_back(b, gfx::background_opaque(b)).second;
+  };
   for (int r = 0; r < cells.rows; ++r) {
     for (int c = 0; c < cells.columns; ++c) {
       for (TileId id : l->cells.find(cells.c0 + c, cells.r0 + r)) {
         const Tile* t = find_tile(id);
-        if (t && opaque_over(*t, cells.c0 + c, cells.r0 + r)) {
+        if (t && opaque_over(*t, cells.c0 + c, cells.r0 + r, opaque)) {
           cells.covered[static_cast<std::size_t>(r) * cells.columns + c] = 1;
           any = true;
           break;
