@@ -89,6 +89,11 @@ void scr_FOW_Init(double depth, double tileSize, double width, double height, do
   // The fog changes a few cells at a time: the frame draws it from a picture of the view, drawn
   // again only where a tile thinned or went and where the view moves on.
   eng::tile_layer_compose(depth, true);
+  // Most of an unexplored map's view lies under fog at full density. Such a tile is laid over the
+  // world opaque (its picture has no see-through texel, the fog is drawn with the normal blending
+  // through the colour grading, which keeps alpha as drawn, and it changes only in steps, never
+  // while the world draws), so what the world draws wholly under it is never seen: left out.
+  eng::tile_layer_cover(depth, true);
 }
 
 void obj_FoWController::create() {

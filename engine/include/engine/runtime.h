@@ -210,6 +210,7 @@ void observe_draw(const DrawMark& mark);
 struct DrawHooks {
   std::function<void()> begin_frame;         ///< before pre-draw
   std::function<void(int view)> begin_view;  ///< before draw begin of a view (-1: no views)
+  std::function<void(int view)> begin_draw;  ///< before the Draw event of a view, after begin_view
   std::function<void(int view)> end_view;
   std::function<void()> begin_gui;
   std::function<void()> end_frame;  ///< after draw GUI end

@@ -45,6 +45,17 @@ void tile_layer_delete_at(double depth, double x, double y);
 /// picture is drawn through the shader current at the layer's turn, under the view cache's rule
 /// for shaders. Off drops the picture. The setting goes with the layer.
 void tile_layer_compose(double depth, bool on);
+/// A covering layer: where one of its tiles lies over a whole 32-pixel cell of the view, shown, at
+/// alpha 1 and from a background of opaque texels only, whatever is drawn into the application
+/// surface through the view before the layer's turn (in the same Draw event) and lies wholly
+/// inside such cells is left out, since the layer lays its tile over it unseen: tiles of other
+/// layers, sprite, background and surface draws, cells of view caches' pictures. Only while frame
+/// caching is on and the frame has pixels, through an unturned view. Safe only for a layer that is
+/// drawn with a blending that replaces what is there (the normal one), through no shader or one
+/// that keeps its texels' alpha, and whose tiles do not change in the Draw event before its turn:
+/// a change of its tiles then, a read of the application surface, or a state at its turn that
+/// would not replace, stops the leaving out with a debug line (what was left out may then show).
+void tile_layer_cover(double depth, bool on);
 /// A hidden layer keeps its tiles (and they are still found) but draws nothing.
 void tile_layer_hide(double depth);
 void tile_layer_show(double depth);

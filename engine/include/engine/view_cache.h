@@ -52,7 +52,9 @@ class ViewCache {
   void refresh(const std::function<void(const Area&)>& paint);
   /// After refresh(): draws, onto the target of begin() with the current blending and alpha test
   /// but no shader, the cells of the view for which `shown(column, row)` is true (room cells:
-  /// x / cell, y / cell), in `colour` at `alpha`.
+  /// x / cell, y / cell), in `colour` at `alpha`, in rectangles of such cells. What a draw later in
+  /// the view lays over wholly opaque (a covering tile layer, tile_layer_cover) is left out: whole
+  /// rectangles, and covered cells where leaving them out takes no other texel anywhere.
   void draw(const std::function<bool(std::int64_t column, std::int64_t row)>& shown, double colour,
             double alpha);
 

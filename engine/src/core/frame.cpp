@@ -444,6 +444,7 @@ void draw_stage() {
     for (Event e : {Event::draw_begin, Event::draw, Event::draw_end}) {
       if (s.draw_hooks.begin_view) s.draw_hooks.begin_view(v);
       if (e == Event::draw) {
+        if (s.draw_hooks.begin_draw) s.draw_hooks.begin_draw(v);
         draw_main(order);
       } else {
         draw_pass(order, e);

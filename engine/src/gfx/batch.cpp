@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/colour.h"
+#include "gfx/cover.h"
 #include "gfx/gfx_module.h"
 
 namespace eng::gfx {
@@ -120,6 +121,13 @@ Vertex make_vertex(double x, double y, double u, double v, double colour, double
           static_cast<float>(v)};
 }
 
+// A draw about to read textures: the application surface among them ends a cover in force.
+void cover_before_draw(TextureId texture) {
+  if (!cover_in_force()) return;
+  cover_before_read(texture);
+  for (int s = 1; s < kStageCount; ++s) cover_before_read(m().state.stage_texture[s]);
+}
+
 // A waiting world overlay goes down before a draw that reads or draws into the world.
 void overlay_before_draw(TextureId texture) {
   Module& mod = m();
@@ -169,6 +177,7 @@ void submit(Prim prim, TextureId texture, const Vertex* vertices, int count) {
   Module& mod = m();
   // A batch always belongs to the target in force, so one that keeps nothing is empty too.
   if (count <= 0 || draws_leave_nothing()) return;
+  cover_before_draw(texture);
   // Frames of one atlas page join one batch; the batch names the texture of its first draw.
   const int page = atlas_page_for(texture, vertices, count);
   const bool same_source =
@@ -191,6 +200,7 @@ void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, con
   Module& mod = m();
   if (count <= 0 || !mod.backend) return;
   flush();
+  cover_before_draw(texture);
   overlay_before_draw(texture);
   if (!target_takes_pixels()) return;
   DrawCall call = snapshot(prim, texture);
@@ -227,7 +237,7 @@ bool out_of_sight(const std::array<double, 8>& c) {
 
 void quad(TextureId texture, const std::array<double, 8>& c, double u0, double v0, double u1,
           double v1, const std::array<double, 4>& colours, double alpha) {
-  if (draws_leave_nothing() || out_of_sight(c)) return;
+  if (draws_leave_nothing() || out_of_sight(c) || quad_covered(c)) return;
   const Vertex tl = make_vertex(c[0], c[1], u0, v0, colours[0], alpha);
   const Vertex tr = make_vertex(c[2], c[3], u1, v0, colours[1], alpha);
   const Vertex br = make_vertex(c[4], c[5], u1, v1, colours[2], alpha);

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/shaders.h"
 #include "engine/surfaces.h"
+#include "gfx/cover.h"
 #include "gfx/gfx_module.h"
 #include "gfx/kept_drawing.h"
 #include "platform/platform.h"
@@ -50,6 +51,7 @@ void begin_frame() {
   const SurfaceEntry& a = app();
   set_base_target(a.texture, application_surface, ortho_view(0, 0, a.width, a.height, 0),
                   ortho_projection(a.width, a.height), {0, 0, a.width, a.height});
+  cover_end();
   if (background_showcolour) draw_clear(background_colour);
 }
 
@@ -71,6 +73,7 @@ void begin_view(int v) {
 
 void end_view(int) {
   flush();
+  cover_end();
 }
 
 void gui_size(double& w, double& h) {
@@ -251,6 +254,7 @@ void install_frame_hooks() {
   DrawHooks hooks;
   hooks.begin_frame = begin_frame;
   hooks.begin_view = begin_view;
+  hooks.begin_draw = [](int) { cover_begin_draw(); };
   hooks.end_view = end_view;
   hooks.begin_gui = begin_gui;
   hooks.end_frame = end_frame;

@@ -175,6 +175,8 @@ struct Module {
   struct AssetTextures {
     std::string name;
     std::vector<TextureId> textures;  ///< one per frame
+    /// A background's texture was made from pixels every one of which is opaque.
+    bool opaque = false;
   };
   std::unordered_map<int, AssetTextures> sprite_frames;
   /// Per sprite index, the sprite change count (AssetRegistry::sprite_changes) at which its
@@ -250,6 +252,9 @@ TextureId sprite_frame_texture(int sprite, int frame);
 /// are not made yet, so textures get the same ids as where the draw is seen.
 void keep_sprite_textures(int sprite);
 TextureId background_texture(int background);
+/// Whether the background's texture (made if it is not yet) holds only opaque texels: false
+/// without pixels.
+bool background_opaque(int background);
 /// Frame index for a subimage: floored, modulo the frame count; -1 is the caller's image_index.
 int sprite_frame_of(int sprite, double subimage);
 

@@ -12,6 +12,7 @@
 #include "engine/math.h"
 #include "engine/runtime.h"
 #include "files/paths.h"
+#include "gfx/cover.h"
 #include "gfx/gfx_module.h"
 #include "gfx/sprite_draw.h"
 
@@ -158,6 +159,7 @@ std::vector<std::uint8_t> read_target(TextureId texture, int x, int y, int w, in
   const TextureEntry* t = texture_at(texture);
   if (!t || w <= 0 || h <= 0) return px;
   flush();
+  cover_before_read(texture);
   overlay_before(texture);
   m().backend->read_pixels(t->handle, x, y, w, h, px.data());
   return px;
@@ -313,6 +315,7 @@ void surface_copy_part(double dest, double x, double y, double src, double xs, d
   h = std::min({h, s->height - sy, d->height - dy});
   if (w <= 0 || h <= 0) return;
   gfx::flush();
+  gfx::cover_before_read(s->texture);
   gfx::overlay_before(s->texture);
   gfx::overlay_before(d->texture);
   const gfx::TextureEntry* st = gfx::texture_at(s->texture);

@@ -311,6 +311,7 @@ TextureId background_texture(int background) {
   if (t.name == bg->name && !t.textures.empty()) return t.textures[0];
   for (TextureId old : t.textures) texture_release(old);
   TextureId id = -1;
+  bool opaque = false;
   if (bg->width > 0 && bg->height > 0) {
     std::vector<std::uint8_t> px;
     if (mod.backend->has_pixels()) {
@@ -327,9 +328,16 @@ TextureId background_texture(int background) {
       }
     }
     id = texture_add(bg->width, bg->height, px.empty() ? nullptr : px.data(), false);
+    opaque = id > 0 && !px.empty();
+    for (std::size_t i = 3; opaque && i < px.size(); i += 4) opaque = px[i] == 255;
   }
-  t = {bg->name, {id}};
+  t = {bg->name, {id}, opaque};
   return id;
+}
+
+bool background_opaque(int background) {
+  if (background_texture(background) <= 0) return false;
+  return m().background_textures[background].opaque;
 }
 
 // ---- the contract of texture_quads.h ----

@@ -9,6 +9,7 @@
 #include "engine/colour.h"
 #include "engine/rooms.h"
 #include "engine/surfaces.h"
+#include "gfx/cover.h"
 #include "gfx/gfx_module.h"
 
 namespace eng {
@@ -246,12 +247,17 @@ void ViewCache::draw(const std::function<bool(std::int64_t column, std::int64_t 
   const int shader = mod.state.shader;
   mod.state.shader = -1;
   const double tw = m_columns * m_cell, th = m_rows * m_cell;
+  const bool cut = gfx::cover_applies() && gfx::cover_cuts_exactly();
   auto ready = [&](std::int64_t c, std::int64_t r) {
     const Slot& s = slot_of(c, r);
-    return s.valid && s.column == c && s.row == r && shown(c, r);
+    return s.valid && s.column == c && s.row == r && shown(c, r) &&
+           !(cut && gfx::covered(c * m_cell, r * m_cell, (c + 1) * m_cell, (r + 1) * m_cell));
   };
   // Whole rectangles of cells, not a strip a row: the rasteriser fills the insides of large
-  // triangles fastest.
+  // triangles fastest. One that a later draw of the view covers wholly is left out by the quad's
+  // own check (gfx/cover.h). Covered cells are cut out of the rectangles only where that draws the
+  // same texels: where pixels' centres fall on texels' edges, a rectangle cut otherwise may take
+  // the texel on the other side.
   for (const Rect& rc : rectangles(m_v0, m_v1, m_w0, m_w1, m_columns, m_rows, ready)) {
     const double left = rc.c0 * m_cell, right = (rc.c1 + 1) * m_cell;
     const double top = rc.r0 * m_cell, bottom = (rc.r1 + 1) * m_cell;

@@ -19,6 +19,8 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "engine/view_cache.h"
+#include "gfx/cover.h"
+#include "gfx/gfx_module.h"
 #include "gfx/texture_quads.h"
 #include "tiles/tiles_module.h"
 
@@ -217,6 +219,8 @@ struct Layer {
   bool one_tile_a_cell = false;
   /// Quads of tiles gone or faded out since the last rebuild (their alpha is kDroppedQuad).
   int dropped = 0;
+  /// Set by tile_layer_cover: its opaque tiles cover what the view's Draw event draws before it.
+  bool covers = false;
 };
 
 struct TileState {
@@ -230,6 +234,8 @@ struct TileState {
   Tile* found = nullptr;
   /// The layers found last, while they stand: a unit asks for its road, then for its ground.
   std::array<std::pair<double, Layer*>, 2> recent{};
+  /// The layer whose cover is in force (gfx/cover.h), until its turn to draw comes.
+  const Layer* covering = nullptr;
 };
 
 TileState& ts() {
@@ -278,9 +284,20 @@ void unindex_tile(Layer& l, TileId id, const Tile& t) {
   each_cell(span_of(t), [&](long long cx, long long cy) { l.cells.remove(cx, cy, id); });
 }
 
+// The cover the layer gave is not to be trusted any more: what it left out so far may show.
+void break_cover(const Layer& l, const char* what) {
+  if (ts().covering != &l) return;
+  ts().covering = nullptr;
+  if (!gfx::cover_in_force()) return;
+  gfx::cover_end();
+  show_debug_message("tile layer " + std::to_string(l.depth) + ": " + what +
+                     " after the layer covered the view's drawing; what it left out may show");
+}
+
 // A tile's area changed in its layer's picture, if the layer keeps one.
 void touch(const Layer& l, const Tile& t) {
   if (l.composed) l.composed->invalidate(t.x0(), t.y0(), t.x1(), t.y1());
+  if (ts().covering == &l) break_cover(l, "a tile changed");
 }
 
 void draw_layer(Layer& l);
@@ -475,6 +492,67 @@ bool outside(const gfx::QuadVertex* q, const Shown& s) {
          std::max(q[0].y, q[2].y) <= s.top || std::min(q[0].y, q[2].y) >= s.bottom;
 }
 
+// Whether a tile's quad lies wholly inside the cells the cover in force covers.
+bool covered(const gfx::QuadVertex* q) {
+  return gfx::covered(std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[2].x),
+                      std::max(q[0].y, q[2].y));
+}
+
+// Whether the tile is drawn over the whole of cell (cx, cy) wholly opaque: shown, at full alpha,
+// from a background whose every texel is opaque (`opaque` answers for a background, and keeps
+// what it found for the next cell).
+template <class Opaque>
+bool opaque_over(const Tile& t, long long cx, long long cy, Opaque& opaque) {
+  return t.visible && t.alpha >= 1 && t.quad >= 0 && t.x0() <= cx * kCell &&
+         t.x1() >= (cx + 1) * kCell && t.y0() <= cy * kCell && t.y1() >= (cy + 1) * kCell &&
+         opaque(t.background);
+}
+
+// When a view's Draw event starts: the covering layer drawn first gives the cells of the view
+// that one of its tiles covers wholly opaque.
+void give_cover() {
+  TileState& s = ts();
+  s.covering = nullptr;
+  Layer* l = nullptr;
+  for (auto it = s.layers.rbegin(); it != s.layers.rend() && !l; ++it)
+    if (it->second->covers && it->second->visible) l = it->second.get();
+  if (!l) return;
+  if (l->dirty) rebuild(*l);
+  const int v = view_current;
+  gfx::CoverCells cells;
+  cells.cell = kCell;
+  cells.c0 = cell_of(view_xview[v]);
+  cells.r0 = cell_of(view_yview[v]);
+  const long long c1 = static_cast<long long>(std::ceil((view_xview[v] + view_wview[v]) / kCell));
+  const long long r1 = static_cast<long long>(std::ceil((view_yview[v] + view_hview[v]) / kCell));
+  if (c1 <= cells.c0 || r1 <= cells.r0 || c1 - cells.c0 > 4096 || r1 - cells.r0 > 4096) return;
+  cells.columns = static_cast<int>(c1 - cells.c0);
+  cells.rows = static_cast<int>(r1 - cells.r0);
+  cells.covered.assign(static_cast<std::size_t>(cells.columns) * cells.rows, 0);
+  bool any = false;
+  std::vector<std::pair<AssetIndex, bool>> backgrounds;
+  auto opaque = [&backgrounds](AssetIndex b) {
+    for (const auto& [index, is] : backgrounds)
+      if (index == b) return is;
+    return backgrounds.emplace_back(b, gfx::background_opaque(b)).second;
+  };
+  for (int r = 0; r < cells.rows; ++r) {
+    for (int c = 0; c < cells.columns; ++c) {
+      for (TileId id : l->cells.find(cells.c0 + c, cells.r0 + r)) {
+        const Tile* t = find_tile(id);
+        if (t && opaque_over(*t, cells.c0 + c, cells.r0 + r, opaque)) {
+          cells.covered[static_cast<std::size_t>(r) * cells.columns + c] = 1;
+          any = true;
+          break;
+        }
+      }
+    }
+  }
+  if (!any) return;
+  gfx::cover_set(std::move(cells));
+  s.covering = l;
+}
+
 // The layer from its picture of the view: the cells whose tile changed drawn into it again, then
 // the cells that hold a tile drawn from it.
 void draw_composed(Layer& l) {
@@ -509,12 +587,24 @@ void draw_composed(Layer& l) {
 }
 
 void draw_layer(Layer& l) {
+  if (ts().covering == &l) {
+    ts().covering = nullptr;
+    // The draw below is the one the cover stood for: it lays its opaque tiles over their cells
+    // wholly only under a state that replaces what is there.
+    if (gfx::cover_in_force() && !gfx::draw_replaces_opaque())
+      show_debug_message("tile layer " + std::to_string(l.depth) +
+                         ": drawn under a state that does not replace what it covered; what it "
+                         "left out may show");
+    gfx::cover_end();
+  }
   if (l.dirty) rebuild(l);
   if (l.composed && l.one_tile_a_cell && !gfx::draws_leave_nothing() && l.composed->begin()) {
     draw_composed(l);
     return;
   }
   const Shown shown = shown_by_view();
+  // Tiles a layer drawn later covers wholly are left out.
+  const bool cover = gfx::cover_applies();
   // Where the draw leaves nothing only the backgrounds' textures are made, as a seen draw would.
   const bool unseen = gfx::draws_leave_nothing();
   static std::vector<gfx::QuadVertex> in_view;
@@ -522,14 +612,15 @@ void draw_layer(Layer& l) {
     const TextureId tex = background_get_texture(r.background);
     if (tex < 0 || unseen) continue;
     const gfx::QuadVertex* first = l.quads.data() + static_cast<std::ptrdiff_t>(r.first) * 4;
-    if (!shown.culls && l.dropped == 0) {
+    if (!shown.culls && l.dropped == 0 && !cover) {
       gfx::draw_quads(tex, first, r.count);
       continue;
     }
     in_view.clear();
     for (const gfx::QuadVertex* q = first; q != first + static_cast<std::ptrdiff_t>(r.count) * 4;
          q += 4)
-      if (q->alpha != kDroppedQuad && !(shown.culls && outside(q, shown)))
+      if (q->alpha != kDroppedQuad && !(shown.culls && outside(q, shown)) &&
+          !(cover && covered(q)))
         in_view.insert(in_view.end(), q, q + 4);
     gfx::draw_quads(tex, in_view.data(), static_cast<int>(in_view.size() / 4));
   }
@@ -537,6 +628,7 @@ void draw_layer(Layer& l) {
 
 void drop_all() {
   TileState& s = ts();
+  if (s.covering) break_cover(*s.covering, "the room's tiles went");
   for (auto& [depth, l] : s.layers) remove_depth_drawer(l->drawer);
   s.layers.clear();
   s.recent = {};
@@ -548,6 +640,7 @@ void drop_all() {
 void drop_layer(double depth) {
   Layer* l = find_layer(depth);
   if (!l) return;
+  break_cover(*l, "the layer was deleted");
   each_in_layer(*l, [](TileId id, const Tile&) { erase_tile(id); });
   remove_depth_drawer(l->drawer);
   ts().recent = {};
@@ -671,8 +764,18 @@ void tile_layer_compose(double depth, bool on) {
   }
 }
 
+void tile_layer_cover(double depth, bool on) {
+  Layer& l = layer_at(depth);
+  if (!on) break_cover(l, "its cover was taken off");
+  l.covers = on;
+  if (on) gfx::set_cover_source(give_cover);
+}
+
 void tile_layer_hide(double depth) {
-  if (Layer* l = find_layer(depth)) l->visible = false;
+  if (Layer* l = find_layer(depth)) {
+    l->visible = false;
+    break_cover(*l, "the layer was hidden");
+  }
 }
 
 void tile_layer_show(double depth) {
@@ -691,6 +794,7 @@ void tile_layer_shift(double depth, double dx, double dy) {
   });
   l->dirty = true;
   if (l->composed) l->composed->invalidate_all();
+  break_cover(*l, "the layer moved");
 }
 
 void tile_layer_depth(double depth, double new_depth) {
