@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "missions/objective_panel.h"
+#include "world/mass_destroy.h"
 
 namespace game::save {
 
@@ -73,6 +74,9 @@ CleanUp::~CleanUp() {
 }
 
 void destroy_kind(eng::ObjectIndex kind) {
+  // What the map objects' Destroy events leave in the chunk layers and the lighting is settled
+  // once for the whole kind, after the clean-up.
+  const MassDestroy together;
   const CleanUp clean_up;
   for (eng::Instance* inst : instances_of(kind))
     if (eng::find_active(inst->id)) eng::instance_destroy(inst->id);
