@@ -2,6 +2,7 @@
 #include "render/chunk_registration.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -113,21 +114,62 @@ void scr_settle_chunk_list(eng::DsId list) {
 
 namespace {
 
-bool listed(eng::DsId list, eng::InstanceId id) {
-  // The corners of a box mostly share a chunk: the id one corner appended is last in the list.
-  if (const int n = eng::ds_list_size(list); n > 0) {
-    const eng::Value last = eng::ds_list_find_value(list, n - 1);
-    if (last.is_real() && eng::real_eq(last.real(), id)) return true;
-  }
-  return eng::ds_list_find_index(list, id) != -1;
+/// What a list held when last looked at whole, known for the size and last entry it had then and
+/// looked at again when either differs: its real entries, sorted, which tell whether it holds an
+/// id without a search of the whole list. The lists change only here and in the layers' own
+/// making and freeing of them (a change by hand that kept both the size and the last entry, such
+/// as an entry replaced in the middle, would not be seen).
+struct Members {
+  int size = -1;
+  eng::Value last;
+  std::vector<double> sorted;
+};
+std::unordered_map<eng::DsId, Members>& members() {
+  static std::unordered_map<eng::DsId, Members> m;
+  return m;
+}
+
+bool same_entry(const eng::Value& a, const eng::Value& b) {
+  return a.is_real() == b.is_real() && (!a.is_real() || a.real() == b.real());
+}
+
+Members& members_of(eng::DsId list, int size, const eng::Value& last) {
+  Members& m = members()[list];
+  if (m.size == size && same_entry(m.last, last)) return m;
+  m.size = size;
+  m.last = last;
+  m.sorted.clear();
+  for (int i = 0; i < size; ++i)
+    if (const eng::Value v = eng::ds_list_find_value(list, i); v.is_real()) m.sorted.push_back(v.real());
+  std::sort(m.sorted.begin(), m.sorted.end());
+  return m;
+}
+
+/// Whether the sorted reals hold one equal to `x` as the engine compares reals.
+bool holds(const std::vector<double>& sorted, double x) {
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), x - 2 * eng::kEpsilon);
+  return at != sorted.end() && eng::real_eq(*at, x);
 }
 
 /// Appends the id to a list that does not hold it yet; true when it did.
 bool add_once(eng::DsId list, eng::InstanceId id) {
   if (list < 0) return false;
+  if (!eng::ds_exists(list, eng::ds_type_list)) {
+    // Told as the list calls tell it.
+    if (eng::ds_list_find_index(list, id) != -1) return false;
+    eng::ds_list_add(list, id);
+    return true;
+  }
   scr_settle_chunk_list(list);
-  if (listed(list, id)) return false;
+  const int size = eng::ds_list_size(list);
+  const eng::Value last = size > 0 ? eng::ds_list_find_value(list, size - 1) : eng::Value();
+  Members& m = members_of(list, size, last);
+  const double x = static_cast<double>(id);
+  if (holds(m.sorted, x)) return false;
   eng::ds_list_add(list, id);
+  m.size = size + 1;
+  m.last = eng::Value(x);
+  m.sorted.insert(std::upper_bound(m.sorted.begin(), m.sorted.end(), x), x);
   return true;
 }
 

@@ -24,6 +24,13 @@ namespace {
 
 using Cells = std::vector<Cell>;
 
+/// The entries of a list, in order.
+std::vector<double> ids_in(eng::DsId list) {
+  std::vector<double> out;
+  for (int n = 0; n < eng::ds_list_size(list); ++n) out.push_back(eng::ds_list_find_value(list, n).real());
+  return out;
+}
+
 class ChunkRegistrationTest : public GameTest {};
 
 TEST_F(ChunkRegistrationTest, ABoxsCornersListTheInstanceInTheirChunks) {
@@ -156,6 +163,50 @@ TEST_F(ChunkRegistrationTest, RegisteringAgainAppendsNothingAndOnlyACasterRedraw
   log = draws_of([&] { scr_remove_from_chunk(id, 0); });
   EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), Cells{});
   EXPECT_EQ(shadow_copies(log, 0.03125).size(), 4u * 20u) << "the top layer still draws it";
+}
+
+TEST_F(ChunkRegistrationTest, AnIdIsListedOnceHoweverItsListCameToBeAsItIs) {
+  // Each case registers the older block, the newer one or both in chunk (0, 0) of the mountain
+  // layer, with the list changed in between as the case says, then registers them again.
+  struct Case {
+    const char* what;
+    void (*between)(eng::DsId list, eng::InstanceId older, eng::InstanceId newer);
+  };
+  const Case cases[] = {
+      {"nothing in between", [](eng::DsId, eng::InstanceId, eng::InstanceId) {}},
+      {"the older taken out and put back",
+       [](eng::DsId, eng::InstanceId older, eng::InstanceId) {
+         scr_remove_from_chunk_mountain(older, 0);
+         scr_add_to_chunk_mountain(older, 0);
+       }},
+      {"the list emptied by hand",
+       [](eng::DsId list, eng::InstanceId, eng::InstanceId) { eng::ds_list_clear(list); }},
+      {"the older given to the list by hand as well",
+       [](eng::DsId list, eng::InstanceId older, eng::InstanceId) { eng::ds_list_add(list, older); }},
+      {"the newer taken out by hand",
+       [](eng::DsId list, eng::InstanceId, eng::InstanceId newer) {
+         eng::ds_list_delete(list, eng::ds_list_find_index(list, newer));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    start_room(play_room());
+    const eng::InstanceId older = quiet_caster("obj_Block", 100, 100, -30);
+    const eng::InstanceId newer = quiet_caster("obj_Block", 132, 100, -30);
+    // The newer first: a list whose ids are not in the order made.
+    scr_add_to_chunk_mountain(newer, 0);
+    scr_add_to_chunk_mountain(older, 0);
+    const eng::DsId list = the<obj_MountainLayer>().chunk(0, 0);
+    c.between(list, older, newer);
+    const std::vector<double> before = ids_in(list);
+    scr_add_to_chunk_mountain(older, 0);
+    scr_add_to_chunk_mountain(newer, 0);
+    std::vector<double> expected = before;
+    for (eng::InstanceId id : {older, newer})
+      if (std::find(before.begin(), before.end(), id) == before.end()) expected.push_back(id);
+    EXPECT_EQ(ids_in(list), expected) << "each appended only when the list did not hold it";
+  }
 }
 
 TEST_F(ChunkRegistrationTest, TheTopLayerTakesACasterOnlyWhenFirstListedOverTheWorld) {
