@@ -182,8 +182,14 @@ void IniFile::reindex() {
 }
 
 const IniFile::Section* IniFile::section(std::string_view name) const {
+  // Readers ask for one section's keys in a row: the section last found is tried first. Names
+  // are unique, so a section of that name at that place is the one.
+  if (m_last_found < m_sections.size() && m_sections[m_last_found].name == name)
+    return &m_sections[m_last_found];
   const auto it = m_index.find(name);
-  return it == m_index.end() ? nullptr : &m_sections[it->second];
+  if (it == m_index.end()) return nullptr;
+  m_last_found = it->second;
+  return &m_sections[it->second];
 }
 
 IniFile::Section& IniFile::section_for_write(std::string_view name) {
