@@ -2,7 +2,6 @@
 #include "render/chunk_registration.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -48,7 +47,7 @@ void each_corner(const Box& b, double size, CellRule rule, F&& at_cell) {
 }
 
 /// What a batch (ChunkBatch) holds back: the ids each list is to lose, in the order asked, and
-/// the chunks to draw again, each once, in the order first asked.
+/// the chunks to draw again.
 struct Held {
   int depth = 0;
   std::unordered_map<eng::DsId, std::vector<eng::InstanceId>> removals;
