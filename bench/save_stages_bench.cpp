@@ -3,6 +3,8 @@
 // stage in it), beside the steps of the same game with no save or load under way. The player
 // sees a step over 10 ms as a stutter: the bench exits 1 when a save's or a load's step takes
 // longer. `save_stages_bench [room]` runs one map; each runs in a process of its own.
+// `save_stages_bench stages [room]` also prints where each step of the load spends its time,
+// by the engine's stages of the step (the load's own stage runs in the Step events).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,14 +47,14 @@ constexpr const char* kRooms[] = {"rm_SnowyCoast", "rm_LonelyMountain", "rm_Rive
 
 using Clock = std::chrono::steady_clock;
 
-/// One step of the game, in milliseconds.
-double timed_step() {
-  const auto t0 = Clock::now();
-  eng::run_step();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 constexpr int kMostSteps = 12;
+
+// The engine's stages a load step's time is told by: those that take time in these maps.
+constexpr eng::Stage kShownStages[] = {eng::Stage::BeginStep, eng::Stage::Alarms,
+                                       eng::Stage::Step,      eng::Stage::EndStep,
+                                       eng::Stage::Draw};
+constexpr const char* kShownNames[] = {"begin step", "alarms", "step", "end step", "draw"};
+constexpr int kStages = static_cast<int>(eng::Stage::Count);
 
 struct Figures {
   double plain_ms = 0;  // the worst step with nothing under way
@@ -60,7 +62,37 @@ struct Figures {
   double save_ms[kMostSteps] = {}, load_ms[kMostSteps] = {};
   int save_steps = 0, load_steps = 0;
   long bytes = 0;
+  // The load's steps by the engine's stages: the sum over the turns, in milliseconds.
+  double load_stage_ms[kMostSteps][kStages] = {};
 };
+
+/// The clock of the engine's stages: the time from the last stage's end to each stage's end,
+/// added to `into` while it is set.
+struct StageClock {
+  Clock::time_point mark;
+  double (*into)[kStages] = nullptr;
+};
+StageClock g_stage_clock;
+
+void install_stage_clock() {
+  eng::set_stage_observer([](eng::Stage stage) {
+    const Clock::time_point now = Clock::now();
+    if (g_stage_clock.into)
+      (*g_stage_clock.into)[static_cast<int>(stage)] +=
+          std::chrono::duration<double, std::milli>(now - g_stage_clock.mark).count();
+    g_stage_clock.mark = now;
+  });
+}
+
+/// One step of the game, in milliseconds; its stages' times added to `stages` when given.
+double timed_step(double (*stages)[kStages] = nullptr) {
+  const auto t0 = Clock::now();
+  g_stage_clock.into = stages;
+  g_stage_clock.mark = t0;
+  eng::run_step();
+  g_stage_clock.into = nullptr;
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
 
 /// Whether a save (or a load, by `flag`) is under way.
 bool under_way(double game::SaveLoadFlags::*flag) {
@@ -76,12 +108,14 @@ bool loading() {
   return under_way(&game::SaveLoadFlags::isLoading);
 }
 
-/// Each step's worst while `busy` holds, from the step that starts it; its steps counted.
+/// Each step's worst while `busy` holds, from the step that starts it; its steps counted, and
+/// each step's stages added to `stages` when given.
 template <class Busy>
-void steps_while(Busy busy, double (&worst)[kMostSteps], int& steps) {
+void steps_while(Busy busy, double (&worst)[kMostSteps], int& steps,
+                 double (*stages)[kMostSteps][kStages] = nullptr) {
   steps = 0;
   do {
-    const double ms = timed_step();
+    const double ms = timed_step(stages && steps < kMostSteps ? &(*stages)[steps] : nullptr);
     if (steps < kMostSteps) worst[steps] = std::max(worst[steps], ms);
     ++steps;
   } while (busy() && steps < 100);
@@ -97,6 +131,24 @@ void print_steps(const char* what, const double (&ms)[kMostSteps], int steps) {
   std::printf("\n");
 }
 
+/// The mean time of each load step's stages over the turns.
+void print_load_stages(const Figures& f) {
+  std::printf("    load, mean ms by stage of the step:\n      %-6s", "step");
+  for (const char* name : kShownNames) std::printf(" %10s", name);
+  std::printf(" %10s\n", "the rest");
+  for (int i = 0; i < std::min(f.load_steps, kMostSteps); ++i) {
+    std::printf("      %-6d", i);
+    double shown = 0, all = 0;
+    for (double ms : f.load_stage_ms[i]) all += ms;
+    for (eng::Stage st : kShownStages) {
+      const double ms = f.load_stage_ms[i][static_cast<int>(st)];
+      shown += ms;
+      std::printf(" %10.2f", ms / kTurns);
+    }
+    std::printf(" %10.2f\n", (all - shown) / kTurns);
+  }
+}
+
 bool run_room(const char* room, Figures& f) {
   eng::clock_control::set_fixed_start(kCalendarStart);
   char dir[] = "/tmp/save_stages_bench-XXXXXX";
@@ -106,6 +158,7 @@ bool run_room(const char* room, Figures& f) {
   options.user_dir = dir;
   options.headless = true;
   if (!eng::engine_init(options)) return false;
+  install_stage_clock();
   game::register_game_objects();
   if (!eng::gfx_start(eng::BackendKind::Null)) return false;
   eng::audio_init(false);
@@ -125,7 +178,7 @@ bool run_room(const char* room, Figures& f) {
     steps_while(saving, f.save_ms, f.save_steps);
     for (int i = 0; i < 5; ++i) eng::run_step();
     game::scr_start_load(eng::Value(std::string(kFile)));
-    steps_while(loading, f.load_ms, f.load_steps);
+    steps_while(loading, f.load_ms, f.load_steps, &f.load_stage_ms);
     for (int i = 0; i < 5; ++i) eng::run_step();
   }
   std::error_code gone;
@@ -157,7 +210,8 @@ bool run_apart(const char* room, Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* only = argc > 1 ? argv[1] : nullptr;
+  const bool by_stage = argc > 1 && std::strcmp(argv[1], "stages") == 0;
+  const char* only = argc > 1 + by_stage ? argv[1 + by_stage] : nullptr;
   std::printf("the worst step of a save and of a load, %d of each after %d steps of play "
               "(Null drawing)\n",
               kTurns, kPlaySteps);
@@ -180,6 +234,7 @@ int main(int argc, char** argv) {
                 f.save_steps, load_ms, f.load_steps, f.bytes / 1024, ok ? "ok" : "OVER");
     print_steps("save", f.save_ms, f.save_steps);
     print_steps("load", f.load_ms, f.load_steps);
+    if (by_stage) print_load_stages(f);
     std::fflush(stdout);
   }
   if (ran == 0) {

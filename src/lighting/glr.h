@@ -373,6 +373,19 @@ eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x
                                double xscale, double yscale, double rotation);
 /// Frees the occluder and its place in GLR_OCCLUSION_LIST.
 void glr_occlusion_destroy(double occluder);
+/// A scope in which many occluders go together (a load taking away every rock of a kind): while
+/// one is held, glr_occlusion_destroy frees each occluder at once and their entries leave
+/// GLR_OCCLUSION_LIST in one pass at the end of the outermost, the order of the rest kept. The
+/// calls that read the list take them out first (glr_occlusion_settle).
+class GlrOcclusionBatch {
+ public:
+  GlrOcclusionBatch();
+  ~GlrOcclusionBatch();
+  GlrOcclusionBatch(const GlrOcclusionBatch&) = delete;
+  GlrOcclusionBatch& operator=(const GlrOcclusionBatch&) = delete;
+};
+/// Takes the entries a batch holds back out of GLR_OCCLUSION_LIST now.
+void glr_occlusion_settle();
 /// Every occluder goes and both occlusion lists are emptied; the lists stay, and the instances
 /// named in the instance list are left alone.
 void glr_occlusion_destroy_all();

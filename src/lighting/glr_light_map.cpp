@@ -122,6 +122,7 @@ void glr_light_map_simple_lights(const GlrView& view, const GlrSimpleLightDraw& 
 }
 
 bool glr_light_map_occluders(const GlrView& view) {
+  glr_occlusion_settle();
   GlrState& s = glr_state();
   if (!glr_surface_ready(s.GLR_DEPTH_SURFACE, s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT))
     return false;

@@ -1,5 +1,8 @@
 // The lighting library's occluders: sprite silhouettes whose outlines the compositor shades, and
 // the instances whose own sprites it shades the same way.
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets.h"
 #include "engine/ds.h"
 #include "engine/math.h"
@@ -20,7 +23,58 @@ double culling_radius(double radius, double xscale, double yscale) {
   return radius * eng::max(xscale, yscale);
 }
 
+/// The entries a batch (GlrOcclusionBatch) is to take out of the registry it was held for.
+struct HeldOccluders {
+  int depth = 0;
+  eng::DsId registry = -1;
+  std::vector<double> ids;
+};
+HeldOccluders& held() {
+  static HeldOccluders h;
+  return h;
+}
+
+/// Takes each held id's first equal entry out of `registry` in one pass, as a search and delete
+/// each would, the order of the rest kept.
+void remove_first_entries(eng::DsId registry, std::vector<double> gone) {
+  if (gone.empty() || !eng::ds_exists(registry, eng::ds_type_list)) return;
+  std::sort(gone.begin(), gone.end());
+  const int n = eng::ds_list_size(registry);
+  std::vector<eng::Value> kept;
+  kept.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const eng::Value v = eng::ds_list_find_value(registry, i);
+    if (v.is_real() && !gone.empty()) {
+      // List ids are whole numbers: an entry within the engine's tolerance of one is that one.
+      const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
+      if (at != gone.end() && eng::real_eq(*at, v.real())) {
+        gone.erase(at);
+        continue;
+      }
+    }
+    kept.push_back(v);
+  }
+  if (static_cast<int>(kept.size()) == n) return;
+  eng::ds_list_clear(registry);
+  for (const eng::Value& v : kept) eng::ds_list_add(registry, v);
+}
+
 }  // namespace
+
+GlrOcclusionBatch::GlrOcclusionBatch() {
+  ++held().depth;
+}
+
+GlrOcclusionBatch::~GlrOcclusionBatch() {
+  if (--held().depth == 0) glr_occlusion_settle();
+}
+
+void glr_occlusion_settle() {
+  HeldOccluders& h = held();
+  remove_first_entries(h.registry, std::move(h.ids));
+  h.ids.clear();
+  h.registry = -1;
+}
 
 eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x, double y,
                                double xscale, double yscale, double rotation) {
@@ -32,11 +86,25 @@ eng::DsId glr_occlusion_create(eng::AssetIndex sprite, double subimage, double x
 }
 
 void glr_occlusion_destroy(double occluder) {
+  HeldOccluders& h = held();
+  if (h.depth > 0 && kOccluder.holds(occluder)) {
+    // Freed at once, as always; its entry, which precedes that of any new occluder given the
+    // same id, leaves the registry at the batch's end.
+    const eng::DsId registry = glr_state().GLR_OCCLUSION_LIST;
+    if (eng::ds_exists(registry, eng::ds_type_list)) {
+      if (h.registry != registry) glr_occlusion_settle();
+      h.registry = registry;
+      h.ids.push_back(occluder);
+    }
+    glr_detail::destroy_list(occluder);
+    return;
+  }
   glr_detail::destroy_record(glr_state().GLR_OCCLUSION_LIST, kOccluder, occluder,
                              glr_detail::destroy_list);
 }
 
 void glr_occlusion_destroy_all() {
+  glr_occlusion_settle();
   const GlrState& s = glr_state();
   glr_detail::destroy_records(s.GLR_OCCLUSION_LIST, kFieldCount, kOccluder.tag,
                               glr_detail::destroy_list);

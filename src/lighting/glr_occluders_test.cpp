@@ -127,6 +127,42 @@ TEST_F(GlrOccludersTest, DestroyTakesOneOccluderOutAndDestroyAllEmptiesBothLists
   EXPECT_EQ(eng::ds_list_size(list), 0);
 }
 
+TEST_F(GlrOccludersTest, ABatchFreesAtOnceAndTakesTheEntriesOutTogetherInOrder) {
+  const eng::AssetIndex s = sprite(16, 16, 8, 8);
+  std::vector<double> o;
+  for (int i = 0; i < 6; ++i) o.push_back(glr_occlusion_create(s, 0, 10.0 * i, 0, 1, 1, 0));
+  double reused = -1, other = -1;
+  {
+    const GlrOcclusionBatch outer;
+    {
+      const GlrOcclusionBatch inner;
+      glr_occlusion_destroy(o[1]);
+      glr_occlusion_destroy(o[4]);
+    }
+    EXPECT_FALSE(eng::ds_exists(o[1], eng::ds_type_list)) << "freed at once";
+    EXPECT_EQ(ids(lib().GLR_OCCLUSION_LIST), o) << "the inner batch's end settles nothing";
+    // A new occluder takes the lowest free id, o[1]'s: the entry that goes is the older one.
+    reused = glr_occlusion_create(s, 0, 99, 0, 1, 1, 0);
+    ASSERT_EQ(reused, o[1]);
+    glr_occlusion_destroy(o[0]);
+    glr_occlusion_destroy(o[0]);  // gone already: nothing more
+    other = glr_occlusion_create(s, 0, 98, 0, 1, 1, 0);
+    glr_occlusion_destroy(other);
+  }
+  EXPECT_EQ(ids(lib().GLR_OCCLUSION_LIST), (std::vector<double>{o[2], o[3], o[5], reused}));
+  EXPECT_EQ(glr_occlusion_get_sprite(reused), s);
+
+  // What reads the list settles the batch first: destroy_all frees what is left, and no more.
+  {
+    const GlrOcclusionBatch batch;
+    glr_occlusion_destroy(o[3]);
+    glr_occlusion_destroy_all();
+    EXPECT_EQ(eng::ds_list_size(lib().GLR_OCCLUSION_LIST), 0);
+  }
+  EXPECT_FALSE(eng::ds_exists(o[2], eng::ds_type_list));
+  EXPECT_EQ(eng::ds_list_size(lib().GLR_OCCLUSION_LIST), 0);
+}
+
 TEST_F(GlrOccludersTest, ACallOnAnIdThatNamesNoOccluderChangesNothing) {
   const eng::AssetIndex s = sprite(16, 16, 8, 8);
   const double occluder = glr_occlusion_create(s, 0, 0, 0, 1, 1, 0);

@@ -1,6 +1,12 @@
 // The chunk registration scripts of the shadow casters, the mountain blocks and the forest trees.
 #include "render/chunk_registration.h"
 
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "engine/ds.h"
 #include "engine/math.h"
 #include "engine/runtime.h"
@@ -40,21 +46,155 @@ void each_corner(const Box& b, double size, CellRule rule, F&& at_cell) {
     for (double cy : {b.top, b.bottom}) at_cell(cell_of(cx, size, rule), cell_of(cy, size, rule));
 }
 
-bool listed(eng::DsId list, eng::InstanceId id) {
-  return eng::ds_list_find_index(list, id) != -1;
+/// What a batch (ChunkBatch) holds back: the ids each list is to lose, in the order asked, and
+/// the chunks to draw again.
+struct Held {
+  int depth = 0;
+  std::unordered_map<eng::DsId, std::vector<eng::InstanceId>> removals;
+  /// The chunks to draw again, each once, in the order first asked.
+  struct Chunks {
+    std::vector<std::pair<double, double>> order;
+    std::set<std::pair<double, double>> asked;
+    void add(double c, double r) {
+      if (asked.emplace(c, r).second) order.emplace_back(c, r);
+    }
+    std::vector<std::pair<double, double>> take() {
+      asked.clear();
+      return std::exchange(order, {});
+    }
+  };
+  Chunks redraws, forestRedraws;
+};
+Held& held() {
+  static Held h;
+  return h;
+}
+
+/// Takes the ids held back for `list` out of it in one pass: each the first entry equal to it,
+/// as one search and delete each would, the order of the rest kept.
+void settle_list(eng::DsId list, std::vector<eng::InstanceId>& ids) {
+  if (ids.empty()) return;
+  std::vector<eng::InstanceId> gone = std::move(ids);
+  ids.clear();
+  if (!eng::ds_exists(list, eng::ds_type_list)) return;
+  std::sort(gone.begin(), gone.end());
+  std::vector<eng::Value> kept;
+  const int n = eng::ds_list_size(list);
+  kept.reserve(static_cast<std::size_t>(n));
+  bool changed = false;
+  for (int i = 0; i < n; ++i) {
+    const eng::Value v = eng::ds_list_find_value(list, i);
+    if (v.is_real() && !gone.empty()) {
+      // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
+      const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
+      if (at != gone.end() && eng::real_eq(static_cast<double>(*at), v.real())) {
+        gone.erase(at);
+        changed = true;
+        continue;
+      }
+    }
+    kept.push_back(v);
+  }
+  if (!changed) return;
+  eng::ds_list_clear(list);
+  for (const eng::Value& v : kept) eng::ds_list_add(list, v);
+}
+
+}  // namespace
+
+void scr_settle_chunk_list(eng::DsId list) {
+  auto& removals = held().removals;
+  if (const auto it = removals.find(list); it != removals.end()) {
+    std::vector<eng::InstanceId> ids = std::move(it->second);
+    removals.erase(it);
+    settle_list(list, ids);
+  }
+}
+
+namespace {
+
+/// What a list held when last looked at whole, known for the size and last entry it had then and
+/// looked at again when either differs: its real entries, sorted, which tell whether it holds an
+/// id without a search of the whole list. The lists change only here and in the layers' own
+/// making and freeing of them (a change by hand that kept both the size and the last entry, such
+/// as an entry replaced in the middle, would not be seen).
+struct Members {
+  int size = -1;
+  eng::Value last;
+  std::vector<double> sorted;
+};
+std::unordered_map<eng::DsId, Members>& members() {
+  static std::unordered_map<eng::DsId, Members> m;
+  return m;
+}
+
+bool same_entry(const eng::Value& a, const eng::Value& b) {
+  return a.is_real() == b.is_real() && (!a.is_real() || a.real() == b.real());
+}
+
+Members& members_of(eng::DsId list, int size, const eng::Value& last) {
+  Members& m = members()[list];
+  if (m.size == size && same_entry(m.last, last)) return m;
+  m.size = size;
+  m.last = last;
+  m.sorted.clear();
+  for (int i = 0; i < size; ++i)
+    if (const eng::Value v = eng::ds_list_find_value(list, i); v.is_real()) m.sorted.push_back(v.real());
+  std::sort(m.sorted.begin(), m.sorted.end());
+  return m;
+}
+
+/// Whether the sorted reals hold one equal to `x` as the engine compares reals.
+bool holds(const std::vector<double>& sorted, double x) {
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), x - 2 * eng::kEpsilon);
+  return at != sorted.end() && eng::real_eq(*at, x);
 }
 
 /// Appends the id to a list that does not hold it yet; true when it did.
 bool add_once(eng::DsId list, eng::InstanceId id) {
-  if (list < 0 || listed(list, id)) return false;
+  if (list < 0) return false;
+  if (!eng::ds_exists(list, eng::ds_type_list)) {
+    // Told as the list calls tell it.
+    if (eng::ds_list_find_index(list, id) != -1) return false;
+    eng::ds_list_add(list, id);
+    return true;
+  }
+  scr_settle_chunk_list(list);
+  const int size = eng::ds_list_size(list);
+  const eng::Value last = size > 0 ? eng::ds_list_find_value(list, size - 1) : eng::Value();
+  Members& m = members_of(list, size, last);
+  const double x = static_cast<double>(id);
+  if (holds(m.sorted, x)) return false;
   eng::ds_list_add(list, id);
+  m.size = size + 1;
+  m.last = eng::Value(x);
+  m.sorted.insert(std::upper_bound(m.sorted.begin(), m.sorted.end(), x), x);
   return true;
 }
 
-/// A list holds an id once (add_once): one search finds it.
+/// A list holds an id once (add_once): one search finds it. In a batch the search waits for the
+/// batch's end, with the other ids the list loses.
 void remove_from(eng::DsId list, eng::InstanceId id) {
   if (list < 0) return;
+  if (held().depth > 0) {
+    held().removals[list].push_back(id);
+    return;
+  }
   if (const int i = eng::ds_list_find_index(list, id); i >= 0) eng::ds_list_delete(list, i);
+}
+
+/// The chunk drawn again: at once, or once at the batch's end.
+void redraw(double c, double r) {
+  if (held().depth > 0)
+    held().redraws.add(c, r);
+  else
+    scr_generate_chunk(c, r);
+}
+void redraw_forest(double c, double r) {
+  if (held().depth > 0)
+    held().forestRedraws.add(c, r);
+  else
+    scr_generate_chunk_forest(c, r);
 }
 
 /// Runs body(instance) as the instance, when it is active.
@@ -65,6 +205,23 @@ void as_instance(eng::InstanceId instance, F&& body) {
 }
 
 }  // namespace
+
+ChunkBatch::ChunkBatch() {
+  ++held().depth;
+}
+
+ChunkBatch::~ChunkBatch() {
+  Held& h = held();
+  if (--h.depth > 0) return;
+  // Every list first, then each chunk once, from the lists as they end.
+  auto removals = std::move(h.removals);
+  h.removals.clear();
+  for (auto& [list, ids] : removals) settle_list(list, ids);
+  const auto redraws = h.redraws.take();
+  const auto forest = h.forestRedraws.take();
+  for (const auto& [c, r] : redraws) scr_generate_chunk(c, r);
+  for (const auto& [c, r] : forest) scr_generate_chunk_forest(c, r);
+}
 
 void scr_add_to_chunk(eng::InstanceId instance, double centred) {
   as_instance(instance, [&](eng::Instance& inst) {
@@ -77,7 +234,7 @@ void scr_add_to_chunk(eng::InstanceId instance, double centred) {
                   // lists it, and keeps it: a stump still casts there. It holds it only once.
                   if (add_once(shadow->chunk(c, r), instance) && top && eng::real_le(inst.depth, 0))
                     add_once(top->chunk(c, r), instance);
-                  scr_generate_chunk(c, r);
+                  redraw(c, r);
                 });
   });
 }
@@ -89,7 +246,7 @@ void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
     each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   remove_from(shadow->chunk(c, r), instance);
-                  scr_generate_chunk(c, r);
+                  redraw(c, r);
                 });
   });
 }
@@ -100,7 +257,7 @@ void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
     if (!mountain) return;
     each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
                 [&](double c, double r) {
-                  if (add_once(mountain->chunk(c, r), instance)) scr_generate_chunk(c, r);
+                  if (add_once(mountain->chunk(c, r), instance)) redraw(c, r);
                 });
   });
 }
@@ -114,7 +271,7 @@ void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
                                  mountain->chunkSize);
     each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
       remove_from(mountain->chunk(c, r), instance);
-      scr_generate_chunk(c, r);
+      redraw(c, r);
     });
   });
 }
@@ -126,7 +283,7 @@ void scr_add_to_chunk_forest(eng::InstanceId instance, double centred) {
     each_corner(box_of(inst, centred, false), forest->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   add_once(forest->chunk(c, r), instance);
-                  scr_generate_chunk_forest(c, r);
+                  redraw_forest(c, r);
                 });
   });
 }
@@ -138,7 +295,7 @@ void scr_remove_from_chunk_forest(eng::InstanceId instance, double centred) {
     each_corner(box_of(inst, centred, false), forest->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   remove_from(forest->chunk(c, r), instance);
-                  scr_generate_chunk_forest(c, r);
+                  redraw_forest(c, r);
                 });
   });
 }

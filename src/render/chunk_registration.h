@@ -7,6 +7,22 @@
 
 namespace game {
 
+/// A scope in which many instances leave the chunk layers together (a load taking away every
+/// rock of a kind): while one is held, the removals below wait, and at the end of the outermost
+/// each list loses all its ids in one pass and each chunk asked is drawn again once, from the
+/// lists as they end. The lists end as the removals one by one would leave them, in order; an
+/// addition to a list in the scope first takes out what that list was to lose.
+class ChunkBatch {
+ public:
+  ChunkBatch();
+  ~ChunkBatch();
+  ChunkBatch(const ChunkBatch&) = delete;
+  ChunkBatch& operator=(const ChunkBatch&) = delete;
+};
+
+/// Takes out of a chunk list what a batch holds back for it, so that it may be read now.
+void scr_settle_chunk_list(eng::DsId list);
+
 // `centred` is true when the instance's origin is its sprite's centre, false when it is its
 // top-left corner. An id that names no active instance changes nothing.
 

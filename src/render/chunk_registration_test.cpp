@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ namespace game::test {
 namespace {
 
 using Cells = std::vector<Cell>;
+
+/// The entries of a list, in order.
+std::vector<double> ids_in(eng::DsId list) {
+  std::vector<double> out;
+  for (int n = 0; n < eng::ds_list_size(list); ++n) out.push_back(eng::ds_list_find_value(list, n).real());
+  return out;
+}
 
 class ChunkRegistrationTest : public GameTest {};
 
@@ -157,6 +165,50 @@ TEST_F(ChunkRegistrationTest, RegisteringAgainAppendsNothingAndOnlyACasterRedraw
   EXPECT_EQ(shadow_copies(log, 0.03125).size(), 4u * 20u) << "the top layer still draws it";
 }
 
+TEST_F(ChunkRegistrationTest, AnIdIsListedOnceHoweverItsListCameToBeAsItIs) {
+  // Each case registers the older block, the newer one or both in chunk (0, 0) of the mountain
+  // layer, with the list changed in between as the case says, then registers them again.
+  struct Case {
+    const char* what;
+    void (*between)(eng::DsId list, eng::InstanceId older, eng::InstanceId newer);
+  };
+  const Case cases[] = {
+      {"nothing in between", [](eng::DsId, eng::InstanceId, eng::InstanceId) {}},
+      {"the older taken out and put back",
+       [](eng::DsId, eng::InstanceId older, eng::InstanceId) {
+         scr_remove_from_chunk_mountain(older, 0);
+         scr_add_to_chunk_mountain(older, 0);
+       }},
+      {"the list emptied by hand",
+       [](eng::DsId list, eng::InstanceId, eng::InstanceId) { eng::ds_list_clear(list); }},
+      {"the older given to the list by hand as well",
+       [](eng::DsId list, eng::InstanceId older, eng::InstanceId) { eng::ds_list_add(list, older); }},
+      {"the newer taken out by hand",
+       [](eng::DsId list, eng::InstanceId, eng::InstanceId newer) {
+         eng::ds_list_delete(list, eng::ds_list_find_index(list, newer));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    start_room(play_room());
+    const eng::InstanceId older = quiet_caster("obj_Block", 100, 100, -30);
+    const eng::InstanceId newer = quiet_caster("obj_Block", 132, 100, -30);
+    // The newer first: a list whose ids are not in the order made.
+    scr_add_to_chunk_mountain(newer, 0);
+    scr_add_to_chunk_mountain(older, 0);
+    const eng::DsId list = the<obj_MountainLayer>().chunk(0, 0);
+    c.between(list, older, newer);
+    const std::vector<double> before = ids_in(list);
+    scr_add_to_chunk_mountain(older, 0);
+    scr_add_to_chunk_mountain(newer, 0);
+    std::vector<double> expected = before;
+    for (eng::InstanceId id : {older, newer})
+      if (std::find(before.begin(), before.end(), id) == before.end()) expected.push_back(id);
+    EXPECT_EQ(ids_in(list), expected) << "each appended only when the list did not hold it";
+  }
+}
+
 TEST_F(ChunkRegistrationTest, TheTopLayerTakesACasterOnlyWhenFirstListedOverTheWorld) {
   start_room(play_room());
   const eng::InstanceId id = quiet_caster("obj_Block", 100, 100, 5);
@@ -232,6 +284,99 @@ TEST_F(ChunkRegistrationTest, BadIdsChangeNothing) {
   scr_remove_from_chunk_mountain(far, 0);
   scr_remove_from_chunk(far, 0);
   step();
+}
+
+/// Every chunk list of the three shadow layers, each entry as its caster's place in `casters`
+/// (-1 for any other entry).
+std::vector<std::vector<int>> all_lists(const std::vector<eng::InstanceId>& casters) {
+  std::vector<std::vector<int>> out;
+  const auto add = [&](const ChunkLayer& layer) {
+    for (int i = 0; i <= layer.wchunks; ++i) {
+      for (int j = 0; j <= layer.hchunks; ++j) {
+        std::vector<int> list;
+        const eng::DsId l = layer.chunk(i, j);
+        for (int n = 0; n < eng::ds_list_size(l); ++n) {
+          const double id = eng::ds_list_find_value(l, n).real();
+          const auto at = std::find(casters.begin(), casters.end(), id);
+          list.push_back(at == casters.end() ? -1 : static_cast<int>(at - casters.begin()));
+        }
+        out.push_back(list);
+      }
+    }
+  };
+  add(*eng::first<obj_ShadowLayer>());
+  add(*eng::first<obj_ShadowLayerTop>());
+  add(*eng::first<obj_MountainLayer>());
+  return out;
+}
+
+TEST_F(ChunkRegistrationTest, ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndRedrawsEachChunkOnce) {
+  // Blocks in a row across chunks (0, 0) and (1, 0), one more further down; each registered as
+  // a mountain block that casts.
+  const double places[][2] = {{100, 100}, {200, 100}, {300, 100}, {330, 120},
+                              {400, 100}, {600, 100}, {100, 700}};
+  struct Run {
+    std::vector<std::vector<int>> before, during, after;
+    int surfaces = 0;
+    std::size_t shadow_copies_drawn = 0;
+  };
+  const auto run = [&](bool batched) {
+    Run r;
+    fresh();
+    start_draw_log();
+    start_room(play_room(), 4096, 2048);
+    step(kStartUpSteps);
+    std::vector<eng::InstanceId> casters;
+    for (const auto& p : places) {
+      casters.push_back(quiet_caster("obj_Block", p[0], p[1]));
+      scr_add_to_chunk(casters.back(), 0);
+      scr_add_to_chunk_mountain(casters.back(), 0);
+    }
+    r.before = all_lists(casters);
+    const auto removals = [&] {
+      for (int k : {1, 3, 3, 6, 0}) {
+        scr_remove_from_chunk(casters[k], 0);
+        scr_remove_from_chunk_mountain(casters[k], 0);
+      }
+      // Listed again in the middle of it, and a newcomer in a chunk that loses others.
+      scr_add_to_chunk(casters[3], 0);
+      casters.push_back(quiet_caster("obj_Block", 150, 150));
+      scr_add_to_chunk(casters.back(), 0);
+      scr_remove_from_chunk(casters[4], 0);
+      if (batched) r.during = all_lists(casters);
+    };
+    const auto log = draws_of([&] {
+      r.surfaces = surfaces_made_by([&] {
+        if (batched) {
+          const ChunkBatch batch;
+          removals();
+        } else {
+          removals();
+        }
+      });
+    });
+    r.shadow_copies_drawn = shadow_copies(log, 0.0625).size();
+    r.after = all_lists(casters);
+    return r;
+  };
+  const Run one_by_one = run(false), batch = run(true);
+  EXPECT_NE(one_by_one.after, one_by_one.before);
+  EXPECT_EQ(batch.after, one_by_one.after) << "the same ids in the same order in every list";
+  // In the batch, a list read by an addition has already lost what it held back; the others wait.
+  EXPECT_NE(batch.during, batch.before);
+  EXPECT_NE(batch.during, batch.after);
+  // Chunks (0, 0), (1, 0) and (0, 2) were asked, each many times: each is rebuilt once in each of
+  // the three layers, from its lists as they end.
+  EXPECT_EQ(batch.surfaces, 3 * 3);
+  EXPECT_LT(batch.surfaces, one_by_one.surfaces);
+  // The shadow layer's rebuilds of (0, 0) and (1, 0) draw the casters left in them: 20 copies each.
+  const auto listed_in_shadow = [&](const Run& r, int chunk_slot) {
+    return r.after[static_cast<std::size_t>(chunk_slot)].size();
+  };
+  const auto& layer = the<obj_ShadowLayer>();
+  const int slot_10 = static_cast<int>(layer.hchunks) + 1;  // chunk (1, 0)
+  EXPECT_EQ(batch.shadow_copies_drawn,
+            20 * (listed_in_shadow(batch, 0) + listed_in_shadow(batch, slot_10)));
 }
 
 TEST_F(ChunkRegistrationTest, FellingGrowingBackAndMiningKeepTheListsInStep) {

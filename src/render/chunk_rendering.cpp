@@ -31,9 +31,27 @@ void redraw_shadow(ChunkLayer& layer, double ci, double cj, const ShadowCopies& 
   }
 }
 
+/// Runs body(layer) as each active Layer, oldest first, as eng::each does. A room has one layer of
+/// each kind and the body makes and destroys none: they are found one by one, with no list of
+/// them made for each of the many redraws of a load or a mined rock.
+template <class Layer, class F>
+void each_layer(F&& body) {
+  const eng::ObjectIndex kind = eng::object_index_of<Layer>();
+  if (kind < 0) return;
+  eng::Instance* caller = eng::self_instance();
+  for (int n = 0;; ++n) {
+    const eng::InstanceId id = eng::instance_find(kind, n);
+    if (id == eng::noone) return;
+    if (Layer* layer = eng::as<Layer>(id)) {
+      const eng::ContextGuard as_layer(layer, caller);
+      body(*layer);
+    }
+  }
+}
+
 template <class Layer>
 void redraw_shadow(double ci, double cj) {
-  eng::each<Layer>([&](Layer& layer) { redraw_shadow(layer, ci, cj, layer.shadow_copies()); });
+  each_layer<Layer>([&](Layer& layer) { redraw_shadow(layer, ci, cj, layer.shadow_copies()); });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
+#include "render/chunk_registration.h"
 #include "render/chunk_rendering.h"
 #include "render/shadow_caster.h"
 
@@ -205,6 +206,7 @@ void ChunkLayer::rebuild_shadow(const ShadowCopies& copies) {
   // The surface stays black and gathers coverage where the copies overlap.
   eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_inv_src_alpha);
   const eng::DsId list = chunk(i, j);
+  scr_settle_chunk_list(list);
   for (int n = 0; n < eng::ds_list_size(list); ++n) {
     const eng::Value entry = eng::ds_list_find_value(list, n);
     if (entry.is_real())

@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "game/controller.h"
 #include "missions/objective_panel.h"
+#include "world/mass_destroy.h"
 
 namespace game::save {
 
@@ -73,6 +74,9 @@ CleanUp::~CleanUp() {
 }
 
 void destroy_kind(eng::ObjectIndex kind) {
+  // What the map objects' Destroy events leave in the chunk layers and the lighting is settled
+  // once for the whole kind, after the clean-up.
+  const MassDestroy together;
   const CleanUp clean_up;
   for (eng::Instance* inst : instances_of(kind))
     if (eng::find_active(inst->id)) eng::instance_destroy(inst->id);
@@ -116,8 +120,30 @@ int read_count(const eng::IniFile& file, std::string_view section) {
   return static_cast<int>(n);
 }
 
+namespace {
+
+/// Plain decimal text as the game writes its reals ("-12.500000"): an optional minus, digits, and
+/// an optional point followed by digits. With at most 300 digits before the point it is a whole
+/// finite number.
+bool is_plain_decimal(std::string_view text) {
+  constexpr std::size_t kMostWholeDigits = 300;
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  const std::size_t first = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == first || i - first > kMostWholeDigits) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.') return false;
+  const std::size_t fraction = ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i > fraction && i == text.size();
+}
+
+}  // namespace
+
 bool is_number_text(std::string_view text) {
   if (text.empty()) return false;
+  // Nearly every saved real; any other text is read as strtod reads it.
+  if (is_plain_decimal(text)) return true;
   const std::string s(text);
   char* end = nullptr;
   const double x = std::strtod(s.c_str(), &end);

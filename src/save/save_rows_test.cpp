@@ -4,6 +4,8 @@
 #include "save/save_rows.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,23 @@ class SaveRowsTest : public SaveRecordTest {
     return out;
   }
 };
+
+TEST(SaveNumberText, ANumberIsWhatStrtodReadsWholeAndFinite) {
+  const auto strtod_reads = [](const std::string& s) {
+    char* end = nullptr;
+    const double x = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(x);
+  };
+  const std::string texts[] = {"0.000000", "-12.500000", "10", "-0", "007.5", "1e5", "-1.5E-3",
+                               " 1", "1 ", "+1", ".5", "5.", "-", "-.", "1.2.3", "1,5", "0x10",
+                               "inf", "nan", "12a", "", "1." + std::string(400, '0'),
+                               std::string(300, '9') + ".5", std::string(301, '9'),
+                               std::string(400, '9'), "-" + std::string(400, '9') + ".0"};
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t.substr(0, 20));
+    EXPECT_EQ(save::is_number_text(t), strtod_reads(t));
+  }
+}
 
 TEST_F(SaveRowsTest, AWriterListsItsOwnKindOldestFirstAndAReaderMakesThemInThatOrder) {
   start_room(play_room());

@@ -9,6 +9,7 @@
 #include "lighting/lights.h"
 #include "render/chunk_registration.h"
 #include "render/fog_of_war.h"
+#include "world/mass_destroy.h"
 #include "world/psoldier_grid.h"
 
 namespace game {
@@ -37,11 +38,10 @@ void obj_Shadowable::register_shadow() {
 void obj_Shadowable::destroy() {
   scr_remove_from_chunk(id, 0);
   // A static light keeps the shadows it computed, this caster's among them, wherever it stands.
-  eng::each<obj_Light>([](obj_Light& lamp) {
-    if (eng::ds_exists(lamp.light, eng::ds_type_list) &&
-        eng::is_true(glr_light_get_static(lamp.light)))
-      lamp.refreshStatic = 1;
-  });
+  if (MassDestroy::under_way())
+    MassDestroy::caster_went();
+  else
+    refresh_static_lights();
 }
 
 void obj_Barrier::create() {

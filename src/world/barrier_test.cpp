@@ -15,6 +15,7 @@
 #include "render/fog_of_war.h"
 #include "render/shadow_layers.h"
 #include "settlers/trades.h"
+#include "world/mass_destroy.h"
 #include "world/psoldier_grid.h"
 
 namespace game::test {
@@ -83,6 +84,31 @@ TEST_F(BarrierTest, DestroyingAnyCasterAsksEveryStaticLightToRebuild) {
   EXPECT_EQ(far->refreshStatic, 1) << "wherever it stands";
   EXPECT_EQ(moving->refreshStatic, 0);
   EXPECT_EQ(gone->refreshStatic, 0) << "a light without its list is skipped";
+}
+
+TEST_F(BarrierTest, InAMassDestroyTheStaticLightsAreToldOnceAtItsEnd) {
+  auto light = [](double x) { return eng::as<obj_Light>(make("obj_Light", x, 1800)); };
+  obj_Light* still = light(100);
+  obj_Light* moving = light(1000);
+  glr_light_set_static(moving->light, 0);
+  const eng::InstanceId crates[] = {make("obj_CargoCrate01", 64, 64),
+                                    make("obj_CargoCrate01", 640, 64)};
+  step();
+  ASSERT_TRUE(listed<obj_ShadowLayer>(crates[0], 0, 0));
+  {
+    const MassDestroy together;
+    eng::instance_destroy(make("obj_Light", 1500, 1800));  // no caster: nothing to tell
+  }
+  EXPECT_EQ(still->refreshStatic, 0);
+  {
+    const MassDestroy together;
+    for (eng::InstanceId crate : crates) eng::instance_destroy(crate);
+    EXPECT_EQ(still->refreshStatic, 0) << "not yet";
+    EXPECT_TRUE(listed<obj_ShadowLayer>(crates[0], 0, 0)) << "held back too";
+  }
+  EXPECT_EQ(still->refreshStatic, 1);
+  EXPECT_FALSE(listed<obj_ShadowLayer>(crates[0], 0, 0));
+  EXPECT_EQ(moving->refreshStatic, 0);
 }
 
 TEST_F(BarrierTest, BarriersBlockTheSoldiersGridAndFriendlyUnitsLeaveItAlone) {

@@ -86,6 +86,8 @@ class IniFile {
 
   std::vector<Section> m_sections;  ///< oldest first; written newest first
   TextMap<std::size_t> m_index;
+  /// Where section() last found one; checked by its name before it is used.
+  mutable std::size_t m_last_found = static_cast<std::size_t>(-1);
   bool m_changed = false;
   int m_damaged = 0;
   std::vector<Repeat> m_repeats;

@@ -1,8 +1,10 @@
 // The text form: exact round trips, INI-safe characters, damaged texts refused.
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "ds/ds_fixture.h"
 
@@ -101,6 +103,24 @@ TEST_F(DsText, ReadingGivesTheStoredSize) {
   EXPECT_EQ(ds_grid_get(room, 1, 2), Value(7));
   ASSERT_TRUE(ds_grid_read(room, "G1,0,4,"));
   EXPECT_EQ(ds_grid_height(room), 4);
+}
+
+TEST_F(DsText, WholeNumbersReadToTheDoubleTheirDigitsName) {
+  // The short ones are read at once, the long ones as every other real: each bit for bit.
+  const char* const numbers[] = {"0",  "-0",  "7",   "007", "-1",
+                                 "-42", "123456789012345", "-999999999999999",
+                                 "1234567890123456", "9007199254740993", "12345678901234567890123"};
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const std::string digits(number);
+    double expected = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+    const DsId g = ds_grid_create(1, 1);
+    ASSERT_TRUE(ds_grid_read(g, "G1,1,2," + digits + ",s" + digits + ","));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ds_grid_get(g, 0, 0).real()),
+              std::bit_cast<std::uint64_t>(expected));
+    EXPECT_EQ(ds_grid_get(g, 0, 1), Value(digits)) << "a string of digits stays a string";
+  }
 }
 
 TEST_F(DsText, DamagedGridTextsAreRefusedAndLeaveTheGridAsItWas) {

@@ -104,6 +104,23 @@ bool Reader::value(Value& v) {
   return value_at(v, 0);
 }
 
+bool Reader::read_whole_number(Value& v) {
+  // At most 15 digits: the double is exact, the one from_chars reads ("-0" included).
+  constexpr std::size_t kMostDigits = 15;
+  std::size_t i = m_pos;
+  const bool negative = i < m_text.size() && m_text[i] == '-';
+  if (negative) ++i;
+  const std::size_t first = i;
+  long long n = 0;
+  while (i < m_text.size() && i - first < kMostDigits && m_text[i] >= '0' && m_text[i] <= '9')
+    n = n * 10 + (m_text[i++] - '0');
+  if (i == first || i >= m_text.size() || m_text[i] != ',') return false;
+  m_pos = i + 1;
+  const double d = static_cast<double>(n);
+  v = Value(negative ? -d : d);
+  return true;
+}
+
 bool Reader::value_at(Value& v, int depth) {
   if (!ok()) return false;
   if (m_pos >= m_text.size()) return fail("text ends before a value");
@@ -125,6 +142,7 @@ bool Reader::value_at(Value& v, int depth) {
     v = Value(std::move(a));
     return true;
   }
+  if (read_whole_number(v)) return true;
   std::string_view s;
   if (!item(s)) return false;
   if (s == "u") {

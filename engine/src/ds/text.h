@@ -42,6 +42,9 @@ class Reader {
  private:
   bool fail(std::string why);
   bool value_at(Value& v, int depth);
+  /// A whole number of up to 15 digits and its comma, the commonest value of a grid, read at once;
+  /// false, with nothing consumed, for any other item.
+  bool read_whole_number(Value& v);
   /// The text up to the next comma, which is consumed.
   bool item(std::string_view& out);
 

@@ -58,6 +58,7 @@ std::string escape(std::string_view v) {
 
 // Any other backslash stays as written, so a hand-written "C:\dir" reads as it looks.
 std::string unescape(std::string_view v) {
+  if (v.find('\\') == std::string_view::npos) return std::string(v);
   std::string out;
   out.reserve(v.size());
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -102,8 +103,8 @@ IniFile IniFile::parse(std::string_view text) {
   bool skipping = false;  // under a section header that is damaged or repeated
   std::size_t pos = 0;
   while (pos < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     const std::string_view line = trim(text.substr(pos, end - pos));
     pos = end;
     if (pos < text.size() && text[pos] == '\r') ++pos;
@@ -141,12 +142,12 @@ IniFile IniFile::parse(std::string_view text) {
       continue;
     }
     if (!current) continue;  // a key before any section
-    if (current->index.count(key)) {
+    const auto [at, added] = current->index.emplace(std::string(key), current->keys.size());
+    if (!added) {
       f.m_repeats.push_back({current->name, std::string(key)});
       continue;
     }
-    current->index.emplace(std::string(key), current->keys.size());
-    current->keys.push_back(Key{std::string(key), std::move(*value)});
+    current->keys.push_back(Key{at->first, std::move(*value)});
   }
   // The text lists the newest first; keep them oldest first, as writes add them. An entry at i
   // of n moves to n - 1 - i, and so does its place in the index.
@@ -181,8 +182,14 @@ void IniFile::reindex() {
 }
 
 const IniFile::Section* IniFile::section(std::string_view name) const {
+  // Readers ask for one section's keys in a row: the section last found is tried first. Names
+  // are unique, so a section of that name at that place is the one.
+  if (m_last_found < m_sections.size() && m_sections[m_last_found].name == name)
+    return &m_sections[m_last_found];
   const auto it = m_index.find(name);
-  return it == m_index.end() ? nullptr : &m_sections[it->second];
+  if (it == m_index.end()) return nullptr;
+  m_last_found = it->second;
+  return &m_sections[it->second];
 }
 
 IniFile::Section& IniFile::section_for_write(std::string_view name) {

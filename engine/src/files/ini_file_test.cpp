@@ -249,6 +249,26 @@ TEST(IniText, DeletingKeysAndSections) {
   EXPECT_EQ(f.text(), "[b]\r\nk=\"3\"\r\n");
 }
 
+TEST(IniText, ReadsFindTheirSectionThroughDeletesWritesAndCopies) {
+  IniFile f = IniFile::parse("[c]\r\nk=\"3\"\r\n[b]\r\nk=\"2\"\r\n[a]\r\nk=\"1\"\r\n");
+  // Each read after the first of a section asks for the section found last, or for another.
+  EXPECT_EQ(f.read_real("a", "k", 0), 1);
+  EXPECT_TRUE(f.section_delete("a"));  // the others move up a place
+  EXPECT_EQ(f.read_real("a", "k", 0), 0);
+  EXPECT_EQ(f.read_real("b", "k", 0), 2);
+  EXPECT_TRUE(f.section_delete("b"));
+  EXPECT_EQ(f.read_real("b", "k", 0), 0) << "the place it stood in now holds another";
+  EXPECT_EQ(f.read_real("c", "k", 0), 3);
+  f.write_real("b", "k", 20);
+  f.write_real("a", "k", 10);
+  const IniFile copy = f;
+  EXPECT_EQ(f.read_real("b", "k", 0), 20);
+  EXPECT_EQ(copy.read_real("a", "k", 0), 10);
+  EXPECT_EQ(copy.read_real("c", "k", 0), 3);
+  EXPECT_FALSE(f.key_exists("c", "x"));
+  EXPECT_EQ(f.read_real("c", "k", 0), 3);
+}
+
 // ---- the open file and the disk ---------------------------------------------------------------
 
 class IniOpenFile : public FilesTest {};
