@@ -82,6 +82,8 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   call.alpha_ref = static_cast<float>(st.alpha_ref);
   call.cull = st.cull;
   call.colour_mask = st.colour_mask;
+  call.scissored = target.scissored;
+  call.scissor = target.scissor;
   if (mod.overlay_in_present) {
     call.overlaid = true;
     call.stages[kOverlayMultiplyStage] = stage_binding(kOverlayMultiplyStage, mod.overlay.multiply);

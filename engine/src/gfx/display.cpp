@@ -245,6 +245,27 @@ void gfx_keep_end() {
   if (m().kept) gfx::kept_end(*m().kept);
 }
 
+std::uint64_t gfx_surface_content(double surface) {
+  gfx::Module& mod = m();
+  if (!mod.caching || !mod.kept || !surface_exists(surface)) return 0;
+  gfx::flush();
+  const gfx::TextureEntry* t = gfx::texture_at(surface_get_texture(surface));
+  return t ? gfx::kept_content(*mod.kept, t->handle) : 0;
+}
+
+void gfx_set_scissor(double x, double y, double width, double height) {
+  gfx::flush();
+  gfx::TargetFrame& target = gfx::current_target_frame();
+  target.scissored = true;
+  target.scissor = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                    static_cast<int>(height)};
+}
+
+void gfx_reset_scissor() {
+  gfx::flush();
+  gfx::current_target_frame().scissored = false;
+}
+
 bool gfx_frame_caching() {
   return m().caching;
 }

@@ -104,6 +104,10 @@ struct TargetFrame {
   int surface = -1;  ///< -1 for the screen
   Matrix view{}, projection{};
   Viewport viewport;
+  /// Draws and clears reach only this rectangle of the target's pixels, when on
+  /// (gfx_set_scissor); a target set anew starts without.
+  bool scissored = false;
+  Viewport scissor{};
 };
 
 struct DrawState {
@@ -278,6 +282,8 @@ void quad(TextureId texture, const std::array<double, 8>& corners, double u0, do
 
 // ---- targets (surfaces.cpp) ----
 const TargetFrame& current_target();
+/// The same, to change its scissor (callers flush first).
+TargetFrame& current_target_frame();
 /// False while the frame's pixels are off and the current target is the application surface or
 /// the screen: draws and clears into it are then left out.
 bool target_takes_pixels();
