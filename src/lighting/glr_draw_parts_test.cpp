@@ -1,7 +1,7 @@
 // The kept light map drawn again only where the lights that are not static are and were: a lit
 // room's frames on headless OpenGL, with the frame caching on, show what they show with it off,
 // while such a light moves among shadow meshes, goes out and comes back, another one comes and
-// goes, a static one moves, and then nothing moves.
+// goes, a static one moves, and then nothing moves; with each setting of the compositor's filters.
 //
 // Within one level a channel: with caching on, the light map and its occlusion are laid over the
 // world in the present, which rounds once where the frame without caching rounds after each.
@@ -23,6 +23,7 @@
 #include "lighting/glr.h"
 #include "lighting/glr_ambient.h"
 #include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_state.h"
 
 namespace game {
 namespace {
@@ -64,8 +65,17 @@ void events(int f, Lights& l) {
   if (f == 13) glr_light_set_position(l.fixed, 130, 360);
 }
 
+/// The compositor's filters, which a player can switch in the settings.
+struct Filters {
+  const char* what;
+  bool fxaa, occlusion;
+};
+constexpr Filters kFilters[] = {{"FXAA and occlusion, as the game starts", true, true},
+                                {"FXAA alone", true, false},
+                                {"occlusion alone", false, true}};
+
 /// Every frame's picture of the run, with the frame caching on or off.
-std::vector<std::vector<unsigned char>> play(bool caching) {
+std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching) {
   eng::gfx_set_frame_caching(caching);
   eng::RoomData r = test::GameTest::lit_room();
   r.views_enabled = true;
@@ -80,6 +90,8 @@ std::vector<std::vector<unsigned char>> play(bool caching) {
       floor.tiles.push_back({"bgd_EnvironmentTiles", 0, 0, 32, 32, x, y});
   eng::room_start_run(eng::room_add(std::move(r)));
   glr_set_ambient_daytime(0.05);
+  glr_enable_fxaa(filters.fxaa ? 1 : 0);
+  glr_enable_occlusion(filters.occlusion ? 1 : 0);
   for (const auto& [x, y] :
        {std::pair{224.0, 160.0}, {320.0, 256.0}, {416.0, 192.0}, {96.0, 320.0}}) {
     const double mesh = glr_mesh_create(x, y, 1);
@@ -105,24 +117,29 @@ class GlrDrawPartsTest : public test::GameTest {};
 
 TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
-  const auto with = play(true);
-  fresh();
-  ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
-  const auto without = play(false);
-  ASSERT_EQ(with.size(), without.size());
-  for (int f = 0; f < kFrames; ++f) {
-    ASSERT_FALSE(with[f].empty());
-    ASSERT_EQ(with[f].size(), without[f].size());
-    int worst = 0, off = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < with[f].size(); ++i) {
-      const int d = std::abs(int(with[f][i]) - int(without[f][i]));
-      if (d > 1 && off++ == 0) first = i / 4;
-      worst = std::max(worst, d);
+  for (const Filters& filters : kFilters) {
+    SCOPED_TRACE(filters.what);
+    fresh();
+    ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
+    const auto with = play(filters, true);
+    fresh();
+    ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
+    const auto without = play(filters, false);
+    ASSERT_EQ(with.size(), without.size());
+    for (int f = 0; f < kFrames; ++f) {
+      ASSERT_FALSE(with[f].empty());
+      ASSERT_EQ(with[f].size(), without[f].size());
+      int worst = 0, off = 0;
+      std::size_t first = 0;
+      for (std::size_t i = 0; i < with[f].size(); ++i) {
+        const int d = std::abs(int(with[f][i]) - int(without[f][i]));
+        if (d > 1 && off++ == 0) first = i / 4;
+        worst = std::max(worst, d);
+      }
+      EXPECT_LE(worst, 1) << "frame " << f << ": " << off << " channels more than a level apart, "
+                          << "the first at (" << first % std::size_t(width) << ", "
+                          << first / std::size_t(width) << ")";
     }
-    EXPECT_LE(worst, 1) << "frame " << f << ": " << off << " channels more than a level apart, "
-                        << "the first at (" << first % std::size_t(width) << ", "
-                        << first / std::size_t(width) << ")";
   }
 }
 

@@ -44,6 +44,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.state.world = identity();
   mod.textures.assign(1, TextureEntry{});
   mod.private_textures.clear();
+  mod.clear_texel = -1;
   mod.life = std::make_shared<const int>(0);
   mod.surfaces.clear();
   mod.unlisted_surfaces.clear();
@@ -95,6 +96,7 @@ void release_module() {
   Module& mod = module_storage();
   mod.batch.clear();
   mod.private_textures.clear();
+  mod.clear_texel = -1;
   mod.life.reset();
   mod.kept = nullptr;
   // The backend's objects go while their context is current. A headless context stays for the

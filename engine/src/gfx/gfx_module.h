@@ -172,6 +172,8 @@ struct Module {
   bool frame_finished = false;  ///< the screen holds a whole frame (screenshots)
   bool frame_pixels = true;     ///< false: the frame's own targets are not drawn (see display.h)
   TextureId white = -1;         ///< 1x1 opaque white, for untextured draws
+  /// 1x1 transparent black, private: what the present lays where the overlay has no over picture.
+  TextureId clear_texel = -1;
   TextureId self_copy = -1;     ///< scratch copy of a target that is also read by its own draw
 
   /// Textures made for an asset index, with the name they were made for: an index that names
