@@ -171,6 +171,8 @@ struct MapChange {
   enum class Kind { Whole, Part, Nothing } kind = Kind::Whole;
   PixelRect texels{};
   MapRect rect{};
+  /// Where this frame's lights that are not static lie is known: the next frame may draw a part.
+  bool lights_known = false;
 };
 
 /// The map's texels that `r` touches and one more round them, within the map.
@@ -201,6 +203,7 @@ MapChange map_change(GlrState& s, const GlrView& view, std::uint64_t kept_map,
   before.swap(s.kept_light_rects);
   if (known) s.kept_light_rects = rects;
   MapChange change;
+  change.lights_known = known;
   if (!known || still == 0 || still != kept_still || kept_map == 0 ||
       eng::gfx_surface_content(s.GLR_MAIN_SURFACE) != kept_map || simple_light_on(s))
     return change;
@@ -295,8 +298,10 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame,
   }
   const std::uint64_t still = eng::gfx_surface_content(s.still_map);
   change = map_change(s, view, kept_map, kept_still, still);
+  // Without this frame's lights known, the next one draws the whole map.
+  const std::uint64_t keep = change.lights_known ? still : 0;
   if (change.kind == MapChange::Kind::Nothing) {
-    s.kept_still = still;
+    s.kept_still = keep;
     return true;
   }
   frame.set_target(s.GLR_MAIN_SURFACE);
@@ -323,7 +328,7 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame,
   eng::gfx_reset_scissor();
   frame.reset_target();
   eng::draw_set_blend_mode(eng::bm_normal);
-  s.kept_still = still;
+  s.kept_still = keep;
   return true;
 }
 
