@@ -1,7 +1,12 @@
 // The light-map compositor: the light map built step by step, then laid over the view.
 #include "lighting/glr_draw.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/assets.h"
 #include "engine/colour.h"
@@ -118,51 +123,119 @@ bool static_light_shown(const GlrState& s) {
   return false;
 }
 
-/// Where the frame keeps what it drew before and the view stands where it stood, the static lights
-/// are added up into a surface of their own, which then stays as it is while they do: a frame
-/// where only the other lights change adds that sum in one draw instead of every static light
-/// again. (While the view moves every light moves in the map, and the sum would only be one draw
-/// more.) Adding light is adding whole levels that stop at full, so a light's share lands the same
-/// in the sum as in the map, and the sum adds to the map what the lights would have added one by
-/// one. Without kept drawing the sum would be drawn again every frame; then, or when it cannot be
-/// made, each light is added to the map. False when a light's lost image cannot be made again.
-bool add_static_lights_apart(GlrState& s, const GlrView& view, FrameKeeper& frame, bool& apart) {
-  const bool view_still =
-      eng::real_eq(view.left, s.last_view_left) && eng::real_eq(view.top, s.last_view_top);
-  s.last_view_left = view.left;
-  s.last_view_top = view.top;
-  apart = view_still && eng::gfx_frame_caching() && eng::gfx_backend() != eng::BackendKind::Null &&
-          static_light_shown(s) &&
-          overlay_surface_ready(s.static_lights, eng::surface_get_width(s.GLR_MAIN_SURFACE),
-                                eng::surface_get_height(s.GLR_MAIN_SURFACE));
-  if (!apart) return true;
-  frame.set_target(s.static_lights);
-  eng::draw_clear_alpha(eng::c_black, 0);
-  glr_light_map_projection(map_width(s), map_height(s));
-  eng::draw_set_blend_mode(eng::bm_add);
-  const bool complete = glr_light_map_lights(view, -1, GlrLights::kStatic);
-  eng::draw_set_blend_mode(eng::bm_normal);
-  frame.reset_target();
-  return complete;
+/// Whether a simple light is on.
+bool simple_light_on(const GlrState& s) {
+  for (int i = 0; i < eng::ds_list_size(s.GLR_LIGHT_LIST_SIMPLE); ++i) {
+    const double light = eng::ds_list_find_value(s.GLR_LIGHT_LIST_SIMPLE, i).real();
+    if (eng::is_true(glr_detail::field(light, glr_simple_light::kActive))) return true;
+  }
+  return false;
 }
 
-/// The static lights' sum added into the light map, texel for texel.
-void add_static_sum(const GlrState& s) {
-  glr_light_map_projection(eng::surface_get_width(s.GLR_MAIN_SURFACE),
-                           eng::surface_get_height(s.GLR_MAIN_SURFACE));
-  eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_one);
-  const bool linear = eng::texture_get_interpolation();
-  eng::texture_set_interpolation(false);
-  eng::draw_surface(s.static_lights, 0, 0);
-  eng::texture_set_interpolation(linear);
+/// A rectangle in the light map, in room pixels from the view's corner: left, top, right, bottom.
+using MapRect = std::array<double, 4>;
+
+/// The rectangles that the lights that are not static cover in the map, for each one
+/// glr_light_map_lights draws: its world matrix takes the unit square onto them. False when a
+/// matrix is not flat (then what it covers is not worked out).
+bool moving_light_rects(const GlrState& s, const GlrView& view, std::vector<MapRect>& rects) {
+  rects.clear();
+  for (int i = 0; i < eng::ds_list_size(s.GLR_LIGHT_LIST); ++i) {
+    const double light = eng::ds_list_find_value(s.GLR_LIGHT_LIST, i).real();
+    using namespace glr_light;
+    using glr_detail::field;
+    if (!eng::is_true(field(light, kActive)) || eng::is_true(field(light, kCulled)) ||
+        eng::is_true(field(light, kStatic)) ||
+        !eng::sprite_exists(static_cast<eng::AssetIndex>(eng::int64(field(light, kSprite)))))
+      continue;
+    const eng::Matrix w = glr_detail::matrix_field(light, kWorldMatrix);
+    if (w[3] != 0 || w[7] != 0 || w[11] != 0 || w[15] != 1) return false;
+    MapRect r{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+      const double x = u * w[0] + v * w[4] + w[12] - view.left;
+      const double y = u * w[1] + v * w[5] + w[13] - view.top;
+      r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x), std::max(r[3], y)};
+    }
+    if (!std::isfinite(r[0] + r[1] + r[2] + r[3])) return false;
+    rects.push_back(r);
+  }
+  return true;
 }
 
-/// The light map, from the ambient colour up. False when a surface cannot be made.
-bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame) {
-  if (!ensure_main_sized(s, s.GLR_MAIN_SURFACE)) return false;
-  bool apart = false;
-  if (!add_static_lights_apart(s, view, frame, apart)) return false;
-  frame.set_target(s.GLR_MAIN_SURFACE);
+/// A rectangle of a surface's pixels: left, top, width, height.
+using PixelRect = std::array<int, 4>;
+
+/// What a frame changes in the light map: all of it, nothing, or only the texels of `texels`
+/// (`rect` in room pixels from the view's corner).
+struct MapChange {
+  enum class Kind { Whole, Part, Nothing } kind = Kind::Whole;
+  PixelRect texels{};
+  MapRect rect{};
+  /// Where this frame's lights that are not static lie is known: the next frame may draw a part.
+  bool lights_known = false;
+};
+
+/// The map's texels that `r` touches and one more round them, within the map.
+PixelRect map_texels(const GlrState& s, const MapRect& r) {
+  const double mw = eng::surface_get_width(s.GLR_MAIN_SURFACE);
+  const double mh = eng::surface_get_height(s.GLR_MAIN_SURFACE);
+  const double kx = mw / map_width(s), ky = mh / map_height(s);
+  const double x0 = std::clamp(std::floor(r[0] * kx) - 1, 0.0, mw);
+  const double y0 = std::clamp(std::floor(r[1] * ky) - 1, 0.0, mh);
+  const double x1 = std::clamp(std::ceil(r[2] * kx) + 1, 0.0, mw);
+  const double y1 = std::clamp(std::ceil(r[3] * ky) + 1, 0.0, mh);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+}
+
+/// Past this share of the map, a part is drawn as the whole.
+constexpr double kLargestPart = 0.75;
+
+/// Where the last frame left the light map as its still part with the lights that are not static
+/// over it, and this frame's still part is the same, only the texels under those lights (where
+/// they are now and where they were) can change: that part is drawn again, or nothing when no
+/// such light is in view either time. Else all of it. Simple lights make it all.
+MapChange map_change(GlrState& s, const GlrView& view, std::uint64_t kept_map,
+                     std::uint64_t kept_still, std::uint64_t still) {
+  std::vector<MapRect> rects;
+  const bool known = moving_light_rects(s, view, rects);
+  std::vector<MapRect> before;
+  before.swap(s.kept_light_rects);
+  if (known) s.kept_light_rects = rects;
+  MapChange change;
+  change.lights_known = known;
+  if (!known || still == 0 || still != kept_still || kept_map == 0 ||
+      eng::gfx_surface_content(s.GLR_MAIN_SURFACE) != kept_map || simple_light_on(s))
+    return change;
+  MapRect all{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  bool any = false;
+  for (const auto* list : {&rects, &before})
+    for (const MapRect& r : *list) {
+      // Wholly beyond the map it draws nothing.
+      if (r[2] <= 0 || r[3] <= 0 || r[0] >= map_width(s) || r[1] >= map_height(s)) continue;
+      all = {std::min(all[0], r[0]), std::min(all[1], r[1]), std::max(all[2], r[2]),
+             std::max(all[3], r[3])};
+      any = true;
+    }
+  if (!any) {
+    change.kind = MapChange::Kind::Nothing;
+    return change;
+  }
+  change.texels = map_texels(s, all);
+  const double mw = eng::surface_get_width(s.GLR_MAIN_SURFACE);
+  const double mh = eng::surface_get_height(s.GLR_MAIN_SURFACE);
+  if (double(change.texels[2]) * change.texels[3] > kLargestPart * mw * mh) return change;
+  change.kind = MapChange::Kind::Part;
+  const double kx = map_width(s) / mw, ky = map_height(s) / mh;
+  change.rect = {change.texels[0] * kx, change.texels[1] * ky,
+                 (change.texels[0] + change.texels[2]) * kx,
+                 (change.texels[1] + change.texels[3]) * ky};
+  return change;
+}
+
+/// The ambient colour, the sun's shadows, the receivers' mask and the shadow areas into the
+/// current target, the map's size. False when a surface cannot be made.
+bool draw_map_base(GlrState& s, const GlrView& view) {
   eng::draw_clear(s.GLR_AMBIENT_COLOR);
   if (!draw_directional_shadows(s)) return false;
   glr_light_map_projection(s.GLR_WIDTH, s.GLR_HEIGHT);
@@ -170,16 +243,92 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame) {
   // From here on the map is addressed in room pixels from the view's corner.
   glr_light_map_projection(map_width(s), map_height(s));
   glr_light_map_shadow_areas(view);
-  if (apart) {
-    add_static_sum(s);
-    glr_light_map_projection(map_width(s), map_height(s));
-  }
+  return true;
+}
+
+/// Where the frame keeps what it drew before and the view stands where it stood, the light map's
+/// still part (all of it but the lights that are not static and the simple lights) is drawn into a
+/// surface of its own, which then stays as it is while its parts do: a frame where only the other
+/// lights change starts the map from it in one draw instead of drawing every static light again.
+/// (While the view moves every light moves in the map, and the still part would only be one draw
+/// more.) Adding light is adding whole levels that stop at full, so a static light's share lands
+/// the same on the still part as on the map. Without kept drawing the still part would be drawn
+/// again every frame; then, or when it cannot be made, the map is drawn whole. False when a light's
+/// lost image cannot be made again.
+bool draw_still_part(GlrState& s, const GlrView& view, FrameKeeper& frame, bool& apart) {
+  const bool view_still =
+      eng::real_eq(view.left, s.last_view_left) && eng::real_eq(view.top, s.last_view_top);
+  s.last_view_left = view.left;
+  s.last_view_top = view.top;
+  apart = view_still && eng::gfx_frame_caching() && eng::gfx_backend() != eng::BackendKind::Null &&
+          static_light_shown(s) &&
+          overlay_surface_ready(s.still_map, eng::surface_get_width(s.GLR_MAIN_SURFACE),
+                                eng::surface_get_height(s.GLR_MAIN_SURFACE));
+  if (!apart) return true;
+  frame.set_target(s.still_map);
+  bool complete = draw_map_base(s, view);
   eng::draw_set_blend_mode(eng::bm_add);
-  if (!glr_light_map_lights(view, -1, apart ? GlrLights::kNotStatic : GlrLights::kAll))
-    return false;
+  complete = complete && glr_light_map_lights(view, -1, GlrLights::kStatic);
+  eng::draw_set_blend_mode(eng::bm_normal);
+  frame.reset_target();
+  return complete;
+}
+
+/// The light map, from the ambient colour up; `kept_map` names what the last frame left in it (0
+/// for nothing known), and `change` says what this one changed. False when a surface cannot be
+/// made.
+bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame,
+                     std::uint64_t kept_map, MapChange& change) {
+  change = {};
+  const std::uint64_t kept_still = s.kept_still;
+  s.kept_still = 0;
+  if (!ensure_main_sized(s, s.GLR_MAIN_SURFACE)) return false;
+  bool apart = false;
+  if (!draw_still_part(s, view, frame, apart)) return false;
+  if (!apart) {
+    s.kept_light_rects.clear();
+    frame.set_target(s.GLR_MAIN_SURFACE);
+    if (!draw_map_base(s, view)) return false;
+    eng::draw_set_blend_mode(eng::bm_add);
+    if (!glr_light_map_lights(view, -1, GlrLights::kAll)) return false;
+    glr_light_map_simple_lights(view, {});
+    frame.reset_target();
+    eng::draw_set_blend_mode(eng::bm_normal);
+    return true;
+  }
+  const std::uint64_t still = eng::gfx_surface_content(s.still_map);
+  change = map_change(s, view, kept_map, kept_still, still);
+  // Without this frame's lights known, the next one draws the whole map.
+  const std::uint64_t keep = change.lights_known ? still : 0;
+  if (change.kind == MapChange::Kind::Nothing) {
+    s.kept_still = keep;
+    return true;
+  }
+  frame.set_target(s.GLR_MAIN_SURFACE);
+  const double mw = eng::surface_get_width(s.GLR_MAIN_SURFACE);
+  const double mh = eng::surface_get_height(s.GLR_MAIN_SURFACE);
+  if (change.kind == MapChange::Kind::Part) {
+    const PixelRect& t = change.texels;
+    eng::gfx_set_scissor(t[0], t[1], t[2], t[3]);
+  } else {
+    // The whole map made anew, so that a frame drawing it as the last did keeps it.
+    eng::draw_clear_alpha(eng::c_black, 0);
+  }
+  // The still part texel for texel, replacing what was there.
+  glr_light_map_projection(mw, mh);
+  eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_zero);
+  const bool linear = eng::texture_get_interpolation();
+  eng::texture_set_interpolation(false);
+  eng::draw_surface(s.still_map, 0, 0);
+  eng::texture_set_interpolation(linear);
+  glr_light_map_projection(map_width(s), map_height(s));
+  eng::draw_set_blend_mode(eng::bm_add);
+  if (!glr_light_map_lights(view, -1, GlrLights::kNotStatic)) return false;
   glr_light_map_simple_lights(view, {});
+  eng::gfx_reset_scissor();
   frame.reset_target();
   eng::draw_set_blend_mode(eng::bm_normal);
+  s.kept_still = keep;
   return true;
 }
 
@@ -255,13 +404,41 @@ void ambient_occlusion(const GlrState& s, const GlrView& view, Lay lay) {
   eng::draw_set_blend_mode(eng::bm_normal);
 }
 
+/// The light overlay's pixels that can change when the map changes only in `change.rect`: FXAA
+/// reads at most four room pixels and a neighbour's texel away (and sampling the map, one texel),
+/// so that rectangle grown by as much, where the overlay shows it, and two pixels more.
+PixelRect overlay_pixels(const GlrState& s, const GlrView& view, const MapChange& change,
+                         const eng::Matrix& view_matrix, const eng::Matrix& projection, double w,
+                         double h) {
+  const double reach =
+      6 + 2 * std::max(map_width(s) / eng::surface_get_width(s.GLR_MAIN_SURFACE),
+                       map_height(s) / eng::surface_get_height(s.GLR_MAIN_SURFACE));
+  const double xx = std::trunc(view.left), yy = std::trunc(view.top);
+  const eng::Matrix m = eng::matrix_multiply(view_matrix, projection);
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  for (const double mx : {change.rect[0] - reach, change.rect[2] + reach})
+    for (const double my : {change.rect[1] - reach, change.rect[3] + reach}) {
+      const double x = xx + mx, y = yy + my;
+      const double cx = x * m[0] + y * m[4] + m[12], cy = x * m[1] + y * m[5] + m[13];
+      const double px = (cx + 1) / 2 * w, py = (1 - cy) / 2 * h;
+      x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+  x0 = std::clamp(std::floor(x0) - 2, 0.0, w), y0 = std::clamp(std::floor(y0) - 2, 0.0, h);
+  x1 = std::clamp(std::ceil(x1) + 2, 0.0, w), y1 = std::clamp(std::ceil(y1) + 2, 0.0, h);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+}
+
 /// Where the frame keeps what it drew before, the light map as laid over the view and its
 /// occlusion are drawn into surfaces of the frame's size (kept drawing, so drawn again only when
 /// they would come out otherwise) and the engine lays them over the world: in the present itself
 /// when nothing is drawn into the world after them. The picture is the same as laying them here.
-/// False where this frame cannot (frame caching off, no pixels, a view that does not fill the
+/// Where the light overlay holds what the last frame drew from the map, drawn the same way, only
+/// the part under the map's change is drawn again (nothing, when the map did not change). False
+/// where this frame cannot (frame caching off, no pixels, a view that does not fill the
 /// application surface unturned, drawing into another surface): then they are laid here.
-bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame) {
+bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
+                       const MapChange& change, std::uint64_t kept_overlay) {
   const double w = eng::surface_get_width(eng::application_surface);
   const double h = eng::surface_get_height(eng::application_surface);
   if (!eng::gfx_frame_caching() || eng::gfx_backend() == eng::BackendKind::Null ||
@@ -277,22 +454,48 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame) {
   // The view's own matrices in the overlay surfaces: a pixel of theirs is the world's under it.
   const eng::Matrix view_matrix = eng::matrix_get(eng::matrix_view);
   const eng::Matrix projection = eng::matrix_get(eng::matrix_projection);
-  const auto draw_into = [&](double surface, double clear, double alpha, auto&& draw) {
+  // Everything the light overlay is drawn from but the map's texels.
+  std::vector<double> setup{w,
+                            h,
+                            std::trunc(view.left),
+                            std::trunc(view.top),
+                            map_width(s),
+                            map_height(s),
+                            s.GLR_MAIN_SURFACE,
+                            s.GLR_BLUR_ENABLED,
+                            s.GLR_FXAA_ENABLED,
+                            eng::texture_get_interpolation() ? 1.0 : 0.0};
+  setup.insert(setup.end(), view_matrix.begin(), view_matrix.end());
+  setup.insert(setup.end(), projection.begin(), projection.end());
+  MapChange::Kind kind = change.kind;
+  if (kept_overlay == 0 || eng::gfx_surface_content(s.overlay_light) != kept_overlay ||
+      setup != s.kept_overlay_setup || eng::is_true(s.GLR_BLUR_ENABLED))
+    kind = MapChange::Kind::Whole;
+  s.kept_overlay_setup = std::move(setup);
+  const auto draw_into = [&](double surface, double clear, double alpha, const PixelRect* part,
+                             auto&& draw) {
     frame.set_target(surface);
+    if (part) eng::gfx_set_scissor((*part)[0], (*part)[1], (*part)[2], (*part)[3]);
     eng::matrix_set(eng::matrix_view, view_matrix);
     eng::matrix_set(eng::matrix_projection, projection);
     eng::draw_clear_alpha(clear, alpha);
     const bool drawn = draw();
+    eng::gfx_reset_scissor();
     frame.reset_target();
     return drawn;
   };
   {
     const GlrKeptDrawing kept;
     // Where the map does not reach, the world stays as it is: white, and transparent.
-    if (!draw_into(s.overlay_light, eng::c_white, 1,
-                   [&] { return composite(s, view, frame, Lay::IntoOwnSurface); }))
-      return true;  // the frame stops, as it would have laying it
-    if (occlusion) draw_into(s.overlay_occlusion, eng::c_black, 0, [&] {
+    if (kind != MapChange::Kind::Nothing) {
+      const PixelRect part = overlay_pixels(s, view, change, view_matrix, projection, w, h);
+      if (!draw_into(s.overlay_light, eng::c_white, 1,
+                     kind == MapChange::Kind::Part ? &part : nullptr,
+                     [&] { return composite(s, view, frame, Lay::IntoOwnSurface); }))
+        return true;  // the frame stops, as it would have laying it
+    }
+    s.kept_overlay = eng::gfx_surface_content(s.overlay_light);
+    if (occlusion) draw_into(s.overlay_occlusion, eng::c_black, 0, nullptr, [&] {
       ambient_occlusion(s, view, Lay::IntoOwnSurface);
       return true;
     });
@@ -308,11 +511,17 @@ double glr_draw(double /*x*/, double /*y*/) {
   if (!s.initialised) return 0;
   const GlrView view = glr_view();
   FrameKeeper frame;
+  // What the last frame left, known again only once this one has drawn it all.
+  const std::uint64_t kept_map = s.kept_map, kept_overlay = s.kept_overlay;
+  s.kept_map = s.kept_overlay = 0;
+  MapChange change;
   {
     const GlrKeptDrawing kept;
-    if (!build_light_map(s, view, frame) || !draw_occluders(s, view)) return 0;
+    if (!build_light_map(s, view, frame, kept_map, change)) return 0;
+    s.kept_map = eng::gfx_surface_content(s.GLR_MAIN_SURFACE);
+    if (!draw_occluders(s, view)) return 0;
   }
-  if (overlay_the_world(s, view, frame)) return 0;
+  if (overlay_the_world(s, view, frame, change, kept_overlay)) return 0;
   if (!composite(s, view, frame, Lay::OverTheView)) return 0;
   ambient_occlusion(s, view, Lay::OverTheView);
   return 0;

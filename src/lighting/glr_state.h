@@ -2,8 +2,10 @@
 // daytime key colours, made by glr_init and read or changed by every other call of the library.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ids.h"
 #include "engine/shaders.h"
@@ -66,11 +68,19 @@ struct GlrState {
   /// Where the frame keeps them (glr_draw): the light map as laid over the view, and the ambient
   /// occlusion, each at the frame's size, laid over the world by the engine. Unlisted surfaces.
   double overlay_light = -1, overlay_occlusion = -1;
-  /// Where the frame keeps what it drew (glr_draw): the static lights' images added up, at the
-  /// light map's size, which the light map adds in one draw. An unlisted surface.
-  double static_lights = -1;
+  /// Where the frame keeps what it drew (glr_draw): the light map's still part, at its size:
+  /// everything but the lights that are not static and the simple lights, from which the light
+  /// map starts. An unlisted surface.
+  double still_map = -1;
   /// Where the view's corner stood at the last light map, for glr_draw.
   double last_view_left = 0, last_view_top = 0;
+  /// What glr_draw left behind that a frame may draw over in part: the names of what the still
+  /// part, the light map and the light overlay held (eng::gfx_surface_content, 0 for none), the
+  /// map's rectangles of the lights that are not static (left, top, right, bottom, from the view's
+  /// corner), and how the overlay was drawn from the map.
+  std::uint64_t kept_still = 0, kept_map = 0, kept_overlay = 0;
+  std::vector<std::array<double, 4>> kept_light_rects;
+  std::vector<double> kept_overlay_setup;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,

@@ -8,6 +8,7 @@
 // one can fail; a new or resized surface starts transparent black.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/gfx.h"
@@ -129,6 +130,20 @@ void buffer_poke(double buffer, double offset, double type, double value);
 /// every span is settled when the frame ends. Kept only with pixels and frame caching on.
 void gfx_keep_begin();
 void gfx_keep_end();
+
+/// A name for what the surface holds once the drawing held back so far is settled: two calls
+/// that give the same name other than 0 mean the same pixels, so a surface whose name has not
+/// changed since the last look holds what it held then. 0 where that is not known: no such
+/// surface, no pixels, or frame caching off.
+std::uint64_t gfx_surface_content(double surface);
+
+/// From here on, draws and clears into the current target reach only the pixels of the rectangle
+/// from (x, y), `width` x `height`, in the target's own pixels (truncated; row 0 at the top);
+/// everything else keeps what it holds. Setting or resetting the target (surface_set_target,
+/// surface_reset_target) and each view of the frame start without it, and a target set again
+/// comes back with what it had.
+void gfx_set_scissor(double x, double y, double width, double height);
+void gfx_reset_scissor();
 
 /// Lays two surfaces of the application surface's size over the world drawn so far, pixel for
 /// pixel: `multiply` multiplied in (as bm_zero, bm_src_colour), then `over` blended normally over

@@ -71,6 +71,7 @@ struct UniformSlot {
 
 struct Viewport {
   int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Viewport&) const = default;
 };
 
 /// Everything one draw needs, taken from the drawing state when the draw is issued.
@@ -97,6 +98,9 @@ struct DrawCall {
   float alpha_ref = 0;  ///< 0-255: a fragment is kept when its alpha x 255 rounds above it
   bool cull = false;
   std::array<bool, 4> colour_mask{true, true, true, true};
+  /// Only the pixels of `scissor` (target pixels, row 0 at the top) are drawn, when on.
+  bool scissored = false;
+  Viewport scissor;
   /// The world overlay is laid in this draw (the present): the program's eng_overlay() reads its
   /// two pictures from stages 6 and 7.
   bool overlaid = false;
@@ -136,8 +140,10 @@ class Backend {
   virtual int uniform_location(int program, const std::string& name) = 0;
   virtual void free_program(int program) = 0;
 
-  /// Sets every pixel of the target, alpha included.
-  virtual void clear(int target, int width, int height, const std::array<float, 4>& rgba) = 0;
+  /// Sets every pixel of the target, alpha included; with `rect`, only the pixels of that
+  /// rectangle (target pixels, row 0 at the top).
+  virtual void clear(int target, int width, int height, const std::array<float, 4>& rgba,
+                     const Viewport* rect) = 0;
   /// Reads a rectangle of a target, rows from the top, 4 bytes a pixel (RGBA).
   virtual void read_pixels(int target, int x, int y, int width, int height, std::uint8_t* out) = 0;
   virtual void draw(const DrawCall& call) = 0;

@@ -51,6 +51,14 @@ void avoid_reading_target(DrawCall& call, TextureId target_texture) {
 }
 
 // `page`: the atlas page the base texture is read from instead (-1: the texture itself).
+// Where the overlay has no over picture, the present lays a transparent texel in its place: the
+// white one that stands in for a missing texture elsewhere would cover the world.
+TextureId nothing_over() {
+  Module& mod = m();
+  if (!texture_at(mod.clear_texel)) mod.clear_texel = texture_add_private(1, 1);
+  return mod.clear_texel;
+}
+
 DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   Module& mod = m();
   const DrawState& st = mod.state;
@@ -83,10 +91,13 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   call.alpha_ref = static_cast<float>(st.alpha_ref);
   call.cull = st.cull;
   call.colour_mask = st.colour_mask;
+  call.scissored = target.scissored;
+  call.scissor = target.scissor;
   if (mod.overlay_in_present) {
     call.overlaid = true;
     call.stages[kOverlayMultiplyStage] = stage_binding(kOverlayMultiplyStage, mod.overlay.multiply);
-    call.stages[kOverlayOverStage] = stage_binding(kOverlayOverStage, mod.overlay.over);
+    call.stages[kOverlayOverStage] = stage_binding(
+        kOverlayOverStage, texture_at(mod.overlay.over) ? mod.overlay.over : nothing_over());
     call.stages[kOverlayMultiplyStage].linear = call.stages[kOverlayOverStage].linear = false;
     if (!current_shader()) call.program = mod.overlaid_program;
   }

@@ -44,6 +44,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.state.world = identity();
   mod.textures.assign(1, TextureEntry{});
   mod.private_textures.clear();
+  mod.clear_texel = -1;
   mod.life = std::make_shared<const int>(0);
   mod.surfaces.clear();
   mod.unlisted_surfaces.clear();
@@ -95,6 +96,7 @@ void release_module() {
   Module& mod = module_storage();
   mod.batch.clear();
   mod.private_textures.clear();
+  mod.clear_texel = -1;
   mod.life.reset();
   mod.kept = nullptr;
   // The backend's objects go while their context is current. A headless context stays for the
@@ -243,6 +245,27 @@ void gfx_keep_begin() {
 void gfx_keep_end() {
   gfx::flush();
   if (m().kept) gfx::kept_end(*m().kept);
+}
+
+std::uint64_t gfx_surface_content(double surface) {
+  gfx::Module& mod = m();
+  if (!mod.caching || !mod.kept || !surface_exists(surface)) return 0;
+  gfx::flush();
+  const gfx::TextureEntry* t = gfx::texture_at(surface_get_texture(surface));
+  return t ? gfx::kept_content(*mod.kept, t->handle) : 0;
+}
+
+void gfx_set_scissor(double x, double y, double width, double height) {
+  gfx::flush();
+  gfx::TargetFrame& target = gfx::current_target_frame();
+  target.scissored = true;
+  target.scissor = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                    static_cast<int>(height)};
+}
+
+void gfx_reset_scissor() {
+  gfx::flush();
+  gfx::current_target_frame().scissored = false;
 }
 
 bool gfx_frame_caching() {

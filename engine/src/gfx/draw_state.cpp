@@ -157,9 +157,11 @@ void draw_clear_alpha(double colour, double alpha) {
   if (!t || !gfx::target_takes_pixels()) return;
   const std::uint32_t bits = colour_bits(colour);
   const float a = static_cast<float>(std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0));
+  const gfx::TargetFrame& target = gfx::current_target();
   m().backend->clear(
       t->handle, t->width, t->height,
-      {(bits & 0xFF) / 255.0f, ((bits >> 8) & 0xFF) / 255.0f, ((bits >> 16) & 0xFF) / 255.0f, a});
+      {(bits & 0xFF) / 255.0f, ((bits >> 8) & 0xFF) / 255.0f, ((bits >> 16) & 0xFF) / 255.0f, a},
+      target.scissored ? &target.scissor : nullptr);
 }
 
 void draw_clear(double colour) {

@@ -104,6 +104,10 @@ struct TargetFrame {
   int surface = -1;  ///< -1 for the screen
   Matrix view{}, projection{};
   Viewport viewport;
+  /// Draws and clears reach only this rectangle of the target's pixels, when on
+  /// (gfx_set_scissor); a target set anew starts without.
+  bool scissored = false;
+  Viewport scissor{};
 };
 
 struct DrawState {
@@ -168,6 +172,8 @@ struct Module {
   bool frame_finished = false;  ///< the screen holds a whole frame (screenshots)
   bool frame_pixels = true;     ///< false: the frame's own targets are not drawn (see display.h)
   TextureId white = -1;         ///< 1x1 opaque white, for untextured draws
+  /// 1x1 transparent black, private: what the present lays where the overlay has no over picture.
+  TextureId clear_texel = -1;
   TextureId self_copy = -1;     ///< scratch copy of a target that is also read by its own draw
 
   /// Textures made for an asset index, with the name they were made for: an index that names
@@ -283,6 +289,8 @@ void quad(TextureId texture, const std::array<double, 8>& corners, double u0, do
 
 // ---- targets (surfaces.cpp) ----
 const TargetFrame& current_target();
+/// The same, to change its scissor (callers flush first).
+TargetFrame& current_target_frame();
 /// False while the frame's pixels are off and the current target is the application surface or
 /// the screen: draws and clears into it are then left out.
 bool target_takes_pixels();

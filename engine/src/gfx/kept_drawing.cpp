@@ -55,6 +55,7 @@ class KeptBackend final : public Backend {
   }
   void settle();
   KeptCounts counts() const { return m_counts; }
+  std::uint64_t content(int texture) { return now(texture); }
 
   // ---- the backend ----
   const char* name() const override { return m_real->name(); }
@@ -117,11 +118,14 @@ class KeptBackend final : public Backend {
     m_real->free_program(program);
   }
 
-  void clear(int target, int width, int height, const std::array<float, 4>& rgba) override {
+  void clear(int target, int width, int height, const std::array<float, 4>& rgba,
+             const Viewport* rect) override {
     Hasher h(5);
     h.value(width);
     h.value(height);
     h.value(rgba);
+    // A clear of part of the target leaves the rest as it was.
+    if (rect) h.value(*rect);
     if (recording()) {
       Op op;
       op.kind = Op::Kind::Clear;
@@ -129,12 +133,21 @@ class KeptBackend final : public Backend {
       op.width = width;
       op.height = height;
       op.rgba = rgba;
-      record(std::move(op), h.done(), true);
+      op.scissored = rect != nullptr;
+      if (rect) op.scissor = *rect;
+      record(std::move(op), h.done(), !rect);
       return;
     }
     settle_if_touched(target);
-    m_real->clear(target, width, height, rgba);
-    m_held[target] = h.done();
+    m_real->clear(target, width, height, rgba, rect);
+    if (rect) {
+      Hasher part(13);
+      part.word(now(target));
+      part.word(h.done());
+      m_held[target] = part.done();
+    } else {
+      m_held[target] = h.done();
+    }
   }
   void read_pixels(int target, int x, int y, int width, int height, std::uint8_t* out) override {
     settle_if_touched(target);
@@ -186,6 +199,8 @@ class KeptBackend final : public Backend {
     bool has_uniforms = false;
     int width = 0, height = 0;
     std::array<float, 4> rgba{};
+    bool scissored = false;  ///< a clear of the rectangle `scissor` only
+    Viewport scissor;
     CopyArgs copy{};
     /// The textures it reads, each with the name of what it reads there.
     std::vector<std::pair<int, std::uint64_t>> reads;
@@ -256,6 +271,8 @@ class KeptBackend final : public Backend {
     h.value(c.cull);
     h.value(c.colour_mask);
     h.value(c.overlaid);
+    h.value(c.scissored);
+    if (c.scissored) h.value(c.scissor);
   }
 
   // `whole`: the op sets every pixel of its target, so what it held before does not matter.
@@ -276,7 +293,8 @@ class KeptBackend final : public Backend {
   void run(Op& op) {
     switch (op.kind) {
       case Op::Kind::Clear:
-        m_real->clear(op.target, op.width, op.height, op.rgba);
+        m_real->clear(op.target, op.width, op.height, op.rgba,
+                      op.scissored ? &op.scissor : nullptr);
         break;
       case Op::Kind::Copy:
         m_real->copy_texture(op.copy.src, op.copy.sx, op.copy.sy, op.copy.width, op.copy.height,
@@ -348,6 +366,9 @@ void kept_end(KeptBackend& k) {
 }
 void kept_settle(KeptBackend& k) {
   k.settle();
+}
+std::uint64_t kept_content(KeptBackend& k, int texture) {
+  return k.content(texture);
 }
 KeptCounts kept_counts(const KeptBackend& k) {
   return k.counts();

@@ -30,6 +30,8 @@ void kept_begin(KeptBackend& k);
 void kept_end(KeptBackend& k);
 /// Settles the record now.
 void kept_settle(KeptBackend& k);
+/// The name of what `texture` holds once the record is settled.
+std::uint64_t kept_content(KeptBackend& k, int texture);
 /// Counts, for tests: textures drawn at settling, and textures left as they were.
 struct KeptCounts {
   int drawn = 0, kept = 0;

@@ -4,7 +4,10 @@
 // are always those of the drawing itself.
 #include "gfx/kept_drawing.h"
 
+#include <cstdint>
+
 #include "engine/colour.h"
+#include "engine/surfaces.h"
 #include "engine/shaders.h"
 #include "gfx/gfx_test_support.h"
 
@@ -159,6 +162,67 @@ TEST_F(KeptDrawingTest, ASurfaceReadHalfWayOrDrawnOntoWhatItHeldIsAlwaysDrawn) {
     EXPECT_EQ(pixel(b, 0, 0), (Rgba{0, 255, 0, 255})) << "frame " << f;
     EXPECT_EQ(pixel(a, 0, 0), (Rgba{0, 0, 255, 255})) << "frame " << f;
   }
+}
+
+TEST_F(KeptDrawingTest, AScissoredFrameDrawsOnlyItsRectangleOverWhatTheSurfaceHeld) {
+  // Each way: the surface made whole (blue, lime over its left half), then a frame that clears
+  // red and fills white through a scissor over its lower right 2 x 2 only; kept or not, the rest
+  // keeps what it held, and the target set again draws everywhere.
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept" : "not kept");
+    const double s = surface_create(4, 4);
+    const auto whole = [&] {
+      if (kept) gfx_keep_begin();
+      surface_set_target(s);
+      draw_clear_alpha(c_blue, 1);
+      draw_set_colour(c_lime);
+      draw_rectangle(0, 0, 1, 3, false);
+      surface_reset_target();
+      if (kept) gfx_keep_end();
+    };
+    whole();
+    const std::uint64_t made = gfx_surface_content(s);
+    EXPECT_NE(made, 0u);
+    EXPECT_EQ(pixel(s, 3, 0), (Rgba{0, 0, 255, 255}));
+    if (kept) {
+      // Drawn the same way again: the same name, and nothing drawn.
+      const gfx::KeptCounts before = counts();
+      whole();
+      EXPECT_EQ(gfx_surface_content(s), made);
+      EXPECT_EQ(pixel(s, 0, 0), (Rgba{0, 255, 0, 255}));
+      EXPECT_EQ(counts().drawn, before.drawn);
+    }
+    if (kept) gfx_keep_begin();
+    surface_set_target(s);
+    gfx_set_scissor(2, 2, 2, 2);
+    draw_clear_alpha(c_red, 1);
+    draw_set_colour(c_white);
+    draw_rectangle(1, 1, 3, 3, false);
+    surface_reset_target();
+    if (kept) gfx_keep_end();
+    EXPECT_NE(gfx_surface_content(s), made);
+    EXPECT_EQ(pixel(s, 0, 0), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(s, 1, 1), (Rgba{0, 255, 0, 255})) << "outside the scissor";
+    EXPECT_EQ(pixel(s, 3, 1), (Rgba{0, 0, 255, 255})) << "outside the scissor";
+    EXPECT_EQ(pixel(s, 2, 2), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(pixel(s, 3, 3), (Rgba{255, 255, 255, 255}));
+    // A scissored clear alone, then the target set again without one.
+    surface_set_target(s);
+    gfx_set_scissor(0, 3, 1, 1);
+    draw_clear_alpha(c_red, 1);
+    surface_reset_target();
+    EXPECT_EQ(pixel(s, 0, 3), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(s, 0, 2), (Rgba{0, 255, 0, 255}));
+    surface_set_target(s);
+    draw_clear_alpha(c_black, 1);
+    surface_reset_target();
+    EXPECT_EQ(pixel(s, 0, 0), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixel(s, 3, 3), (Rgba{0, 0, 0, 255}));
+  }
+  // Without frame caching nothing is known of what a surface holds.
+  gfx_set_frame_caching(false);
+  EXPECT_EQ(gfx_surface_content(a), 0u);
+  gfx_set_frame_caching(true);
 }
 
 }  // namespace

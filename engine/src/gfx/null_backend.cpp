@@ -47,7 +47,7 @@ class NullBackend final : public Backend {
   int uniform_location(int, const std::string&) override { return m_next_location++; }
   void free_program(int) override {}
 
-  void clear(int, int, int, const std::array<float, 4>&) override {}
+  void clear(int, int, int, const std::array<float, 4>&, const Viewport*) override {}
   void read_pixels(int, int, int, int width, int height, std::uint8_t* out) override {
     std::memset(out, 0, static_cast<std::size_t>(width) * height * 4);
   }

@@ -650,6 +650,7 @@ TEST_F(RenderTest, InstancesDrawByDepthThroughTheFrame) {
 class obj_Overlaid : public Instance {
  public:
   static inline double multiply = -1, over = -1;
+  static inline bool with_multiply = true, with_over = true;  ///< else -1 in its place
   void draw() override {
     const double w = surface_get_width(application_surface);
     const double h = surface_get_height(application_surface);
@@ -661,7 +662,7 @@ class obj_Overlaid : public Instance {
     surface_set_target(over);
     draw_clear_alpha(c_blue, 0.5);
     surface_reset_target();
-    gfx_overlay_world(multiply, over);
+    gfx_overlay_world(with_multiply ? multiply : -1, with_over ? over : -1);
   }
 };
 
@@ -717,6 +718,52 @@ TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
       EXPECT_EQ(rgb(pixel(application_surface, 5, 5)), screen(5, 5));
     }
   }
+}
+
+// Asked with one picture and -1 for the other, the overlay lays that one alone, in the present
+// as where the world is next drawn into: the missing one leaves the world as it is.
+TEST_F(RenderTest, TheWorldOverlayOfOnePictureLaysThatOneAlone) {
+  gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
+  obj_Overlaid::multiply = obj_Overlaid::over = -1;
+  ObjectDef under, top;
+  under.depth = 10;
+  top.depth = -10;
+  reg<obj_Overlaid>("obj_Overlaid", 0, under);
+  reg<obj_OnTop>("obj_OnTop", 1, top);
+  start_room({at("obj_Overlaid"), at("obj_OnTop")});
+  room_width = room_height = 16;
+  background_showcolour = true;
+  background_colour = make_colour_rgb(200, 100, 50);
+  const double a = 128 / 255.0;
+  struct Case {
+    const char* what;
+    bool multiply, over;
+    Rgba laid;
+  };
+  const Case cases[] = {
+      {"the multiply picture alone", true, false,
+       {static_cast<int>(std::lround(200 * 128 / 255.0)), 100,
+        static_cast<int>(std::lround(50 * 64 / 255.0)), 255}},
+      {"the over picture alone", false, true,
+       {static_cast<int>(std::lround(200 * (1 - a))), static_cast<int>(std::lround(100 * (1 - a))),
+        static_cast<int>(std::lround(50 * (1 - a) + 255 * a)), 255}},
+  };
+  for (const Case& c : cases) {
+    obj_Overlaid::with_multiply = c.multiply;
+    obj_Overlaid::with_over = c.over;
+    for (bool drawn_after : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (drawn_after ? ", laid into the world" : ", laid in the present"));
+      obj_OnTop::on = drawn_after;
+      run_step();
+      int w = 0, h = 0;
+      const std::vector<unsigned char> px = gfx_test::screen_pixels(w, h);
+      ASSERT_EQ(w, 16);
+      const unsigned char* p = &px[(static_cast<std::size_t>(5) * w + 5) * 4];
+      EXPECT_TRUE(near(Rgba{p[0], p[1], p[2], 255}, c.laid));
+    }
+  }
+  obj_Overlaid::with_multiply = obj_Overlaid::with_over = true;
+  obj_OnTop::on = false;
 }
 
 TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {

@@ -93,6 +93,10 @@ const TargetFrame& current_target() {
   return top();
 }
 
+TargetFrame& current_target_frame() {
+  return top();
+}
+
 bool target_takes_pixels() {
   return m().frame_pixels || top().surface > application_surface;
 }

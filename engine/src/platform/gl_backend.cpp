@@ -217,6 +217,7 @@ class GlBackend final : public Backend {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read_fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->second.fbo);
     unmasked();
+    scissor(nullptr);
     glBlitFramebuffer(sx, sy, sx + width, sy + height, dx, dy, dx + width, dy + height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     m_fbo = ~0u;
@@ -297,12 +298,14 @@ class GlBackend final : public Backend {
     m_programs.erase(it);
   }
 
-  void clear(int target, int width, int height, const std::array<float, 4>& rgba) override {
+  void clear(int target, int width, int height, const std::array<float, 4>& rgba,
+             const Viewport* rect) override {
     auto it = m_textures.find(target);
     if (it == m_textures.end() || !it->second.fbo) return;
     bind_target(it->second.fbo);
     glViewport(0, 0, width, height);
     unmasked();
+    scissor(rect);
     glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -348,6 +351,7 @@ class GlBackend final : public Backend {
       glDisable(GL_CULL_FACE);
     }
     glColorMask(call.colour_mask[0], call.colour_mask[1], call.colour_mask[2], call.colour_mask[3]);
+    scissor(call.scissored ? &call.scissor : nullptr);
     setup_vertices(call);
     glDrawArrays(gl_mode(call.prim), 0, call.vertex_count);
   }
@@ -358,6 +362,7 @@ class GlBackend final : public Backend {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, it->second.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     unmasked();
+    scissor(nullptr);
     // The window's rows run bottom up: the one flip of the whole pipeline.
     const bool same = width == window_width && height == window_height;
     glBlitFramebuffer(0, 0, width, height, 0, window_height, window_width, 0, GL_COLOR_BUFFER_BIT,
@@ -449,6 +454,22 @@ class GlBackend final : public Backend {
 
   // Clears and blits write every channel whatever the draws' mask.
   void unmasked() { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE); }
+
+  // Target rows run from the top in memory, as the window coordinates' rows do from the bottom,
+  // so a rectangle in target pixels is the scissor box as it stands. Blits obey it too, so
+  // everything that writes sets it.
+  void scissor(const Viewport* rect) {
+    if (!rect) {
+      if (m_scissored) glDisable(GL_SCISSOR_TEST);
+      m_scissored = false;
+      return;
+    }
+    if (!m_scissored) glEnable(GL_SCISSOR_TEST);
+    m_scissored = true;
+    if (m_scissor == *rect) return;
+    glScissor(rect->x, rect->y, std::max(rect->w, 0), std::max(rect->h, 0));
+    m_scissor = *rect;
+  }
 
   void use_program(Program& p, const DrawCall& call) {
     if (m_program != p.id) {
@@ -593,6 +614,8 @@ class GlBackend final : public Backend {
   std::array<GLuint, kStageCount> m_bound_samplers{};
   std::array<bool, kAttribCount> m_enabled{};
   GLuint m_fbo = ~0u;
+  bool m_scissored = false;
+  Viewport m_scissor{-1, -1, -1, -1};
   GLuint m_program = 0;
   int m_active_unit = -1;
   std::vector<GLint> m_ints;

@@ -1,0 +1,147 @@
+// The kept light map drawn again only where the lights that are not static are and were: a lit
+// room's frames on headless OpenGL, with the frame caching on, show what they show with it off,
+// while such a light moves among shadow meshes, goes out and comes back, another one comes and
+// goes, a static one moves, and then nothing moves; with each setting of the compositor's filters.
+//
+// Within one level a channel: with caching on, the light map and its occlusion are laid over the
+// world in the present, which rounds once where the frame without caching rounds after each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/colour.h"
+#include "engine/display.h"
+#include "engine/gfx.h"
+#include "engine/rooms.h"
+#include "engine/runtime.h"
+#include "engine/surfaces.h"
+#include "game/game_test_support.h"
+#include "lighting/glr.h"
+#include "lighting/glr_ambient.h"
+#include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_state.h"
+
+namespace game {
+namespace {
+
+constexpr double kW = 640, kH = 480;
+constexpr int kFrames = 20;
+int width = 0, height = 0;  // the screen's
+
+/// The lights of a run, which the events of its frames move and switch: one of hard edges that
+/// moves, a soft one that comes and goes, a static one.
+struct Lights {
+  double moving = -1, visitor = -1, fixed = -1;
+};
+
+/// A light of hard edges: a white square of 96 x 96 about its centre, whose edges the smoothing
+/// reaches out from.
+eng::AssetIndex square_light() {
+  const double surf = eng::surface_create(96, 96);
+  eng::surface_set_target(surf);
+  eng::draw_clear_alpha(eng::c_white, 1);
+  eng::surface_reset_target();
+  const eng::AssetIndex sprite =
+      eng::sprite_create_from_surface(surf, 0, 0, 96, 96, false, false, 48, 48);
+  eng::surface_free(surf);
+  return sprite;
+}
+
+/// What happens before frame f is drawn.
+void events(int f, Lights& l) {
+  // Rightwards among the meshes, then still from frame 15 on.
+  if (f < 15) glr_light_set_position(l.moving, 180 + 14 * f, 200 + 3 * f);
+  if (f == 4) glr_light_set_active(l.moving, 0);
+  if (f == 6) glr_light_set_active(l.moving, 1);
+  if (f == 8)
+    l.visitor = glr_light_create(eng::asset_get_index("spr_light_mask_point"), 0, 470, 330,
+                                 eng::make_colour_rgb(90, 200, 255), 1);
+  if (f == 9 || f == 10) glr_light_set_position(l.visitor, 470 - 13 * (f - 8), 330 - 7 * (f - 8));
+  if (f == 11) glr_light_destroy(l.visitor);
+  if (f == 13) glr_light_set_position(l.fixed, 130, 360);
+}
+
+/// The compositor's filters, which a player can switch in the settings.
+struct Filters {
+  const char* what;
+  bool fxaa, occlusion;
+};
+constexpr Filters kFilters[] = {{"FXAA and occlusion, as the game starts", true, true},
+                                {"FXAA alone", true, false},
+                                {"occlusion alone", false, true}};
+
+/// Every frame's picture of the run, with the frame caching on or off.
+std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching) {
+  eng::gfx_set_frame_caching(caching);
+  eng::RoomData r = test::GameTest::lit_room();
+  r.views_enabled = true;
+  eng::ViewDef& v = r.views[0];
+  v.visible = true;
+  v.wview = v.wport = kW;
+  v.hview = v.hport = kH;
+  eng::TileLayer& floor = r.tile_layers.emplace_back();
+  floor.depth = 300000;
+  for (double x = 0; x < kW; x += 32)
+    for (double y = 0; y < kH; y += 32)
+      floor.tiles.push_back({"bgd_EnvironmentTiles", 0, 0, 32, 32, x, y});
+  eng::room_start_run(eng::room_add(std::move(r)));
+  glr_set_ambient_daytime(0.05);
+  glr_enable_fxaa(filters.fxaa ? 1 : 0);
+  glr_enable_occlusion(filters.occlusion ? 1 : 0);
+  for (const auto& [x, y] :
+       {std::pair{224.0, 160.0}, {320.0, 256.0}, {416.0, 192.0}, {96.0, 320.0}}) {
+    const double mesh = glr_mesh_create(x, y, 1);
+    glr_mesh_submesh_add_box(mesh, 32, 32, 0, 0);
+    glr_mesh_update(mesh);
+  }
+  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
+  Lights l;
+  l.fixed = glr_light_create(mask, 0, 110, 340, eng::make_colour_rgb(255, 200, 120), 1);
+  glr_light_set_static(l.fixed, 1);
+  l.moving = glr_light_create(square_light(), 0, 180, 200, eng::make_colour_rgb(255, 120, 60), 1);
+  glr_light_set_rotation(l.moving, 30);
+  std::vector<std::vector<unsigned char>> frames;
+  for (int f = 0; f < kFrames; ++f) {
+    events(f, l);
+    eng::run_step();
+    frames.push_back(eng::gfx_test::screen_pixels(width, height));
+  }
+  return frames;
+}
+
+class GlrDrawPartsTest : public test::GameTest {};
+
+TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  for (const Filters& filters : kFilters) {
+    SCOPED_TRACE(filters.what);
+    fresh();
+    ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
+    const auto with = play(filters, true);
+    fresh();
+    ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
+    const auto without = play(filters, false);
+    ASSERT_EQ(with.size(), without.size());
+    for (int f = 0; f < kFrames; ++f) {
+      ASSERT_FALSE(with[f].empty());
+      ASSERT_EQ(with[f].size(), without[f].size());
+      int worst = 0, off = 0;
+      std::size_t first = 0;
+      for (std::size_t i = 0; i < with[f].size(); ++i) {
+        const int d = std::abs(int(with[f][i]) - int(without[f][i]));
+        if (d > 1 && off++ == 0) first = i / 4;
+        worst = std::max(worst, d);
+      }
+      EXPECT_LE(worst, 1) << "frame " << f << ": " << off << " channels more than a level apart, "
+                          << "the first at (" << first % std::size_t(width) << ", "
+                          << first / std::size_t(width) << ")";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
