@@ -54,9 +54,9 @@ TEST(SaveNumberText, ANumberIsWhatStrtodReadsWholeAndFinite) {
   };
   const std::string texts[] = {"0.000000", "-12.500000", "10", "-0", "007.5", "1e5", "-1.5E-3",
                                " 1", "1 ", "+1", ".5", "5.", "-", "-.", "1.2.3", "1,5", "0x10",
-                               "inf", "nan", "12a", "", "1." + std::string(400, '0'),
+                               "inf", "nan", "12a", "", std::string("1.").append(400, '0'),
                                std::string(300, '9') + ".5", std::string(301, '9'),
-                               std::string(400, '9'), "-" + std::string(400, '9') + ".0"};
+                               std::string(400, '9'), std::string("-").append(400, '9').append(".0")};
   for (const std::string& t : texts) {
     SCOPED_TRACE(t.substr(0, 20));
     EXPECT_EQ(save::is_number_text(t), strtod_reads(t));
