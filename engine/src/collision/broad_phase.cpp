@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "collision/collision_module.h"
+#include "core/fetch.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/object.h"
@@ -180,13 +181,7 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
 
 namespace {
 
-// Fetches the line at p for writing. The empty statement after it names p, so a loop that only
-// fetches is not taken for one that does nothing and dropped, as GCC drops such loops of bare
-// prefetches.
-inline void fetch(const void* p) {
-  __builtin_prefetch(p, 1);
-  asm volatile("" : : "r"(p));
-}
+using detail::fetch_line;
 
 bool in_cells(int cx, int cy, const std::int32_t* a) {
   return cx >= a[0] && cx <= a[1] && cy >= a[2] && cy <= a[3];
@@ -219,7 +214,7 @@ void CellTable::make_waiting_moves() {
       const std::size_t mask = m_table.size() - 1;
       if (i + kTagsAhead < n) {
         const Waiting& m = m_waiting[i + kTagsAhead];
-        auto fetch_tag = [&](int cx, int cy) { fetch(&m_tags[hash(cx, cy) & mask]); };
+        auto fetch_tag = [&](int cx, int cy) { fetch_line(&m_tags[hash(cx, cy) & mask]); };
         cells_outside(m.from, m.to, fetch_tag);
         cells_outside(m.to, m.from, fetch_tag);
       }
@@ -231,7 +226,7 @@ void CellTable::make_waiting_moves() {
           const std::uint8_t want = tag(h);
           for (std::size_t k = h & mask;; k = (k + 1) & mask) {
             if (m_tags[k] == want || m_tags[k] == 0) {
-              fetch(&m_table[k]);
+              fetch_line<true>(&m_table[k]);
               return;
             }
           }
@@ -244,6 +239,40 @@ void CellTable::make_waiting_moves() {
   }
   m_waiting.clear();
   m_in_run = false;  // a run's copies were made before these moves
+}
+
+void CellTable::fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
+                           const std::vector<Box>& boxes) const {
+  constexpr std::int64_t kMostCells = 9;
+  if (m_table.empty() || q.l > q.r || q.t > q.b) return;
+  const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
+  const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
+  if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMostCells) return;
+  const std::size_t mask = m_table.size() - 1;
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const std::size_t h = hash(cx, cy);
+      if (stage == 0) {
+        fetch_line(&m_tags[h & mask]);
+        continue;
+      }
+      const std::uint8_t want = tag(h);
+      for (std::size_t i = h & mask; m_tags[i] != 0; i = (i + 1) & mask) {
+        if (m_tags[i] != want) continue;
+        const Cell& c = m_table[i];
+        if (stage == 1) {
+          fetch_line(&c);
+          break;
+        }
+        if (c.cx != cx || c.cy != cy) continue;
+        for (int k = 0; k < std::min(c.count, Cell::kInline); ++k) {
+          fetch_line(&records[static_cast<std::size_t>(c.first[k])]);
+          fetch_line(&boxes[static_cast<std::size_t>(c.first[k])]);
+        }
+        break;
+      }
+    }
+  }
 }
 
 void CellTable::clear() {

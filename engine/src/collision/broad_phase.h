@@ -77,6 +77,12 @@ class CellTable {
   template <class F>
   bool query_run(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
                  std::uint64_t run, F&& fn);
+  /// Fetches what a query over q will read, in stages a query or so apart, each finding what
+  /// the one before fetched: the tag bytes of q's cells (stage 0), the cells (1), then the
+  /// records and boxes the cells list first (2). Reads nothing it has not fetched before; a hint
+  /// only, so it changes nothing, waiting moves included.
+  void fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
+                   const std::vector<Box>& boxes) const;
   void clear();
   std::size_t used_cells() {
     settle();
@@ -284,6 +290,12 @@ class BroadPhase {
   void query_family_run(ObjectIndex obj, const Box& q, F&& fn) {
     flush();
     family_cells(obj).query_run(m_records, m_boxes, q, m_changes, fn);
+  }
+  /// Fetches, in stage `stage` (CellTable::fetch_ahead), what a query_family_run over q will
+  /// read, when obj's cells are kept: the collision stage asks for the receivers round each
+  /// partner in turn, whose cells lie far apart in a crowd's large table.
+  void fetch_family_ahead(ObjectIndex obj, const Box& q, int stage) const {
+    if (const CellTable* t = m_tables.find(obj)) t->fetch_ahead(q, stage, m_records, m_boxes);
   }
   /// The same over the instances of the objects `members` only, from cells of their own kept
   /// under `key` from the first such query on (members must stay the same for the key while
