@@ -136,6 +136,8 @@ CellTable::Cell& CellTable::cell(int cx, int cy) {
       c.cy = cy;
       c.count = 0;
       ++m_used;
+      const std::uint32_t b = seen_bit(cx, cy);
+      m_seen[b >> 6] |= std::uint64_t{1} << (b & 63);
       return c;
     }
     if (m_tags[i] == want && c.cx == cx && c.cy == cy) return c;
@@ -147,6 +149,7 @@ void CellTable::rehash(std::size_t capacity) {
   m_table.clear();
   m_table.resize(capacity);
   m_tags.assign(capacity, 0);
+  if (m_seen.empty()) m_seen.assign(kSeenSide * kSeenSide / 64, 0);
   const std::size_t mask = capacity - 1;
   for (Cell& c : old) {
     if (!c.used()) continue;
@@ -278,6 +281,7 @@ void CellTable::fetch_ahead(const Box& q, int stage, const std::vector<Entry>& r
 void CellTable::clear() {
   m_table.clear();
   m_tags.clear();
+  m_seen.clear();
   m_used = 0;
   m_big.clear();
   m_waiting.clear();

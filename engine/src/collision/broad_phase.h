@@ -126,7 +126,7 @@ class CellTable {
   /// Inline, and so even where the compiler would rather not: every query of a crowd looks up
   /// a cell or two.
   [[gnu::always_inline]] const Cell* find_cell(int cx, int cy) const {
-    if (m_table.empty()) return nullptr;
+    if (m_table.empty() || !maybe_used(cx, cy)) return nullptr;
     const std::size_t mask = m_table.size() - 1;
     const std::size_t h = hash(cx, cy);
     const std::uint8_t want = tag(h);
@@ -151,6 +151,20 @@ class CellTable {
   /// Power-of-two sized, linear probing; cells are never emptied. In huge pages once large: a
   /// crowd's moves and queries land all over it.
   std::vector<Cell, slabs::LargeAllocator<Cell>> m_table;
+  /// A bit for each cell position, its coordinates taken modulo kSeenSide: set once a cell was
+  /// made at one of the positions it stands for, never cleared but with the table. A cell of a
+  /// sparse table (the walls, the structures) that was never made is told from its bit, without
+  /// working out its hash or probing.
+  static constexpr std::uint32_t kSeenSide = 256;
+  std::vector<std::uint64_t> m_seen;
+  static std::uint32_t seen_bit(int cx, int cy) {
+    return (static_cast<std::uint32_t>(cx) & (kSeenSide - 1)) |
+           (static_cast<std::uint32_t>(cy) & (kSeenSide - 1)) * kSeenSide;
+  }
+  bool maybe_used(int cx, int cy) const {
+    const std::uint32_t b = seen_bit(cx, cy);
+    return (m_seen[b >> 6] >> (b & 63)) & 1;
+  }
   /// A byte per slot, 0 for an unused one, else a few bits of the cell's hash: probing reads
   /// these, which stay in the cache, and touches a slot only when its tag matches.
   std::vector<std::uint8_t> m_tags;

@@ -940,6 +940,53 @@ TEST(CellTableTest, WaitingMovesLeaveWhatEachQuerySeesAsMovesMadeAtOnce) {
   }
 }
 
+// Records in cells far apart, some of them a whole number of 256 cells from others each way
+// (positions that share a bit of the table's record of cells made), listed as the table grows
+// past its first sizes, then cleared and listed again: a query over each cell finds exactly the
+// records over it, and one over a cell never made finds none.
+TEST(CellTableTest, CellsFarApartAreFoundExactlyAsTheTableGrows) {
+  collision::CellTable table;
+  constexpr int kRecords = 1500;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords);
+  std::vector<std::array<int, 2>> cell(kRecords);
+  std::vector<char> listed(kRecords, 1);
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<int> near(-20, 20), lap(-3, 3);
+  for (int r = 0; r < kRecords; ++r) {
+    const int cx = near(rng) + 256 * lap(rng), cy = near(rng) + 256 * lap(rng);
+    cell[r] = {cx, cy};
+    boxes[r] = {cx * 64 + 3, cy * 64 + 5, cx * 64 + 40, cy * 64 + 60};
+  }
+  auto check = [&](const char* when) {
+    for (int r = 0; r < kRecords; r += 7) {
+      for (const std::array<int, 2>& at : {cell[r], std::array<int, 2>{cell[r][0] + 128, cell[r][1]}}) {
+        std::vector<int> expected, seen;
+        for (int k = 0; k < kRecords; ++k)
+          if (listed[k] && cell[k] == at) expected.push_back(k);
+        const collision::Box whole{at[0] * 64, at[1] * 64, at[0] * 64 + 63, at[1] * 64 + 63};
+        table.query(records, boxes, whole, [&](const collision::Entry& e) {
+          seen.push_back(static_cast<int>(&e - records.data()));
+          return true;
+        });
+        std::sort(seen.begin(), seen.end());
+        ASSERT_EQ(seen, expected) << when << ": cell " << at[0] << ", " << at[1];
+      }
+    }
+  };
+  for (int r = 0; r < kRecords; ++r) table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
+  check("listed");
+  if (HasFatalFailure()) return;
+  table.clear();
+  for (int r = 0; r < kRecords; r += 2)
+    table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
+  for (int r = 1; r < kRecords; r += 2) {
+    listed[r] = 0;
+    cell[r] = {cell[r][0] + 1000, cell[r][1]};  // asked about where nothing was made
+  }
+  check("cleared and half listed again");
+}
+
 // fn turns a query down by returning false: it is called no more and the query says so, from
 // the big records, a sparse cell or a crowded one, in a plain query and in a run.
 TEST(CellTableTest, AQueryStopsWhereFnTurnsItDown) {
