@@ -83,6 +83,7 @@ class CellTable {
   /// only, so it changes nothing, waiting moves included.
   void fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
                    const std::vector<Box>& boxes) const;
+
   void clear();
   std::size_t used_cells() {
     settle();
@@ -311,6 +312,7 @@ class BroadPhase {
   void fetch_family_ahead(ObjectIndex obj, const Box& q, int stage) const {
     if (const CellTable* t = m_tables.find(obj)) t->fetch_ahead(q, stage, m_records, m_boxes);
   }
+
   /// The same over the instances of the objects `members` only, from cells of their own kept
   /// under `key` from the first such query on (members must stay the same for the key while
   /// the object registry does): the collision stage asks for a receiver's partners this way.

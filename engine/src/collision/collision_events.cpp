@@ -234,6 +234,7 @@ class CollisionStage {
   std::vector<Contact> m_pairs;
   std::vector<const Entry*> m_near;  ///< from_partners: the receivers near one partner
   static constexpr std::size_t kMaskAhead = 8;
+  static constexpr int kCrowdToFetchFor = 20000;
   static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
@@ -366,10 +367,14 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     // from.
     const std::size_t lead = handler.passes_by ? sizeof(Instance) : 0;
     const std::vector<Slot>& slots = world().slots(o);
+    // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
+    // partners stay in the caches from one step to the next, and fetching them ahead costs more
+    // than it saves (measured on the horde at 10,000 and 30,000).
+    const bool fetch_ahead = broad.count(receiver) >= kCrowdToFetchFor;
     for (std::size_t j = 0; j < slots.size(); ++j) {
       // The receivers' cells round the next few partners, their tags first, then the cells,
       // then the records they list: a crowd's cells lie far apart in its large table.
-      for (int stage = 0; stage < 3; ++stage) {
+      for (int stage = 0; fetch_ahead && stage < 3; ++stage) {
         const std::size_t ahead = j + static_cast<std::size_t>(3 - stage);
         if (ahead >= slots.size() || !World::valid(slots[ahead])) continue;
         if (const Entry* e = broad.entry_of(*slots[ahead].inst))
