@@ -245,7 +245,7 @@ void CellTable::make_waiting_moves() {
 }
 
 void CellTable::fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
-                           const std::vector<Box>& boxes) const {
+                            const std::vector<Box>& boxes) const {
   constexpr std::int64_t kMostCells = 9;
   if (m_table.empty() || q.l > q.r || q.t > q.b) return;
   const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;

@@ -52,7 +52,8 @@ class CellTable {
   /// The move waits, with the others since, until the table is next read or changed in any
   /// other way (or enough have waited), then they are made in the order they came: the cells a
   /// crowd's moves touch lie far apart in a large table, and made together, each fetching the
-  /// cells of the moves a few behind it, their misses overlap instead of following one another.
+  /// cells of the moves a few places after it, their misses overlap instead of following one
+  /// another.
   void move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0, int y1) {
     m_waiting.push_back({record, {from[0], from[1], from[2], from[3]}, {x0, x1, y0, y1}});
     if (m_waiting.size() >= kMaxWaiting) make_waiting_moves();

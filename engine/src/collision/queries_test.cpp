@@ -932,7 +932,7 @@ TEST(CellTableTest, WaitingMovesLeaveWhatEachQuerySeesAsMovesMadeAtOnce) {
     for (int k = 0; k < 30; ++k) {
       const int l = corner(rng), t = corner(rng);
       const collision::Box q = k % 10 == 0 ? collision::Box{-500, -500, 500, 500}
-                                            : collision::Box{l, t, l + size(rng), t + size(rng)};
+                                           : collision::Box{l, t, l + size(rng), t + size(rng)};
       const bool run = k % 2 == 1;
       ASSERT_EQ(reported(waiting, q, run, round), reported(at_once, q, run, round))
           << "round " << round << ", query " << k << (run ? " in a run" : "");
@@ -960,7 +960,8 @@ TEST(CellTableTest, CellsFarApartAreFoundExactlyAsTheTableGrows) {
   }
   auto check = [&](const char* when) {
     for (int r = 0; r < kRecords; r += 7) {
-      for (const std::array<int, 2>& at : {cell[r], std::array<int, 2>{cell[r][0] + 128, cell[r][1]}}) {
+      for (const std::array<int, 2>& at :
+           {cell[r], std::array<int, 2>{cell[r][0] + 128, cell[r][1]}}) {
         std::vector<int> expected, seen;
         for (int k = 0; k < kRecords; ++k)
           if (listed[k] && cell[k] == at) expected.push_back(k);
@@ -974,7 +975,8 @@ TEST(CellTableTest, CellsFarApartAreFoundExactlyAsTheTableGrows) {
       }
     }
   };
-  for (int r = 0; r < kRecords; ++r) table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
+  for (int r = 0; r < kRecords; ++r)
+    table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
   check("listed");
   if (HasFatalFailure()) return;
   table.clear();

@@ -119,7 +119,9 @@ void release_large(void* p, std::size_t, std::size_t alignment) {
 #else
 namespace {
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-std::size_t whole_pages(std::size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
+std::size_t whole_pages(std::size_t size) {
+  return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
 }  // namespace
 
 void* allocate_large(std::size_t size, std::size_t alignment) {
@@ -128,8 +130,8 @@ void* allocate_large(std::size_t size, std::size_t alignment) {
   // Fresh pages, a block more than asked for so that an aligned run can be cut from them, the
   // rest given back.
   const std::size_t bytes = whole_pages(size);
-  void* m = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                 -1, 0);
+  void* m =
+      mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) throw std::bad_alloc();
   char* const first = static_cast<char*>(m);
   char* const start = reinterpret_cast<char*>(
