@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "collision/collision_module.h"
+#include "core/fetch.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/object.h"
@@ -70,12 +71,6 @@ void erase_entry(std::vector<std::int32_t>& list, std::int32_t record) {
 
 // ---- the cell table ----
 
-std::size_t CellTable::hash(int cx, int cy) {
-  std::uint64_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B97F4A7C15ull;
-  h ^= static_cast<std::uint32_t>(cy) * 0xC2B2AE3D27D4EB4Full;
-  return static_cast<std::size_t>(h ^ (h >> 29));
-}
-
 void CellTable::Cell::push(std::int32_t r) {
   if (count < kInline) {
     first[count] = r;
@@ -128,18 +123,6 @@ void CellTable::Cell::erase(std::int32_t r) {
   --count;
 }
 
-const CellTable::Cell* CellTable::find_cell(int cx, int cy) const {
-  if (m_table.empty()) return nullptr;
-  const std::size_t mask = m_table.size() - 1;
-  const std::size_t h = hash(cx, cy);
-  const std::uint8_t want = tag(h);
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const std::uint8_t t = m_tags[i];
-    if (t == 0) return nullptr;
-    if (t == want && m_table[i].cx == cx && m_table[i].cy == cy) return &m_table[i];
-  }
-}
-
 CellTable::Cell& CellTable::cell(int cx, int cy) {
   if ((m_used + 1) * 2 > m_table.size()) rehash(std::max<std::size_t>(1024, m_table.size() * 2));
   const std::size_t mask = m_table.size() - 1;
@@ -153,6 +136,8 @@ CellTable::Cell& CellTable::cell(int cx, int cy) {
       c.cy = cy;
       c.count = 0;
       ++m_used;
+      const std::uint32_t b = seen_bit(cx, cy);
+      m_seen[b >> 6] |= std::uint64_t{1} << (b & 63);
       return c;
     }
     if (m_tags[i] == want && c.cx == cx && c.cy == cy) return c;
@@ -160,10 +145,11 @@ CellTable::Cell& CellTable::cell(int cx, int cy) {
 }
 
 void CellTable::rehash(std::size_t capacity) {
-  std::vector<Cell> old = std::move(m_table);
+  std::vector<Cell, slabs::LargeAllocator<Cell>> old = std::move(m_table);
   m_table.clear();
   m_table.resize(capacity);
   m_tags.assign(capacity, 0);
+  if (m_seen.empty()) m_seen.assign(kSeenSide * kSeenSide / 64, 0);
   const std::size_t mask = capacity - 1;
   for (Cell& c : old) {
     if (!c.used()) continue;
@@ -176,6 +162,7 @@ void CellTable::rehash(std::size_t capacity) {
 }
 
 void CellTable::add(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  settle();
   if (big) {
     m_big.push_back(record);
     return;
@@ -185,6 +172,7 @@ void CellTable::add(std::int32_t record, int x0, int x1, int y0, int y1, bool bi
 }
 
 void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big) {
+  settle();
   if (big) {
     erase_entry(m_big, record);
     return;
@@ -194,37 +182,109 @@ void CellTable::erase(std::int32_t record, int x0, int x1, int y0, int y1, bool 
       if (Cell* c = find_cell(cx, cy)) c->erase(record);
 }
 
-void CellTable::move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0,
-                     int y1) {
-  auto in = [](int cx, int cy, int ax0, int ax1, int ay0, int ay1) {
-    return cx >= ax0 && cx <= ax1 && cy >= ay0 && cy <= ay1;
-  };
-  // The cells a move touches are far apart in the table: asked for together, their lines
-  // arrive while the first are worked on, instead of one after another.
-  if (!m_table.empty()) {
-    const std::size_t mask = m_table.size() - 1;
-    auto fetch = [&](int ax0, int ax1, int ay0, int ay1, int bx0, int bx1, int by0, int by1) {
-      for (int cy = ay0; cy <= ay1; ++cy)
-        for (int cx = ax0; cx <= ax1; ++cx)
-          if (!in(cx, cy, bx0, bx1, by0, by1)) __builtin_prefetch(&m_table[hash(cx, cy) & mask]);
-    };
-    fetch(from[0], from[1], from[2], from[3], x0, x1, y0, y1);
-    fetch(x0, x1, y0, y1, from[0], from[1], from[2], from[3]);
+namespace {
+
+using detail::fetch_line;
+
+bool in_cells(int cx, int cy, const std::int32_t* a) {
+  return cx >= a[0] && cx <= a[1] && cy >= a[2] && cy <= a[3];
+}
+
+// Calls fn(cx, cy) for each cell of `a` ({x0, x1, y0, y1}) outside `b`.
+template <class F>
+void cells_outside(const std::int32_t* a, const std::int32_t* b, F&& fn) {
+  for (int cy = a[2]; cy <= a[3]; ++cy)
+    for (int cx = a[0]; cx <= a[1]; ++cx)
+      if (!in_cells(cx, cy, b)) fn(cx, cy);
+}
+
+}  // namespace
+
+void CellTable::move_now(const Waiting& m) {
+  cells_outside(m.from, m.to, [&](int cx, int cy) {
+    if (Cell* c = find_cell(cx, cy)) c->erase(m.record);
+  });
+  cells_outside(m.to, m.from, [&](int cx, int cy) { cell(cx, cy).push(m.record); });
+}
+
+// In two stages ahead of the move being made: the tag bytes of the cells a move touches, then,
+// once they have arrived, the slots they point at.
+void CellTable::make_waiting_moves() {
+  constexpr std::size_t kTagsAhead = 32, kSlotsAhead = 16;
+  const std::size_t n = m_waiting.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!m_table.empty()) {
+      const std::size_t mask = m_table.size() - 1;
+      if (i + kTagsAhead < n) {
+        const Waiting& m = m_waiting[i + kTagsAhead];
+        auto fetch_tag = [&](int cx, int cy) { fetch_line(&m_tags[hash(cx, cy) & mask]); };
+        cells_outside(m.from, m.to, fetch_tag);
+        cells_outside(m.to, m.from, fetch_tag);
+      }
+      if (i + kSlotsAhead < n) {
+        const Waiting& m = m_waiting[i + kSlotsAhead];
+        // The first slot whose tag matches, or the free one a new cell would take.
+        auto fetch_slot = [&](int cx, int cy) {
+          const std::size_t h = hash(cx, cy);
+          const std::uint8_t want = tag(h);
+          for (std::size_t k = h & mask;; k = (k + 1) & mask) {
+            if (m_tags[k] == want || m_tags[k] == 0) {
+              fetch_line<true>(&m_table[k]);
+              return;
+            }
+          }
+        };
+        cells_outside(m.from, m.to, fetch_slot);
+        cells_outside(m.to, m.from, fetch_slot);
+      }
+    }
+    move_now(m_waiting[i]);
   }
-  for (int cy = from[2]; cy <= from[3]; ++cy)
-    for (int cx = from[0]; cx <= from[1]; ++cx)
-      if (!in(cx, cy, x0, x1, y0, y1))
-        if (Cell* c = find_cell(cx, cy)) c->erase(record);
-  for (int cy = y0; cy <= y1; ++cy)
-    for (int cx = x0; cx <= x1; ++cx)
-      if (!in(cx, cy, from[0], from[1], from[2], from[3])) cell(cx, cy).push(record);
+  m_waiting.clear();
+  m_in_run = false;  // a run's copies were made before these moves
+}
+
+void CellTable::fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
+                            const std::vector<Box>& boxes) const {
+  constexpr std::int64_t kMostCells = 9;
+  if (m_table.empty() || q.l > q.r || q.t > q.b) return;
+  const int x0 = q.l >> kCellShift, x1 = q.r >> kCellShift;
+  const int y0 = q.t >> kCellShift, y1 = q.b >> kCellShift;
+  if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMostCells) return;
+  const std::size_t mask = m_table.size() - 1;
+  for (int cy = y0; cy <= y1; ++cy) {
+    for (int cx = x0; cx <= x1; ++cx) {
+      const std::size_t h = hash(cx, cy);
+      if (stage == 0) {
+        fetch_line(&m_tags[h & mask]);
+        continue;
+      }
+      const std::uint8_t want = tag(h);
+      for (std::size_t i = h & mask; m_tags[i] != 0; i = (i + 1) & mask) {
+        if (m_tags[i] != want) continue;
+        const Cell& c = m_table[i];
+        if (stage == 1) {
+          fetch_line(&c);
+          break;
+        }
+        if (c.cx != cx || c.cy != cy) continue;
+        for (int k = 0; k < std::min(c.count, Cell::kInline); ++k) {
+          fetch_line(&records[static_cast<std::size_t>(c.first[k])]);
+          fetch_line(&boxes[static_cast<std::size_t>(c.first[k])]);
+        }
+        break;
+      }
+    }
+  }
 }
 
 void CellTable::clear() {
   m_table.clear();
   m_tags.clear();
+  m_seen.clear();
   m_used = 0;
   m_big.clear();
+  m_waiting.clear();
   m_in_run = false;
 }
 
@@ -232,6 +292,7 @@ std::size_t CellTable::packed(std::size_t slot, const std::vector<Box>& boxes) c
   if (m_packed_at[slot] < 0) {
     const Cell& c = m_table[slot];
     m_packed_at[slot] = static_cast<std::int32_t>(m_packed.size());
+    m_packed_slots.push_back(static_cast<std::uint32_t>(slot));
     for (int i = 0; i < c.count; ++i) {
       const std::int32_t r = c.at(i);
       m_packed.push_back({boxes[r], r});

@@ -18,6 +18,7 @@
 
 #include "collision/mask.h"
 #include "core/instance_book.h"
+#include "core/slabs.h"
 #include "core/world.h"
 #include "engine/assets.h"
 #include "engine/instance.h"
@@ -48,12 +49,25 @@ class CellTable {
   void erase(std::int32_t record, int x0, int x1, int y0, int y1, bool big);
   /// Moves a record listed over the cells `from` ({x0, x1, y0, y1}) to x0..x1 by y0..y1,
   /// touching only the cells it leaves or enters: a move across a cell edge keeps most of them.
-  void move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0, int y1);
+  /// The move waits, with the others since, until the table is next read or changed in any
+  /// other way (or enough have waited), then they are made in the order they came: the cells a
+  /// crowd's moves touch lie far apart in a large table, and made together, each fetching the
+  /// cells of the moves a few places after it, their misses overlap instead of following one
+  /// another.
+  void move(std::int32_t record, const std::int32_t* from, int x0, int x1, int y0, int y1) {
+    m_waiting.push_back({record, {from[0], from[1], from[2], from[3]}, {x0, x1, y0, y1}});
+    if (m_waiting.size() >= kMaxWaiting) make_waiting_moves();
+  }
+  /// Makes the moves still waiting; every other member does so first.
+  void settle() {
+    if (!m_waiting.empty()) make_waiting_moves();
+  }
   /// Calls fn(const Entry&) once for every listed record whose box overlaps q; false when fn
   /// stopped it by returning false.
   template <class F>
   bool query(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
-             F&& fn) const {
+             F&& fn) {
+    settle();
     return scan<false>(records, boxes, q, fn);
   }
   /// The same, for one of a run of queries between which no record is listed, moved or taken
@@ -63,9 +77,19 @@ class CellTable {
   /// boxes of its records, read in turn from the dense array, miss the cache one by one.
   template <class F>
   bool query_run(const std::vector<Entry>& records, const std::vector<Box>& boxes, const Box& q,
-                 std::uint64_t run, F&& fn) const;
+                 std::uint64_t run, F&& fn);
+  /// Fetches what a query over q will read, in stages a query or so apart, each finding what
+  /// the one before fetched: the tag bytes of q's cells (stage 0), the cells (1), then the
+  /// records and boxes the cells list first (2). Reads nothing it has not fetched before; a hint
+  /// only, so it changes nothing, waiting moves included.
+  void fetch_ahead(const Box& q, int stage, const std::vector<Entry>& records,
+                   const std::vector<Box>& boxes) const;
+
   void clear();
-  std::size_t used_cells() const { return m_used; }
+  std::size_t used_cells() {
+    settle();
+    return m_used;
+  }
 
  private:
   /// A slot of the table, one cache line: the cell's key and its first few records live in the
@@ -82,6 +106,15 @@ class CellTable {
     void push(std::int32_t r);
     void erase(std::int32_t r);
   };
+  /// A move waiting to be made: the record and its cells before and after, {x0, x1, y0, y1}.
+  struct Waiting {
+    std::int32_t record;
+    std::int32_t from[4], to[4];
+  };
+  static constexpr std::size_t kMaxWaiting = 4096;
+  void make_waiting_moves();
+  /// Makes one move at once.
+  void move_now(const Waiting& m);
   /// A record with its box, as a run's copy of a cell holds it.
   struct Packed {
     Box box;
@@ -92,24 +125,60 @@ class CellTable {
             F&& fn) const;
   /// Where the run's copy of the cell at slot `slot` starts in m_packed, made when missing.
   std::size_t packed(std::size_t slot, const std::vector<Box>& boxes) const;
-  const Cell* find_cell(int cx, int cy) const;
+  /// Inline, and so even where the compiler would rather not: every query of a crowd looks up
+  /// a cell or two.
+  [[gnu::always_inline]] const Cell* find_cell(int cx, int cy) const {
+    if (m_table.empty() || !maybe_used(cx, cy)) return nullptr;
+    const std::size_t mask = m_table.size() - 1;
+    const std::size_t h = hash(cx, cy);
+    const std::uint8_t want = tag(h);
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const std::uint8_t t = m_tags[i];
+      if (t == 0) return nullptr;
+      if (t == want && m_table[i].cx == cx && m_table[i].cy == cy) return &m_table[i];
+    }
+  }
   Cell* find_cell(int cx, int cy) {
     return const_cast<Cell*>(static_cast<const CellTable*>(this)->find_cell(cx, cy));
   }
   Cell& cell(int cx, int cy);
   void rehash(std::size_t capacity);
-  static std::size_t hash(int cx, int cy);
+  static std::size_t hash(int cx, int cy) {
+    std::uint64_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint32_t>(cy) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
   static std::uint8_t tag(std::size_t h) { return static_cast<std::uint8_t>(0x80 | (h >> 57)); }
 
-  std::vector<Cell> m_table;  ///< power-of-two sized, linear probing; cells are never emptied
+  /// Power-of-two sized, linear probing; cells are never emptied. In huge pages once large: a
+  /// crowd's moves and queries land all over it.
+  std::vector<Cell, slabs::LargeAllocator<Cell>> m_table;
+  /// A bit for each cell position, its coordinates taken modulo kSeenSide: set once a cell was
+  /// made at one of the positions it stands for, never cleared but with the table. A cell of a
+  /// sparse table (the walls, the structures) that was never made is told from its bit, without
+  /// working out its hash or probing.
+  static constexpr std::uint32_t kSeenSide = 256;
+  std::vector<std::uint64_t> m_seen;
+  static std::uint32_t seen_bit(int cx, int cy) {
+    return (static_cast<std::uint32_t>(cx) & (kSeenSide - 1)) |
+           (static_cast<std::uint32_t>(cy) & (kSeenSide - 1)) * kSeenSide;
+  }
+  bool maybe_used(int cx, int cy) const {
+    const std::uint32_t b = seen_bit(cx, cy);
+    return (m_seen[b >> 6] >> (b & 63)) & 1;
+  }
   /// A byte per slot, 0 for an unused one, else a few bits of the cell's hash: probing reads
   /// these, which stay in the cache, and touches a slot only when its tag matches.
   std::vector<std::uint8_t> m_tags;
   std::size_t m_used = 0;
   std::vector<std::int32_t> m_big;
+  std::vector<Waiting> m_waiting;  ///< moves not made yet, in the order they came
   /// The current run's copies of the cells visited in it (query_run).
   mutable std::vector<Packed> m_packed;
   mutable std::vector<std::int32_t> m_packed_at;  ///< by slot: start in m_packed, -1 for none
+  /// The slots m_packed_at gives a start for: a new run sets only those back, where a large
+  /// table's whole array written again each stage would cost more than the run's copies.
+  mutable std::vector<std::uint32_t> m_packed_slots;
   mutable std::uint64_t m_run = 0;
   mutable bool m_in_run = false;  ///< whether m_packed holds copies made in run m_run
 };
@@ -238,6 +307,13 @@ class BroadPhase {
     flush();
     family_cells(obj).query_run(m_records, m_boxes, q, m_changes, fn);
   }
+  /// Fetches, in stage `stage` (CellTable::fetch_ahead), what a query_family_run over q will
+  /// read, when obj's cells are kept: the collision stage asks for the receivers round each
+  /// partner in turn, whose cells lie far apart in a crowd's large table.
+  void fetch_family_ahead(ObjectIndex obj, const Box& q, int stage) const {
+    if (const CellTable* t = m_tables.find(obj)) t->fetch_ahead(q, stage, m_records, m_boxes);
+  }
+
   /// The same over the instances of the objects `members` only, from cells of their own kept
   /// under `key` from the first such query on (members must stay the same for the key while
   /// the object registry does): the collision stage asks for a receiver's partners this way.
@@ -256,12 +332,17 @@ class BroadPhase {
   /// record's kept extent, when that is current and the mask fills its box (as a crowd's mostly
   /// do): no sprite is read. False, with `out` untouched, otherwise.
   bool kept_mask_at(const Instance& inst, double x, double y, Mask& out) const {
+    if (!kept_box_at(inst, x, y, out.box)) return false;
+    out.exact = true;
+    return true;
+  }
+  /// The same, giving only the box of such a mask, which is all of it.
+  bool kept_box_at(const Instance& inst, double x, double y, Box& out) const {
     MaskExtent e;
     if (!InstanceBook::broad_listed(inst) ||
         !kept_extent(static_cast<std::size_t>(InstanceBook::broad_record(inst)), e) || !e.exact)
       return false;
-    out.box = box_at(e, x, y);
-    out.exact = true;
+    out = box_at(e, x, y);
     return true;
   }
   /// Instances listed.
@@ -498,8 +579,8 @@ class BroadPhase {
   std::uint64_t m_changes = 0;
 };
 
-/// Inline: a crowd's every query reaches it.
-inline BroadPhase& broad_phase() {
+/// Inline, and so even inside a large query: a crowd's every query reaches it.
+[[gnu::always_inline]] inline BroadPhase& broad_phase() {
   static BroadPhase b;
   return b;
 }
@@ -508,10 +589,16 @@ inline BroadPhase& broad_phase() {
 
 template <class F>
 bool CellTable::query_run(const std::vector<Entry>& records, const std::vector<Box>& boxes,
-                          const Box& q, std::uint64_t run, F&& fn) const {
+                          const Box& q, std::uint64_t run, F&& fn) {
+  settle();
   if (!m_in_run || m_run != run || m_packed_at.size() != m_table.size()) {
     m_packed.clear();
-    m_packed_at.assign(m_table.size(), -1);
+    if (m_packed_at.size() != m_table.size()) {
+      m_packed_at.assign(m_table.size(), -1);
+    } else {
+      for (std::uint32_t slot : m_packed_slots) m_packed_at[slot] = -1;
+    }
+    m_packed_slots.clear();
     m_run = run;
     m_in_run = true;
   }

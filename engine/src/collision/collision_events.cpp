@@ -19,6 +19,7 @@
 #include "collision/broad_phase.h"
 #include "collision/collision_module.h"
 #include "collision/targets.h"
+#include "core/fetch.h"
 #include "core/world.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -162,12 +163,12 @@ void prefetch_contact(const std::vector<Contact>& contacts, std::size_t i) {
   if (i + kAhead >= contacts.size()) return;
   const char* self = reinterpret_cast<const char*>(contacts[i + kAhead].self);
   const char* other = reinterpret_cast<const char*>(contacts[i + kAhead].other);
-  __builtin_prefetch(self);
-  __builtin_prefetch(self + 64);
-  __builtin_prefetch(self + 128);  // the mask and broad-phase cells, for the box put back
-  __builtin_prefetch(self + sizeof(Instance));
-  __builtin_prefetch(other);
-  __builtin_prefetch(other + 64);
+  detail::fetch_line(self);
+  detail::fetch_line(self + 64);
+  detail::fetch_line(self + 128);  // the mask and broad-phase cells, for the box put back
+  detail::fetch_line(self + sizeof(Instance));
+  detail::fetch_line(other);
+  detail::fetch_line(other + 64);
 }
 
 // Back to where the step's motion found it, as `x = xprevious; y = yprevious` leaves it; the box
@@ -233,6 +234,7 @@ class CollisionStage {
   std::vector<Contact> m_pairs;
   std::vector<const Entry*> m_near;  ///< from_partners: the receivers near one partner
   static constexpr std::size_t kMaskAhead = 8;
+  static constexpr int kCrowdToFetchFor = 20000;
   static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
@@ -356,6 +358,7 @@ void CollisionStage::order_by_receiver() {
 }
 
 void CollisionStage::from_partners(ObjectIndex receiver) {
+  collision::BroadPhase& broad = collision::broad_phase();
   m_pairs.clear();
   for (ObjectIndex o : m_partner_objects) {
     const CollisionHandler& handler = *handler_for(receiver, o);
@@ -363,7 +366,21 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     // first two lines of them, as a unit's first members are those of the classes it derives
     // from.
     const std::size_t lead = handler.passes_by ? sizeof(Instance) : 0;
-    for (const Slot& s : world().slots(o)) {
+    const std::vector<Slot>& slots = world().slots(o);
+    // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
+    // partners stay in the caches from one step to the next, and fetching them ahead costs more
+    // than it saves (measured on the horde at 10,000 and 30,000).
+    const bool fetch_ahead = broad.count(receiver) >= kCrowdToFetchFor;
+    for (std::size_t j = 0; j < slots.size(); ++j) {
+      // The receivers' cells round the next few partners, their tags first, then the cells,
+      // then the records they list: a crowd's cells lie far apart in its large table.
+      for (int stage = 0; fetch_ahead && stage < 3; ++stage) {
+        const std::size_t ahead = j + static_cast<std::size_t>(3 - stage);
+        if (ahead >= slots.size() || !World::valid(slots[ahead])) continue;
+        if (const Entry* e = broad.entry_of(*slots[ahead].inst))
+          broad.fetch_family_ahead(receiver, e->box, stage);
+      }
+      const Slot& s = slots[j];
       if (s.seq > m_limit || !World::valid(s)) continue;
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);

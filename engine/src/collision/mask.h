@@ -74,9 +74,9 @@ Mask mask_at(const Instance& inst, double x, double y);
 /// inst's mask extent, valid while its sprite, mask, scales and angle stay (and no sprite entry
 /// changes: AssetRegistry::sprite_changes).
 MaskExtent mask_extent(const Instance& inst);
-/// The box of a mask of that extent at (x, y): the same edges as mask_at. Inline: every move
-/// works one out.
-inline Box box_at(const MaskExtent& e, double x, double y);
+/// The box of a mask of that extent at (x, y): the same edges as mask_at. Inline, and so even
+/// inside a large query: every move and every place_free of a crowd works one out.
+[[gnu::always_inline]] inline Box box_at(const MaskExtent& e, double x, double y);
 /// Only its box: the same edges as mask_at, without the shape.
 inline Box box_at(const Instance& inst, double x, double y) {
   return box_at(mask_extent(inst), x, y);
@@ -137,7 +137,7 @@ inline __m128i floor_pixels(__m128d v) {
 }
 #endif
 
-inline Box box_at(const MaskExtent& e, double x, double y) {
+[[gnu::always_inline]] inline Box box_at(const MaskExtent& e, double x, double y) {
   if (e.point) {
     const int px = floor_pixel(x), py = floor_pixel(y);
     return {px, py, px, py};

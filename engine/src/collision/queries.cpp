@@ -204,8 +204,12 @@ bool Instance::place_meeting(double px, double py, InstanceId target) const {
                             [&](const collision::Found& f) { return meets(f, me); });
 }
 
+// A crowd stepping round walls asks this several times an enemy a step: its own mask, when it
+// fills its box, is only that box.
 bool Instance::place_free(double px, double py) const {
-  return !collision::any_solid(collision::placed_mask(*this, px, py), this);
+  if (Box me; collision::broad_phase().kept_box_at(*this, px, py, me))
+    return !collision::any_solid_filling(me, this);
+  return !collision::any_solid(collision::mask_at(*this, px, py), this);
 }
 
 bool Instance::place_empty(double px, double py, InstanceId target) const {

@@ -856,6 +856,139 @@ TEST(CellTableTest, EveryCellKeepsExactlyTheRecordsOverIt) {
   }
 }
 
+// Moves wait until the table is next read or changed otherwise. A table whose moves wait must
+// report what one that makes each move at once reports, in the same order, through plain
+// queries, runs and counts of cells in use, with records listed and taken out between the moves,
+// more moves waiting than are ever kept, and a clear with moves still waiting.
+TEST(CellTableTest, WaitingMovesLeaveWhatEachQuerySeesAsMovesMadeAtOnce) {
+  constexpr int kRecords = 300;
+  collision::CellTable waiting, at_once;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords);
+  std::vector<std::array<std::int32_t, 4>> at(kRecords);  // {x0, x1, y0, y1}
+  std::vector<char> listed(kRecords, 0);
+  std::mt19937 rng(23);
+  std::uniform_int_distribution<int> pick(0, kRecords - 1), what(0, 19), corner(-300, 300),
+      size(0, 80), nudge(-40, 40), moves_between(0, 5000);
+  auto cells_of = [](const collision::Box& b) {
+    return std::array<std::int32_t, 4>{b.l >> 6, b.r >> 6, b.t >> 6, b.b >> 6};
+  };
+  auto both = [&](const auto& change) {
+    change(waiting);
+    change(at_once);
+    at_once.settle();
+  };
+  auto list = [&](int r) {
+    const int l = corner(rng), t = corner(rng);
+    boxes[r] = {l, t, l + size(rng), t + size(rng)};
+    at[r] = cells_of(boxes[r]);
+    both([&](collision::CellTable& c) { c.add(r, at[r][0], at[r][1], at[r][2], at[r][3], false); });
+    listed[r] = 1;
+  };
+  auto reported = [&](collision::CellTable& table, const collision::Box& q, bool run,
+                      std::uint64_t run_number) {
+    std::vector<std::ptrdiff_t> seen;
+    auto fn = [&](const collision::Entry& e) {
+      seen.push_back(&e - records.data());
+      return true;
+    };
+    if (run) {
+      table.query_run(records, boxes, q, run_number, fn);
+    } else {
+      table.query(records, boxes, q, fn);
+    }
+    return seen;
+  };
+  for (std::uint64_t round = 1; round <= 40; ++round) {
+    const int moves = moves_between(rng);
+    for (int op = 0; op < moves; ++op) {
+      if (round == 25 && op == moves / 2) {
+        // Cleared with moves waiting, then filled again.
+        both([](collision::CellTable& c) { c.clear(); });
+        std::fill(listed.begin(), listed.end(), 0);
+      }
+      const int r = pick(rng);
+      if (!listed[r]) {
+        list(r);
+        continue;
+      }
+      if (what(rng) == 0) {
+        both([&](collision::CellTable& c) {
+          c.erase(r, at[r][0], at[r][1], at[r][2], at[r][3], false);
+        });
+        listed[r] = 0;
+        continue;
+      }
+      const std::array<std::int32_t, 4> from = at[r];
+      const int dx = nudge(rng), dy = nudge(rng);
+      boxes[r] = {boxes[r].l + dx, boxes[r].t + dy, boxes[r].r + dx, boxes[r].b + dy};
+      at[r] = cells_of(boxes[r]);
+      if (at[r] != from)
+        both([&](collision::CellTable& c) {
+          c.move(r, from.data(), at[r][0], at[r][1], at[r][2], at[r][3]);
+        });
+    }
+    ASSERT_EQ(waiting.used_cells(), at_once.used_cells()) << "round " << round;
+    for (int k = 0; k < 30; ++k) {
+      const int l = corner(rng), t = corner(rng);
+      const collision::Box q = k % 10 == 0 ? collision::Box{-500, -500, 500, 500}
+                                           : collision::Box{l, t, l + size(rng), t + size(rng)};
+      const bool run = k % 2 == 1;
+      ASSERT_EQ(reported(waiting, q, run, round), reported(at_once, q, run, round))
+          << "round " << round << ", query " << k << (run ? " in a run" : "");
+    }
+  }
+}
+
+// Records in cells far apart, some of them a whole number of 256 cells from others each way
+// (positions that share a bit of the table's record of cells made), listed as the table grows
+// past its first sizes, then cleared and listed again: a query over each cell finds exactly the
+// records over it, and one over a cell never made finds none.
+TEST(CellTableTest, CellsFarApartAreFoundExactlyAsTheTableGrows) {
+  collision::CellTable table;
+  constexpr int kRecords = 1500;
+  std::vector<collision::Entry> records(kRecords);
+  std::vector<collision::Box> boxes(kRecords);
+  std::vector<std::array<int, 2>> cell(kRecords);
+  std::vector<char> listed(kRecords, 1);
+  std::mt19937 rng(31);
+  std::uniform_int_distribution<int> near(-20, 20), lap(-3, 3);
+  for (int r = 0; r < kRecords; ++r) {
+    const int cx = near(rng) + 256 * lap(rng), cy = near(rng) + 256 * lap(rng);
+    cell[r] = {cx, cy};
+    boxes[r] = {cx * 64 + 3, cy * 64 + 5, cx * 64 + 40, cy * 64 + 60};
+  }
+  auto check = [&](const char* when) {
+    for (int r = 0; r < kRecords; r += 7) {
+      for (const std::array<int, 2>& at :
+           {cell[r], std::array<int, 2>{cell[r][0] + 128, cell[r][1]}}) {
+        std::vector<int> expected, seen;
+        for (int k = 0; k < kRecords; ++k)
+          if (listed[k] && cell[k] == at) expected.push_back(k);
+        const collision::Box whole{at[0] * 64, at[1] * 64, at[0] * 64 + 63, at[1] * 64 + 63};
+        table.query(records, boxes, whole, [&](const collision::Entry& e) {
+          seen.push_back(static_cast<int>(&e - records.data()));
+          return true;
+        });
+        std::sort(seen.begin(), seen.end());
+        ASSERT_EQ(seen, expected) << when << ": cell " << at[0] << ", " << at[1];
+      }
+    }
+  };
+  for (int r = 0; r < kRecords; ++r)
+    table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
+  check("listed");
+  if (HasFatalFailure()) return;
+  table.clear();
+  for (int r = 0; r < kRecords; r += 2)
+    table.add(r, cell[r][0], cell[r][0], cell[r][1], cell[r][1], false);
+  for (int r = 1; r < kRecords; r += 2) {
+    listed[r] = 0;
+    cell[r] = {cell[r][0] + 1000, cell[r][1]};  // asked about where nothing was made
+  }
+  check("cleared and half listed again");
+}
+
 // fn turns a query down by returning false: it is called no more and the query says so, from
 // the big records, a sparse cell or a crowded one, in a plain query and in a run.
 TEST(CellTableTest, AQueryStopsWhereFnTurnsItDown) {

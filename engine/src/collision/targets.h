@@ -87,6 +87,25 @@ inline bool any_solid(const Mask& me, const Instance* skip) {
   return found;
 }
 
+/// The same for a mask that fills its box `me`: the mask itself is made only for a solid
+/// instance whose own mask does not fill its box, as place_free's caller in a crowd seldom
+/// meets.
+inline bool any_solid_filling(const Box& me, const Instance* skip) {
+  bool found = false;
+  broad_phase().query_solid(me, [&](const Entry& e) {
+    if (e.inst == skip) return true;
+    if (e.exact) {
+      found = true;
+    } else {
+      Mask m;
+      m.box = me;
+      found = masks_meet(entry_mask(e), m);
+    }
+    return !found;
+  });
+  return found;
+}
+
 /// A family with at most one instance in this many of those listed is queried from its own cells.
 inline constexpr std::int64_t kSparseFamily = 8;
 

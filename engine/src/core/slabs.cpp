@@ -109,6 +109,50 @@ void release(void* p, std::size_t size) {
 }
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+void* allocate_large(std::size_t size, std::size_t alignment) {
+  return ::operator new(size, std::align_val_t(alignment));
+}
+void release_large(void* p, std::size_t, std::size_t alignment) {
+  ::operator delete(p, std::align_val_t(alignment));
+}
+#else
+namespace {
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+std::size_t whole_pages(std::size_t size) {
+  return (size + kHugePage - 1) / kHugePage * kHugePage;
+}
+}  // namespace
+
+void* allocate_large(std::size_t size, std::size_t alignment) {
+  if (size < kLargeFrom || alignment > kHugePage)
+    return ::operator new(size, std::align_val_t(alignment));
+  // Fresh pages, a block more than asked for so that an aligned run can be cut from them, the
+  // rest given back.
+  const std::size_t bytes = whole_pages(size);
+  void* m =
+      mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
+  char* const first = static_cast<char*>(m);
+  char* const start = reinterpret_cast<char*>(
+      (reinterpret_cast<std::uintptr_t>(first) + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1});
+  if (start != first) munmap(first, static_cast<std::size_t>(start - first));
+  if (char* const end = start + bytes; end != first + bytes + kHugePage)
+    munmap(end, static_cast<std::size_t>(first + bytes + kHugePage - end));
+  madvise(start, bytes, MADV_HUGEPAGE);
+  return start;
+}
+
+void release_large(void* p, std::size_t size, std::size_t alignment) {
+  if (!p) return;
+  if (size < kLargeFrom || alignment > kHugePage) {
+    ::operator delete(p, std::align_val_t(alignment));
+    return;
+  }
+  munmap(p, whole_pages(size));
+}
+#endif
+
 }  // namespace slabs
 
 // Instances come from the slabs, so a frame's passes walk memory in creation order.

@@ -37,4 +37,23 @@ struct Allocator {
   friend bool operator==(const Allocator&, const Allocator&) { return true; }
 };
 
+/// Memory for a large table read at random (a broad phase's cells): from `kLargeFrom` bytes up,
+/// whole 2 MiB blocks the kernel may back with huge pages, given back when released; below it,
+/// the heap's. A table of a few megabytes in small pages misses the address cache on nearly
+/// every read.
+constexpr std::size_t kLargeFrom = 1024 * 1024;
+void* allocate_large(std::size_t size, std::size_t alignment);
+void release_large(void* p, std::size_t size, std::size_t alignment);
+
+template <class T>
+struct LargeAllocator {
+  using value_type = T;
+  LargeAllocator() = default;
+  template <class U>
+  LargeAllocator(const LargeAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(allocate_large(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, std::size_t n) { release_large(p, n * sizeof(T), alignof(T)); }
+  friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
+};
+
 }  // namespace eng::slabs
