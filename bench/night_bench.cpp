@@ -91,11 +91,11 @@ struct Size {
   std::uint64_t dawn_hash;
 };
 constexpr Size kSizes[] = {
-    {"colony", 0, "rm_HordeTest", 0x71119569ce8fe607},
-    {"1000", 1000, "rm_HordeTest", 0x471f9821f615e890},
-    {"5000", 5000, "rm_HordeTest", 0x01536f0bcce34e40},
-    {"10000", 10000, "rm_HordeTest", 0x4a88aa89a2f2c7db},
-    {"30000", 30000, "rm_HordeTest", 0x511f4e39a2d9373e},
+    {"colony", 0, "rm_HordeTest", 0xad2bfd7aa7cbf003},
+    {"1000", 1000, "rm_HordeTest", 0x39217ee9bca8e3d1},
+    {"5000", 5000, "rm_HordeTest", 0xe3b956046cb52944},
+    {"10000", 10000, "rm_HordeTest", 0x6c33c36cfeeb68c2},
+    {"30000", 30000, "rm_HordeTest", 0xa54b04441715c15a},
     {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
 };
 
