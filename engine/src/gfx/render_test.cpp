@@ -37,6 +37,8 @@ class RenderTest : public GlGfxTest {
     });
     data.load();
   }
+  /// A 16 x 16 room of colour (200, 100, 50) with obj_Overlaid under obj_OnTop.
+  void start_overlaid_room();
   TestData data;
 };
 
@@ -677,10 +679,7 @@ class obj_OnTop : public Instance {
   }
 };
 
-// The overlay comes out as its two passes would, laid where the world is next touched or in the
-// present, and once: what is drawn after it lies over it, and the screen shows the world as the
-// application surface then holds it.
-TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
+void RenderTest::start_overlaid_room() {
   gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
   obj_Overlaid::multiply = obj_Overlaid::over = -1;
   ObjectDef under, top;
@@ -692,6 +691,13 @@ TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
   room_width = room_height = 16;
   background_showcolour = true;
   background_colour = make_colour_rgb(200, 100, 50);
+}
+
+// The overlay comes out as its two passes would, laid where the world is next touched or in the
+// present, and once: what is drawn after it lies over it, and the screen shows the world as the
+// application surface then holds it.
+TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
+  start_overlaid_room();
   // (200, 100, 50) times the multiply picture, then half blue over that.
   const double a = 128 / 255.0;
   const Rgba laid{static_cast<int>(std::lround(200 * 128 / 255.0 * (1 - a))),
@@ -723,17 +729,7 @@ TEST_F(RenderTest, TheWorldOverlayShowsAsItsTwoPassesWouldWhereverItIsLaid) {
 // Asked with one picture and -1 for the other, the overlay lays that one alone, in the present
 // as where the world is next drawn into: the missing one leaves the world as it is.
 TEST_F(RenderTest, TheWorldOverlayOfOnePictureLaysThatOneAlone) {
-  gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
-  obj_Overlaid::multiply = obj_Overlaid::over = -1;
-  ObjectDef under, top;
-  under.depth = 10;
-  top.depth = -10;
-  reg<obj_Overlaid>("obj_Overlaid", 0, under);
-  reg<obj_OnTop>("obj_OnTop", 1, top);
-  start_room({at("obj_Overlaid"), at("obj_OnTop")});
-  room_width = room_height = 16;
-  background_showcolour = true;
-  background_colour = make_colour_rgb(200, 100, 50);
+  start_overlaid_room();
   const double a = 128 / 255.0;
   struct Case {
     const char* what;
