@@ -16,6 +16,14 @@
 //   frame_bench CASE     one case (rm_P01M01, lake_noon, lake_midnight, riverwatch_night)
 //   frame_bench uncached ...   with frame caching off: every layer drawn afresh every frame,
 //                              the frame as it cost before the game kept any of it
+//   frame_bench objects CASE   also the draw by object: the rasteriser waited for at every change
+//                              of object, tile layer, particle system, present or GUI start, each
+//                              one's ms a frame, its passes' worth and how many runs a frame has.
+//                              Each wait is a pixel read, which also settles the kept drawing:
+//                              a run pays for what it makes the frame draw (a late draw into the
+//                              world lays the light overlay there), and surfaces kept between
+//                              waits may cost more than in the frame left alone. For where the
+//                              time goes, not for the frame's total.
 //
 // It exits with 1 when a room's frame costs more than 10 full-screen passes' worth.
 #include <sys/wait.h>
@@ -28,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +65,7 @@ namespace {
 
 constexpr double kPassesBound = 10;
 bool g_uncached = false;  // frame caching off (`uncached`)
+bool g_objects = false;   // the draw by object too (`objects`)
 constexpr int kSettleFrames = 60;
 constexpr int kShareFrames = 30;
 constexpr int kDisplayW = 1920, kDisplayH = 1080;
@@ -304,6 +314,85 @@ class StageClock {
   double m_ms[kStageCount] = {};
 };
 
+/// The draw by object: the rasteriser is waited for at every change of what draws (an object's
+/// run of instances, a tile layer, a particle system, the present, the GUI's start, a change of
+/// target inside one run), and the time since the last change goes to what drew in it.
+class ObjectClock {
+ public:
+  void start() {
+    eng::set_draw_observer([this](const eng::DrawMark& m) { mark(m); });
+  }
+  void stop() { eng::set_draw_observer(nullptr); }
+  /// The costliest, in ms a frame and in the reference's passes (each run's time holds one wait
+  /// for the rasteriser, a pixel read: a run that draws little shows mostly that).
+  void print(int frames, double reference_ms) const {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [name, t] : m_runs) rows.push_back({t.ms, name});
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("    the draw by object: ms a frame, passes' worth, runs a frame\n");
+    int shown = 0;
+    for (const auto& [ms, name] : rows) {
+      if (++shown > 30) break;
+      std::printf("    %8.3f %6.2f %5.1f  %s\n", ms / frames,
+                  reference_ms > 0 ? ms / frames / reference_ms : 0,
+                  m_runs.at(name).runs / static_cast<double>(frames), name.c_str());
+    }
+  }
+
+ private:
+  struct Runs {
+    double ms = 0;
+    int runs = 0;
+  };
+  static std::string name_of(const eng::DrawMark& m) {
+    using K = eng::DrawMark::Kind;
+    switch (m.kind) {
+      case K::Instance: {
+        std::string name = eng::object_get_name(m.object);
+        if (m.event == eng::Event::draw_gui_begin) name += " (GUI begin)";
+        if (m.event == eng::Event::draw_gui) name += " (GUI)";
+        if (m.event == eng::Event::draw_gui_end) name += " (GUI end)";
+        if (m.event == eng::Event::draw_begin) name += " (draw begin)";
+        if (m.event == eng::Event::draw_end) name += " (draw end)";
+        if (m.event == eng::Event::pre_draw) name += " (pre-draw)";
+        if (m.event == eng::Event::post_draw) name += " (post draw)";
+        return name;
+      }
+      case K::Tiles:
+        return "tile layer at depth " + std::to_string(static_cast<long long>(m.depth));
+      case K::Particles:
+        return "particles at depth " + std::to_string(static_cast<long long>(m.depth));
+      case K::Present:
+        return "the present (the world onto the screen)";
+      case K::Gui:
+        return "the GUI's start";
+      case K::Target:
+      case K::End:
+        break;
+    }
+    return {};
+  }
+  void mark(const eng::DrawMark& m) {
+    using K = eng::DrawMark::Kind;
+    // A change of target goes on with what was drawing; the end closes the last run.
+    std::string next = m.kind == K::Target ? m_name : name_of(m);
+    if (m.kind != K::End && m.kind != K::Target && next == m_name) return;
+    finish_drawing();
+    const auto now = Clock::now();
+    if (!m_name.empty()) {
+      Runs& r = m_runs[m_name];
+      r.ms += std::chrono::duration<double, std::milli>(now - m_t).count();
+      ++r.runs;
+    }
+    m_name = m.kind == K::End ? std::string() : next;
+    m_t = now;
+  }
+
+  std::map<std::string, Runs> m_runs;
+  std::string m_name;
+  Clock::time_point m_t;
+};
+
 Result run_case(const Case& c, int turns, int frames) {
   Result r;
   if (!start(c)) return r;
@@ -322,6 +411,14 @@ Result run_case(const Case& c, int turns, int frames) {
   double total = 0;
   for (int s = 0; s < kStageCount; ++s) total += clock.ms()[s];
   for (int s = 0; s < kStageCount; ++s) r.share[s] = total > 0 ? clock.ms()[s] / total : 0;
+  if (g_objects) {
+    ObjectClock objects;
+    objects.start();
+    for (int i = 0; i < kShareFrames; ++i) step();
+    objects.stop();
+    objects.print(kShareFrames, r.reference_ms);
+    std::fflush(stdout);
+  }
   r.ok = true;
   return r;
 }
@@ -359,6 +456,8 @@ int main(int argc, char** argv) {
       quick = true;
     } else if (std::strcmp(argv[i], "uncached") == 0) {
       g_uncached = true;
+    } else if (std::strcmp(argv[i], "objects") == 0) {
+      g_objects = true;
     } else {
       only = argv[i];
     }
