@@ -28,9 +28,10 @@ namespace {
 /// Where the frame keeps what it drew before, a light that is not static starts its surface from
 /// a kept base image of its look (its sprite, subimage and colour, drawn over a cleared surface of
 /// its surface's size): one copy of whole pixels in place of a clear and the sprite drawn through
-/// the blending again, with the same pixels. The base image is drawn once, when its look is first
-/// taken or its surface was lost. -1 where the light draws its image itself (frame caching off, no
-/// pixels, a static light, a surface that cannot be made).
+/// the blending again, with the same pixels. The base image is drawn each frame inside the kept
+/// drawing, so it is drawn again only when that drawing would come out otherwise. -1 where the
+/// light draws its image itself (frame caching off, no pixels, a static light, a surface that
+/// cannot be made).
 double base_image(const GlrLight& light, double surface) {
   if (light.is_static || !eng::gfx_frame_caching() ||
       eng::gfx_backend() == eng::BackendKind::Null)
@@ -47,9 +48,10 @@ double base_image(const GlrLight& light, double surface) {
                                                          light.colour, width, height});
   }
   it->used = true;
-  if (eng::surface_exists(it->surface)) return it->surface;
-  it->surface = eng::surface_create_unlisted(width, height);
+  if (!eng::surface_exists(it->surface)) it->surface = eng::surface_create_unlisted(width, height);
   if (!eng::surface_exists(it->surface)) return -1;
+  // Drawn as the light's surface would be, with whatever the frame's state is: kept drawing
+  // leaves it as it is while that drawing comes out the same.
   eng::surface_set_target(it->surface);
   eng::draw_clear_alpha(eng::c_black, 0);
   glr_draw_light_image(light);

@@ -83,7 +83,7 @@ struct GlrState {
   std::vector<double> kept_overlay_setup;
   /// Where the frame keeps what it drew (glr_render): the base images of the lights that are not
   /// static, one unlisted surface for each look (sprite, subimage, colour and the light surface's
-  /// size), drawn once, which a light's surface copies instead of being cleared and drawn again.
+  /// size), kept drawing, which a light's surface copies instead of being cleared and drawn again.
   /// A look no light took in the last render is freed.
   struct BaseImage {
     double sprite = -1, subimage = 0, colour = 0;
