@@ -2,8 +2,9 @@
 #include "render/chunk_registration.h"
 
 #include <algorithm>
-#include <set>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,14 @@ void each_corner(const Box& b, double size, CellRule rule, F&& at_cell) {
     for (double cy : {b.top, b.bottom}) at_cell(cell_of(cx, size, rule), cell_of(cy, size, rule));
 }
 
+/// A chunk's column and row, hashed for the set of chunks a batch has asked for.
+struct ChunkHash {
+  std::size_t operator()(const std::pair<double, double>& cr) const {
+    const std::size_t a = std::hash<double>{}(cr.first), b = std::hash<double>{}(cr.second);
+    return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
+
 /// What a batch (ChunkBatch) holds back: the ids each list is to lose, in the order asked, and
 /// the chunks to draw again.
 struct Held {
@@ -54,7 +63,7 @@ struct Held {
   /// The chunks to draw again, each once, in the order first asked.
   struct Chunks {
     std::vector<std::pair<double, double>> order;
-    std::set<std::pair<double, double>> asked;
+    std::unordered_set<std::pair<double, double>, ChunkHash> asked;
     void add(double c, double r) {
       if (asked.emplace(c, r).second) order.emplace_back(c, r);
     }

@@ -6,6 +6,8 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "settlers/player_npc.h"
+#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {
@@ -25,8 +27,9 @@ void obj_PSoldierAIController::cleanup() {
 
 bool walks_on_psoldier_grid(eng::ObjectIndex obj) {
   const auto& reg = eng::objects();
-  for (const char* walker : {"obj_PlayerNPC", "obj_PlayerSoldierProp"}) {
-    const eng::ObjectIndex w = reg.find(walker);
+  // Asked by every barrier's Create and Destroy: the walkers' indices, not their names' search.
+  for (const eng::ObjectIndex w :
+       {eng::object_index_of<obj_PlayerNPC>(), eng::object_index_of<obj_PlayerSoldierProp>()}) {
     if (w >= 0 && reg.is_same_or_child(obj, w)) return true;
   }
   return false;

@@ -77,7 +77,12 @@ class IniFile {
     std::string name;
     std::vector<Key> keys;  ///< oldest first; written newest first
     TextMap<std::size_t> index;
+    /// Where find() last found a key; checked by its name before it is used.
+    mutable std::size_t last_found = static_cast<std::size_t>(-1);
   };
+  /// The place of `key` in `s`, or -1: the few keys after the last one found first, as a
+  /// reader asks for the keys of a section mostly in the order they were written.
+  static std::size_t place_of(const Section& s, std::string_view key);
 
   const Section* section(std::string_view name) const;
   Section& section_for_write(std::string_view name);

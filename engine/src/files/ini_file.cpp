@@ -212,11 +212,24 @@ bool IniFile::key_exists(std::string_view section_name, std::string_view key) co
   return find(section_name, key) != nullptr;
 }
 
+std::size_t IniFile::place_of(const Section& s, std::string_view key) {
+  // A section holds each key once, so an entry of that name is the one the index names.
+  constexpr std::size_t kLookAhead = 4;
+  for (std::size_t k = 1; k <= kLookAhead; ++k) {
+    const std::size_t at = s.last_found + k;  // from the first entry when nothing was found yet
+    if (at >= s.keys.size()) break;
+    if (s.keys[at].name == key) return s.last_found = at;
+  }
+  const auto it = s.index.find(key);
+  if (it == s.index.end()) return static_cast<std::size_t>(-1);
+  return s.last_found = it->second;
+}
+
 const std::string* IniFile::find(std::string_view section_name, std::string_view key) const {
   const Section* s = section(section_name);
   if (!s) return nullptr;
-  const auto it = s->index.find(key);
-  return it == s->index.end() ? nullptr : &s->keys[it->second].value;
+  const std::size_t at = place_of(*s, key);
+  return at < s->keys.size() ? &s->keys[at].value : nullptr;
 }
 
 double IniFile::read_real(std::string_view section_name, std::string_view key, double def) const {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ini.h"
 #include "files/file_test_support.h"
@@ -267,6 +269,42 @@ TEST(IniText, ReadsFindTheirSectionThroughDeletesWritesAndCopies) {
   EXPECT_EQ(copy.read_real("c", "k", 0), 3);
   EXPECT_FALSE(f.key_exists("c", "x"));
   EXPECT_EQ(f.read_real("c", "k", 0), 3);
+}
+
+TEST(IniText, KeysReadInAnyOrderGiveTheirOwnValueThroughDeletesAndWrites) {
+  // The text lists the newest first: a0 b0 a1 b1 ... in the order written. "b2" is given twice;
+  // the first in the text wins.
+  const std::string text =
+      "[s]\r\nb3=\"13\"\r\na3=\"3\"\r\nb2=\"12\"\r\nb2=\"99\"\r\na2=\"2\"\r\n"
+      "b1=\"11\"\r\na1=\"1\"\r\nb0=\"10\"\r\na0=\"0\"\r\n";
+  const std::vector<std::pair<std::string, double>> stored = {
+      {"a0", 0}, {"b0", 10}, {"a1", 1}, {"b1", 11}, {"a2", 2}, {"b2", 12}, {"a3", 3}, {"b3", 13}};
+  const std::vector<std::vector<std::string>> orders = {
+      {"a0", "b0", "a1", "b1", "a2", "b2", "a3", "b3"},  // as written
+      {"b3", "a3", "b2", "a2", "b1", "a1", "b0", "a0"},  // backwards
+      {"a0", "a1", "a2", "a3", "b0", "b1", "b2", "b3"},  // one row, then the other
+      {"a0", "x", "b0", "b0", "a3", "a1", "b3", "b1"},   // a missing key, a repeat, jumps
+  };
+  for (const auto& order : orders) {
+    IniFile f = IniFile::parse(text);
+    for (const std::string& key : order) {
+      double want = -1;
+      for (const auto& [name, value] : stored)
+        if (name == key) want = value;
+      EXPECT_EQ(f.read_real("s", key, -1), want) << key;
+    }
+    // Read "a1", so that the next entries are tried first; then change what follows it.
+    EXPECT_EQ(f.read_real("s", "a1", -1), 1);
+    EXPECT_TRUE(f.key_delete("s", "b1"));
+    EXPECT_EQ(f.read_real("s", "b1", -1), -1);
+    EXPECT_EQ(f.read_real("s", "a2", -1), 2);
+    f.write_real("s", "c0", 20);
+    EXPECT_EQ(f.read_real("s", "b3", -1), 13);
+    EXPECT_EQ(f.read_real("s", "c0", -1), 20);
+    f.write_real("s", "a2", 22);
+    EXPECT_EQ(f.read_real("s", "a2", -1), 22);
+    EXPECT_EQ(f.read_real("s", "b2", -1), 12);
+  }
 }
 
 // ---- the open file and the disk ---------------------------------------------------------------
