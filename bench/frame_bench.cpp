@@ -60,6 +60,7 @@
 #include "menus/panels/loading_screen.h"
 #include "render/fog_of_war.h"
 #include "session/register_objects.h"
+#include "user_folder.h"
 
 namespace {
 
@@ -148,14 +149,12 @@ void set_clock(double hour) {
   });
 }
 
-bool start(const Case& c) {
+/// The game started in the case's room, with `user_dir` its user folder.
+bool start(const Case& c, const std::string& user_dir) {
   eng::clock_control::set_fixed_start(kCalendarStart);
-  // A user folder of its own: no settings file, so the game's defaults.
-  char dir[] = "/tmp/frame_bench-XXXXXX";
-  if (!mkdtemp(dir)) return false;
   eng::EngineOptions options;
   options.data_dir = eng::default_data_dir();
-  options.user_dir = dir;
+  options.user_dir = user_dir;
   options.headless = true;
   if (!eng::engine_init(options)) {
     std::fprintf(stderr, "frame_bench: the game data could not be read\n");
@@ -395,7 +394,9 @@ class ObjectClock {
 
 Result run_case(const Case& c, int turns, int frames) {
   Result r;
-  if (!start(c)) return r;
+  // A user folder of its own: no settings file, so the game's defaults.
+  const BenchUserFolder folder("frame_bench");
+  if (!folder.made() || !start(c, folder.path())) return r;
   Reference reference;
   std::vector<double> game_ms, reference_ms;
   for (int t = 0; t < turns; ++t) {

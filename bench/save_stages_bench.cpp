@@ -31,6 +31,7 @@
 #include "menus/panels/loading_screen.h"
 #include "save/save_load_controller.h"
 #include "session/register_objects.h"
+#include "user_folder.h"
 
 namespace {
 
@@ -151,11 +152,11 @@ void print_load_stages(const Figures& f) {
 
 bool run_room(const char* room, Figures& f) {
   eng::clock_control::set_fixed_start(kCalendarStart);
-  char dir[] = "/tmp/save_stages_bench-XXXXXX";
-  if (!mkdtemp(dir)) return false;
+  const BenchUserFolder folder("save_stages_bench");
+  if (!folder.made()) return false;
   eng::EngineOptions options;
   options.data_dir = eng::default_data_dir();
-  options.user_dir = dir;
+  options.user_dir = folder.path();
   options.headless = true;
   if (!eng::engine_init(options)) return false;
   install_stage_clock();
@@ -183,7 +184,7 @@ bool run_room(const char* room, Figures& f) {
   }
   std::error_code gone;
   f.bytes = static_cast<long>(
-      std::filesystem::file_size(std::string(dir) + "/savegame/" + kFile, gone));
+      std::filesystem::file_size(folder.path() + "/savegame/" + kFile, gone));
   return f.save_steps > 1 && f.load_steps > 1;
 }
 
