@@ -6,8 +6,6 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
-#include "settlers/player_npc.h"
-#include "soldiers/soldiers.h"
 
 namespace game {
 namespace {
@@ -27,9 +25,8 @@ void obj_PSoldierAIController::cleanup() {
 
 bool walks_on_psoldier_grid(eng::ObjectIndex obj) {
   const auto& reg = eng::objects();
-  // Asked by every barrier's Create and Destroy: the walkers' indices, not their names' search.
-  for (const eng::ObjectIndex w :
-       {eng::object_index_of<obj_PlayerNPC>(), eng::object_index_of<obj_PlayerSoldierProp>()}) {
+  for (const char* walker : {"obj_PlayerNPC", "obj_PlayerSoldierProp"}) {
+    const eng::ObjectIndex w = reg.find(walker);
     if (w >= 0 && reg.is_same_or_child(obj, w)) return true;
   }
   return false;
