@@ -2,6 +2,7 @@
 #include "gfx/kept_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -63,7 +64,10 @@ class KeptBackend final : public Backend {
 
   int create_texture(int width, int height, const std::uint8_t* rgba, bool target) override {
     const int t = m_real->create_texture(width, height, rgba, target);
-    if (t != 0) m_held[t] = fresh();
+    if (t != 0) {
+      m_held[t] = fresh();
+      m_sizes[t] = {width, height};
+    }
     return t;
   }
   void update_texture(int texture, int x, int y, int width, int height,
@@ -76,6 +80,7 @@ class KeptBackend final : public Backend {
     settle_if_touched(texture);
     m_real->free_texture(texture);
     m_held.erase(texture);
+    m_sizes.erase(texture);
   }
   void copy_texture(int src, int sx, int sy, int width, int height, int dst, int dx,
                     int dy) override {
@@ -87,7 +92,8 @@ class KeptBackend final : public Backend {
       Hasher h(3);
       h.value(op.copy);
       read(op, src, h);
-      record(std::move(op), h.done(), false);
+      // A copy onto the whole target replaces all it held, as a whole clear does.
+      record(std::move(op), h.done(), covers_all(dst, dx, dy, width, height));
       return;
     }
     settle_if_touched(src);
@@ -208,6 +214,13 @@ class KeptBackend final : public Backend {
 
   bool recording() const { return m_open > 0; }
 
+  // Whether the rectangle at (x, y), `width` by `height`, is the whole of `texture`.
+  bool covers_all(int texture, int x, int y, int width, int height) const {
+    const auto it = m_sizes.find(texture);
+    return it != m_sizes.end() && x == 0 && y == 0 && width == it->second[0] &&
+           height == it->second[1];
+  }
+
   std::uint64_t fresh() { return 0x8000000000000000ull | ++m_fresh; }
 
   // What a texture holds now, as the record so far leaves it.
@@ -314,6 +327,8 @@ class KeptBackend final : public Backend {
   std::uint64_t m_fresh = 0;
   /// What each texture holds on the real backend, by name.
   std::unordered_map<int, std::uint64_t> m_held;
+  /// Each texture's width and height.
+  std::unordered_map<int, std::array<int, 2>> m_sizes;
   /// Each buffer's name: buffers keep their data, so one per buffer made.
   std::unordered_map<int, std::uint64_t> m_buffers;
   /// The record: its ops, the names it leaves its targets with, what it reads or draws into.

@@ -225,5 +225,51 @@ TEST_F(KeptDrawingTest, AScissoredFrameDrawsOnlyItsRectangleOverWhatTheSurfaceHe
   gfx_set_frame_caching(true);
 }
 
+TEST_F(KeptDrawingTest, ACopyOverTheWholeSurfaceReplacesWhatItHeldAndACopyOverPartKeepsTheRest) {
+  // The source: lime over the left half of blue, drawn once outside the spans. Each kept frame
+  // copies a rectangle of it onto the target, then adds a little red all over: what the copy
+  // takes comes out the same every frame; outside it the red adds up over what the target held.
+  const double source = surface_create(4, 4);
+  surface_set_target(source);
+  draw_clear_alpha(c_blue, 1);
+  draw_set_colour(c_lime);
+  draw_rectangle(0, 0, 1, 3, false);
+  surface_reset_target();
+  struct Case {
+    const char* what;
+    int x, y, w, h;    // the rectangle copied, at the same place in the target
+    int out_x, out_y;  // a pixel outside it (-1: none)
+  };
+  const Case cases[] = {
+      {"the whole surface", 0, 0, 4, 4, -1, -1},
+      {"its left half", 0, 0, 2, 4, 3, 3},
+      {"all but its bottom row", 0, 0, 4, 3, 2, 3},
+      {"all but its left column", 1, 0, 3, 4, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double target = surface_create(4, 4);
+    for (int f = 1; f <= 3; ++f) {
+      const gfx::KeptCounts before = counts();
+      gfx_keep_begin();
+      surface_set_target(target);
+      surface_copy_part(target, c.x, c.y, source, c.x, c.y, c.w, c.h);
+      draw_set_blend_mode(bm_add);
+      draw_set_colour(make_colour_rgb(40, 0, 0));
+      draw_rectangle(0, 0, 3, 3, false);
+      draw_set_blend_mode(bm_normal);
+      surface_reset_target();
+      gfx_keep_end();
+      EXPECT_EQ(pixel(target, 1, 1), (Rgba{40, 255, 0, 255})) << "frame " << f;
+      if (c.out_x >= 0) {
+        EXPECT_EQ(pixel(target, c.out_x, c.out_y).r, 40 * f) << "outside the copy, frame " << f;
+      } else if (f > 1) {
+        EXPECT_EQ(counts().drawn, before.drawn) << "drawn again, frame " << f;
+      }
+    }
+    surface_free(target);
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
