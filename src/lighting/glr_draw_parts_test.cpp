@@ -3,6 +3,10 @@
 // while such a light moves among shadow meshes, goes out and comes back, another one comes and
 // goes, a static one moves, and then nothing moves; with each setting of the compositor's filters.
 //
+// A light that is not static starts its own image from a kept base image of its look: that image
+// holds, pixel for pixel, what it holds with the caching off, as the light moves, changes its
+// look, leaves the shadows and comes back, and the surfaces are lost.
+//
 // Within one level a channel: with caching on, the light map and its occlusion are laid over the
 // world in the present, which rounds once where the frame without caching rounds after each.
 #include <gtest/gtest.h>
@@ -23,6 +27,7 @@
 #include "lighting/glr.h"
 #include "lighting/glr_ambient.h"
 #include "lighting/glr_mesh_shapes.h"
+#include "lighting/glr_records.h"
 #include "lighting/glr_state.h"
 
 namespace game {
@@ -74,9 +79,8 @@ constexpr Filters kFilters[] = {{"FXAA and occlusion, as the game starts", true,
                                 {"FXAA alone", true, false},
                                 {"occlusion alone", false, true}};
 
-/// Every frame's picture of the run, with the frame caching on or off.
-std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching) {
-  eng::gfx_set_frame_caching(caching);
+/// The lit room of the runs at night, with its four shadow meshes.
+void enter_room(const Filters& filters) {
   eng::RoomData r = test::GameTest::lit_room();
   r.views_enabled = true;
   eng::ViewDef& v = r.views[0];
@@ -98,6 +102,12 @@ std::vector<std::vector<unsigned char>> play(const Filters& filters, bool cachin
     glr_mesh_submesh_add_box(mesh, 32, 32, 0, 0);
     glr_mesh_update(mesh);
   }
+}
+
+/// Every frame's picture of the run, with the frame caching on or off.
+std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching) {
+  eng::gfx_set_frame_caching(caching);
+  enter_room(filters);
   const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
   Lights l;
   l.fixed = glr_light_create(mask, 0, 110, 340, eng::make_colour_rgb(255, 200, 120), 1);
@@ -140,6 +150,62 @@ TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
                           << "the first at (" << first % std::size_t(width) << ", "
                           << first / std::size_t(width) << ")";
     }
+  }
+}
+
+/// A surface's pixels as it holds them, each its four bytes in one word.
+std::vector<double> surface_pixels(double surface) {
+  const double w = eng::surface_get_width(surface), h = eng::surface_get_height(surface);
+  const double buf = eng::buffer_create(w * h * 4, eng::buffer_fixed, 4);
+  eng::buffer_get_surface(buf, surface, 0, 0, 0);
+  std::vector<double> out;
+  for (int i = 0; i < int(w * h); ++i)
+    out.push_back(eng::buffer_peek(buf, i * 4, eng::buffer_u32).real());
+  eng::buffer_delete(buf);
+  return out;
+}
+
+/// Each frame's own images of two lights that are not static and look alike at first, while one
+/// of them moves among the shadow meshes, takes another colour and another sprite, leaves the
+/// meshes' reach and comes back, and the surfaces are lost; with the frame caching on or off.
+std::vector<std::vector<double>> light_images(bool caching) {
+  eng::gfx_set_frame_caching(caching);
+  enter_room(kFilters[0]);
+  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
+  const double warm = eng::make_colour_rgb(255, 200, 120);
+  const double a = glr_light_create(mask, 0, 190, 150, warm, 1);
+  const double b = glr_light_create(mask, 0, 380, 230, warm, 1);
+  const eng::AssetIndex square = square_light();
+  std::vector<std::vector<double>> images;
+  for (int f = 0; f < 16; ++f) {
+    glr_light_set_position(a, 190 + 11 * f, 150 + 5 * f);
+    if (f == 3) glr_light_set_color(a, eng::make_colour_rgb(90, 200, 255));
+    if (f == 5) glr_light_set_sprite(a, square, 0);
+    if (f == 7 || f == 8) glr_light_set_position(a, 620, 40);
+    if (f == 10) eng::gfx_test::lose_surfaces();
+    if (f == 12) {
+      glr_light_set_sprite(a, mask, 0);
+      glr_light_set_color(a, warm);
+    }
+    eng::run_step();
+    for (const double light : {a, b})
+      images.push_back(surface_pixels(glr_detail::field(light, glr_light::kSurface)));
+  }
+  return images;
+}
+
+TEST_F(GlrDrawPartsTest, ALightStartedFromItsKeptBaseImageHoldsTheImageDrawnAnew) {
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  const auto with = light_images(true);
+  fresh();
+  ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
+  const auto without = light_images(false);
+  ASSERT_EQ(with.size(), without.size());
+  for (std::size_t i = 0; i < with.size(); ++i) {
+    ASSERT_FALSE(with[i].empty());
+    EXPECT_TRUE(with[i] == without[i])
+        << "frame " << i / 2 << ", light " << (i % 2 ? "b" : "a") << ": " << with[i].size()
+        << " pixels against " << without[i].size();
   }
 }
 
