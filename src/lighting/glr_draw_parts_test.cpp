@@ -5,13 +5,15 @@
 //
 // A light that is not static starts its own image from a kept base image of its look: that image
 // holds, pixel for pixel, what it holds with the caching off, as the light moves, changes its
-// look, leaves the shadows and comes back, and the surfaces are lost.
+// look, leaves the shadows and comes back, and the surfaces are lost; one that stands still among
+// the shadows is not drawn again while another moves.
 //
 // Within one level a channel: with caching on, the light map and its occlusion are laid over the
 // world in the present, which rounds once where the frame without caching rounds after each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -207,6 +209,33 @@ TEST_F(GlrDrawPartsTest, ALightStartedFromItsKeptBaseImageHoldsTheImageDrawnAnew
         << "frame " << i / 2 << ", light " << (i % 2 ? "b" : "a") << ": " << with[i].size()
         << " pixels against " << without[i].size();
   }
+}
+
+TEST_F(GlrDrawPartsTest, ALightStandingStillAmongTheShadowsKeepsItsImageWhileAnotherMoves) {
+  // Started from its base image each frame, a light that is not static but stands still comes out
+  // the same every frame: its surface keeps what it holds and is not drawn again (nor, then, what
+  // is drawn from it), while another light moves by it.
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  eng::gfx_set_frame_caching(true);
+  enter_room(kFilters[0]);
+  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
+  const double warm = eng::make_colour_rgb(255, 200, 120);
+  const double moving = glr_light_create(mask, 0, 190, 150, warm, 1);
+  const double still = glr_light_create(mask, 0, 380, 230, warm, 1);
+  std::uint64_t last = 0;
+  for (int f = 0; f < 8; ++f) {
+    glr_light_set_position(moving, 190 + 11 * f, 150 + 5 * f);
+    eng::run_step();
+    const double surface = glr_detail::field(still, glr_light::kSurface);
+    const std::uint64_t name = eng::gfx_surface_content(surface);
+    EXPECT_NE(name, 0u) << "frame " << f;
+    if (f > 1) {
+      EXPECT_EQ(name, last) << "frame " << f;
+    }
+    last = name;
+  }
+  EXPECT_FALSE(eng::is_true(glr_detail::field(still, glr_light::kClear)))
+      << "the meshes shadow the light standing still";
 }
 
 }  // namespace
