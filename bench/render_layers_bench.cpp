@@ -8,13 +8,15 @@
 //   render_layers_bench          7 turns of 60 frames each way
 //   render_layers_bench quick    3 turns of 10 frames (a check that it runs)
 //   render_layers_bench layers   each layer alone over the frame without them, in ms a frame
-//                                and in full-screen passes' worth (a reference quad's time)
+//                                (wall clock and the process's processor time) and in full-screen
+//                                passes' worth (a reference quad's time)
 //
 // It exits with 1 when the frame with the layers costs more than 1.3 times the frame without.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,14 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+/// The process's processor time so far, every thread's (the rasteriser's included), in ms: steadier
+/// than the wall clock on a shared machine.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 /// The reference: one full-screen textured quad blended over a full-screen surface a frame.
 double reference_frames(int frames) {
   const double image = eng::surface_create(1920, 1080), target = eng::surface_create(1920, 1080);
@@ -221,21 +231,32 @@ void print_layers(int turns, int frames) {
       {"all of them", {true, true, {true, true, true}}},
   };
   constexpr int kCases = sizeof cases / sizeof cases[0];
-  std::vector<double> ms[kCases], reference;
+  std::vector<double> ms[kCases], cpu[kCases], reference, reference_cpu;
   for (int t = 0; t < turns; ++t) {
     for (int c = 0; c < kCases; ++c) {
       set_layers(cases[c].on);
       eng::run_step();  // a layer coming back builds what it lacks in its first frame
+      const double c0 = cpu_ms();
       ms[c].push_back(time_frames(frames));
+      cpu[c].push_back((cpu_ms() - c0) / frames);
     }
+    const double c0 = cpu_ms();
     reference.push_back(reference_frames(frames));
+    reference_cpu.push_back((cpu_ms() - c0) / frames);
   }
   const double ref = median(reference), none = median(ms[0]);
-  std::printf("  the reference quad %.3f ms a frame; each case over none, in passes' worth:\n", ref);
+  const double ref_cpu = median(reference_cpu), none_cpu = median(cpu[0]);
+  std::printf(
+      "  the reference quad %.3f ms a frame, %.3f ms of processor time; each case over none, in "
+      "passes' worth:\n",
+      ref, ref_cpu);
+  std::printf("  %-30s %9s %9s %7s %9s %9s %7s\n", "", "ms", "over", "passes", "cpu ms", "over",
+              "passes");
   for (int c = 0; c < kCases; ++c) {
-    const double m = median(ms[c]);
-    std::printf("  %-34s %8.3f ms a frame  %+8.3f ms  %+6.2f passes\n", cases[c].name, m,
-                m - none, ref > 0 ? (m - none) / ref : 0);
+    const double m = median(ms[c]), p = median(cpu[c]);
+    std::printf("  %-30s %9.3f %+9.3f %+7.2f %9.3f %+9.3f %+7.2f\n", cases[c].name, m, m - none,
+                ref > 0 ? (m - none) / ref : 0, p, p - none_cpu,
+                ref_cpu > 0 ? (p - none_cpu) / ref_cpu : 0);
   }
 }
 
