@@ -7,15 +7,20 @@
 //
 //   render_layers_bench          7 turns of 60 frames each way
 //   render_layers_bench quick    3 turns of 10 frames (a check that it runs)
+//   render_layers_bench layers   each layer alone over the frame without them, in ms a frame
+//                                (wall clock and the process's processor time) and in full-screen
+//                                passes' worth (a reference quad's time)
 //
 // It exits with 1 when the frame with the layers costs more than 1.3 times the frame without.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "engine/colour.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/gfx.h"
@@ -133,20 +138,31 @@ void enter_room() {
   eng::room_start_run(eng::room_add(std::move(r)));
 }
 
-/// The render layers on or off: the fog drawn and lifted, the chunk layers active.
-void set_layers(bool on) {
-  g_revealing = on;
-  for (const char* layer : kLayers) {
-    const eng::ObjectIndex obj = eng::objects().find(layer);
-    if (on)
+/// Which of the render layers are on: the fog drawn, the fog lifted (the scouts' scans), each
+/// chunk layer active (in the order of kLayers).
+struct Layers {
+  bool fog_drawn = false, scans = false;
+  bool chunks[3] = {false, false, false};
+};
+
+void set_layers(const Layers& on) {
+  g_revealing = on.scans;
+  for (int i = 0; i < 4; ++i) {
+    const eng::ObjectIndex obj = eng::objects().find(kLayers[i]);
+    if (i < 3 ? on.chunks[i] : on.fog_drawn || on.scans)
       eng::instance_activate_object(obj);
     else
       eng::instance_deactivate_object(obj);
   }
-  if (on)
+  if (on.fog_drawn)
     eng::tile_layer_show(game::fog.FOW_Depth);
   else
     eng::tile_layer_hide(game::fog.FOW_Depth);
+}
+
+/// The render layers on or off: the fog drawn and lifted, the chunk layers active.
+void set_layers(bool on) {
+  set_layers(Layers{on, on, {on, on, on}});
 }
 
 double g_sink = 0;
@@ -168,6 +184,82 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+/// The process's processor time so far, every thread's (the rasteriser's included), in ms: steadier
+/// than the wall clock on a shared machine.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/// The reference: one full-screen textured quad blended over a full-screen surface a frame.
+double reference_frames(int frames) {
+  const double image = eng::surface_create(1920, 1080), target = eng::surface_create(1920, 1080);
+  eng::surface_set_target(image);
+  eng::draw_clear_alpha(eng::c_orange, 0.5);
+  eng::surface_reset_target();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) {
+    eng::surface_set_target(target);
+    eng::draw_set_blend_mode(eng::bm_normal);
+    eng::draw_surface(image, 0, 0);
+    eng::surface_reset_target();
+    eng::gfx_flush();
+    g_sink += eng::surface_getpixel(target, 0, 0);
+  }
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+      frames;
+  eng::surface_free(image);
+  eng::surface_free(target);
+  return ms;
+}
+
+/// Each layer alone over the frame without any, turn by turn, and all of them.
+void print_layers(int turns, int frames) {
+  struct Case {
+    const char* name;
+    Layers on;
+  };
+  const Case cases[] = {
+      {"none", {}},
+      {"the fog drawn, not lifted", {true, false, {}}},
+      {"the fog lifted, not drawn", {false, true, {}}},
+      {"obj_ShadowLayer", {false, false, {true, false, false}}},
+      {"obj_ShadowLayerTop", {false, false, {false, true, false}}},
+      {"obj_MountainLayer", {false, false, {false, false, true}}},
+      {"all of them", {true, true, {true, true, true}}},
+  };
+  constexpr int kCases = sizeof cases / sizeof cases[0];
+  std::vector<double> ms[kCases], cpu[kCases], reference, reference_cpu;
+  for (int t = 0; t < turns; ++t) {
+    for (int c = 0; c < kCases; ++c) {
+      set_layers(cases[c].on);
+      eng::run_step();  // a layer coming back builds what it lacks in its first frame
+      const double c0 = cpu_ms();
+      ms[c].push_back(time_frames(frames));
+      cpu[c].push_back((cpu_ms() - c0) / frames);
+    }
+    const double c0 = cpu_ms();
+    reference.push_back(reference_frames(frames));
+    reference_cpu.push_back((cpu_ms() - c0) / frames);
+  }
+  const double ref = median(reference), none = median(ms[0]);
+  const double ref_cpu = median(reference_cpu), none_cpu = median(cpu[0]);
+  std::printf(
+      "  the reference quad %.3f ms a frame, %.3f ms of processor time; each case over none, in "
+      "passes' worth:\n",
+      ref, ref_cpu);
+  std::printf("  %-30s %9s %9s %7s %9s %9s %7s\n", "", "ms", "over", "passes", "cpu ms", "over",
+              "passes");
+  for (int c = 0; c < kCases; ++c) {
+    const double m = median(ms[c]), p = median(cpu[c]);
+    std::printf("  %-30s %9.3f %+9.3f %+7.2f %9.3f %+9.3f %+7.2f\n", cases[c].name, m, m - none,
+                ref > 0 ? (m - none) / ref : 0, p, p - none_cpu,
+                ref_cpu > 0 ? (p - none_cpu) / ref_cpu : 0);
+  }
+}
+
 int fog_tiles_left() {
   return static_cast<int>(eng::tile_get_ids_at_depth(game::fog.FOW_Depth).size());
 }
@@ -176,10 +268,18 @@ int fog_tiles_left() {
 
 int main(int argc, char** argv) {
   const bool quick = argc > 1 && std::strcmp(argv[1], "quick") == 0;
+  const bool layers = argc > 1 && std::strcmp(argv[1], "layers") == 0;
   const int turns = quick ? 3 : 7, frames = quick ? 10 : 60;
   if (!start()) return 2;
   enter_room();
   for (int i = 0; i < kWarmUpFrames; ++i) eng::run_step();
+  if (layers) {
+    std::printf("render layers on a %.0f x %.0f room, each alone (%d turns of %d frames)\n",
+                kRoomSize, kRoomSize, turns, 30);
+    print_layers(turns, 30);
+    eng::gfx_start(eng::BackendKind::Null);
+    return 0;
+  }
   const int tiles_at_start = fog_tiles_left();
   std::vector<double> with, without;
   for (int t = 0; t < turns; ++t) {

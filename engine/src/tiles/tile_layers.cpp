@@ -384,10 +384,10 @@ void leave_layer(TileId id, Tile& t) {
   if (!l) return;
   unindex_tile(*l, id, t);
   --l->live;
-  if (l->dirty || t.quad < 0)
-    l->dirty = true;
-  else
-    drop_quad(*l, t);
+  // A tile without a quad in the layer's current build (hidden, see-through, or faded out and
+  // dropped since) leaves those quads as they are: the fog of war deletes its cells once they
+  // have faded to nothing, a few every frame, and would otherwise rebuild its whole layer for each.
+  if (!l->dirty && t.quad >= 0) drop_quad(*l, t);
   touch(*l, t);
   if (l->order.size() > 2 * l->live + 64) {
     t.seq = 0;  // its own entry goes too

@@ -413,6 +413,57 @@ TEST_F(TileDrawTest, ATileThatFadesChangesOnlyItself) {
   EXPECT_EQ(alphas(), (std::vector<double>{1, 0.5, 0.75}));
 }
 
+// A tile deleted, however it stood in the draw before (drawn, faded out, hidden, changed since
+// the last frame), leaves the others drawn as they are and changing as they change, and a tile
+// laid later in its cell is drawn.
+TEST_F(TileDrawTest, ADeletedTileLeavesTheOthersDrawnAsTheyAre) {
+  struct Case {
+    const char* name;
+    double alpha;  // set before the frame ahead of the deletion; a negative one hides the tile
+    bool drawn_between;
+    double alpha_after;  // set after that frame, just before the deletion (< 0: none)
+  };
+  const Case cases[] = {
+      {"drawn", 0.5, true, -1},
+      {"faded out and drawn without it", 0, true, -1},
+      {"hidden and drawn without it", -1, true, -1},
+      {"faded out since the last frame", 0.5, true, 0},
+      {"faded in since the last frame", 0, true, 0.75},
+      {"faded out, never drawn", 0, false, -1},
+  };
+  const auto alphas = [&] {
+    std::vector<double> out;
+    for (const LoggedDrawCall& call : world_frame())
+      for (std::size_t v = 0; v < call.vertices.size(); v += 6)
+        out.push_back(std::round(call.vertices[v].alpha * 4) / 4);  // logged in 1/255 steps
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tile_layer_delete(-1000);
+    std::vector<TileId> row;
+    for (int i = 0; i < 4; ++i) row.push_back(tile_add(m_env, 0, 0, 32, 32, 32 * i, 0, -1000));
+    ASSERT_EQ(alphas(), (std::vector<double>{1, 1, 1, 1}));
+    if (c.alpha < 0)
+      tile_set_visible(row[1], false);
+    else
+      tile_set_alpha(row[1], c.alpha);
+    if (c.drawn_between) alphas();
+    if (c.alpha_after >= 0) tile_set_alpha(row[1], c.alpha_after);
+    tile_delete(row[1]);
+    EXPECT_EQ(alphas(), (std::vector<double>{1, 1, 1}));
+    tile_set_alpha(row[2], 0.25);
+    tile_set_alpha(row[3], 0);
+    EXPECT_EQ(alphas(), (std::vector<double>{1, 0.25}));
+    tile_delete(row[3]);
+    const TileId laid = tile_add(m_env, 0, 0, 32, 32, 32, 0, -1000);
+    tile_set_alpha(laid, 0.75);
+    EXPECT_EQ(alphas(), (std::vector<double>{1, 0.25, 0.75}));
+    tile_set_alpha(row[0], 0.5);
+    EXPECT_EQ(alphas(), (std::vector<double>{0.5, 0.25, 0.75}));
+  }
+}
+
 // Through an unturned view a layer sends only the tiles that reach into it; without views, or
 // through a turned view, all of them.
 TEST_F(TileDrawTest, OnlyTheTilesInAnUnturnedViewAreSent) {
