@@ -109,26 +109,14 @@ void settle_list(eng::DsId list, std::vector<eng::InstanceId>& ids) {
   ids.clear();
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
   std::sort(gone.begin(), gone.end());
-  std::vector<eng::Value> kept;
-  const int n = eng::ds_list_size(list);
-  kept.reserve(static_cast<std::size_t>(n));
-  bool changed = false;
-  for (int i = 0; i < n; ++i) {
-    const eng::Value v = eng::ds_list_find_value(list, i);
-    if (v.is_real() && !gone.empty()) {
-      // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
-      const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
-      if (at != gone.end() && eng::real_eq(static_cast<double>(*at), v.real())) {
-        gone.erase(at);
-        changed = true;
-        continue;
-      }
-    }
-    kept.push_back(v);
-  }
-  if (!changed) return;
-  eng::ds_list_clear(list);
-  for (const eng::Value& v : kept) eng::ds_list_add(list, v);
+  eng::ds_list_delete_where(list, [&gone](const eng::Value& v) {
+    if (!v.is_real() || gone.empty()) return false;
+    // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
+    const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
+    if (at == gone.end() || !eng::real_eq(static_cast<double>(*at), v.real())) return false;
+    gone.erase(at);
+    return true;
+  });
 }
 
 }  // namespace
