@@ -189,7 +189,8 @@ TEST_F(ShadowLayersTest, DuringALoadAChangedChunkIsBuiltOnlyForTheFrameThatShows
       the<obj_MountainLayer>().hasGenerated = 0;
       obj_SaveLoadController* driver = eng::first<obj_SaveLoadController>();
       if (!driver)
-        driver = eng::as<obj_SaveLoadController>(eng::instance_create<obj_SaveLoadController>(0, 0));
+        driver =
+            eng::as<obj_SaveLoadController>(eng::instance_create<obj_SaveLoadController>(0, 0));
       ASSERT_NE(driver, nullptr);
       driver->isLoading = loading ? 1 : 0;  // no file: the driver runs no stage
       const obj_ShadowLayer& layer = the<obj_ShadowLayer>();

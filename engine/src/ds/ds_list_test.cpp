@@ -163,15 +163,16 @@ TEST_F(DsList, DeleteWhereKeepsTheRestInOrderWithTheirMarks) {
     int gone;
   };
   int fives = 0;
+  const std::string none = enc(std::initializer_list<Value>{});
   const Case cases[] = {
       {"nothing", {1, 2, 3}, [](const Value&) { return false; }, enc({1, 2, 3}), 0},
-      {"everything", {1, "a", 3}, [](const Value&) { return true; }, enc(std::initializer_list<Value>{}), 3},
-      {"the reals over 2", {3, 1, "x", 4, 2}, [](const Value& v) { return v.is_real() && v.real() > 2; },
-       enc({1, "x", 2}), 2},
+      {"everything", {1, "a", 3}, [](const Value&) { return true; }, none, 3},
+      {"the reals over 2", {3, 1, "x", 4, 2},
+       [](const Value& v) { return v.is_real() && v.real() > 2; }, enc({1, "x", 2}), 2},
       {"the first two fives", {5, 1, 5, 5, 2}, [&fives](const Value& v) {
          return v.is_real() && v.real() == 5 && ++fives <= 2;
        }, enc({1, 5, 2}), 2},
-      {"an empty list", {}, [](const Value&) { return true; }, enc(std::initializer_list<Value>{}), 0},
+      {"an empty list", {}, [](const Value&) { return true; }, none, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
