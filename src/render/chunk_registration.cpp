@@ -2,7 +2,9 @@
 #include "render/chunk_registration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -60,14 +62,34 @@ struct ChunkHash {
 struct Held {
   int depth = 0;
   std::unordered_map<eng::DsId, std::vector<eng::InstanceId>> removals;
-  /// The chunks to draw again, each once, in the order first asked.
+  /// The chunks to draw again, each once, in the order first asked. A room's chunks are told
+  /// apart by a flag each; a chunk beyond them (a caster far outside the room) by the set.
   struct Chunks {
+    static constexpr std::size_t kSide = 256;
     std::vector<std::pair<double, double>> order;
+    std::vector<bool> flagged;
     std::unordered_set<std::pair<double, double>, ChunkHash> asked;
+    static bool flaggable(double c, double r) {
+      return c >= 0 && r >= 0 && c < kSide && r < kSide && c == std::floor(c) &&
+             r == std::floor(r);
+    }
+    static std::size_t flag_of(double c, double r) {
+      return static_cast<std::size_t>(c) * kSide + static_cast<std::size_t>(r);
+    }
     void add(double c, double r) {
-      if (asked.emplace(c, r).second) order.emplace_back(c, r);
+      if (flaggable(c, r)) {
+        if (flagged.empty()) flagged.assign(kSide * kSide, false);
+        const std::size_t f = flag_of(c, r);
+        if (flagged[f]) return;
+        flagged[f] = true;
+        order.emplace_back(c, r);
+      } else if (asked.emplace(c, r).second) {
+        order.emplace_back(c, r);
+      }
     }
     std::vector<std::pair<double, double>> take() {
+      for (const auto& [c, r] : order)
+        if (flaggable(c, r)) flagged[flag_of(c, r)] = false;
       asked.clear();
       return std::exchange(order, {});
     }
@@ -87,26 +109,14 @@ void settle_list(eng::DsId list, std::vector<eng::InstanceId>& ids) {
   ids.clear();
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
   std::sort(gone.begin(), gone.end());
-  std::vector<eng::Value> kept;
-  const int n = eng::ds_list_size(list);
-  kept.reserve(static_cast<std::size_t>(n));
-  bool changed = false;
-  for (int i = 0; i < n; ++i) {
-    const eng::Value v = eng::ds_list_find_value(list, i);
-    if (v.is_real() && !gone.empty()) {
-      // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
-      const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
-      if (at != gone.end() && eng::real_eq(static_cast<double>(*at), v.real())) {
-        gone.erase(at);
-        changed = true;
-        continue;
-      }
-    }
-    kept.push_back(v);
-  }
-  if (!changed) return;
-  eng::ds_list_clear(list);
-  for (const eng::Value& v : kept) eng::ds_list_add(list, v);
+  eng::ds_list_delete_where(list, [&gone](const eng::Value& v) {
+    if (!v.is_real() || gone.empty()) return false;
+    // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
+    const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
+    if (at == gone.end() || !eng::real_eq(static_cast<double>(*at), v.real())) return false;
+    gone.erase(at);
+    return true;
+  });
 }
 
 }  // namespace
@@ -192,12 +202,15 @@ void remove_from(eng::DsId list, eng::InstanceId id) {
   if (const int i = eng::ds_list_find_index(list, id); i >= 0) eng::ds_list_delete(list, i);
 }
 
-/// The chunk drawn again: at once, or once at the batch's end.
-void redraw(double c, double r) {
-  if (held().depth > 0)
+/// The chunk drawn again: at once, in the layers found for the caster's first corner drawn,
+/// or once at the batch's end.
+void redraw(double c, double r, std::optional<ChunkRedraws>& layers) {
+  if (held().depth > 0) {
     held().redraws.add(c, r);
-  else
-    scr_generate_chunk(c, r);
+    return;
+  }
+  if (!layers) layers.emplace();
+  layers->generate(c, r);
 }
 void redraw_forest(double c, double r) {
   if (held().depth > 0)
@@ -228,7 +241,10 @@ ChunkBatch::~ChunkBatch() {
   for (auto& [list, ids] : removals) settle_list(list, ids);
   const auto redraws = h.redraws.take();
   const auto forest = h.forestRedraws.take();
-  for (const auto& [c, r] : redraws) scr_generate_chunk(c, r);
+  if (!redraws.empty()) {
+    const ChunkRedraws layers;
+    for (const auto& [c, r] : redraws) layers.generate(c, r);
+  }
   for (const auto& [c, r] : forest) scr_generate_chunk_forest(c, r);
 }
 
@@ -237,13 +253,14 @@ void scr_add_to_chunk(eng::InstanceId instance, double centred) {
     obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
     obj_ShadowLayerTop* top = eng::first<obj_ShadowLayerTop>();
     if (!shadow) return;
+    std::optional<ChunkRedraws> layers;
     each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   // The top layer takes a caster over the world when the shadow layer first
                   // lists it, and keeps it: a stump still casts there. It holds it only once.
                   if (add_once(shadow->chunk(c, r), instance) && top && eng::real_le(inst.depth, 0))
                     add_once(top->chunk(c, r), instance);
-                  redraw(c, r);
+                  redraw(c, r, layers);
                 });
   });
 }
@@ -252,10 +269,11 @@ void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
   as_instance(instance, [&](eng::Instance& inst) {
     obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
     if (!shadow) return;
+    std::optional<ChunkRedraws> layers;
     each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   remove_from(shadow->chunk(c, r), instance);
-                  redraw(c, r);
+                  redraw(c, r, layers);
                 });
   });
 }
@@ -264,9 +282,10 @@ void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
   as_instance(instance, [&](eng::Instance& inst) {
     obj_MountainLayer* mountain = eng::first<obj_MountainLayer>();
     if (!mountain) return;
+    std::optional<ChunkRedraws> layers;
     each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
                 [&](double c, double r) {
-                  if (add_once(mountain->chunk(c, r), instance)) redraw(c, r);
+                  if (add_once(mountain->chunk(c, r), instance)) redraw(c, r, layers);
                 });
   });
 }
@@ -278,9 +297,10 @@ void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
     // The shadow layer's chunk size, which is the mountain layer's too.
     const double size = eng::get(eng::object_index_of<obj_ShadowLayer>(), &ChunkLayer::chunkSize,
                                  mountain->chunkSize);
+    std::optional<ChunkRedraws> layers;
     each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
       remove_from(mountain->chunk(c, r), instance);
-      redraw(c, r);
+      redraw(c, r, layers);
     });
   });
 }

@@ -31,35 +31,36 @@ void redraw_shadow(ChunkLayer& layer, double ci, double cj, const ShadowCopies& 
   }
 }
 
-/// Runs body(layer) as each active Layer, oldest first, as eng::each does. A room has one layer of
-/// each kind and the body makes and destroys none: they are found one by one, with no list of
-/// them made for each of the many redraws of a load or a mined rock.
-template <class Layer, class F>
-void each_layer(F&& body) {
+/// Adds every active Layer to `layers`, oldest first, as eng::each would find them.
+template <class Layer>
+void find_layers(std::vector<ChunkLayer*>& layers) {
   const eng::ObjectIndex kind = eng::object_index_of<Layer>();
   if (kind < 0) return;
-  eng::Instance* caller = eng::self_instance();
   for (int n = 0;; ++n) {
     const eng::InstanceId id = eng::instance_find(kind, n);
     if (id == eng::noone) return;
-    if (Layer* layer = eng::as<Layer>(id)) {
-      const eng::ContextGuard as_layer(layer, caller);
-      body(*layer);
-    }
+    if (Layer* layer = eng::as<Layer>(id)) layers.push_back(layer);
   }
-}
-
-template <class Layer>
-void redraw_shadow(double ci, double cj) {
-  each_layer<Layer>([&](Layer& layer) { redraw_shadow(layer, ci, cj, layer.shadow_copies()); });
 }
 
 }  // namespace
 
+ChunkRedraws::ChunkRedraws() {
+  find_layers<obj_ShadowLayer>(m_layers);
+  find_layers<obj_ShadowLayerTop>(m_layers);
+  find_layers<obj_MountainLayer>(m_layers);
+}
+
+void ChunkRedraws::generate(double ci, double cj) const {
+  eng::Instance* caller = eng::self_instance();
+  for (ChunkLayer* layer : m_layers) {
+    const eng::ContextGuard as_layer(layer, caller);
+    redraw_shadow(*layer, ci, cj, layer->shadow_copies());
+  }
+}
+
 void scr_generate_chunk(double ci, double cj) {
-  redraw_shadow<obj_ShadowLayer>(ci, cj);
-  redraw_shadow<obj_ShadowLayerTop>(ci, cj);
-  redraw_shadow<obj_MountainLayer>(ci, cj);
+  ChunkRedraws().generate(ci, cj);
 }
 
 void scr_generate_chunk_forest(double ci, double cj) {

@@ -2,9 +2,26 @@
 // of which cached chunks are near enough to the view to be drawn.
 #pragma once
 
+#include <vector>
+
 namespace game {
 
 class ChunkLayer;
+
+/// The shadow, top and mountain layers that scr_generate_chunk redraws, found once for a run of
+/// redraws in which no instance is made or destroyed: the corners of one caster, or the chunks a
+/// batch asked for.
+class ChunkRedraws {
+ public:
+  ChunkRedraws();
+  /// What scr_generate_chunk(ci, cj) does, in the layers found when this was made.
+  void generate(double ci, double cj) const;
+
+ private:
+  /// The active layers in the order they are drawn again: the shadow layers, the top layers,
+  /// the mountain layers, each kind oldest first.
+  std::vector<ChunkLayer*> m_layers;
+};
 
 /// Redraws chunk (ci, cj) in the shadow, top and mountain layers, in that order: each frees the
 /// chunk's surface and, once its start-up is over (hasGenerated), rebuilds it at once and leaves

@@ -13,6 +13,7 @@
 #include "engine/rooms.h"
 #include "engine/runtime.h"
 #include "engine/surfaces.h"
+#include "game/save_load_flags.h"
 #include "render/chunk_registration.h"
 #include "render/chunk_rendering.h"
 #include "render/shadow_caster.h"
@@ -75,6 +76,7 @@ void ChunkLayer::create() {
   }
   m_drawn.assign(chunk_slot(wchunks, hchunks) + 1, {});
   m_built_now.assign(m_drawn.size(), false);
+  m_owed.assign(m_drawn.size(), false);
   m_picture = std::make_unique<eng::ViewCache>(kCell);
 }
 
@@ -101,18 +103,34 @@ void ChunkLayer::finish_start_up() {
 
 void ChunkLayer::draw() {
   const bool from_picture = m_picture && m_picture->begin();
+  const bool loading = load_running();
   // The spare column and row are never drawn.
   for (i = 0; i < wchunks; ++i) {
     for (j = 0; j < hchunks; ++j) {
-      const double surf = surface(i, j);
+      double surf = surface(i, j);
+      const std::size_t slot = chunk_slot(i, j);
       if (!eng::surface_exists(surf)) {
-        // Shown from the next frame on.
-        build_missing_chunk();
-        m_built_now[chunk_slot(i, j)] = true;
-      } else if (!from_picture &&
-                 (!draws_only_near_the_view() || scr_chunk_should_render(*this, i, j))) {
-        eng::draw_surface(surf, i * chunkSize, j * chunkSize);
+        if (m_owed[slot]) {
+          // Unchanged since the last frame, which would have built it to show from now on.
+          m_owed[slot] = false;
+          build_missing_chunk();
+          surf = surface(i, j);
+        } else if (loading) {
+          // A load changes most chunks again in its next steps before any frame could show
+          // them: the chunk is built by the first frame that shows it, if nothing changes it
+          // before then.
+          m_owed[slot] = true;
+          continue;
+        } else {
+          // Shown from the next frame on.
+          build_missing_chunk();
+          m_built_now[slot] = true;
+          continue;
+        }
       }
+      if (!from_picture && eng::surface_exists(surf) &&
+          (!draws_only_near_the_view() || scr_chunk_should_render(*this, i, j)))
+        eng::draw_surface(surf, i * chunkSize, j * chunkSize);
     }
   }
   if (from_picture) draw_picture();
@@ -186,6 +204,8 @@ double ChunkLayer::surface(double ci, double cj) const {
 void ChunkLayer::drop_surface(double ci, double cj) {
   const double surf = surface(ci, cj);
   if (eng::surface_exists(surf)) eng::surface_free(surf);
+  // A changed chunk is owed to no frame yet: the next draw builds it to show from the frame after.
+  if (has_chunk(ci, cj) && chunk_slot(ci, cj) < m_owed.size()) m_owed[chunk_slot(ci, cj)] = false;
 }
 
 bool ChunkLayer::begin_chunk_surface() {

@@ -98,6 +98,9 @@ class ChunkLayer : public GameObject {
   std::vector<std::vector<bool>> m_drawn;
   /// Per chunk, whether this frame's draw built it: shown from the next frame on.
   std::vector<bool> m_built_now;
+  /// Per chunk, whether a draw during a load left it unbuilt where it would otherwise have built
+  /// it: the next draw builds it and shows it at once, unless it changed in between.
+  std::vector<bool> m_owed;
 };
 
 /// The shadows under the world, and the day phase the daylight reads.

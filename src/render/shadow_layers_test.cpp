@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/assets.h"
@@ -14,6 +15,7 @@
 #include "engine/surfaces.h"
 #include "render/chunk_layers_test_support.h"
 #include "render/chunk_registration.h"
+#include "save/save_load_controller.h"
 #include "world/barrier.h"
 
 namespace game::test {
@@ -155,6 +157,62 @@ TEST_F(ShadowLayersTest, ALostChunkSurfaceIsBuiltAgainByTheNextDrawAndShownAfter
   eng::gfx_test::fail_next_surface_creates(0);
   step();
   EXPECT_TRUE(eng::surface_exists(layer.surface(0, 0)));
+}
+
+// While a load runs, a chunk the load changes is built by the first frame that shows it rather
+// than by each frame before it: every frame shows the chunks it shows outside a load, and a chunk
+// changed in several steps running is built once. Once the load is over, a change is built as
+// ever, in the frame before the one that shows it.
+TEST_F(ShadowLayersTest, DuringALoadAChangedChunkIsBuiltOnlyForTheFrameThatShowsIt) {
+  struct Case {
+    std::string changes;  // step by step: 'x' the caster registers again, '.' nothing
+    int load_over_from;   // the step from which the load is over (0: it runs throughout)
+    int builds_outside, builds_during;
+  };
+  const Case cases[] = {
+      {"x...", 0, 1, 1}, {"xx..", 0, 2, 1}, {"xxx.", 0, 3, 1}, {"x.x.", 0, 2, 2},
+      {"xxxx", 0, 4, 0}, {"xx..", 3, 2, 1}, {"..x.", 2, 1, 1}, {"x.xx.", 4, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.changes + " " + std::to_string(c.load_over_from));
+    std::vector<int> shown[2];
+    std::vector<bool> shown_chunk[2];
+    for (const bool loading : {false, true}) {
+      fresh();
+      start_draw_log();
+      start_room(play_room());
+      const eng::InstanceId caster = quiet_caster("obj_Block", 700, 350);  // in chunk (2, 1)
+      step(kStartUpSteps);
+      // As a load's first stage leaves them: a change only drops the chunk's surface.
+      the<obj_ShadowLayer>().hasGenerated = 0;
+      the<obj_ShadowLayerTop>().hasGenerated = 0;
+      the<obj_MountainLayer>().hasGenerated = 0;
+      obj_SaveLoadController* driver = eng::first<obj_SaveLoadController>();
+      if (!driver)
+        driver =
+            eng::as<obj_SaveLoadController>(eng::instance_create<obj_SaveLoadController>(0, 0));
+      ASSERT_NE(driver, nullptr);
+      driver->isLoading = loading ? 1 : 0;  // no file: the driver runs no stage
+      const obj_ShadowLayer& layer = the<obj_ShadowLayer>();
+      int builds = 0;
+      for (int k = 0; k < static_cast<int>(c.changes.size()); ++k) {
+        if (k + 1 == c.load_over_from) driver->isLoading = 0;
+        if (c.changes[k] == 'x') scr_add_to_chunk(caster, 0);
+        const auto log = draws_of_a_step();
+        builds += !shadow_copies(log, 0.0625).empty();
+        shown[loading].push_back(chunk_draws(log, layer));
+        const double tex = eng::surface_get_texture(layer.surface(2, 1));
+        bool drawn = false;
+        for (const auto& d : log) drawn |= tex >= 0 && d.texture == tex;
+        shown_chunk[loading].push_back(drawn);
+      }
+      EXPECT_EQ(builds, loading ? c.builds_during : c.builds_outside) << "loading " << loading;
+    }
+    EXPECT_EQ(shown[true], shown[false]) << "the chunks each frame draws";
+    EXPECT_EQ(shown_chunk[true], shown_chunk[false]) << "the changed chunk, frame by frame";
+  }
+  // The last frame of a quiet step shows the chunk: what the cases compare is drawn at all.
+  EXPECT_TRUE(eng::surface_exists(the<obj_ShadowLayer>().surface(2, 1)));
 }
 
 TEST_F(ShadowLayersTest, ACasterLeavesUpTo29CopiesDownAndLeftInEachOfItsLayers) {

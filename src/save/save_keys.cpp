@@ -1,6 +1,7 @@
 // Section and key names, value text, the exact-kind lists and the checks of a file.
 #include "save/save_keys.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,12 +20,40 @@ std::string section_of(eng::ObjectIndex kind) {
   return eng::object_get_name(kind);
 }
 
+namespace {
+
+/// Appends the decimal digits of n, as std::to_string writes them.
+void append_number(std::string& out, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
+
+// Every instance's every value is read and written under such a key: each is made in one piece.
 std::string key_at(std::string_view key, int i) {
-  return std::string(key) + std::to_string(i);
+  std::string out;
+  out.reserve(key.size() + 11);
+  out.append(key);
+  append_number(out, i);
+  return out;
+}
+
+std::string_view key_at(std::string& into, std::string_view key, int i) {
+  into.assign(key);
+  append_number(into, i);
+  return into;
 }
 
 std::string key_at(std::string_view key, int i, int j) {
-  return std::string(key) + std::to_string(i) + "_" + std::to_string(j);
+  std::string out;
+  out.reserve(key.size() + 23);
+  out.append(key);
+  append_number(out, i);
+  out += '_';
+  append_number(out, j);
+  return out;
 }
 
 std::vector<eng::Instance*> instances_of(eng::ObjectIndex kind) {

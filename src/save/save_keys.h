@@ -30,6 +30,8 @@ inline constexpr int kMaxCount = 1000000;
 std::string section_of(eng::ObjectIndex kind);
 /// An instance's key: the key name followed by its index ("x" and 10 give "x10").
 std::string key_at(std::string_view key, int i);
+/// The same key made in `into`, whose storage a run of reads keeps from key to key.
+std::string_view key_at(std::string& into, std::string_view key, int i);
 /// An owned entry's key in a second section: key, the owner's index, "_", the entry's position.
 std::string key_at(std::string_view key, int i, int j);
 

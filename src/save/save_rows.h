@@ -184,9 +184,10 @@ template <class T>
 Values<T> read_rows_before(const eng::IniFile& file, std::string_view section, int i,
                            std::span<const Row<T>> rows) {
   Values<T> v(rows);
+  std::string key;
   for (std::size_t r = 0; r < rows.size(); ++r)
     if (!rows[r].own_default)
-      v.at(r) = read_value(file, section, key_at(rows[r].key, i), rows[r].kind, rows[r].def);
+      v.at(r) = read_value(file, section, key_at(key, rows[r].key, i), rows[r].kind, rows[r].def);
   return v;
 }
 /// Reads the rest, with the new instance's own values as the defaults, then gives it every row
@@ -194,9 +195,11 @@ Values<T> read_rows_before(const eng::IniFile& file, std::string_view section, i
 template <class T>
 void read_rows_after(const eng::IniFile& file, std::string_view section, int i, T& inst,
                      Values<T>& v, std::span<const Row<T>> rows) {
+  std::string key;
   for (std::size_t r = 0; r < rows.size(); ++r)
     if (rows[r].own_default)
-      v.at(r) = read_value(file, section, key_at(rows[r].key, i), rows[r].kind, rows[r].get(inst));
+      v.at(r) =
+          read_value(file, section, key_at(key, rows[r].key, i), rows[r].kind, rows[r].get(inst));
   for (std::size_t r = 0; r < rows.size(); ++r)
     if (rows[r].set) rows[r].set(inst, v.at(r));
 }

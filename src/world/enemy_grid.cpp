@@ -4,13 +4,15 @@
 #include "engine/motion.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "game/named_instance.h"
 
 namespace game {
 
 void enemy_grid_mark(double x, double y, double add, double is_wall) {
   const double h = eng::floor(x / 32), v = eng::floor(y / 32);
   const bool block = eng::is_true(add);
-  const eng::ObjectIndex controllers = eng::objects().find("obj_EnemyAIController");
+  static const NamedObject kind("obj_EnemyAIController");
+  const eng::ObjectIndex controllers = kind.index();
   eng::with(controllers, [&](eng::Instance& inst) {
     auto* grids = dynamic_cast<EnemyPathGrids*>(&inst);
     if (!grids) return;

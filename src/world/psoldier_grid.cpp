@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "engine/rooms.h"
 #include "engine/runtime.h"
+#include "game/named_instance.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,11 @@ void obj_PSoldierAIController::cleanup() {
 }
 
 bool walks_on_psoldier_grid(eng::ObjectIndex obj) {
+  static const NamedObject walkers[] = {NamedObject("obj_PlayerNPC"),
+                                         NamedObject("obj_PlayerSoldierProp")};
   const auto& reg = eng::objects();
-  for (const char* walker : {"obj_PlayerNPC", "obj_PlayerSoldierProp"}) {
-    const eng::ObjectIndex w = reg.find(walker);
+  for (const NamedObject& walker : walkers) {
+    const eng::ObjectIndex w = walker.index();
     if (w >= 0 && reg.is_same_or_child(obj, w)) return true;
   }
   return false;

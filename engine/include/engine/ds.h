@@ -105,6 +105,10 @@ void ds_list_replace(DsId list, double pos, const Value& value);
 void ds_list_set(DsId list, double pos, const Value& value);
 /// Removes `pos`; the entries behind it move up one place. Outside the list nothing happens.
 void ds_list_delete(DsId list, double pos);
+/// Deletes, in one pass, every entry for which `drop` is true; the others keep their order and
+/// their marks. `drop` sees each entry once, front to back, and must not change the list. The
+/// number deleted (0 for no list).
+int ds_list_delete_where(DsId list, const std::function<bool(const Value&)>& drop);
 /// First position holding a value equal to `value` (reals within kEpsilon), or -1.
 int ds_list_find_index(DsId list, const Value& value);
 /// The entry at `pos`, or undefined outside the list.

@@ -19,6 +19,7 @@
 
 #include "engine/ids.h"
 #include "engine/instance.h"
+#include "engine/text_hash.h"
 #include "engine/value.h"
 
 namespace eng {
@@ -151,7 +152,7 @@ class ObjectRegistry {
   ObjectInfo& begin_add(const ObjectDef& def, const ObjectIndex* parent_ref);
   void finish_add(ObjectInfo& info);
 
-  std::unordered_map<std::string, ObjectIndex> m_index_of;
+  TextMap<ObjectIndex> m_index_of;  ///< found by any view of a name, with no copy made
   mutable std::vector<ObjectInfo> m_objects;
   mutable std::vector<std::vector<ObjectIndex>> m_families;
   mutable std::vector<std::uint64_t> m_in_family;  ///< per object, a bit for each family member

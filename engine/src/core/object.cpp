@@ -70,7 +70,7 @@ void ObjectRegistry::set_index(std::string_view name, ObjectIndex index) {
 ObjectInfo& ObjectRegistry::begin_add(const ObjectDef& def, const ObjectIndex* parent_ref) {
   static ObjectInfo rejected;
   rejected = ObjectInfo{};
-  auto it = m_index_of.find(std::string(def.name));
+  auto it = m_index_of.find(def.name);
   if (it == m_index_of.end()) {
     show_debug_message("object " + std::string(def.name) + " is not in the object index list");
     return rejected;
@@ -114,7 +114,7 @@ ObjectInfo* ObjectRegistry::info_mut(ObjectIndex index) {
 }
 
 ObjectIndex ObjectRegistry::find(std::string_view name) const {
-  auto it = m_index_of.find(std::string(name));
+  auto it = m_index_of.find(name);
   if (it == m_index_of.end() || !info(it->second)) return -1;
   return it->second;
 }

@@ -182,6 +182,16 @@ std::vector<Instance*> World::collect(InstanceId target) const {
     if (detail::usable(i)) out.push_back(i);
     return out;
   }
+  if (target >= 0) {
+    // One object without children: its own list is the answer, in creation order already.
+    if (const std::vector<ObjectIndex>& family = objects().family(target); family.size() == 1) {
+      const ObjectIndex o = family.front();
+      if (o < 0 || o >= static_cast<int>(m_lists.size())) return out;
+      for (const Slot& s : m_lists[o])
+        if (valid(s)) out.push_back(s.inst);
+      return out;
+    }
+  }
   std::vector<Slot> slots;
   // Each object's list is in creation order already: with instances in one list alone, nothing
   // is to be sorted.

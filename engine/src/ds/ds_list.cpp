@@ -109,6 +109,21 @@ void ds_list_delete(DsId id, double pos) {
   if (l && in_range(*l, i)) l->entries.erase(l->entries.begin() + i);
 }
 
+int ds_list_delete_where(DsId id, const std::function<bool(const Value&)>& drop) {
+  List* l = list_of(id, __func__);
+  if (!l) return 0;
+  std::vector<ListEntry>& e = l->entries;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    if (drop(e[i].value)) continue;
+    if (kept != i) e[kept] = std::move(e[i]);
+    ++kept;
+  }
+  const int gone = static_cast<int>(e.size() - kept);
+  e.erase(e.begin() + static_cast<std::ptrdiff_t>(kept), e.end());
+  return gone;
+}
+
 int ds_list_find_index(DsId id, const Value& value) {
   List* l = list_of(id, __func__);
   if (!l) return -1;

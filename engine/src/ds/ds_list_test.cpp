@@ -1,6 +1,9 @@
 // Lists: positions, searches, growth, sorting, shuffling, marks and text.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ds/ds_fixture.h"
 #include "engine/random.h"
@@ -147,6 +150,55 @@ TEST_F(DsList, MarksFollowTheirEntryAndOnlyDestroyOnDestroy) {
   ds_list_destroy(outer);
   EXPECT_FALSE(ds_exists(a, ds_type_list));
   EXPECT_FALSE(ds_exists(m, ds_type_map));
+}
+
+// A deletion by a test of each entry: what stays keeps its order and its marks, the test sees
+// every entry once from the front (so a test that counts can take "the first two equal to 5").
+TEST_F(DsList, DeleteWhereKeepsTheRestInOrderWithTheirMarks) {
+  struct Case {
+    const char* what;
+    std::vector<Value> entries;
+    std::function<bool(const Value&)> drop;
+    std::string expect;
+    int gone;
+  };
+  int fives = 0;
+  const std::string none = enc(std::initializer_list<Value>{});
+  const Case cases[] = {
+      {"nothing", {1, 2, 3}, [](const Value&) { return false; }, enc({1, 2, 3}), 0},
+      {"everything", {1, "a", 3}, [](const Value&) { return true; }, none, 3},
+      {"the reals over 2", {3, 1, "x", 4, 2},
+       [](const Value& v) { return v.is_real() && v.real() > 2; }, enc({1, "x", 2}), 2},
+      {"the first two fives", {5, 1, 5, 5, 2}, [&fives](const Value& v) {
+         return v.is_real() && v.real() == 5 && ++fives <= 2;
+       }, enc({1, 5, 2}), 2},
+      {"an empty list", {}, [](const Value&) { return true; }, none, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DsId l = ds_list_create();
+    for (const Value& v : c.entries) ds_list_add(l, v);
+    std::vector<Value> seen;
+    EXPECT_EQ(ds_list_delete_where(l, [&](const Value& v) {
+                seen.push_back(v);
+                return c.drop(v);
+              }),
+              c.gone);
+    EXPECT_EQ(list_text(l), c.expect);
+    EXPECT_EQ(seen, c.entries) << "each entry once, front to back";
+  }
+
+  const DsId outer = ds_list_create();
+  const DsId inner = ds_list_create();
+  ds_list_add(outer, "head", 7, inner);
+  ds_list_mark_as_list(outer, 2);
+  ds_list_delete_where(outer, [](const Value& v) { return v.is_string(); });
+  EXPECT_TRUE(ds_list_is_list(outer, 1)) << "the mark moves with its entry";
+  EXPECT_FALSE(ds_list_is_list(outer, 0));
+  EXPECT_EQ(ds_list_delete_where(-5, [](const Value&) { return true; }), 0);
+  take_lines();
+  ds_list_destroy(outer);
+  EXPECT_FALSE(ds_exists(inner, ds_type_list));
 }
 
 TEST_F(DsList, ListsThatOwnEachOtherAreDestroyedOnce) {
