@@ -310,6 +310,9 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame,
   if (change.kind == MapChange::Kind::Part) {
     const PixelRect& t = change.texels;
     eng::gfx_set_scissor(t[0], t[1], t[2], t[3]);
+    // The part made anew (the still part replaces it next), so that lights that stand where
+    // they stood leave the map as it was: kept drawing then draws neither it nor its overlay.
+    eng::draw_clear_alpha(eng::c_black, 0);
   } else {
     // The whole map made anew, so that a frame drawing it as the last did keeps it.
     eng::draw_clear_alpha(eng::c_black, 0);
