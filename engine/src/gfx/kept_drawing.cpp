@@ -272,6 +272,7 @@ class KeptBackend final : public Backend {
     h.value(c.cull);
     h.value(c.colour_mask);
     h.value(c.overlaid);
+    h.value(c.overlaid_over);
     h.value(c.scissored);
     if (c.scissored) h.value(c.scissor);
   }
