@@ -436,11 +436,12 @@ PixelRect overlay_pixels(const GlrState& s, const GlrView& view, const MapChange
 /// occlusion are drawn into surfaces of the frame's size (kept drawing, so drawn again only when
 /// they would come out otherwise) and the engine lays them over the world: in the present itself
 /// when nothing is drawn into the world after them. The occlusion is black, so blending it over
-/// the world is multiplying the world by one less its alpha: the two are folded into one picture
-/// (the light overlay times that), and the engine lays that one alone. The picture is the same as
-/// laying them here, within a level a channel (each multiply rounds on its own); the world's
-/// alpha comes out multiplied, without what blending black over it would add, and nothing reads
-/// it.
+/// the world is multiplying the world by one less its alpha: while the light overlay stays as the
+/// last frame left it, the two are folded into one kept picture (the light overlay times that),
+/// and the engine lays that one alone, in one pass or one read. (While the light overlay changes,
+/// folding it in each frame would cost more than it saves.) The picture is the same as laying them here, within a level a channel
+/// (each multiply rounds on its own); folded, the world's alpha comes out multiplied, without what
+/// blending black over it would add, and nothing reads it.
 /// Where the light overlay holds what the last frame drew from the map, drawn the same way, only
 /// the part under the map's change is drawn again (nothing, when the map did not change). False
 /// where this frame cannot (frame caching off, no pixels, a view that does not fill the
@@ -493,10 +494,9 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
     frame.reset_target();
     return drawn;
   };
-  // The light overlay times one less the occlusion's alpha, texel for texel, over `part` or all.
-  const auto fold = [&](const PixelRect* part) {
+  // The light overlay times one less the occlusion's alpha, texel for texel.
+  const auto fold = [&] {
     frame.set_target(s.overlay_folded);
-    if (part) eng::gfx_set_scissor((*part)[0], (*part)[1], (*part)[2], (*part)[3]);
     eng::draw_clear_alpha(eng::c_white, 1);
     const bool linear = eng::texture_get_interpolation();
     eng::texture_set_interpolation(false);
@@ -506,16 +506,14 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
     eng::draw_surface(s.overlay_occlusion, 0, 0);
     eng::texture_set_interpolation(linear);
     eng::draw_set_blend_mode(eng::bm_normal);
-    eng::gfx_reset_scissor();
     frame.reset_target();
   };
-  const std::uint64_t folded = s.kept_folded;
-  s.kept_folded = 0;
+  bool folded = false;
   {
     const GlrKeptDrawing kept;
-    const PixelRect part = overlay_pixels(s, view, change, view_matrix, projection, w, h);
     // Where the map does not reach, the world stays as it is: white, and transparent.
     if (kind != MapChange::Kind::Nothing) {
+      const PixelRect part = overlay_pixels(s, view, change, view_matrix, projection, w, h);
       if (!draw_into(s.overlay_light, eng::c_white, 1,
                      kind == MapChange::Kind::Part ? &part : nullptr,
                      [&] { return composite(s, view, frame, Lay::IntoOwnSurface); }))
@@ -527,22 +525,16 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
         ambient_occlusion(s, view, Lay::IntoOwnSurface);
         return true;
       });
-      // Made last frame (so from the light overlay as it left it) with the same occlusion, the
-      // folded picture changes only where the light overlay does.
-      const std::uint64_t occluded = eng::gfx_surface_content(s.overlay_occlusion);
-      const bool from_last = kind != MapChange::Kind::Whole && folded != 0 &&
-                             eng::gfx_surface_content(s.overlay_folded) == folded &&
-                             s.folded_occlusion == occluded;
-      if (!from_last) {
-        fold(nullptr);
-      } else if (kind == MapChange::Kind::Part) {
-        fold(&part);
-      }
-      s.folded_occlusion = occluded;
-      s.kept_folded = eng::gfx_surface_content(s.overlay_folded);
+      // Kept drawing draws the folded picture only when it was made from other pictures.
+      folded = kept_overlay != 0 && s.kept_overlay == kept_overlay;
+      if (folded) fold();
     }
   }
-  eng::gfx_overlay_world(occlusion ? s.overlay_folded : s.overlay_light, -1);
+  if (folded) {
+    eng::gfx_overlay_world(s.overlay_folded, -1);
+  } else {
+    eng::gfx_overlay_world(s.overlay_light, occlusion ? s.overlay_occlusion : -1);
+  }
   return true;
 }
 

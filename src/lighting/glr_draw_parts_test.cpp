@@ -158,15 +158,21 @@ TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
 }
 
 TEST_F(GlrDrawPartsTest, TheOcclusionKeptWithTheLightShowsWhatItShowsWithoutIt) {
-  // Two occluders in the lights' reach, so the occlusion darkens the lit floor round them, while
+  // The same room without its shadow meshes, and two occluders in the lights' reach, so the
+  // occlusion darkens the lit floor round them, while
   // the hard-edged light moves: one occluder moves on its own (frame 5), and the occlusion is
-  // switched off while the light moves (frames 8 and 9) and on again (frame 10). The colour
+  // switched off while the light moves (frames 8 and 9) and on again (frame 10); then, with every
+  // light still, the occluder moves once more (frame 17) and the occlusion goes off and on
+  // (frames 18 and 19). The colour
   // alone: with caching on the occlusion is multiplied into the world, which leaves out what
   // blending black over it adds to the world's alpha, and the screen's alpha is never shown.
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
   double walker = -1;
   const auto occluders = [&](int f) {
     if (f == -1) {
+      // Without shadow meshes the depth surface holds the occluders alone, drawn the same way
+      // while they stand: the occlusion stays as it is between frames.
+      glr_mesh_destroy_all();
       const eng::AssetIndex block = square_light();
       for (const auto& [x, y] : {std::pair{150.0, 330.0}, {250.0, 215.0}}) {
         walker = glr_occlusion_create(block, 0, x, y, 0.5, 0.5, 0);
@@ -174,8 +180,9 @@ TEST_F(GlrDrawPartsTest, TheOcclusionKeptWithTheLightShowsWhatItShowsWithoutIt) 
       }
     }
     if (f == 5) glr_occlusion_set_transform(walker, 270, 230, 0.5, 0.5, 0);
-    if (f == 8) glr_enable_occlusion(0);
-    if (f == 10) glr_enable_occlusion(1);
+    if (f == 17) glr_occlusion_set_transform(walker, 240, 250, 0.5, 0.5, 0);
+    if (f == 8 || f == 18) glr_enable_occlusion(0);
+    if (f == 10 || f == 19) glr_enable_occlusion(1);
   };
   expect_the_same_with_and_without(kFilters[0], occluders, true);
 }

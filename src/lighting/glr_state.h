@@ -82,9 +82,6 @@ struct GlrState {
   std::uint64_t kept_still = 0, kept_map = 0, kept_overlay = 0;
   std::vector<std::array<double, 4>> kept_light_rects;
   std::vector<double> kept_overlay_setup;
-  /// The name of the occlusion the folded picture was last made from, and of what it held then (0
-  /// for nothing known: the last frame did not make it).
-  std::uint64_t folded_occlusion = 0, kept_folded = 0;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
