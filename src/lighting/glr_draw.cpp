@@ -310,6 +310,9 @@ bool build_light_map(GlrState& s, const GlrView& view, FrameKeeper& frame,
   if (change.kind == MapChange::Kind::Part) {
     const PixelRect& t = change.texels;
     eng::gfx_set_scissor(t[0], t[1], t[2], t[3]);
+    // The part made anew (the still part replaces it next), so that lights that stand where
+    // they stood leave the map as it was: kept drawing then draws neither it nor its overlay.
+    eng::draw_clear_alpha(eng::c_black, 0);
   } else {
     // The whole map made anew, so that a frame drawing it as the last did keeps it.
     eng::draw_clear_alpha(eng::c_black, 0);
@@ -432,7 +435,13 @@ PixelRect overlay_pixels(const GlrState& s, const GlrView& view, const MapChange
 /// Where the frame keeps what it drew before, the light map as laid over the view and its
 /// occlusion are drawn into surfaces of the frame's size (kept drawing, so drawn again only when
 /// they would come out otherwise) and the engine lays them over the world: in the present itself
-/// when nothing is drawn into the world after them. The picture is the same as laying them here.
+/// when nothing is drawn into the world after them. The occlusion is black, so blending it over
+/// the world is multiplying the world by one less its alpha: while the light overlay stays as the
+/// last frame left it, the two are folded into one kept picture (the light overlay times that),
+/// and the engine lays that one alone, in one pass or one read. (While the light overlay changes,
+/// folding it in each frame would cost more than it saves.) The picture is the same as laying them here, within a level a channel
+/// (each multiply rounds on its own); folded, the world's alpha comes out multiplied, without what
+/// blending black over it would add, and nothing reads it.
 /// Where the light overlay holds what the last frame drew from the map, drawn the same way, only
 /// the part under the map's change is drawn again (nothing, when the map did not change). False
 /// where this frame cannot (frame caching off, no pixels, a view that does not fill the
@@ -449,7 +458,8 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
     return false;
   const bool occlusion = occlusion_drawn(s);
   if (!overlay_surface_ready(s.overlay_light, w, h) ||
-      (occlusion && !overlay_surface_ready(s.overlay_occlusion, w, h)))
+      (occlusion && (!overlay_surface_ready(s.overlay_occlusion, w, h) ||
+                     !overlay_surface_ready(s.overlay_folded, w, h))))
     return false;
   // The view's own matrices in the overlay surfaces: a pixel of theirs is the world's under it.
   const eng::Matrix view_matrix = eng::matrix_get(eng::matrix_view);
@@ -484,6 +494,21 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
     frame.reset_target();
     return drawn;
   };
+  // The light overlay times one less the occlusion's alpha, texel for texel.
+  const auto fold = [&] {
+    frame.set_target(s.overlay_folded);
+    eng::draw_clear_alpha(eng::c_white, 1);
+    const bool linear = eng::texture_get_interpolation();
+    eng::texture_set_interpolation(false);
+    eng::draw_set_blend_mode_ext(eng::bm_one, eng::bm_zero);
+    eng::draw_surface(s.overlay_light, 0, 0);
+    eng::draw_set_blend_mode_ext(eng::bm_zero, eng::bm_inv_src_alpha);
+    eng::draw_surface(s.overlay_occlusion, 0, 0);
+    eng::texture_set_interpolation(linear);
+    eng::draw_set_blend_mode(eng::bm_normal);
+    frame.reset_target();
+  };
+  bool folded = false;
   {
     const GlrKeptDrawing kept;
     // Where the map does not reach, the world stays as it is: white, and transparent.
@@ -495,12 +520,21 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
         return true;  // the frame stops, as it would have laying it
     }
     s.kept_overlay = eng::gfx_surface_content(s.overlay_light);
-    if (occlusion) draw_into(s.overlay_occlusion, eng::c_black, 0, nullptr, [&] {
-      ambient_occlusion(s, view, Lay::IntoOwnSurface);
-      return true;
-    });
+    if (occlusion) {
+      draw_into(s.overlay_occlusion, eng::c_black, 0, nullptr, [&] {
+        ambient_occlusion(s, view, Lay::IntoOwnSurface);
+        return true;
+      });
+      // Kept drawing draws the folded picture only when it was made from other pictures.
+      folded = kept_overlay != 0 && s.kept_overlay == kept_overlay;
+      if (folded) fold();
+    }
   }
-  eng::gfx_overlay_world(s.overlay_light, occlusion ? s.overlay_occlusion : -1);
+  if (folded) {
+    eng::gfx_overlay_world(s.overlay_folded, -1);
+  } else {
+    eng::gfx_overlay_world(s.overlay_light, occlusion ? s.overlay_occlusion : -1);
+  }
   return true;
 }
 

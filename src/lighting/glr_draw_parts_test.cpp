@@ -106,8 +106,10 @@ void enter_room(const Filters& filters) {
   }
 }
 
-/// Every frame's picture of the run, with the frame caching on or off.
-std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching) {
+/// Every frame's picture of the run, with the frame caching on or off; `more` happens before each
+/// frame too, after the run's own events (and once with -1 when the lights are made).
+std::vector<std::vector<unsigned char>> play(const Filters& filters, bool caching,
+                                             const std::function<void(int)>& more = {}) {
   eng::gfx_set_frame_caching(caching);
   enter_room(filters);
   const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
@@ -116,27 +118,30 @@ std::vector<std::vector<unsigned char>> play(const Filters& filters, bool cachin
   glr_light_set_static(l.fixed, 1);
   l.moving = glr_light_create(square_light(), 0, 180, 200, eng::make_colour_rgb(255, 120, 60), 1);
   glr_light_set_rotation(l.moving, 30);
+  if (more) more(-1);
   std::vector<std::vector<unsigned char>> frames;
   for (int f = 0; f < kFrames; ++f) {
     events(f, l);
+    if (more) more(f);
     eng::run_step();
     frames.push_back(eng::gfx_test::screen_pixels(width, height));
   }
   return frames;
 }
 
-class GlrDrawPartsTest : public test::GameTest {};
-
-TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
-  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
-  for (const Filters& filters : kFilters) {
-    SCOPED_TRACE(filters.what);
+class GlrDrawPartsTest : public test::GameTest {
+ protected:
+  /// The run with the frame caching on and off, each frame's pictures within a level a channel
+  /// (red, green and blue alone, when `colour_only`).
+  void expect_the_same_with_and_without(const Filters& filters,
+                                        const std::function<void(int)>& more = {},
+                                        bool colour_only = false) {
     fresh();
     ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
-    const auto with = play(filters, true);
+    const auto with = play(filters, true, more);
     fresh();
     ASSERT_TRUE(eng::gfx_start(eng::BackendKind::HeadlessGl));
-    const auto without = play(filters, false);
+    const auto without = play(filters, false, more);
     ASSERT_EQ(with.size(), without.size());
     for (int f = 0; f < kFrames; ++f) {
       ASSERT_FALSE(with[f].empty());
@@ -144,6 +149,7 @@ TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
       int worst = 0, off = 0;
       std::size_t first = 0;
       for (std::size_t i = 0; i < with[f].size(); ++i) {
+        if (colour_only && i % 4 == 3) continue;
         const int d = std::abs(int(with[f][i]) - int(without[f][i]));
         if (d > 1 && off++ == 0) first = i / 4;
         worst = std::max(worst, d);
@@ -153,6 +159,44 @@ TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
                           << first / std::size_t(width) << ")";
     }
   }
+};
+
+TEST_F(GlrDrawPartsTest, LightsMovingOverTheKeptMapShowWhatTheyShowWithoutIt) {
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  for (const Filters& filters : kFilters) {
+    SCOPED_TRACE(filters.what);
+    expect_the_same_with_and_without(filters);
+  }
+}
+
+TEST_F(GlrDrawPartsTest, TheOcclusionKeptWithTheLightShowsWhatItShowsWithoutIt) {
+  // The same room without its shadow meshes, and two occluders in the lights' reach, so the
+  // occlusion darkens the lit floor round them, while
+  // the hard-edged light moves: one occluder moves on its own (frame 5), and the occlusion is
+  // switched off while the light moves (frames 8 and 9) and on again (frame 10); then, with every
+  // light still, the occluder moves once more (frame 17) and the occlusion goes off and on
+  // (frames 18 and 19). The colour
+  // alone: with caching on the occlusion is multiplied into the world, which leaves out what
+  // blending black over it adds to the world's alpha, and the screen's alpha is never shown.
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  double walker = -1;
+  const auto occluders = [&](int f) {
+    if (f == -1) {
+      // Without shadow meshes the depth surface holds the occluders alone, drawn the same way
+      // while they stand: the occlusion stays as it is between frames.
+      glr_mesh_destroy_all();
+      const eng::AssetIndex block = square_light();
+      for (const auto& [x, y] : {std::pair{150.0, 330.0}, {250.0, 215.0}}) {
+        walker = glr_occlusion_create(block, 0, x, y, 0.5, 0.5, 0);
+        glr_occlusion_set_active(walker, 1);
+      }
+    }
+    if (f == 5) glr_occlusion_set_transform(walker, 270, 230, 0.5, 0.5, 0);
+    if (f == 17) glr_occlusion_set_transform(walker, 240, 250, 0.5, 0.5, 0);
+    if (f == 8 || f == 18) glr_enable_occlusion(0);
+    if (f == 10 || f == 19) glr_enable_occlusion(1);
+  };
+  expect_the_same_with_and_without(kFilters[0], occluders, true);
 }
 
 /// A surface's pixels as it holds them, each its four bytes in one word.

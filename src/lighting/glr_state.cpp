@@ -204,7 +204,7 @@ void glr_free() {
   eng::ds_priority_destroy(s.GLR_DIRECTIONAL_TEMP_QUEUE);
   for (double surface : {s.GLR_MAIN_SURFACE, s.GLR_DIRECTIONAL_SURFACE, s.GLR_DEPTH_SURFACE,
                          s.GLR_BLUR_SURFACE, s.overlay_light, s.overlay_occlusion,
-                         s.still_map})
+                         s.overlay_folded, s.still_map})
     eng::surface_free(surface);
   glr_free_base_images(false);
   eng::buffer_delete(s.GLR_ILLUM_BUFFER);

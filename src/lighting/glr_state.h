@@ -65,9 +65,10 @@ struct GlrState {
   eng::DsId GLR_OCCLUSION_LIST = -1, GLR_OCCLUSION_LIST_INST = -1;
   /// One 4-byte pixel per main-surface pixel, for reading the light map back.
   double GLR_ILLUM_BUFFER = -1;
-  /// Where the frame keeps them (glr_draw): the light map as laid over the view, and the ambient
-  /// occlusion, each at the frame's size, laid over the world by the engine. Unlisted surfaces.
-  double overlay_light = -1, overlay_occlusion = -1;
+  /// Where the frame keeps them (glr_draw): the light map as laid over the view, the ambient
+  /// occlusion, and the two in one picture to multiply the world by, each at the frame's size, the
+  /// last (or the first, without occlusion) laid over the world by the engine. Unlisted surfaces.
+  double overlay_light = -1, overlay_occlusion = -1, overlay_folded = -1;
   /// Where the frame keeps what it drew (glr_draw): the light map's still part, at its size:
   /// everything but the lights that are not static and the simple lights, from which the light
   /// map starts. An unlisted surface.

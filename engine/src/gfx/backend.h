@@ -102,8 +102,10 @@ struct DrawCall {
   bool scissored = false;
   Viewport scissor;
   /// The world overlay is laid in this draw (the present): the program's eng_overlay() reads its
-  /// two pictures from stages 6 and 7.
+  /// two pictures from stages 6 and 7, the second only when `overlaid_over` (without it the
+  /// multiply picture is laid alone, one read a pixel fewer).
   bool overlaid = false;
+  bool overlaid_over = false;
 
   // The ids the game knows, for the draw log.
   int target_surface = -1;  ///< -1: the screen

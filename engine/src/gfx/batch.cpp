@@ -95,6 +95,7 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   call.scissor = target.scissor;
   if (mod.overlay_in_present) {
     call.overlaid = true;
+    call.overlaid_over = texture_at(mod.overlay.over) != nullptr;
     call.stages[kOverlayMultiplyStage] = stage_binding(kOverlayMultiplyStage, mod.overlay.multiply);
     call.stages[kOverlayOverStage] = stage_binding(
         kOverlayOverStage, texture_at(mod.overlay.over) ? mod.overlay.over : nothing_over());

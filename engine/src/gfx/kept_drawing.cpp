@@ -81,6 +81,7 @@ class KeptBackend final : public Backend {
     m_real->free_texture(texture);
     m_held.erase(texture);
     m_sizes.erase(texture);
+    m_part_made.erase(texture);
   }
   void copy_texture(int src, int sx, int sy, int width, int height, int dst, int dx,
                     int dy) override {
@@ -284,19 +285,75 @@ class KeptBackend final : public Backend {
     h.value(c.cull);
     h.value(c.colour_mask);
     h.value(c.overlaid);
+    h.value(c.overlaid_over);
     h.value(c.scissored);
     if (c.scissored) h.value(c.scissor);
   }
 
   // `whole`: the op sets every pixel of its target, so what it held before does not matter.
   void record(Op op, std::uint64_t name, bool whole) {
+    follow_part(op, name);
     Hasher h(11);
     if (!whole) h.word(now(op.target));
     h.word(name);
-    m_logical[op.target] = h.done();
+    std::uint64_t after = h.done();
+    // The same part drawn again over what it left: nothing changes.
+    if (const auto p = m_parts.find(op.target); p != m_parts.end()) {
+      const auto made = m_part_made.find(op.target);
+      if (made != m_part_made.end() && made->second.recipe == p->second.recipe &&
+          made->second.left == p->second.before)
+        after = p->second.before;
+    }
+    m_logical[op.target] = after;
     m_touched.insert(op.target);
     for (const auto& r : op.reads) m_touched.insert(r.first);
     m_ops.push_back(std::move(op));
+  }
+
+  // A part of a texture drawn anew: a clear of a rectangle, then only draws held inside it. The
+  // rest keeps what it held and the rectangle comes out as the part's own ops make it, whatever
+  // it held, so those ops drawn again over what they left leave it as it is.
+  struct Part {
+    Viewport rect;
+    std::uint64_t before = 0;  ///< the texture's name when the part began
+    std::uint64_t recipe = 0;  ///< the part's ops so far
+  };
+  struct PartMade {
+    std::uint64_t recipe = 0, left = 0;  ///< the last part's ops, and the name they left
+  };
+
+  static bool inside(const Viewport& r, const Viewport& in) {
+    return r.x >= in.x && r.y >= in.y && r.x + r.w <= in.x + in.w && r.y + r.h <= in.y + in.h;
+  }
+
+  // Begins, carries on or ends the target's part with `op`, before its name is taken.
+  void follow_part(const Op& op, std::uint64_t name) {
+    const int t = op.target;
+    if (op.kind == Op::Kind::Clear && op.scissored) {
+      end_part(t);
+      Hasher h(17);
+      h.value(op.scissor);
+      h.word(name);
+      m_parts[t] = {op.scissor, now(t), h.done()};
+      return;
+    }
+    const auto p = m_parts.find(t);
+    if (p == m_parts.end()) return;
+    if (op.kind == Op::Kind::Draw && op.call.scissored && inside(op.call.scissor, p->second.rect)) {
+      Hasher h(19);
+      h.word(p->second.recipe);
+      h.word(name);
+      p->second.recipe = h.done();
+      return;
+    }
+    end_part(t);
+  }
+
+  void end_part(int texture) {
+    const auto p = m_parts.find(texture);
+    if (p == m_parts.end()) return;
+    m_part_made[texture] = {p->second.recipe, now(texture)};
+    m_parts.erase(p);
   }
 
   void settle_if_touched(int texture) {
@@ -335,11 +392,15 @@ class KeptBackend final : public Backend {
   std::vector<Op> m_ops;
   std::unordered_map<int, std::uint64_t> m_logical;
   std::unordered_set<int> m_touched, m_touched_buffers;
+  /// The parts being recorded, and the last part each texture had drawn (see Part).
+  std::unordered_map<int, Part> m_parts;
+  std::unordered_map<int, PartMade> m_part_made;
   KeptCounts m_counts;
 };
 
 void KeptBackend::settle() {
   if (m_ops.empty()) return;
+  while (!m_parts.empty()) end_part(m_parts.begin()->first);
   // A target is drawn when it would come out other than it is; then each texture a drawn op reads
   // at another state than it holds (a target the record drew into, read half way) is drawn too.
   std::unordered_set<int> drawn;

@@ -10,6 +10,9 @@
 // and when the frame is shown: each texture whose new name differs from what it holds is drawn
 // (all its recorded draws, in order), as is each texture a drawn one read at another state than it
 // holds; the others keep what they hold, which is what the recorded draws would make of them.
+// A part drawn anew (a scissored clear of a rectangle, then only draws scissored inside it) leaves
+// the rest as it was and the rectangle as its own ops make it, so the same part drawn again over
+// what it left keeps the texture's name: a part redrawn each frame the same way is drawn once.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include "gfx/kept_drawing.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/colour.h"
 #include "engine/surfaces.h"
@@ -268,6 +269,97 @@ TEST_F(KeptDrawingTest, ACopyOverTheWholeSurfaceReplacesWhatItHeldAndACopyOverPa
       }
     }
     surface_free(target);
+  }
+}
+
+TEST_F(KeptDrawingTest, APartClearedAndDrawnAgainOverWhatItLeftIsKept) {
+  // The surface made whole (blue, lime over its left half), then a frame drawing a part of it
+  // through a scissor over the lower right 2 x 2 (a clear and a fill inside it), then the case's
+  // frame, then the whole alone. Only the same part drawn again over what it left may be kept;
+  // every pixel must be what the same frames give with frame caching off.
+  struct Frame {
+    double colour = c_white;
+    bool clear = true;            // the part opens with a clear of its rectangle
+    double alpha = 1;             // the fill's alpha
+    bool spill = false;           // a last fill at half alpha through a larger scissor
+    double base_colour = c_lime;  // the colour of the whole, drawn again before the part
+  };
+  struct Case {
+    const char* what;
+    Frame second;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the same part again", {}, true},
+      {"another colour", {.colour = c_red}, false},
+      {"the same part over a surface drawn anew", {.base_colour = c_yellow}, false},
+      // Without the clear, or past the rectangle, a half fill builds on what the last one left.
+      {"a half fill without the clear", {.clear = false, .alpha = 0.5}, false},
+      {"a fill past the part", {.spill = true}, false},
+  };
+  const double s = surface_create(4, 4);
+  const auto whole = [&](double colour) {
+    gfx_keep_begin();
+    surface_set_target(s);
+    draw_clear_alpha(c_blue, 1);
+    draw_set_colour(colour);
+    draw_rectangle(0, 0, 1, 3, false);
+    surface_reset_target();
+    gfx_keep_end();
+  };
+  const auto part = [&](const Frame& f) {
+    gfx_keep_begin();
+    surface_set_target(s);
+    gfx_set_scissor(2, 2, 2, 2);
+    if (f.clear) draw_clear_alpha(c_black, 1);
+    draw_set_colour(f.colour);
+    draw_set_alpha(f.alpha);
+    draw_rectangle(0, 0, 3, 3, false);
+    if (f.spill) {
+      gfx_set_scissor(0, 0, 4, 4);
+      draw_set_alpha(0.5);
+      draw_rectangle(0, 0, 3, 3, false);
+    }
+    draw_set_alpha(1);
+    gfx_reset_scissor();
+    surface_reset_target();
+    gfx_keep_end();
+  };
+  const auto all_pixels = [&] {
+    std::vector<Rgba> px;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) px.push_back(pixel(s, x, y));
+    return px;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame first = c.second;
+    first.colour = c_white;
+    std::vector<Rgba> expected, after_whole;
+    for (const bool caching : {false, true}) {
+      gfx_set_frame_caching(caching);
+      whole(c_lime);
+      part(first);
+      const std::uint64_t left = gfx_surface_content(s);
+      (void)pixel(s, 0, 0);  // settled
+      const gfx::KeptCounts before = counts();
+      if (c.second.base_colour != c_lime) whole(c.second.base_colour);
+      part(c.second);
+      if (!caching) {
+        expected = all_pixels();
+      } else {
+        EXPECT_EQ(gfx_surface_content(s) == left, c.kept);
+        EXPECT_EQ(all_pixels(), expected);
+        EXPECT_EQ(counts().drawn == before.drawn, c.kept) << "drawn once the pixels were read";
+      }
+      // Then the whole alone, which a name standing for something else would leave undrawn.
+      whole(c.second.base_colour);
+      if (!caching) {
+        after_whole = all_pixels();
+      } else {
+        EXPECT_EQ(all_pixels(), after_whole) << "the whole drawn again alone";
+      }
+    }
   }
 }
 

@@ -55,13 +55,15 @@ uniform float eng_AlphaRef;
 out vec4 out_Colour;
 // The world overlay (gfx_overlay_world), laid in the present of the world through a shader that
 // takes the world's texel through eng_overlay: the texel times the multiply picture, then the
-// over picture blended normally over that, both read where the texel is.
+// over picture (when there is one) blended normally over that, both read where the texel is.
 uniform bool eng_Overlaid;
+uniform bool eng_OverlaidOver;
 uniform sampler2D eng_OverlayMultiply;
 uniform sampler2D eng_OverlayOver;
 vec4 eng_overlay(vec4 c, vec2 uv) {
   if (!eng_Overlaid) return c;
   vec4 x = c * texture(eng_OverlayMultiply, uv);
+  if (!eng_OverlaidOver) return x;
   vec4 o = texture(eng_OverlayOver, uv);
   return x * (1.0 - o.a) + o * o.a;
 }

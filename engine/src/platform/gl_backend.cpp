@@ -276,6 +276,7 @@ class GlBackend final : public Backend {
     prog.alpha_test = glGetUniformLocation(p, "eng_AlphaTest");
     prog.alpha_ref = glGetUniformLocation(p, "eng_AlphaRef");
     prog.overlaid = glGetUniformLocation(p, "eng_Overlaid");
+    prog.overlaid_over = glGetUniformLocation(p, "eng_OverlaidOver");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "u_BaseTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "eng_OverlayMultiply"), kOverlayMultiplyStage);
@@ -381,10 +382,10 @@ class GlBackend final : public Backend {
   struct Program {
     GLuint id = 0;
     GLint world = -1, view = -1, projection = -1, world_view = -1, wvp = -1;
-    GLint alpha_test = -1, alpha_ref = -1, overlaid = -1;
+    GLint alpha_test = -1, alpha_ref = -1, overlaid = -1, overlaid_over = -1;
     std::array<std::array<float, 16>, 5> sent{};
     bool any_sent = false;
-    int sent_alpha_test = -1, sent_overlaid = -1;
+    int sent_alpha_test = -1, sent_overlaid = -1, sent_overlaid_over = -1;
     float sent_alpha_ref = -1;
   };
 
@@ -500,6 +501,11 @@ class GlBackend final : public Backend {
     if (p.overlaid >= 0 && p.sent_overlaid != overlaid) {
       glUniform1i(p.overlaid, overlaid);
       p.sent_overlaid = overlaid;
+    }
+    const int over = call.overlaid_over ? 1 : 0;
+    if (p.overlaid_over >= 0 && p.sent_overlaid_over != over) {
+      glUniform1i(p.overlaid_over, over);
+      p.sent_overlaid_over = over;
     }
     if (!call.uniforms) return;
     for (const UniformSlot& u : *call.uniforms) {
