@@ -3,10 +3,9 @@
 // while such a light moves among shadow meshes, goes out and comes back, another one comes and
 // goes, a static one moves, and then nothing moves; with each setting of the compositor's filters.
 //
-// A light that is not static starts its own image from a kept base image of its look: that image
-// holds, pixel for pixel, what it holds with the caching off, as the light moves, changes its
-// look, leaves the shadows and comes back, and the surfaces are lost; one that stands still among
-// the shadows is not drawn again while another moves.
+// A light's own image holds, pixel for pixel, what it holds with the caching off, as the light
+// moves, changes its look, leaves the shadows and comes back, and the surfaces are lost; one that
+// is not static but stands still among the shadows is not drawn again while another moves.
 //
 // Within one level a channel: with caching on, the light map and its occlusion are laid over the
 // world in the present, which rounds once where the frame without caching rounds after each.
@@ -240,7 +239,7 @@ std::vector<std::vector<double>> light_images(bool caching) {
   return images;
 }
 
-TEST_F(GlrDrawPartsTest, ALightStartedFromItsKeptBaseImageHoldsTheImageDrawnAnew) {
+TEST_F(GlrDrawPartsTest, ALightsOwnImageHoldsWithTheCachingOnWhatItHoldsWithItOff) {
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
   const auto with = light_images(true);
   fresh();
@@ -256,9 +255,9 @@ TEST_F(GlrDrawPartsTest, ALightStartedFromItsKeptBaseImageHoldsTheImageDrawnAnew
 }
 
 TEST_F(GlrDrawPartsTest, ALightStandingStillAmongTheShadowsKeepsItsImageWhileAnotherMoves) {
-  // Started from its base image each frame, a light that is not static but stands still comes out
-  // the same every frame: its surface keeps what it holds and is not drawn again (nor, then, what
-  // is drawn from it), while another light moves by it.
+  // A light that is not static but stands still comes out the same every frame: its surface keeps
+  // what it holds and is not drawn again (nor, then, what is drawn from it), while another light
+  // moves by it.
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
   eng::gfx_set_frame_caching(true);
   enter_room(kFilters[0]);

@@ -160,9 +160,6 @@ void glr_blur_shadow_sprites(const obj_zovov_controller& self, const GlrLight& l
 
 /// The light's sprite in its colour, filling a surface of the light's size.
 void glr_draw_light_image(const GlrLight& light);
-/// Frees the kept base images of the lights (GlrState::base_images): with `only_unused`, those no
-/// light took since the last call, marking the others untaken; else all of them.
-void glr_free_base_images(bool only_unused);
 /// The blurred silhouettes over the light, at its shadow strength, when the shadow sprites drew
 /// any.
 void glr_draw_soft_shadows(const obj_zovov_controller& self, const GlrLight& light);

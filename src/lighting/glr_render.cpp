@@ -89,8 +89,6 @@ double glr_render(obj_zovov_controller& self) {
   // Every light runs its shadow-sprite stage: the switch for it is never turned off.
   if (!glr_render_each_light([&](double light) { return render_light(self, light, view); }))
     return 0;
-  // The base images of looks no light took this time are not kept.
-  glr_free_base_images(true);
 
   if (glr_directional_pass(self, view) == GlrStage::StopFrame) return 0;
   return 1;

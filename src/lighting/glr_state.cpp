@@ -10,7 +10,6 @@
 #include "engine/surfaces.h"
 #include "lighting/glr.h"
 #include "lighting/glr_custom_casters.h"
-#include "lighting/glr_passes.h"
 #include "lighting/glr_receivers.h"
 #include "lighting/glr_records.h"
 #include "lighting/glr_shadow_depths.h"
@@ -206,7 +205,6 @@ void glr_free() {
                          s.GLR_BLUR_SURFACE, s.overlay_light, s.overlay_occlusion,
                          s.overlay_folded, s.still_map})
     eng::surface_free(surface);
-  glr_free_base_images(false);
   eng::buffer_delete(s.GLR_ILLUM_BUFFER);
   eng::vertex_format_delete(s.GLR_VERTEX_FORMAT);
   eng::vertex_format_delete(s.GLR_MODEL_FORMAT);
@@ -236,8 +234,6 @@ void glr_refresh_fullscreen() {
     if (glr_detail::is_record(light, glr_light::kFieldCount, kLightKindTag))
       glr_detail::set_field(light, glr_light::kClear, 0);
   }
-  // Their kept base images are drawn again too.
-  glr_free_base_images(false);
 }
 
 void glr_set_quality(double quality) {

@@ -82,17 +82,6 @@ struct GlrState {
   std::uint64_t kept_still = 0, kept_map = 0, kept_overlay = 0;
   std::vector<std::array<double, 4>> kept_light_rects;
   std::vector<double> kept_overlay_setup;
-  /// Where the frame keeps what it drew (glr_render): the base images of the lights that are not
-  /// static, one unlisted surface for each look (sprite, subimage, colour and the light surface's
-  /// size), kept drawing, which a light's surface copies instead of being cleared and drawn again.
-  /// A look no light took in the last render is freed.
-  struct BaseImage {
-    double sprite = -1, subimage = 0, colour = 0;
-    double width = 0, height = 0;
-    double surface = -1;
-    bool used = false;
-  };
-  std::vector<BaseImage> base_images;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
