@@ -322,6 +322,15 @@ class TileDrawTest : public TileFixture<test::DrawLogTest> {
     TileFixture::SetUp();
     start_room({});
   }
+
+  // A frame's tile quads' alphas, in the order drawn, to the nearest quarter.
+  std::vector<double> alphas() {
+    std::vector<double> out;
+    for (const LoggedDrawCall& call : world_frame())
+      for (std::size_t v = 0; v < call.vertices.size(); v += 6)
+        out.push_back(std::round(call.vertices[v].alpha * 4) / 4);  // logged in 1/255 steps
+    return out;
+  }
 };
 
 // Layers draw among instances by depth, highest first; at equal depth tiles, then particles,
@@ -394,13 +403,6 @@ TEST_F(TileDrawTest, AlphaBlendAndVisibility) {
 TEST_F(TileDrawTest, ATileThatFadesChangesOnlyItself) {
   std::vector<TileId> row;
   for (int i = 0; i < 3; ++i) row.push_back(tile_add(m_env, 0, 0, 32, 32, 32 * i, 0, -1000));
-  const auto alphas = [&] {
-    std::vector<double> out;
-    for (const LoggedDrawCall& call : world_frame())
-      for (std::size_t v = 0; v < call.vertices.size(); v += 6)
-        out.push_back(std::round(call.vertices[v].alpha * 4) / 4);  // logged in 1/255 steps
-    return out;
-  };
   ASSERT_EQ(alphas(), (std::vector<double>{1, 1, 1}));
   tile_set_alpha(row[1], 0.5);
   EXPECT_EQ(alphas(), (std::vector<double>{1, 0.5, 1}));
@@ -430,13 +432,6 @@ TEST_F(TileDrawTest, ADeletedTileLeavesTheOthersDrawnAsTheyAre) {
       {"faded out since the last frame", 0.5, true, 0},
       {"faded in since the last frame", 0, true, 0.75},
       {"faded out, never drawn", 0, false, -1},
-  };
-  const auto alphas = [&] {
-    std::vector<double> out;
-    for (const LoggedDrawCall& call : world_frame())
-      for (std::size_t v = 0; v < call.vertices.size(); v += 6)
-        out.push_back(std::round(call.vertices[v].alpha * 4) / 4);  // logged in 1/255 steps
-    return out;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
