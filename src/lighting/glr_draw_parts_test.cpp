@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -210,16 +211,24 @@ std::vector<double> surface_pixels(double surface) {
   return out;
 }
 
-/// Each frame's own images of two lights that are not static and look alike at first, while one
-/// of them moves among the shadow meshes, takes another colour and another sprite, leaves the
-/// meshes' reach and comes back, and the surfaces are lost; with the frame caching on or off.
-std::vector<std::vector<double>> light_images(bool caching) {
+/// The lit room with two lights that are not static and look alike, warm point lights at
+/// (190, 150) and (380, 230), with the frame caching on or off.
+std::pair<double, double> two_alike_lights(bool caching) {
   eng::gfx_set_frame_caching(caching);
   enter_room(kFilters[0]);
   const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
   const double warm = eng::make_colour_rgb(255, 200, 120);
-  const double a = glr_light_create(mask, 0, 190, 150, warm, 1);
-  const double b = glr_light_create(mask, 0, 380, 230, warm, 1);
+  return {glr_light_create(mask, 0, 190, 150, warm, 1),
+          glr_light_create(mask, 0, 380, 230, warm, 1)};
+}
+
+/// Each frame's own images of two lights that are not static and look alike at first, while one
+/// of them moves among the shadow meshes, takes another colour and another sprite, leaves the
+/// meshes' reach and comes back, and the surfaces are lost; with the frame caching on or off.
+std::vector<std::vector<double>> light_images(bool caching) {
+  const auto [a, b] = two_alike_lights(caching);
+  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
+  const double warm = eng::make_colour_rgb(255, 200, 120);
   const eng::AssetIndex square = square_light();
   std::vector<std::vector<double>> images;
   for (int f = 0; f < 16; ++f) {
@@ -259,12 +268,7 @@ TEST_F(GlrDrawPartsTest, ALightStandingStillAmongTheShadowsKeepsItsImageWhileAno
   // what it holds and is not drawn again (nor, then, what is drawn from it), while another light
   // moves by it.
   if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
-  eng::gfx_set_frame_caching(true);
-  enter_room(kFilters[0]);
-  const eng::AssetIndex mask = eng::asset_get_index("spr_light_mask_point");
-  const double warm = eng::make_colour_rgb(255, 200, 120);
-  const double moving = glr_light_create(mask, 0, 190, 150, warm, 1);
-  const double still = glr_light_create(mask, 0, 380, 230, warm, 1);
+  const auto [moving, still] = two_alike_lights(true);
   std::uint64_t last = 0;
   for (int f = 0; f < 8; ++f) {
     glr_light_set_position(moving, 190 + 11 * f, 150 + 5 * f);
