@@ -32,18 +32,16 @@ void append_number(std::string& out, int n) {
 }  // namespace
 
 // Every instance's every value is read and written under such a key: each is made in one piece.
-std::string key_at(std::string_view key, int i) {
-  std::string out;
-  out.reserve(key.size() + 11);
-  out.append(key);
-  append_number(out, i);
-  return out;
-}
-
 std::string_view key_at(std::string& into, std::string_view key, int i) {
   into.assign(key);
   append_number(into, i);
   return into;
+}
+
+std::string key_at(std::string_view key, int i) {
+  std::string out;
+  key_at(out, key, i);
+  return out;
 }
 
 std::string key_at(std::string_view key, int i, int j) {
