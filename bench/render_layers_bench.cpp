@@ -225,9 +225,11 @@ void print_layers(int turns, int frames) {
       {"none", {}},
       {"the fog drawn, not lifted", {true, false, {}}},
       {"the fog lifted, not drawn", {false, true, {}}},
+      {"the fog drawn and lifted", {true, true, {}}},
       {"obj_ShadowLayer", {false, false, {true, false, false}}},
       {"obj_ShadowLayerTop", {false, false, {false, true, false}}},
       {"obj_MountainLayer", {false, false, {false, false, true}}},
+      {"the three chunk layers", {false, false, {true, true, true}}},
       {"all of them", {true, true, {true, true, true}}},
   };
   constexpr int kCases = sizeof cases / sizeof cases[0];

@@ -43,7 +43,9 @@ void tile_layer_delete_at(double depth, double x, double y);
 /// while every tile of it covers one 32-pixel cell exactly (unscaled, at a cell's corner, one a
 /// cell) and frame caching is on; otherwise, and without pixels, tile by tile as any layer. The
 /// picture is drawn through the shader current at the layer's turn, under the view cache's rule
-/// for shaders. Off drops the picture. The setting goes with the layer.
+/// for shaders. A cell whose tile is sent at alpha 0 (under half a 255th) is left out of that
+/// draw while the blending keeps what is there for such a texel and the view draws texel for
+/// pixel. Off drops the picture. The setting goes with the layer.
 void tile_layer_compose(double depth, bool on);
 /// A covering layer: where one of its tiles lies over a whole 32-pixel cell of the view, shown, at
 /// alpha 1 and from a background of opaque texels only, whatever is drawn into the application

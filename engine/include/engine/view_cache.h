@@ -54,9 +54,12 @@ class ViewCache {
   /// but no shader, the cells of the view for which `shown(column, row)` is true (room cells:
   /// x / cell, y / cell), in `colour` at `alpha`, in rectangles of such cells. What a draw later in
   /// the view lays over wholly opaque (a covering tile layer, tile_layer_cover) is left out: whole
-  /// rectangles, and covered cells where leaving them out takes no other texel anywhere.
-  void draw(const std::function<bool(std::int64_t column, std::int64_t row)>& shown, double colour,
-            double alpha);
+  /// rectangles, and covered cells where leaving them out takes no other texel anywhere. Cells for
+  /// which `clear(column, row)` is true draw nothing under the state in force (their texels are
+  /// at alpha 0 and the blending keeps what is there): they are left out where that takes no
+  /// other texel anywhere, and drawn within their rectangles elsewhere.
+  using CellTest = std::function<bool(std::int64_t column, std::int64_t row)>;
+  void draw(const CellTest& shown, double colour, double alpha, const CellTest& clear = nullptr);
 
   double cell() const { return m_cell; }
 

@@ -119,16 +119,28 @@ const VertexLayout& batch_layout() {
   return layout;
 }
 
+std::uint8_t alpha_byte(double alpha) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+bool source_alpha_zero_leaves_target() {
+  const DrawState& st = m().state;
+  if (st.alpha_test && st.alpha_ref >= 0) return true;  // a stored alpha of 0 is never above it
+  const bool takes_none =
+      st.blend_src == bm_src_alpha || st.blend_src == bm_zero || st.blend_src == bm_src_alpha_sat;
+  const bool keeps_all = st.blend_dst == bm_one || st.blend_dst == bm_inv_src_alpha;
+  return st.blend && takes_none && keeps_all;
+}
+
 Vertex make_vertex(double x, double y, double u, double v, double colour, double alpha) {
   const std::uint32_t bits = colour_bits(colour);
-  const double a = std::clamp(alpha, 0.0, 1.0);
   return {static_cast<float>(x),
           static_cast<float>(y),
           0.0f,
           static_cast<std::uint8_t>(bits & 0xFF),
           static_cast<std::uint8_t>((bits >> 8) & 0xFF),
           static_cast<std::uint8_t>((bits >> 16) & 0xFF),
-          static_cast<std::uint8_t>(std::lround(a * 255)),
+          alpha_byte(alpha),
           static_cast<float>(u),
           static_cast<float>(v)};
 }

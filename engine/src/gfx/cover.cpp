@@ -122,9 +122,12 @@ bool covered(double x0, double y0, double x1, double y1) {
 
 bool cover_cuts_exactly() {
   const Cover& c = cover();
-  const int v = c.view;
-  if (!c.on || v < 0 || v >= kViewCount) return false;
-  if (view_wview[v] != c.viewport.w || view_hview[v] != c.viewport.h) return false;
+  return c.on && view_draws_texel_for_pixel(c.view, c.viewport);
+}
+
+bool view_draws_texel_for_pixel(int v, const Viewport& viewport) {
+  if (v < 0 || v >= kViewCount) return false;
+  if (view_wview[v] != viewport.w || view_hview[v] != viewport.h) return false;
   // A pixel's centre lies half a pixel on from the view's corner.
   const auto clear_of_edges = [](double corner) {
     const double in = corner + 0.5 - std::floor(corner + 0.5);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/gfx.h"
+#include "gfx/backend.h"
 
 namespace eng::gfx {
 
@@ -53,6 +54,9 @@ bool covered(double x0, double y0, double x1, double y1);
 /// application surface, and no pixel's centre falls near the edge of a room pixel, where a
 /// rectangle cut otherwise could take the texel on the other side.
 bool cover_cuts_exactly();
+/// The same test for any view drawn into a target through `viewport`: one room pixel to one pixel,
+/// no pixel's centre near the edge of a room pixel.
+bool view_draws_texel_for_pixel(int view, const Viewport& viewport);
 /// Whether a quad with these corners (x, y pairs) drawn now would be overwritten unseen: the cover
 /// applies and its bounding box lies wholly inside covered cells (a turned quad's box taken a
 /// pixel wider, so that rounding at its slanted edges cannot reach past it).

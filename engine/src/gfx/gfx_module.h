@@ -282,6 +282,12 @@ void submit(Prim prim, TextureId texture, const Vertex* vertices, int count);
 void submit_buffer(Prim prim, TextureId texture, const VertexLayout& layout, const void* data,
                    int buffer, int count);
 Vertex make_vertex(double x, double y, double u, double v, double colour, double alpha);
+/// The byte a vertex's alpha is sent as (0..1, rounded to the nearest of 255 steps).
+std::uint8_t alpha_byte(double alpha);
+/// Whether a fragment of alpha 0, whatever its colour, leaves the target as it was under the
+/// state in force: the alpha test drops it, or the blending takes nothing of it (its factor is
+/// the source's alpha or nothing) and all of what is there (one, or one less the source's alpha).
+bool source_alpha_zero_leaves_target();
 /// A textured quad: corners top-left, top-right, bottom-right, bottom-left with UV (u0, v0)-(u1,
 /// v1) spread over them, one colour per corner.
 void quad(TextureId texture, const std::array<double, 8>& corners, double u0, double v0, double u1,

@@ -239,8 +239,7 @@ void ViewCache::refresh(const std::function<void(const Area&)>& paint) {
   mod.state = saved;
 }
 
-void ViewCache::draw(const std::function<bool(std::int64_t column, std::int64_t row)>& shown,
-                     double colour, double alpha) {
+void ViewCache::draw(const CellTest& shown, double colour, double alpha, const CellTest& clear) {
   if (m_slots.empty()) return;
   gfx::Module& mod = m();
   gfx::flush();
@@ -248,9 +247,12 @@ void ViewCache::draw(const std::function<bool(std::int64_t column, std::int64_t 
   mod.state.shader = -1;
   const double tw = m_columns * m_cell, th = m_rows * m_cell;
   const bool cut = gfx::cover_applies() && gfx::cover_cuts_exactly();
+  const bool leave_clear =
+      clear && gfx::view_draws_texel_for_pixel(view_current, mod.base.viewport);
   auto ready = [&](std::int64_t c, std::int64_t r) {
     const Slot& s = slot_of(c, r);
     return s.valid && s.column == c && s.row == r && shown(c, r) &&
+           !(leave_clear && clear(c, r)) &&
            !(cut && gfx::covered(c * m_cell, r * m_cell, (c + 1) * m_cell, (r + 1) * m_cell));
   };
   // Whole rectangles of cells, not a strip a row: the rasteriser fills the insides of large

@@ -5,6 +5,8 @@
 #include "engine/view_cache.h"
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/colour.h"
@@ -27,12 +29,47 @@ Rgba squares(int, int x, int y) {
   return {base[q].r + grain, base[q].g, base[q].b - grain / 2, base[q].a};
 }
 
+// What lies under a faint layer: white, black, the two greys either side of half, and a colour
+// with a channel near each end, a cell wide each.
+constexpr int kUnders = 5;
+Rgba under(int, int x, int) {
+  const Rgba c[kUnders] = {
+      {255, 255, 255, 255}, {0, 0, 0, 255}, {127, 127, 127, 255}, {128, 128, 128, 255},
+      {250, 3, 128, 255}};
+  return c[x / 32];
+}
+
+// The faint layer's tiles: opaque black on the left, opaque white on the right.
+Rgba faint(int, int x, int) {
+  return x < 32 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+}
+
+// Sets the drawing state a case names before the faint layer draws (depth 15, over the floor at
+// 20) and puts the normal one back after it (depth 5).
+class obj_StateBefore : public Instance {
+ public:
+  static inline void (*set)() = nullptr;
+  void draw() override {
+    if (set) set();
+  }
+};
+class obj_StateAfter : public Instance {
+ public:
+  void draw() override {
+    draw_enable_alphablend(true);
+    draw_set_blend_mode(bm_normal);
+    draw_set_alpha_test(false);
+  }
+};
+
 class ViewCacheTest : public GlGfxTest {
  protected:
   void SetUp() override {
     GlGfxTest::SetUp();
     if (IsSkipped()) return;
     data.background("bgd_Squares", 64, 64, squares);
+    data.background("bgd_Under", 32 * kUnders, 32, under);
+    data.background("bgd_Faint", 64, 32, faint);
     data.load();
   }
 
@@ -104,6 +141,78 @@ TEST_F(ViewCacheTest, AComposedLayerShowsWhatItsTilesShowAsTheViewMovesAndTilesC
     for (std::size_t i = 0; i < on.size(); ++i) differ += !(on[i] == off[i]);
     EXPECT_EQ(differ, 0) << m.what;
   }
+}
+
+// A composed layer of faint tiles over white, black, mid greys and a colour: a tile sent at
+// alpha 0 may be left out of the picture's draw only where it changes no pixel, which hangs on
+// the byte its alpha is sent as and on the blending at the layer's turn.
+TEST_F(ViewCacheTest, FaintTilesShowTheSameFromThePictureUnderEveryBlending) {
+  ObjectDef def;
+  def.depth = 15;
+  reg<obj_StateBefore>("obj_StateBefore", 0, def);
+  def.depth = 5;
+  reg<obj_StateAfter>("obj_StateAfter", 1, def);
+  RoomData r;
+  r.name = "rm_Faint";
+  r.width = r.height = 2048;
+  r.colour = 0x402010;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.views[0].wview = r.views[0].wport = kViewW;
+  r.views[0].hview = r.views[0].hport = kViewH;
+  room_start_run(room_add(r));
+  instance_create(0, 0, 0);
+  instance_create(0, 0, 1);
+  // Rows of alphas either side of the half step that sends a byte of 0 or 1, a visible one and
+  // an opaque one; along each row every under colour with black tiles, then with white ones.
+  const double alphas[] = {0.0005, 0.00195, 0.00197, 0.004, 0.3, 1};
+  const int rows = static_cast<int>(std::size(alphas));
+  for (int cx = 0; cx < 24; ++cx)
+    for (int cy = 0; cy < rows + 2; ++cy) {
+      tile_add(1, (cx % kUnders) * 32, 0, 32, 32, cx * kCell, cy * kCell, 20);
+      const TileId t = tile_add(2, (cx / kUnders) % 2 * 32, 0, 32, 32, cx * kCell, cy * kCell, 10);
+      tile_set_alpha(t, alphas[cy % rows]);
+    }
+  tile_layer_compose(10, true);
+  struct State {
+    const char* what;
+    void (*set)();
+  };
+  const State states[] = {
+      {"the normal blending", [] { draw_set_blend_mode(bm_normal); }},
+      {"no blending (a clear texel replaces)", [] { draw_enable_alphablend(false); }},
+      {"adding", [] { draw_set_blend_mode(bm_add); }},
+      {"taking the source whole", [] { draw_set_blend_mode_ext(bm_one, bm_inv_src_alpha); }},
+      {"an alpha test at 0", [] {
+         draw_set_alpha_test(true);
+         draw_set_alpha_test_ref_value(0);
+       }},
+  };
+  // Views whose pixels' centres fall clear of the room pixels' edges (where they fall on them the
+  // picture and the tiles may take neighbouring texels at cell edges whatever is left out).
+  const struct {
+    double x, y;
+  } views[] = {{0, 0}, {0.37, 0.81}, {40.25, 7.75}, {45.9, 3.1}};
+  for (const State& st : states) {
+    obj_StateBefore::set = st.set;
+    for (const auto& v : views) {
+      view_xview[0] = v.x;
+      view_yview[0] = v.y;
+      const auto [on, off] = both();
+      int differ = 0;
+      std::size_t first = on.size();
+      for (std::size_t i = 0; i < on.size(); ++i)
+        if (!(on[i] == off[i])) {
+          ++differ;
+          if (first == on.size()) first = i;
+        }
+      EXPECT_EQ(differ, 0) << st.what << ", the view at " << v.x << ", " << v.y
+                           << (differ ? ": first at pixel " + std::to_string(first % kViewW) +
+                                            ", " + std::to_string(first / kViewW)
+                                      : "");
+    }
+  }
+  obj_StateBefore::set = nullptr;
 }
 
 // Draws a flat colour per cell through a view cache, counting the cells it paints.

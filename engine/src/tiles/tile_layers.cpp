@@ -575,6 +575,19 @@ void draw_composed(Layer& l) {
       gfx::draw_quads(background_get_texture(background), quads.data(),
                       static_cast<int>(quads.size() / 4));
   });
+  // A cell whose tile is sent at alpha 0 (a faded tile not yet deleted) holds alpha 0 in the
+  // picture, its shader multiplying by the draw colour: under a state that keeps what is there
+  // for such a texel it changes no pixel.
+  const bool faded_leaves_nothing = gfx::source_alpha_zero_leaves_target();
+  auto faded = [&l](std::int64_t cx, std::int64_t cy) {
+    for (TileId id : l.cells.find(cx, cy)) {
+      const Tile* t = find_tile(id);
+      if (t && t->quad >= 0 &&
+          gfx::alpha_byte(l.quads[static_cast<std::size_t>(t->quad) * 4].alpha) > 0)
+        return false;
+    }
+    return true;
+  };
   l.composed->draw(
       [&l](std::int64_t cx, std::int64_t cy) {
         for (TileId id : l.cells.find(cx, cy)) {
@@ -583,7 +596,7 @@ void draw_composed(Layer& l) {
         }
         return false;
       },
-      c_white, 1);
+      c_white, 1, faded_leaves_nothing ? ViewCache::CellTest(faded) : nullptr);
 }
 
 void draw_layer(Layer& l) {
