@@ -62,6 +62,21 @@ struct ChunkHash {
 struct Held {
   int depth = 0;
   std::unordered_map<eng::DsId, std::vector<eng::InstanceId>> removals;
+  /// The list last given an id to lose, and its ids in `removals` (a box's corners mostly fall
+  /// in one chunk); forgotten whenever `removals` loses an entry.
+  eng::DsId last_list = -1;
+  std::vector<eng::InstanceId>* last_ids = nullptr;
+  std::vector<eng::InstanceId>& removals_of(eng::DsId list) {
+    if (!last_ids || last_list != list) {
+      last_ids = &removals[list];
+      last_list = list;
+    }
+    return *last_ids;
+  }
+  void forget_last() {
+    last_list = -1;
+    last_ids = nullptr;
+  }
   /// The chunks to draw again, each once, in the order first asked. A room's chunks are told
   /// apart by a flag each; a chunk beyond them (a caster far outside the room) by the set.
   struct Chunks {
@@ -109,12 +124,28 @@ void settle_list(eng::DsId list, std::vector<eng::InstanceId>& ids) {
   ids.clear();
   if (!eng::ds_exists(list, eng::ds_type_list)) return;
   std::sort(gone.begin(), gone.end());
-  eng::ds_list_delete_where(list, [&gone](const eng::Value& v) {
-    if (!v.is_real() || gone.empty()) return false;
+  // Each id once, with how many entries it is still to take.
+  struct Left {
+    eng::InstanceId id;
+    int times;
+  };
+  std::vector<Left> left;
+  for (const eng::InstanceId id : gone) {
+    if (left.empty() || left.back().id != id)
+      left.push_back({id, 1});
+    else
+      ++left.back().times;
+  }
+  std::size_t taken = 0, owed = gone.size();
+  eng::ds_list_delete_where(list, [&](const eng::Value& v) {
+    if (!v.is_real() || taken == owed) return false;
     // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
-    const auto at = std::lower_bound(gone.begin(), gone.end(), v.real() - 0.5);
-    if (at == gone.end() || !eng::real_eq(static_cast<double>(*at), v.real())) return false;
-    gone.erase(at);
+    const auto at = std::lower_bound(left.begin(), left.end(), v.real() - 0.5,
+                                     [](const Left& l, double x) { return l.id < x; });
+    if (at == left.end() || at->times == 0 || !eng::real_eq(static_cast<double>(at->id), v.real()))
+      return false;
+    --at->times;
+    ++taken;
     return true;
   });
 }
@@ -126,6 +157,7 @@ void scr_settle_chunk_list(eng::DsId list) {
   if (const auto it = removals.find(list); it != removals.end()) {
     std::vector<eng::InstanceId> ids = std::move(it->second);
     removals.erase(it);
+    held().forget_last();
     settle_list(list, ids);
   }
 }
@@ -196,7 +228,7 @@ bool add_once(eng::DsId list, eng::InstanceId id) {
 void remove_from(eng::DsId list, eng::InstanceId id) {
   if (list < 0) return;
   if (held().depth > 0) {
-    held().removals[list].push_back(id);
+    held().removals_of(list).push_back(id);
     return;
   }
   if (const int i = eng::ds_list_find_index(list, id); i >= 0) eng::ds_list_delete(list, i);
@@ -238,6 +270,7 @@ ChunkBatch::~ChunkBatch() {
   // Every list first, then each chunk once, from the lists as they end.
   auto removals = std::move(h.removals);
   h.removals.clear();
+  h.forget_last();
   for (auto& [list, ids] : removals) settle_list(list, ids);
   const auto redraws = h.redraws.take();
   const auto forest = h.forestRedraws.take();

@@ -1,8 +1,10 @@
 // What a load leaves behind it: the game as it was saved, and nothing of the game before the load
 // or of the Destroy and Create events the load itself runs. A save and a load through the driver
 // as the game runs them.
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -29,18 +31,65 @@
 #include "missions/tutorial_pane.h"
 #include "player/explosion.h"
 #include "player/projectile.h"
+#include "render/shadow_layers.h"
 #include "save/save_driver_test_support.h"
 #include "save/save_keys.h"
 #include "soldiers/battalion.h"
 #include "soldiers/soldiers.h"
 #include "world/caches.h"
 #include "world/drop.h"
+#include "world/mineable_block.h"
 #include "world/trees.h"
 
 namespace game::test {
 namespace {
 
 using LoadRestoresTest = SaveDriverTest;
+
+/// Every chunk list of the shadow layer, each entry as its instance's kind and place (a load gives
+/// the map new ids), sorted; `gone` counts the entries naming no instance.
+using Listed = std::vector<std::vector<std::tuple<eng::ObjectIndex, double, double>>>;
+Listed shadow_chunk_lists(int& gone) {
+  Listed out;
+  gone = 0;
+  eng::each<obj_ShadowLayer>([&](const ChunkLayer& layer) {
+    for (int i = 0; i <= layer.wchunks; ++i) {
+      for (int j = 0; j <= layer.hchunks; ++j) {
+        auto& list = out.emplace_back();
+        const eng::DsId l = layer.chunk(i, j);
+        for (int n = 0; n < eng::ds_list_size(l); ++n) {
+          const auto id = static_cast<eng::InstanceId>(eng::ds_list_find_value(l, n).real());
+          if (const eng::Instance* inst = eng::find_instance(id))
+            list.emplace_back(inst->object_index, inst->x, inst->y);
+          else
+            ++gone;
+        }
+        std::sort(list.begin(), list.end());
+      }
+    }
+  });
+  return out;
+}
+
+// A map's rock of every kind and its trees, taken away and made again by a load, are listed in
+// the shadow layer's chunks they were listed in before, and nothing taken away stays listed.
+TEST_F(LoadRestoresTest, AMapsRockAndTreesAreListedAgainInTheirChunksAndNothingTakenAwayStays) {
+  start_map("rm_LonelyMountain");
+  step(3);
+  int gone = 0;
+  const Listed before = shadow_chunk_lists(gone);
+  ASSERT_EQ(gone, 0);
+  std::size_t rock = 0;
+  for (const auto& list : before)
+    for (const auto& [kind, x, y] : list)
+      rock += eng::objects().is_same_or_child(kind, eng::object_index_of<obj_MineableBlock>());
+  ASSERT_GT(rock, 1000u) << "the map's rock registered";
+  ASSERT_TRUE(save_whole("rock.ini"));
+  ASSERT_TRUE(load_whole("rock.ini"));
+  step(3);
+  EXPECT_EQ(shadow_chunk_lists(gone), before);
+  EXPECT_EQ(gone, 0);
+}
 
 // A load takes away what the room holds and makes the saved game again; what the Destroy events
 // of what it takes away set off must not change the game it restores: an explosive shot's and a

@@ -248,9 +248,10 @@ bool check_kind(const eng::IniFile& file, std::string_view section, std::span<co
                 Problems& problems) {
   if (!check_count(file, section, problems)) return false;
   const int count = read_count(file, section);
+  std::string key;
   for (int i = 0; i < count; ++i)
     for (const Row<T>& row : rows)
-      if (row.kind == ValueKind::Real) check_real(file, section, key_at(row.key, i), problems);
+      if (row.kind == ValueKind::Real) check_real(file, section, key_at(key, row.key, i), problems);
   return true;
 }
 

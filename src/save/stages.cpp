@@ -4,11 +4,13 @@
 #include "save/stages.h"
 
 #include <array>
+#include <optional>
 
 #include "engine/debug.h"
 #include "engine/object.h"
 #include "save/records.h"
 #include "save/simple_record.h"
+#include "world/mass_destroy.h"
 
 namespace game::save {
 namespace {
@@ -164,9 +166,18 @@ void write_stage(eng::IniFile& file, std::span<const StageRow> rows) {
 }
 
 void read_stage(const eng::IniFile& file, std::span<const StageRow> rows) {
-  for (const StageRow& row : rows)
+  // The kinds of rock are taken away under one mass destroy: the chunk layers' lists and the
+  // lighting's occluders lose the three kinds' ids in one pass each, when the last is made
+  // again. Nothing they make reads those lists before their next step.
+  std::optional<MassDestroy> rock;
+  for (const StageRow& row : rows) {
+    if (row.record != mineable_block_record)
+      rock.reset();
+    else if (!rock)
+      rock.emplace();
     if (const eng::ObjectIndex k = kind_of(row); k >= 0)
       if (const KindRecord r = row.record(row.kind); r.read) r.read(file, k);
+  }
 }
 
 void check_stage(const eng::IniFile& file, std::span<const StageRow> rows, Problems& problems) {

@@ -117,6 +117,8 @@ inline Instance* find_target(InstanceId target) {
 
 /// Snapshot of the active instances a target names, in creation order (an id: that one).
 std::vector<Instance*> collect(InstanceId target);
+/// The same snapshot, into `out` (emptied first).
+void collect_into(InstanceId target, std::vector<Instance*>& out);
 
 /// Visits every active instance the target names (in creation order, over a snapshot taken now,
 /// skipping those destroyed or deactivated before their turn) with `self` = the instance and
@@ -232,9 +234,27 @@ void reset_runtime();
 
 // ======================= implementation of the templates =======================
 
+namespace detail {
+/// The storage of a snapshot that `with` walks, lent from the vectors earlier walks gave back:
+/// the map objects' events ask for one snapshot after another (each of them nested in an outer
+/// walk), and each then costs no allocation.
+class Snapshot {
+ public:
+  explicit Snapshot(InstanceId target);
+  ~Snapshot();
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  const std::vector<Instance*>& instances() const { return m_instances; }
+
+ private:
+  std::vector<Instance*> m_instances;
+};
+}  // namespace detail
+
 template <class F>
 void with(InstanceId target, F&& body) {
-  std::vector<Instance*> snap = collect(target);
+  const detail::Snapshot taken(target);
+  const std::vector<Instance*>& snap = taken.instances();
   Instance* caller = self_instance();
   for (Instance* inst : snap) {
     if (!detail::usable(inst)) continue;

@@ -252,6 +252,37 @@ TEST_F(RuntimeTest, WithVisitsASnapshotInCreationOrderAndSkipsTheFallen) {
   EXPECT_EQ(visited, 2);
 }
 
+// Walks inside walks, one after another, as the map objects' events make them: each walks the
+// snapshot taken at its own start, whatever the walks before it and inside it took.
+TEST_F(RuntimeTest, NestedWalksEachKeepTheSnapshotTakenAtTheirStart) {
+  std::vector<InstanceId> ids;
+  for (int i = 0; i < 3; ++i) ids.push_back(instance_create<Plain>(0, 0));
+  std::vector<InstanceId> outer;
+  std::vector<std::vector<InstanceId>> inner;
+  with(object_index_of<Plain>(), [&](Instance& o) {
+    outer.push_back(o.id);
+    std::vector<InstanceId> seen;
+    with(object_index_of<Plain>(), [&](Instance& i) {
+      seen.push_back(i.id);
+      // Made here: in the later walks' snapshots, not in this one's nor the outer one's.
+      if (seen.size() == 1) ids.push_back(instance_create<Plain>(0, 0));
+      int alone = 0;
+      with(i.id, [&](Instance& self) { alone += self.id == i.id; });
+      EXPECT_EQ(alone, 1);
+    });
+    inner.push_back(seen);
+  });
+  const auto first = [&](std::size_t n) {
+    return std::vector<InstanceId>(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(n));
+  };
+  EXPECT_EQ(outer, first(3));
+  ASSERT_EQ(inner.size(), 3u);
+  for (std::size_t k = 0; k < inner.size(); ++k) EXPECT_EQ(inner[k], first(3 + k)) << k;
+  std::vector<InstanceId> after;
+  with(object_index_of<Plain>(), [&](Instance& i) { after.push_back(i.id); });
+  EXPECT_EQ(after, ids);
+}
+
 // Object order and creation order disagree here: the child is the earliest created.
 TEST_F(RuntimeTest, WithAndReadsThroughAParentFollowCreationOrderNotObjectOrder) {
   const InstanceId child = instance_create<PlainChild>(0, 0);

@@ -172,24 +172,30 @@ std::size_t World::instance_size(ObjectIndex obj) {
 
 std::vector<Instance*> World::collect(InstanceId target) const {
   std::vector<Instance*> out;
+  collect_into(target, out);
+  return out;
+}
+
+void World::collect_into(InstanceId target, std::vector<Instance*>& out) const {
+  out.clear();
   if (target == self || target == other) {
     Instance* i = target == self ? self_instance() : other_instance();
     if (detail::usable(i)) out.push_back(i);
-    return out;
+    return;
   }
   if (target >= kFirstInstanceId) {
     Instance* i = find(target);
     if (detail::usable(i)) out.push_back(i);
-    return out;
+    return;
   }
   if (target >= 0) {
     // One object without children: its own list is the answer, in creation order already.
     if (const std::vector<ObjectIndex>& family = objects().family(target); family.size() == 1) {
       const ObjectIndex o = family.front();
-      if (o < 0 || o >= static_cast<int>(m_lists.size())) return out;
+      if (o < 0 || o >= static_cast<int>(m_lists.size())) return;
       for (const Slot& s : m_lists[o])
         if (valid(s)) out.push_back(s.inst);
-      return out;
+      return;
     }
   }
   std::vector<Slot> slots;
@@ -213,7 +219,6 @@ std::vector<Instance*> World::collect(InstanceId target) const {
               [](const Slot& a, const Slot& b) { return a.seq < b.seq; });
   out.reserve(slots.size());
   for (const Slot& s : slots) out.push_back(s.inst);
-  return out;
 }
 
 void World::reclaim() {
@@ -421,6 +426,33 @@ InstanceId instance_next_id() {
 
 std::vector<Instance*> collect(InstanceId target) {
   return world().collect(target);
+}
+
+void collect_into(InstanceId target, std::vector<Instance*>& out) {
+  world().collect_into(target, out);
+}
+
+namespace {
+// The vectors snapshots gave back, for the next ones to fill. Never destroyed: a walk may still
+// run while the program's statics go.
+std::vector<std::vector<Instance*>>& spare_snapshots() {
+  static auto* spare = new std::vector<std::vector<Instance*>>;
+  return *spare;
+}
+}  // namespace
+
+detail::Snapshot::Snapshot(InstanceId target) {
+  if (auto& spare = spare_snapshots(); !spare.empty()) {
+    m_instances.swap(spare.back());
+    spare.pop_back();
+  }
+  world().collect_into(target, m_instances);
+}
+
+detail::Snapshot::~Snapshot() {
+  if (m_instances.capacity() == 0) return;
+  m_instances.clear();
+  spare_snapshots().push_back(std::move(m_instances));
 }
 
 // ---- activation ----

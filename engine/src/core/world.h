@@ -55,6 +55,8 @@ class World {
   }
   /// Every active instance of target in creation order.
   std::vector<Instance*> collect(InstanceId target) const;
+  /// The same, into `out` (emptied first), which keeps its storage from call to call.
+  void collect_into(InstanceId target, std::vector<Instance*>& out) const;
   /// Calls fn for every valid slot of every object in `objs` (ascending), skipping instances that
   /// entered after the pass began. `lines` is how many cache lines from the start of each
   /// instance the pass reads (or kEventLines).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <system_error>
 
@@ -131,6 +132,29 @@ double real(std::string_view text) {
     const std::size_t digits = j;
     while (j < n && is_digit(text[j])) ++j;
     if (j > digits) i = j;  // "1e" and "1e+" stop before the e
+  }
+  // A plain decimal of at most 15 digits, as the game writes its reals ("-12.500000"): its
+  // digits as a whole number and a power of ten are both exact doubles, so their quotient is the
+  // correctly rounded value, the double from_chars gives.
+  if (i == mantissa_end) {
+    std::uint64_t digits = 0;
+    int count = 0, after_point = 0;
+    bool in_fraction = false, plain = true;
+    for (std::size_t k = mantissa; k < i && plain; ++k) {
+      if (text[k] == '.') {
+        in_fraction = true;
+        continue;
+      }
+      plain = ++count <= 15;
+      digits = digits * 10 + static_cast<std::uint64_t>(text[k] - '0');
+      after_point += in_fraction;
+    }
+    if (plain) {
+      static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double value = static_cast<double>(digits) / kTens[after_point];
+      return negative ? -value : value;
+    }
   }
   // from_chars takes no sign, no blanks and no locale: only the validated number goes in.
   double value = 0;

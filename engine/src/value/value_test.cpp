@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -91,6 +94,48 @@ TEST(ValueReal, LeadingDecimalNumber) {
   EXPECT_EQ(real("1e400"), std::numeric_limits<double>::infinity());
   EXPECT_EQ(real("-1e99999999999999999999"), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(real(std::string(400, '9')), std::numeric_limits<double>::infinity());
+}
+
+// Every decimal reads as the nearest double, bit for bit what strtod gives: plain decimals of up
+// to 15 digits with any number of them after the point, longer ones, and signed zeros.
+TEST(ValueReal, DecimalsReadAsTheNearestDouble) {
+  std::vector<std::string> texts = {"0.1",
+                                    "0.3",
+                                    "-0.000000",
+                                    "-0",
+                                    "1.7976931348623",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.000000000000001",
+                                    "123456789.123456",
+                                    "12345678901234567890.5",
+                                    "000000000000000012.5",
+                                    "4503599627370497.5",
+                                    "-9007199254740993",
+                                    // 16 and 17 digits: their whole numbers are not exact.
+                                    "16631057911709.505",
+                                    "18023608961502.237",
+                                    "16654966418.344501",
+                                    "1931403440666039.0"};
+  // Reals as the game's files write them (six places), over many magnitudes.
+  std::uint64_t seed = 12345;
+  for (int n = 0; n < 20000; ++n) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    const int places = static_cast<int>(seed >> 60) % 10;  // 0 to 9 whole digits
+    const std::uint64_t whole = (seed >> 20) % 1000000000ULL;
+    std::uint64_t scale = 1;
+    for (int k = 0; k < places; ++k) scale *= 10;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%llu.%06llu", (seed & 1) ? "-" : "",
+                  static_cast<unsigned long long>(whole % scale),
+                  static_cast<unsigned long long>((seed >> 4) % 1000000ULL));
+    texts.emplace_back(text);
+  }
+  for (const std::string& t : texts) {
+    const double want = std::strtod(t.c_str(), nullptr), got = real(t);
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << t;
+    EXPECT_EQ(got, want) << t;
+  }
 }
 
 TEST(ValueReal, OfValues) {
