@@ -392,6 +392,38 @@ bool occlusion_drawn(const GlrState& s) {
   return eng::int64(s.GLR_OCCLUSION_ENABLED) > 0 && eng::surface_exists(s.GLR_DEPTH_SURFACE);
 }
 
+/// Frames at least between two reads of the depth surface's pixels.
+constexpr int kDepthReadFrames = 30;
+
+/// Whether the occlusion is known to darken nothing: the depth surface holds what it held when
+/// its pixels were read back and every texel's alpha was 0. Then every sample of the shader reads
+/// 0 and it writes black at alpha 0 everywhere (at any intensity that stays a number), which
+/// blended over the world, or multiplied in as one less its alpha, leaves the world as it is. What
+/// the surface holds is read back once it has held the same for two frames, so one drawn anew each
+/// frame is not read each frame, and at most once every kDepthReadFrames frames. Call it once a
+/// frame, after the occluders are drawn.
+bool occlusion_blank(GlrState& s) {
+  const std::uint64_t depth = eng::gfx_surface_content(s.GLR_DEPTH_SURFACE);
+  const std::uint64_t last = std::exchange(s.depth_last, depth);
+  if (s.depth_read_wait > 0) --s.depth_read_wait;
+  if (depth == 0 || !std::isfinite(static_cast<float>(s.GLR_OCCLUSION_INTENSITY))) return false;
+  if (depth == s.depth_blank) return true;
+  if (depth != last || depth == s.depth_read || s.depth_read_wait > 0) return false;
+  s.depth_read = depth;
+  s.depth_read_wait = kDepthReadFrames;
+  const double w = eng::surface_get_width(s.GLR_DEPTH_SURFACE);
+  const double h = eng::surface_get_height(s.GLR_DEPTH_SURFACE);
+  const int buffer = eng::buffer_create(w * h * 4, eng::buffer_fixed, 1);
+  if (buffer < 0) return false;
+  eng::buffer_get_surface(buffer, s.GLR_DEPTH_SURFACE, 0, 0, 0);
+  bool blank = true;
+  for (double i = 3; blank && i < w * h * 4; i += 4)
+    blank = eng::buffer_peek(buffer, i, eng::buffer_u8).real() == 0;
+  eng::buffer_delete(buffer);
+  if (blank) s.depth_blank = depth;
+  return blank;
+}
+
 /// Darkens the scene just outside every shape of the depth surface, at the view's exact corner.
 void ambient_occlusion(const GlrState& s, const GlrView& view, Lay lay) {
   if (!occlusion_drawn(s)) return;
@@ -456,7 +488,8 @@ bool overlay_the_world(GlrState& s, const GlrView& view, FrameKeeper& frame,
       !eng::real_eq(eng::view_yport[0], 0) || !eng::real_eq(eng::view_wport[0], w) ||
       !eng::real_eq(eng::view_hport[0], h))
     return false;
-  const bool occlusion = occlusion_drawn(s);
+  // An occlusion that darkens nothing is left out: the light overlay is laid alone.
+  const bool occlusion = occlusion_drawn(s) && !occlusion_blank(s);
   if (!overlay_surface_ready(s.overlay_light, w, h) ||
       (occlusion && (!overlay_surface_ready(s.overlay_occlusion, w, h) ||
                      !overlay_surface_ready(s.overlay_folded, w, h))))

@@ -199,6 +199,34 @@ TEST_F(GlrDrawPartsTest, TheOcclusionKeptWithTheLightShowsWhatItShowsWithoutIt) 
   expect_the_same_with_and_without(kFilters[0], occluders, true);
 }
 
+TEST_F(GlrDrawPartsTest, AnOcclusionThatDarkensNothingIsLeftOutUntilTheFirstOccluder) {
+  // The lit room with occlusion on and nothing in the depth surface for the first frames, so the
+  // occlusion darkens nothing and is left out with caching on; then an occluder comes into the
+  // lights' reach (frame 6), moves (frame 9) and a second one comes (frame 13), while the
+  // hard-edged light moves and then stands: the occlusion round them must show from the frame
+  // each comes. The colour alone, as above.
+  if (!eng::gfx_start(eng::BackendKind::HeadlessGl)) GTEST_SKIP() << eng::gfx_start_error();
+  double first = -1;
+  eng::AssetIndex block = -1;
+  bool left_out = false;
+  const auto occluders = [&](int f) {
+    if (f == -1) block = square_light();
+    if (f == 5 && eng::gfx_frame_caching()) {
+      const GlrState& s = glr_state();
+      left_out =
+          s.depth_blank != 0 && s.depth_blank == eng::gfx_surface_content(s.GLR_DEPTH_SURFACE);
+    }
+    if (f == 6) {
+      first = glr_occlusion_create(block, 0, 250, 215, 0.5, 0.5, 0);
+      glr_occlusion_set_active(first, 1);
+    }
+    if (f == 9) glr_occlusion_set_transform(first, 270, 230, 0.5, 0.5, 0);
+    if (f == 13) glr_occlusion_set_active(glr_occlusion_create(block, 0, 150, 330, 0.5, 0.5, 0), 1);
+  };
+  expect_the_same_with_and_without(kFilters[0], occluders, true);
+  EXPECT_TRUE(left_out) << "the blank depth surface was not found blank";
+}
+
 /// A surface's pixels as it holds them, each its four bytes in one word.
 std::vector<double> surface_pixels(double surface) {
   const double w = eng::surface_get_width(surface), h = eng::surface_get_height(surface);

@@ -82,6 +82,12 @@ struct GlrState {
   std::uint64_t kept_still = 0, kept_map = 0, kept_overlay = 0;
   std::vector<std::array<double, 4>> kept_light_rects;
   std::vector<double> kept_overlay_setup;
+  /// What glr_draw has learnt of the depth surface, by the names of what it held
+  /// (eng::gfx_surface_content): the last one read back and found to hold nothing (alpha 0 in
+  /// every texel, so the occlusion darkens nothing), the last one read back, the one of the last
+  /// frame, and the frames to wait before another read.
+  std::uint64_t depth_blank = 0, depth_read = 0, depth_last = 0;
+  int depth_read_wait = 0;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
