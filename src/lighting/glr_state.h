@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ids.h"
@@ -82,6 +83,10 @@ struct GlrState {
   std::uint64_t kept_still = 0, kept_map = 0, kept_overlay = 0;
   std::vector<std::array<double, 4>> kept_light_rects;
   std::vector<double> kept_overlay_setup;
+  /// The mesh shadow volumes' outlines, as they were when each volume was built: the smallest
+  /// rectangle round their points in the mesh's own frame (left, top, right, bottom), by the
+  /// volume's vertex buffer.
+  std::unordered_map<double, std::array<double, 4>> shadow_outline_bounds;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
