@@ -1,5 +1,8 @@
 // A shadow mesh's buffers made from its outlines: every edge a wall the shadow shaders stretch
 // away from the light, every inside cut into triangles by clipping ears; and the mesh drawn flat.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -145,15 +148,22 @@ void glr_mesh_update(double mesh) {
   const std::vector<Coords> outlines = read_outlines(list);
 
   double radius = 0, coordinates = 0, points = 0;
+  std::array<double, 4> bounds{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
   for (const Coords& o : outlines) {
-    for (std::size_t j = 0; j < o.size(); j += 2)
-      radius = eng::max(radius, eng::point_distance(0, 0, o[j], o[(j + 1) % o.size()]));
+    for (std::size_t j = 0; j < o.size(); j += 2) {
+      const double x = o[j], y = o[(j + 1) % o.size()];
+      radius = eng::max(radius, eng::point_distance(0, 0, x, y));
+      bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x),
+                std::max(bounds[3], y)};
+    }
     coordinates += static_cast<double>(o.size());
     points += static_cast<double>(o.size()) / 2;
   }
-  const double walls =
-      rebuild_buffer(eng::ds_list_find_value(record, glr_mesh::kShadowBuffer), s.GLR_VERTEX_FORMAT,
-                     [&](double buf) { write_walls(buf, outlines); });
+  const eng::Value old_walls = eng::ds_list_find_value(record, glr_mesh::kShadowBuffer);
+  if (old_walls.is_real()) glr_state().shadow_outline_bounds.erase(old_walls.real());
+  const double walls = rebuild_buffer(old_walls, s.GLR_VERTEX_FORMAT,
+                                      [&](double buf) { write_walls(buf, outlines); });
+  if (bounds[0] <= bounds[2]) glr_state().shadow_outline_bounds[walls] = bounds;
   set_field(mesh, glr_mesh::kCoordinateCount, coordinates);
   set_field(mesh, glr_mesh::kVertexCount, points);
   set_field(mesh, glr_mesh::kShadowBuffer, walls);

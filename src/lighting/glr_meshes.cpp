@@ -44,7 +44,9 @@ void rescale_radius(double mesh) {
 // The buffers go with the mesh, and its outlines with its record.
 void free_mesh(double mesh) {
   const auto record = static_cast<eng::DsId>(mesh);
-  eng::vertex_delete_buffer(eng::ds_list_find_value(record, glr_mesh::kShadowBuffer));
+  const eng::Value walls = eng::ds_list_find_value(record, glr_mesh::kShadowBuffer);
+  if (walls.is_real()) glr_state().shadow_outline_bounds.erase(walls.real());
+  eng::vertex_delete_buffer(walls);
   eng::vertex_delete_buffer(eng::ds_list_find_value(record, glr_mesh::kFillBuffer));
   eng::ds_list_destroy(record);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ids.h"
@@ -88,6 +89,10 @@ struct GlrState {
   /// frame, and the frames to wait before another read.
   std::uint64_t depth_blank = 0, depth_read = 0, depth_last = 0;
   int depth_read_wait = 0;
+  /// The mesh shadow volumes' outlines, as they were when each volume was built: the smallest
+  /// rectangle round their points in the mesh's own frame (left, top, right, bottom), by the
+  /// volume's vertex buffer.
+  std::unordered_map<double, std::array<double, 4>> shadow_outline_bounds;
 
   // The shaders chosen for the platform.
   eng::AssetIndex GLR_OS_MESH_SHADER = -1, GLR_OS_MESH_SHADER_STATIC = -1, GLR_OS_GAMMA_SHADER = -1,
