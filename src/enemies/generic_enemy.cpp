@@ -91,7 +91,11 @@ void obj_GenericEnemy::events(eng::EventTable<obj_GenericEnemy>& t) {
   t.alarm(7, &obj_GenericEnemy::check_battalion);
   t.alarm(8, &obj_GenericEnemy::refresh_target);
   t.collision<obj_PlayerMeleeCone>(&obj_GenericEnemy::hit_by_sword);
-  t.collision<obj_Projectile>(&obj_GenericEnemy::hit_by_shot, &obj_GenericEnemy::own_sides_shot);
+  // Its own side's shots fly on through it: the sides compared, a crowd's unit read once for all
+  // the shots round it.
+  t.collision_unless_same<obj_Projectile>(
+      &obj_GenericEnemy::hit_by_shot, [](const obj_GenericEnemy& self) { return self.faction; },
+      [](const obj_Projectile& shot) { return shot.faction; });
   t.collision<obj_AoE>(&obj_GenericEnemy::touched_area_effect);
   t.collision<obj_Structure>(&obj_GenericEnemy::touched_structure);
   t.collision<obj_TowerPulse>(&obj_GenericEnemy::touched_pulse);

@@ -59,7 +59,8 @@ void obj_EnemyExplosion::events(eng::EventTable<obj_EnemyExplosion>& t) {
   t.collision<obj_Structure>(&obj_EnemyExplosion::hit_structure);
   t.collision<obj_EnemyStructure>(&obj_EnemyExplosion::hit_enemy_structure);
   t.collision<obj_Enemy>(&obj_EnemyExplosion::hit_enemy);
-  t.collision<obj_GenericEnemy>(&obj_EnemyExplosion::hit_generic_enemy);
+  t.collision<obj_GenericEnemy>(&obj_EnemyExplosion::hit_generic_enemy,
+                                &obj_EnemyExplosion::own_sides_unit);
   t.collision<obj_Player>(&obj_EnemyExplosion::hit_commander);
   t.collision<obj_Fish>(&obj_EnemyExplosion::hit_fish);
   t.collision<obj_MineableBlock>(&obj_EnemyExplosion::hit_rock);
@@ -107,8 +108,13 @@ void obj_EnemyExplosion::hit_enemy(obj_Enemy& victim) {
   bleed(victim, victim.blood_color, victim.spread, victim.number);
 }
 
+bool obj_EnemyExplosion::own_sides_unit(const obj_EnemyExplosion& self,
+                                        const obj_GenericEnemy& victim) {
+  return eng::real_eq(self.owner, victim.faction);
+}
+
 void obj_EnemyExplosion::hit_generic_enemy(obj_GenericEnemy& victim) {
-  if (eng::real_eq(owner, victim.faction)) return;
+  if (own_sides_unit(*this, victim)) return;
   victim.hp -= amount(victim, kOtherFactor);
   // Data-driven enemies carry no blood of their own: red, as the older kinds bleed.
   bleed(victim, kEnemyBloodColour, kEnemyBloodSpread, kEnemyBloodNumber);

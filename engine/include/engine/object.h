@@ -19,6 +19,7 @@
 
 #include "engine/ids.h"
 #include "engine/instance.h"
+#include "engine/math.h"
 #include "engine/text_hash.h"
 #include "engine/value.h"
 
@@ -42,6 +43,11 @@ struct CollisionHandler {
   /// When set, the pairs it holds true for are left out before their masks are compared: the
   /// handler would do nothing with them (see EventTable::collision).
   std::function<bool(const Instance& self, const Instance& other)> passes_by;
+  /// When set, passes_by is "the two keys are equal" (real_eq) with these keys of each side, and
+  /// the stage may read a receiver's key once for all the partners round it in one look for
+  /// contacts (see EventTable::collision_unless_same).
+  std::function<double(const Instance& self)> self_key;
+  std::function<double(const Instance& other)> other_key;
   void operator()(Instance& self, Instance& other) const { run(self, other); }
 };
 
@@ -188,7 +194,7 @@ class EventTable {
   /// other instance's object wins).
   template <class U>
   void collision(void (T::*f)(U& other)) {
-    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, CollisionHandler{run(f), {}});
+    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, CollisionHandler{run(f), {}, {}, {}});
   }
   /// As above, leaving out the pairs `passes_by` holds true for: those the handler would do
   /// nothing with, told from what no collision handler changes on an instance that stays (the
@@ -204,7 +210,24 @@ class EventTable {
         CollisionHandler{run(f), [passes_by](const Instance& self, const Instance& o) {
                            return passes_by(static_cast<const T&>(self),
                                             static_cast<const U&>(o));
-                         }});
+                         },
+                         {}, {}});
+  }
+  /// The same, the handler doing nothing with a pair whose two keys are equal (real_eq): its
+  /// receiver's key and its partner's, told from what no collision handler changes (the side
+  /// each belongs to, say). A crowd of receivers round many partners (a horde's own shots in
+  /// its midst) then has each receiver's key read once for all of them, not once a pair.
+  template <class U>
+  void collision_unless_same(void (T::*f)(U& other), double (*self_key)(const T& self),
+                             double (*other_key)(const U& other)) {
+    CollisionHandler h{run(f), [self_key, other_key](const Instance& self, const Instance& o) {
+                         return real_eq(self_key(static_cast<const T&>(self)),
+                                        other_key(static_cast<const U&>(o)));
+                       },
+                       {}, {}};
+    h.self_key = [self_key](const Instance& self) { return self_key(static_cast<const T&>(self)); };
+    h.other_key = [other_key](const Instance& o) { return other_key(static_cast<const U&>(o)); };
+    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, std::move(h));
   }
 
  private:

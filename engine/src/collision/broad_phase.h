@@ -345,6 +345,12 @@ class BroadPhase {
     out = box_at(e, x, y);
     return true;
   }
+  /// The number of a record a query reported (its place among every record), and one past the
+  /// highest: for tables that keep something of each record beside it.
+  std::size_t record_number(const Entry& e) const {
+    return static_cast<std::size_t>(&e - m_records.data());
+  }
+  std::size_t record_numbers() const { return m_records.size(); }
   /// Instances listed.
   std::int64_t listed() const {
     return static_cast<std::int64_t>(m_records.size() - m_free.size());

@@ -233,6 +233,11 @@ class CollisionStage {
   std::vector<Contact> m_partners;
   std::vector<Contact> m_pairs;
   std::vector<const Entry*> m_near;  ///< from_partners: the receivers near one partner
+  // from_partners with a keyed test: each receiver's key, read once in a look for a partner
+  // object's contacts, by record number; a mark other than the look's says it is not read yet.
+  std::vector<double> m_keys;
+  std::vector<std::uint32_t> m_key_marks;
+  std::uint32_t m_key_look = 0;
   static constexpr std::size_t kMaskAhead = 8;
   static constexpr int kCrowdToFetchFor = 20000;
   static constexpr std::size_t kRecordAhead = 16;
@@ -365,7 +370,20 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     // The handler's test reads the receivers' own members, which start past the instance: the
     // first two lines of them, as a unit's first members are those of the classes it derives
     // from.
-    const std::size_t lead = handler.passes_by ? sizeof(Instance) : 0;
+    // A keyed test reads each receiver once for all the partners round it, and not again: its
+    // members need no fetching ahead for the test.
+    const bool keyed = static_cast<bool>(handler.self_key);
+    const std::size_t lead = handler.passes_by && !keyed ? sizeof(Instance) : 0;
+    if (keyed) {
+      if (m_key_marks.size() < broad.record_numbers()) {
+        m_key_marks.assign(broad.record_numbers(), 0);
+        m_keys.resize(broad.record_numbers());
+      }
+      if (++m_key_look == 0) {  // marks of 2^32 looks ago would read as current
+        std::fill(m_key_marks.begin(), m_key_marks.end(), 0);
+        m_key_look = 1;
+      }
+    }
     const std::vector<Slot>& slots = world().slots(o);
     // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
     // partners stay in the caches from one step to the next, and fetching them ahead costs more
@@ -384,6 +402,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       if (s.seq > m_limit || !World::valid(s)) continue;
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);
+      const double other_key = keyed ? handler.other_key(*other) : 0;
       // The receiver's own cells: the cells round a shot in a crowd also hold the crowd's health
       // bars, info boxes and skills.
       m_near.clear();
@@ -417,7 +436,22 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
         }
         const Entry& e = *m_near[k];
         if (e.obj != receiver || e.inst == other || e.seq > m_limit) continue;
-        if (!passes_by(handler, *e.inst, *other) && collision::entry_meets(e, theirs))
+        bool passes;
+        if (keyed) {
+          const std::size_t r = broad.record_number(e);
+          if (r >= m_key_marks.size()) {
+            m_key_marks.resize(r + 1, 0);
+            m_keys.resize(r + 1);
+          }
+          if (m_key_marks[r] != m_key_look) {
+            m_keys[r] = handler.self_key(*e.inst);
+            m_key_marks[r] = m_key_look;
+          }
+          passes = real_eq(m_keys[r], other_key);
+        } else {
+          passes = passes_by(handler, *e.inst, *other);
+        }
+        if (!passes && collision::entry_meets(e, theirs))
           m_pairs.push_back({e.seq, o, s.seq, e.inst, other});
       }
     }

@@ -77,6 +77,23 @@ struct Ghost : Instance {
   void by_projectile(Projectile& p) { log_event("ghost " + name_of(p)); }
 };
 
+// Handles projectiles unless their side is its own, and barrels unless its mood is the barrel's
+// step aside: two tests by keys, one a partner object.
+struct Wisp : Instance {
+  double side = 0;
+  double mood = 0;
+  static void events(EventTable<Wisp>& t) {
+    t.collision_unless_same<Projectile>(
+        &Wisp::by_projectile, [](const Wisp& w) { return w.side; },
+        [](const Projectile& p) { return static_cast<double>(p.side); });
+    t.collision_unless_same<Barrel>(
+        &Wisp::by_barrel, [](const Wisp& w) { return w.mood; },
+        [](const Barrel& b) { return b.step_aside; });
+  }
+  void by_projectile(Projectile& p) { log_event(name_of(*this) + " meets " + name_of(p)); }
+  void by_barrel(Barrel& b) { log_event(name_of(*this) + " meets " + name_of(b)); }
+};
+
 void Animal::by_projectile(Projectile& p) {
   log_event("animal projectile " + name_of(p));
   if (ghost_sprite >= 0)
@@ -134,6 +151,7 @@ class CollisionEventTest : public CollisionTest {
     reg<Splash>("obj_Splash", 8);
     reg<SplashMaker>("obj_SplashMaker", 9);
     reg<Gun>("obj_Gun", 10);
+    reg<Wisp>("obj_Wisp", 11);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -541,6 +559,62 @@ TEST_F(CollisionEventTest, FewPartnersAmongManyOthers) {
   event_log().clear();
   run_step();
   EXPECT_EQ(barrel_lines(), (std::vector<std::string>{hit(barrel, far), hit(barrel, made)}));
+}
+
+// A test by keys leaves out the pairs whose keys are equal, and only those, each step as the
+// keys then stand: a crowd of wisps round a shot and a barrel (found from the partners' side,
+// each wisp's key read once for all of a partner object's contacts) and a wisp alone (from its
+// own side). The keys change between steps, the second test's key is another member than the
+// first's, and every wisp's keys meet every kind of pair in the table.
+TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandThatStep) {
+  struct Case {
+    const char* what;
+    std::vector<double> sides, moods;  // the wisps' keys, one wisp each
+    int shot_side;
+  };
+  const Case cases[] = {
+      {"a crowd, mixed sides and moods", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 1},
+      {"the same crowd, the shot of the other side", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 2},
+      {"a crowd all of the shot's side and the barrel's mood", {5, 5, 5, 5}, {7, 7, 7, 7}, 5},
+      {"a wisp alone of another side", {1}, {0}, 2},
+      {"a wisp alone of the shot's side", {2}, {3}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Wisp*> wisps;
+    for (std::size_t i = 0; i < c.sides.size(); ++i) wisps.push_back(&spawn<Wisp>(0, 0));
+    Shot& shot = spawn<Shot>(4, 0);
+    Barrel& barrel = spawn<Barrel>(8, 0);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      // The first step with the keys swapped round, the second with those of the table: a key
+      // kept from the step before would show.
+      const bool table = round == 1;
+      for (std::size_t i = 0; i < wisps.size(); ++i) {
+        wisps[i]->side = table ? c.sides[i] : c.sides[wisps.size() - 1 - i];
+        wisps[i]->mood = table ? c.moods[i] : c.moods[wisps.size() - 1 - i];
+        wisps[i]->x = 0;
+      }
+      shot.side = table ? c.shot_side : c.shot_side + 1;
+      shot.x = 4;
+      barrel.x = 8;
+      std::vector<std::string> expected;
+      for (std::size_t i = 0; i < wisps.size(); ++i) {
+        if (!real_eq(wisps[i]->side, shot.side))
+          expected.push_back(name_of(*wisps[i]) + " meets " + name_of(shot));
+        if (!real_eq(wisps[i]->mood, barrel.step_aside))
+          expected.push_back(name_of(*wisps[i]) + " meets " + name_of(barrel));
+      }
+      event_log().clear();
+      run_step();
+      std::vector<std::string> met;
+      for (const std::string& line : event_log())
+        if (line.rfind("obj_Wisp", 0) == 0) met.push_back(line);
+      EXPECT_EQ(met, expected);
+    }
+    instance_destroy(all);
+    run_step();
+  }
 }
 
 }  // namespace
