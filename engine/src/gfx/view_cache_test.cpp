@@ -73,11 +73,11 @@ class ViewCacheTest : public GlGfxTest {
     data.load();
   }
 
-  /// A 2048 x 2048 room seen through a 320 x 192 view, its floor a tile layer at depth 10: a tile
-  /// a cell, each from one of the four squares, some cells left bare.
-  void enter() {
+  /// Starts a 2048 x 2048 room of this name seen through a 320 x 192 view, one room pixel to one
+  /// pixel.
+  static void start_room(const char* name) {
     RoomData r;
-    r.name = "rm_Cache";
+    r.name = name;
     r.width = r.height = 2048;
     r.colour = 0x402010;
     r.views_enabled = true;
@@ -85,6 +85,12 @@ class ViewCacheTest : public GlGfxTest {
     r.views[0].wview = r.views[0].wport = kViewW;
     r.views[0].hview = r.views[0].hport = kViewH;
     room_start_run(room_add(r));
+  }
+
+  /// A 2048 x 2048 room seen through a 320 x 192 view, its floor a tile layer at depth 10: a tile
+  /// a cell, each from one of the four squares, some cells left bare.
+  void enter() {
+    start_room("rm_Cache");
     for (int cx = 0; cx < 64; ++cx)
       for (int cy = 0; cy < 64; ++cy) {
         if ((cx * 5 + cy * 3) % 7 == 0) continue;
@@ -152,15 +158,7 @@ TEST_F(ViewCacheTest, FaintTilesShowTheSameFromThePictureUnderEveryBlending) {
   reg<obj_StateBefore>("obj_StateBefore", 0, def);
   def.depth = 5;
   reg<obj_StateAfter>("obj_StateAfter", 1, def);
-  RoomData r;
-  r.name = "rm_Faint";
-  r.width = r.height = 2048;
-  r.colour = 0x402010;
-  r.views_enabled = true;
-  r.views[0].visible = true;
-  r.views[0].wview = r.views[0].wport = kViewW;
-  r.views[0].hview = r.views[0].hport = kViewH;
-  room_start_run(room_add(r));
+  start_room("rm_Faint");
   instance_create(0, 0, 0);
   instance_create(0, 0, 1);
   // Rows of alphas either side of the half step that sends a byte of 0 or 1, a visible one and
