@@ -117,8 +117,6 @@ inline Instance* find_target(InstanceId target) {
 
 /// Snapshot of the active instances a target names, in creation order (an id: that one).
 std::vector<Instance*> collect(InstanceId target);
-/// The same snapshot, into `out` (emptied first).
-void collect_into(InstanceId target, std::vector<Instance*>& out);
 
 /// Visits every active instance the target names (in creation order, over a snapshot taken now,
 /// skipping those destroyed or deactivated before their turn) with `self` = the instance and

@@ -428,10 +428,6 @@ std::vector<Instance*> collect(InstanceId target) {
   return world().collect(target);
 }
 
-void collect_into(InstanceId target, std::vector<Instance*>& out) {
-  world().collect_into(target, out);
-}
-
 namespace {
 // The vectors snapshots gave back, for the next ones to fill. Never destroyed: a walk may still
 // run while the program's statics go.
