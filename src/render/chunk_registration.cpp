@@ -331,10 +331,27 @@ void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
     const double size = eng::get(eng::object_index_of<obj_ShadowLayer>(), &ChunkLayer::chunkSize,
                                  mountain->chunkSize);
     std::optional<ChunkRedraws> layers;
+    std::pair<double, double> plain[4];
+    int n = 0;
     each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
       remove_from(mountain->chunk(c, r), instance);
       redraw(c, r, layers);
+      plain[n++] = {c, r};
     });
+    // The chunks only the registration's box and cells reached (its widened box, a mirrored
+    // cell) lose the id too, once each, and are not drawn again: the id of a block gone draws
+    // nothing there, and the blocks a load makes anew no longer leave their ids behind.
+    std::pair<double, double> widened[4];
+    int m = 0;
+    each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
+                [&](double c, double r) {
+                  const std::pair<double, double> cell{c, r};
+                  if (std::find(plain, plain + n, cell) != plain + n ||
+                      std::find(widened, widened + m, cell) != widened + m)
+                    return;
+                  widened[m++] = cell;
+                  remove_from(mountain->chunk(c, r), instance);
+                });
   });
 }
 
