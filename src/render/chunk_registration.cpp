@@ -311,6 +311,24 @@ void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
   });
 }
 
+void scr_forget_in_top_layer(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
+    obj_ShadowLayerTop* top = eng::first<obj_ShadowLayerTop>();
+    if (!shadow || !top) return;
+    // The cells scr_add_to_chunk listed it in, each once.
+    std::pair<double, double> done[4];
+    int n = 0;
+    each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  const std::pair<double, double> cell{c, r};
+                  if (std::find(done, done + n, cell) != done + n) return;
+                  done[n++] = cell;
+                  remove_from(top->chunk(c, r), instance);
+                });
+  });
+}
+
 void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
   as_instance(instance, [&](eng::Instance& inst) {
     obj_MountainLayer* mountain = eng::first<obj_MountainLayer>();

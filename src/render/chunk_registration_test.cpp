@@ -226,6 +226,20 @@ TEST_F(ChunkRegistrationTest, TheTopLayerTakesACasterOnlyWhenFirstListedOverTheW
   EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayerTop>().chunk(1, 0)), 1);
 }
 
+TEST_F(ChunkRegistrationTest, ACasterThatGoesLeavesTheTopLayerAfterItsLastPictureThere) {
+  start_draw_log();
+  start_room(play_room());
+  step(kStartUpSteps);
+  const eng::InstanceId id = quiet_caster("obj_Block", 300, 100, -25);
+  scr_add_to_chunk(id, 0);
+  ASSERT_EQ(cells_listing<obj_ShadowLayerTop>(id), (Cells{{0, 0}, {1, 0}}));
+  const auto log = draws_of([&] { eng::find_active(id)->instance_destroy(); });
+  EXPECT_EQ(shadow_copies(log, 0.03125).size(), 4u * 20u)
+      << "its chunks drawn again while it still stands, the top layer's with it";
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), Cells{});
+  EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(id), Cells{}) << "gone for good";
+}
+
 TEST_F(ChunkRegistrationTest, AMountainBlockLeavesEveryChunkButRedrawsOnlyThoseOfItsPlainBox) {
   // Listed through its widened box (a cell of -1 mirrored to 1), taken out through its plain box:
   // the chunks only the widening reached lose the id as well, and keep their surfaces.

@@ -73,8 +73,8 @@ Listed chunk_lists(int& gone) {
 }
 
 // A map's rock of every kind and its trees, taken away and made again by a load, are listed in
-// the shadow and mountain layers' chunks they were listed in before, and nothing taken away stays
-// listed, however many loads there are.
+// the shadow, top and mountain layers' chunks they were listed in before, and nothing taken away
+// stays listed, however many loads there are.
 TEST_F(LoadRestoresTest, AMapsRockAndTreesAreListedAgainInTheirChunksAndNothingTakenAwayStays) {
   start_map("rm_LonelyMountain");
   step(3);
@@ -82,6 +82,8 @@ TEST_F(LoadRestoresTest, AMapsRockAndTreesAreListedAgainInTheirChunksAndNothingT
   const Listed shadow = chunk_lists<obj_ShadowLayer>(gone);
   ASSERT_EQ(gone, 0);
   const Listed mountain = chunk_lists<obj_MountainLayer>(gone);
+  ASSERT_EQ(gone, 0);
+  const Listed top = chunk_lists<obj_ShadowLayerTop>(gone);
   ASSERT_EQ(gone, 0);
   std::size_t rock = 0;
   for (const auto& list : mountain)
@@ -97,6 +99,8 @@ TEST_F(LoadRestoresTest, AMapsRockAndTreesAreListedAgainInTheirChunksAndNothingT
     EXPECT_EQ(gone, 0);
     EXPECT_EQ(chunk_lists<obj_MountainLayer>(gone), mountain);
     EXPECT_EQ(gone, 0) << "the mountain layer's lists name blocks the load took away";
+    EXPECT_EQ(chunk_lists<obj_ShadowLayerTop>(gone), top);
+    EXPECT_EQ(gone, 0) << "the top layer's lists name casters the load took away";
   }
 }
 
