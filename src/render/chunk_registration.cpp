@@ -311,6 +311,24 @@ void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
   });
 }
 
+void scr_forget_in_top_layer(eng::InstanceId instance, double centred) {
+  as_instance(instance, [&](eng::Instance& inst) {
+    obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
+    obj_ShadowLayerTop* top = eng::first<obj_ShadowLayerTop>();
+    if (!shadow || !top) return;
+    // The cells scr_add_to_chunk listed it in, each once.
+    std::pair<double, double> done[4];
+    int n = 0;
+    each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
+                [&](double c, double r) {
+                  const std::pair<double, double> cell{c, r};
+                  if (std::find(done, done + n, cell) != done + n) return;
+                  done[n++] = cell;
+                  remove_from(top->chunk(c, r), instance);
+                });
+  });
+}
+
 void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
   as_instance(instance, [&](eng::Instance& inst) {
     obj_MountainLayer* mountain = eng::first<obj_MountainLayer>();
@@ -331,10 +349,27 @@ void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
     const double size = eng::get(eng::object_index_of<obj_ShadowLayer>(), &ChunkLayer::chunkSize,
                                  mountain->chunkSize);
     std::optional<ChunkRedraws> layers;
+    std::pair<double, double> plain[4];
+    int n = 0;
     each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
       remove_from(mountain->chunk(c, r), instance);
       redraw(c, r, layers);
+      plain[n++] = {c, r};
     });
+    // The chunks only the registration's box and cells reached (its widened box, a mirrored
+    // cell) lose the id too, once each, and are not drawn again: the id of a block gone draws
+    // nothing there, and the blocks a load makes anew no longer leave their ids behind.
+    std::pair<double, double> widened[4];
+    int m = 0;
+    each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
+                [&](double c, double r) {
+                  const std::pair<double, double> cell{c, r};
+                  if (std::find(plain, plain + n, cell) != plain + n ||
+                      std::find(widened, widened + m, cell) != widened + m)
+                    return;
+                  widened[m++] = cell;
+                  remove_from(mountain->chunk(c, r), instance);
+                });
   });
 }
 

@@ -29,15 +29,20 @@ void scr_settle_chunk_list(eng::DsId list);
 /// Into the shadow layer's chunks; a chunk that gains it here also lists it in the top layer when
 /// the instance's depth is 0 or less. Every corner's chunk is redrawn, listed anew or not.
 void scr_add_to_chunk(eng::InstanceId instance, double centred);
-/// Out of the shadow layer's chunks; the top layer keeps it. Every corner's chunk is redrawn.
+/// Out of the shadow layer's chunks; the top layer keeps it (a felled tree's stump still casts
+/// there). Every corner's chunk is redrawn.
 void scr_remove_from_chunk(eng::InstanceId instance, double centred);
+/// A caster that goes for good (its Destroy, after scr_remove_from_chunk) out of the top layer's
+/// chunks as well, which are not drawn again: what they show of it stays until they are next
+/// built, when its id would draw nothing. A felled tree stays listed there.
+void scr_forget_in_top_layer(eng::InstanceId instance, double centred);
 /// A mountain block into the mountain layer's chunks. Its box reaches one sprite beyond the block
 /// on every side (unless centred), so the chunks its shadow falls into hold it too, and a corner
 /// left of or above the room counts as far inside as it lies outside. Only a chunk that gains it is
 /// redrawn.
 void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred);
-/// Out of the mountain chunks under the block's plain box; a chunk only the wider box reached keeps
-/// it. Every corner's chunk is redrawn.
+/// Out of every mountain chunk it was listed in; only the chunks under the block's plain box are
+/// redrawn (a chunk only the wider box reached keeps its picture).
 void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred);
 /// A forest tree into the forest layer's chunks, each redrawn; nothing without a forest layer.
 void scr_add_to_chunk_forest(eng::InstanceId instance, double centred);

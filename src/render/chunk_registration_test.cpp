@@ -226,20 +226,49 @@ TEST_F(ChunkRegistrationTest, TheTopLayerTakesACasterOnlyWhenFirstListedOverTheW
   EXPECT_EQ(eng::ds_list_size(the<obj_ShadowLayerTop>().chunk(1, 0)), 1);
 }
 
-TEST_F(ChunkRegistrationTest, AMountainBlockLeavesOnlyTheChunksOfItsPlainBox) {
+TEST_F(ChunkRegistrationTest, ACasterThatGoesLeavesTheTopLayerAfterItsLastPictureThere) {
+  start_draw_log();
+  start_room(play_room());
+  step(kStartUpSteps);
+  const eng::InstanceId id = quiet_caster("obj_Block", 300, 100, -25);
+  scr_add_to_chunk(id, 0);
+  ASSERT_EQ(cells_listing<obj_ShadowLayerTop>(id), (Cells{{0, 0}, {1, 0}}));
+  const auto log = draws_of([&] { eng::find_active(id)->instance_destroy(); });
+  EXPECT_EQ(shadow_copies(log, 0.03125).size(), 4u * 20u)
+      << "its chunks drawn again while it still stands, the top layer's with it";
+  EXPECT_EQ(cells_listing<obj_ShadowLayer>(id), Cells{});
+  EXPECT_EQ(cells_listing<obj_ShadowLayerTop>(id), Cells{}) << "gone for good";
+}
+
+TEST_F(ChunkRegistrationTest, AMountainBlockLeavesEveryChunkButRedrawsOnlyThoseOfItsPlainBox) {
+  // Listed through its widened box (a cell of -1 mirrored to 1), taken out through its plain box:
+  // the chunks only the widening reached lose the id as well, and keep their surfaces.
   struct Case {
     double x, y;
-    Cells kept;
+    Cells plain, widened_only;
   };
-  const Case cases[] = {{0, 0, {{0, 1}, {1, 0}, {1, 1}}}, {256, 100, {{1, 0}}}};
+  const Case cases[] = {{0, 0, {{0, 0}}, {{0, 1}, {1, 0}, {1, 1}}},
+                        {256, 100, {{0, 0}}, {{1, 0}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     fresh();
     start_room(play_room());
+    step(kStartUpSteps);
     const eng::InstanceId id = quiet_caster("obj_Block", c.x, c.y, -30);
     scr_add_to_chunk_mountain(id, 0);
+    const obj_MountainLayer& mountain = the<obj_MountainLayer>();
+    std::vector<double> kept, redrawn;
+    for (const Cell& cell : c.widened_only) kept.push_back(mountain.surface(cell.first, cell.second));
+    for (const Cell& cell : c.plain) redrawn.push_back(mountain.surface(cell.first, cell.second));
     scr_remove_from_chunk_mountain(id, 0);
-    EXPECT_EQ(cells_listing<obj_MountainLayer>(id), c.kept);
+    EXPECT_EQ(cells_listing<obj_MountainLayer>(id), Cells{});
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      const Cell& cell = c.widened_only[k];
+      EXPECT_EQ(mountain.surface(cell.first, cell.second), kept[k]) << "not drawn again";
+      EXPECT_TRUE(eng::surface_exists(kept[k]));
+    }
+    for (std::size_t k = 0; k < redrawn.size(); ++k)
+      EXPECT_FALSE(eng::surface_exists(redrawn[k])) << "the plain box's chunk is drawn again";
   }
 }
 
@@ -413,8 +442,8 @@ TEST_F(ChunkRegistrationTest, FellingGrowingBackAndMiningKeepTheListsInStep) {
   me().x = kRockX - 20;
   me().y = kRockY + 16;
   while (eng::instance_exists(rock_id)) scr_thresk_node(me().id, rock_id, 1);
-  EXPECT_EQ(cells_listing<obj_MountainLayer>(rock_id), (Cells{{1, 2}, {1, 3}, {2, 2}}))
-      << "the plain box (659, 979) to (693, 1013) lies in chunk (2, 3) alone";
+  EXPECT_EQ(cells_listing<obj_MountainLayer>(rock_id), Cells{})
+      << "mined: out of every chunk its wider box listed it in";
   EXPECT_EQ(cells_listing<obj_ShadowLayer>(rock_id), Cells{});
   step();
 }

@@ -46,13 +46,14 @@ namespace {
 
 using LoadRestoresTest = SaveDriverTest;
 
-/// Every chunk list of the shadow layer, each entry as its instance's kind and place (a load gives
-/// the map new ids), sorted; `gone` counts the entries naming no instance.
+/// Every chunk list of a layer, each entry as its instance's kind and place (a load gives the map
+/// new ids), sorted; `gone` counts the entries naming no instance.
 using Listed = std::vector<std::vector<std::tuple<eng::ObjectIndex, double, double>>>;
-Listed shadow_chunk_lists(int& gone) {
+template <class Layer>
+Listed chunk_lists(int& gone) {
   Listed out;
   gone = 0;
-  eng::each<obj_ShadowLayer>([&](const ChunkLayer& layer) {
+  eng::each<Layer>([&](const ChunkLayer& layer) {
     for (int i = 0; i <= layer.wchunks; ++i) {
       for (int j = 0; j <= layer.hchunks; ++j) {
         auto& list = out.emplace_back();
@@ -72,23 +73,35 @@ Listed shadow_chunk_lists(int& gone) {
 }
 
 // A map's rock of every kind and its trees, taken away and made again by a load, are listed in
-// the shadow layer's chunks they were listed in before, and nothing taken away stays listed.
+// the shadow, top and mountain layers' chunks they were listed in before, and nothing taken away
+// stays listed, however many loads there are.
 TEST_F(LoadRestoresTest, AMapsRockAndTreesAreListedAgainInTheirChunksAndNothingTakenAwayStays) {
   start_map("rm_LonelyMountain");
   step(3);
   int gone = 0;
-  const Listed before = shadow_chunk_lists(gone);
+  const Listed shadow = chunk_lists<obj_ShadowLayer>(gone);
+  ASSERT_EQ(gone, 0);
+  const Listed mountain = chunk_lists<obj_MountainLayer>(gone);
+  ASSERT_EQ(gone, 0);
+  const Listed top = chunk_lists<obj_ShadowLayerTop>(gone);
   ASSERT_EQ(gone, 0);
   std::size_t rock = 0;
-  for (const auto& list : before)
+  for (const auto& list : mountain)
     for (const auto& [kind, x, y] : list)
       rock += eng::objects().is_same_or_child(kind, eng::object_index_of<obj_MineableBlock>());
   ASSERT_GT(rock, 1000u) << "the map's rock registered";
   ASSERT_TRUE(save_whole("rock.ini"));
-  ASSERT_TRUE(load_whole("rock.ini"));
-  step(3);
-  EXPECT_EQ(shadow_chunk_lists(gone), before);
-  EXPECT_EQ(gone, 0);
+  for (int load = 1; load <= 2; ++load) {
+    SCOPED_TRACE(load);
+    ASSERT_TRUE(load_whole("rock.ini"));
+    step(3);
+    EXPECT_EQ(chunk_lists<obj_ShadowLayer>(gone), shadow);
+    EXPECT_EQ(gone, 0);
+    EXPECT_EQ(chunk_lists<obj_MountainLayer>(gone), mountain);
+    EXPECT_EQ(gone, 0) << "the mountain layer's lists name blocks the load took away";
+    EXPECT_EQ(chunk_lists<obj_ShadowLayerTop>(gone), top);
+    EXPECT_EQ(gone, 0) << "the top layer's lists name casters the load took away";
+  }
 }
 
 // A load takes away what the room holds and makes the saved game again; what the Destroy events

@@ -16,6 +16,7 @@
 #include "player/player_test_support.h"
 #include "save/records.h"
 #include "save/save_test_support.h"
+#include "save/stages.h"
 #include "world/mineable_block.h"
 
 namespace game::test {
@@ -144,6 +145,31 @@ TEST_F(MineableBlockRecordTest, RockMinedOutBeforeTheSaveStaysGoneAndEachKindKee
   step();
   load_rock(file);
   EXPECT_EQ(rocks_of("obj_MineableBlockSoft").size(), 2u);
+}
+
+// A load that keeps one kind of rock as the room has it (a file saved before that kind was kept)
+// still has the rock it takes away test its neighbours again as it goes: the kept rock beside it
+// hears of it. Only when every kind goes do the blocks leave their neighbours untested.
+TEST_F(MineableBlockRecordTest, RockTakenAwayByALoadTestsTheRockItKeepsAgain) {
+  constexpr double kSoftX = 256, kSoftY = 256;
+  const std::vector<eng::PlacedInstance> placed = {
+      at("obj_MineableBlockSoft", kSoftX, kSoftY),
+      // Its right-hand probe lies in the soft rock; the soft rock's left one in a block below it.
+      at("obj_MineableBlock", kSoftX - 32, kSoftY - 16), at("obj_Block", kSoftX - 32, kSoftY + 16),
+      at("obj_Block", kSoftX, kSoftY - 32), at("obj_Block", kSoftX + 32, kSoftY),
+      at("obj_Block", kSoftX, kSoftY + 32)};
+  start_room(play_room(placed));
+  step();
+  obj_MineableBlock& soft = *rocks_of("obj_MineableBlockSoft")[0];
+  ASSERT_EQ(soft.isSurrounded, 1) << "closed in on all four sides";
+  soft.isSurrounded = 0;  // as a neighbour since gone and come back left it
+  eng::IniFile file;
+  save_rock(file);
+  file.section_delete("obj_MineableBlockSoft");
+  save::read_stage(file, save::environment_stage());
+  ASSERT_EQ(rocks_of("obj_MineableBlockSoft").size(), 1u);
+  EXPECT_EQ(rocks_of("obj_MineableBlockSoft")[0]->id, soft.id) << "kept as the room has it";
+  EXPECT_EQ(soft.isSurrounded, 1) << "the plain rock's Destroy tested it again";
 }
 
 TEST_F(MineableBlockRecordTest, ARestoredRockShowsItsCrackAndItsKindsOwnLook) {

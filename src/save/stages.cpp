@@ -11,6 +11,7 @@
 #include "save/records.h"
 #include "save/simple_record.h"
 #include "world/mass_destroy.h"
+#include "world/mineable_block.h"
 
 namespace game::save {
 namespace {
@@ -165,16 +166,36 @@ void write_stage(eng::IniFile& file, std::span<const StageRow> rows) {
       if (const KindRecord r = row.record(row.kind); r.write) r.write(file, k);
 }
 
+namespace {
+
+/// Whether the rows from `first` on that read rock take every kind of it away: each kind has its
+/// section in the file, so none is kept as the room has it.
+bool takes_all_rock(const eng::IniFile& file, std::span<const StageRow> rows, std::size_t first) {
+  for (std::size_t i = first; i < rows.size() && rows[i].record == mineable_block_record; ++i) {
+    const eng::ObjectIndex k = eng::objects().find(rows[i].kind);
+    if (k < 0 || !file.section_exists(section_of(k))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void read_stage(const eng::IniFile& file, std::span<const StageRow> rows) {
   // The kinds of rock are taken away under one mass destroy: the chunk layers' lists and the
   // lighting's occluders lose the three kinds' ids in one pass each, when the last is made
-  // again. Nothing they make reads those lists before their next step.
+  // again. Nothing they make reads those lists before their next step. When every kind goes,
+  // the first kind's blocks leave their neighbours untested: those go too, before anything else.
   std::optional<MassDestroy> rock;
-  for (const StageRow& row : rows) {
-    if (row.record != mineable_block_record)
+  std::optional<RockClearance> clearing;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const StageRow& row = rows[i];
+    if (row.record != mineable_block_record) {
+      clearing.reset();
       rock.reset();
-    else if (!rock)
+    } else if (!rock) {
       rock.emplace();
+      if (takes_all_rock(file, rows, i)) clearing.emplace();
+    }
     if (const eng::ObjectIndex k = kind_of(row); k >= 0)
       if (const KindRecord r = row.record(row.kind); r.read) r.read(file, k);
   }

@@ -60,8 +60,8 @@ TEST_F(BarrierTest, ShadowCastersEnterTheChunksTheirBoxTouchesOneStepLater) {
   eng::instance_destroy(tree);
   eng::instance_destroy(jeep);
   EXPECT_FALSE(listed<obj_ShadowLayer>(tree, 1, 1));
-  EXPECT_TRUE(listed<obj_ShadowLayerTop>(tree, 1, 1))
-      << "the top layer keeps its casters; a gone one draws nothing there";
+  EXPECT_FALSE(listed<obj_ShadowLayerTop>(tree, 1, 1))
+      << "a caster gone for good leaves the top layer too; a felled tree stays there";
 
   // Destroyed before its registration: nothing is left behind.
   const eng::InstanceId brief = make("obj_TreeGrassland001", 300, 300);

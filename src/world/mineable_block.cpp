@@ -46,6 +46,15 @@ bool is_commanders_target(eng::InstanceId node) {
   return p && p->target == node;
 }
 
+struct Clearance {
+  int depth = 0;
+  eng::InstanceId next = 0;  // the next id when the outermost scope began
+};
+Clearance& clearance() {
+  static Clearance c;
+  return c;
+}
+
 }  // namespace
 
 void obj_MineableBlock::events(eng::EventTable<obj_MineableBlock>& t) {
@@ -144,17 +153,28 @@ void obj_MineableBlock::destroy() {
         }
       }
     }
-    for (const auto& n : kNeighbours) {
-      const eng::InstanceId other =
-          eng::instance_position(x + n.dx, y + n.dy, eng::object_index_of<obj_MineableBlock>());
-      if (other != eng::noone && other != id) scr_check_if_rock_is_surrounded(other);
-    }
+    if (!RockClearance::holds())
+      for (const auto& n : kNeighbours) {
+        const eng::InstanceId other =
+            eng::instance_position(x + n.dx, y + n.dy, eng::object_index_of<obj_MineableBlock>());
+        if (other != eng::noone && other != id) scr_check_if_rock_is_surrounded(other);
+      }
   }
   scr_remove_from_chunk_mountain(id, 0);
   // The rock shadow mesh is rebuilt over the rocks that remain, in the next step.
   eng::with(eng::object_index_of<obj_EnvironmentalMeshes>(),
             [](eng::Instance& meshes) { meshes.alarm[0] = 1; });
   obj_RockWall::destroy();
+}
+
+RockClearance::RockClearance() {
+  if (clearance().depth++ == 0) clearance().next = eng::instance_next_id();
+}
+RockClearance::~RockClearance() {
+  --clearance().depth;
+}
+bool RockClearance::holds() {
+  return clearance().depth > 0 && eng::instance_next_id() == clearance().next;
 }
 
 double scr_check_if_rock_is_surrounded(eng::InstanceId rock) {

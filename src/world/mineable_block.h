@@ -50,6 +50,20 @@ class obj_MineableBlockGold : public obj_MineableBlock {
   void create() override;
 };
 
+/// A scope in which every active mineable block is taken away, each of the three kinds in turn,
+/// before any is made again or anything else runs (a load clearing the map's rock): a block's
+/// Destroy does not look for its neighbours to test them again, since each of them goes too and
+/// nothing reads what it would have told them. It holds only until an instance is made.
+class RockClearance {
+ public:
+  RockClearance();
+  ~RockClearance();
+  RockClearance(const RockClearance&) = delete;
+  RockClearance& operator=(const RockClearance&) = delete;
+  /// Whether a scope is held and nothing has been made since the outermost began.
+  static bool holds();
+};
+
 /// Sets the rock's isSurrounded: 1 when an obj_Block (or a kind of it; mineable rock is none)
 /// lies just beyond each of its four sides, else 0 and -1 is returned. Nothing for noone.
 double scr_check_if_rock_is_surrounded(eng::InstanceId rock);

@@ -251,6 +251,14 @@ class Snapshot {
 
 template <class F>
 void with(InstanceId target, F&& body) {
+  // One id names its own instance alone: there is nothing to take a snapshot of.
+  if (target >= kFirstInstanceId) {
+    Instance* inst = find_instance(target);
+    if (!detail::usable(inst)) return;
+    ContextGuard guard(inst, self_instance());
+    body(*inst);
+    return;
+  }
   const detail::Snapshot taken(target);
   const std::vector<Instance*>& snap = taken.instances();
   Instance* caller = self_instance();

@@ -282,7 +282,9 @@ InstanceId instance_position(double x, double y, InstanceId target) {
 }
 
 bool position_meeting(double x, double y, InstanceId target) {
-  return instance_position(x, y, target) != noone;
+  // Whether any instance is there: the first that is ends the search, however late it is.
+  return collision::any_hit(collision::resolve(target), point_box(x, y), nullptr,
+                            [&](const collision::Found& f) { return point_hits(f, x, y, true); });
 }
 
 InstanceId collision_point(double x, double y, InstanceId target, bool precise, bool notme) {
