@@ -62,21 +62,21 @@ struct ChunkHash {
 struct Held {
   int depth = 0;
   std::unordered_map<eng::DsId, std::vector<eng::InstanceId>> removals;
-  /// The list last given an id to lose, and its ids in `removals` (a box's corners mostly fall
-  /// in one chunk); forgotten whenever `removals` loses an entry.
-  eng::DsId last_list = -1;
-  std::vector<eng::InstanceId>* last_ids = nullptr;
+  /// The two lists last given an id to lose, and their ids in `removals`: a box's corners mostly
+  /// fall in one chunk, and a caster that goes leaves the shadow layer's chunk and the top
+  /// layer's in turn. Forgotten whenever `removals` loses an entry.
+  struct Last {
+    eng::DsId list = -1;
+    std::vector<eng::InstanceId>* ids = nullptr;
+  };
+  Last last[2];
   std::vector<eng::InstanceId>& removals_of(eng::DsId list) {
-    if (!last_ids || last_list != list) {
-      last_ids = &removals[list];
-      last_list = list;
-    }
-    return *last_ids;
+    if (last[0].ids && last[0].list == list) return *last[0].ids;
+    if (!last[1].ids || last[1].list != list) last[1] = {list, &removals[list]};
+    std::swap(last[0], last[1]);
+    return *last[0].ids;
   }
-  void forget_last() {
-    last_list = -1;
-    last_ids = nullptr;
-  }
+  void forget_last() { last[0] = last[1] = {}; }
   /// The chunks to draw again, each once, in the order first asked. A room's chunks are told
   /// apart by a flag each; a chunk beyond them (a caster far outside the room) by the set.
   struct Chunks {
