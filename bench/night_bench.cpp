@@ -92,7 +92,7 @@ struct Night {
   bool dawn = false;       // the timing ended at dawn, with the whole night
   double plain_ms_per_step = 0;  // the plain horde loop at the same count
   double peak_bytes = 0;         // the process's peak resident memory
-  int fell_at = -1;              // the step of the night the game was lost at (-1: never)
+  int lost_at = -1;              // the step of the night the game was lost at (-1: never)
 };
 
 /// The maps and the world hash each size's whole night ends with; a faster build of the same
@@ -109,7 +109,7 @@ constexpr Size kSizes[] = {
     {"5000", 5000, "rm_HordeTest", 0xfb8e8ba03a153956},
     {"10000", 10000, "rm_HordeTest", 0xb91dbcae0d279fe9},
     {"30000", 30000, "rm_HordeTest", 0x2f4cf4249aad6a31},
-    {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
+    {"100000", kMostEnemies, "rm_HordeTestLarge", 0x78ab00c668ab8ba7},
 };
 
 /// The map of a size given by hand: the first map up to 30,000, the large one above.
@@ -157,7 +157,7 @@ void keep_commander_standing() {
   if (game::commander()) game::global.Health = kStandingHealth;
 }
 
-/// Whether the game is lost (the commander fell).
+/// Whether the game is lost: the commander fell, or a losing objective held.
 bool game_lost() {
   const auto* controller = eng::first<game::obj_Controller>();
   return controller && controller->gameOver > 0.5;
@@ -300,7 +300,7 @@ Night run_night(const char* room, int count, int max_steps) {
   place_enemies(count);
   night.enemies = enemies_standing();
   for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
-  if (game_lost()) night.fell_at = 0;
+  if (game_lost()) night.lost_at = 0;
   PlainBeside plain(count);
   plain.block();
   std::vector<double> ms;
@@ -312,7 +312,7 @@ Night run_night(const char* room, int count, int max_steps) {
     eng::run_step();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    if (night.fell_at < 0 && game_lost()) night.fell_at = static_cast<int>(ms.size());
+    if (night.lost_at < 0 && game_lost()) night.lost_at = static_cast<int>(ms.size());
     if (ms.size() % kPlainEvery == 0) {
       g_timing = false;
       const double c = thread_cpu_ms();
@@ -396,9 +396,9 @@ int main(int argc, char** argv) {
         n.plain_ms_per_step > 0 ? n.ms_per_step / n.plain_ms_per_step : 0, n.peak_bytes / 1e6,
         n.enemies > 0 ? n.peak_bytes / n.enemies : 0);
     print_stages(n.steps);
-    if (n.fell_at >= 0) {
-      std::printf("the commander fell at step %d of the night: not the night measured here\n",
-                  n.fell_at);
+    if (n.lost_at >= 0) {
+      std::printf("the game was lost at step %d of the night: not the night measured here\n",
+                  n.lost_at);
       return 1;
     }
     return 0;
@@ -454,13 +454,13 @@ int main(int argc, char** argv) {
               most.ms_per_step <= kFrameMs ? "(within it)" : "(not yet)");
   std::printf("peak memory at 100,000: %.0f MB, %.0f bytes an enemy\n", most.peak_bytes / 1e6,
               bytes);
-  int fallen = 0;
+  int lost = 0;
   for (std::size_t i = 0; i < std::size(kSizes); ++i)
-    if (nights[i].fell_at >= 0) {
-      ++fallen;
-      std::printf("the commander fell at step %d of the %s night: not the night measured here\n",
-                  nights[i].fell_at, kSizes[i].name);
+    if (nights[i].lost_at >= 0) {
+      ++lost;
+      std::printf("the game was lost at step %d of the %s night: not the night measured here\n",
+                  nights[i].lost_at, kSizes[i].name);
     }
   std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
-  return over == 0 && fallen == 0 ? 0 : 1;
+  return over == 0 && lost == 0 ? 0 : 1;
 }
