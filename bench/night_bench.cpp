@@ -9,6 +9,15 @@
 // step at 100,000 against the plain loop's and the process's peak memory per enemy are shown
 // without a bound: the game's enemies are the objects they are, not the plain loop's records.
 //
+// The night measured is that of a colony that holds: the commander is kept standing. The enemies'
+// blows and shots reach him, and left to them he falls between steps 765 and 1,515 of every night,
+// the colony's own included; a lost game neither pauses nor leaves the room, so the rest of such a
+// night is the horde heaped round his body firing through its own side until dawn, a night no
+// colony that holds ever sees. So every step, before the Step stage, his health is set beyond what
+// one step's blows can take (keep_commander_standing). Everything else is as in the game: he stands
+// where he stands, and the enemies aim at him, strike him and shoot him. A night in which the game
+// is lost all the same is reported, and the benchmark exits with 1.
+//
 //   night_bench             the whole night (dusk to dawn) at every size
 //   night_bench STEPS       the first STEPS steps of the night at every size
 //   night_bench STEPS N     one size only, with the time of each stage, for a profiler:
@@ -23,6 +32,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,10 +51,12 @@
 #include "engine/runtime.h"
 #include "engine/tiles.h"
 #include "engine/world_state.h"
+#include "game/controller.h"
 #include "game/globals.h"
 #include "lighting/controllers.h"
 #include "menus/panels/loading_screen.h"
 #include "plain_horde.h"
+#include "player/player.h"
 #include "session/day_cycle.h"
 #include "session/register_objects.h"
 
@@ -80,6 +92,7 @@ struct Night {
   bool dawn = false;       // the timing ended at dawn, with the whole night
   double plain_ms_per_step = 0;  // the plain horde loop at the same count
   double peak_bytes = 0;         // the process's peak resident memory
+  int lost_at = -1;              // the step of the night the game was lost at (-1: never)
 };
 
 /// The maps and the world hash each size's whole night ends with; a faster build of the same
@@ -91,12 +104,12 @@ struct Size {
   std::uint64_t dawn_hash;
 };
 constexpr Size kSizes[] = {
-    {"colony", 0, "rm_HordeTest", 0xad2bfd7aa7cbf003},
-    {"1000", 1000, "rm_HordeTest", 0x39217ee9bca8e3d1},
-    {"5000", 5000, "rm_HordeTest", 0xe3b956046cb52944},
-    {"10000", 10000, "rm_HordeTest", 0x6c33c36cfeeb68c2},
-    {"30000", 30000, "rm_HordeTest", 0xa54b04441715c15a},
-    {"100000", kMostEnemies, "rm_HordeTestLarge", 0x0372ade761b644db},
+    {"colony", 0, "rm_HordeTest", 0x66878cc8993fc5ee},
+    {"1000", 1000, "rm_HordeTest", 0x8c8561ebcec1143b},
+    {"5000", 5000, "rm_HordeTest", 0xfb8e8ba03a153956},
+    {"10000", 10000, "rm_HordeTest", 0xb91dbcae0d279fe9},
+    {"30000", 30000, "rm_HordeTest", 0x2f4cf4249aad6a31},
+    {"100000", kMostEnemies, "rm_HordeTestLarge", 0x78ab00c668ab8ba7},
 };
 
 /// The map of a size given by hand: the first map up to 30,000, the large one above.
@@ -134,14 +147,34 @@ class obj_TimedLighting : public game::obj_zovov_controller {
   }
 };
 
+/// The commander's health each step before the Step stage: more than the blows of one step can
+/// take, so the death check in his Step never finds him fallen. His own maximum is too little:
+/// some of the Step's blows land before his turn, and with his health made whole before the Step
+/// the 1,000 night still lost him at step 3,218.
+constexpr double kStandingHealth = 1e9;
+
+void keep_commander_standing() {
+  if (game::commander()) game::global.Health = kStandingHealth;
+}
+
+/// Whether the game is lost: the commander fell, or a losing objective held.
+bool game_lost() {
+  const auto* controller = eng::first<game::obj_Controller>();
+  return controller && controller->gameOver > 0.5;
+}
+
 // An observer, not a hook: the particles and sounds hook into their stage only when first used,
 // after the clock, and as hooks their time would have been counted in the next stage, drawing.
+//
+// The same observer keeps the commander standing (the header says why): once the stages before
+// the Step are done, his health is set where no step's blows can take it all.
 void install_stage_clock() {
   static std::chrono::steady_clock::time_point mark;
   eng::set_stage_observer([](eng::Stage stage) {
     const auto now = std::chrono::steady_clock::now();
     if (const int st = static_cast<int>(stage); g_timing && st > 0)
       g_stage_ms[st] += std::chrono::duration<double, std::milli>(now - mark).count();
+    if (stage == eng::Stage::Mouse) keep_commander_standing();
     mark = now;
   });
 }
@@ -267,6 +300,7 @@ Night run_night(const char* room, int count, int max_steps) {
   place_enemies(count);
   night.enemies = enemies_standing();
   for (int i = 0; i < kWarmUpSteps; ++i) eng::run_step();
+  if (game_lost()) night.lost_at = 0;
   PlainBeside plain(count);
   plain.block();
   std::vector<double> ms;
@@ -278,6 +312,7 @@ Night run_night(const char* room, int count, int max_steps) {
     eng::run_step();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (night.lost_at < 0 && game_lost()) night.lost_at = static_cast<int>(ms.size());
     if (ms.size() % kPlainEvery == 0) {
       g_timing = false;
       const double c = thread_cpu_ms();
@@ -361,6 +396,11 @@ int main(int argc, char** argv) {
         n.plain_ms_per_step > 0 ? n.ms_per_step / n.plain_ms_per_step : 0, n.peak_bytes / 1e6,
         n.enemies > 0 ? n.peak_bytes / n.enemies : 0);
     print_stages(n.steps);
+    if (n.lost_at >= 0) {
+      std::printf("the game was lost at step %d of the night: not the night measured here\n",
+                  n.lost_at);
+      return 1;
+    }
     return 0;
   }
   std::printf(
@@ -414,6 +454,13 @@ int main(int argc, char** argv) {
               most.ms_per_step <= kFrameMs ? "(within it)" : "(not yet)");
   std::printf("peak memory at 100,000: %.0f MB, %.0f bytes an enemy\n", most.peak_bytes / 1e6,
               bytes);
+  int lost = 0;
+  for (std::size_t i = 0; i < std::size(kSizes); ++i)
+    if (nights[i].lost_at >= 0) {
+      ++lost;
+      std::printf("the game was lost at step %d of the %s night: not the night measured here\n",
+                  nights[i].lost_at, kSizes[i].name);
+    }
   std::printf("%s\n", over == 0 ? "all within bounds" : "some figures over their bounds");
-  return over == 0 ? 0 : 1;
+  return over == 0 && lost == 0 ? 0 : 1;
 }
