@@ -2,6 +2,7 @@
 #include "render/chunk_registration.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -48,6 +49,21 @@ void each_corner(const Box& b, double size, CellRule rule, F&& at_cell) {
   for (double cx : {b.left, b.right})
     for (double cy : {b.top, b.bottom}) at_cell(cell_of(cx, size, rule), cell_of(cy, size, rule));
 }
+
+/// The distinct chunks a box's corners fell in, in the order first met.
+struct CornerCells {
+  std::array<std::pair<double, double>, 4> at;
+  int n = 0;
+  bool holds(double c, double r) const {
+    return std::find(at.begin(), at.begin() + n, std::pair{c, r}) != at.begin() + n;
+  }
+  /// False when it already holds the chunk.
+  bool add(double c, double r) {
+    if (holds(c, r)) return false;
+    at[static_cast<std::size_t>(n++)] = {c, r};
+    return true;
+  }
+};
 
 /// A chunk's column and row, hashed for the set of chunks a batch has asked for.
 struct ChunkHash {
@@ -298,35 +314,37 @@ void scr_add_to_chunk(eng::InstanceId instance, double centred) {
   });
 }
 
-void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
+namespace {
+
+/// Out of the shadow layer's chunks, each redrawn; for good, out of the top layer's as well once
+/// those are drawn again with it still standing, and not drawn again for it.
+void remove_from_shadow_chunks(eng::InstanceId instance, double centred, bool for_good) {
   as_instance(instance, [&](eng::Instance& inst) {
     obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
     if (!shadow) return;
     std::optional<ChunkRedraws> layers;
+    CornerCells cells;
     each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
                 [&](double c, double r) {
                   remove_from(shadow->chunk(c, r), instance);
                   redraw(c, r, layers);
+                  cells.add(c, r);
                 });
+    obj_ShadowLayerTop* top = for_good ? eng::first<obj_ShadowLayerTop>() : nullptr;
+    if (!top) return;
+    for (int i = 0; i < cells.n; ++i)
+      remove_from(top->chunk(cells.at[i].first, cells.at[i].second), instance);
   });
 }
 
-void scr_forget_in_top_layer(eng::InstanceId instance, double centred) {
-  as_instance(instance, [&](eng::Instance& inst) {
-    obj_ShadowLayer* shadow = eng::first<obj_ShadowLayer>();
-    obj_ShadowLayerTop* top = eng::first<obj_ShadowLayerTop>();
-    if (!shadow || !top) return;
-    // The cells scr_add_to_chunk listed it in, each once.
-    std::pair<double, double> done[4];
-    int n = 0;
-    each_corner(box_of(inst, centred, false), shadow->chunkSize, CellRule::Clamped,
-                [&](double c, double r) {
-                  const std::pair<double, double> cell{c, r};
-                  if (std::find(done, done + n, cell) != done + n) return;
-                  done[n++] = cell;
-                  remove_from(top->chunk(c, r), instance);
-                });
-  });
+}  // namespace
+
+void scr_remove_from_chunk(eng::InstanceId instance, double centred) {
+  remove_from_shadow_chunks(instance, centred, false);
+}
+
+void scr_remove_from_chunk_for_good(eng::InstanceId instance, double centred) {
+  remove_from_shadow_chunks(instance, centred, true);
 }
 
 void scr_add_to_chunk_mountain(eng::InstanceId instance, double centred) {
@@ -349,26 +367,20 @@ void scr_remove_from_chunk_mountain(eng::InstanceId instance, double centred) {
     const double size = eng::get(eng::object_index_of<obj_ShadowLayer>(), &ChunkLayer::chunkSize,
                                  mountain->chunkSize);
     std::optional<ChunkRedraws> layers;
-    std::pair<double, double> plain[4];
-    int n = 0;
+    CornerCells plain;
     each_corner(box_of(inst, centred, false), size, CellRule::Clamped, [&](double c, double r) {
       remove_from(mountain->chunk(c, r), instance);
       redraw(c, r, layers);
-      plain[n++] = {c, r};
+      plain.add(c, r);
     });
     // The chunks only the registration's box and cells reached (its widened box, a mirrored
     // cell) lose the id too, once each, and are not drawn again: the id of a block gone draws
     // nothing there, and the blocks a load makes anew no longer leave their ids behind.
-    std::pair<double, double> widened[4];
-    int m = 0;
+    CornerCells widened;
     each_corner(box_of(inst, centred, true), mountain->chunkSize, CellRule::Mirrored,
                 [&](double c, double r) {
-                  const std::pair<double, double> cell{c, r};
-                  if (std::find(plain, plain + n, cell) != plain + n ||
-                      std::find(widened, widened + m, cell) != widened + m)
-                    return;
-                  widened[m++] = cell;
-                  remove_from(mountain->chunk(c, r), instance);
+                  if (!plain.holds(c, r) && widened.add(c, r))
+                    remove_from(mountain->chunk(c, r), instance);
                 });
   });
 }

@@ -32,10 +32,10 @@ void scr_add_to_chunk(eng::InstanceId instance, double centred);
 /// Out of the shadow layer's chunks; the top layer keeps it (a felled tree's stump still casts
 /// there). Every corner's chunk is redrawn.
 void scr_remove_from_chunk(eng::InstanceId instance, double centred);
-/// A caster that goes for good (its Destroy, after scr_remove_from_chunk) out of the top layer's
+/// A caster that goes for good (its Destroy): scr_remove_from_chunk, then out of the top layer's
 /// chunks as well, which are not drawn again: what they show of it stays until they are next
 /// built, when its id would draw nothing. A felled tree stays listed there.
-void scr_forget_in_top_layer(eng::InstanceId instance, double centred);
+void scr_remove_from_chunk_for_good(eng::InstanceId instance, double centred);
 /// A mountain block into the mountain layer's chunks. Its box reaches one sprite beyond the block
 /// on every side (unless centred), so the chunks its shadow falls into hold it too, and a corner
 /// left of or above the room counts as far inside as it lies outside. Only a chunk that gains it is

@@ -36,8 +36,7 @@ void obj_Shadowable::register_shadow() {
 }
 
 void obj_Shadowable::destroy() {
-  scr_remove_from_chunk(id, 0);
-  scr_forget_in_top_layer(id, 0);
+  scr_remove_from_chunk_for_good(id, 0);
   // A static light keeps the shadows it computed, this caster's among them, wherever it stands.
   if (MassDestroy::under_way())
     MassDestroy::caster_went();
