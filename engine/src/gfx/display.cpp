@@ -45,6 +45,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.textures.assign(1, TextureEntry{});
   mod.private_textures.clear();
   mod.clear_texel = -1;
+  mod.presented = {};
   mod.life = std::make_shared<const int>(0);
   mod.surfaces.clear();
   mod.unlisted_surfaces.clear();
@@ -76,6 +77,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
   mod.overlaid_program = mod.backend->has_pixels() ? compile_default_program(true) : 0;
   mod.overlay = {};
   mod.overlay_in_present = false;
+  mod.presented = {};
   int sw, sh;
   screen_size(sw, sh);
   mod.screen = texture_add(sw, sh, nullptr, true);
@@ -97,6 +99,7 @@ void release_module() {
   mod.batch.clear();
   mod.private_textures.clear();
   mod.clear_texel = -1;
+  mod.presented = {};
   mod.life.reset();
   mod.kept = nullptr;
   // The backend's objects go while their context is current. A headless context stays for the

@@ -52,6 +52,16 @@ void begin_frame() {
   set_base_target(a.texture, application_surface, ortho_view(0, 0, a.width, a.height, 0),
                   ortho_projection(a.width, a.height), {0, 0, a.width, a.height});
   cover_end();
+  // The world is named by what it draws only while the present lays an overlay that stays over
+  // it: only then can a kept picture of the present stand for a world drawn as the last one was.
+  Module& mod = m();
+  if (mod.kept) {
+    const TextureEntry* t = texture_at(a.texture);
+    kept_name_draws_into(*mod.kept, mod.caching && mod.presented.overlaid &&
+                                            mod.presented.steady && t
+                                        ? t->handle
+                                        : 0);
+  }
   if (background_showcolour) draw_clear(background_colour);
 }
 
@@ -148,18 +158,55 @@ bool present_lays_overlay() {
   return sh->takes_overlay && sh->samplers.size() < static_cast<std::size_t>(kOverlayMultiplyStage);
 }
 
+// Whether the world about to be presented and the overlay to lay over it are, by their names,
+// those of the last present that laid one.
+bool as_last_presented() {
+  Module& mod = m();
+  std::array<std::uint64_t, 3> names{};
+  if (mod.kept && mod.caching) {
+    const TextureId pictures[3] = {app().texture, mod.overlay.multiply, mod.overlay.over};
+    for (int i = 0; i < 3; ++i)
+      if (const TextureEntry* t = texture_at(pictures[i]))
+        names[i] = kept_content(*mod.kept, t->handle);
+  }
+  mod.presented.steady = names[1] == mod.presented.names[1] && names[2] == mod.presented.names[2];
+  const bool same = mod.presented.steady && names[0] != 0 && names[0] == mod.presented.names[0];
+  mod.presented.names = names;
+  return same;
+}
+
+// The kept picture of the present, at the screen's size.
+TextureId presented_picture(int w, int h) {
+  Module& mod = m();
+  const TextureEntry* t = texture_at(mod.presented.picture);
+  if (t && t->width == w && t->height == h) return mod.presented.picture;
+  texture_release(mod.presented.picture);
+  mod.presented.picture = texture_add_private(w, h);
+  return mod.presented.picture;
+}
+
 // The application surface onto the screen: blending, the alpha test and culling off, white at
-// alpha 1, through the shader in force.
+// alpha 1, through the shader in force. A present that lays the overlay over a world drawn as the
+// last one was is drawn into a kept picture, which kept drawing leaves as it is while it would
+// come out the same, and the screen is copied from that: the overlay is laid again only when the
+// world, the overlay or the present's state changed.
 void present_world() {
   Module& mod = m();
   size_screen();
   const TextureEntry* s = texture_at(mod.screen);
   if (!s) return;
   const int sw = s->width, sh = s->height;
-  set_base_target(mod.screen, -1, ortho_view(0, 0, sw, sh, 0), ortho_projection(sw, sh),
-                  {0, 0, sw, sh});
-  draw_clear(c_black);  // the letterbox bars
   mod.overlay_in_present = present_lays_overlay();
+  mod.presented.overlaid = mod.overlay_in_present;
+  const TextureId kept =
+      mod.overlay_in_present && as_last_presented() ? presented_picture(sw, sh) : -1;
+  const auto target = [&](TextureId texture) {
+    set_base_target(texture, -1, ortho_view(0, 0, sw, sh, 0), ortho_projection(sw, sh),
+                    {0, 0, sw, sh});
+  };
+  target(kept != -1 ? kept : mod.screen);
+  if (kept != -1) kept_begin(*mod.kept);
+  draw_clear(c_black);  // the letterbox bars
   DrawState saved = mod.state;
   mod.state.world = identity();
   mod.state.blend = false;
@@ -174,6 +221,20 @@ void present_world() {
   flush();
   if (mod.overlay_in_present) mod.overlay.pending = false;
   mod.overlay_in_present = false;
+  if (kept != -1) {
+    kept_end(*mod.kept);
+    // Texel for texel, through the engine's own program.
+    target(mod.screen);
+    const int shader = mod.state.shader;
+    const bool linear = mod.state.linear[0];
+    mod.state.shader = -1;
+    mod.state.linear[0] = false;
+    const double w = sw, h = sh;
+    quad(kept, {0, 0, w, 0, w, h, 0, h}, 0, 0, 1, 1, {c_white, c_white, c_white, c_white}, 1);
+    flush();
+    mod.state.shader = shader;
+    mod.state.linear[0] = linear;
+  }
   saved.shader = mod.state.shader;
   mod.state = std::move(saved);
 }

@@ -207,6 +207,14 @@ struct Module {
   } overlay;
   /// The draw being made is the present, laying the overlay (snapshot binds its pictures).
   bool overlay_in_present = false;
+  /// The present kept while the world and its overlay stay (present_world).
+  struct KeptPresent {
+    bool overlaid = false;     ///< the last present laid an overlay
+    bool steady = false;       ///< the same overlay as the one before it
+    /// The names (kept drawing) the world and the overlay's two pictures had then, 0 for none.
+    std::array<std::uint64_t, 3> names{};
+    TextureId picture = -1;    ///< the kept picture, private
+  } presented;
   std::vector<ShaderEntry> shaders;  ///< index = shader asset index
   std::vector<UniformHandle> uniform_handles;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +25,19 @@ class Hasher {
   void bytes(const void* data, std::size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     std::size_t i = 0;
+    // A long run (a frame's vertices) in four lanes at once, each word folded in with a multiply
+    // and a turn: the lanes do not wait on one another, so the run costs a quarter of the chain.
+    if (n >= 64) {
+      std::uint64_t lane[4] = {m_h, m_h ^ 0x94d049bb133111ebull, m_h ^ 0xbf58476d1ce4e5b9ull,
+                               m_h ^ 0xc2b2ae3d27d4eb4full};
+      for (; i + 32 <= n; i += 32)
+        for (int l = 0; l < 4; ++l) {
+          std::uint64_t v;
+          std::memcpy(&v, p + i + 8 * l, 8);
+          lane[l] = std::rotl(lane[l] + v * 0xc2b2ae3d27d4eb4full, 31) * 0x9e3779b185ebca87ull;
+        }
+      for (const std::uint64_t v : lane) word(v);
+    }
     for (; i + 8 <= n; i += 8) {
       std::uint64_t v;
       std::memcpy(&v, p + i, 8);
@@ -57,6 +71,7 @@ class KeptBackend final : public Backend {
   void settle();
   KeptCounts counts() const { return m_counts; }
   std::uint64_t content(int texture) { return now(texture); }
+  void name_draws_into(int texture) { m_named = texture; }
 
   // ---- the backend ----
   const char* name() const override { return m_real->name(); }
@@ -79,6 +94,7 @@ class KeptBackend final : public Backend {
   void free_texture(int texture) override {
     settle_if_touched(texture);
     m_real->free_texture(texture);
+    if (texture == m_named) m_named = 0;
     m_held.erase(texture);
     m_sizes.erase(texture);
     m_part_made.erase(texture);
@@ -92,7 +108,7 @@ class KeptBackend final : public Backend {
       op.copy = {src, sx, sy, width, height, dx, dy};
       Hasher h(3);
       h.value(op.copy);
-      read(op, src, h);
+      read(&op.reads, src, h);
       // A copy onto the whole target replaces all it held, as a whole clear does.
       record(std::move(op), h.done(), covers_all(dst, dx, dy, width, height));
       return;
@@ -176,7 +192,8 @@ class KeptBackend final : public Backend {
         op.has_uniforms = true;
       }
       Hasher h(7);
-      name_call(op, h);
+      name_call(op.call, op.layout, &op.reads, h);
+      if (call.buffer != 0) m_touched_buffers.insert(call.buffer);
       record(std::move(op), h.done(), false);
       return;
     }
@@ -185,7 +202,17 @@ class KeptBackend final : public Backend {
     touched = touched || (call.buffer != 0 && m_touched_buffers.count(call.buffer) > 0);
     if (touched) settle();
     m_real->draw(call);
-    m_held[call.target] = fresh();
+    if (call.target != 0 && call.target == m_named) {
+      // Over what it held, as a recorded draw's name is taken.
+      Hasher h(7);
+      name_call(call, *call.layout, nullptr, h);
+      Hasher after(11);
+      after.word(now(call.target));
+      after.word(h.done());
+      m_held[call.target] = after.done();
+    } else {
+      m_held[call.target] = fresh();
+    }
   }
   void present(int target, int width, int height, int window_width, int window_height) override {
     settle();
@@ -231,42 +258,45 @@ class KeptBackend final : public Backend {
     return m_held[texture] = fresh();
   }
 
-  void read(Op& op, int texture, Hasher& h) {
+  using Reads = std::vector<std::pair<int, std::uint64_t>>;
+
+  void read(Reads* reads, int texture, Hasher& h) {
     const std::uint64_t n = texture == 0 ? 0 : now(texture);
     h.value(texture);
     h.word(n);
-    if (texture != 0) op.reads.emplace_back(texture, n);
+    if (reads && texture != 0) reads->emplace_back(texture, n);
   }
 
-  // Everything the backend's draw depends on; pointers only through what they point at.
-  void name_call(Op& op, Hasher& h) {
-    const DrawCall& c = op.call;
+  // Everything the backend's draw depends on; pointers only through what they point at. The
+  // textures it reads go to `reads` when given.
+  void name_call(const DrawCall& c, const VertexLayout& layout, Reads* reads, Hasher& h) {
     h.value(c.target);
     h.value(c.target_width);
     h.value(c.target_height);
     h.value(c.viewport);
     h.value(static_cast<int>(c.prim));
-    h.value(op.layout.stride);
-    for (const VertexAttr& a : op.layout.attrs) {
+    h.value(layout.stride);
+    for (const VertexAttr& a : layout.attrs) {
       h.value(a.usage);
       h.value(a.type);
       h.value(a.offset);
       h.value(a.custom);
     }
     h.value(c.vertex_count);
-    if (!op.vertices.empty()) h.bytes(op.vertices.data(), op.vertices.size());
+    if (c.vertices && c.vertex_count > 0)
+      h.bytes(c.vertices, static_cast<std::size_t>(c.vertex_count) * layout.stride);
     if (c.buffer != 0) {
       auto it = m_buffers.find(c.buffer);
       h.word(it != m_buffers.end() ? it->second : fresh());
-      m_touched_buffers.insert(c.buffer);
     }
     for (const StageBinding& s : c.stages) {
-      read(op, s.texture, h);
+      read(reads, s.texture, h);
       h.value(s.repeat);
       h.value(s.linear);
     }
     h.value(c.program);
-    for (const UniformSlot& u : op.uniforms) {
+    static const std::vector<UniformSlot> kNoUniforms;
+    for (const UniformSlot& u : c.uniforms ? *c.uniforms : kNoUniforms) {
       h.value(u.location);
       h.value(u.kind);
       h.value(u.set);
@@ -381,6 +411,7 @@ class KeptBackend final : public Backend {
 
   std::unique_ptr<Backend> m_real;
   int m_open = 0;
+  int m_named = 0;  ///< the texture whose draws outside spans are named by what they draw
   std::uint64_t m_fresh = 0;
   /// What each texture holds on the real backend, by name.
   std::unordered_map<int, std::uint64_t> m_held;
@@ -442,6 +473,9 @@ void kept_end(KeptBackend& k) {
 }
 void kept_settle(KeptBackend& k) {
   k.settle();
+}
+void kept_name_draws_into(KeptBackend& k, int texture) {
+  k.name_draws_into(texture);
 }
 std::uint64_t kept_content(KeptBackend& k, int texture) {
   return k.content(texture);

@@ -4,7 +4,8 @@
 //
 // Each texture's content has a name: a hash of how it was made (a clear, then each draw into it
 // with everything the draw reads, the names of the textures it samples included), or a fresh
-// number where that is not known (uploaded pixels, drawing outside kept spans). A kept span only
+// number where that is not known (uploaded pixels, drawing outside kept spans into any texture but
+// the one kept_name_draws_into names). A kept span only
 // records its draws, clears and copies and works out the names they give. The record is settled
 // when something else is about to read or draw into a texture it touches, when pixels are read,
 // and when the frame is shown: each texture whose new name differs from what it holds is drawn
@@ -33,6 +34,11 @@ void kept_begin(KeptBackend& k);
 void kept_end(KeptBackend& k);
 /// Settles the record now.
 void kept_settle(KeptBackend& k);
+/// Draws made outside kept spans into `texture` (0 for none) are named by what they draw over what
+/// it held, as recorded ones are, rather than given a fresh number: a picture drawn the same way
+/// frame after frame from pictures that stay keeps its name. One texture at a time (hashing every
+/// draw would cost the frame); the frame names its world's.
+void kept_name_draws_into(KeptBackend& k, int texture);
 /// The name of what `texture` holds once the record is settled.
 std::uint64_t kept_content(KeptBackend& k, int texture);
 /// Counts, for tests: textures drawn at settling, and textures left as they were.

@@ -226,6 +226,33 @@ TEST_F(KeptDrawingTest, AScissoredFrameDrawsOnlyItsRectangleOverWhatTheSurfaceHe
   gfx_set_frame_caching(true);
 }
 
+TEST_F(KeptDrawingTest, DrawsOutsideTheSpansIntoTheNamedSurfaceAreNamedByWhatTheyDraw) {
+  // Forty one-pixel rectangles in one draw, lime but for the one at `odd` (none at -1), over a
+  // clear: the draw's vertices are a long run, and any word of it names what the surface holds.
+  const auto draw = [](double s, int odd, double odd_colour) {
+    surface_set_target(s);
+    draw_clear_alpha(c_blue, 1);
+    for (int i = 0; i < 40; ++i) {
+      draw_set_colour(i == odd ? odd_colour : c_lime);
+      draw_rectangle(i % 4, i / 4 % 4, i % 4, i / 4 % 4, false);
+    }
+    surface_reset_target();
+    return gfx_surface_content(s);
+  };
+  gfx::kept_name_draws_into(*gfx::m().kept, gfx::texture_at(surface_get_texture(a))->handle);
+  const std::uint64_t plain = draw(a, -1, c_lime);
+  EXPECT_EQ(draw(a, -1, c_lime), plain) << "drawn the same way, the same name";
+  for (const int odd : {0, 20, 39}) {
+    SCOPED_TRACE(odd);
+    EXPECT_NE(draw(a, odd, c_red), plain);
+    EXPECT_NE(draw(a, odd, c_red), draw(a, odd, c_yellow));
+  }
+  // Any other surface's draws outside the spans are new every time.
+  EXPECT_NE(draw(b, -1, c_lime), draw(b, -1, c_lime));
+  gfx::kept_name_draws_into(*gfx::m().kept, 0);
+  EXPECT_NE(draw(a, -1, c_lime), draw(a, -1, c_lime));
+}
+
 TEST_F(KeptDrawingTest, ACopyOverTheWholeSurfaceReplacesWhatItHeldAndACopyOverPartKeepsTheRest) {
   // The source: lime over the left half of blue, drawn once outside the spans. Each kept frame
   // copies a rectangle of it onto the target, then adds a little red all over: what the copy

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/shaders.h"
 #include "gfx/gfx_test_support.h"
+#include "gfx/kept_drawing.h"
 #include "gfx/texture_quads.h"
 
 namespace eng::test {
@@ -653,13 +654,14 @@ class obj_Overlaid : public Instance {
  public:
   static inline double multiply = -1, over = -1;
   static inline bool with_multiply = true, with_over = true;  ///< else -1 in its place
+  static inline double multiply_colour = make_colour_rgb(128, 255, 64);
   void draw() override {
     const double w = surface_get_width(application_surface);
     const double h = surface_get_height(application_surface);
     for (double* s : {&multiply, &over})
       if (!surface_exists(*s)) *s = surface_create(w, h);
     surface_set_target(multiply);
-    draw_clear_alpha(make_colour_rgb(128, 255, 64), 1);
+    draw_clear_alpha(multiply_colour, 1);
     surface_reset_target();
     surface_set_target(over);
     draw_clear_alpha(c_blue, 0.5);
@@ -679,15 +681,29 @@ class obj_OnTop : public Instance {
   }
 };
 
+// Drawn under the overlay's asker: a pixel of its colour at (2, 2).
+class obj_Patch : public Instance {
+ public:
+  static inline double colour = c_white;
+  void draw() override {
+    draw_set_colour(colour);
+    draw_rectangle(2, 2, 2, 2, false);
+  }
+};
+
 void RenderTest::start_overlaid_room() {
   gfx_start(BackendKind::HeadlessGl, {.display_width = 16, .display_height = 16});
   obj_Overlaid::multiply = obj_Overlaid::over = -1;
-  ObjectDef under, top;
+  obj_Overlaid::multiply_colour = make_colour_rgb(128, 255, 64);
+  obj_Patch::colour = c_white;
+  ObjectDef under, top, patch;
   under.depth = 10;
   top.depth = -10;
+  patch.depth = 20;
   reg<obj_Overlaid>("obj_Overlaid", 0, under);
   reg<obj_OnTop>("obj_OnTop", 1, top);
-  start_room({at("obj_Overlaid"), at("obj_OnTop")});
+  reg<obj_Patch>("obj_Patch", 2, patch);
+  start_room({at("obj_Overlaid"), at("obj_OnTop"), at("obj_Patch")});
   room_width = room_height = 16;
   background_showcolour = true;
   background_colour = make_colour_rgb(200, 100, 50);
@@ -760,6 +776,54 @@ TEST_F(RenderTest, TheWorldOverlayOfOnePictureLaysThatOneAlone) {
   }
   obj_Overlaid::with_multiply = obj_Overlaid::with_over = true;
   obj_OnTop::on = false;
+}
+
+// A present that lays the overlay over a world drawn as the last one was is drawn once into a
+// kept picture and the screen copied from it; a change in the world's drawing or in the overlay
+// shows in the frame it is made, pixel for pixel as the frame drawn afresh shows it.
+TEST_F(RenderTest, AStillWorldAndOverlayArePresentedFromAKeptPictureUntilEitherChanges) {
+  start_overlaid_room();
+  const auto screen = [] {
+    int w = 0, h = 0;
+    return gfx_test::screen_pixels(w, h);
+  };
+  struct Change {
+    const char* what;
+    void (*make)();
+  };
+  const Change changes[] = {
+      {"as it was", [] {}},
+      {"a pixel of the world in another colour", [] { obj_Patch::colour = c_red; }},
+      {"the overlay's multiply picture in another colour",
+       [] { obj_Overlaid::multiply_colour = make_colour_rgb(255, 64, 128); }},
+  };
+  // What each frame shows drawn afresh.
+  std::vector<std::vector<unsigned char>> afresh;
+  gfx_set_frame_caching(false);
+  for (const Change& c : changes) {
+    c.make();
+    run_step();
+    afresh.push_back(screen());
+  }
+  obj_Patch::colour = c_white;
+  obj_Overlaid::multiply_colour = make_colour_rgb(128, 255, 64);
+  gfx_set_frame_caching(true);
+  // A few frames until the world is named and found the same, and the kept picture drawn.
+  for (int i = 0; i < 5; ++i) run_step();
+  EXPECT_EQ(screen(), afresh[0]);
+  const gfx::KeptCounts before = gfx::kept_counts(*gfx::m().kept);
+  run_step();
+  EXPECT_EQ(screen(), afresh[0]);
+  EXPECT_EQ(gfx::kept_counts(*gfx::m().kept).drawn, before.drawn) << "the kept picture stands";
+  EXPECT_GT(gfx::kept_counts(*gfx::m().kept).kept, before.kept);
+  for (std::size_t i = 1; i < std::size(changes); ++i) {
+    SCOPED_TRACE(changes[i].what);
+    changes[i].make();
+    run_step();
+    EXPECT_EQ(screen(), afresh[i]);
+    for (int k = 0; k < 4; ++k) run_step();  // back on the kept picture
+    EXPECT_EQ(screen(), afresh[i]);
+  }
 }
 
 TEST_F(RenderTest, ScreenshotShowsTheFrameLetterboxed) {
