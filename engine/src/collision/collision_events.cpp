@@ -210,6 +210,7 @@ class CollisionStage {
   bool is_new(std::uint64_t seq) const { return seq > m_first_new && seq <= m_limit; }
   void from_receivers(ObjectIndex receiver, int partners);
   void from_partners(ObjectIndex receiver);
+  bool one_key(ObjectIndex receiver, const CollisionHandler& handler, double& key) const;
   void order_by_receiver();
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
   bool separated(const Instance* a, const Instance* b) const;
@@ -240,6 +241,9 @@ class CollisionStage {
   std::uint32_t m_key_look = 0;
   static constexpr std::size_t kMaskAhead = 8;
   static constexpr int kCrowdToFetchFor = 20000;
+  /// Receivers from which a keyed test's keys are all read to see whether they hold one: in a
+  /// smaller crowd the reads cost more than the looks they can spare.
+  static constexpr int kCrowdToKeyAsOne = 20000;
   static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
@@ -384,6 +388,11 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
         m_key_look = 1;
       }
     }
+    // A large crowd of one key passes every partner of that key by, a horde's own shots flying
+    // through it: such a partner need not look round itself.
+    double crowd_key = 0;
+    const bool crowd_of_one = keyed && broad.count(receiver) >= kCrowdToKeyAsOne &&
+                              one_key(receiver, handler, crowd_key);
     const std::vector<Slot>& slots = world().slots(o);
     // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
     // partners stay in the caches from one step to the next, and fetching them ahead costs more
@@ -395,6 +404,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       for (int stage = 0; fetch_ahead && stage < 3; ++stage) {
         const std::size_t ahead = j + static_cast<std::size_t>(3 - stage);
         if (ahead >= slots.size() || !World::valid(slots[ahead])) continue;
+        if (crowd_of_one && real_eq(crowd_key, handler.other_key(*slots[ahead].inst))) continue;
         if (const Entry* e = broad.entry_of(*slots[ahead].inst))
           broad.fetch_family_ahead(receiver, e->box, stage);
       }
@@ -403,6 +413,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
       Instance* other = s.inst;
       const Mask theirs = mask_of(*other);
       const double other_key = keyed ? handler.other_key(*other) : 0;
+      if (crowd_of_one && real_eq(crowd_key, other_key)) continue;
       // The receiver's own cells: the cells round a shot in a crowd also hold the crowd's health
       // bars, info boxes and skills.
       m_near.clear();
@@ -483,6 +494,21 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     prefetch_contact(m_pairs, i);
     fire(receiver, *m_pairs[i].self, *m_pairs[i].other);
   }
+}
+
+// Whether every receiver of exactly `receiver` holds the same key by the handler's test (there
+// being any), and that key.
+bool CollisionStage::one_key(ObjectIndex receiver, const CollisionHandler& handler,
+                             double& key) const {
+  bool any = false;
+  for (const Slot& s : world().slots(receiver)) {
+    if (!World::valid(s)) continue;
+    const double k = handler.self_key(*s.inst);
+    if (any && k != key) return false;
+    key = k;
+    any = true;
+  }
+  return any;
 }
 
 // A later round: the receiver's pairs that hold an instance made in the round before, found from

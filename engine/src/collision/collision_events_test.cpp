@@ -572,7 +572,13 @@ TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandT
     std::vector<double> sides, moods;  // the wisps' keys, one wisp each
     int shot_side;
   };
+  // Crowds large enough to have their keys read whole: all of one side, and all but one.
+  const std::vector<double> horde(20000, 5), horde_moods(20000, 7);
+  std::vector<double> horde_but_one = horde;
+  horde_but_one[12345] = 6;
   const Case cases[] = {
+      {"a horde all of the shot's side", horde, horde_moods, 5},
+      {"a horde all but one of the shot's side", horde_but_one, horde_moods, 5},
       {"a crowd, mixed sides and moods", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 1},
       {"the same crowd, the shot of the other side", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 2},
       {"a crowd all of the shot's side and the barrel's mood", {5, 5, 5, 5}, {7, 7, 7, 7}, 5},
