@@ -221,21 +221,17 @@ void present_world() {
   flush();
   if (mod.overlay_in_present) mod.overlay.pending = false;
   mod.overlay_in_present = false;
+  saved.shader = mod.state.shader;
   if (kept != -1) {
     kept_end(*mod.kept);
     // Texel for texel, through the engine's own program.
     target(mod.screen);
-    const int shader = mod.state.shader;
-    const bool linear = mod.state.linear[0];
     mod.state.shader = -1;
     mod.state.linear[0] = false;
     const double w = sw, h = sh;
     quad(kept, {0, 0, w, 0, w, h, 0, h}, 0, 0, 1, 1, {c_white, c_white, c_white, c_white}, 1);
     flush();
-    mod.state.shader = shader;
-    mod.state.linear[0] = linear;
   }
-  saved.shader = mod.state.shader;
   mod.state = std::move(saved);
 }
 

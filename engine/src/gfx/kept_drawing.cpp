@@ -203,13 +203,9 @@ class KeptBackend final : public Backend {
     if (touched) settle();
     m_real->draw(call);
     if (call.target != 0 && call.target == m_named) {
-      // Over what it held, as a recorded draw's name is taken.
       Hasher h(7);
       name_call(call, *call.layout, nullptr, h);
-      Hasher after(11);
-      after.word(now(call.target));
-      after.word(h.done());
-      m_held[call.target] = after.done();
+      m_held[call.target] = after_op(call.target, h.done(), false);
     } else {
       m_held[call.target] = fresh();
     }
@@ -321,12 +317,17 @@ class KeptBackend final : public Backend {
   }
 
   // `whole`: the op sets every pixel of its target, so what it held before does not matter.
+  // The name `target` holds after an op named `name`: over what it held unless the op is whole.
+  std::uint64_t after_op(int target, std::uint64_t name, bool whole) {
+    Hasher h(11);
+    if (!whole) h.word(now(target));
+    h.word(name);
+    return h.done();
+  }
+
   void record(Op op, std::uint64_t name, bool whole) {
     follow_part(op, name);
-    Hasher h(11);
-    if (!whole) h.word(now(op.target));
-    h.word(name);
-    std::uint64_t after = h.done();
+    std::uint64_t after = after_op(op.target, name, whole);
     // The same part drawn again over what it left: nothing changes.
     if (const auto p = m_parts.find(op.target); p != m_parts.end()) {
       const auto made = m_part_made.find(op.target);
