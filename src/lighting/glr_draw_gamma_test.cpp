@@ -135,8 +135,9 @@ class GlrDrawGammaTest : public test::GameTest {
   static double occluder(eng::AssetIndex spr, double x, double y, double scaled_radius,
                          double active = 1) {
     const eng::DsId o = eng::ds_list_create();
-    eng::ds_list_add(o, active, spr, 0, x, y, 1, 1, 0, scaled_radius, scaled_radius);
+    eng::ds_list_add(o, 0, spr, 0, x, y, 1, 1, 0, scaled_radius, scaled_radius);
     eng::ds_list_add(s().GLR_OCCLUSION_LIST, o);
+    glr_occlusion_set_active(o, active);
     return o;
   }
 

@@ -131,11 +131,12 @@ class GlrDrawTest : public test::GameTest {
     eng::ds_list_add(lib().GLR_LIGHT_LIST_SIMPLE, l);
     return l;
   }
-  /// An occluder record as the library keeps them, appended to its list.
+  /// An occluder record as the library keeps them, appended to its list and switched on.
   static eng::DsId occluder(eng::AssetIndex sprite, double x, double y, double scaled_radius) {
     const eng::DsId o = eng::ds_list_create();
-    eng::ds_list_add(o, 1, sprite, 0, x, y, 1, 1, 0, scaled_radius, scaled_radius);
+    eng::ds_list_add(o, 0, sprite, 0, x, y, 1, 1, 0, scaled_radius, scaled_radius);
     eng::ds_list_add(lib().GLR_OCCLUSION_LIST, o);
+    glr_occlusion_set_active(o, 1);
     return o;
   }
   static void view_at(double x, double y) {

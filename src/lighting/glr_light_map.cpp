@@ -127,7 +127,7 @@ bool glr_light_map_occluders(const GlrView& view) {
   if (!glr_surface_ready(s.GLR_DEPTH_SURFACE, s.GLR_MAIN_SURFACE_WIDTH, s.GLR_MAIN_SURFACE_HEIGHT))
     return false;
   const eng::DsId occluders = s.GLR_OCCLUSION_LIST, instances = s.GLR_OCCLUSION_LIST_INST;
-  const int occluder_count = eng::ds_list_size(occluders);
+  const int occluder_count = s.occluder_switched_on ? eng::ds_list_size(occluders) : 0;
   const int instance_count = eng::ds_list_size(instances);
   if (occluder_count == 0 && instance_count == 0) return true;
 

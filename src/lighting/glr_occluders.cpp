@@ -144,7 +144,9 @@ void glr_occlusion_set_sprite(double occluder, eng::AssetIndex sprite, double su
 }
 
 void glr_occlusion_set_active(double occluder, double active) {
+  if (!kOccluder.holds(occluder)) return;
   kOccluder.set(occluder, kActive, active);
+  if (eng::is_true(active)) glr_state().occluder_switched_on = true;
 }
 
 double glr_occlusion_get_active(double occluder) {

@@ -64,6 +64,10 @@ struct GlrState {
   double GLR_DIRECTIONAL_LENGTH = 0.2;
   eng::DsId GLR_LIGHT_LIST = -1, GLR_LIGHT_LIST_SIMPLE = -1;
   eng::DsId GLR_OCCLUSION_LIST = -1, GLR_OCCLUSION_LIST_INST = -1;
+  /// Whether glr_occlusion_set_active has switched any occluder on since the state was made. Until
+  /// then every occluder draws nothing, and a frame need not read one of them (the rocks of a large
+  /// map are thousands).
+  bool occluder_switched_on = false;
   /// One 4-byte pixel per main-surface pixel, for reading the light map back.
   double GLR_ILLUM_BUFFER = -1;
   /// Where the frame keeps them (glr_draw): the light map as laid over the view, the ambient

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -101,8 +102,7 @@ struct Held {
     std::vector<bool> flagged;
     std::unordered_set<std::pair<double, double>, ChunkHash> asked;
     static bool flaggable(double c, double r) {
-      return c >= 0 && r >= 0 && c < kSide && r < kSide && c == std::floor(c) &&
-             r == std::floor(r);
+      return c >= 0 && r >= 0 && c < kSide && r < kSide && c == std::floor(c) && r == std::floor(r);
     }
     static std::size_t flag_of(double c, double r) {
       return static_cast<std::size_t>(c) * kSide + static_cast<std::size_t>(r);
@@ -152,14 +152,33 @@ void settle_list(eng::DsId list, std::vector<eng::InstanceId>& ids) {
     else
       ++left.back().times;
   }
+  // Where each id stands in `left`, plus one, by its distance from the least. The ids held back
+  // are mostly those of one kind's instances, made together, so the table is small; it is not
+  // made when the ids lie far apart.
+  const eng::InstanceId least = left.front().id, most = left.back().id;
+  std::vector<std::uint32_t> place;
+  if (static_cast<std::size_t>(most - least) < 8 * left.size() + 1024) {
+    place.assign(static_cast<std::size_t>(most - least) + 1, 0);
+    for (std::size_t i = 0; i < left.size(); ++i)
+      place[static_cast<std::size_t>(left[i].id - least)] = static_cast<std::uint32_t>(i + 1);
+  }
+  const auto held_entry = [&](double v) -> Left* {
+    // A whole number equals no id but itself.
+    if (!place.empty() && v == std::floor(v)) {
+      if (v < least || v > most) return nullptr;
+      const std::uint32_t p = place[static_cast<std::size_t>(v - least)];
+      return p == 0 ? nullptr : &left[p - 1];
+    }
+    // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
+    const auto at = std::lower_bound(left.begin(), left.end(), v - 0.5,
+                                     [](const Left& l, double x) { return l.id < x; });
+    return at != left.end() && eng::real_eq(static_cast<double>(at->id), v) ? &*at : nullptr;
+  };
   std::size_t taken = 0, owed = gone.size();
   eng::ds_list_delete_where(list, [&](const eng::Value& v) {
     if (!v.is_real() || taken == owed) return false;
-    // The ids are whole numbers: an entry equal to one within the engine's tolerance is it.
-    const auto at = std::lower_bound(left.begin(), left.end(), v.real() - 0.5,
-                                     [](const Left& l, double x) { return l.id < x; });
-    if (at == left.end() || at->times == 0 || !eng::real_eq(static_cast<double>(at->id), v.real()))
-      return false;
+    Left* const at = held_entry(v.real());
+    if (!at || at->times == 0) return false;
     --at->times;
     ++taken;
     return true;
@@ -206,7 +225,8 @@ Members& members_of(eng::DsId list, int size, const eng::Value& last) {
   m.last = last;
   m.sorted.clear();
   for (int i = 0; i < size; ++i)
-    if (const eng::Value v = eng::ds_list_find_value(list, i); v.is_real()) m.sorted.push_back(v.real());
+    if (const eng::Value v = eng::ds_list_find_value(list, i); v.is_real())
+      m.sorted.push_back(v.real());
   std::sort(m.sorted.begin(), m.sorted.end());
   return m;
 }

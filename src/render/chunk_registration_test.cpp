@@ -27,7 +27,8 @@ using Cells = std::vector<Cell>;
 /// The entries of a list, in order.
 std::vector<double> ids_in(eng::DsId list) {
   std::vector<double> out;
-  for (int n = 0; n < eng::ds_list_size(list); ++n) out.push_back(eng::ds_list_find_value(list, n).real());
+  for (int n = 0; n < eng::ds_list_size(list); ++n)
+    out.push_back(eng::ds_list_find_value(list, n).real());
   return out;
 }
 
@@ -182,7 +183,9 @@ TEST_F(ChunkRegistrationTest, AnIdIsListedOnceHoweverItsListCameToBeAsItIs) {
       {"the list emptied by hand",
        [](eng::DsId list, eng::InstanceId, eng::InstanceId) { eng::ds_list_clear(list); }},
       {"the older given to the list by hand as well",
-       [](eng::DsId list, eng::InstanceId older, eng::InstanceId) { eng::ds_list_add(list, older); }},
+       [](eng::DsId list, eng::InstanceId older, eng::InstanceId) {
+         eng::ds_list_add(list, older);
+       }},
       {"the newer taken out by hand",
        [](eng::DsId list, eng::InstanceId, eng::InstanceId newer) {
          eng::ds_list_delete(list, eng::ds_list_find_index(list, newer));
@@ -247,8 +250,7 @@ TEST_F(ChunkRegistrationTest, AMountainBlockLeavesEveryChunkButRedrawsOnlyThoseO
     double x, y;
     Cells plain, widened_only;
   };
-  const Case cases[] = {{0, 0, {{0, 0}}, {{0, 1}, {1, 0}, {1, 1}}},
-                        {256, 100, {{0, 0}}, {{1, 0}}}};
+  const Case cases[] = {{0, 0, {{0, 0}}, {{0, 1}, {1, 0}, {1, 1}}}, {256, 100, {{0, 0}}, {{1, 0}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     fresh();
@@ -258,7 +260,8 @@ TEST_F(ChunkRegistrationTest, AMountainBlockLeavesEveryChunkButRedrawsOnlyThoseO
     scr_add_to_chunk_mountain(id, 0);
     const obj_MountainLayer& mountain = the<obj_MountainLayer>();
     std::vector<double> kept, redrawn;
-    for (const Cell& cell : c.widened_only) kept.push_back(mountain.surface(cell.first, cell.second));
+    for (const Cell& cell : c.widened_only)
+      kept.push_back(mountain.surface(cell.first, cell.second));
     for (const Cell& cell : c.plain) redrawn.push_back(mountain.surface(cell.first, cell.second));
     scr_remove_from_chunk_mountain(id, 0);
     EXPECT_EQ(cells_listing<obj_MountainLayer>(id), Cells{});
@@ -339,7 +342,8 @@ std::vector<std::vector<int>> all_lists(const std::vector<eng::InstanceId>& cast
   return out;
 }
 
-TEST_F(ChunkRegistrationTest, ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndRedrawsEachChunkOnce) {
+TEST_F(ChunkRegistrationTest,
+       ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndRedrawsEachChunkOnce) {
   // Blocks in a row across chunks (0, 0) and (1, 0), one more further down; each registered as
   // a mountain block that casts.
   const double places[][2] = {{100, 100}, {200, 100}, {300, 100}, {330, 120},
@@ -349,7 +353,8 @@ TEST_F(ChunkRegistrationTest, ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndR
     int surfaces = 0;
     std::size_t shadow_copies_drawn = 0;
   };
-  const auto run = [&](bool batched) {
+  // The ids either made together or, from the fourth block's on, thousands apart.
+  const auto run = [&](bool batched, int ids_skipped) {
     Run r;
     fresh();
     start_draw_log();
@@ -357,6 +362,10 @@ TEST_F(ChunkRegistrationTest, ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndR
     step(kStartUpSteps);
     std::vector<eng::InstanceId> casters;
     for (const auto& p : places) {
+      if (&p == &places[3])
+        for (int i = 0; i < ids_skipped; ++i)
+          eng::instance_destroy(
+              eng::instance_create(0, 0, eng::objects().find("obj_RefugeeGatherPoint")));
       casters.push_back(quiet_caster("obj_Block", p[0], p[1]));
       scr_add_to_chunk(casters.back(), 0);
       scr_add_to_chunk_mountain(casters.back(), 0);
@@ -388,24 +397,28 @@ TEST_F(ChunkRegistrationTest, ABatchEndsWithTheListsTheRemovalsOneByOneLeaveAndR
     r.after = all_lists(casters);
     return r;
   };
-  const Run one_by_one = run(false), batch = run(true);
-  EXPECT_NE(one_by_one.after, one_by_one.before);
-  EXPECT_EQ(batch.after, one_by_one.after) << "the same ids in the same order in every list";
-  // In the batch, a list read by an addition has already lost what it held back; the others wait.
-  EXPECT_NE(batch.during, batch.before);
-  EXPECT_NE(batch.during, batch.after);
-  // Chunks (0, 0), (1, 0) and (0, 2) were asked, each many times: each is rebuilt once in each of
-  // the three layers, from its lists as they end.
-  EXPECT_EQ(batch.surfaces, 3 * 3);
-  EXPECT_LT(batch.surfaces, one_by_one.surfaces);
-  // The shadow layer's rebuilds of (0, 0) and (1, 0) draw the casters left in them: 20 copies each.
-  const auto listed_in_shadow = [&](const Run& r, int chunk_slot) {
-    return r.after[static_cast<std::size_t>(chunk_slot)].size();
-  };
-  const auto& layer = the<obj_ShadowLayer>();
-  const int slot_10 = static_cast<int>(layer.hchunks) + 1;  // chunk (1, 0)
-  EXPECT_EQ(batch.shadow_copies_drawn,
-            20 * (listed_in_shadow(batch, 0) + listed_in_shadow(batch, slot_10)));
+  for (const int ids_skipped : {0, 2000}) {
+    SCOPED_TRACE(ids_skipped);
+    const Run one_by_one = run(false, ids_skipped), batch = run(true, ids_skipped);
+    EXPECT_NE(one_by_one.after, one_by_one.before);
+    EXPECT_EQ(batch.after, one_by_one.after) << "the same ids in the same order in every list";
+    // In the batch, a list read by an addition has already lost what it held back; the others wait.
+    EXPECT_NE(batch.during, batch.before);
+    EXPECT_NE(batch.during, batch.after);
+    // Chunks (0, 0), (1, 0) and (0, 2) were asked, each many times: each is rebuilt once in each of
+    // the three layers, from its lists as they end.
+    EXPECT_EQ(batch.surfaces, 3 * 3);
+    EXPECT_LT(batch.surfaces, one_by_one.surfaces);
+    // The shadow layer's rebuilds of (0, 0) and (1, 0) draw the casters left in them: 20 copies
+    // each.
+    const auto listed_in_shadow = [&](const Run& r, int chunk_slot) {
+      return r.after[static_cast<std::size_t>(chunk_slot)].size();
+    };
+    const auto& layer = the<obj_ShadowLayer>();
+    const int slot_10 = static_cast<int>(layer.hchunks) + 1;  // chunk (1, 0)
+    EXPECT_EQ(batch.shadow_copies_drawn,
+              20 * (listed_in_shadow(batch, 0) + listed_in_shadow(batch, slot_10)));
+  }
 }
 
 TEST_F(ChunkRegistrationTest, FellingGrowingBackAndMiningKeepTheListsInStep) {
