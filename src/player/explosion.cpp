@@ -59,8 +59,12 @@ void obj_EnemyExplosion::events(eng::EventTable<obj_EnemyExplosion>& t) {
   t.collision<obj_Structure>(&obj_EnemyExplosion::hit_structure);
   t.collision<obj_EnemyStructure>(&obj_EnemyExplosion::hit_enemy_structure);
   t.collision<obj_Enemy>(&obj_EnemyExplosion::hit_enemy);
-  t.collision<obj_GenericEnemy>(&obj_EnemyExplosion::hit_generic_enemy,
-                                &obj_EnemyExplosion::own_sides_unit);
+  // A blast passes its own side's units by: the sides compared, so a horde's own blasts in it
+  // look at none of its units.
+  t.collision_unless_same<obj_GenericEnemy>(
+      &obj_EnemyExplosion::hit_generic_enemy,
+      [](const obj_EnemyExplosion& self) { return self.owner; },
+      [](const obj_GenericEnemy& victim) { return victim.faction; });
   t.collision<obj_Player>(&obj_EnemyExplosion::hit_commander);
   t.collision<obj_Fish>(&obj_EnemyExplosion::hit_fish);
   t.collision<obj_MineableBlock>(&obj_EnemyExplosion::hit_rock);

@@ -46,8 +46,8 @@ class obj_EnemyExplosion : public GameObject {
   /// Data-driven enemies take the same as the older kinds, so the bombard turret and exploding
   /// shots can hurt them.
   void hit_generic_enemy(obj_GenericEnemy& victim);
-  /// A blast of the unit's own side, which leaves it as it is: the pair is no contact at all, so
-  /// a blast in a crowd of its own side looks at none of their outlines.
+  /// A blast of the unit's own side, which leaves it as it is; the collision passes such pairs
+  /// by, comparing the blast's owner with the unit's faction.
   static bool own_sides_unit(const obj_EnemyExplosion& self, const obj_GenericEnemy& victim);
   /// Spared by the player's own blasts and during a dodge roll; armour takes 0 to `armor` tenths.
   void hit_commander(obj_Player& victim);

@@ -14,6 +14,8 @@
 // made by a collision is not over before it has met anything.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "collision/broad_phase.h"
@@ -210,7 +212,15 @@ class CollisionStage {
   bool is_new(std::uint64_t seq) const { return seq > m_first_new && seq <= m_limit; }
   void from_receivers(ObjectIndex receiver, int partners);
   void from_partners(ObjectIndex receiver);
-  bool one_key(ObjectIndex receiver, const CollisionHandler& handler, double& key) const;
+  bool one_key(std::span<const ObjectIndex> objs,
+               const std::function<double(const Instance&)>& key_of, double& key) const;
+  void find_crowd_partners(ObjectIndex receiver);
+  bool passes_crowd(const Instance& self) const;
+  /// Calls take(const Entry&) for the receiver's possible partners round `self` whose boxes
+  /// overlap `box`: all of them, or those of its own cells, or those beside a crowd it passes.
+  template <class F>
+  void query_partners(ObjectIndex receiver, const Instance& self, const collision::Box& box,
+                      bool own_cells, F&& take);
   void order_by_receiver();
   bool fire(ObjectIndex receiver, Instance& self, Instance& other);
   bool separated(const Instance* a, const Instance* b) const;
@@ -244,6 +254,12 @@ class CollisionStage {
   /// Receivers from which a keyed test's keys are all read to see whether they hold one: in a
   /// smaller crowd the reads cost more than the looks they can spare.
   static constexpr int kCrowdToKeyAsOne = 20000;
+  /// from_receivers and with_the_new: the first of the receiver's partner objects with a keyed
+  /// test, when it and its family are such a crowd and all hold one key (the handler then, else
+  /// null), and the partner objects beside them.
+  const CollisionHandler* m_crowd_handler = nullptr;
+  double m_crowd_key = 0;
+  std::vector<ObjectIndex> m_beside_crowd;
   static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
   std::vector<std::uint32_t> m_starts;  ///< order_by_receiver's counts
@@ -309,6 +325,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
   // Partners that are a small part of what is listed (the structures a shot can hit, among a
   // crowd) are looked up in cells of their own, which hold nothing else.
   const bool own_cells = partners * collision::kSparseFamily <= broad.listed();
+  find_crowd_partners(receiver);
   // By index: handlers may create instances of the receiver, which grows the list.
   for (std::size_t i = 0; i < world().slots(receiver).size(); ++i) {
     const Slot s = world().slots(receiver)[i];
@@ -323,11 +340,7 @@ void CollisionStage::from_receivers(ObjectIndex receiver, int partners) {
         m_partners.push_back({s.seq, e.obj, e.seq, &self, e.inst});
       return true;
     };
-    if (own_cells) {
-      broad.query_objects(receiver, m_partner_objects, mine.box, take);
-    } else {
-      broad.query(mine.box, take);
-    }
+    query_partners(receiver, self, mine.box, own_cells, take);
     m_checked_at = broad.changes();
     m_separated.partners_of(&self, [&](Instance* partner) {
       const CollisionHandler* handler = handler_for(receiver, partner->object_index);
@@ -392,7 +405,7 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     // through it: such a partner need not look round itself.
     double crowd_key = 0;
     const bool crowd_of_one = keyed && broad.count(receiver) >= kCrowdToKeyAsOne &&
-                              one_key(receiver, handler, crowd_key);
+                              one_key(std::span(&receiver, 1), handler.self_key, crowd_key);
     const std::vector<Slot>& slots = world().slots(o);
     // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
     // partners stay in the caches from one step to the next, and fetching them ahead costs more
@@ -496,19 +509,70 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
   }
 }
 
-// Whether every receiver of exactly `receiver` holds the same key by the handler's test (there
-// being any), and that key.
-bool CollisionStage::one_key(ObjectIndex receiver, const CollisionHandler& handler,
+// Whether every instance of exactly the objects `objs` holds the same key by key_of (there being
+// any), and that key.
+bool CollisionStage::one_key(std::span<const ObjectIndex> objs,
+                             const std::function<double(const Instance&)>& key_of,
                              double& key) const {
   bool any = false;
-  for (const Slot& s : world().slots(receiver)) {
-    if (!World::valid(s)) continue;
-    const double k = handler.self_key(*s.inst);
-    if (any && k != key) return false;
-    key = k;
-    any = true;
+  for (ObjectIndex o : objs) {
+    for (const Slot& s : world().slots(o)) {
+      if (!World::valid(s)) continue;
+      const double k = key_of(*s.inst);
+      if (any && k != key) return false;
+      key = k;
+      any = true;
+    }
   }
   return any;
+}
+
+// A horde's own blasts among it: the partners of a keyed test, a crowd all of one key, which a
+// receiver of that key passes by whole. Only the first partner object with a keyed test is
+// looked at, with its family, so the objects beside it stay the same for the receiver.
+void CollisionStage::find_crowd_partners(ObjectIndex receiver) {
+  m_crowd_handler = nullptr;
+  const CollisionHandler* keyed = nullptr;
+  for (ObjectIndex o : m_partner_objects) {
+    const CollisionHandler* h = handler_for(receiver, o);
+    if (h && h->self_key) {
+      keyed = h;
+      break;
+    }
+  }
+  if (!keyed) return;
+  collision::BroadPhase& broad = collision::broad_phase();
+  std::vector<ObjectIndex> crowd;
+  m_beside_crowd.clear();
+  int count = 0;
+  for (ObjectIndex o : m_partner_objects) {
+    if (handler_for(receiver, o) == keyed) {
+      crowd.push_back(o);
+      count += broad.count(o);
+    } else {
+      m_beside_crowd.push_back(o);
+    }
+  }
+  if (count >= kCrowdToKeyAsOne && one_key(crowd, keyed->other_key, m_crowd_key))
+    m_crowd_handler = keyed;
+}
+
+bool CollisionStage::passes_crowd(const Instance& self) const {
+  return m_crowd_handler && real_eq(m_crowd_handler->self_key(self), m_crowd_key);
+}
+
+template <class F>
+void CollisionStage::query_partners(ObjectIndex receiver, const Instance& self,
+                                    const collision::Box& box, bool own_cells, F&& take) {
+  collision::BroadPhase& broad = collision::broad_phase();
+  if (passes_crowd(self)) {
+    // Kept apart from the receiver's own cells, which hold every partner object.
+    broad.query_objects(objects().size() + receiver, m_beside_crowd, box, take);
+  } else if (own_cells) {
+    broad.query_objects(receiver, m_partner_objects, box, take);
+  } else {
+    broad.query(box, take);
+  }
 }
 
 // A later round: the receiver's pairs that hold an instance made in the round before, found from
@@ -517,11 +581,14 @@ void CollisionStage::with_the_new(ObjectIndex receiver) {
   collision::BroadPhase& broad = collision::broad_phase();
   m_pairs.clear();
   const std::vector<Slot>& selves = world().slots(receiver);
+  bool crowd_looked_for = false;
   for (auto s = selves.rbegin(); s != selves.rend() && s->seq > m_first_new; ++s) {
     if (!is_new(s->seq) || !World::valid(*s)) continue;
     Instance& self = *s->inst;
     const Mask mine = mask_of(self);
-    broad.query(mine.box, [&](const Entry& e) {
+    if (!crowd_looked_for) find_crowd_partners(receiver);
+    crowd_looked_for = true;
+    query_partners(receiver, self, mine.box, false, [&](const Entry& e) {
       if (e.inst == &self || e.seq > m_limit) return true;
       const CollisionHandler* handler = handler_for(receiver, e.obj);
       if (handler && !passes_by(*handler, self, *e.inst) && collision::entry_meets(e, mine))

@@ -138,6 +138,35 @@ struct Gun : Instance {
   }
 };
 
+// A blast of one side, as a horde's own shot leaves: it meets the wisps of other sides, and every
+// barrel.
+struct Blast : Instance {
+  double side = 0;
+  static void events(EventTable<Blast>& t) {
+    t.collision_unless_same<Wisp>(
+        &Blast::by_wisp, [](const Blast& b) { return b.side; },
+        [](const Wisp& w) { return w.side; });
+    t.collision<Barrel>(&Blast::by_barrel);
+  }
+  void by_wisp(Wisp& w) { log_event(name_of(*this) + " meets " + name_of(w)); }
+  void by_barrel(Barrel& b) { log_event(name_of(*this) + " meets " + name_of(b)); }
+};
+
+// In its first collision with a barrel, sets off a blast of its side where it stands.
+struct Fuse : Instance {
+  double side = 0;
+  bool lit = false;
+  static void events(EventTable<Fuse>& t) { t.collision<Barrel>(&Fuse::touch); }
+  void touch(Barrel&) {
+    if (lit) return;
+    lit = true;
+    auto& blast =
+        static_cast<Blast&>(*find_instance(instance_create(x, y, object_index_of<Blast>())));
+    blast.side = side;
+    blast.sprite_index = sprite_index;
+  }
+};
+
 class CollisionEventTest : public CollisionTest {
  protected:
   void SetUp() override {
@@ -152,6 +181,8 @@ class CollisionEventTest : public CollisionTest {
     reg<SplashMaker>("obj_SplashMaker", 9);
     reg<Gun>("obj_Gun", 10);
     reg<Wisp>("obj_Wisp", 11);
+    reg<Blast>("obj_Blast", 12);
+    reg<Fuse>("obj_Fuse", 13);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -617,6 +648,63 @@ TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandT
       for (const std::string& line : event_log())
         if (line.rfind("obj_Wisp", 0) == 0) met.push_back(line);
       EXPECT_EQ(met, expected);
+    }
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// The other way round: a few blasts among a crowd of wisps, each blast asking for its partners.
+// One made before the step and one set off in it (found in the stage's next round) meet the same.
+TEST_F(CollisionEventTest, AReceiverOfOneKeyPassesByACrowdOfPartnersAllOfThatKey) {
+  struct Case {
+    const char* what;
+    std::vector<double> sides;  // the wisps', one wisp each
+    double blast_side;
+  };
+  const std::vector<double> horde(20000, 5);
+  std::vector<double> horde_but_one = horde;
+  horde_but_one[12345] = 6;
+  const Case cases[] = {
+      {"a horde all of the blast's side", horde, 5},
+      {"a horde all of another side", horde, 4},
+      {"a horde all but one of the blast's side", horde_but_one, 5},
+      {"a crowd of mixed sides", {1, 2, 1, 3}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Wisp*> wisps;
+    for (std::size_t i = 0; i < c.sides.size(); ++i) wisps.push_back(&spawn<Wisp>(0, 0));
+    Barrel& barrel = spawn<Barrel>(8, 0);
+    Fuse& fuse = spawn<Fuse>(8, 0);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      // The first step with the sides swapped round, the second with those of the table: a
+      // crowd's key kept from the step before would show.
+      const bool table = round == 1;
+      for (std::size_t i = 0; i < wisps.size(); ++i)
+        wisps[i]->side = table ? c.sides[i] : c.sides[wisps.size() - 1 - i];
+      const double side = table ? c.blast_side : c.blast_side + 1;
+      Blast& blast = spawn<Blast>(4, 0);
+      blast.side = side;
+      fuse.side = side;
+      fuse.lit = false;
+      event_log().clear();
+      run_step();
+      std::vector<std::string> met;
+      for (const std::string& line : event_log())
+        if (line.rfind("obj_Blast", 0) == 0) met.push_back(line);
+      // The blast made before the step, then the one the fuse set off: the barrel first (the
+      // lower object), then the wisps of other sides in the order they were made.
+      std::vector<std::string> expected;
+      for (const Blast* b : {&blast, as<Blast>(instance_find(object_index_of<Blast>(), 1))}) {
+        ASSERT_NE(b, nullptr);
+        expected.push_back(name_of(*b) + " meets " + name_of(barrel));
+        for (const Wisp* w : wisps)
+          if (!real_eq(w->side, side)) expected.push_back(name_of(*b) + " meets " + name_of(*w));
+      }
+      EXPECT_EQ(met, expected);
+      instance_destroy(object_index_of<Blast>());
     }
     instance_destroy(all);
     run_step();
