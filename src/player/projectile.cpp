@@ -43,8 +43,12 @@ double flash_at(double x, double y, double scale) {
 }
 
 // Not shootable, or the shot is of its own side: the shot flies on through it.
+bool cannot_be_shot(const obj_Projectile& self) {
+  return !eng::real_eq(self.canBeShot, 1);
+}
+
 bool cannot_be_shot_by(const obj_Projectile& self, const obj_Projectile& shot) {
-  return !eng::real_eq(self.canBeShot, 1) || eng::real_eq(shot.faction, self.faction);
+  return cannot_be_shot(self) || eng::real_eq(shot.faction, self.faction);
 }
 
 // A structure of the shot's own side: the shot flies on through it, solid or not, and is not held
@@ -57,7 +61,10 @@ bool own_side(const obj_Projectile& self, const obj_Structure& target) {
 
 void obj_Projectile::events(eng::EventTable<obj_Projectile>& t) {
   t.alarm(0, &obj_Projectile::expire);
-  t.collision<obj_Projectile>(&obj_Projectile::hit_projectile, &cannot_be_shot_by);
+  // A shot that cannot be shot passes every other shot by: a horde's shots heaped round the
+  // commander look only for what stops them.
+  t.collision<obj_Projectile>(&obj_Projectile::hit_projectile, &cannot_be_shot_by,
+                              &cannot_be_shot);
   t.collision<obj_RockWall>(&obj_Projectile::stop_at<obj_RockWall>);
   t.collision<obj_HumanWallLarge>(&obj_Projectile::stop_at<obj_HumanWallLarge>);
   t.collision<obj_FarmhouseProp>(&obj_Projectile::stop_at<obj_FarmhouseProp>);

@@ -48,6 +48,9 @@ struct CollisionHandler {
   /// contacts (see EventTable::collision_unless_same).
   std::function<double(const Instance& self)> self_key;
   std::function<double(const Instance& other)> other_key;
+  /// When set, true for a receiver that passes_by holds true for with every partner, told from
+  /// the receiver alone (see EventTable::collision).
+  std::function<bool(const Instance& self)> passes_all;
   void operator()(Instance& self, Instance& other) const { run(self, other); }
 };
 
@@ -194,7 +197,7 @@ class EventTable {
   /// other instance's object wins).
   template <class U>
   void collision(void (T::*f)(U& other)) {
-    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, CollisionHandler{run(f), {}, {}, {}});
+    m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, CollisionHandler{run(f), {}, {}, {}, {}});
   }
   /// As above, leaving out the pairs `passes_by` holds true for: those the handler would do
   /// nothing with, told from what no collision handler changes on an instance that stays (the
@@ -211,7 +214,19 @@ class EventTable {
                            return passes_by(static_cast<const T&>(self),
                                             static_cast<const U&>(o));
                          },
-                         {}, {}});
+                         {}, {}, {}});
+  }
+  /// The same, with `passes_all`, which holds for a receiver that `passes_by` holds true for
+  /// with every partner whatever it is (a shot that cannot be shot): the stage then looks for
+  /// such a receiver's contacts only among its other partner objects, when this is the first of
+  /// them with such a test.
+  template <class U>
+  void collision(void (T::*f)(U& other), bool (*passes_by)(const T& self, const U& other),
+                 bool (*passes_all)(const T& self)) {
+    collision(f, passes_by);
+    m_info.own.collisions.back().second.passes_all = [passes_all](const Instance& self) {
+      return passes_all(static_cast<const T&>(self));
+    };
   }
   /// The same, the handler doing nothing with a pair whose two keys are equal (real_eq): its
   /// receiver's key and its partner's, told from what no collision handler changes (the side
@@ -224,7 +239,7 @@ class EventTable {
                          return real_eq(self_key(static_cast<const T&>(self)),
                                         other_key(static_cast<const U&>(o)));
                        },
-                       {}, {}};
+                       {}, {}, {}};
     h.self_key = [self_key](const Instance& self) { return self_key(static_cast<const T&>(self)); };
     h.other_key = [other_key](const Instance& o) { return other_key(static_cast<const U&>(o)); };
     m_info.own.collisions.emplace_back(&ObjectTraits<U>::index, std::move(h));

@@ -254,11 +254,13 @@ class CollisionStage {
   /// Receivers from which a keyed test's keys are all read to see whether they hold one: in a
   /// smaller crowd the reads cost more than the looks they can spare.
   static constexpr int kCrowdToKeyAsOne = 20000;
-  /// from_receivers and with_the_new: the first of the receiver's partner objects with a keyed
-  /// test, when it and its family are such a crowd and all hold one key (the handler then, else
-  /// null), and the partner objects beside them.
+  /// from_receivers and with_the_new: the handler of the first of the receiver's partner objects
+  /// with a test by keys or one of the receiver alone (passes_all), when it has that test or its
+  /// family is such a crowd all of one key (m_crowd_key), else null; and the partner objects
+  /// beside that family.
   const CollisionHandler* m_crowd_handler = nullptr;
   double m_crowd_key = 0;
+  bool m_crowd_of_one = false;
   std::vector<ObjectIndex> m_beside_crowd;
   static constexpr std::size_t kRecordAhead = 16;
   std::vector<Contact> m_sorted;        ///< order_by_receiver's output, kept for its memory
@@ -382,6 +384,11 @@ void CollisionStage::order_by_receiver() {
 void CollisionStage::from_partners(ObjectIndex receiver) {
   collision::BroadPhase& broad = collision::broad_phase();
   m_pairs.clear();
+  // Whether the crowd holds one key, read once for the partner objects of one handler (a family
+  // of shots): no handler runs before the contacts are all found.
+  const CollisionHandler* keys_read_for = nullptr;
+  bool crowd_of_one = false;
+  double crowd_key = 0;
   for (ObjectIndex o : m_partner_objects) {
     const CollisionHandler& handler = *handler_for(receiver, o);
     // The handler's test reads the receivers' own members, which start past the instance: the
@@ -403,9 +410,11 @@ void CollisionStage::from_partners(ObjectIndex receiver) {
     }
     // A large crowd of one key passes every partner of that key by, a horde's own shots flying
     // through it: such a partner need not look round itself.
-    double crowd_key = 0;
-    const bool crowd_of_one = keyed && broad.count(receiver) >= kCrowdToKeyAsOne &&
-                              one_key(std::span(&receiver, 1), handler.self_key, crowd_key);
+    if (&handler != keys_read_for) {
+      keys_read_for = &handler;
+      crowd_of_one = keyed && broad.count(receiver) >= kCrowdToKeyAsOne &&
+                     one_key(std::span(&receiver, 1), handler.self_key, crowd_key);
+    }
     const std::vector<Slot>& slots = world().slots(o);
     // Only for a large crowd: with ten thousand receivers or fewer, the cells round the
     // partners stay in the caches from one step to the next, and fetching them ahead costs more
@@ -527,38 +536,43 @@ bool CollisionStage::one_key(std::span<const ObjectIndex> objs,
   return any;
 }
 
-// A horde's own blasts among it: the partners of a keyed test, a crowd all of one key, which a
-// receiver of that key passes by whole. Only the first partner object with a keyed test is
-// looked at, with its family, so the objects beside it stay the same for the receiver.
+// Partners a receiver may pass by whole: a horde's own blasts among it (a test by keys, the
+// partners a crowd all of one key) or a shot that cannot be shot among the other shots (a test of
+// the receiver alone). Only the first partner object with either test is looked at, with its
+// family, so the objects beside it stay the same for the receiver.
 void CollisionStage::find_crowd_partners(ObjectIndex receiver) {
   m_crowd_handler = nullptr;
-  const CollisionHandler* keyed = nullptr;
+  m_crowd_of_one = false;
+  const CollisionHandler* chosen = nullptr;
   for (ObjectIndex o : m_partner_objects) {
     const CollisionHandler* h = handler_for(receiver, o);
-    if (h && h->self_key) {
-      keyed = h;
+    if (h && (h->self_key || h->passes_all)) {
+      chosen = h;
       break;
     }
   }
-  if (!keyed) return;
+  if (!chosen) return;
   collision::BroadPhase& broad = collision::broad_phase();
   std::vector<ObjectIndex> crowd;
   m_beside_crowd.clear();
   int count = 0;
   for (ObjectIndex o : m_partner_objects) {
-    if (handler_for(receiver, o) == keyed) {
+    if (handler_for(receiver, o) == chosen) {
       crowd.push_back(o);
       count += broad.count(o);
     } else {
       m_beside_crowd.push_back(o);
     }
   }
-  if (count >= kCrowdToKeyAsOne && one_key(crowd, keyed->other_key, m_crowd_key))
-    m_crowd_handler = keyed;
+  m_crowd_of_one = chosen->self_key && count >= kCrowdToKeyAsOne &&
+                   one_key(crowd, chosen->other_key, m_crowd_key);
+  if (chosen->passes_all || m_crowd_of_one) m_crowd_handler = chosen;
 }
 
 bool CollisionStage::passes_crowd(const Instance& self) const {
-  return m_crowd_handler && real_eq(m_crowd_handler->self_key(self), m_crowd_key);
+  if (!m_crowd_handler) return false;
+  if (m_crowd_handler->passes_all) return m_crowd_handler->passes_all(self);
+  return m_crowd_of_one && real_eq(m_crowd_handler->self_key(self), m_crowd_key);
 }
 
 template <class F>

@@ -167,6 +167,21 @@ struct Fuse : Instance {
   }
 };
 
+// A spark meets the sparks of other sides and every barrel; an inert one meets no spark at all,
+// told from itself alone.
+struct Spark : Instance {
+  bool inert = false;
+  int side = 0;
+  static void events(EventTable<Spark>& t) {
+    t.collision<Spark>(
+        &Spark::by_spark, [](const Spark& s, const Spark& o) { return s.inert || s.side == o.side; },
+        [](const Spark& s) { return s.inert; });
+    t.collision<Barrel>(&Spark::by_barrel);
+  }
+  void by_spark(Spark& o) { log_event(name_of(*this) + " meets " + name_of(o)); }
+  void by_barrel(Barrel& b) { log_event(name_of(*this) + " meets " + name_of(b)); }
+};
+
 class CollisionEventTest : public CollisionTest {
  protected:
   void SetUp() override {
@@ -183,6 +198,7 @@ class CollisionEventTest : public CollisionTest {
     reg<Wisp>("obj_Wisp", 11);
     reg<Blast>("obj_Blast", 12);
     reg<Fuse>("obj_Fuse", 13);
+    reg<Spark>("obj_Spark", 14);
     cell = sprite("spr_Cell", 32, 32);
     start_room({});
   }
@@ -602,6 +618,7 @@ TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandT
     const char* what;
     std::vector<double> sides, moods;  // the wisps' keys, one wisp each
     int shot_side;
+    double barrel_step = 0;  // the barrel's key
   };
   // Crowds large enough to have their keys read whole: all of one side, and all but one.
   const std::vector<double> horde(20000, 5), horde_moods(20000, 7);
@@ -610,6 +627,8 @@ TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandT
   const Case cases[] = {
       {"a horde all of the shot's side", horde, horde_moods, 5},
       {"a horde all but one of the shot's side", horde_but_one, horde_moods, 5},
+      {"a horde of the shot's side beside a barrel whose key is that side", horde, horde_moods, 5,
+       5},
       {"a crowd, mixed sides and moods", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 1},
       {"the same crowd, the shot of the other side", {1, 2, 1, 3, 2, 1}, {0, 0, 4, 4, 0, 1}, 2},
       {"a crowd all of the shot's side and the barrel's mood", {5, 5, 5, 5}, {7, 7, 7, 7}, 5},
@@ -635,6 +654,7 @@ TEST_F(CollisionEventTest, ATestByKeysLeavesOutThePairsWithEqualKeysAsTheyStandT
       shot.side = table ? c.shot_side : c.shot_side + 1;
       shot.x = 4;
       barrel.x = 8;
+      barrel.step_aside = c.barrel_step;
       std::vector<std::string> expected;
       for (std::size_t i = 0; i < wisps.size(); ++i) {
         if (!real_eq(wisps[i]->side, shot.side))
@@ -706,6 +726,46 @@ TEST_F(CollisionEventTest, AReceiverOfOneKeyPassesByACrowdOfPartnersAllOfThatKey
       EXPECT_EQ(met, expected);
       instance_destroy(object_index_of<Blast>());
     }
+    instance_destroy(all);
+    run_step();
+  }
+}
+
+// Sparks that cannot meet one another look only for the barrel; the others still meet the sparks
+// of other sides, inert ones among them.
+TEST_F(CollisionEventTest, AReceiverThatPassesEveryPartnerOfAnObjectLooksOnlyForTheOthers) {
+  struct Case {
+    const char* what;
+    std::vector<int> sides;
+    std::vector<bool> inert;
+  };
+  const Case cases[] = {
+      {"every spark inert", {1, 2, 1, 3}, {true, true, true, true}},
+      {"none inert", {1, 2, 1, 3}, {false, false, false, false}},
+      {"some inert", {1, 2, 1, 3, 2}, {true, false, false, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Barrel& barrel = spawn<Barrel>(8, 0);
+    std::vector<Spark*> sparks;
+    for (std::size_t i = 0; i < c.sides.size(); ++i) {
+      sparks.push_back(&spawn<Spark>(0, 0));
+      sparks.back()->side = c.sides[i];
+      sparks.back()->inert = c.inert[i];
+    }
+    std::vector<std::string> expected;
+    for (const Spark* s : sparks) {
+      expected.push_back(name_of(*s) + " meets " + name_of(barrel));
+      for (const Spark* o : sparks)
+        if (o != s && !s->inert && s->side != o->side)
+          expected.push_back(name_of(*s) + " meets " + name_of(*o));
+    }
+    event_log().clear();
+    run_step();
+    std::vector<std::string> met;
+    for (const std::string& line : event_log())
+      if (line.rfind("obj_Spark", 0) == 0) met.push_back(line);
+    EXPECT_EQ(met, expected);
     instance_destroy(all);
     run_step();
   }
