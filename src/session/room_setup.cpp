@@ -60,6 +60,9 @@ void lay_ground_tiles(obj_Controller& self) {
     for (int j = 0; j < self.tileYCount; ++j)
       eng::tile_add(self.tileIndex, 0, 0, self.tileWidth, self.tileHeight, i * self.tileWidth,
                     j * self.tileHeight, kGroundTileDepth);
+  // The ground never changes once laid: the frame draws it from a picture of the view, drawn
+  // again only where the view moves on, not as a quad a cell.
+  eng::tile_layer_compose(kGroundTileDepth, true);
 }
 
 }  // namespace

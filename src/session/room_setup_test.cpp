@@ -162,6 +162,7 @@ TEST_F(RoomSetupTest, AGroundTileSetLaysItsPlainGroundCellByCell) {
   }
   EXPECT_EQ(controller().tileXCount, 4);
   EXPECT_EQ(controller().tileYCount, 2);
+  EXPECT_TRUE(eng::tile_layer_composed(kGroundTileDepth)) << "drawn from a picture of the view";
 }
 
 TEST_F(RoomSetupTest, NoGroundBackgroundLaysNoTiles) {

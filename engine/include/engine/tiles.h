@@ -47,6 +47,9 @@ void tile_layer_delete_at(double depth, double x, double y);
 /// draw while the blending keeps what is there for such a texel and the view draws texel for
 /// pixel. Off drops the picture. The setting goes with the layer.
 void tile_layer_compose(double depth, bool on);
+/// Whether the layer of that depth keeps a picture of the view (tile_layer_compose); false for a
+/// layer that does not exist.
+bool tile_layer_composed(double depth);
 /// A covering layer: where one of its tiles lies over a whole 32-pixel cell of the view, shown, at
 /// alpha 1 and from a background of opaque texels only, whatever is drawn into the application
 /// surface through the view before the layer's turn (in the same Draw event) and lies wholly

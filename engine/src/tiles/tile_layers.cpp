@@ -777,6 +777,11 @@ void tile_layer_compose(double depth, bool on) {
   }
 }
 
+bool tile_layer_composed(double depth) {
+  const Layer* l = find_layer(depth);
+  return l && l->composed;
+}
+
 void tile_layer_cover(double depth, bool on) {
   Layer& l = layer_at(depth);
   if (!on) break_cover(l, "its cover was taken off");

@@ -168,6 +168,12 @@ TEST_F(TilesTest, LayerChanges) {
   EXPECT_EQ(tile_layer_find(-1000, 101, 1), fog1);
   EXPECT_DOUBLE_EQ(tile_get_x(fog2), 132);
 
+  tile_layer_compose(-1000, true);
+  EXPECT_TRUE(tile_layer_composed(-1000));
+  EXPECT_FALSE(tile_layer_composed(300000));
+  tile_layer_compose(-1000, false);
+  EXPECT_FALSE(tile_layer_composed(-1000));
+
   // Moving a tile to another layer lays it over that layer's tiles.
   tile_set_depth(fog1, 300000);
   EXPECT_DOUBLE_EQ(tile_get_depth(fog1), 300000);
@@ -184,8 +190,10 @@ TEST_F(TilesTest, LayerChanges) {
   tile_layer_delete_at(-2000, 101, 1);
   EXPECT_FALSE(tile_exists(fog1));
   EXPECT_TRUE(tile_exists(fog2));
+  tile_layer_compose(-2000, true);
   tile_layer_delete(-2000);
   EXPECT_FALSE(tile_exists(fog2));
+  EXPECT_FALSE(tile_layer_composed(-2000)) << "the setting goes with the layer";
   EXPECT_EQ(tile_get_count(), 1);
 }
 
