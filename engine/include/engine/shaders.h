@@ -14,8 +14,10 @@
 //             which a shader the world may be presented through passes the application
 //             surface's texel to: where the present lays the world overlay (gfx_overlay_world in
 //             surfaces.h), it gives the texel with the overlay laid on it, read at uv, and
-//             elsewhere the texel as it is. Such a shader declares at most five samplers of its
-//             own: stages 6 and 7 hold the overlay's pictures.
+//             elsewhere the texel as it is (the engine builds such a shader once for each of
+//             these, so a draw that lays no overlay reads nothing for it). Such a shader
+//             declares at most five samplers of its own: stages 6 and 7 hold the overlay's
+//             pictures.
 // The engine adds the alpha test after the fragment stage and turns clip space so that clip y = +1
 // is row 0 of every target; a shader never does either. Every other sampler gets its own stage
 // from 1 up, in declaration order (shader_get_sampler_index, texture_set_stage). While a shader is

@@ -73,11 +73,8 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
   call.stages[0] = stage_binding(0, texture, page);
   for (int s = 1; s < kStageCount; ++s) call.stages[s] = stage_binding(s, st.stage_texture[s]);
   avoid_reading_target(call, target.texture);
-  call.program = mod.default_program;
-  if (const ShaderEntry* sh = current_shader()) {
-    call.program = sh->program;
-    call.uniforms = &sh->uniforms;
-  }
+  const ShaderEntry* sh = current_shader();
+  if (sh) call.uniforms = &sh->uniforms;
   call.world = to_floats(st.world);
   call.view = to_floats(target.view);
   call.projection = to_floats(target.projection);
@@ -100,8 +97,9 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
     call.stages[kOverlayOverStage] = stage_binding(
         kOverlayOverStage, texture_at(mod.overlay.over) ? mod.overlay.over : nothing_over());
     call.stages[kOverlayMultiplyStage].linear = call.stages[kOverlayOverStage].linear = false;
-    if (!current_shader()) call.program = mod.overlaid_program;
   }
+  const int v = call.overlay_variant();
+  call.program = sh ? sh->program[v] : mod.default_program[v];
   call.target_surface = target.surface;
   call.texture_id = texture_at(texture) ? texture : -1;
   call.shader_index = st.shader;

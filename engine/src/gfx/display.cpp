@@ -73,8 +73,9 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
 
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
   mod.white = texture_add(1, 1, kWhite, false);
-  mod.default_program = compile_default_program();
-  mod.overlaid_program = mod.backend->has_pixels() ? compile_default_program(true) : 0;
+  mod.default_program = {compile_default_program()};
+  if (mod.backend->has_pixels())
+    for (int v = 1; v < kOverlayVariants; ++v) mod.default_program[v] = compile_default_program(v);
   mod.overlay = {};
   mod.overlay_in_present = false;
   mod.presented = {};

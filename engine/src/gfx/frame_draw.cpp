@@ -154,8 +154,10 @@ bool present_lays_overlay() {
       o.colour_mask != std::array<bool, 4>{true, true, true, true})
     return false;
   const ShaderEntry* sh = current_shader();
-  if (!sh) return mod.overlaid_program != 0;
-  return sh->takes_overlay && sh->samplers.size() < static_cast<std::size_t>(kOverlayMultiplyStage);
+  const std::array<int, kOverlayVariants>& programs = sh ? sh->program : mod.default_program;
+  if (!programs[1] || !programs[2]) return false;
+  return !sh ||
+         (sh->takes_overlay && sh->samplers.size() < static_cast<std::size_t>(kOverlayMultiplyStage));
 }
 
 // Whether the world about to be presented and the overlay to lay over it are, by their names,

@@ -778,6 +778,65 @@ TEST_F(RenderTest, TheWorldOverlayOfOnePictureLaysThatOneAlone) {
   obj_OnTop::on = false;
 }
 
+// Sets the game's present shader in Post Draw: the world's texel through eng_overlay, lifted by
+// its uniform uLift.
+class obj_PresentLift : public Instance {
+ public:
+  void post_draw() override {
+    shader_set(0);
+    shader_set_uniform_f(shader_get_uniform(0, "uLift"), 20 / 255.0);
+  }
+};
+
+// A game shader the world is presented through lays the overlay in the present as the engine's
+// own does, with the multiply picture alone, with both or with none, and keeps its own uniforms
+// in each.
+TEST_F(RenderTest, AGameShaderOfThePresentLaysTheOverlayAsAskedAndKeepsItsUniforms) {
+  data.shader("sh_Lift", kPassVertex, R"(in vec2 v_uv;
+uniform float uLift;
+void main() {
+  vec4 c = eng_overlay(texture(u_BaseTexture, v_uv), v_uv);
+  out_Colour = vec4(c.rgb + uLift, c.a);
+}
+)");
+  data.load();
+  start_overlaid_room();
+  ObjectDef lift;
+  lift.depth = -20;
+  reg<obj_PresentLift>("obj_PresentLift", 3, lift);
+  instance_create(0, 0, 3);
+  const double a = 128 / 255.0;
+  const int r = static_cast<int>(std::lround(200 * 128 / 255.0));
+  const int b = static_cast<int>(std::lround(50 * 64 / 255.0));
+  struct Case {
+    const char* what;
+    bool multiply, over;
+    Rgba laid;  ///< before the lift
+  };
+  const Case cases[] = {
+      {"both pictures", true, true,
+       {static_cast<int>(std::lround(r * (1 - a))), static_cast<int>(std::lround(100 * (1 - a))),
+        static_cast<int>(std::lround(b * (1 - a) + 255 * a)), 255}},
+      {"the multiply picture alone", true, false, {r, 100, b, 255}},
+      {"no overlay", false, false, {200, 100, 50, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    obj_Overlaid::with_multiply = c.multiply;
+    obj_Overlaid::with_over = c.over;
+    run_step();
+    int w = 0, h = 0;
+    const std::vector<unsigned char> px = gfx_test::screen_pixels(w, h);
+    ASSERT_EQ(w, 16);
+    const unsigned char* p = &px[(static_cast<std::size_t>(5) * w + 5) * 4];
+    EXPECT_TRUE(near(Rgba{p[0], p[1], p[2], 255},
+                     {c.laid.r + 20, c.laid.g + 20, c.laid.b + 20, 255}));
+    EXPECT_EQ(pixel(application_surface, 5, 5), (Rgba{200, 100, 50, 255}))
+        << "laid in the present, not into the world";
+  }
+  obj_Overlaid::with_multiply = obj_Overlaid::with_over = true;
+}
+
 // A present that lays the overlay over a world drawn as the last one was is drawn once into a
 // kept picture and the screen copied from it; a change in the world's drawing or in the overlay
 // shows in the frame it is made, pixel for pixel as the frame drawn afresh shows it.

@@ -55,17 +55,26 @@ uniform float eng_AlphaRef;
 out vec4 out_Colour;
 // The world overlay (gfx_overlay_world), laid in the present of the world through a shader that
 // takes the world's texel through eng_overlay: the texel times the multiply picture, then the
-// over picture (when there is one) blended normally over that, both read where the texel is.
-uniform bool eng_Overlaid;
-uniform bool eng_OverlaidOver;
+// over picture (in the variant that lays both) blended normally over that, both read where the
+// texel is. ENG_OVERLAY names the variant: 0 lays nothing, 1 the multiply picture, 2 both.
+#if ENG_OVERLAY > 0
 uniform sampler2D eng_OverlayMultiply;
+#endif
+#if ENG_OVERLAY > 1
 uniform sampler2D eng_OverlayOver;
+#endif
 vec4 eng_overlay(vec4 c, vec2 uv) {
-  if (!eng_Overlaid) return c;
+#if ENG_OVERLAY == 0
+  return c;
+#else
   vec4 x = c * texture(eng_OverlayMultiply, uv);
-  if (!eng_OverlaidOver) return x;
+#if ENG_OVERLAY == 1
+  return x;
+#else
   vec4 o = texture(eng_OverlayOver, uv);
   return x * (1.0 - o.a) + o * o.a;
+#endif
+#endif
 }
 #define main eng_shader_main
 #line 1
@@ -213,29 +222,47 @@ void main() {
 }
 )";
 
+void free_programs(ShaderEntry& e) {
+  for (int& p : e.program) {
+    if (p) m().backend->free_program(p);
+    p = 0;
+  }
+}
+
+// One line for each line of the compiler's log, each naming the shader, so a search of the debug
+// log for the shader finds all it says.
+void report_compile_failure(const std::string& name, const std::string& log) {
+  const std::string head = "shaders: " + name + " did not compile: ";
+  std::istringstream lines(log);
+  bool said = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    show_debug_message(head + line);
+    said = true;
+  }
+  if (!said) show_debug_message(head + "the driver gave no log");
+}
+
 void compile(ShaderEntry& e, const std::string& name) {
   Module& mod = m();
   e.compiled = false;
   if (!e.loaded || e.forced_fail) return;
-  if (e.program) mod.backend->free_program(e.program);
-  std::string log;
-  e.program = mod.backend->compile_program(full_vertex_source(e.vertex_source),
-                                           full_fragment_source(e.fragment_source), log);
-  if (!e.program) {
-    // One line for each line of the log, each naming the shader, so a search of the debug log
-    // for the shader finds all it says.
-    const std::string head = "shaders: " + name + " did not compile: ";
-    std::istringstream lines(log);
-    bool said = false;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.empty()) continue;
-      show_debug_message(head + line);
-      said = true;
+  free_programs(e);
+  // Only a shader that takes the world overlay is built in the variants that lay it; one whose
+  // variant fails to build has the overlay laid before its present instead.
+  const int variants = e.takes_overlay ? kOverlayVariants : 1;
+  for (int v = 0; v < variants; ++v) {
+    std::string log;
+    e.program[v] = mod.backend->compile_program(
+        full_vertex_source(e.vertex_source), full_fragment_source(e.fragment_source, v), log);
+    if (!e.program[v]) {
+      report_compile_failure(v == 0 ? name : name + ", laying the world overlay,", log);
+      if (v == 0) return;
     }
-    if (!said) show_debug_message(head + "the driver gave no log");
-    return;
   }
-  for (UniformSlot& u : e.uniforms) u.location = mod.backend->uniform_location(e.program, u.name);
+  for (UniformSlot& u : e.uniforms)
+    for (int v = 0; v < kOverlayVariants; ++v)
+      u.location[v] = e.program[v] ? mod.backend->uniform_location(e.program[v], u.name) : -1;
   e.compiled = true;
 }
 
@@ -251,7 +278,7 @@ ShaderEntry* shader_entry(double shader, std::vector<std::string>* missing = nul
   if (index >= static_cast<int>(mod.shaders.size())) mod.shaders.resize(index + 1);
   ShaderEntry& e = mod.shaders[index];
   if (e.name == info->name) return &e;
-  if (e.program) mod.backend->free_program(e.program);
+  free_programs(e);
   if (mod.state.shader == index) {
     flush();
     mod.state.shader = -1;
@@ -342,8 +369,9 @@ std::string full_vertex_source(const std::string& body) {
   return std::string(kCommonPrelude) + kVertexPrelude + strip_version(body) + kVertexEpilogue;
 }
 
-std::string full_fragment_source(const std::string& body) {
-  return std::string(kCommonPrelude) + kFragmentPrelude + strip_version(body) + kFragmentEpilogue;
+std::string full_fragment_source(const std::string& body, int overlay_variant) {
+  return std::string(kCommonPrelude) + "#define ENG_OVERLAY " + std::to_string(overlay_variant) +
+         "\n" + kFragmentPrelude + strip_version(body) + kFragmentEpilogue;
 }
 
 void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out) {
@@ -375,11 +403,13 @@ void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out) {
   }
 }
 
-int compile_default_program(bool overlaid) {
+int compile_default_program(int overlay_variant) {
   std::string log;
   const int p = m().backend->compile_program(
       full_vertex_source(kDefaultVertex),
-      full_fragment_source(overlaid ? kOverlaidFragment : kDefaultFragment), log);
+      full_fragment_source(overlay_variant > 0 ? kOverlaidFragment : kDefaultFragment,
+                           overlay_variant),
+      log);
   if (!p) show_debug_message("shaders: the engine's own shader did not compile:\n" + log);
   return p;
 }

@@ -275,8 +275,6 @@ class GlBackend final : public Backend {
     prog.wvp = glGetUniformLocation(p, "u_WorldViewProjection");
     prog.alpha_test = glGetUniformLocation(p, "eng_AlphaTest");
     prog.alpha_ref = glGetUniformLocation(p, "eng_AlphaRef");
-    prog.overlaid = glGetUniformLocation(p, "eng_Overlaid");
-    prog.overlaid_over = glGetUniformLocation(p, "eng_OverlaidOver");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "u_BaseTexture"), 0);
     glUniform1i(glGetUniformLocation(p, "eng_OverlayMultiply"), kOverlayMultiplyStage);
@@ -382,10 +380,10 @@ class GlBackend final : public Backend {
   struct Program {
     GLuint id = 0;
     GLint world = -1, view = -1, projection = -1, world_view = -1, wvp = -1;
-    GLint alpha_test = -1, alpha_ref = -1, overlaid = -1, overlaid_over = -1;
+    GLint alpha_test = -1, alpha_ref = -1;
     std::array<std::array<float, 16>, 5> sent{};
     bool any_sent = false;
-    int sent_alpha_test = -1, sent_overlaid = -1, sent_overlaid_over = -1;
+    int sent_alpha_test = -1;
     float sent_alpha_ref = -1;
   };
 
@@ -497,21 +495,13 @@ class GlBackend final : public Backend {
       glUniform1f(p.alpha_ref, call.alpha_ref);
       p.sent_alpha_ref = call.alpha_ref;
     }
-    const int overlaid = call.overlaid ? 1 : 0;
-    if (p.overlaid >= 0 && p.sent_overlaid != overlaid) {
-      glUniform1i(p.overlaid, overlaid);
-      p.sent_overlaid = overlaid;
-    }
-    const int over = call.overlaid_over ? 1 : 0;
-    if (p.overlaid_over >= 0 && p.sent_overlaid_over != over) {
-      glUniform1i(p.overlaid_over, over);
-      p.sent_overlaid_over = over;
-    }
     if (!call.uniforms) return;
+    const int variant = call.overlay_variant();
     for (const UniformSlot& u : *call.uniforms) {
-      if (u.location < 0) continue;
+      const GLint location = u.location[variant];
+      if (location < 0) continue;
       if (u.kind == UniformKind::Sampler) {
-        if (u.stage > 0) glUniform1i(u.location, u.stage);
+        if (u.stage > 0) glUniform1i(location, u.stage);
         continue;
       }
       if (!u.set) continue;
@@ -521,16 +511,16 @@ class GlBackend final : public Backend {
         case UniformKind::Float:
           switch (u.components) {
             case 1:
-              glUniform1fv(u.location, n, v);
+              glUniform1fv(location, n, v);
               break;
             case 2:
-              glUniform2fv(u.location, n, v);
+              glUniform2fv(location, n, v);
               break;
             case 3:
-              glUniform3fv(u.location, n, v);
+              glUniform3fv(location, n, v);
               break;
             default:
-              glUniform4fv(u.location, n, v);
+              glUniform4fv(location, n, v);
               break;
           }
           break;
@@ -538,16 +528,16 @@ class GlBackend final : public Backend {
           m_ints.assign(u.values.begin(), u.values.end());
           switch (u.components) {
             case 1:
-              glUniform1iv(u.location, n, m_ints.data());
+              glUniform1iv(location, n, m_ints.data());
               break;
             case 2:
-              glUniform2iv(u.location, n, m_ints.data());
+              glUniform2iv(location, n, m_ints.data());
               break;
             case 3:
-              glUniform3iv(u.location, n, m_ints.data());
+              glUniform3iv(location, n, m_ints.data());
               break;
             default:
-              glUniform4iv(u.location, n, m_ints.data());
+              glUniform4iv(location, n, m_ints.data());
               break;
           }
           break;
@@ -555,13 +545,13 @@ class GlBackend final : public Backend {
         case UniformKind::Matrix:
           switch (u.components) {
             case 2:
-              glUniformMatrix2fv(u.location, n, GL_FALSE, v);
+              glUniformMatrix2fv(location, n, GL_FALSE, v);
               break;
             case 3:
-              glUniformMatrix3fv(u.location, n, GL_FALSE, v);
+              glUniformMatrix3fv(location, n, GL_FALSE, v);
               break;
             default:
-              glUniformMatrix4fv(u.location, n, GL_FALSE, v);
+              glUniformMatrix4fv(location, n, GL_FALSE, v);
               break;
           }
           break;
