@@ -19,11 +19,13 @@ namespace eng::gfx {
 inline constexpr int kStageCount = 8;
 /// The stages of the world overlay's two pictures in the draw that lays them (see shaders.h).
 inline constexpr int kOverlayMultiplyStage = 6, kOverlayOverStage = 7;
-/// A shader that takes the world overlay is built three ways: laying none (eng_overlay hands the
-/// texel on), the multiply picture, and both pictures. Each draw runs the one it needs: tested on
-/// flags in the shader, the overlay cost the software rasteriser about a third of a full-screen
-/// pass in every present that laid none.
+/// A program is built in variants, and each draw runs the one it needs: tested on flags in the
+/// shader, the alpha test cost the software rasteriser about a tenth of every pixel drawn, and the
+/// overlay about a third of a full-screen pass in every present that laid none. A shader that takes
+/// the world overlay is built three ways: laying none (eng_overlay hands the texel on), the
+/// multiply picture, and both pictures; each of them also with the alpha test.
 inline constexpr int kOverlayVariants = 3;
+inline constexpr int kProgramVariants = 2 * kOverlayVariants;
 
 /// Primitive kinds, numbered as the pr_ constants.
 enum class Prim : int {
@@ -68,9 +70,9 @@ struct UniformSlot {
   UniformKind kind = UniformKind::Float;
   int components = 1;
   int count = 1;
-  /// The backend's, in each overlay variant's program (kOverlayVariants); -1 where its compiler
-  /// dropped the uniform.
-  std::array<int, kOverlayVariants> location{-1, -1, -1};
+  /// The backend's, in each variant's program (kProgramVariants); -1 where its compiler dropped
+  /// the uniform or the variant is not built.
+  std::array<int, kProgramVariants> location{-1, -1, -1, -1, -1, -1};
   int stage = -1;     ///< for samplers: the texture stage it reads
   std::vector<float> values;
   bool set = false;
@@ -113,8 +115,10 @@ struct DrawCall {
   /// multiply picture is laid alone, one read a pixel fewer).
   bool overlaid = false;
   bool overlaid_over = false;
-  /// The overlay variant of the program this draw runs.
-  int overlay_variant() const { return overlaid ? (overlaid_over ? 2 : 1) : 0; }
+  /// The variant of the program this draw runs (kProgramVariants).
+  int variant() const {
+    return (overlaid ? (overlaid_over ? 2 : 1) : 0) + (alpha_test ? kOverlayVariants : 0);
+  }
 
   // The ids the game knows, for the draw log.
   int target_surface = -1;  ///< -1: the screen

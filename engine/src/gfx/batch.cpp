@@ -98,8 +98,7 @@ DrawCall snapshot(Prim prim, TextureId texture, int page = -1) {
         kOverlayOverStage, texture_at(mod.overlay.over) ? mod.overlay.over : nothing_over());
     call.stages[kOverlayMultiplyStage].linear = call.stages[kOverlayOverStage].linear = false;
   }
-  const int v = call.overlay_variant();
-  call.program = sh ? sh->program[v] : mod.default_program[v];
+  call.program = program_for(call.variant());
   call.target_surface = target.surface;
   call.texture_id = texture_at(texture) ? texture : -1;
   call.shader_index = st.shader;

@@ -73,6 +73,7 @@ void reset_module(std::unique_ptr<Backend> backend, BackendKind kind) {
 
   static const std::uint8_t kWhite[4] = {255, 255, 255, 255};
   mod.white = texture_add(1, 1, kWhite, false);
+  mod.default_built = 0;
   mod.default_program = {compile_default_program()};
   if (mod.backend->has_pixels())
     for (int v = 1; v < kOverlayVariants; ++v) mod.default_program[v] = compile_default_program(v);

@@ -154,7 +154,7 @@ bool present_lays_overlay() {
       o.colour_mask != std::array<bool, 4>{true, true, true, true})
     return false;
   const ShaderEntry* sh = current_shader();
-  const std::array<int, kOverlayVariants>& programs = sh ? sh->program : mod.default_program;
+  const std::array<int, kProgramVariants>& programs = sh ? sh->program : mod.default_program;
   if (!programs[1] || !programs[2]) return false;
   return !sh ||
          (sh->takes_overlay && sh->samplers.size() < static_cast<std::size_t>(kOverlayMultiplyStage));

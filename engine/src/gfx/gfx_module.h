@@ -58,9 +58,10 @@ struct ShaderEntry {
   bool loaded = false;    ///< both sources were read
   bool compiled = false;  ///< loaded and (with pixels) compiled and linked
   bool forced_fail = false;
-  /// Its program in each overlay variant (kOverlayVariants); only a shader that takes the overlay
-  /// has the two that lay it.
-  std::array<int, kOverlayVariants> program{};
+  /// Its program in each variant (kProgramVariants); only a shader that takes the overlay has
+  /// those that lay it, and those with the alpha test are built at the first draw that asks.
+  std::array<int, kProgramVariants> program{};
+  unsigned built = 0;  ///< a bit for each variant tried since the last compile
   std::vector<UniformSlot> uniforms;  ///< declared in the sources (samplers included)
   std::vector<std::string> samplers;  ///< sampler i reads stage i + 1
   bool takes_overlay = false;  ///< its fragment stage passes the world's texel to eng_overlay
@@ -195,9 +196,10 @@ struct Module {
   std::vector<AtlasPage> atlas_pages;
   std::vector<int> runtime_sprites;  ///< sprite indices made by sprite_create_from_surface
 
-  /// The engine's own program in each overlay variant: the two above 0 for its present that lays
-  /// the world overlay.
-  std::array<int, kOverlayVariants> default_program{};
+  /// The engine's own program in each variant (kProgramVariants): those that lay the world
+  /// overlay for its present; those with the alpha test built at the first draw that asks.
+  std::array<int, kProgramVariants> default_program{};
+  unsigned default_built = 0;  ///< a bit for each variant tried
 
   /// The world overlay waiting to be laid over the application surface (gfx_overlay_world), with
   /// the state it was asked in.
@@ -323,12 +325,15 @@ void size_application_surface(int width, int height);
 
 // ---- shaders (shaders.cpp) ----
 void load_shaders();
-/// The engine's own program, for draws while no shader is set (an overlay variant above 0: for a
-/// present that lays the world overlay); 0 when it did not compile.
-int compile_default_program(int overlay_variant = 0);
+/// The engine's own program, for draws while no shader is set, in a variant (kProgramVariants);
+/// 0 when it did not compile.
+int compile_default_program(int variant = 0);
+/// The program of the variant for a draw through the current shader (or the engine's own), its
+/// alpha-tested variants built at the first draw that asks for one.
+int program_for(int variant);
 /// The complete sources a backend compiles: prelude, the game's source, epilogue.
 std::string full_vertex_source(const std::string& body);
-std::string full_fragment_source(const std::string& body, int overlay_variant = 0);
+std::string full_fragment_source(const std::string& body, int variant = 0);
 /// Uniforms declared in a source (after its prelude).
 void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out);
 const ShaderEntry* current_shader();

@@ -547,20 +547,26 @@ void main() { out_Colour = texture( u_BaseTexture , v_uv ).grba; }
   }
 }
 
+// The alpha test, and the shader's own uniforms with it.
 TEST_F(RenderTest, AGameShaderHonoursTheAlphaTest) {
   data.shader("sh_Plain", kPassVertex, R"(in vec2 v_uv;
-void main() { out_Colour = vec4(1.0, 1.0, 1.0, 16.0 / 255.0); }
+uniform float uAlpha;
+void main() { out_Colour = vec4(1.0, 1.0, 1.0, uAlpha); }
 )");
   data.load();
-  const int s = target(1, 1);
+  const int s = target(2, 1);
   shader_set(0);
   draw_set_alpha_test(true);
   draw_set_alpha_test_ref_value(16);
-  draw_sprite(1, 0, 0, 0);
+  for (const int alpha : {16, 17}) {
+    shader_set_uniform_f(shader_get_uniform(0, "uAlpha"), alpha / 255.0);
+    draw_rectangle(alpha - 16, 0, alpha - 16, 0, false);
+  }
   draw_set_alpha_test(false);
   shader_reset();
   surface_reset_target();
-  EXPECT_EQ(pixel(s, 0, 0), kClear);
+  EXPECT_EQ(pixel(s, 0, 0), kClear) << "alpha 16 is not above the reference";
+  EXPECT_NE(pixel(s, 1, 0), kClear) << "alpha 17 is";
 }
 
 // Every shader of the data is compiled when drawing starts; one that fails to compile or to link

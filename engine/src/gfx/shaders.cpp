@@ -50,8 +50,9 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentPrelude = R"(uniform bool eng_AlphaTest;
+constexpr const char* kFragmentPrelude = R"(#if ENG_ALPHA_TEST
 uniform float eng_AlphaRef;
+#endif
 out vec4 out_Colour;
 // The world overlay (gfx_overlay_world), laid in the present of the world through a shader that
 // takes the world's texel through eng_overlay: the texel times the multiply picture, then the
@@ -80,12 +81,15 @@ vec4 eng_overlay(vec4 c, vec2 uv) {
 #line 1
 )";
 
-// The core profile has no alpha test: every shader gets it here. The stored byte is what counts.
+// The core profile has no alpha test: every shader's variants with it get it here. The stored
+// byte is what counts.
 constexpr const char* kFragmentEpilogue = R"(
 #undef main
 void main() {
   eng_shader_main();
-  if (eng_AlphaTest && floor(out_Colour.a * 255.0 + 0.5) <= eng_AlphaRef) discard;
+#if ENG_ALPHA_TEST
+  if (floor(out_Colour.a * 255.0 + 0.5) <= eng_AlphaRef) discard;
+#endif
 }
 )";
 
@@ -243,26 +247,36 @@ void report_compile_failure(const std::string& name, const std::string& log) {
   if (!said) show_debug_message(head + "the driver gave no log");
 }
 
-void compile(ShaderEntry& e, const std::string& name) {
+// Builds one variant of the shader's program and finds its uniforms in it; false, with the
+// compiler's words, when it does not build.
+bool build_variant(ShaderEntry& e, int variant) {
   Module& mod = m();
+  e.built |= 1u << variant;
+  std::string log;
+  e.program[variant] = mod.backend->compile_program(
+      full_vertex_source(e.vertex_source), full_fragment_source(e.fragment_source, variant), log);
+  for (UniformSlot& u : e.uniforms)
+    u.location[variant] =
+        e.program[variant] ? mod.backend->uniform_location(e.program[variant], u.name) : -1;
+  if (e.program[variant]) return true;
+  std::string what = e.name;
+  if (variant % kOverlayVariants) what += ", laying the world overlay,";
+  if (variant >= kOverlayVariants) what += ", with the alpha test,";
+  report_compile_failure(what, log);
+  return false;
+}
+
+void compile(ShaderEntry& e) {
   e.compiled = false;
   if (!e.loaded || e.forced_fail) return;
   free_programs(e);
+  e.built = 0;
+  if (!build_variant(e, 0)) return;
   // Only a shader that takes the world overlay is built in the variants that lay it; one whose
-  // variant fails to build has the overlay laid before its present instead.
-  const int variants = e.takes_overlay ? kOverlayVariants : 1;
-  for (int v = 0; v < variants; ++v) {
-    std::string log;
-    e.program[v] = mod.backend->compile_program(
-        full_vertex_source(e.vertex_source), full_fragment_source(e.fragment_source, v), log);
-    if (!e.program[v]) {
-      report_compile_failure(v == 0 ? name : name + ", laying the world overlay,", log);
-      if (v == 0) return;
-    }
-  }
-  for (UniformSlot& u : e.uniforms)
-    for (int v = 0; v < kOverlayVariants; ++v)
-      u.location[v] = e.program[v] ? mod.backend->uniform_location(e.program[v], u.name) : -1;
+  // variant fails to build has the overlay laid before its present instead. The variants with
+  // the alpha test wait for a draw that asks for it.
+  if (e.takes_overlay)
+    for (int v = 1; v < kOverlayVariants; ++v) build_variant(e, v);
   e.compiled = true;
 }
 
@@ -319,7 +333,7 @@ ShaderEntry* shader_entry(double shader, std::vector<std::string>* missing = nul
       u.stage = -1;
     }
   }
-  compile(e, info->name);
+  compile(e);
   return &e;
 }
 
@@ -369,9 +383,11 @@ std::string full_vertex_source(const std::string& body) {
   return std::string(kCommonPrelude) + kVertexPrelude + strip_version(body) + kVertexEpilogue;
 }
 
-std::string full_fragment_source(const std::string& body, int overlay_variant) {
-  return std::string(kCommonPrelude) + "#define ENG_OVERLAY " + std::to_string(overlay_variant) +
-         "\n" + kFragmentPrelude + strip_version(body) + kFragmentEpilogue;
+std::string full_fragment_source(const std::string& body, int variant) {
+  return std::string(kCommonPrelude) + "#define ENG_OVERLAY " +
+         std::to_string(variant % kOverlayVariants) + "\n#define ENG_ALPHA_TEST " +
+         std::to_string(variant / kOverlayVariants) + "\n" + kFragmentPrelude + strip_version(body) +
+         kFragmentEpilogue;
 }
 
 void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out) {
@@ -403,15 +419,32 @@ void parse_uniforms(const std::string& source, std::vector<UniformSlot>& out) {
   }
 }
 
-int compile_default_program(int overlay_variant) {
+int compile_default_program(int variant) {
+  m().default_built |= 1u << variant;
   std::string log;
   const int p = m().backend->compile_program(
       full_vertex_source(kDefaultVertex),
-      full_fragment_source(overlay_variant > 0 ? kOverlaidFragment : kDefaultFragment,
-                           overlay_variant),
+      full_fragment_source(variant % kOverlayVariants ? kOverlaidFragment : kDefaultFragment,
+                           variant),
       log);
   if (!p) show_debug_message("shaders: the engine's own shader did not compile:\n" + log);
   return p;
+}
+
+int program_for(int variant) {
+  Module& mod = m();
+  const int s = mod.state.shader;
+  ShaderEntry* sh = s >= 0 && s < static_cast<int>(mod.shaders.size()) ? &mod.shaders[s] : nullptr;
+  const std::array<int, kProgramVariants>& programs = sh ? sh->program : mod.default_program;
+  const unsigned built = sh ? sh->built : mod.default_built;
+  if (variant >= kOverlayVariants && !(built & (1u << variant))) {
+    if (sh)
+      build_variant(*sh, variant);
+    else
+      mod.default_program[variant] = compile_default_program(variant);
+  }
+  // A variant with the alpha test that does not build draws as the one without it.
+  return programs[variant] ? programs[variant] : programs[variant % kOverlayVariants];
 }
 
 void load_shaders() {
@@ -550,7 +583,7 @@ void fail_shader_compile(AssetIndex shader, bool fail) {
   if (!e) return;
   if (fail && m().state.shader == shader) shader_reset();
   e->forced_fail = fail;
-  gfx::compile(*e, assets().name(AssetKind::Shader, shader));
+  gfx::compile(*e);
 }
 
 }  // namespace gfx_test

@@ -273,7 +273,6 @@ class GlBackend final : public Backend {
     prog.projection = glGetUniformLocation(p, "u_Projection");
     prog.world_view = glGetUniformLocation(p, "u_WorldView");
     prog.wvp = glGetUniformLocation(p, "u_WorldViewProjection");
-    prog.alpha_test = glGetUniformLocation(p, "eng_AlphaTest");
     prog.alpha_ref = glGetUniformLocation(p, "eng_AlphaRef");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "u_BaseTexture"), 0);
@@ -380,10 +379,9 @@ class GlBackend final : public Backend {
   struct Program {
     GLuint id = 0;
     GLint world = -1, view = -1, projection = -1, world_view = -1, wvp = -1;
-    GLint alpha_test = -1, alpha_ref = -1;
+    GLint alpha_ref = -1;
     std::array<std::array<float, 16>, 5> sent{};
     bool any_sent = false;
-    int sent_alpha_test = -1;
     float sent_alpha_ref = -1;
   };
 
@@ -486,17 +484,12 @@ class GlBackend final : public Backend {
       p.sent[i] = *mats[i];
     }
     p.any_sent = true;
-    const int test = call.alpha_test ? 1 : 0;
-    if (p.alpha_test >= 0 && p.sent_alpha_test != test) {
-      glUniform1i(p.alpha_test, test);
-      p.sent_alpha_test = test;
-    }
     if (p.alpha_ref >= 0 && p.sent_alpha_ref != call.alpha_ref) {
       glUniform1f(p.alpha_ref, call.alpha_ref);
       p.sent_alpha_ref = call.alpha_ref;
     }
     if (!call.uniforms) return;
-    const int variant = call.overlay_variant();
+    const int variant = call.variant();
     for (const UniformSlot& u : *call.uniforms) {
       const GLint location = u.location[variant];
       if (location < 0) continue;
